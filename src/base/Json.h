@@ -127,7 +127,9 @@ public:
         ++position_;
         return *this;
     }
-    bool operator!=(const Iterator& end) const { return position_ < end.position_ && position_ < table_.size(); }
+    bool operator!=(const Iterator& end) const {
+        return position_ < end.position_ && position_ < table_.size();
+    }
 
 private:
     Json table_;

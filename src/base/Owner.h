@@ -54,8 +54,8 @@ public:
 
     /// Calls `callback` once, `seconds` from now. With 0 that is the next step.
     Handle after(double seconds, Callback<> callback);
-    /// Calls `callback` every `seconds`, without drift and at most once a step. The argument is the time since
-    /// the last call, as a whole multiple of `seconds`.
+    /// Calls `callback` every `seconds`, without drift and at most once a step. The argument is the time
+    /// since the last call, as a whole multiple of `seconds`.
     Handle every(double seconds, Callback<void(double)> callback);
     /// Calls `callback` in every step, with the step's length.
     Handle everyFrame(Callback<void(double)> callback);

@@ -36,8 +36,8 @@ public:
         store(slotOf<T>(), nullptr);
     }
 
-    /// Drops every object, the newest first. A dropped `Owner` stops listening at once, and any dropped object
-    /// is destroyed at the end of the frame. The scope can be filled again straight away.
+    /// Drops every object, the newest first. A dropped `Owner` stops listening at once, and any dropped
+    /// object is destroyed at the end of the frame. The scope can be filled again straight away.
     void end();
 
 private:

@@ -1,0 +1,247 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Owner.h"
+#include "engine/Geometry.h"
+#include "engine/scene/Touch.h"
+
+class Action;
+class Attribute;
+class Canvas;
+class Timeline;
+
+/// An element of the scene. Its own space starts at its lower left corner; its anchor is the point of its box
+/// that sits at its position and that it scales and turns about. Pictures, texts and buttons are anchored at
+/// their centre, containers at their lower left corner. Any node with a size can be made tappable.
+class Node : public Owner {
+public:
+    Node();
+    ~Node() override;
+
+    /// A deep copy, without handlers, actions or listeners.
+    Ref<Node> clone() const;
+    template <class T>
+    Ref<T> cloneAs() const {
+        return clone().template as<T>();
+    }
+
+    // The tree
+
+    /// Runs the child's enter at once when this node is running. Equal z draws in insertion order, and
+    /// negative z behind the parent.
+    template <class T>
+    T& addChild(const Ref<T>& child) {
+        attach(*child);
+        return *child;
+    }
+    template <class T>
+    T& addChild(const Ref<T>& child, int z) {
+        child->setLocalZOrder(z);
+        return addChild(child);
+    }
+    template <class T>
+    T& addChild(const Ref<T>& child, int z, int64_t tag) {
+        child->setTag(tag);
+        return addChild(child, z);
+    }
+    /// Makes a `T` and adds it.
+    template <class T, class... Args>
+    T& add(Args&&... args) {
+        return addChild(make<T>(std::forward<Args>(args)...));
+    }
+    /// Loads a layout file, adds it and lays it out against this node. Gives its root.
+    Node& addLayout(std::string_view name, int z = 0);
+
+    /// Runs exit at once; the node lives at least to the end of the frame. Safe to repeat.
+    void removeFromParent();
+    void removeAllChildren();
+    void removeChildByTag(int64_t tag);
+    void removeChildByName(std::string_view name);
+    /// Changes the parent with neither exit nor enter.
+    void moveTo(Node& parent);
+
+    Node* getParent() const { return parent_; }
+    /// A copy in drawing order, so that the tree may change while it is walked.
+    std::vector<Ref<Node>> getChildren() const;
+    int getChildrenCount() const { return static_cast<int>(children_.size()); }
+    bool isRunning() const { return running_; }
+    bool isActive() const override { return running_; }
+    bool isDescendantOf(const Node& ancestor) const;
+
+    Node* getChildByName(std::string_view name) const;
+    Node* getChildByTag(int64_t tag) const;
+    /// The nearest descendant of that name, or null. "row/btn_buy" looks for the second inside the first.
+    Node* seek(std::string_view path) const;
+    template <class T = Node>
+    T* tryFind(std::string_view path) const {
+        return dynamic_cast<T*>(seek(path));
+    }
+    /// As `tryFind`, for what the layout must hold: throws when it is missing or of another class.
+    template <class T = Node>
+    T& find(std::string_view path) const {
+        T* found = tryFind<T>(path);
+        if (!found) failToFind(path);
+        return *found;
+    }
+
+    const std::string& getName() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    int64_t getTag() const { return tag_; }
+    void setTag(int64_t tag) { tag_ = tag; }
+    int getLocalZOrder() const { return z_; }
+    /// Also moves the node in front of its siblings of that z.
+    void setLocalZOrder(int z);
+
+    // Geometry
+
+    Vec2 getPosition() const { return position_; }
+    /// A position or size set by code overrides the layout file's constraints on it.
+    void setPosition(Vec2 position);
+    void setPositionX(float x) { setPosition({x, position_.y}); }
+    void setPositionY(float y) { setPosition({position_.x, y}); }
+    Vec2 getAnchorPoint() const { return anchor_; }
+    void setAnchorPoint(Vec2 anchor);
+    Size getContentSize() const { return size_; }
+    virtual void setContentSize(Size size);
+    float getScaleX() const { return scale_.x; }
+    float getScaleY() const { return scale_.y; }
+    void setScale(float scale) { setScale(scale, scale); }
+    void setScale(float x, float y);
+    /// In degrees, clockwise.
+    float getRotation() const { return rotation_; }
+    void setRotation(float degrees);
+    /// Mirrors the node within its box.
+    void setFlipped(bool x, bool y = false);
+    /// Puts the middle of this node's box at the middle of its parent's.
+    void centerInParent();
+    /// Applies the edge and percent constraints of everything below this node again.
+    void doLayout();
+
+    Affine nodeToParent() const;
+    Affine nodeToWorld() const;
+    Vec2 convertToWorldSpace(Vec2 local) const { return nodeToWorld().apply(local); }
+    Vec2 convertToNodeSpace(Vec2 world) const { return nodeToWorld().inverse().apply(world); }
+    /// In the parent's space.
+    Rect getBoundingBox() const { return nodeToParent().apply(Rect{{}, size_}); }
+    Rect getWorldBox() const { return nodeToWorld().apply(Rect{{}, size_}); }
+
+    // The look
+
+    bool isVisible() const { return visible_; }
+    /// A hidden node keeps listening and ticking, but takes no touches.
+    virtual void setVisible(bool visible) { visible_ = visible; }
+    /// Running and visible, with all of its ancestors.
+    bool isShown() const;
+    /// Multiplies this node's own colours.
+    Color getColor() const { return color_; }
+    void setColor(Color color) { color_ = color; }
+    /// 0 to 255. It multiplies down the subtree.
+    int getOpacity() const { return opacity_; }
+    void setOpacity(int opacity);
+    bool isGrey() const { return grey_ != Grey::None; }
+    void setGrey(bool grey, bool subtree = true);
+    /// Children are drawn, and take touches, only inside this node's box.
+    void setClippingEnabled(bool clips) { clips_ = clips; }
+    bool isClippingEnabled() const { return clips_; }
+
+    // Actions and animation
+
+    /// An action waits until the node is running, and ends when it exits.
+    void runAction(Ref<Action> action, int tag = -1);
+    void stopActionByTag(int tag);
+    void stopAllActions();
+    bool hasAction(int tag) const;
+    int getNumberOfRunningActions() const;
+    /// The clips of the layout or animation file of which this node is the root; empty for any other node.
+    Timeline& timeline();
+
+    // Touch. Handlers replace the former one, and stay when the node leaves the scene.
+
+    /// Makes the node touchable, and calls back when a touch that began on it ends on it.
+    void onClick(Callback<> callback);
+    void onClick(std::string_view sound, Callback<> callback);
+    /// Makes the node touchable, and reports each phase. A touch that is lifted outside ends as `Cancelled`.
+    void onTouch(Callback<void(TouchPhase, const Touch&)> callback);
+    void setTouchListener(TouchListener listener);
+    /// A touchable node claims the touches that begin on it, with or without a handler.
+    void setTouchEnabled(bool touchable);
+    bool isTouchEnabled() const;
+    void setSwallowTouches(bool swallow);
+    /// Nothing in a disabled subtree takes touches.
+    virtual void setEnabled(bool enabled) { enabled_ = enabled; }
+    bool isEnabled() const { return enabled_; }
+    /// Limits touches to a polygon in the node's own space.
+    void setHitArea(std::vector<Vec2> polygon);
+    bool hitTest(Vec2 world) const;
+
+    /// Takes one attribute of a layout file; false when this class has none of that name. An override passes
+    /// what it does not know to its base.
+    virtual bool configure(const Attribute& attribute);
+
+protected:
+    /// Copies what `clone` copies, but not the children.
+    Node(const Node& other);
+    /// A class that layouts can hold overrides this with `return make<Self>(*this)`. Throws for a class that
+    /// does not.
+    virtual Ref<Node> cloneSelf() const;
+    /// The copy has its children now: a class that holds some of them by `Ref` finds them again here.
+    virtual void onCloned(const Node& /*source*/) {}
+
+    /// Runs before the enter of the children, on every entry.
+    virtual void onEnter() {}
+    /// Runs after the exit of the children. The node's listeners, timers, actions and requests end
+    /// afterwards.
+    virtual void onExit() {}
+    virtual void onSizeChanged() {}
+    /// Draws the node itself, in its own space.
+    virtual void draw(Canvas& /*canvas*/) const {}
+    /// A size that follows from the content (a text, a picture); unlike `setContentSize` it keeps
+    /// constraints.
+    void setNaturalSize(Size size);
+
+    /// The default claims a touch for the listener, or when the node is touchable and hit, and runs the
+    /// handlers.
+    virtual TouchClaim touchBegan(const Touch& touch);
+    virtual void touchMoved(const Touch& touch);
+    virtual void touchEnded(const Touch& touch);
+    virtual void touchCancelled(const Touch& touch);
+    /// A finger is, or is no longer, down on this touchable node.
+    virtual void onPressedChanged(bool /*pressed*/) {}
+    /// A tap is complete; runs before the click handler.
+    virtual void onTapped() {}
+    /// Asked on each move of a touch that a descendant holds, the nearest ancestor first. True takes the
+    /// touch over: the descendant's is cancelled, and this node gets the moves and the end.
+    virtual bool interceptTouch(const Touch& /*touch*/) { return false; }
+    /// The mouse wheel turned over this node or a descendant. True when that was used.
+    virtual bool wheelTurned(Vec2 /*notches*/) { return false; }
+
+private:
+    enum class Grey : uint8_t { None, Self, Subtree };
+    template <class T, class... Args>
+    friend Ref<T> make(Args&&... args);
+
+    void attach(Node& child);
+    [[noreturn]] void failToFind(std::string_view path) const;
+
+    Node* parent_ = nullptr;
+    std::vector<Ref<Node>> children_;
+    std::string name_;
+    int64_t tag_ = -1;
+    int z_ = 0;
+    Vec2 position_;
+    Vec2 anchor_;
+    Vec2 scale_{1, 1};
+    Size size_;
+    float rotation_ = 0;
+    Color color_;
+    uint8_t opacity_ = 255;
+    Grey grey_ = Grey::None;
+    bool visible_ = true;
+    bool enabled_ = true;
+    bool running_ = false;
+    bool clips_ = false;
+};
