@@ -17,4 +17,6 @@
 #include <utility>
 #include <vector>
 
+// As its CMake target defines it for the sources that use this header.
+#define GTEST_HAS_PTHREAD 1
 #include <gtest/gtest.h>

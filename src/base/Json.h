@@ -50,16 +50,16 @@ public:
     std::string dump() const;
     Json clone() const;
 
-    Kind kind() const { return kind_; }
+    Kind kind() const { return isTable() ? tableKind() : kind_; }
     bool absent() const { return kind_ == Kind::Absent; }
     bool present() const { return kind_ != Kind::Absent; }
     bool isBool() const { return kind_ == Kind::Bool; }
     bool isNumber() const { return kind_ == Kind::Int || kind_ == Kind::Real; }
     bool isText() const { return kind_ == Kind::Text; }
-    bool isArray() const { return kind_ == Kind::Array; }
-    bool isObject() const { return kind_ == Kind::Record; }
+    bool isArray() const { return kind() == Kind::Array; }
+    bool isObject() const { return kind() == Kind::Record; }
     /// A record or a list. Servers write an empty one either way, so readers should ask this.
-    bool isTable() const { return isArray() || isObject(); }
+    bool isTable() const { return kind_ == Kind::Array || kind_ == Kind::Record; }
 
     /// Number readers take a number or a text that holds one. Integers are rounded down, and saturate.
     std::optional<int64_t> toInt64() const;
@@ -96,7 +96,7 @@ public:
 
     /// Writers change the shared record. An absent handle becomes a record (`set`) or a list (`push`,
     /// `insert`); an empty record and an empty list turn into each other; on anything else they do nothing.
-    /// Setting absent deletes the member.
+    /// Setting absent deletes the member, and absent is never pushed or inserted.
     void set(std::string_view key, Json value);
     /// Replaces an element that exists.
     void setAt(int index, Json value);
@@ -109,6 +109,10 @@ public:
     bool sharesWith(const Json& other) const { return body_ && body_ == other.body_; }
 
 private:
+    friend struct JsonTable;
+    friend struct JsonText;
+    /// Asks the shared table, which another handle may have turned from a list into a record, or back.
+    Kind tableKind() const;
     Json valueAt(int position) const;
 
     Kind kind_ = Kind::Absent;

@@ -49,8 +49,12 @@ protected:
     }
     RefBase(const RefBase& other) : RefBase(other.object_) {}
     RefBase(RefBase&& other) noexcept : object_(other.object_) { other.object_ = nullptr; }
-    RefBase& operator=(RefBase other) noexcept {
-        swap(other);
+    RefBase& operator=(const RefBase& other) noexcept {
+        RefBase(other).swap(*this);
+        return *this;
+    }
+    RefBase& operator=(RefBase&& other) noexcept {
+        RefBase(std::move(other)).swap(*this);
         return *this;
     }
     ~RefBase() {
@@ -114,8 +118,9 @@ protected:
     WeakBase(const WeakBase& other) : watch_(other.watch_) {
         if (watch_) ++watch_->holders;
     }
-    WeakBase& operator=(WeakBase other) noexcept {
-        std::swap(watch_, other.watch_);
+    WeakBase& operator=(const WeakBase& other) noexcept {
+        WeakBase copy(other);
+        std::swap(watch_, copy.watch_);
         return *this;
     }
     ~WeakBase();

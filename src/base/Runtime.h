@@ -41,6 +41,7 @@ public:
     void end();
 
 private:
+    friend class Runtime;
     template <class T>
     static size_t slotOf() {
         static const size_t slot = nextSlot();
@@ -49,6 +50,9 @@ private:
     static size_t nextSlot();
     Object* at(size_t slot) const { return slot < objects_.size() ? objects_[slot].get() : nullptr; }
     void store(size_t slot, Ref<Object> object);
+    void stopListening();
+    /// False when the scope is empty.
+    bool dropNewest();
 
     std::vector<Ref<Object>> objects_;
     std::vector<size_t> order_;
@@ -93,11 +97,14 @@ public:
 
 private:
     friend class Owner;
+    void tearDown();
+
     Runtime* previous_;
     Scope app_;
     Scope game_;
     Ref<Scheduler> scheduler_;
     std::vector<Callback<>> deferred_;
+    std::vector<Callback<>> spareDeferred_;
     std::vector<Ref<Object>> kept_;
     int64_t steps_ = 0;
 };
