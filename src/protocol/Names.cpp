@@ -1,0 +1,95 @@
+#include "protocol/Names.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "base/Error.h"
+#include "base/Text.h"
+#include "protocol/Registry.h"
+
+namespace protocol {
+namespace {
+
+/// Cuts `text` at the first `separator` and gives what stood before it, trimmed.
+std::string_view takeUntil(std::string_view& text, char separator) {
+    const size_t end = text.find(separator);
+    const std::string_view head = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    return trim(head);
+}
+
+std::optional<int> numberIn(std::string_view text) {
+    const std::optional<int64_t> number = parseInt(text);
+    if (!number || !std::in_range<int>(*number)) return std::nullopt;
+    return static_cast<int>(*number);
+}
+
+std::optional<int> findValue(const std::vector<NamedValue>& members, std::string_view name) {
+    const auto found = std::ranges::find(members, name, &NamedValue::name);
+    return found == members.end() ? std::nullopt : std::optional(found->value);
+}
+
+std::optional<std::string_view> findName(NameTable table, int value) {
+    const std::vector<NamedValue> members = membersOf(table);
+    const auto found = std::ranges::find(members, value, &NamedValue::value);
+    return found == members.end() ? std::nullopt : std::optional(found->name);
+}
+
+}  // namespace
+
+std::vector<NamedValue> membersOf(NameTable table) {
+    std::vector<NamedValue> members;
+    for (std::string_view rest = table.members; !rest.empty();) {
+        std::string_view declaration = takeUntil(rest, ',');
+        const std::string_view name = takeUntil(declaration, '=');
+        std::optional<int> value = members.empty() ? 0 : members.back().value + 1;
+        if (!declaration.empty()) value = numberIn(declaration);
+        if (!value) value = findValue(members, trim(declaration));
+        if (!value) throw Error(fmt::format("{}::{} is neither a number nor a member", table.name, name));
+        members.push_back({name, *value});
+    }
+    return members;
+}
+
+std::optional<int> valueOf(NameTable table, std::string_view member) {
+    return findValue(membersOf(table), member);
+}
+
+std::string nameOf(NameTable table, int value) {
+    const std::optional<std::string_view> name = findName(table, value);
+    return name ? std::string(*name) : std::to_string(value);
+}
+
+std::optional<int> valueOf(std::string_view table, std::string_view member) {
+    for (const NameTable& shared : sharedTables()) {
+        if (shared.name == table) return valueOf(shared, member);
+    }
+    for (const ModuleTable& row : moduleTables()) {
+        if (row.functions.name == table) return valueOf(row.functions, member);
+    }
+    return std::nullopt;
+}
+
+std::optional<ModuleFunction> functionOf(std::string_view text) {
+    const std::optional<ModuleID> module = valueOf<ModuleID>(takeUntil(text, ' '));
+    if (!module) return std::nullopt;
+    std::optional<int> function = numberIn(text);
+    for (const ModuleTable& row : moduleTables()) {
+        if (!function && row.module == *module) function = valueOf(row.functions, trim(text));
+    }
+    if (!function) return std::nullopt;
+    return ModuleFunction{*module, *function};
+}
+
+std::string nameOf(ModuleFunction function) {
+    const int number = function.function.value();
+    std::optional<std::string_view> name;
+    for (const ModuleTable& row : moduleTables()) {
+        if (!name && row.module == function.module) name = findName(row.functions, number);
+    }
+    return nameOf(function.module) + " " + (name ? std::string(*name) : std::to_string(number));
+}
+
+}  // namespace protocol
