@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/widgets/ScrollView.h"
+
+/// A scroll view that keeps its children, the items, in a column or a row: `<list>`. It follows by itself
+/// when an item is added, resized, hidden or removed: at once through the calls below, otherwise in the next
+/// step. Hidden items take no room. Indexes count from 0, and one that is out of range does nothing.
+class ListView : public ScrollView {
+public:
+    /// Where an item lies across the list: `Start` is the left of a column and the top of a row.
+    enum class Gravity { Start, Center, End };
+
+    explicit ListView(Size size = {}, ScrollDirection direction = ScrollDirection::Vertical);
+
+    template <class T>
+    T& pushBackItem(const Ref<T>& item) {
+        insertItem(item, getItemCount());
+        return *item;
+    }
+    void insertItem(const Ref<Node>& item, int index);
+    void removeItem(int index);
+    void removeAllItems();
+
+    int getItemCount() const { return getInnerContainer().getChildrenCount(); }
+    std::vector<Ref<Node>> getItems() const { return getInnerContainer().getChildren(); }
+    Node* getItem(int index) const;
+    /// -1 for a node that is no item.
+    int getIndex(const Node& item) const;
+
+    void setItemsMargin(float margin);
+    float getItemsMargin() const { return margin_; }
+    /// Room around the items.
+    void setPadding(float padding);
+    void setGravity(Gravity gravity);
+    /// The length of the items with their margins and the padding, which may be less than the view's.
+    float getItemsLength();
+    /// Places the items now.
+    void refreshView();
+
+    /// Brings the item to the top or left, as far as the list scrolls.
+    void scrollToItem(int index, double seconds = 0);
+
+    /// Hears taps on an item that neither the item nor anything in it swallowed.
+    void onItemSelected(Callback<void(int index)> callback) { selected_ = std::move(callback); }
+    /// The item tapped last, or -1.
+    int getCurSelectedIndex() const;
+
+    bool configure(const Attribute& attribute) override;
+
+protected:
+    Ref<Node> cloneSelf() const override;
+    void onCloned(const Node& source) override;
+    void onEnter() override;
+    void onSizeChanged() override;
+    void onContentTapped(Vec2 point) override;
+    /// Runs for each item before the items are placed.
+    virtual void prepareItem(Node& /*item*/) {}
+
+private:
+    /// An item as it was when it was placed.
+    struct Placed {
+        Weak<Node> item;
+        Size size;
+        bool visible;
+    };
+    bool isStale() const;
+
+    std::vector<Placed> placed_;
+    Weak<Node> selectedItem_;
+    Callback<void(int)> selected_;
+    Gravity gravity_ = Gravity::Center;
+    float margin_ = 0;
+    float padding_ = 0;
+    float length_ = 0;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/render/Picture.h"
+#include "engine/scene/Node.h"
+
+/// A container with an optional background: `<panel>`. It takes touches only when made touchable.
+class Panel : public Node {
+public:
+    explicit Panel(Size size = {});
+
+    /// Stretched over the panel. An empty name removes it.
+    void setPicture(std::string_view name);
+    /// Drawn behind the picture.
+    void setBackgroundColor(Color color) { background_ = color; }
+
+    bool configure(const Attribute& attribute) override;
+
+protected:
+    Ref<Node> cloneSelf() const override;
+    void draw(Canvas& canvas) const override;
+
+private:
+    const Picture* picture_ = nullptr;
+    Color background_ = Color::Clear;
+};
