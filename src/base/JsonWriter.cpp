@@ -1,7 +1,5 @@
 #include <fmt/core.h>
 
-#include <iterator>
-
 #include "base/JsonBody.h"
 #include "base/Text.h"
 
@@ -17,7 +15,7 @@ void writeAscii(char c, std::string& out) {
         default: break;
     }
     if (c < ' ') {
-        fmt::format_to(std::back_inserter(out), "\\u{:04x}", static_cast<int>(c));
+        out += fmt::format("\\u{:04x}", static_cast<int>(c));
     } else {
         out += c;
     }
@@ -59,7 +57,7 @@ void writeValue(const Json& json, int depth, std::string& out) {
         case Json::Kind::Absent: out += "null"; break;
         case Json::Kind::Bool: out += json.asBool() ? "true" : "false"; break;
         case Json::Kind::Int: out += json.asText(); break;
-        case Json::Kind::Real: fmt::format_to(std::back_inserter(out), "{}", json.asReal()); break;
+        case Json::Kind::Real: out += fmt::format("{}", json.asReal()); break;
         case Json::Kind::Text: writeText(JsonText::of(json), out); break;
         case Json::Kind::Array:
         case Json::Kind::Record: writeTable(*JsonTable::of(json), depth, out); break;
