@@ -1,15 +1,59 @@
 #pragma once
 
-#include "base/Runtime.h"
+#include <string>
+#include <vector>
 
-/// The start-up configuration.
-struct Config : Object {
-    static Config& getInstance() { return appInstance<Config>(); }
+#include "base/Json.h"
 
-    /// Other than 0, the purchase flow shows its detailed failure texts.
-    int DEBUG = 2;
+/// Identifies the app that hosts the client. `versionCode` is the app's own version, not the client's.
+struct ApplicationInfo {
+    std::string bid;
+    std::string packageName;
+    std::string versionCode;
+};
+
+/// The settings of this build. They come from the shipped "settings.json", which no update can replace.
+class Config : public Object {
+public:
+    static Config& getInstance();
+
+    Config();
+
+    /// Overrides the settings that `settings` names.
+    void apply(const Json& settings);
+
+    /// The purchase flow shows its detailed failure texts unless this is 0.
+    int DEBUG = 0;
     bool GAME_SHOW_DEBUG_WINDOW = false;
     bool GAME_HAS_GUIDE = true;
-    /// Whether entry buttons follow the server's module switches.
+    /// Whether module buttons follow the server's switches.
     bool GAME_OPEN_SWITCH = true;
+    /// Asks the player before the first hot update of a run.
+    bool GAME_IS_FRIST_UPDATE = false;
+    /// The built-in version, until the update screen has read the current one.
+    std::string GAMEVERSION;
+
+    /// The parameter service that `LOGIN_SERVER_MODE` selects, up to and including the question mark.
+    std::string g_parametorRequestURL;
+    std::string g_serverConfigDESKey;
+    int ClientPacketID = 0;
+    ApplicationInfo ClientAppInfo;
+    std::string YAYA_APPID;
+    /// What an install address may start with, besides http and https.
+    std::vector<std::string> storeSchemes;
+
+    /// A review build's resource-info file, its key, and two colour values for the core.
+    std::string gameResInfoFile;
+    std::string reviewResourceKey;
+    int g_auditmaprndcolor = 0;
+    int g_auditspriterndcolor = 0;
+
+    /// The start-up file "game.conf", once the update screen has read it.
+    Json g_BaseGameConf = Json::object();
+
+private:
+    Json settings_ = Json::object();
 };
+
+/// Reads the three texts of an application record.
+ApplicationInfo toApplicationInfo(const Json& record);
