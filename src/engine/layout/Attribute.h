@@ -21,10 +21,17 @@ public:
     /// Numbers with blanks between them.
     std::vector<float> numbers() const;
     Vec2 point() const;
+    /// Two numbers, or one that stands for both.
+    Vec2 pair() const;
     Size size() const;
     Color color() const;
+    /// The value's pieces between blanks.
+    std::vector<std::string_view> words() const;
     /// The position of the value among `words`.
     int choice(std::initializer_list<std::string_view> words) const;
+
+    /// Throws the error for a value that is not `expected`, such as "a number".
+    [[noreturn]] void reject(std::string_view expected) const;
 
 private:
     std::string_view name_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,9 +11,12 @@
 #include "engine/scene/Touch.h"
 
 class Action;
+class ActionRun;
 class Attribute;
 class Canvas;
 class Timeline;
+class TouchHandlers;
+struct Placement;
 
 /// An element of the scene. Its own space starts at its lower left corner; its anchor is the point of its box
 /// that sits at its position and that it scales and turns about. Pictures, texts and buttons are anchored at
@@ -28,6 +32,9 @@ public:
     Ref<T> cloneAs() const {
         return clone().template as<T>();
     }
+
+    /// The nodes that exist on this thread, for leak checks.
+    static int liveCount();
 
     // The tree
 
@@ -103,6 +110,8 @@ public:
     void setPosition(Vec2 position);
     void setPositionX(float x) { setPosition({x, position_.y}); }
     void setPositionY(float y) { setPosition({position_.x, y}); }
+    /// An offset on top of the position, with which a clip moves a node without taking it from its place.
+    void setDrift(Vec2 offset);
     Vec2 getAnchorPoint() const { return anchor_; }
     void setAnchorPoint(Vec2 anchor);
     Size getContentSize() const { return size_; }
@@ -114,12 +123,16 @@ public:
     /// In degrees, clockwise.
     float getRotation() const { return rotation_; }
     void setRotation(float degrees);
+    bool isFlippedX() const { return flippedX_; }
+    bool isFlippedY() const { return flippedY_; }
     /// Mirrors the node within its box.
     void setFlipped(bool x, bool y = false);
     /// Puts the middle of this node's box at the middle of its parent's.
     void centerInParent();
     /// Applies the edge and percent constraints of everything below this node again.
     void doLayout();
+    /// Lets the children that code added to a layout's `row`, `column` or `grid` take their places in it.
+    void arrange();
 
     Affine nodeToParent() const;
     Affine nodeToWorld() const;
@@ -128,12 +141,14 @@ public:
     /// In the parent's space.
     Rect getBoundingBox() const { return nodeToParent().apply(Rect{{}, size_}); }
     Rect getWorldBox() const { return nodeToWorld().apply(Rect{{}, size_}); }
+    /// What the ancestors that clip leave of the world box.
+    Rect getUnclippedWorldBox() const;
 
     // The look
 
     bool isVisible() const { return visible_; }
     /// A hidden node keeps listening and ticking, but takes no touches.
-    virtual void setVisible(bool visible) { visible_ = visible; }
+    virtual void setVisible(bool visible);
     /// Running and visible, with all of its ancestors.
     bool isShown() const;
     /// Multiplies this node's own colours.
@@ -171,9 +186,12 @@ public:
     void setTouchEnabled(bool touchable);
     bool isTouchEnabled() const;
     void setSwallowTouches(bool swallow);
+    bool isSwallowTouches() const;
     /// Nothing in a disabled subtree takes touches.
     virtual void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
+    /// Shown and enabled, with all of its ancestors.
+    bool canTakeTouches() const;
     /// Limits touches to a polygon in the node's own space.
     void setHitArea(std::vector<Vec2> polygon);
     bool hitTest(Vec2 world) const;
@@ -181,6 +199,9 @@ public:
     /// Takes one attribute of a layout file; false when this class has none of that name. An override passes
     /// what it does not know to its base.
     virtual bool configure(const Attribute& attribute);
+
+    /// The node that holds the children of this one's layout element: a scroll view's inner node.
+    virtual Node& contentNode() { return *this; }
 
 protected:
     /// Copies what `clone` copies, but not the children.
@@ -190,6 +211,22 @@ protected:
     virtual Ref<Node> cloneSelf() const;
     /// The copy has its children now: a class that holds some of them by `Ref` finds them again here.
     virtual void onCloned(const Node& /*source*/) {}
+
+    /// For `onCloned`: this copy's counterpart of `part`, a descendant of `source`. Null gives null.
+    template <class T>
+    Ref<T> counterpart(const Node& source, const Ref<T>& part) {
+        return part ? static_cast<T*>(&counterpartOf(source, *part)) : nullptr;
+    }
+
+    /// Takes a child of this node's layout element.
+    virtual void addLayoutChild(const Ref<Node>& child) { contentNode().addChild(child); }
+    /// The layout element's attributes and children are all there.
+    virtual void onLayoutLoaded() {}
+    /// Takes the size that the layout asks for. It leaves a side that is 0 to the node.
+    virtual void resizeByLayout(Size size);
+    /// The element's `row`, `column` or `grid` needs this much room. A class with a `contentNode` of its own
+    /// sizes that node here.
+    virtual void onContentMeasured(Size content);
 
     /// Runs before the enter of the children, on every entry.
     virtual void onEnter() {}
@@ -216,6 +253,8 @@ protected:
     /// Asked on each move of a touch that a descendant holds, the nearest ancestor first. True takes the
     /// touch over: the descendant's is cancelled, and this node gets the moves and the end.
     virtual bool interceptTouch(const Touch& /*touch*/) { return false; }
+    /// True while no ancestor may take over a touch that this node holds: a slider that is being dragged.
+    virtual bool keepsTouch() const { return false; }
     /// The mouse wheel turned over this node or a descendant. True when that was used.
     virtual bool wheelTurned(Vec2 /*notches*/) { return false; }
 
@@ -224,7 +263,22 @@ private:
     template <class T, class... Args>
     friend Ref<T> make(Args&&... args);
 
+    friend class Arranger;
+    friend class Director;
+    friend class LayoutBuilder;
+    friend class ScenePainter;
+    friend class TouchDispatcher;
+    friend class TouchHandlers;
+
     void attach(Node& child);
+    void link(Node& child);
+    /// The caller keeps the child alive.
+    void unlink(Node& child);
+    void enter();
+    void exit();
+    void resize(Size size);
+    Node& counterpartOf(const Node& source, const Node& part);
+    TouchHandlers& touchHandlers();
     [[noreturn]] void failToFind(std::string_view path) const;
 
     Node* parent_ = nullptr;
@@ -233,6 +287,7 @@ private:
     int64_t tag_ = -1;
     int z_ = 0;
     Vec2 position_;
+    Vec2 drift_;
     Vec2 anchor_;
     Vec2 scale_{1, 1};
     Size size_;
@@ -244,4 +299,27 @@ private:
     bool enabled_ = true;
     bool running_ = false;
     bool clips_ = false;
+    bool flippedX_ = false;
+    bool flippedY_ = false;
+
+    /// What the layout file says of this node's box. Clones share it.
+    Ref<Placement> placement_;
+    /// The node's turn in its parent's row, column or grid, from 1; 0 when it has none.
+    int flowSlot_ = 0;
+    /// The width and height that the layout last gave the node; 0 where it gave none.
+    std::array<float, 2> givenSize_{};
+    bool placedByCode_ = false;
+    bool sizedByCode_ = false;
+    bool resizingByLayout_ = false;
+    bool arranging_ = false;
+
+    /// As of the last frame that drew the node; `moved_` says that they are out of date.
+    Affine drawnTransform_;
+    Rect drawnBounds_;
+    bool moved_ = true;
+
+    int heldTouches_ = 0;
+    std::unique_ptr<TouchHandlers> touch_;
+    std::vector<Ref<ActionRun>> actions_;
+    Ref<Timeline> timeline_;
 };

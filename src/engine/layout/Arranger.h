@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/layout/Placement.h"
+#include "engine/scene/Node.h"
+
+/// Keeps nodes where their `Placement` says, as they and their parents change size.
+class Arranger {
+public:
+    /// Takes an attribute about size, position or flow; false for any other.
+    static bool configure(Node& node, const Attribute& attribute);
+    /// Makes the attributes taken so far hold over whatever the node's class did meanwhile, and centres what
+    /// they do not place. With `fills`, a node of which they say nothing covers its parent.
+    static void adoptFromLayout(Node& node, bool fills);
+    /// Gives the children that have none yet a turn in the container's flow, and lines them up.
+    static void enlistChildren(Node& container);
+    /// As `enlistChildren` for the one child that was just added, without lining up.
+    static void enlist(Node& child, int slot);
+
+    static void place(Node& node);
+    static void placeChildren(Node& node);
+    static void sizeChanged(Node& node);
+    static void visibilityChanged(Node& node);
+    /// `natural`, but for the sides that the layout gives.
+    static Size keepingGivenSides(const Node& node, Size natural);
+
+private:
+    class FlowPass;
+    using Pair = std::array<float, 2>;
+    /// The part of a parent in which a child is placed.
+    struct Area {
+        Pair origin;
+        Pair size;
+    };
+
+    static Placement& edit(Node& node);
+    static const AxisRule& ruleOf(const Node& node, Axis axis);
+    static const Flow* flowOf(const Node& node);
+    static Area areaOf(const Node& parent);
+    /// The length of the node's box in its parent.
+    static float extentOf(const Node& node, Axis axis);
+
+    /// `spare` is the length of a side that grows.
+    static void applySize(Node& node, const Area& area, Pair spare);
+    static void applyPosition(Node& node, const Area& area);
+    static void applyPosition(Node& node, const Area& area, Axis axis);
+    static void setLowEdge(Node& node, Axis axis, float edge);
+};

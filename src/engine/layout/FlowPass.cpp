@@ -1,0 +1,146 @@
+#include "engine/layout/FlowPass.h"
+
+#include <algorithm>
+
+namespace {
+
+Node& elementOf(Node& container) {
+    for (Node* node = container.getParent(); node; node = node->getParent()) {
+        if (&node->contentNode() == &container) return *node;
+    }
+    return container;
+}
+
+}  // namespace
+
+Arranger::FlowPass::FlowPass(Node& container, const Flow& flow)
+    : container_(container), element_(elementOf(container)), flow_(flow) {
+    children_.reserve(container.children_.size());
+    for (const Ref<Node>& child : container.children_) {
+        if (child->flowSlot_ != 0 && (child->visible_ || !flow.collapses)) children_.push_back(child);
+    }
+    std::ranges::sort(children_, {}, [](const Ref<Node>& child) { return child->flowSlot_; });
+}
+
+void Arranger::FlowPass::run() {
+    sizeChildren();
+    const auto padded = [this](Axis axis) {
+        return flow_.paddingLow[axis] + contentLength(axis) + flow_.paddingHigh[axis];
+    };
+    element_.onContentMeasured({padded(kHorizontal), padded(kVertical)});
+    sizeChildren();
+
+    for (const Axis axis : kAxes) {
+        if (flow_.kind == Flow::Kind::Grid) {
+            fillGrid(axis);
+        } else if (flow_.runsAlong(axis)) {
+            lineUp(axis);
+        } else {
+            alignAcross(axis);
+        }
+    }
+}
+
+Arranger::Area Arranger::FlowPass::innerArea() const {
+    Area area = areaOf(container_);
+    area.origin = flow_.paddingLow;
+    for (const Axis axis : kAxes) area.size[axis] -= flow_.paddingLow[axis] + flow_.paddingHigh[axis];
+    return area;
+}
+
+bool Arranger::FlowPass::fitsContent(Axis axis) const {
+    return &element_ != &container_ || (!container_.sizedByCode_ && !ruleOf(container_, axis).sizes());
+}
+
+void Arranger::FlowPass::sizeChildren() {
+    const Area area = innerArea();
+    const auto grows = [this](const Node& child, Axis axis) {
+        return ruleOf(child, axis).grows && flow_.runsAlong(axis);
+    };
+    for (const Ref<Node>& child : children_) {
+        if (!grows(*child, kHorizontal) && !grows(*child, kVertical)) applySize(*child, area, area.size);
+    }
+    Pair spare = area.size;
+    for (const Axis axis : kAxes) {
+        const auto growing =
+            std::ranges::count_if(children_, [&](const auto& child) { return grows(*child, axis); });
+        if (growing > 0) spare[axis] = (area.size[axis] - contentLength(axis)) / static_cast<float>(growing);
+    }
+    for (const Ref<Node>& child : children_) applySize(*child, area, spare);
+}
+
+float Arranger::FlowPass::roomFor(const Node& child, Axis axis) const {
+    const AxisRule& rule = ruleOf(child, axis);
+    const bool hasNoSay = rule.grows || (rule.followsParent() && fitsContent(axis));
+    return hasNoSay && !child.sizedByCode_ ? 0 : extentOf(child, axis);
+}
+
+float Arranger::FlowPass::largestRoom(Axis axis) const {
+    float largest = 0;
+    for (const Ref<Node>& child : children_) largest = std::max(largest, roomFor(*child, axis));
+    return largest;
+}
+
+int Arranger::FlowPass::cellCount(Axis axis) const {
+    const int count = static_cast<int>(children_.size());
+    return axis == kHorizontal ? std::min(count, flow_.columns) : (count - 1) / flow_.columns + 1;
+}
+
+float Arranger::FlowPass::contentLength(Axis axis) const {
+    if (children_.empty()) return 0;
+    if (!flow_.runsAlong(axis)) return largestRoom(axis);
+    const float gap = flow_.gap[axis];
+    if (flow_.kind == Flow::Kind::Grid)
+        return static_cast<float>(cellCount(axis)) * (largestRoom(axis) + gap) - gap;
+    float length = -gap;
+    for (const Ref<Node>& child : children_) length += roomFor(*child, axis) + gap;
+    return length;
+}
+
+void Arranger::FlowPass::lineUp(Axis axis) {
+    const Area area = innerArea();
+    const float gaps = static_cast<float>(children_.size()) - 1;
+    float used = 0;
+    for (const Ref<Node>& child : children_) used += extentOf(*child, axis);
+    const float gap = flow_.spreads && gaps > 0 ? (area.size[axis] - used) / gaps : flow_.gap[axis];
+    used += gap * gaps;
+
+    const float low = area.origin[axis] + (area.size[axis] - used) * flow_.alignment(axis);
+    float done = 0;
+    for (const Ref<Node>& child : children_) {
+        const float extent = extentOf(*child, axis);
+        setLowEdge(*child, axis, low + (axis == kHorizontal ? done : used - done - extent));
+        done += extent + gap;
+    }
+}
+
+void Arranger::FlowPass::alignAcross(Axis axis) {
+    const Area area = innerArea();
+    for (const Ref<Node>& child : children_) {
+        if (ruleOf(*child, axis).places()) {
+            applyPosition(*child, area, axis);
+        } else {
+            const float spare = area.size[axis] - extentOf(*child, axis);
+            setLowEdge(*child, axis, area.origin[axis] + spare * flow_.alignment(axis));
+        }
+    }
+}
+
+void Arranger::FlowPass::fillGrid(Axis axis) {
+    const Area area = innerArea();
+    const int cells = cellCount(axis);
+    const float cell = largestRoom(axis);
+    const bool spreads = flow_.spreads && axis == kHorizontal && flow_.columns > 1;
+    const float pitch =
+        spreads ? (area.size[axis] - cell) / static_cast<float>(flow_.columns - 1) : cell + flow_.gap[axis];
+    const float spare = spreads ? 0 : area.size[axis] - contentLength(axis);
+    const float low = area.origin[axis] + spare * flow_.alignment(axis);
+
+    int index = 0;
+    for (const Ref<Node>& child : children_) {
+        const int position = axis == kHorizontal ? index % flow_.columns : cells - 1 - index / flow_.columns;
+        setLowEdge(*child, axis,
+                   low + static_cast<float>(position) * pitch + (cell - extentOf(*child, axis)) / 2);
+        ++index;
+    }
+}
