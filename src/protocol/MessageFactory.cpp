@@ -3,7 +3,14 @@
 #include <algorithm>
 
 #include "protocol/Names.h"
+#include "protocol/messages/Guild.h"
+#include "protocol/messages/Hero.h"
+#include "protocol/messages/Hud.h"
 #include "protocol/messages/JsonFunction.h"
+#include "protocol/messages/Login.h"
+#include "protocol/messages/Social.h"
+#include "protocol/messages/Status.h"
+#include "protocol/messages/Store.h"
 
 namespace protocol {
 namespace {
@@ -21,6 +28,36 @@ Ref<Message> withoutBody(Id id) {
 Ref<Message> createMessage(ClientMsgID id) {
     using enum ClientMsgID;
     switch (id) {
+        // Guild.h
+        case CM_GUILD_OP: return CM_GuildOp::create();
+
+        // Hero.h
+        case CM_HERO_QUERY_RECYCLE: return CM_HeroQueryRecycle::create();
+        case CM_HERO_REQ_RECYCLE: return CM_HeroReqRecycle::create();
+
+        // Hud.h
+        case CM_TRAN_COMMIT: return CM_TranCommit::create();
+
+        // Login.h
+        case CM_REQ_SERVERLIST: return CM_ReqServerList::create();
+        case CM_SELECT_SERVER: return CM_SelectServer::create();
+        case CM_CLOSE_WINDOW: return CM_CloseWindow::create();
+        case CM_GAME_CONNECT: return CM_GameConnect::create();
+        case CM_LOGIN: return CM_Login::create();
+        case CM_DB_CREATECHR: return CM_CreateChar::create();
+        case CM_DB_DELETECHR: return CM_DeleteChar::create();
+        case CM_SELECTCHR: return CM_SelectChar::create();
+
+        // Social.h
+        case CM_SAY: return CM_Say::create();
+        case CM_FRIEND_OP: return CM_FriendOp::create();
+
+        // Status.h
+        case CM_TITLE_CURRENT: return CM_TitleSwitch::create();
+
+        // Store.h
+        case CM_RECHARGE_VERIFY: return CM_RechargeVerify::create();
+
         // JsonFunction.h
         case CM_REQ_JSONFUNCTION: return CM_ReqJsonFunction::create();
 
@@ -31,6 +68,40 @@ Ref<Message> createMessage(ClientMsgID id) {
 Ref<Message> createMessage(ServerMsgID id) {
     using enum ServerMsgID;
     switch (id) {
+        // Guild.h
+        case SM_GUILD_OP_RESULT: return SM_GuildOpResult::create();
+        case SM_PLAYER_GUILD_INFO: return SM_PlayerGuildInfo::create();
+
+        // Hud.h
+        case SM_MOBILE_CLIENT_TIP: return SM_MobileClientTip::create();
+        case SM_SHOW_EXTBUTTON: return SM_ShowExtButton::create();
+        case SM_UIEFFECT: return SM_UIEffect::create();
+        case SM_CLIENT_CONFIG: return SM_ClientConfig::create();
+        case SM_ADD_TRAN: return SM_AddTran::create();
+        case SM_DEL_TRAN: return SM_DelTran::create();
+
+        // Login.h
+        case SM_ACK_SERVERLIST: return SM_AckServerList::create();
+        case SM_OPENWINDOW: return SM_OpenWindow::create();
+        case SM_SELECT_AREA: return SM_SelectArea::create();
+        case SM_LOGIN_ACK: return SM_LoginAck::create();
+        case SM_DB_QUERYCHR_ACK: return SM_QueryCharAck::create();
+
+        // Social.h
+        case SM_TEXTMESSAGE: return SM_TextMessage::create();
+        case SM_FRIEND_OP_RESULT: return SM_FriendOpResult::create();
+
+        // Status.h
+        case SM_TITLE_LIST: return SM_TitleList::create();
+        case SM_TITLE_ADD: return SM_TitleAdd::create();
+        case SM_TITLE_DEL: return SM_TitleDel::create();
+        case SM_UPDATE_BUF: return SM_UpdateBuf::create();
+        case SM_DEL_BUF: return SM_DelBuf::create();
+
+        // Store.h
+        case SM_STORE_DATA: return SM_StoreData::create();
+        case SM_RECHARGE_VERIFY_RSP: return SM_RechargeVerifyRsp::create();
+
         // JsonFunction.h
         case SM_ACK_JSONFUNCTION:
         case SM_LG_JSONFUNCTION: return SM_AckJsonFunction::create();

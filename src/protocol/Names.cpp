@@ -1,24 +1,13 @@
 #include "protocol/Names.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <utility>
 
-#include "base/Error.h"
 #include "base/Text.h"
 #include "protocol/Registry.h"
 
 namespace protocol {
 namespace {
-
-/// Cuts `text` at the first `separator` and gives what stood before it, trimmed.
-std::string_view takeUntil(std::string_view& text, char separator) {
-    const size_t end = text.find(separator);
-    const std::string_view head = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    return trim(head);
-}
 
 std::optional<int> numberIn(std::string_view text) {
     const std::optional<int64_t> number = parseInt(text);
@@ -38,20 +27,6 @@ std::optional<std::string_view> findName(NameTable table, int value) {
 }
 
 }  // namespace
-
-std::vector<NamedValue> membersOf(NameTable table) {
-    std::vector<NamedValue> members;
-    for (std::string_view rest = table.members; !rest.empty();) {
-        std::string_view declaration = takeUntil(rest, ',');
-        const std::string_view name = takeUntil(declaration, '=');
-        std::optional<int> value = members.empty() ? 0 : members.back().value + 1;
-        if (!declaration.empty()) value = numberIn(declaration);
-        if (!value) value = findValue(members, trim(declaration));
-        if (!value) throw Error(fmt::format("{}::{} is neither a number nor a member", table.name, name));
-        members.push_back({name, *value});
-    }
-    return members;
-}
 
 std::optional<int> valueOf(NameTable table, std::string_view member) {
     return findValue(membersOf(table), member);

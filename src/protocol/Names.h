@@ -3,21 +3,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "protocol/Members.h"
 #include "protocol/ModuleID.h"
-#include "protocol/NameTable.h"
 
 /// The names of the identifier tables at run time, for scenarios and logs. Any thread may ask.
 namespace protocol {
 
-struct NamedValue {
-    std::string_view name;
-    int value;
-};
-
-/// In the order of declaration.
-std::vector<NamedValue> membersOf(NameTable table);
 std::optional<int> valueOf(NameTable table, std::string_view member);
 /// The first member with that value, or else the number in decimal.
 std::string nameOf(NameTable table, int value);

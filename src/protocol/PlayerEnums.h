@@ -1,0 +1,134 @@
+#pragma once
+
+#include "protocol/NameTable.h"
+
+/// An item or skill that needs `JOB_NONE` suits every job.
+NAMED_ENUM(Job,
+    JOB_NONE = 0,
+    JOB_WARRIOR = 1,
+    JOB_WIZARD = 2,
+    JOB_TAOIST = 3);
+
+NAMED_ENUM(Sex,
+    NONE = 0,
+    MALE = 1,
+    FEMALE = 2);
+
+/// `ATTACKMODE_PK` is good against evil.
+NAMED_ENUM(AttackMode,
+    ATTACKMODE_ALL = 0,
+    ATTACKMODE_PEACE = 1,
+    ATTACKMODE_GROUP = 2,
+    ATTACKMODE_GUILD = 3,
+    ATTACKMODE_PK = 4);
+
+/// Which number of an object `SM_INTVALUE_CHANGED` reports.
+NAMED_ENUM(IntValueType,
+    INTVALUE_GAMEGOLD = 1,
+    INTVALUE_BINDGAMEGOLD = 2,
+    INTVALUE_GOLD = 3,
+    INTVALUE_BINDGOLD = 4,
+    INTVALUE_ATTACKMODE = 5,
+    INTVALUE_CREDITPOINT = 6,
+    INTVALUE_EXP = 7,
+    INTVALUE_LEVEL = 8,
+    INTVALUE_MASTERID = 9,
+    INTVALUE_PKVALUE = 10,
+    INTVALUE_SLAVEATTACKMODE = 11,
+    INTVALUE_SHOPSTATE = 12,
+    INTVALUE_STORE_HEROEXP = 13,
+    INTVALUE_PKSTATE = 14,
+    INTVALUE_CTRL_FLAG = 15,
+    INTVALUE_CITY_FLAG = 16,
+    INTVALUE_NAME_COLOR = 17,
+    INTVALUE_WORLD_EXP = 18,
+    INTVALUE_CUR_TITLEID = 19,
+    INTVALUE_SHOW_TITLEID = 20,
+    INTVALUE_SWITCH_FLAG = 21,
+    INTVALUE_WEAPONMATERIAL = 22,
+    INTVALUE_SLAVE_NUM = 23,
+    INTVALUE_NAME_ID = 24,
+    INTVALUE_HERO_LEVEL = 25,
+    INTVALUE_HERO_EXP = 26,
+    INTVALUE_VIP_LEVEL = 30,
+    INTVALUE_BAG_SPACE = 31,
+    INTVALUE_STORE_SPACE = 32,
+    INTVALUE_GAMEDIAMOND = 36,
+    INTVALUE_SELECTED_HEROID = 37,
+    INTVALUE_HERO_AIMODE = 38,
+    INTVALUE_HEROCARD_ADDABILITY = 39,
+    INTVALUE_COMBAT_SCORE = 40,
+    INTVALUE_PHYSICALPOINT = 42,
+    INTVALUE_STORE_INNERSTRENGTH_EXP = 43,
+    INTVALUE_RANKING_LEVEL = 44,
+    INTVALUE_EQUIPDRAW_STORAGE_SPACE = 45,
+    INTVALUE_NEW_RANDOM_BOSS_ENERGY = 46,
+    INTVALUE_FRIENDSHIP_POINT = 47,
+    INTVALUE_MAGICSPIRIT_LEVEL = 48,
+    INTVALUE_GUILD_STORAGE_SCORE = 49,
+    INTVALUE_FUMOLING_POINT = 50,
+    INTVALUE_GUILD_STORAGE_SPACE = 51,
+    INTVALUE_EQUIP_SCORE = 52,
+    INTVALUE_POSITION_LEVEL = 53,
+    INTVALUE_CHUYAOLING_POINT = 54,
+    INTVALUE_OFFICIAL_POSITION_EXP = 55,
+    INTVALUE_JUMPAREA_FUMOLING_POINT = 56,
+    INTVALUE_STORE_FREEVIP_EXP = 57,
+    INTVALUE_FREEVIP_LEVEL = 58,
+    INTVALUE_WORLDSTORE_SCORE = 60,
+    INTVALUE_TEMPPRIZE_ITEMID = 101,
+    INTVALUE_TEMPPRIZE_ITEMNUM = 102);
+
+/// Which text of an object `SM_STRVALUE_CHANGED` reports.
+NAMED_ENUM(StrValueChangeType,
+    STRVALUE_GUILDNAME = 1,
+    STRVALUE_GROUPNAME = 2,
+    STRVALUE_MON_OWNER = 3);
+
+NAMED_ENUM(MagicTag,
+    normal = 0,
+    meridian = 1,
+    combo = 2,
+    hero = 3);
+
+/// Active and toggled skills go into shortcut slots.
+NAMED_ENUM(MagicKind,
+    active = 0,
+    passive = 1,
+    toggled = 2);
+
+NAMED_ENUM(AngerStatus,
+    normal = 0,
+    up = 1,
+    down = 2);
+
+NAMED_ENUM(TaskType,
+    TASK_TYPE_MAIN = 1,
+    TASK_TYPE_SUB = 2,
+    TASK_TYPE_DAILY = 3,
+    TASK_TYPE_REPEAT = 4);
+
+NAMED_ENUM(TaskState,
+    TASK_STATE_NULL = 0,
+    TASK_STATE_PASSED = 1,
+    TASK_STATE_UNACCEPTABLE = 2,
+    TASK_STATE_ACCEPT = 3,
+    TASK_STATE_ACCEPTED = 4,
+    TASK_STATE_COMPLETE = 5);
+
+NAMED_ENUM(HeroCardStatus,
+    notRecruited = 0,
+    recruited = 1,
+    onboard = 2);
+
+NAMED_ENUM(HeroMode,
+    attack = 1,
+    follow = 2,
+    relax = 3,
+    guard = 4);
+
+NAMED_ENUM(HeroTrainOpCode,
+    update = 0,
+    train = 1,
+    autotrain = 2,
+    upgrade = 3);
