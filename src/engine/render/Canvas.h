@@ -1,24 +1,36 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
+#include <vector>
 
+#include "engine/render/Atlas.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Picture.h"
 
 /// Collects a frame's triangles in batches. The scene sets the state for each node, which then draws in its
 /// own space.
 class Canvas {
 public:
+    /// With `Nothing` the vertices are built, but no picture or glyph is painted.
+    enum class Output { Nothing, Pixels };
+    explicit Canvas(Output output = Output::Nothing) : atlas_(output == Output::Pixels) {}
+
+    /// Starts a frame that shows `visible` points of the world.
+    void begin(Size visible, float pixelsPerPoint = 1);
+
     struct State {
         Affine transform;  // from the node's space to world points
         Color tint;        // multiplies every colour; its alpha is the cascaded opacity
         bool grey = false;
     };
-    void setState(const State& state);
+    void setState(const State& state) { state_ = state; }
+    const State& state() const { return state_; }
     /// Limits drawing to `world`, within the present limit, until the matching `popClip`.
     void pushClip(const Rect& world);
     void popClip();
     /// What can still be seen, in world points. Whatever lies outside need not be drawn.
-    const Rect& clip() const;
+    const Rect& clip() const { return clip_; }
 
     /// Stretches the picture over `box`, keeping its slice margins.
     void picture(const Picture& picture, const Rect& box, Color color = {});
@@ -31,4 +43,62 @@ public:
     void line(Vec2 from, Vec2 to, float width, Color color);
     /// A convex polygon.
     void polygon(std::span<const Vec2> corners, Color color);
+
+    /// Glyphs that were placed in pixels from an origin, at `density` pixels to a point of the node's space.
+    struct GlyphRun {
+        std::vector<Quad> quads;
+        PixelBox bounds;
+        float density = 0;
+        bool onePage = true;
+    };
+    /// Snaps the run to whole pixels when it is shown upright at its own density.
+    void glyphs(const GlyphRun& run, Vec2 origin);
+
+    float pixelsPerPoint() const { return scale_; }
+    /// How much the present transform enlarges.
+    float zoom() const {
+        return isUpright() ? std::max(state_.transform.a, state_.transform.d) : turnedZoom();
+    }
+    /// The frame's size in pixels.
+    Size pixelSize() const { return pixelSize_; }
+    Atlas& atlas() { return atlas_; }
+    const Atlas& atlas() const { return atlas_; }
+    const Mesh& mesh() const { return mesh_; }
+    int drawCalls() const { return static_cast<int>(mesh_.batches().size()); }
+
+private:
+    /// Where a box lies on the screen. Its own space is in pixels from its upper left corner.
+    struct Placement {
+        Affine toScreen;  // only a shift by whole pixels when upright
+        float width, height;
+        bool upright;
+    };
+
+    bool isUpright() const {
+        const Affine& t = state_.transform;
+        return t.b == 0 && t.c == 0 && t.a > 0 && t.d > 0;
+    }
+    float turnedZoom() const;
+    Vec2 toScreen(Vec2 local) const {
+        const Vec2 world = state_.transform.apply(local);
+        return {world.x * scale_, pixelSize_.height - world.y * scale_};
+    }
+    /// From pixels, `densityX` and `densityY` to a point, below and right of a point of the node's space.
+    Affine pixelsToScreen(Vec2 origin, float densityX, float densityY) const;
+    PixelBox snapped(const Rect& world) const;
+    Placement place(const Rect& box) const;
+    Color shaded(Color color) const;
+    Vertex plainVertex(Vec2 local, Color color) const;
+
+    void drawPicture(const Picture& picture, const Rect& box, const Rect* part, Color color);
+    void addTurned(const Quad& quad, const Affine& toScreen);
+
+    Atlas atlas_;
+    Mesh mesh_;
+    State state_;
+    float scale_ = 1;
+    Size pixelSize_;
+    Rect clip_;
+    std::vector<Rect> outerClips_;
+    std::vector<Vertex> corners_;
 };

@@ -2,11 +2,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Node.h"
-
-enum class Align { Left, Center, Right };
-enum class VerticalAlign { Top, Center, Bottom };
+#include "engine/text/TextBlock.h"
 
 /// Plain text: `<text>`. Its size follows the text at once, unless it was given an area.
 class Label : public Node {
@@ -15,27 +14,67 @@ public:
     explicit Label(std::string_view text = {});
     Label(std::string_view text, float fontSize);
 
-    void setString(std::string_view text);
+    virtual void setString(std::string_view text);
     void setNumber(int64_t number);
-    const std::string& getString() const;
+    const std::string& getString() const { return text_; }
 
     void setFontSize(float points);
-    float getFontSize() const;
+    float getFontSize() const { return style_.size; }
     /// "title" is the serif face; any other name is the plain one.
     void setFontName(std::string_view name);
     void setTextColor(Color color);
-    Color getTextColor() const;
+    Color getTextColor() const { return style_.color; }
     /// Colours `count` characters from `first` on, until the text changes.
     void setLetterColor(int first, int count, Color color);
+    Color getLetterColor(int index) const;
     void enableOutline(Color color, float width = 1);
-    void disableOutline();
+    void disableOutline() { enableOutline(style_.outlineColor, 0); }
 
     /// Wraps at the width. A height of 0 follows the text.
-    void setTextAreaSize(Size area);
+    void setTextAreaSize(Size area) { setContentSize(area); }
+    /// The same as `setTextAreaSize`.
+    void setContentSize(Size size) override;
     void setAlignment(Align horizontal, VerticalAlign vertical = VerticalAlign::Top);
     void setLineHeight(float points);
+    /// Extra room between two lines.
+    void setLineSpacing(float points);
     /// A single line that would be wider than this is drawn smaller.
     void setMaxWidth(float points);
     /// What the letters cover, in the node's own space. It exceeds the node's box when the area is too small.
-    Rect getTextBox() const;
+    Rect getTextBox() const { return textBox_; }
+    int getLineCount() const { return block_.lineCount(); }
+    /// Where a character stands, in the node's own space; past the last one, an empty box at the text's end.
+    Rect getLetterBox(int index) const;
+
+    bool configure(const Attribute& attribute) override;
+
+protected:
+    Ref<Node> cloneSelf() const override;
+    void draw(Canvas& canvas) const override;
+    void onSizeChanged() override;
+
+    /// Fills the block with the letters to show.
+    virtual void compose(TextBlock& block) const;
+    /// Takes a new text and sets it, even when it equals the former one.
+    void replaceText(std::string_view text);
+    const TextStyle& style() const { return style_; }
+
+private:
+    struct ColoredLetters {
+        int first;
+        int count;
+        Color color;
+    };
+
+    void refresh();
+    void placeText();
+
+    TextBlock block_;
+    TextStyle style_;
+    Rect textBox_;
+    float shrink_ = 1;
+    float maxWidth_ = 0;
+    Size area_;
+    std::string text_;
+    std::vector<ColoredLetters> colored_;
 };

@@ -1,0 +1,42 @@
+#include "engine/render/Artwork.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "base/Error.h"
+
+namespace {
+
+/// A picture whose size is animated would otherwise be painted again in every frame.
+constexpr size_t kMaxExactTiles = 12;
+constexpr int kMaxSide = 3072;
+
+}  // namespace
+
+const Artwork::Tile& Artwork::addTile(Atlas& atlas, int width, int height, bool grey) {
+    if (generation_ != atlas.generation()) tiles_.clear();
+    generation_ = atlas.generation();
+
+    const int longer = std::max(width, height);
+    const int wanted =
+        tiles_.size() < kMaxExactTiles ? longer : static_cast<int>(std::bit_ceil(unsigned(longer)));
+    const double factor = static_cast<double>(std::min(wanted, kMaxSide)) / longer;
+    width = std::max(1, static_cast<int>(std::lround(width * factor)));
+    height = std::max(1, static_cast<int>(std::lround(height * factor)));
+    for (const Tile& tile : tiles_) {
+        const bool near = factor != 1 && std::max(tile.width, tile.height) == std::max(width, height);
+        if (near && tile.grey == grey) return tile;
+    }
+
+    Tile tile{{}, width, height, bleed(width, height), grey};
+    if (atlas.paints()) {
+        Bitmap bitmap(1, 1);
+        protect([&] { bitmap = paint(width, height); });
+        if (grey) std::transform(bitmap.pixels.begin(), bitmap.pixels.end(), bitmap.pixels.begin(), greyed);
+        bitmap.bleedColors();
+        tile.region = atlas.add(bitmap);
+    } else {
+        tile.region = atlas.reserve(width + 2 * tile.bleed, height + 2 * tile.bleed);
+    }
+    return tiles_.emplace_back(tile);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "base/Ref.h"
+#include "engine/render/Atlas.h"
+
+/// The source of a picture's pixels. It is painted once for each size at which it is shown, so that it is
+/// sharp whether small or large.
+class Artwork : public Object {
+public:
+    /// One painting. Its region reaches `bleed` pixels beyond the picture on each side, for a shadow.
+    struct Tile {
+        Region region;
+        int width = 0;
+        int height = 0;
+        int bleed = 0;
+        bool grey = false;
+    };
+
+    /// A painting of that size in pixels; a somewhat larger one when there are many already.
+    const Tile& tile(Atlas& atlas, int width, int height, bool grey) {
+        if (generation_ == atlas.generation()) {
+            if (const Tile* found = find(width, height, grey)) return *found;
+        }
+        return addTile(atlas, width, height, grey);
+    }
+
+protected:
+    virtual int bleed(int /*width*/, int /*height*/) const { return 0; }
+    /// The picture with its bleed. It may have fewer pixels than asked for, and is then stretched.
+    virtual Bitmap paint(int width, int height) const = 0;
+
+private:
+    const Tile* find(int width, int height, bool grey) const {
+        for (const Tile& tile : tiles_) {
+            if (tile.width == width && tile.height == height && tile.grey == grey) return &tile;
+        }
+        return nullptr;
+    }
+    const Tile& addTile(Atlas& atlas, int width, int height, bool grey);
+
+    uint32_t generation_ = 0;
+    std::vector<Tile> tiles_;
+};

@@ -1,0 +1,104 @@
+#include "engine/render/Atlas.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace {
+
+constexpr int kPageSide = 2048;
+constexpr int64_t kMaxPixels = int64_t{12} * kPageSide * kPageSide;
+/// Anything taller or wider gets a page to itself.
+constexpr int kMaxSharedSide = 700;
+/// Around each picture its edge is repeated, so that filtering never reaches a neighbour.
+constexpr int kGutter = 1;
+constexpr int kWhiteSide = 4;
+constexpr int kShelfStep = 8;
+
+uint32_t nextGeneration() {
+    static std::atomic<uint32_t> last;
+    return ++last;
+}
+
+Atlas::Page::Shelf* shelfFor(Atlas::Page& page, int width, int height) {
+    const int rounded = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    for (Atlas::Page::Shelf& shelf : page.shelves) {
+        if (shelf.rows.bottom - shelf.rows.top == rounded && shelf.used + width <= page.width) return &shelf;
+    }
+    const int top = page.shelves.back().rows.bottom;
+    if (top + height > page.height || width > page.width) return nullptr;
+    return &page.shelves.emplace_back(Atlas::Page::Shelf{{top, top + rounded}});
+}
+
+}  // namespace
+
+Atlas::Atlas(bool paints) : paints_(paints) {
+    clear();
+}
+
+bool Atlas::isCrowded() const {
+    int64_t pixels = 0;
+    for (const Page& page : pages_) pixels += int64_t{page.width} * page.height;
+    return pixels > kMaxPixels;
+}
+
+void Atlas::clear() {
+    generation_ = nextGeneration();
+    glyphs_.clear();
+    pages_.clear();
+    addPage(kPageSide, kPageSide);
+}
+
+void Atlas::addPage(int width, int height) {
+    Page& page = pages_.emplace_back();
+    page.width = width;
+    page.height = height;
+    page.white = {0.5f * kWhiteSide / width, 0.5f * kWhiteSide / height};
+    page.shelves.push_back({{0, kWhiteSide}, width});
+    page.changed = {0, kWhiteSide};
+    if (!paints_) return;
+    page.bitmap = Bitmap(width, height);
+    for (int y = 0; y < kWhiteSide; ++y) std::fill_n(&page.bitmap.at(0, y), kWhiteSide, Color::White);
+}
+
+Atlas::Place Atlas::allocate(int width, int height) {
+    const bool shared = std::max(width, height) <= kMaxSharedSide;
+    width += 2 * kGutter;
+    height += 2 * kGutter;
+    for (size_t index = shared ? 0 : pages_.size();; ++index) {
+        if (index == pages_.size()) {
+            addPage(shared ? kPageSide : std::max(width, kWhiteSide),
+                    shared ? kPageSide : height + kWhiteSide);
+        }
+        if (Page::Shelf* shelf = shelfFor(pages_[index], width, height)) {
+            shelf->used += width;
+            return {static_cast<int>(index), shelf->used - width + kGutter, shelf->rows.top + kGutter};
+        }
+    }
+}
+
+Region Atlas::regionOf(Place place, int width, int height) const {
+    const float u = 1.f / pages_[place.page].width;
+    const float v = 1.f / pages_[place.page].height;
+    return {place.page, place.x * u, place.y * v, (place.x + width) * u, (place.y + height) * v};
+}
+
+Region Atlas::reserve(int width, int height) {
+    return regionOf(allocate(width, height), width, height);
+}
+
+Region Atlas::add(const Bitmap& bitmap) {
+    const Place place = allocate(bitmap.width, bitmap.height);
+    Page& page = pages_[place.page];
+    for (int y = -kGutter; y < bitmap.height + kGutter; ++y) {
+        const Color* from = &bitmap.pixels[size_t(std::clamp(y, 0, bitmap.height - 1)) * bitmap.width];
+        Color* to = &page.bitmap.at(place.x, place.y + y);
+        std::copy_n(from, bitmap.width, to);
+        to[-kGutter] = from[0];
+        to[bitmap.width] = from[bitmap.width - 1];
+    }
+    const Page::Band rows{place.y - kGutter, place.y + bitmap.height + kGutter};
+    const bool first = page.changed.top == page.changed.bottom;
+    page.changed = {first ? rows.top : std::min(page.changed.top, rows.top),
+                    std::max(page.changed.bottom, rows.bottom)};
+    return regionOf(place, bitmap.width, bitmap.height);
+}

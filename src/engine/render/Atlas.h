@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/Picture.h"
+
+/// Packs pictures and glyphs into a few shared pages, so that a frame seldom changes its texture.
+class Atlas {
+public:
+    struct Page {
+        /// The rows from `top` up to `bottom`.
+        struct Band {
+            int top = 0;
+            int bottom = 0;
+        };
+        struct Shelf {
+            Band rows;
+            int used = 0;
+        };
+
+        int width = 0;
+        int height = 0;
+        Bitmap bitmap;  // empty in an atlas that does not paint
+        /// What was painted since a display last took the page.
+        Band changed;
+        /// A white spot: plain fills are drawn from whichever page is in use.
+        Vec2 white;
+        std::vector<Shelf> shelves;
+    };
+
+    /// A painted glyph: its box is in pixels from the pen, y down.
+    struct Glyph {
+        Region region;
+        int left = 0, top = 0, width = 0, height = 0;
+    };
+
+    /// One that does not paint only hands out the places.
+    explicit Atlas(bool paints);
+
+    bool paints() const { return paints_; }
+    /// Differs between atlases and after each `clear`: whoever keeps a region keeps this with it.
+    uint32_t generation() const { return generation_; }
+    /// True when it has grown so large that starting again is better than going on.
+    bool isCrowded() const;
+    void clear();
+
+    Region add(const Bitmap& bitmap);
+    Region reserve(int width, int height);
+
+    std::vector<Page>& pages() { return pages_; }
+    const std::vector<Page>& pages() const { return pages_; }
+    /// The glyphs that the pages hold, under keys of the text renderer's choosing.
+    std::unordered_map<uint64_t, Glyph>& glyphs() { return glyphs_; }
+
+private:
+    struct Place {
+        int page, x, y;
+    };
+    Place allocate(int width, int height);
+    void addPage(int width, int height);
+    Region regionOf(Place place, int width, int height) const;
+
+    bool paints_;
+    uint32_t generation_ = 0;
+    std::vector<Page> pages_;
+    std::unordered_map<uint64_t, Glyph> glyphs_;
+};

@@ -1,0 +1,302 @@
+#include "engine/render/Canvas.h"
+
+#include <array>
+#include <numbers>
+
+#include "engine/render/Artwork.h"
+
+namespace {
+
+/// Sizes are rounded up, so that tiles leave no seams; this much is taken for a rounding error.
+constexpr float kSizeTolerance = 0.05f;
+constexpr float kMaxPixels = 1 << 20;
+
+/// Rounds to the nearest whole number without a call: adding 1.5 * 2^23 leaves no bits for a fraction.
+float snap(float value) {
+    constexpr float kNoFraction = 12582912.f;
+    return (value + kNoFraction) - kNoFraction;
+}
+
+float snapUp(float length) {
+    return snap(length + (0.5f - kSizeTolerance));
+}
+
+int wholePixels(float length) {
+    return length > 1 ? static_cast<int>(snapUp(std::min(length, kMaxPixels))) : 1;
+}
+
+/// A zoom is often animated, so pictures are painted for a few steps of it only.
+float paintedZoom(float zoom) {
+    if (zoom > 0.8f && zoom < 1.15f) return 1;
+    return std::exp2(std::ceil(2 * std::log2(std::max(zoom, 0.125f)) - 0.2f) / 2);
+}
+
+bool isSliced(const Insets& slice) {
+    return slice.left + slice.right + slice.top + slice.bottom > 0;
+}
+
+/// The four edges of a sliced picture along one axis, on the screen and in the atlas.
+struct Cuts {
+    std::array<float, 4> at;
+    std::array<float, 4> uv;
+};
+
+struct Axis {
+    float natural;         // points
+    float before, after;   // the margins, in points
+    float painted, bleed;  // pixels
+    float uv0, uv1;
+};
+
+Cuts cutsOf(const Axis& axis, float length, float stretch) {
+    const float density = axis.painted / axis.natural;
+    const float before = snap(axis.before * density);
+    const float after = snap(axis.after * density);
+    const float shown = std::min(stretch, length / std::max(before + after, 1.f));
+    const float texel = (axis.uv1 - axis.uv0) / (axis.painted + 2 * axis.bleed);
+    const float bleed = axis.bleed * stretch;
+    return {{-bleed, before * shown, length - after * shown, length + bleed},
+            {axis.uv0, axis.uv0 + (axis.bleed + before) * texel, axis.uv1 - (axis.bleed + after) * texel,
+             axis.uv1}};
+}
+
+/// Where a ray from the middle of the unit square leaves it, y down.
+Vec2 onUnitSquare(float turn) {
+    const float angle = turn * 2 * std::numbers::pi_v<float>;
+    const Vec2 ray{std::sin(angle), -std::cos(angle)};
+    return Anchor::Center + ray * (0.5f / std::max(std::abs(ray.x), std::abs(ray.y)));
+}
+
+}  // namespace
+
+void Canvas::begin(Size visible, float pixelsPerPoint) {
+    if (pixelsPerPoint != scale_ || atlas_.isCrowded()) atlas_.clear();
+    scale_ = pixelsPerPoint;
+    pixelSize_ = {snap(visible.width * scale_), snap(visible.height * scale_)};
+    state_ = {};
+    outerClips_.clear();
+    clip_ = {{}, visible};
+    mesh_.clear();
+    mesh_.setClip(snapped(clip_));
+}
+
+void Canvas::pushClip(const Rect& world) {
+    outerClips_.push_back(clip_);
+    clip_ = clip_.intersection(world);
+    mesh_.setClip(snapped(clip_));
+}
+
+void Canvas::popClip() {
+    clip_ = outerClips_.back();
+    outerClips_.pop_back();
+    mesh_.setClip(snapped(clip_));
+}
+
+PixelBox Canvas::snapped(const Rect& world) const {
+    return {snap(world.left() * scale_), snap(pixelSize_.height - world.top() * scale_),
+            snap(world.right() * scale_), snap(pixelSize_.height - world.bottom() * scale_)};
+}
+
+float Canvas::turnedZoom() const {
+    const Affine& t = state_.transform;
+    // Rounded, or the error in a sine would look like a change of size.
+    constexpr float kSteps = 1024;
+    return snap(std::max(std::hypot(t.a, t.b), std::hypot(t.c, t.d)) * kSteps) / kSteps;
+}
+
+Affine Canvas::pixelsToScreen(Vec2 origin, float densityX, float densityY) const {
+    const Affine& t = state_.transform;
+    const Vec2 at = toScreen(origin);
+    const float x = scale_ / densityX;
+    const float y = scale_ / densityY;
+    return {t.a * x, -t.b * x, -t.c * y, t.d * y, at.x, at.y};
+}
+
+Canvas::Placement Canvas::place(const Rect& box) const {
+    const Affine& t = state_.transform;
+    const Vec2 corner{box.left(), box.top()};
+    if (isUpright()) {
+        const Vec2 at = toScreen(corner);
+        return {{1, 0, 0, 1, snap(at.x), snap(at.y)},
+                snapUp(box.size.width * t.a * scale_),
+                snapUp(box.size.height * t.d * scale_),
+                true};
+    }
+    const float density = turnedZoom() * scale_;
+    return {pixelsToScreen(corner, density, density), box.size.width * density, box.size.height * density,
+            false};
+}
+
+Color Canvas::shaded(Color color) const {
+    if (state_.tint != Color::White) color = multiply(color, state_.tint);
+    return state_.grey ? greyed(color) : color;
+}
+
+void Canvas::addTurned(const Quad& quad, const Affine& toScreen) {
+    const auto corner = [&](float x, float y, float u, float v) {
+        const Vec2 at = toScreen.apply(Vec2{x, y});
+        return Vertex{at.x, at.y, quad.color, u, v};
+    };
+    const PixelBox& box = quad.box;
+    const Region& region = quad.region;
+    const std::array corners{corner(box.left, box.top, region.u0, region.v0),
+                             corner(box.right, box.top, region.u1, region.v0),
+                             corner(box.right, box.bottom, region.u1, region.v1),
+                             corner(box.left, box.bottom, region.u0, region.v1)};
+    mesh_.add(corners, region.page);
+}
+
+void Canvas::picture(const Picture& picture, const Rect& box, Color color) {
+    drawPicture(picture, box, nullptr, color);
+}
+
+void Canvas::picturePart(const Picture& picture, const Rect& box, const Rect& part, Color color) {
+    drawPicture(picture, box, &part, color);
+}
+
+void Canvas::drawPicture(const Picture& picture, const Rect& box, const Rect* part, Color color) {
+    const Placement placed = place(box);
+    if (!picture.artwork || !(placed.width > 0 && placed.height > 0)) return;
+    color = shaded(color);
+    const auto add = [&](Quad quad) {
+        if (part && !quad.cutTo({part->left() * placed.width, (1 - part->top()) * placed.height,
+                                 part->right() * placed.width, (1 - part->bottom()) * placed.height})) {
+            return;
+        }
+        if (!placed.upright) return addTurned(quad, placed.toScreen);
+        quad.box = quad.box.moved({placed.toScreen.tx, placed.toScreen.ty});
+        mesh_.add(quad);
+    };
+
+    const float shownZoom = zoom();
+    const float tileZoom = paintedZoom(shownZoom);
+    const float stretch = shownZoom / tileZoom;
+    const bool sliced = isSliced(picture.slice) && box.size != picture.size;
+    const Size painted = sliced ? picture.size : box.size;
+    const Artwork::Tile& tile =
+        picture.artwork->tile(atlas_, wholePixels(painted.width * tileZoom * scale_),
+                              wholePixels(painted.height * tileZoom * scale_), state_.grey);
+    const Region& region = tile.region;
+    if (!sliced) {
+        const Vec2 bleed = tile.bleed == 0
+                               ? Vec2{}
+                               : Vec2{placed.width / tile.width, placed.height / tile.height} * tile.bleed;
+        return add({{-bleed.x, -bleed.y, placed.width + bleed.x, placed.height + bleed.y}, region, color});
+    }
+
+    const Insets& slice = picture.slice;
+    const auto bleed = static_cast<float>(tile.bleed);
+    const Cuts x =
+        cutsOf({painted.width, slice.left, slice.right, float(tile.width), bleed, region.u0, region.u1},
+               placed.width, stretch);
+    const Cuts y =
+        cutsOf({painted.height, slice.top, slice.bottom, float(tile.height), bleed, region.v0, region.v1},
+               placed.height, stretch);
+    for (size_t row = 0; row < 3; ++row) {
+        for (size_t column = 0; column < 3; ++column) {
+            if (x.at[column] >= x.at[column + 1] || y.at[row] >= y.at[row + 1]) continue;
+            add({{x.at[column], y.at[row], x.at[column + 1], y.at[row + 1]},
+                 {region.page, x.uv[column], y.uv[row], x.uv[column + 1], y.uv[row + 1]},
+                 color});
+        }
+    }
+}
+
+void Canvas::pictureSector(const Picture& picture, const Rect& box, float from, float to, Color color) {
+    const Placement placed = place(box);
+    if (!picture.artwork || !(placed.width > 0 && placed.height > 0)) return;
+    const float density = paintedZoom(zoom()) * scale_;
+    const Artwork::Tile& tile = picture.artwork->tile(atlas_, wholePixels(box.size.width * density),
+                                                      wholePixels(box.size.height * density), state_.grey);
+    const auto vertex = [&](Vec2 unit) {
+        const Vec2 at = placed.toScreen.apply(Vec2{unit.x * placed.width, unit.y * placed.height});
+        const float u = (tile.bleed + unit.x * tile.width) / (tile.width + 2 * tile.bleed);
+        const float v = (tile.bleed + unit.y * tile.height) / (tile.height + 2 * tile.bleed);
+        return Vertex{at.x, at.y, shaded(color), std::lerp(tile.region.u0, tile.region.u1, u),
+                      std::lerp(tile.region.v0, tile.region.v1, v)};
+    };
+    // One triangle for each eighth of a turn, so that none reaches around a corner.
+    constexpr int kWedges = 8;
+    to = std::min(to, from + 1) - std::floor(from);
+    from -= std::floor(from);
+    for (int wedge = 0; wedge < 2 * kWedges; ++wedge) {
+        const float start = std::max(from, float(wedge) / kWedges);
+        const float end = std::min(to, float(wedge + 1) / kWedges);
+        if (!(start < end)) continue;
+        const std::array corners{vertex(Anchor::Center), vertex(onUnitSquare(start)),
+                                 vertex(onUnitSquare(end))};
+        mesh_.add(corners, tile.region.page);
+    }
+}
+
+Vertex Canvas::plainVertex(Vec2 local, Color color) const {
+    const Vec2 at = toScreen(local);
+    const Vec2 white = atlas_.pages()[mesh_.lastPage()].white;
+    return {at.x, at.y, shaded(color), white.x, white.y};
+}
+
+void Canvas::fill(const Rect& box, Color color) {
+    if (box.empty() || color.a == 0) return;
+    if (!isUpright()) return gradient(box, color, color);
+    PixelBox pixels = snapped(state_.transform.apply(box));
+    // A hairline must not be rounded away.
+    pixels.right = std::max(pixels.right, pixels.left + 1);
+    pixels.bottom = std::max(pixels.bottom, pixels.top + 1);
+    const int page = mesh_.lastPage();
+    const Vec2 white = atlas_.pages()[page].white;
+    mesh_.add({pixels, {page, white.x, white.y, white.x, white.y}, shaded(color)});
+}
+
+void Canvas::gradient(const Rect& box, Color top, Color bottom) {
+    const std::array corners{
+        plainVertex({box.left(), box.top()}, top), plainVertex({box.right(), box.top()}, top),
+        plainVertex({box.right(), box.bottom()}, bottom), plainVertex(box.origin, bottom)};
+    mesh_.add(corners, mesh_.lastPage());
+}
+
+void Canvas::line(Vec2 from, Vec2 to, float width, Color color) {
+    const Vec2 along = to - from;
+    const float density = zoom() * scale_;
+    if (along.length() == 0 || density == 0) return;
+    const Vec2 across = Vec2{-along.y, along.x} * (1 / along.length());
+    // A solid core between two strips, a pixel wide, that fade out: the edges are smooth.
+    const float core = std::max(width / 2 - 0.5f / density, 0.f);
+    const std::array offsets{-core - 1 / density, -core, core, core + 1 / density};
+    const std::array colors{color.withAlpha(0), color, color, color.withAlpha(0)};
+    for (size_t i = 0; i + 1 < offsets.size(); ++i) {
+        const Vec2 near = across * offsets[i];
+        const Vec2 far = across * offsets[i + 1];
+        const std::array corners{plainVertex(from + near, colors[i]), plainVertex(to + near, colors[i]),
+                                 plainVertex(to + far, colors[i + 1]),
+                                 plainVertex(from + far, colors[i + 1])};
+        mesh_.add(corners, mesh_.lastPage());
+    }
+}
+
+void Canvas::polygon(std::span<const Vec2> corners, Color color) {
+    corners_.clear();
+    for (const Vec2 corner : corners) corners_.push_back(plainVertex(corner, color));
+    mesh_.add(corners_, mesh_.lastPage());
+}
+
+void Canvas::glyphs(const GlyphRun& run, Vec2 origin) {
+    if (run.quads.empty()) return;
+    const Affine& t = state_.transform;
+    const bool exact = isUpright() && t.a == t.d && t.a * scale_ == run.density;
+    const Vec2 at = toScreen(origin);
+    const Vec2 offset{snap(at.x), snap(at.y)};
+    const bool plain = state_.tint == Color::White && !state_.grey;
+    if (exact && plain && run.onePage && mesh_.clip().contains(run.bounds.moved(offset))) {
+        return mesh_.addUnclipped(run.quads, offset);
+    }
+    const Affine turned = pixelsToScreen(origin, run.density, run.density);
+    for (Quad quad : run.quads) {
+        quad.color = shaded(quad.color);
+        if (exact) {
+            quad.box = quad.box.moved(offset);
+            mesh_.add(quad);
+        } else {
+            addTurned(quad, turned);
+        }
+    }
+}

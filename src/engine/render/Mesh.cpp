@@ -1,0 +1,82 @@
+#include "engine/render/Mesh.h"
+
+#include <algorithm>
+
+#include "engine/render/Bitmap.h"
+
+namespace {
+
+constexpr int kInitialQuads = 512;
+
+Vertex between(const Vertex& a, const Vertex& b, float t) {
+    return {std::lerp(a.x, b.x, t), std::lerp(a.y, b.y, t), mix(a.color, b.color, t), std::lerp(a.u, b.u, t),
+            std::lerp(a.v, b.v, t)};
+}
+
+/// Keeps the part of a polygon where `sign * (vertex.*axis - limit)` is not negative.
+void cut(const std::vector<Vertex>& polygon, float Vertex::*axis, float limit, float sign,
+         std::vector<Vertex>& kept) {
+    kept.clear();
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Vertex& from = polygon[i];
+        const Vertex& to = polygon[(i + 1) % polygon.size()];
+        const float before = sign * (from.*axis - limit);
+        const float after = sign * (to.*axis - limit);
+        if (before >= 0) kept.push_back(from);
+        if (before * after < 0) kept.push_back(between(from, to, before / (before - after)));
+    }
+}
+
+}  // namespace
+
+bool Quad::cutTo(const PixelBox& limit) {
+    const PixelBox kept{std::max(box.left, limit.left), std::max(box.top, limit.top),
+                        std::min(box.right, limit.right), std::min(box.bottom, limit.bottom)};
+    if (!(kept.left < kept.right && kept.top < kept.bottom)) return false;
+    const float du = (region.u1 - region.u0) / (box.right - box.left);
+    const float dv = (region.v1 - region.v0) / (box.bottom - box.top);
+    region.u0 += (kept.left - box.left) * du;
+    region.u1 -= (box.right - kept.right) * du;
+    region.v0 += (kept.top - box.top) * dv;
+    region.v1 -= (box.bottom - kept.bottom) * dv;
+    box = kept;
+    return true;
+}
+
+void Mesh::clear() {
+    batches_.clear();
+    page_ = -1;
+    quadCount_ = 0;
+}
+
+void Mesh::prepare(int page, int quads) {
+    if (page != page_) batches_.push_back({page, quadCount_, 0});
+    page_ = page;
+    if (quadCount_ + quads <= capacity_) return;
+    capacity_ = std::max(kInitialQuads, 2 * (quadCount_ + quads));
+    vertices_.resize(size_t(capacity_) * kQuadVertices);
+}
+
+void Mesh::addUnclipped(std::span<const Quad> quads, Vec2 offset) {
+    Vertex* to = extend(quads.front().region.page, static_cast<int>(quads.size()));
+    for (const Quad& quad : quads) {
+        write(to, quad, offset, quad.color);
+        to += kQuadVertices;
+    }
+}
+
+void Mesh::add(std::span<const Vertex> corners, int page) {
+    polygon_.assign(corners.begin(), corners.end());
+    cut(polygon_, &Vertex::x, clip_.left, 1, sparePolygon_);
+    cut(sparePolygon_, &Vertex::x, clip_.right, -1, polygon_);
+    cut(polygon_, &Vertex::y, clip_.top, 1, sparePolygon_);
+    cut(sparePolygon_, &Vertex::y, clip_.bottom, -1, polygon_);
+    // A fan, two triangles at a time; an odd last one repeats its corner.
+    for (size_t i = 1; i + 1 < polygon_.size(); i += 2) {
+        Vertex* to = extend(page, 1);
+        to[0] = polygon_[0];
+        to[1] = polygon_[i];
+        to[2] = polygon_[i + 1];
+        to[3] = polygon_[std::min(i + 2, polygon_.size() - 1)];
+    }
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/Picture.h"
+
+/// In pixels from the upper left corner of the screen.
+struct Vertex {
+    float x, y;
+    Color color;
+    float u, v;
+};
+
+/// An upright box in pixels, y down.
+struct PixelBox {
+    float left = 0, top = 0, right = 0, bottom = 0;
+
+    constexpr bool contains(const PixelBox& box) const {
+        return box.left >= left && box.right <= right && box.top >= top && box.bottom <= bottom;
+    }
+    constexpr PixelBox moved(Vec2 by) const { return {left + by.x, top + by.y, right + by.x, bottom + by.y}; }
+};
+
+/// A part of the atlas, laid over a box.
+struct Quad {
+    PixelBox box;
+    Region region;
+    Color color;
+
+    /// Cuts off what lies outside `limit`. False when nothing is left.
+    bool cutTo(const PixelBox& limit);
+};
+
+/// A frame's geometry, in drawing order: four vertices to a quad, whose triangles are 0 1 2 and 0 2 3.
+/// It clips on its own, so that a clip never ends a batch, and keeps its memory from frame to frame.
+class Mesh {
+public:
+    static constexpr int kQuadVertices = 4;
+
+    /// One draw call.
+    struct Batch {
+        int page;
+        int firstQuad;
+        int quadCount;
+    };
+
+    void clear();
+    void setClip(const PixelBox& clip) { clip_ = clip; }
+    const PixelBox& clip() const { return clip_; }
+
+    void add(Quad quad) {
+        if (clip_.contains(quad.box) || quad.cutTo(clip_))
+            write(extend(quad.region.page, 1), quad, {}, quad.color);
+    }
+    /// Quads of one page that are known to need no clipping once moved by `offset`.
+    void addUnclipped(std::span<const Quad> quads, Vec2 offset);
+    /// A convex polygon.
+    void add(std::span<const Vertex> corners, int page);
+
+    int lastPage() const { return batches_.empty() ? 0 : batches_.back().page; }
+    std::span<const Batch> batches() const { return batches_; }
+    std::span<const Vertex> vertices(const Batch& batch) const {
+        return {&vertices_[size_t(batch.firstQuad) * kQuadVertices], size_t(batch.quadCount) * kQuadVertices};
+    }
+    int quadCount() const { return quadCount_; }
+
+private:
+    Vertex* extend(int page, int quads) {
+        if (page != page_ || quadCount_ + quads > capacity_) prepare(page, quads);
+        batches_.back().quadCount += quads;
+        quadCount_ += quads;
+        return vertices_.data() + size_t(quadCount_ - quads) * kQuadVertices;
+    }
+    void prepare(int page, int quads);
+
+    static void write(Vertex* to, const Quad& quad, Vec2 offset, Color color) {
+        const PixelBox box = quad.box.moved(offset);
+        const Region region = quad.region;
+        to[0] = {box.left, box.top, color, region.u0, region.v0};
+        to[1] = {box.right, box.top, color, region.u1, region.v0};
+        to[2] = {box.right, box.bottom, color, region.u1, region.v1};
+        to[3] = {box.left, box.bottom, color, region.u0, region.v1};
+    }
+
+    PixelBox clip_;
+    std::vector<Vertex> vertices_;
+    std::vector<Batch> batches_;
+    int page_ = -1;
+    int quadCount_ = 0;
+    int capacity_ = 0;
+    std::vector<Vertex> polygon_;
+    std::vector<Vertex> sparePolygon_;
+};

@@ -1,0 +1,142 @@
+#include "engine/text/Font.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+#include FT_GLYPH_H
+#include FT_STROKER_H
+
+#include <algorithm>
+#include <array>
+
+#include "base/Error.h"
+
+namespace {
+
+constexpr const char* kPlainFile = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+constexpr const char* kTitleFile = "/usr/share/fonts/opentype/noto/NotoSerifCJK-Bold.ttc";
+constexpr FT_Long kSimplifiedChinese = 2;  // its place in both collections
+constexpr float kFixedOne = 64;            // FreeType's 26.6 numbers
+/// Sizes are rounded to a quarter of a pixel, so that near ones share their glyphs.
+constexpr float kSizeSteps = 4;
+constexpr float kMaxPixels = 512;
+
+class Typeface {
+public:
+    explicit Typeface(const char* file) {
+        if (FT_Init_FreeType(&library_) != 0 ||
+            FT_New_Face(library_, file, kSimplifiedChinese, &face_) != 0) {
+            FT_Done_FreeType(library_);
+            throw Error(std::string("cannot open the font ") + file);
+        }
+        for (char32_t code = 0; code < ascii_.size(); ++code) ascii_[code] = lookUpAdvance(code);
+    }
+    Typeface(const Typeface&) = delete;
+    ~Typeface() { FT_Done_FreeType(library_); }
+
+    float advance(char32_t code) const { return code < ascii_.size() ? ascii_[code] : lookUpAdvance(code); }
+
+    Font::PaintedGlyph paint(const Font::Request& request) const {
+        FT_Glyph glyph = nullptr;
+        if (FT_Set_Char_Size(face_, 0, std::lround(request.pixels * kFixedOne), 0, 0) != 0 ||
+            FT_Load_Char(face_, request.code, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0 ||
+            FT_Get_Glyph(face_->glyph, &glyph) != 0) {
+            return {};
+        }
+        if (request.outline > 0) grow(glyph, request.outline);
+        Font::PaintedGlyph painted;
+        if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0) {
+            painted = copyOf(*reinterpret_cast<FT_BitmapGlyph>(glyph));
+        }
+        FT_Done_Glyph(glyph);
+        return painted;
+    }
+
+private:
+    float lookUpAdvance(char32_t code) const {
+        FT_Fixed units = 0;
+        FT_Get_Advance(face_, FT_Get_Char_Index(face_, code), FT_LOAD_NO_SCALE, &units);
+        return static_cast<float>(units) / face_->units_per_EM;
+    }
+
+    void grow(FT_Glyph& glyph, float pixels) const {
+        FT_Stroker stroker = nullptr;
+        if (FT_Stroker_New(library_, &stroker) != 0) return;
+        FT_Stroker_Set(stroker, std::lround(pixels * kFixedOne), FT_STROKER_LINECAP_ROUND,
+                       FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
+        FT_Stroker_Done(stroker);
+    }
+
+    /// With a clear pixel all round, which keeps the edges of turned text smooth.
+    static Font::PaintedGlyph copyOf(const FT_BitmapGlyphRec& glyph) {
+        const int width = static_cast<int>(glyph.bitmap.width);
+        const int height = static_cast<int>(glyph.bitmap.rows);
+        if (width == 0 || height == 0) return {};
+        Font::PaintedGlyph painted{Bitmap(width + 2, height + 2, Color::White.withAlpha(0)), glyph.left - 1,
+                                   -glyph.top - 1};
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                painted.bitmap.at(x + 1, y + 1).a = glyph.bitmap.buffer[y * glyph.bitmap.pitch + x];
+            }
+        }
+        return painted;
+    }
+
+    FT_Library library_ = nullptr;
+    FT_Face face_ = nullptr;
+    std::array<float, 128> ascii_{};
+};
+
+const Typeface& typeface(FontFace face) {
+    if (face == FontFace::Title) {
+        static const Typeface title(kTitleFile);
+        return title;
+    }
+    static const Typeface plain(kPlainFile);
+    return plain;
+}
+
+bool isIdeograph(char32_t code) {
+    return code >= 0x4E00 && code <= 0x9FFF;
+}
+
+uint64_t stepsOf(float pixels) {
+    return pixels > 0 ? static_cast<uint64_t>(std::min(pixels, kMaxPixels) * kSizeSteps + 0.5f) : 0;
+}
+
+/// For an atlas that does not paint: the box that the glyph would roughly have.
+Atlas::Glyph estimate(Atlas& atlas, const Font::Request& request) {
+    const int margin = static_cast<int>(request.outline) + 1;
+    const int width =
+        static_cast<int>(Font::advance(request.face, request.code) * request.pixels) + 2 * margin;
+    const int height = static_cast<int>(request.pixels) + 2 * margin;
+    const int ascent = static_cast<int>((0.5f + Font::kBaselineBelowMiddle) * request.pixels);
+    return {atlas.reserve(width, height), -margin, -ascent - margin, width, height};
+}
+
+Atlas::Glyph addPainted(Atlas& atlas, const Font::Request& request) {
+    const Font::PaintedGlyph painted = Font::paint(request);
+    if (painted.bitmap.empty()) return {};
+    return {atlas.add(painted.bitmap), painted.left, painted.top, painted.bitmap.width,
+            painted.bitmap.height};
+}
+
+}  // namespace
+
+float Font::advance(FontFace face, char32_t code) {
+    return isIdeograph(code) ? 1 : typeface(face).advance(code);
+}
+
+Font::PaintedGlyph Font::paint(const Request& request) {
+    return typeface(request.face).paint(request);
+}
+
+const Atlas::Glyph& Font::glyph(Atlas& atlas, const Request& request) {
+    const uint64_t size = stepsOf(request.pixels);
+    const uint64_t outline = stepsOf(request.outline);
+    const uint64_t key = request.code | uint64_t(request.face) << 24 | size << 32 | outline << 48;
+    if (const auto found = atlas.glyphs().find(key); found != atlas.glyphs().end()) return found->second;
+    const Request rounded{request.face, request.code, size / kSizeSteps, outline / kSizeSteps};
+    return atlas.glyphs()[key] = atlas.paints() ? addPainted(atlas, rounded) : estimate(atlas, rounded);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/render/Atlas.h"
+
+enum class FontFace : uint8_t { Plain, Title };
+
+/// The two typefaces. Each is opened on first use and kept for the process.
+namespace Font {
+
+/// The baseline lies this many font sizes below the middle of a line.
+inline constexpr float kBaselineBelowMiddle = 0.38f;
+
+/// How far the pen moves, in font sizes. Paints nothing.
+float advance(FontFace face, char32_t code);
+
+/// A glyph `pixels` high; with an `outline`, its shape grown by so many pixels.
+struct Request {
+    FontFace face;
+    char32_t code;
+    float pixels;
+    float outline = 0;
+};
+
+struct PaintedGlyph {
+    Bitmap bitmap;  // white; empty for a blank
+    int left = 0;   // from the pen, y down
+    int top = 0;
+};
+PaintedGlyph paint(const Request& request);
+
+/// Adds the glyph to the atlas unless it is there.
+const Atlas::Glyph& glyph(Atlas& atlas, const Request& request);
+
+}  // namespace Font

@@ -1,0 +1,160 @@
+#include "engine/text/TextBlock.h"
+
+#include <algorithm>
+
+#include "base/Text.h"
+
+namespace {
+
+constexpr float kLineHeight = 1.25f;  // font sizes
+constexpr float kTabWidth = 2;
+constexpr float kWrapTolerance = 0.01f;
+constexpr char32_t kFirstWideLetter = 0x2E80;
+constexpr std::u32string_view kNeverFirst = U",.!?:;%)]}，。、！？：；％）】》」』”’…～";
+constexpr std::u32string_view kNeverLast = U"([{（【《「『“‘";
+
+bool isSpace(char32_t code) {
+    return code <= U' ';
+}
+
+bool isBlank(char32_t code) {
+    return isSpace(code) || code == U'\u3000' || code == TextBlock::kGap;
+}
+
+bool mayBreakBetween(char32_t before, char32_t after) {
+    if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos)
+        return false;
+    return isSpace(before) || before >= kFirstWideLetter || after >= kFirstWideLetter;
+}
+
+float rounded(float value) {
+    return static_cast<float>(static_cast<int>(value + 0.5f));
+}
+
+/// Whole points, so that letters that are snapped to pixels stand evenly.
+float advanceOf(FontFace face, char32_t code, float size) {
+    if (code < U' ') return code == U'\t' ? kTabWidth * size : 0;
+    return rounded(Font::advance(face, code) * size);
+}
+
+float shareOfSlack(Align align) {
+    return static_cast<float>(align) / 2;
+}
+
+}  // namespace
+
+PixelBox TextBlock::Letter::cell() const {
+    const float middle = pen.y - Font::kBaselineBelowMiddle * size;
+    return {pen.x, middle - size / 2, pen.x + advance, middle + size / 2};
+}
+
+void TextBlock::append(std::string_view text, FontFace face, float size, Color color) {
+    if (letters_.empty()) letters_.reserve(utf8::length(text));
+    for (size_t offset = 0; offset < text.size();) {
+        const char32_t code = utf8::next(text, offset);
+        letters_.push_back({code, size, advanceOf(face, code, size), color});
+    }
+}
+
+void TextBlock::appendGap(float size) {
+    letters_.push_back({kGap, size, size});
+}
+
+void TextBlock::recolor(int first, int count, Color color) {
+    const auto end = std::min<int64_t>(int64_t{first} + count, std::ssize(letters_));
+    for (int i = std::max(first, 0); i < end; ++i) letters_[i].color = color;
+    generation_ = 0;
+}
+
+size_t TextBlock::lineEnd(size_t first, float wrapWidth) const {
+    float width = 0;
+    for (size_t i = first; i < letters_.size(); ++i) {
+        if (letters_[i].code == U'\n') return i + 1;
+        width += letters_[i].advance;
+        const bool fits = wrapWidth <= 0 || width <= wrapWidth + kWrapTolerance;
+        if (fits || i == first || isSpace(letters_[i].code)) continue;
+        for (size_t at = i; at > first; --at) {
+            if (mayBreakBetween(letters_[at - 1].code, letters_[at].code)) return at;
+        }
+        return i;
+    }
+    return letters_.size();
+}
+
+float TextBlock::lineWidth(size_t first, size_t end) const {
+    // Spaces at which a line was wrapped hang beyond it.
+    const bool wrapped = end < letters_.size() && letters_[end - 1].code != U'\n';
+    while (wrapped && end > first && isSpace(letters_[end - 1].code)) --end;
+    float width = 0;
+    for (size_t i = first; i < end; ++i) width += letters_[i].advance;
+    return width;
+}
+
+void TextBlock::arrange(const TextStyle& style, float wrapWidth) {
+    generation_ = 0;
+    size_ = {};
+    lineCount_ = 0;
+    const auto addLine = [&](float largest) {
+        if (lineCount_++ > 0) size_.height += style.lineSpacing;
+        const float height = style.lineHeight > 0 ? style.lineHeight : rounded(largest * kLineHeight);
+        size_.height += height;
+        return size_.height - height / 2 + Font::kBaselineBelowMiddle * largest;
+    };
+
+    const float share = shareOfSlack(style.align);
+    for (size_t first = 0, end = 0; first < letters_.size(); first = end) {
+        end = lineEnd(first, wrapWidth);
+        const std::span line(&letters_[first], end - first);
+        float largest = 0;
+        for (const Letter& letter : line) largest = std::max(largest, letter.size);
+        const float width = lineWidth(first, end);
+        size_.width =
+            std::max(size_.width, wrapWidth > 0 && line.size() > 1 ? std::min(width, wrapWidth) : width);
+        Vec2 pen{-share * width, addLine(largest)};
+        for (Letter& letter : line) {
+            letter.pen = pen;
+            pen.x += letter.advance;
+        }
+    }
+    if (letters_.empty()) addLine(style.size);
+    for (Letter& letter : letters_) letter.pen.x += share * size_.width;
+}
+
+void TextBlock::placeGlyphs(Atlas& atlas, const TextStyle& style, float pixelsPerPoint, float outline) const {
+    for (const Letter& letter : letters_) {
+        if (isBlank(letter.code)) continue;
+        const Atlas::Glyph& glyph = Font::glyph(
+            atlas, {style.face, letter.code, letter.size * pixelsPerPoint, outline * pixelsPerPoint});
+        if (glyph.width == 0) continue;
+        const float left = rounded(letter.pen.x * pixelsPerPoint) + glyph.left;
+        const float top = rounded(letter.pen.y * pixelsPerPoint) + glyph.top;
+        const PixelBox box{left, top, left + glyph.width, top + glyph.height};
+        const PixelBox all = run_.quads.empty() ? box : run_.bounds;
+        run_.bounds = {std::min(all.left, box.left), std::min(all.top, box.top),
+                       std::max(all.right, box.right), std::max(all.bottom, box.bottom)};
+        run_.quads.push_back({box, glyph.region, outline > 0 ? style.outlineColor : letter.color});
+        run_.onePage = run_.onePage && glyph.region.page == run_.quads.front().region.page;
+    }
+}
+
+void TextBlock::draw(Canvas& canvas, const TextStyle& style, Vec2 corner, float shrink) const {
+    if (letters_.empty()) return;
+    // While the zoom changes, the glyphs of the plain size are stretched: no frame paints its own.
+    const float zoom = canvas.zoom();
+    const bool settled = zoom == lastZoom_ || lastZoom_ == 0;
+    lastZoom_ = zoom;
+    const float density = (settled ? zoom : 1) * canvas.pixelsPerPoint();
+    if (!(density > 0)) return;
+
+    Atlas& atlas = canvas.atlas();
+    if (generation_ != atlas.generation() || density != run_.density) {
+        generation_ = atlas.generation();
+        run_.density = density;
+        run_.onePage = true;
+        run_.quads.clear();
+        run_.quads.reserve(letters_.size() * (style.outlineWidth > 0 ? 2 : 1));
+        if (style.outlineWidth > 0) placeGlyphs(atlas, style, density * shrink, style.outlineWidth);
+        placeGlyphs(atlas, style, density * shrink, 0);
+    }
+    canvas.glyphs(run_, corner);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/Canvas.h"
+#include "engine/text/TextStyle.h"
+
+/// Letters set in lines. Its own space is in points from its upper left corner, y down.
+class TextBlock {
+public:
+    /// The code of a letter that only keeps room, for a picture in the text.
+    static constexpr char32_t kGap = 0xFFFC;
+
+    struct Letter {
+        char32_t code;
+        float size;
+        float advance;
+        Color color;
+        Vec2 pen;  // on the baseline
+
+        /// The square in which the letter stands, cut to its advance.
+        PixelBox cell() const;
+    };
+
+    void clear() { letters_.clear(); }
+    /// One letter for each character, line feeds included.
+    void append(std::string_view text, FontFace face, float size, Color color);
+    void appendGap(float size);
+    void recolor(int first, int count, Color color);
+    /// Breaks the lines; with a `wrapWidth` of 0 only at line feeds.
+    void arrange(const TextStyle& style, float wrapWidth);
+
+    Size size() const { return size_; }
+    int lineCount() const { return lineCount_; }
+    std::span<const Letter> letters() const { return letters_; }
+
+    /// `corner` is the upper left one, in the node's space.
+    void draw(Canvas& canvas, const TextStyle& style, Vec2 corner, float shrink) const;
+
+private:
+    size_t lineEnd(size_t first, float wrapWidth) const;
+    float lineWidth(size_t first, size_t end) const;
+    void placeGlyphs(Atlas& atlas, const TextStyle& style, float pixelsPerPoint, float outline) const;
+
+    std::vector<Letter> letters_;
+    Size size_;
+    int lineCount_ = 0;
+
+    // What was last drawn.
+    mutable Canvas::GlyphRun run_;
+    mutable uint32_t generation_ = 0;
+    mutable float lastZoom_ = 0;
+};

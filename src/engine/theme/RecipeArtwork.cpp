@@ -1,0 +1,255 @@
+#include "engine/theme/RecipeArtwork.h"
+
+#include <algorithm>
+
+#include "base/Error.h"
+#include "engine/render/Mesh.h"
+#include "engine/services/Disk.h"
+
+namespace {
+
+using Shape = Recipe::Shape;
+
+constexpr float kShadowDrop = 0.3f;  // of its width
+constexpr Color kFigureShadow{0, 0, 0, 150};
+constexpr float kGlossInset = 2;
+constexpr float kGlossHeight = 0.45f;
+constexpr float kCaptionOutline = 1.25f;
+constexpr float kCaptionMargin = 2;
+
+float unit(float value) {
+    return std::clamp(value, 0.f, 1.f);
+}
+
+float smooth(float value) {
+    const float t = unit(value);
+    return t * t * (3 - 2 * t);
+}
+
+float lengthOf(float x, float y) {
+    return std::sqrt(x * x + y * y);
+}
+
+/// How far a point lies outside a shape around the origin; negative inside.
+float distanceTo(Shape shape, Vec2 point, Vec2 half, float radius) {
+    const Vec2 p{std::abs(point.x), std::abs(point.y)};
+    const auto beyond = [&](Vec2 from, Vec2 to) {
+        const Vec2 normal{from.y - to.y, to.x - from.x};
+        return ((p.x - from.x) * normal.x + (p.y - from.y) * normal.y) / lengthOf(normal.x, normal.y);
+    };
+    switch (shape) {
+        case Shape::Circle: {
+            const float reach = lengthOf(p.x / half.x, p.y / half.y);
+            const float slope = lengthOf(p.x / (half.x * half.x), p.y / (half.y * half.y));
+            return slope > 0 ? reach * (reach - 1) / slope : -std::min(half.x, half.y);
+        }
+        case Shape::Diamond: return beyond({0, half.y}, {half.x, 0});
+        case Shape::Hexagon:
+            return std::max(p.y - half.y, beyond({half.x - half.y / 2, half.y}, {half.x, 0}));
+        case Shape::Ribbon: return std::max(p.y - half.y, beyond({half.x, half.y}, {half.x - half.y / 2, 0}));
+        case Shape::Pill: radius = std::min(half.x, half.y); break;
+        case Shape::Rect: radius = std::min({radius, half.x, half.y}); break;
+    }
+    const Vec2 out{p.x - half.x + radius, p.y - half.y + radius};
+    return lengthOf(std::max(out.x, 0.f), std::max(out.y, 0.f)) + std::min(std::max(out.x, out.y), 0.f) -
+           radius;
+}
+
+/// Paints one layer. Lengths are in pixels, y down.
+class LayerPainter {
+public:
+    /// Gradients run within `stretched`, the part between the slice margins, so that they stay even.
+    LayerPainter(Bitmap& target, const Recipe::Layer& layer, PixelBox box, PixelBox stretched,
+                 float pixelsPerPoint)
+        : target_(target),
+          layer_(layer),
+          box_(box),
+          scale_(pixelsPerPoint),
+          half_{(box.right - box.left) / 2, (box.bottom - box.top) / 2},
+          center_(Vec2{box.left, box.top} + half_) {
+        ramp_ = {std::max(box.left, stretched.left), std::max(box.top, stretched.top),
+                 std::min(box.right, stretched.right), std::min(box.bottom, stretched.bottom)};
+        if (ramp_.left >= ramp_.right || ramp_.top >= ramp_.bottom) ramp_ = box;
+    }
+
+    void paint() {
+        if (layer_.frame.shows()) paintFrame();
+        if (layer_.figure.shows()) paintFigure();
+        if (!layer_.caption.text.empty()) paintCaption();
+    }
+
+private:
+    void blend(int x, int y, Color color, float coverage) {
+        target_.blend(x, y, color, coverage * layer_.opacity);
+    }
+
+    float distance(Vec2 at) const {
+        return distanceTo(layer_.frame.shape, at - center_, half_, layer_.frame.radius * scale_);
+    }
+    float down(Vec2 at) const { return (at.y - ramp_.top) / (ramp_.bottom - ramp_.top); }
+
+    float along(Vec2 at) const {
+        switch (layer_.frame.direction) {
+            case Recipe::Direction::Horizontal: return (at.x - ramp_.left) / (ramp_.right - ramp_.left);
+            case Recipe::Direction::Radial:
+                return lengthOf((at.x - center_.x) / half_.x, (at.y - center_.y) / half_.y);
+            case Recipe::Direction::Vertical: break;
+        }
+        return down(at);
+    }
+
+    /// The frame's colour at a point `depth` pixels inside its edge.
+    Color frameColor(Vec2 at, float depth) const {
+        const Recipe::Frame& frame = layer_.frame;
+        const float border = frame.borderWidth > 0 ? std::max(frame.borderWidth * scale_, 1.f) : 0;
+        Color color = frame.fill.at(along(at));
+        if (frame.glow.a > 0) {
+            const float nearness = unit(1 - (depth - border) / (frame.glowWidth * scale_));
+            color = over(color, frame.glow, nearness * nearness);
+        }
+        if (frame.gloss > 0) {
+            const float height = 2 * half_.y * kGlossHeight;
+            const float within =
+                unit(depth - border - kGlossInset * scale_ + 0.5f) * unit(box_.top + height - at.y);
+            color = over(color, Color::White, frame.gloss * within * (1 - 0.6f * (at.y - box_.top) / height));
+        }
+        return border > 0 ? over(color, frame.border.at(down(at)), unit(border - depth + 0.5f)) : color;
+    }
+
+    void paintFrame() {
+        const Recipe::Frame& frame = layer_.frame;
+        const float shadow = frame.shadow * scale_;
+        const int margin = static_cast<int>(std::ceil(shadow * (1 + kShadowDrop)));
+        for (int y = static_cast<int>(box_.top) - margin; y < box_.bottom + margin; ++y) {
+            for (int x = static_cast<int>(box_.left) - margin; x < box_.right + margin; ++x) {
+                const Vec2 at{x + 0.5f, y + 0.5f};
+                const float depth = -distance(at);
+                const float coverage =
+                    frame.feather > 0 ? smooth(depth / (frame.feather * scale_)) : unit(depth + 0.5f);
+                if (shadow > 0 && depth < 0.5f) {
+                    const float nearness = unit(1 - distance(at - Vec2{0, shadow * kShadowDrop}) / shadow);
+                    blend(x, y, frame.shadowColor, nearness * nearness);
+                }
+                if (coverage > 0) blend(x, y, frameColor(at, depth), coverage);
+            }
+        }
+    }
+
+    Bitmap drawFigure() const {
+        const Recipe::Figure& figure = layer_.figure;
+        const std::string document =
+            figure.file.empty() ? figure.document : Disk::read(figure.file).value_or("");
+        const int width = std::max(1, static_cast<int>(std::lround(2 * half_.x * figure.scale)));
+        const int height = std::max(1, static_cast<int>(std::lround(2 * half_.y * figure.scale)));
+        Bitmap bitmap = Bitmap::fromSvg(document, width, figure.covers ? 0 : height);
+        if (figure.covers && bitmap.height < height) bitmap = Bitmap::fromSvg(document, 0, height);
+        if (bitmap.empty()) throw Error("cannot draw " + figure.file + figure.document);
+        return bitmap;
+    }
+
+    void paintFigure() {
+        const Recipe::Figure& figure = layer_.figure;
+        const Bitmap bitmap = drawFigure();
+        const int left =
+            static_cast<int>(std::lround(center_.x + figure.offset.x * scale_ - bitmap.width / 2.f));
+        const int top =
+            static_cast<int>(std::lround(center_.y - figure.offset.y * scale_ - bitmap.height / 2.f));
+        const auto stamp = [&](int shift, auto colorOf) {
+            for (int y = 0; y < bitmap.height; ++y) {
+                for (int x = 0; x < bitmap.width; ++x) {
+                    const Color pixel = bitmap.at(figure.mirrored ? bitmap.width - 1 - x : x, y);
+                    const Vec2 at{left + x + 0.5f, top + y + 0.5f};
+                    if (pixel.a == 0 || (figure.covers && distance(at) > 0)) continue;
+                    blend(left + x + shift / 2, top + y + shift, colorOf(pixel, (y + 0.5f) / bitmap.height),
+                          pixel.a / 255.f);
+                }
+            }
+        };
+        if (figure.shadow > 0)
+            stamp(std::max(1, static_cast<int>(std::lround(figure.shadow * scale_))),
+                  [](Color, float) { return kFigureShadow; });
+        stamp(0, [&](Color pixel, float fraction) {
+            return figure.tint.empty() ? pixel.withAlpha(255) : figure.tint.at(fraction);
+        });
+    }
+
+    void paintCaption() {
+        const Recipe::Caption& caption = layer_.caption;
+        float ems = 0;
+        for (const char32_t code : caption.text) ems += Font::advance(caption.face, code);
+        const float room = 2 * (half_.x - kCaptionMargin * scale_);
+        const float size = caption.cells ? caption.size * scale_
+                                         : std::max(1.f, std::min(caption.size * scale_, room / ems));
+        const float cell = 2 * half_.x / caption.text.size();
+        const Vec2 middle = center_ + Vec2{caption.offset.x, -caption.offset.y} * scale_;
+
+        for (const float outline : {kCaptionOutline * scale_, 0.f}) {
+            float pen = caption.cells ? box_.left : middle.x - ems * size / 2;
+            for (const char32_t code : caption.text) {
+                const float advance = Font::advance(caption.face, code) * size;
+                // A letter that is wider than its cell would be cut by it.
+                const float fit =
+                    caption.cells ? std::min(1.f, (cell - kCaptionOutline * scale_) / advance) : 1;
+                const float step = caption.cells ? cell : advance;
+                paintGlyph({caption.face, code, size * fit, outline},
+                           {pen + (step - advance * fit) / 2, middle.y + Font::kBaselineBelowMiddle * size},
+                           middle.y - size / 2, size);
+                pen += step;
+            }
+        }
+    }
+
+    void paintGlyph(const Font::Request& request, Vec2 pen, float lineTop, float lineHeight) {
+        const Font::PaintedGlyph glyph = Font::paint(request);
+        const int left = static_cast<int>(std::lround(pen.x)) + glyph.left;
+        const int top = static_cast<int>(std::lround(pen.y)) + glyph.top;
+        for (int y = 0; y < glyph.bitmap.height; ++y) {
+            const Color color = request.outline > 0
+                                    ? layer_.caption.outline
+                                    : layer_.caption.color.at((top + y - lineTop) / lineHeight);
+            for (int x = 0; x < glyph.bitmap.width; ++x)
+                blend(left + x, top + y, color, glyph.bitmap.at(x, y).a / 255.f);
+        }
+    }
+
+    Bitmap& target_;
+    const Recipe::Layer& layer_;
+    PixelBox box_;
+    float scale_;
+    Vec2 half_;
+    Vec2 center_;
+    PixelBox ramp_;
+};
+
+}  // namespace
+
+float RecipeArtwork::pixelsPerPoint(int width, int height) const {
+    return std::min(width / recipe_.size.width, height / recipe_.size.height);
+}
+
+int RecipeArtwork::bleed(int width, int height) const {
+    float shadow = 0;
+    for (const Recipe::Layer& layer : recipe_.layers) shadow = std::max(shadow, layer.frame.shadow);
+    return shadow > 0
+               ? static_cast<int>(std::ceil(shadow * (1 + kShadowDrop) * pixelsPerPoint(width, height)))
+               : 0;
+}
+
+Bitmap RecipeArtwork::paint(int width, int height) const {
+    const int margin = bleed(width, height);
+    const float scale = pixelsPerPoint(width, height);
+    const Insets& slice = recipe_.slice;
+    const PixelBox stretched = PixelBox{slice.left * scale, slice.top * scale, width - slice.right * scale,
+                                        height - slice.bottom * scale}
+                                   .moved({margin, margin});
+
+    Bitmap bitmap(width + 2 * margin, height + 2 * margin);
+    for (const Recipe::Layer& layer : recipe_.layers) {
+        PixelBox box{std::round(layer.box.left() * width), std::round((1 - layer.box.top()) * height),
+                     std::round(layer.box.right() * width), std::round((1 - layer.box.bottom()) * height)};
+        box.right = std::max(box.right, box.left + 1);
+        box.bottom = std::max(box.bottom, box.top + 1);
+        LayerPainter(bitmap, layer, box.moved({margin, margin}), stretched, scale).paint();
+    }
+    return bitmap;
+}

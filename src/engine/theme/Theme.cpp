@@ -1,0 +1,159 @@
+#include "engine/theme/Theme.h"
+
+#include <charconv>
+
+#include "base/Runtime.h"
+#include "base/Text.h"
+#include "engine/services/FileUtils.h"
+#include "engine/theme/RecipeArtwork.h"
+#include "engine/theme/ThemeTable.h"
+
+namespace {
+
+class FileArtwork : public Artwork {
+public:
+    explicit FileArtwork(Bitmap bitmap) : bitmap_(std::move(bitmap)) {}
+
+protected:
+    Bitmap paint(int width, int height) const override { return bitmap_.shrunk(width, height); }
+
+private:
+    Bitmap bitmap_;
+};
+
+std::optional<Color> hexColor(std::string_view text) {
+    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return {};
+    uint32_t value = 0;
+    const char* end = text.data() + text.size();
+    if (std::from_chars(text.data() + 1, end, value, 16).ptr != end) return {};
+    return text.size() == 7 ? Color::rgb(value)
+                            : Color::rgb(value >> 8).withAlpha(static_cast<uint8_t>(value));
+}
+
+}  // namespace
+
+struct Theme::Files {
+    explicit Files(std::string themeFolder) : folder(std::move(themeFolder)) {
+        for (const std::string& name : Disk::list(folder)) {
+            if (name.ends_with(".json")) add(name, make<ThemeFile>(folder, name));
+        }
+    }
+
+    void add(std::string_view name, const Ref<ThemeFile>& file) {
+        if (name.starts_with("pictures")) {
+            pictures.add(file);
+        } else if (name.starts_with("animations")) {
+            animations.add(file);
+        } else if (name.starts_with("styles")) {
+            for (const auto& element : file->record.members()) styles[element.first].add(file, element.first);
+        } else if (name.starts_with("palette")) {
+            addPalette(*file);
+        }
+    }
+
+    void addPalette(const ThemeFile& file) {
+        for (const auto& [name, value] : file.record.members()) {
+            const std::optional<Color> color = hexColor(value.asText());
+            if (!color) throw Error(file.place(name) + ": not a colour: " + value.asText());
+            palette[name] = *color;
+        }
+    }
+
+    std::string folder;
+    ByName<Color> palette;
+    ThemeTable pictures{true};
+    ThemeTable animations;
+    ByName<ThemeTable> styles;
+};
+
+Theme& Theme::getInstance() {
+    return appInstance<Theme>();
+}
+
+Theme::Theme() {
+    static const auto shipped = std::make_shared<const Files>(FileUtils::shippedFolder() + "/theme");
+    files_ = shipped;
+}
+
+Theme::Theme(const std::string& folder) : files_(std::make_shared<const Files>(folder)) {}
+
+Theme::~Theme() = default;
+
+std::optional<Theme::Loaded> Theme::load(std::string_view name) const {
+    std::optional<Loaded> loaded;
+    if (const auto found = files_->pictures.find(name)) {
+        try {
+            const Recipe recipe = Recipe::read(found->record, *this, files_->folder);
+            loaded = {{recipe.size, recipe.slice},
+                      recipe.layers.empty() ? nullptr : make<RecipeArtwork>(recipe)};
+        } catch (const Error& error) {
+            throw Error(found->place() + ": " + error.what());
+        }
+    }
+    if (const auto bytes = FileUtils::getInstance().read(name)) {
+        Bitmap bitmap = Bitmap::decode(*bytes);
+        if (bitmap.empty()) return loaded;
+        const Picture picture{{bitmap.width, bitmap.height}, loaded ? loaded->picture.slice : Insets{}};
+        loaded = {picture, make<FileArtwork>(std::move(bitmap))};
+    }
+    return loaded;
+}
+
+const Picture* Theme::findPicture(std::string_view name) {
+    if (const auto known = pictures_.find(name); known != pictures_.end()) return &known->second.picture;
+    std::optional<Loaded> loaded = load(name);
+    if (!loaded) return nullptr;
+    loaded->picture.artwork = loaded->artwork.get();
+    return &pictures_.emplace(name, std::move(*loaded)).first->second.picture;
+}
+
+const Picture* Theme::picture(std::string_view name) {
+    const Picture* found = findPicture(name);
+    if (!found) reportError(fmt::format("unknown picture \"{}\"", name));
+    return found;
+}
+
+void Theme::loadPictureLater(std::string name, Callback<void(const Picture*)> loaded) {
+    Runtime::current().defer(guarded([this, name = std::move(name), loaded] { loaded(findPicture(name)); }));
+}
+
+std::vector<std::string> Theme::samplePictureNames() const {
+    return files_->pictures.sampleNames();
+}
+
+Json Theme::style(std::string_view element, std::string_view name) const {
+    const auto table = files_->styles.find(element);
+    if (table == files_->styles.end()) return {};
+    ByName<Json>& known = styles_[table->first];
+    if (const auto found = known.find(name); found != known.end()) return found->second;
+
+    Json attributes;
+    if (const auto found = table->second.find(name)) {
+        attributes = Json::object();
+        for (const auto& [key, value] : found->record.members()) {
+            attributes.set(key, value.isBool() ? value.dump() : value.asText());
+        }
+    }
+    return known[std::string(name)] = attributes;
+}
+
+std::optional<Color> Theme::findColor(std::string_view text) const {
+    const size_t slash = text.find('/');
+    const auto named = files_->palette.find(text.substr(0, slash));
+    if (named == files_->palette.end()) return hexColor(text);
+    if (slash == text.npos) return named->second;
+    const std::optional<int64_t> percent = parseInt(text.substr(slash + 1));
+    if (!(percent >= 0 && percent <= 100)) return {};
+    return named->second.withAlpha(static_cast<uint8_t>(named->second.a * *percent / 100));
+}
+
+Color Theme::color(std::string_view text) const {
+    const std::optional<Color> found = findColor(text);
+    if (!found) throw Error(fmt::format("not a colour: \"{}\"", text));
+    return *found;
+}
+
+Json Theme::animation(std::string_view name) const {
+    const auto found = files_->animations.find(name);
+    return found ? found->record : Json();
+}

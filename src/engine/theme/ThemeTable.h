@@ -1,0 +1,62 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Json.h"
+
+/// One file of the theme: a JSON record.
+struct ThemeFile : Object {
+    /// Throws, with file and line, when it is malformed.
+    ThemeFile(const std::string& folder, std::string fileName);
+    /// "file:line" of a key; of the first one after the key `section`, when that is given.
+    std::string place(std::string_view key, std::string_view section = {}) const;
+
+    std::string name;
+    std::string text;
+    Json record;
+};
+
+/// Records under names and patterns, gathered from many files. res/theme/README.md has the rules.
+class ThemeTable {
+public:
+    /// A record with its `like` merged in, its choices made and its captures filled in.
+    struct Found {
+        Json record;
+        const ThemeFile* file;
+        std::string_view key;
+        std::string_view section;
+
+        std::string place() const { return file->place(key, section); }
+    };
+
+    /// With `chooses`, a value that is a list or a record stands for the one element that a capture picks.
+    explicit ThemeTable(bool chooses = false) : chooses_(chooses) {}
+
+    /// Adds the file's records, or those under its key `section`. Throws when a name is there already.
+    void add(const Ref<ThemeFile>& file, const std::string& section = {});
+    /// Throws, with file and line, when a `like` names nothing or leads in a circle.
+    std::optional<Found> find(std::string_view name) const;
+    /// Each name, and one that fits each pattern.
+    std::vector<std::string> sampleNames() const;
+
+private:
+    using Captures = std::vector<std::string>;
+    struct Entry {
+        Json record;
+        Ref<ThemeFile> file;
+        std::string section;
+    };
+    using Entries = std::map<std::string, Entry, std::less<>>;
+
+    const Entries::value_type* match(std::string_view name, Captures& captures) const;
+    Json resolve(const Json& record, const Captures& captures, int depth) const;
+    Json inherit(const Json& record, const Captures& captures, int depth) const;
+
+    bool chooses_;
+    Entries names_;
+    Entries patterns_;
+};
