@@ -6,8 +6,10 @@
 #include "protocol/messages/Guild.h"
 #include "protocol/messages/Hero.h"
 #include "protocol/messages/Hud.h"
+#include "protocol/messages/Item.h"
 #include "protocol/messages/JsonFunction.h"
 #include "protocol/messages/Login.h"
+#include "protocol/messages/Player.h"
 #include "protocol/messages/Social.h"
 #include "protocol/messages/Status.h"
 #include "protocol/messages/Store.h"
@@ -37,6 +39,22 @@ Ref<Message> createMessage(ClientMsgID id) {
 
         // Hud.h
         case CM_TRAN_COMMIT: return CM_TranCommit::create();
+
+        // Item.h
+        case CM_USEITEM: return CM_UseItem::create();
+        case CM_DROPITEM: return CM_DropItem::create();
+        case CM_TAKEON:
+        case CM_TAKEOFF: return CM_EquipChange::create();
+        case CM_SPLIT_ITEM: return CM_SplitItem::create();
+        case CM_OVERLAP_ITEM: return CM_OverlapItem::create();
+        case CM_STORAGEITEM_ADD:
+        case CM_STORAGEITEM_DEL: return CM_StorageItemOper::create();
+        case CM_REQ_ITEMINFO: return CM_ReqItemInfo::create();
+        case CM_REQ_DECOMPOSEITEM: return CM_ReqDecomposeItem::create();
+        case CM_REQ_GUILDSTORE_PUT:
+        case CM_REQ_GUILDSTORE_DRAW:
+        case CM_REQ_GUILDSTORE_DESTROY: return CM_GuildStoreItems::create();
+        case CM_TAKE_CENTER_PRIZE: return CM_GroupItemOper::create();
 
         // Login.h
         case CM_REQ_SERVERLIST: return CM_ReqServerList::create();
@@ -80,12 +98,44 @@ Ref<Message> createMessage(ServerMsgID id) {
         case SM_ADD_TRAN: return SM_AddTran::create();
         case SM_DEL_TRAN: return SM_DelTran::create();
 
+        // Item.h
+        case SM_BAGITEM_LIST:
+        case SM_STORAGEITEM_LIST:
+        case SM_CENTER_PRIZE_LIST:
+        case SM_GUILDSTORE_LIST:
+        case SM_WORLDSTORE_LIST: return SM_ItemList::create();
+        case SM_BAGITEM_ADD:
+        case SM_STORAGEITEM_ADD:
+        case SM_CENTER_PRIZE_ADD:
+        case SM_GUILDSTORE_ADD:
+        case SM_WORLDSTORE_ADD: return SM_ItemAdd::create();
+        case SM_BAGITEM_DEL:
+        case SM_STORAGEITEM_DEL:
+        case SM_CENTER_PRIZE_DEL:
+        case SM_GUILDSTORE_DEL:
+        case SM_WORLDSTORE_DEL: return SM_ItemDel::create();
+        case SM_ITEM_UPDATE:
+        case SM_RESP_ITEMINFO: return ItemInfo::create();
+        case SM_ITEM_CHANGE: return SM_ItemChange::create();
+        case SM_EQUIP_LIST: return EquipList::create();
+        case SM_EQUIP_ADD: return EquipInfo::create();
+        case SM_EQUIP_DEL: return SM_EquipDel::create();
+
         // Login.h
         case SM_ACK_SERVERLIST: return SM_AckServerList::create();
         case SM_OPENWINDOW: return SM_OpenWindow::create();
         case SM_SELECT_AREA: return SM_SelectArea::create();
         case SM_LOGIN_ACK: return SM_LoginAck::create();
         case SM_DB_QUERYCHR_ACK: return SM_QueryCharAck::create();
+
+        // Player.h
+        case SM_ENTERGAME: return SM_EnterGame::create();
+        case SM_INTVALUE_CHANGED: return SM_IntValueChanged::create();
+        case SM_STRVALUE_CHANGED: return SM_StrValueChanged::create();
+        case SM_ADD_EXP: return SM_AddExp::create();
+        case SM_PLAYER_ABILITY: return SM_PlayerAbility::create();
+        case SM_HPCHANGED: return SM_HPChanged::create();
+        case SM_HPMPCHANGED: return SM_HPMPChanged::create();
 
         // Social.h
         case SM_TEXTMESSAGE: return SM_TextMessage::create();

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/Owner.h"
+#include "protocol/Message.h"
+
+class MainPlayerModel;
+
+/// Entering and leaving the game, the loading before it, and what the login keeps on the device.
+///
+/// `SM_ENTERGAME` outside the game starts the character's scope afresh, before any listener. After its
+/// listeners the core posts `LM_SHOW_UIROOT_VIEW` and then `LM_CLOSE_LOADING_VIEW`.
+class GameController : public Owner {
+public:
+    static GameController& getInstance();
+
+    GameController();
+
+    /// Nothing outside the game.
+    Ref<MainPlayerModel> getMainPlayer() const;
+    bool isInGame() const { return inGame_; }
+    /// Ends the character's scope and any loading. For the root scene, once it has removed the screens; the
+    /// links stay as they are.
+    void leaveGame();
+
+    /// Reads the static data, a table in each step. Posts `LM_LOADING_PROGRESS` for each, and then
+    /// `LM_LOADING_COMPLETE`.
+    void startLoading();
+
+    /// JSON texts, "" when there is none.
+    std::string getLastLoginUserAccountInfo() const;
+    void setLastLoginUserAccountInfo(std::string_view record);
+    std::string getUserAccountDataJsonStr() const;
+    void setUserAccountDataJsonStr(std::string_view list);
+
+    std::string getSelectedCharacterName() const;
+    void saveSelectedCharacterName(std::string_view name);
+
+    static std::string encodeWithDesAndBase64(std::string_view plain, std::string_view key);
+    /// Empty when the text does not decode under that key.
+    static std::string decodeWithBase64AndDes(std::string_view text, std::string_view key);
+    /// In lower-case hexadecimal.
+    static std::string getMD5String(std::string_view text);
+
+    static std::string getSimulatorMacAddress();
+    static void showDebugMessageBox(const std::string& text, const std::string& title);
+
+private:
+    void enterGame(const Ref<Message>& message);
+    void loadNext();
+
+    bool inGame_ = false;
+    int loadedSteps_ = 0;
+    Handle loading_;
+};

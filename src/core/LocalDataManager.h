@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/data/SkillInfo.h"
+#include "core/data/SuitInfo.h"
+#include "engine/Geometry.h"
+#include "protocol/ItemTable.h"
+
+/// The static data of res/data. Each table is read when it is first needed. Records are shared, and a lookup
+/// gives nothing for what the data lacks.
+class LocalDataManager : public Object {
+public:
+    using Suits = std::vector<Ref<SuitInfo>>;
+    using Skills = std::vector<Ref<SkillInfo>>;
+    static constexpr int kTableCount = 4;
+
+    static LocalDataManager& getInstance();
+
+    /// Reads one of the tables ahead of need.
+    void preload(int table);
+
+    Ref<ItemInfo> lookupItemInfo(int itemID) { return items().find(itemID); }
+    const ItemTable& items();
+
+    /// The colour of a colour record.
+    std::optional<Color> lookupColorInfo(int colorID);
+
+    const Suits& getSuitInfoVec();
+    Ref<SuitInfo> getSuitInfo(int suitID);
+    Suits getSuitInfoVecBySuitType(Job career);
+    /// The series that the suit belongs to, lowest first.
+    Suits getSameTypeSuitInfoVecWithSuitID(int suitID);
+
+    /// A career's skills, those of its heroes included.
+    Skills getSkillInfoVecWithJob(Job job);
+    int getSkillInfoNumWithJob(Job job);
+    Ref<SkillInfo> getSkillInfoWithJobAndIndex(Job job, int index);
+    Ref<SkillInfo> getSkillInfoWithJobAndMagicID(Job job, int magicID);
+    Ref<SkillInfo> lookupSkillInfo(int magicID);
+    /// Hero and combo skills.
+    std::vector<int> getAllHeroSkillIDVecWithJob(Job job);
+
+private:
+    const Skills& skills();
+    const Json& colors();
+
+    std::optional<ItemTable> items_;
+    std::optional<Suits> suits_;
+    std::optional<Skills> skills_;
+    std::optional<Json> colors_;
+};

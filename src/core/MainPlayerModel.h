@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+
+#include "core/player/CombatAttributes.h"
+#include "core/player/Inventory.h"
+#include "core/player/PlayerValues.h"
+#include "core/player/StateKeeper.h"
+#include "protocol/SocialEnums.h"
+#include "protocol/messages/Player.h"
+
+class SM_PlayerGuildInfo;
+
+/// The player's character as the server reports it; its bases hold the numbers, the fighting values and the
+/// items. A message is applied here before any listener hears it, and the `LM_` messages about the change are
+/// posted after them.
+class MainPlayerModel : public StateKeeper, public PlayerValues, public CombatAttributes, public Inventory {
+public:
+    /// Empty outside the game, where `GameController::getMainPlayer` gives nothing.
+    static MainPlayerModel& getInstance();
+
+    MainPlayerModel();
+    void endSubscriptions() override;
+
+    /// For `GameController`.
+    void enter(const SM_EnterGame& character);
+
+    int64_t getObjID() const { return objID_; }
+    const std::string& getName() const { return name_; }
+    Sex getSex() const { return sex_; }
+    Job getCareer() const { return career_; }
+    int getHairID() const { return hairID_; }
+    int64_t getNextExp() const { return nextExp_; }
+    /// Empty without a guild, or a team.
+    const std::string& getGuildName() const { return guildName_; }
+    const std::string& getGroupName() const { return groupName_; }
+
+    /// The rank in the guild.
+    GuildOpLimitCode getPowerLv() const { return powerLv_; }
+    /// The version of the recruit list that the client holds; whoever keeps that list sets it.
+    int getRecruitInfoVersion() const { return recruitInfoVersion_; }
+    void setRecruitInfoVersion(int version) { recruitInfoVersion_ = version; }
+
+private:
+    void applyValue(IntValueType type, int64_t value);
+    void onIntValue(const SM_IntValueChanged& message);
+    void onStrValue(const SM_StrValueChanged& message);
+    void onGuildInfo(const SM_PlayerGuildInfo& message);
+    void setGuild(std::string name, GuildOpLimitCode rank);
+    void onAddExp(const SM_AddExp& message);
+    void onAbility(const SM_PlayerAbility& message);
+    void onHP(const SM_HPChanged& message);
+    void onHPMP(const SM_HPMPChanged& message);
+
+    int64_t objID_ = 0;
+    std::string name_;
+    Sex sex_ = Sex::NONE;
+    Job career_ = Job::JOB_NONE;
+    int hairID_ = 0;
+    int64_t nextExp_ = 0;
+    std::string guildName_;
+    std::string groupName_;
+    GuildOpLimitCode powerLv_{};
+    int recruitInfoVersion_ = 0;
+};
