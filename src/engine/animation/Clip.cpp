@@ -25,3 +25,7 @@ void Track::apply(Node& node, double time) const {
         case Property::Visible: node.setVisible(value.x != 0); break;
     }
 }
+
+void Clip::addEvent(double time, std::string event) {
+    events.insert(std::ranges::upper_bound(events, time, {}, &Event::time), {time, std::move(event)});
+}

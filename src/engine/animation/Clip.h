@@ -35,4 +35,6 @@ struct Clip : Object {
     double duration = 0;
     std::vector<Event> events;  // in the order of time
     std::vector<Track> tracks;
+
+    void addEvent(double time, std::string event);
 };

@@ -40,30 +40,25 @@ void Arranger::adoptFromLayout(Node& node, bool fills) {
     const bool takesContentSize = flowOf(node);
     Placement& placement = edit(node);
     placement.centers = true;
-    const auto isSet = [](const AxisRule& rule) { return rule.sizes() || rule.places(); };
-    if (fills && !takesContentSize && std::ranges::none_of(placement.rules, isSet)) {
-        for (AxisRule& rule : placement.rules) rule.size = Length{1};
+    for (AxisRule& rule : placement.rules) {
+        if (fills && !takesContentSize && !rule.sizes() && !rule.places()) rule.grows = true;
     }
     node.placedByCode_ = node.sizedByCode_ = false;
     node.givenSize_ = {};
     place(node);
 }
 
-void Arranger::enlist(Node& child, int slot) {
+void Arranger::enlist(Node& child) {
     const Flow* flow = child.parent_ ? flowOf(*child.parent_) : nullptr;
-    if (!flow) return;
+    if (!flow || child.flowSlot_ != 0 || child.placedByCode_ || child.z_ < 0) return;
     const auto placesItself = [&](Axis axis) {
         return flow->runsAlong(axis) && ruleOf(child, axis).places();
     };
-    if (std::ranges::none_of(kAxes, placesItself)) child.flowSlot_ = slot;
+    if (std::ranges::none_of(kAxes, placesItself)) child.flowSlot_ = ++child.parent_->lastFlowSlot_;
 }
 
 void Arranger::enlistChildren(Node& container) {
-    int lastSlot = 0;
-    for (const Ref<Node>& child : container.children_) lastSlot = std::max(lastSlot, child->flowSlot_);
-    for (const Ref<Node>& child : container.children_) {
-        if (child->flowSlot_ == 0 && !child->placedByCode_) enlist(*child, ++lastSlot);
-    }
+    for (const Ref<Node>& child : container.children_) enlist(*child);
     placeChildren(container);
 }
 

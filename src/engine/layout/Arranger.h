@@ -9,12 +9,12 @@ public:
     /// Takes an attribute about size, position or flow; false for any other.
     static bool configure(Node& node, const Attribute& attribute);
     /// Makes the attributes taken so far hold over whatever the node's class did meanwhile, and centres what
-    /// they do not place. With `fills`, a node of which they say nothing covers its parent.
+    /// they do not place. With `fills`, the node covers its parent along an axis of which they say nothing.
     static void adoptFromLayout(Node& node, bool fills);
-    /// Gives the children that have none yet a turn in the container's flow, and lines them up.
+    /// Gives the child the next turn in its parent's flow, unless it has one or is placed otherwise.
+    static void enlist(Node& child);
+    /// Enlists all the children, and lines them up.
     static void enlistChildren(Node& container);
-    /// As `enlistChildren` for the one child that was just added, without lining up.
-    static void enlist(Node& child, int slot);
 
     static void place(Node& node);
     static void placeChildren(Node& node);

@@ -39,7 +39,9 @@ template <std::optional<Length> AxisRule::*edge>
 void setEdge(AxisRule& rule, const Attribute& attribute) {
     rule.*edge = lengthOf(attribute);
     rule.at.reset();
-    if (rule.low && rule.high) rule.size.reset();
+    if (!rule.low || !rule.high) return;
+    rule.size.reset();
+    rule.grows = false;
 }
 
 struct RuleSetter {

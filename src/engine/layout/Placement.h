@@ -25,7 +25,7 @@ struct AxisRule {
     std::optional<Length> at;    // of the anchor
     std::optional<Length> low;   // from the left or bottom edge
     std::optional<Length> high;  // from the right or top edge
-    bool grows = false;          // takes what is left of its row or column
+    bool grows = false;          // takes its parent's length, or what is left of its row or column
     float scale = 1;             // the layout's own, which animation does not disturb
 
     bool places() const { return at || low || high; }

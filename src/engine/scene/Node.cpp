@@ -39,6 +39,7 @@ Node::Node(const Node& other)
       flippedX_(other.flippedX_),
       flippedY_(other.flippedY_),
       placement_(other.placement_),
+      lastFlowSlot_(other.lastFlowSlot_),
       givenSize_(other.givenSize_),
       placedByCode_(other.placedByCode_),
       sizedByCode_(other.sizedByCode_) {
@@ -48,12 +49,17 @@ Node::Node(const Node& other)
 }
 
 Node::~Node() {
-    --liveNodes;
+    if (counted_) --liveNodes;
     for (const Ref<Node>& child : children_) child->parent_ = nullptr;
 }
 
 int Node::liveCount() {
     return liveNodes;
+}
+
+void Node::stopCounting() {
+    if (std::exchange(counted_, false)) --liveNodes;
+    for (const Ref<Node>& child : children_) child->stopCounting();
 }
 
 Ref<Node> Node::clone() const {

@@ -33,7 +33,7 @@ public:
         return clone().template as<T>();
     }
 
-    /// The nodes that exist on this thread, for leak checks.
+    /// The nodes that exist on this thread, for leak checks. The layouts' prototypes are not counted.
     static int liveCount();
 
     // The tree
@@ -266,6 +266,7 @@ private:
     friend class Arranger;
     friend class Director;
     friend class LayoutBuilder;
+    friend class LayoutLibrary;
     friend class ScenePainter;
     friend class TouchDispatcher;
     friend class TouchHandlers;
@@ -274,6 +275,8 @@ private:
     void link(Node& child);
     /// The caller keeps the child alive.
     void unlink(Node& child);
+    /// Leaves this subtree out of `liveCount`.
+    void stopCounting();
     void enter();
     void exit();
     void resize(Size size);
@@ -299,6 +302,7 @@ private:
     bool enabled_ = true;
     bool running_ = false;
     bool clips_ = false;
+    bool counted_ = true;
     bool flippedX_ = false;
     bool flippedY_ = false;
 
@@ -306,6 +310,7 @@ private:
     Ref<Placement> placement_;
     /// The node's turn in its parent's row, column or grid, from 1; 0 when it has none.
     int flowSlot_ = 0;
+    int lastFlowSlot_ = 0;
     /// The width and height that the layout last gave the node; 0 where it gave none.
     std::array<float, 2> givenSize_{};
     bool placedByCode_ = false;

@@ -1,0 +1,81 @@
+#include "engine/layout/LayoutBuilder.h"
+
+#include <algorithm>
+
+#include "engine/animation/Timeline.h"
+#include "engine/layout/Arranger.h"
+#include "engine/layout/ClipReader.h"
+#include "engine/layout/Elements.h"
+#include "engine/layout/Layout.h"
+
+namespace {
+
+/// Bounds what includes inside repeats can multiply to.
+constexpr int kMaxNodes = 20000;
+
+}  // namespace
+
+Ref<Node> LayoutBuilder::build() {
+    return build(Tag::parse(xml_, file_));
+}
+
+Ref<Node> LayoutBuilder::build(const Tag& tag) {
+    const Ref<Node> node = atLine(file_, tag.line, [&] { return create(tag); });
+    for (const Tag& child : tag.children) {
+        if (child.name == "clip") continue;
+        const Ref<Node> made = build(child);
+        atLine(file_, child.line, [&] { node->addLayoutChild(made); });
+        Arranger::enlist(*made);
+    }
+    Arranger::placeChildren(node->contentNode());
+    // Last, since tracks name the children.
+    for (const Tag& child : tag.children) {
+        if (child.name == "clip") readClip(child, file_, *node);
+    }
+    atLine(file_, tag.line, [&] { node->onLayoutLoaded(); });
+    return node;
+}
+
+Ref<Node> LayoutBuilder::create(const Tag& tag) {
+    if (Node::liveCount() - nodesBefore_ > kMaxNodes) throw Error("the layout is too large");
+    return tag.name == "include" || tag.name == "effect" ? createFromFile(tag) : createElement(tag);
+}
+
+Ref<Node> LayoutBuilder::createElement(const Tag& tag) {
+    const Element* element = findElement(tag.name);
+    if (!element) throw Error(fmt::format("there is no element <{}>", tag.name));
+    const Ref<Node> node = element->create();
+    applyStyle(*node, tag.name, "default");
+    if (const std::optional<Attribute> styles = tag.find("style")) {
+        for (const std::string_view style : styles->words()) applyStyle(*node, tag.name, style);
+    }
+    configure(*node, tag, {"style"});
+    Arranger::adoptFromLayout(*node, element->isContainer);
+    return node;
+}
+
+Ref<Node> LayoutBuilder::createFromFile(const Tag& tag) {
+    const Ref<Node> node = loadLayout(tag.require("file").text());
+    if (tag.name == "include") {
+        configure(*node, tag, {"file"});
+    } else {
+        configure(*node, tag, {"file", "clip", "loop", "play"});
+        const auto isOn = [&](std::string_view name) { return !tag.find(name) || tag.find(name)->flag(); };
+        const std::optional<Attribute> clip = tag.find("clip");
+        if (isOn("play")) node->timeline().playOnEnter(clip ? clip->text() : "", isOn("loop"));
+    }
+    Arranger::adoptFromLayout(*node, false);
+    return node;
+}
+
+void LayoutBuilder::configure(Node& node, const Tag& tag, std::initializer_list<std::string_view> skipped) {
+    for (const auto& [key, value] : tag.attributes) {
+        if (std::ranges::count(skipped, key) > 0) continue;
+        // "title.text" reaches into what was included.
+        const std::string_view name = key;
+        const size_t dot = name.rfind('.');
+        const bool isOwn = dot == std::string_view::npos;
+        Node& target = isOwn ? node : node.find(name.substr(0, dot));
+        if (!target.configure({isOwn ? name : name.substr(dot + 1), value})) tag.rejectAttribute(key);
+    }
+}
