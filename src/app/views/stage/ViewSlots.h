@@ -4,6 +4,23 @@
 
 class Node;
 
+/// What an add does when a screen with its tag is present: stack, drop the new one, or remove the old
+/// one.
+enum class SlotRule { Plain, Keep, Replace };
+
+struct AddToSlot {
+    /// An absent view adds nothing.
+    void operator()(const Ref<Node>& view) const;
+    int z;
+    int tag;
+    SlotRule rule = SlotRule::Plain;
+};
+
+struct GetFromSlot {
+    Node* operator()() const;
+    int tag;
+};
+
 /// Where each kind of screen stands in the in-game layer: `UIRootView::addDialog(view)`,
 /// `UIRootView::getRoleBagView()`. Outside the game an add does nothing and a get finds nothing.
 struct ViewSlots {
@@ -40,24 +57,9 @@ struct ViewSlots {
                          PopDrawViewTag = 10116, HeroCompareViewTag = 10117, SupremeViewTag = 10118,
                          topTipsTag = 10119, heroShowViewTag = 10120, CombatScoreTag = 10999;
 
-    /// What an add does when a screen with its tag is present: stack, drop the new one, or remove the old
-    /// one.
-    enum class Rule { Plain, Keep, Replace };
-
-    struct Add {
-        constexpr Add(int layer, int viewTag, Rule whenPresent = Rule::Plain)
-            : z(layer), tag(viewTag), rule(whenPresent) {}
-        /// An absent view adds nothing.
-        void operator()(const Ref<Node>& view) const;
-        int z;
-        int tag;
-        Rule rule;
-    };
-
-    struct Get {
-        Node* operator()() const;
-        int tag;
-    };
+    using Rule = SlotRule;
+    using Add = AddToSlot;
+    using Get = GetFromSlot;
 
     static constexpr Get getMainUIView{mainUIViewTag};
     static constexpr Get getTipsView{tipsViewTag};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/Node.h"
+
+namespace Sound {
+inline constexpr std::string_view Tab = "sound/112.mp3";
+inline constexpr std::string_view Close = "sound/113.mp3";
+}  // namespace Sound
+
+/// Adds `view` to `parent` so that it covers the screen, wherever the parent stands and however small it is.
+void addOverScreen(Node& parent, const Ref<Node>& view, std::optional<int> z = {});
+
+/// As `addOverScreen`; without a parent the view becomes a dialog of the in-game layer.
+void addAsDialog(Node* parent, const Ref<Node>& view, std::optional<int> z = {});

@@ -1,0 +1,160 @@
+#include "app/views/common/boxes/MessageBoxView.h"
+
+#include "app/Const.h"
+#include "app/views/common/Placing.h"
+#include "app/views/common/boxes/MessageBoxContainer.h"
+#include "app/views/common/boxes/MessageHelper.h"
+#include "app/views/stage/MainView.h"
+#include "app/views/stage/UIRootView.h"
+#include "app/views/stage/View_Guide.h"
+#include "base/Log.h"
+#include "engine/animation/Timeline.h"
+#include "engine/text/RichText.h"
+#include "engine/widgets/CheckBox.h"
+
+namespace {
+
+constexpr int kStackedZOrder = 100;
+
+void growBy(Node& node, float height) {
+    node.setContentSize({node.getContentSize().width, node.getContentSize().height + height});
+}
+
+}  // namespace
+
+std::vector<ButtonInfo> cancelAndConfirm(Callback<> confirm, Callback<> cancel) {
+    return {{"取  消", std::move(cancel)}, {"确  定", std::move(confirm)}};
+}
+
+Ref<MessageBoxView> MessageBoxView::showMessageBoxView(MessageBoxInfo info, Node* parent,
+                                                       std::optional<int> z, bool useContainer) {
+    const auto box = make<MessageBoxView>(std::move(info));
+    if (parent) {
+        addOverScreen(*parent, box, z);
+    } else if (useContainer) {
+        MessageBoxContainer::show(box);
+    } else if (UIRootView* layer = UIRootView::getInstance()) {
+        layer->addChild(box, kStackedZOrder);
+    }
+    return box;
+}
+
+Ref<MessageBoxView> MessageBoxView::showOnRootView(MessageBoxInfo info) {
+    return showMessageBoxView(std::move(info), MainView::getInstance(), ViewZOrder::MessageBoxViewZOrder);
+}
+
+void MessageBoxView::onEnter() {
+    switch (messageBoxInfo_.style) {
+        case MessageBoxStyle::Standard: return buildBox("csb/common/MessageBox.csb");
+        case MessageBoxStyle::CornerClose: return buildBox("csb/common/MessageBox2.csb");
+        case MessageBoxStyle::OptionalClose: return buildBox("csb/common/MessageBox4.csb");
+        case MessageBoxStyle::TimedBanner:
+        case MessageBoxStyle::Banner: return buildBanner();
+    }
+}
+
+void MessageBoxView::onExit() {
+    for (const ButtonInfo& info : messageBoxInfo_.buttonsInfo) {
+        const auto& [guideTag, btnTag] = info.guideInfo;
+        if (!btnTag.empty()) View_Guide::unregisterGuideWidget(guideTag, btnTag);
+    }
+}
+
+void MessageBoxView::buildBox(std::string_view layout) {
+    Node& root = addLayout(layout);
+    if (!messageBoxInfo_.text && !messageBoxInfo_.externalContentPanel) {
+        Log::warning("MessageBoxView must have content.");
+        root.find("Panel_1").onClick(guarded(&View::close));
+    }
+
+    Node& frame = root.find("Image_BG");
+    std::span<const ButtonInfo> infos = messageBoxInfo_.buttonsInfo;
+    if (messageBoxInfo_.style == MessageBoxStyle::CornerClose) {
+        closeWith(frame.find("Button_Close"), infos.empty() ? nullptr : infos.front().buttonCallback);
+        if (!infos.empty()) infos = infos.subspan(1);
+    } else if (messageBoxInfo_.style == MessageBoxStyle::OptionalClose) {
+        frame.find("btn_close").setVisible(bool(messageBoxInfo_.closeCallback));
+        closeWith(frame.find("btn_close"), messageBoxInfo_.closeCallback);
+    }
+    bindButtons(infos, frame.find<Button>("Button_1"), frame.find<Button>("Button_2"),
+                frame.find<Button>("Button_3"));
+    showPromptRow(frame);
+    showContent(frame);
+    root.doLayout();
+}
+
+void MessageBoxView::buildBanner() {
+    Node& root = addLayout("csb/common/MessageBox1.csb");
+    Button& left = root.find<Button>("Button_1");
+    Button& right = root.find<Button>("Button_2");
+    bindButtons(messageBoxInfo_.buttonsInfo, right, left, right);
+
+    Node& content = root.find("Node_Content");
+    if (!left.isVisible())
+        content.setPositionX(content.getPosition().x + right.getPosition().x - left.getPosition().x);
+    content.find<RichText>("Rich_Content").setString(messageBoxInfo_.text.value_or(""));
+
+    root.timeline().play("animation0");
+    if (messageBoxInfo_.style != MessageBoxStyle::TimedBanner) return;
+    root.timeline().setLastFrameCallFunc(guarded([this] {
+        messageBoxInfo_.animationEndCallback();
+        close();
+    }));
+}
+
+void MessageBoxView::showContent(Node& frame) {
+    Node& panel = frame.find("Panel_Content");
+    Ref<Node> content = messageBoxInfo_.externalContentPanel;
+    if (content) {
+        content->removeFromParent();
+        panel.addChild(content);
+    } else {
+        Label& label = panel.find<Label>(messageBoxInfo_.isRichText ? "Rich_Content" : "Text_Content");
+        label.setLineSpacing(messageBoxInfo_.additionalLineSpace);
+        label.setString(messageBoxInfo_.text.value_or(""));
+        content = label;
+    }
+    if (const float excess = content->getContentSize().height - panel.getContentSize().height; excess > 0) {
+        growBy(panel, excess);
+        growBy(frame, excess);
+    }
+    content->centerInParent();
+}
+
+void MessageBoxView::showPromptRow(Node& frame) {
+    Node& row = frame.find("Panel_Prompt");
+    if (messageBoxInfo_.promptKey.empty()) {
+        row.setVisible(false);
+        growBy(frame, -row.getContentSize().height);
+        return;
+    }
+    promptCheckBox_ = row.find<CheckBox>("CheckBox_Prompt");
+    promptCheckBox_->setSelected(messageBoxInfo_.isPromptCheckBoxSelected);
+    promptCheckBox_->onClick(Sound::Click, nullptr);
+    row.onClick(Sound::Click,
+                guarded([this] { promptCheckBox_->setSelected(!promptCheckBox_->isSelected()); }));
+}
+
+void MessageBoxView::bindButtons(std::span<const ButtonInfo> infos, Button& single, Button& left,
+                                 Button& right) {
+    for (Button* button : {&single, &left, &right}) button->setVisible(false);
+    if (infos.size() < 2) return bindButton(single, infos.empty() ? ButtonInfo() : infos[0]);
+    bindButton(left, infos[0]);
+    bindButton(right, infos[1]);
+}
+
+void MessageBoxView::bindButton(Button& button, const ButtonInfo& info) {
+    button.setVisible(true);
+    if (!info.buttonText.empty()) button.setTitleText(info.buttonText);
+    View_Guide::registerGuideWidget_click(button, info.guideInfo.guideTag, info.guideInfo.btnTag);
+    closeWith(button, info.buttonCallback);
+}
+
+void MessageBoxView::closeWith(Node& button, Callback<> handler) {
+    button.onClick(Sound::Click, guarded([this, handler] {
+                       if (promptCheckBox_ && promptCheckBox_->isSelected())
+                           MessageHelper::skipPromptToday(messageBoxInfo_.promptKey);
+                       handler();
+                       close();
+                   }));
+}

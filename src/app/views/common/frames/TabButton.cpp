@@ -1,0 +1,64 @@
+#include "app/views/common/frames/TabButton.h"
+
+#include <fmt/core.h>
+
+#include "base/Text.h"
+#include "engine/layout/Layout.h"
+#include "engine/text/Label.h"
+#include "engine/theme/Theme.h"
+#include "engine/widgets/Sprite.h"
+
+namespace {
+
+/// One character to a line.
+std::string upright(std::string_view title) {
+    std::vector<std::string> lines;
+    for (const char32_t letter : utf8::decode(title)) {
+        if (letter != U' ') lines.push_back(utf8::encode({&letter, 1}));
+    }
+    return join(lines, "\n");
+}
+
+void showTitle(Node& state, const TabButtonInfo& info, std::string_view ending) {
+    const std::string picture = info.titleImageName + std::string(ending);
+    if (!info.titleImageName.empty() && Theme::getInstance().hasPicture(picture)) {
+        state.add<Sprite>(picture).centerInParent();
+        return;
+    }
+    const Size size = state.getContentSize();
+    Label& title = state.find<Label>("title");
+    if (size.height <= size.width) return title.setString(info.title);
+    title.setString(upright(info.title));
+    // Four characters have to fit where most tabs have two.
+    if (utf8::length(title.getString()) > utf8::length("一\n二\n三")) title.setScale(0.8f);
+}
+
+}  // namespace
+
+TabButton::TabButton(const TabButtonInfo& info) {
+    const Ref<Node> layout =
+        loadLayout(info.style == 0 ? "csb/common/Widget_ViewTab.csb"
+                                   : fmt::format("csb/common/Widget_ViewTab_{}.csb", info.style));
+    setContentSize(layout->getContentSize());
+    for (const Ref<Node>& part : layout->getChildren()) part->moveTo(*this);
+    selectedImage_ = find("img_sel");
+    unselectedImage_ = find("img_unsel");
+    showTitle(*selectedImage_, info, "_2.png");
+    showTitle(*unselectedImage_, info, "_1.png");
+    doLayout();
+    setSelected(false);
+    setTouchEnabled(true);
+}
+
+void TabButton::addClickEventListener(Callback<void(TabButton&)> callback, std::string_view sound) {
+    onClick(sound, guarded([this, callback] { callback(*this); }));
+}
+
+void TabButton::setSelected(bool selected) {
+    selectedImage_->setVisible(selected);
+    unselectedImage_->setVisible(!selected);
+}
+
+void TabButton::setRedPointVisible(bool visible) {
+    find("img_hasNew_1").setVisible(visible);
+}

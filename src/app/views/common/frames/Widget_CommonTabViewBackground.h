@@ -1,0 +1,86 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/views/common/frames/CommonViewBackground.h"
+#include "app/views/stage/HotPoints.h"
+
+class TabButton;
+enum class Module_Switch_ID;
+
+struct TabInfo {
+    std::string title;
+    std::string titleImage;
+    std::optional<HotPointID> hotPointID;
+    Callback<bool()> hotPointCallback;
+    /// The switch that shows or hides the tab.
+    std::optional<Module_Switch_ID> moduleID;
+    struct {
+        std::string guideIndex;  // the guide's tag
+        std::string guideTag;    // the tab's name in that guide
+    } guideInfo;
+    /// Whether the tab shows at first; it has the last word over the switch.
+    Callback<bool()> defaultShowHandler;
+    /// Builds the page when the tab is first chosen.
+    Callback<Ref<Node>()> createHandler;
+    HelpText helperInfo;
+};
+
+/// The window frame with a column of tabs at its side, counted from 1 and named "tab_1", "tab_2", ... Set it
+/// up, then add it to its screen: the tabs are built as it enters. A page is kept, hidden, while another is
+/// shown.
+class Widget_CommonTabViewBackground : public CommonViewBackground {
+public:
+    Widget_CommonTabViewBackground(bool isShowGameRes, bool isHideCross, Size contentSize);
+
+    /// Runs after the close button has removed the frame. Without one the button removes the frame's screen.
+    void setCloseHandler(Callback<> handler);
+    /// Makes the close button a target of that guide.
+    void setCloseGuideTag(std::string guide, std::string name = {});
+    void setTabPadding(float step) { tabWidgetOffY_ = step; }
+    void setFirstTabID(int index) { firstTabIndex_ = index; }
+    void setSwitchTabStyle(int style) { switchTabStyle_ = style; }
+    /// Ignored once the tabs are built.
+    void reloadTabInfo(std::vector<TabInfo> tabs);
+    /// Takes over the switching of pages.
+    void setSwitchTabContentHandler(Callback<void(int index)> handler) {
+        switchTabContentHandler_ = std::move(handler);
+    }
+    /// Hears every switch; the previous index is 0 the first time.
+    void setActiveTabContentHandler(Callback<void(int index, int previous)> handler) {
+        activeTabContentHandler_ = std::move(handler);
+    }
+
+    void setActiveTab(int index);
+    int getActiveTab() const { return curTabIndex_; }
+    /// Null for an index without a tab, and before the tabs are built.
+    TabButton* getTab(int index) const;
+    /// Null until the tab has been chosen.
+    Node* getTabContent(int index) const { return content().getChildByTag(index); }
+    Ref<Node> createContentByTabID(int index) const;
+    /// Stacks the visible tabs from the top.
+    void relayoutTab();
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void addTab(const TabInfo& info);
+    void registerTab(TabButton& tab, const TabInfo& info);
+    void showPage(int index);
+
+    std::vector<TabInfo> tabInfos_;
+    std::vector<Ref<TabButton>> tabWidgets_;
+    std::map<std::string, std::string> guideTag_close_;
+    Callback<void(int)> switchTabContentHandler_;
+    Callback<void(int, int)> activeTabContentHandler_;
+    float tabWidgetOffY_ = 76;
+    int switchTabStyle_ = 0;
+    int firstTabIndex_ = 1;
+    int curTabIndex_ = 0;
+    bool canReloadData_ = true;
+};
