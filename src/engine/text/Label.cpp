@@ -55,8 +55,8 @@ void Label::enableOutline(Color color, float width) {
 
 void Label::setContentSize(Size size) {
     area_ = size;
-    Node::setContentSize(size);
-    refresh();
+    Node::setContentSize(typeset());
+    placeText();
 }
 
 void Label::setAlignment(Align horizontal, VerticalAlign vertical) {
@@ -120,6 +120,11 @@ void Label::compose(TextBlock& block) const {
 }
 
 void Label::refresh() {
+    setNaturalSize(typeset());
+    placeText();
+}
+
+Size Label::typeset() {
     block_.clear();
     compose(block_);
     for (const ColoredLetters& letters : colored_)
@@ -129,9 +134,8 @@ void Label::refresh() {
     const Size full = block_.size();
     shrink_ = maxWidth_ > 0 && full.width > maxWidth_ ? maxWidth_ / full.width : 1;
     textBox_.size = {shrink_ < 1 ? maxWidth_ : full.width, full.height * shrink_};
-    setNaturalSize(
-        {area_.width > 0 ? area_.width : textBox_.size.width, area_.height > 0 ? area_.height : full.height});
-    placeText();
+    return {area_.width > 0 ? area_.width : textBox_.size.width,
+            area_.height > 0 ? area_.height : full.height};
 }
 
 void Label::placeText() {

@@ -52,6 +52,7 @@ protected:
     Ref<Node> cloneSelf() const override;
     void draw(Canvas& canvas) const override;
     void onSizeChanged() override;
+    void resizeByLayout(Size size) override { setContentSize(size); }
 
     /// Fills the block with the letters to show.
     virtual void compose(TextBlock& block) const;
@@ -67,6 +68,8 @@ private:
     };
 
     void refresh();
+    /// Sets the letters, and gives the size that the node should have.
+    Size typeset();
     void placeText();
 
     TextBlock block_;

@@ -117,12 +117,8 @@ void Theme::loadPictureLater(std::string name, Callback<void(const Picture*)> lo
     Runtime::current().defer(guarded([this, name = std::move(name), loaded] { loaded(findPicture(name)); }));
 }
 
-std::vector<std::string> Theme::samplePictureNames() const {
-    return files_->pictures.sampleNames();
-}
-
 Json Theme::style(std::string_view element, std::string_view name) const {
-    const auto table = files_->styles.find(element);
+    const auto table = files_->styles.find(element == "rich" ? "text" : element);
     if (table == files_->styles.end()) return {};
     ByName<Json>& known = styles_[table->first];
     if (const auto found = known.find(name); found != known.end()) return found->second;
@@ -156,4 +152,24 @@ Color Theme::color(std::string_view text) const {
 Json Theme::animation(std::string_view name) const {
     const auto found = files_->animations.find(name);
     return found ? found->record : Json();
+}
+
+std::vector<std::string> Theme::findFaults() const {
+    std::vector<std::string> faults;
+    const auto check = [&faults](const ThemeTable& table, auto read) {
+        faults.insert(faults.end(), table.duplicates().begin(), table.duplicates().end());
+        for (const std::string& name : table.sampleNames()) {
+            try {
+                read(name);
+            } catch (const Error& error) {
+                faults.emplace_back(error.what());
+            }
+        }
+    };
+    check(files_->pictures, [this](std::string_view name) { load(name); });
+    check(files_->animations, [this](std::string_view name) { animation(name); });
+    for (const auto& element : files_->styles) {
+        check(element.second, [&](std::string_view name) { style(element.first, name); });
+    }
+    return faults;
 }

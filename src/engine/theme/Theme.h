@@ -31,8 +31,6 @@ public:
     const Picture* picture(std::string_view name);
     /// Calls back in a later step, with null when there is no such picture.
     void loadPictureLater(std::string name, Callback<void(const Picture*)> loaded);
-    /// The name of each recipe, and one that fits each pattern.
-    std::vector<std::string> samplePictureNames() const;
 
     /// Pictures are found by their own names, so unloading a sprite sheet never loses one.
     void loadSpriteSheet(std::string_view name) { sheets_.emplace(name); }
@@ -48,6 +46,9 @@ public:
     std::optional<Color> findColor(std::string_view text) const;
     /// The record that describes an animation file; absent when the theme lacks it.
     Json animation(std::string_view name) const;
+
+    /// Reads every recipe, style and animation, and gives what is wrong with them, with file and line.
+    std::vector<std::string> findFaults() const;
 
 private:
     struct Files;

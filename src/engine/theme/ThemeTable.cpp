@@ -90,8 +90,8 @@ void ThemeTable::add(const Ref<ThemeFile>& file, const std::string& section) {
         Entries& entries = name.find('*') == name.npos ? names_ : patterns_;
         const auto [entry, added] = entries.try_emplace(name, Entry{record, file, section});
         if (!added) {
-            throw Error(fmt::format("{}: {} is also at {}", file->place(name, section), name,
-                                    entry->second.file->place(name, section)));
+            duplicates_.push_back(fmt::format("{}: {} is also at {}", file->place(name, section), name,
+                                              entry->second.file->place(name, section)));
         }
     }
 }
@@ -154,8 +154,11 @@ std::vector<std::string> ThemeTable::sampleNames() const {
     std::vector<std::string> names;
     for (const auto& entry : names_) names.push_back(entry.first);
     for (const auto& [pattern, entry] : patterns_) {
-        names.push_back(
-            replaceAll(pattern, "*", std::to_string(rangeOf(entry.record).value_or(Range{1}).low)));
+        // Without a range, a capture that goes into a value may have to be any word.
+        const std::optional<Range> range = rangeOf(entry.record);
+        if (range || entry.record.dump().find('$') == std::string::npos) {
+            names.push_back(replaceAll(pattern, "*", std::to_string(range ? range->low : 1)));
+        }
     }
     return names;
 }

@@ -36,12 +36,14 @@ public:
     /// With `chooses`, a value that is a list or a record stands for the one element that a capture picks.
     explicit ThemeTable(bool chooses = false) : chooses_(chooses) {}
 
-    /// Adds the file's records, or those under its key `section`. Throws when a name is there already.
+    /// Adds the file's records, or those under its key `section`. Of two with one name the first holds.
     void add(const Ref<ThemeFile>& file, const std::string& section = {});
     /// Throws, with file and line, when a `like` names nothing or leads in a circle.
     std::optional<Found> find(std::string_view name) const;
-    /// Each name, and one that fits each pattern.
+    /// Each name, and one that fits each pattern for which a number will do.
     std::vector<std::string> sampleNames() const;
+    /// A message for each name that was added twice.
+    const std::vector<std::string>& duplicates() const { return duplicates_; }
 
 private:
     using Captures = std::vector<std::string>;
@@ -59,4 +61,5 @@ private:
     bool chooses_;
     Entries names_;
     Entries patterns_;
+    std::vector<std::string> duplicates_;
 };
