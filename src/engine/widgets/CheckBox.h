@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Uncopied.h"
 
 /// A button that each tap selects or clears: `<checkbox>`. By default it is a tick box with its title beside
 /// it.
@@ -16,5 +17,5 @@ protected:
     void onTapped() override;
 
 private:
-    Callback<void(bool)> changed_;
+    Uncopied<Callback<void(bool)>> changed_;
 };

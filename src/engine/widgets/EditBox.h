@@ -3,6 +3,7 @@
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Uncopied.h"
 
 /// A field that the player types into: `<edit>`. A tap begins the editing; Enter, Escape, Tab or a touch
 /// elsewhere ends it.
@@ -52,7 +53,6 @@ protected:
     void onExit() override;
     void onSizeChanged() override;
     void touchEnded(const Touch& touch) override;
-    void onTapped() override;
 
 private:
     void stopEditing();
@@ -66,6 +66,8 @@ private:
     /// The text as it is shown: masked, and with the input method's unfinished text at the caret.
     std::u32string shownText() const;
     void refresh();
+    /// Slides the text so that the caret is in sight.
+    void placeText();
 
     Ref<Node> viewport_;
     Ref<Label> label_;
@@ -82,9 +84,9 @@ private:
     bool numeric_ = false;
     bool multiline_ = false;
     bool editing_ = false;
-    std::vector<Handle> whileEditing_;
-    Callback<> began_;
-    TextCallback changed_;
-    TextCallback ended_;
-    TextCallback returned_;
+    Uncopied<std::vector<Handle>> whileEditing_;
+    Uncopied<Callback<>> began_;
+    Uncopied<TextCallback> changed_;
+    Uncopied<TextCallback> ended_;
+    Uncopied<TextCallback> returned_;
 };

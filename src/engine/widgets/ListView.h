@@ -7,9 +7,6 @@
 /// step. Hidden items take no room. Indexes count from 0, and one that is out of range does nothing.
 class ListView : public ScrollView {
 public:
-    /// Where an item lies across the list: `Start` is the left of a column and the top of a row.
-    enum class Gravity { Start, Center, End };
-
     explicit ListView(Size size = {}, ScrollDirection direction = ScrollDirection::Vertical);
 
     template <class T>
@@ -28,12 +25,12 @@ public:
     int getIndex(const Node& item) const;
 
     void setItemsMargin(float margin);
-    float getItemsMargin() const { return margin_; }
+    float getItemsMargin() const { return lineup_.gap; }
     /// Room around the items.
     void setPadding(float padding);
     void setGravity(Gravity gravity);
     /// The length of the items with their margins and the padding, which may be less than the view's.
-    float getItemsLength();
+    float getItemsLength() const;
     /// Places the items now.
     void refreshView();
 
@@ -49,7 +46,6 @@ public:
 
 protected:
     Ref<Node> cloneSelf() const override;
-    void onCloned(const Node& source) override;
     void onEnter() override;
     void onSizeChanged() override;
     void onContentTapped(Vec2 point) override;
@@ -63,13 +59,11 @@ private:
         Size size;
         bool visible;
     };
+    void refreshIfStale();
     bool isStale() const;
 
-    std::vector<Placed> placed_;
-    Weak<Node> selectedItem_;
-    Callback<void(int)> selected_;
-    Gravity gravity_ = Gravity::Center;
-    float margin_ = 0;
-    float padding_ = 0;
-    float length_ = 0;
+    Uncopied<std::vector<Placed>> placed_;
+    Uncopied<Weak<Node>> selectedItem_;
+    Uncopied<Callback<void(int)>> selected_;
+    Lineup lineup_;
 };

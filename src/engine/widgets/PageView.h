@@ -31,5 +31,5 @@ private:
 
     int page_ = 0;
     int reportedPage_ = 0;
-    Callback<void(int)> turned_;
+    Uncopied<Callback<void(int)>> turned_;
 };

@@ -12,7 +12,7 @@ public:
     bool isMoving() const { return gliding_ || velocity_ != 0 || offset_ != clamped(offset_); }
 
     void setBounces(bool bounces) { bounces_ = bounces; }
-    void setLimit(float limit) { limit_ = limit; }
+    void setLimit(float limit);
 
     void jumpTo(float offset);
     void glideTo(float offset, double seconds);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/widgets/Arrangement.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollMotion.h"
+#include "engine/widgets/Uncopied.h"
 
 class ScrollIndicator;
 
@@ -22,6 +24,7 @@ public:
     void setScrollBarEnabled(bool shown);
     /// Whether the player can scroll; code always can.
     void setScrollEnabled(bool scrolls) { scrollEnabled_ = scrolls; }
+    bool isScrollEnabled() const { return scrollEnabled_; }
     void onScroll(Callback<void(ScrollEvent)> callback) { scrolled_ = std::move(callback); }
 
     Node& getInnerContainer() const { return *inner_; }
@@ -69,6 +72,8 @@ protected:
     bool wheelTurned(Vec2 notches) override;
 
     bool isHorizontal() const { return direction_ == ScrollDirection::Horizontal; }
+    /// Places the children and sizes the inner node to them.
+    void arrange(const Lineup& lineup);
     /// Moves by the least amount that shows `box`, which is in the inner node's space.
     void reveal(const Rect& box, double seconds);
 
@@ -95,9 +100,9 @@ private:
     ScrollDirection direction_;
     ScrollMotion x_, y_;
     Vec2 appliedOffset_;
-    Handle ticker_;
-    Handle brake_;
-    Callback<void(ScrollEvent)> scrolled_;
+    Uncopied<Handle> ticker_;
+    Uncopied<Handle> brake_;
+    Uncopied<Callback<void(ScrollEvent)>> scrolled_;
     int dragTouch_ = 0;
     bool dragging_ = false;
     bool scrollEnabled_ = true;

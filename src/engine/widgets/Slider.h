@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/Uncopied.h"
 
 /// A thumb on a horizontal track that picks a whole number from 0 to a maximum: `<slider>`.
 class Slider : public Sprite {
@@ -38,6 +39,6 @@ private:
     const Picture* thumb_ = nullptr;
     int value_ = 0;
     int maximum_ = 100;
-    Callback<void(int)> changed_;
-    Callback<void(int)> released_;
+    Uncopied<Callback<void(int)>> changed_;
+    Uncopied<Callback<void(int)>> released_;
 };

@@ -3,6 +3,9 @@
 #include "engine/render/Picture.h"
 #include "engine/scene/Node.h"
 
+/// The theme's picture of that name. An empty name gives null; so does an unknown one, which is reported.
+const Picture* optionalPicture(std::string_view name);
+
 /// A picture that keeps its proportions: `<sprite>`. It has the picture's natural size until it is given one,
 /// and then fits the picture into that.
 class Sprite : public Node {

@@ -51,6 +51,7 @@ public:
 
 protected:
     Ref<Node> cloneSelf() const override;
+    void onCloned(const Node& source) override;
     void onEnter() override;
     void onSizeChanged() override;
     void onOffsetChanged() override;
@@ -60,6 +61,12 @@ private:
     struct Shown {
         int index;
         Ref<Node> cell;
+    };
+    /// The settings as they were when the table was last measured.
+    struct Grid {
+        int columns = 1;
+        float gap = 0;
+        float breadth = 0;  // of a cell, across the table
     };
     void adoptLayoutTemplate();
     void dropCells();
@@ -73,14 +80,15 @@ private:
     void showCellsInSight(bool refill);
 
     Ref<Node> template_;
-    Callback<Ref<Node>()> factory_;
-    Callback<float(int)> cellLength_;
-    Callback<void(Node&, int)> fill_;
-    Callback<void(int)> touched_;
+    Uncopied<Callback<Ref<Node>()>> factory_;
+    Uncopied<Callback<float(int)>> cellLength_;
+    Uncopied<Callback<void(Node&, int)>> fill_;
+    Uncopied<Callback<void(int)>> touched_;
     /// Where each line starts, and where one more would.
     std::vector<float> lineStarts_;
-    std::vector<Shown> shown_;
-    std::vector<Ref<Node>> spare_;
+    Uncopied<std::vector<Shown>> shown_;
+    Uncopied<std::vector<Ref<Node>>> spare_;
+    Grid grid_;
     Size cellSize_;
     float gap_ = 0;
     int columns_ = 1;

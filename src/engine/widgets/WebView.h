@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/Uncopied.h"
 
 /// Stands in for an embedded browser: `<web>`. It names the page's host, never the rest of the address, which
 /// may hold a token, and offers to open the page in the system's browser.
@@ -33,8 +34,8 @@ private:
 
     std::string url_;
     Ref<Node> card_;
-    Handle loading_;
-    Callback<bool(const std::string&)> shouldStart_;
-    UrlCallback finished_;
-    UrlCallback failed_;
+    Uncopied<Handle> loading_;
+    Uncopied<Callback<bool(const std::string&)>> shouldStart_;
+    Uncopied<UrlCallback> finished_;
+    Uncopied<UrlCallback> failed_;
 };

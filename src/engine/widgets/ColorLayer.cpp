@@ -1,0 +1,28 @@
+#include "engine/widgets/ColorLayer.h"
+
+#include "engine/layout/Attribute.h"
+#include "engine/render/Canvas.h"
+
+ColorLayer::ColorLayer(Color fill, Size size) {
+    setFill(fill);
+    setNaturalSize(size);
+}
+
+void ColorLayer::setFill(Color fill) {
+    setColor({fill.r, fill.g, fill.b});
+    alpha_ = fill.a;
+}
+
+bool ColorLayer::configure(const Attribute& attribute) {
+    if (!attribute.is("color")) return Node::configure(attribute);
+    setFill(attribute.color());
+    return true;
+}
+
+Ref<Node> ColorLayer::cloneSelf() const {
+    return make<ColorLayer>(*this);
+}
+
+void ColorLayer::draw(Canvas& canvas) const {
+    canvas.fill({{}, getContentSize()}, Color::White.withAlpha(alpha_));
+}

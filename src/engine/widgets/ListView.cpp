@@ -1,0 +1,122 @@
+#include "engine/widgets/ListView.h"
+
+#include <algorithm>
+
+#include "engine/layout/Attribute.h"
+
+ListView::ListView(Size size, ScrollDirection direction) : ScrollView(size, direction) {}
+
+void ListView::insertItem(const Ref<Node>& item, int index) {
+    const std::vector<Ref<Node>> former = getItems();
+    addChild(item, 0);
+    // The order of the items is that of the children, so those that follow move behind the new one.
+    for (size_t i = std::max(index, 0); i < former.size(); ++i) former[i]->setLocalZOrder(0);
+    refreshView();
+}
+
+void ListView::removeItem(int index) {
+    if (Node* item = getItem(index)) item->removeFromParent();
+    refreshView();
+}
+
+void ListView::removeAllItems() {
+    removeAllChildren();
+    refreshView();
+}
+
+Node* ListView::getItem(int index) const {
+    return index >= 0 && index < getItemCount() ? getItems()[index].get() : nullptr;
+}
+
+int ListView::getIndex(const Node& item) const {
+    const std::vector<Ref<Node>> items = getItems();
+    const auto found = std::ranges::find(items, &item, &Ref<Node>::get);
+    return found == items.end() ? -1 : static_cast<int>(found - items.begin());
+}
+
+void ListView::setItemsMargin(float margin) {
+    lineup_.gap = margin;
+    refreshView();
+}
+
+void ListView::setPadding(float padding) {
+    lineup_.padding = padding;
+    refreshView();
+}
+
+void ListView::setGravity(Gravity gravity) {
+    lineup_.gravity = gravity;
+    refreshView();
+}
+
+float ListView::getItemsLength() const {
+    return lineup_.lengthOf(getItems());
+}
+
+void ListView::refreshView() {
+    placed_.clear();
+    for (const Ref<Node>& item : getItems()) {
+        prepareItem(*item);
+        placed_.push_back({item, item->getContentSize(), item->isVisible()});
+    }
+    lineup_.horizontal = isHorizontal();
+    arrange(lineup_);
+}
+
+void ListView::scrollToItem(int index, double seconds) {
+    refreshIfStale();
+    const Node* item = getItem(index);
+    if (!item) return;
+    const Rect box = item->getBoundingBox();
+    const Vec2 corner{box.left(), getInnerContainerSize().height - box.top()};
+    scrollTo(corner - Vec2(lineup_.padding, lineup_.padding), seconds);
+}
+
+int ListView::getCurSelectedIndex() const {
+    const Ref<Node> item = selectedItem_.lock();
+    return item ? getIndex(*item) : -1;
+}
+
+bool ListView::configure(const Attribute& attribute) {
+    if (attribute.is("gap")) setItemsMargin(attribute.number());
+    else if (attribute.is("padding")) setPadding(attribute.number());
+    else if (attribute.is("gravity")) setGravity(Gravity(attribute.choice({"start", "center", "end"})));
+    else return ScrollView::configure(attribute);
+    return true;
+}
+
+Ref<Node> ListView::cloneSelf() const {
+    return make<ListView>(*this);
+}
+
+void ListView::onEnter() {
+    ScrollView::onEnter();
+    refreshIfStale();
+    everyFrame(guarded(&ListView::refreshIfStale));
+}
+
+void ListView::onSizeChanged() {
+    ScrollView::onSizeChanged();
+    refreshView();
+}
+
+void ListView::onContentTapped(Vec2 point) {
+    for (const Ref<Node>& item : getItems()) {
+        if (!item->isVisible() || !item->getBoundingBox().contains(point)) continue;
+        selectedItem_ = item;
+        return selected_(getIndex(*item));
+    }
+}
+
+void ListView::refreshIfStale() {
+    if (isStale()) refreshView();
+}
+
+bool ListView::isStale() const {
+    if (static_cast<int>(placed_.size()) != getItemCount()) return true;
+    return std::ranges::any_of(placed_, [this](const Placed& placed) {
+        const Ref<Node> item = placed.item.lock();
+        return !item || item->getParent() != &getInnerContainer() || item->getContentSize() != placed.size ||
+               item->isVisible() != placed.visible;
+    });
+}

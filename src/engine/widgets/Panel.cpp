@@ -1,0 +1,30 @@
+#include "engine/widgets/Panel.h"
+
+#include "engine/layout/Attribute.h"
+#include "engine/render/Canvas.h"
+#include "engine/widgets/Sprite.h"
+
+Panel::Panel(Size size) {
+    setNaturalSize(size);
+}
+
+void Panel::setPicture(std::string_view name) {
+    picture_ = optionalPicture(name);
+}
+
+bool Panel::configure(const Attribute& attribute) {
+    if (attribute.is("picture")) setPicture(attribute.text());
+    else if (attribute.is("background")) setBackgroundColor(attribute.color());
+    else return Node::configure(attribute);
+    return true;
+}
+
+Ref<Node> Panel::cloneSelf() const {
+    return make<Panel>(*this);
+}
+
+void Panel::draw(Canvas& canvas) const {
+    const Rect box{{}, getContentSize()};
+    if (background_.a > 0) canvas.fill(box, background_);
+    if (picture_) canvas.picture(*picture_, box);
+}

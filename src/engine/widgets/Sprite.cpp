@@ -1,0 +1,67 @@
+#include "engine/widgets/Sprite.h"
+
+#include <algorithm>
+
+#include "engine/layout/Attribute.h"
+#include "engine/render/Canvas.h"
+#include "engine/theme/Theme.h"
+
+const Picture* optionalPicture(std::string_view name) {
+    return name.empty() ? nullptr : Theme::getInstance().picture(name);
+}
+
+Sprite::Sprite(std::string_view picture) {
+    setAnchorPoint(Anchor::Center);
+    setPicture(picture);
+}
+
+void Sprite::setPicture(std::string_view name) {
+    picture_ = optionalPicture(name);
+    pictureName_ = name;
+    refreshSize();
+}
+
+void Sprite::setContentSize(Size size) {
+    sized_ = true;
+    Node::setContentSize(size);
+}
+
+void Sprite::useNaturalSize() {
+    sized_ = false;
+    refreshSize();
+}
+
+bool Sprite::configure(const Attribute& attribute) {
+    if (!attribute.is("picture")) return Node::configure(attribute);
+    setPicture(attribute.text());
+    return true;
+}
+
+Ref<Node> Sprite::cloneSelf() const {
+    return make<Sprite>(*this);
+}
+
+void Sprite::draw(Canvas& canvas) const {
+    if (picture_) canvas.picture(*picture_, fitted(picture_->size));
+}
+
+void Sprite::onSizeChanged() {
+    // A layout constraint gives a size too.
+    if (!sized_) sized_ = getContentSize() != naturalSize();
+}
+
+Rect Sprite::fitted(Size natural) const {
+    const Size room = getContentSize();
+    if (natural == room || natural.width <= 0 || natural.height <= 0) return {{}, room};
+    const float scale = std::min(room.width / natural.width, room.height / natural.height);
+    const Size size{natural.width * scale, natural.height * scale};
+    return {room.center() - size.center(), size};
+}
+
+Size Sprite::naturalSize() const {
+    return picture_ ? picture_->size : Size();
+}
+
+void Sprite::refreshSize() {
+    if (!sized_) setNaturalSize(naturalSize());
+}
