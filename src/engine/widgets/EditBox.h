@@ -65,6 +65,8 @@ private:
     bool accepts(char32_t letter) const;
     /// The text as it is shown: masked, and with the input method's unfinished text at the caret.
     std::u32string shownText() const;
+    /// In the label's space.
+    Rect caretBox(size_t position) const;
     void refresh();
     /// Slides the text so that the caret is in sight.
     void placeText();
