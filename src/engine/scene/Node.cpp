@@ -121,7 +121,7 @@ void Node::enter() {
     protect([this] { onEnter(); });
     // It removed itself, and may have gone on to listen.
     if (!running_) endSubscriptions();
-    for (const Ref<Node>& child : getChildren()) {
+    for (const Ref<Node>& child : std::vector(children_)) {
         if (running_ && child->parent_ == this) child->enter();
     }
 }
@@ -131,7 +131,7 @@ void Node::exit() {
     const Ref<Node> self = this;
     running_ = false;
     if (heldTouches_ > 0) Director::getInstance().touches().cancelTouchesOf(*this);
-    for (const Ref<Node>& child : getChildren()) {
+    for (const Ref<Node>& child : std::vector(children_)) {
         if (!running_ && child->parent_ == this) child->exit();
     }
     protect([this] { onExit(); });
@@ -151,7 +151,7 @@ void Node::removeFromParent() {
 void Node::removeAllChildren() {
     const std::vector<Ref<Node>> children = getChildren();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if ((*child)->parent_ == this) (*child)->removeFromParent();
+        if ((*child)->parent_ == &contentNode()) (*child)->removeFromParent();
     }
 }
 
@@ -167,7 +167,7 @@ void Node::moveTo(Node& parent) {
     if (&parent == this || parent.isDescendantOf(*this)) throw Error("a node cannot hold itself");
     const Ref<Node> self = this;
     if (parent_) parent_->unlink(*this);
-    parent.link(*this);
+    parent.contentNode().link(*this);
     // The layout's constraints were meant for the former parent.
     flowSlot_ = 0;
     placedByCode_ = true;
@@ -178,8 +178,28 @@ void Node::moveTo(Node& parent) {
     }
 }
 
+void Node::takePlaceOf(Node& other) {
+    const Ref<Node> parent = other.parent_;
+    if (!parent) throw Error(fmt::format("the node '{}' has no place to take", other.name_));
+    name_ = other.name_;
+    tag_ = other.tag_;
+    z_ = other.z_;
+    position_ = other.position_;
+    anchor_ = other.anchor_;
+    visible_ = other.visible_;
+    placement_ = other.placement_;
+    placedByCode_ = other.placedByCode_;
+    flowSlot_ = other.flowSlot_;
+    other.removeFromParent();
+    parent->attach(*this);
+}
+
 std::vector<Ref<Node>> Node::getChildren() const {
-    return children_;
+    return heldChildren();
+}
+
+const std::vector<Ref<Node>>& Node::heldChildren() const {
+    return const_cast<Node*>(this)->contentNode().children_;
 }
 
 bool Node::isDescendantOf(const Node& ancestor) const {
@@ -190,14 +210,14 @@ bool Node::isDescendantOf(const Node& ancestor) const {
 }
 
 Node* Node::getChildByName(std::string_view name) const {
-    for (const Ref<Node>& child : children_) {
+    for (const Ref<Node>& child : heldChildren()) {
         if (child->name_ == name) return child.get();
     }
     return nullptr;
 }
 
 Node* Node::getChildByTag(int64_t tag) const {
-    for (const Ref<Node>& child : children_) {
+    for (const Ref<Node>& child : heldChildren()) {
         if (child->tag_ == tag) return child.get();
     }
     return nullptr;

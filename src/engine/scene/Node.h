@@ -42,7 +42,7 @@ public:
     /// negative z behind the parent.
     template <class T>
     T& addChild(const Ref<T>& child) {
-        attach(*child);
+        contentNode().attach(*child);
         return *child;
     }
     template <class T>
@@ -70,11 +70,13 @@ public:
     void removeChildByName(std::string_view name);
     /// Changes the parent with neither exit nor enter.
     void moveTo(Node& parent);
+    /// Removes `other` and stands where it stood, with its name, tag, visibility and layout constraints.
+    void takePlaceOf(Node& other);
 
     Node* getParent() const { return parent_; }
     /// A copy in drawing order, so that the tree may change while it is walked.
     std::vector<Ref<Node>> getChildren() const;
-    int getChildrenCount() const { return static_cast<int>(children_.size()); }
+    int getChildrenCount() const { return static_cast<int>(heldChildren().size()); }
     bool isRunning() const { return running_; }
     bool isActive() const override { return running_; }
     bool isDescendantOf(const Node& ancestor) const;
@@ -200,7 +202,7 @@ public:
     /// what it does not know to its base.
     virtual bool configure(const Attribute& attribute);
 
-    /// The node that holds the children of this one's layout element: a scroll view's inner node.
+    /// The node that holds this one's children, whether a layout or code adds them: a scroll view's inner node.
     virtual Node& contentNode() { return *this; }
 
 protected:
@@ -271,6 +273,7 @@ private:
     friend class TouchDispatcher;
     friend class TouchHandlers;
 
+    const std::vector<Ref<Node>>& heldChildren() const;
     void attach(Node& child);
     void link(Node& child);
     /// The caller keeps the child alive.

@@ -68,7 +68,7 @@ void Node::centerInParent() {
 
 void Node::doLayout() {
     Arranger::placeChildren(*this);
-    for (const Ref<Node>& child : getChildren()) child->doLayout();
+    for (const Ref<Node>& child : std::vector(children_)) child->doLayout();
 }
 
 void Node::arrange() {

@@ -129,6 +129,8 @@ void TouchDispatcher::offerToAncestors(int id, Node& holder) {
     // A touch changes hands once: a list that scrolls does not lose it to the pages around it.
     if (!held || held->intercepted || holder.keepsTouch()) return;
     const Touch touch = held->touch;
+    // Of two lists that scroll the same way, the inner one comes first.
+    if (holder.interceptTouch(touch)) return;
 
     for (Ref<Node> ancestor = holder.parent_; ancestor; ancestor = ancestor->parent_) {
         bool takes = false;

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr const char* kTitleName = "@title";
 constexpr float kTitleMargin = 8;
 constexpr float kIconGap = 6;
 /// The most that an icon covers of a button with a picture behind it.
@@ -48,7 +47,7 @@ void Button::setSelectedPicture(std::string_view name) {
 
 void Button::setIcon(std::string_view name) {
     icon_ = optionalPicture(name);
-    arrange();
+    placeContent();
 }
 
 void Button::setSelectedIcon(std::string_view name) {
@@ -57,7 +56,7 @@ void Button::setSelectedIcon(std::string_view name) {
 
 void Button::setTitleText(std::string_view text) {
     getTitleLabel().setString(text);
-    arrange();
+    placeContent();
 }
 
 std::string Button::getTitleText() const {
@@ -70,18 +69,17 @@ void Button::setTitleColor(Color color) {
 
 void Button::setTitleFontSize(float points) {
     getTitleLabel().setFontSize(points);
-    arrange();
+    placeContent();
 }
 
 void Button::setTitlePlace(TitlePlace place) {
     titlePlace_ = place;
-    arrange();
+    placeContent();
 }
 
 Label& Button::getTitleLabel() {
     if (!title_) {
         title_ = make<Label>();
-        title_->setName(kTitleName);
         applyStyle(*title_, "text", "button");
         refreshLook();
     }
@@ -119,7 +117,7 @@ bool Button::configure(const Attribute& attribute) {
     else if (attribute.is("selected")) setSelected(attribute.flag());
     else if (attribute.is("zoom")) setZoomScale(attribute.number());
     else if (!Image::configure(attribute) && !getTitleLabel().configure(attribute)) return false;
-    arrange();
+    placeContent();
     return true;
 }
 
@@ -127,8 +125,8 @@ Ref<Node> Button::cloneSelf() const {
     return make<Button>(*this);
 }
 
-void Button::onCloned(const Node&) {
-    title_ = dynamic_cast<Label*>(getChildByName(kTitleName));
+void Button::onCloned(const Node& source) {
+    title_ = title_ && title_->isDescendantOf(source) ? counterpart(source, title_) : nullptr;
     if (pressed_) onPressedChanged(false);
 }
 
@@ -143,8 +141,7 @@ void Button::draw(Canvas& canvas) const {
 }
 
 void Button::onSizeChanged() {
-    Image::onSizeChanged();
-    arrange();
+    placeContent();
 }
 
 void Button::onPressedChanged(bool pressed) {
@@ -197,7 +194,7 @@ void Button::refreshLook() {
     if (title_) title_->setColor(isDull() ? kDullTitle : Color::White);
 }
 
-void Button::arrange() {
+void Button::placeContent() {
     if (title_) title_->setMaxWidth(0);
     refreshSize();
     const Size size = getContentSize();

@@ -62,7 +62,7 @@ private:
     /// `box` as the press shows it.
     Rect zoomed(const Rect& box) const;
     void refreshLook();
-    void arrange();
+    void placeContent();
 
     const Picture* pressedPicture_ = nullptr;
     const Picture* disabledPicture_ = nullptr;

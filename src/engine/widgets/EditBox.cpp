@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr const char* kViewportName = "@viewport";
-constexpr const char* kLabelName = "@text";
-constexpr const char* kCaretName = "@caret";
 constexpr float kPadding = 8;
 constexpr float kCaretWidth = 2;
 constexpr double kBlinkSeconds = 0.5;
@@ -22,14 +19,11 @@ constexpr char32_t kPasswordMask = U'•';
 
 EditBox::EditBox() {
     viewport_ = add<Node>();
-    viewport_->setName(kViewportName);
     viewport_->setClippingEnabled(true);
     label_ = viewport_->add<Label>();
-    label_->setName(kLabelName);
     label_->setAnchorPoint(Anchor::BottomLeft);
     textColor_ = label_->getTextColor();
     caretMark_ = viewport_->add<ColorLayer>(kCaretColor);
-    caretMark_->setName(kCaretName);
     caretMark_->setVisible(false);
 
     setTouchEnabled(true);
@@ -130,10 +124,10 @@ Ref<Node> EditBox::cloneSelf() const {
     return make<EditBox>(*this);
 }
 
-void EditBox::onCloned(const Node&) {
-    viewport_ = getChildByName(kViewportName);
-    label_ = viewport_->find<Label>(kLabelName);
-    caretMark_ = viewport_->find(kCaretName);
+void EditBox::onCloned(const Node& source) {
+    viewport_ = counterpart(source, viewport_);
+    label_ = counterpart(source, label_);
+    caretMark_ = counterpart(source, caretMark_);
     if (editing_) stopEditing();
 }
 
@@ -142,7 +136,6 @@ void EditBox::onExit() {
 }
 
 void EditBox::onSizeChanged() {
-    Image::onSizeChanged();
     const Size size = getContentSize();
     const Vec2 inset{kPadding, multiline_ ? kPadding : 0};
     viewport_->setPosition(inset);
@@ -240,7 +233,7 @@ std::u32string EditBox::shownText() const {
 }
 
 Rect EditBox::caretBox(size_t position) const {
-    Rect box = label_->getCaretBox(static_cast<int>(position));
+    Rect box = label_->getLetterBox(static_cast<int>(position));
     box.size.width = kCaretWidth;
     return box;
 }

@@ -60,7 +60,7 @@ void ListView::refreshView() {
         placed_.push_back({item, item->getContentSize(), item->isVisible()});
     }
     lineup_.horizontal = isHorizontal();
-    arrange(lineup_);
+    lineUp(lineup_);
 }
 
 void ListView::scrollToItem(int index, double seconds) {

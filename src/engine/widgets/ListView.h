@@ -18,8 +18,8 @@ public:
     void removeItem(int index);
     void removeAllItems();
 
-    int getItemCount() const { return getInnerContainer().getChildrenCount(); }
-    std::vector<Ref<Node>> getItems() const { return getInnerContainer().getChildren(); }
+    int getItemCount() const { return getChildrenCount(); }
+    std::vector<Ref<Node>> getItems() const { return getChildren(); }
     Node* getItem(int index) const;
     /// -1 for a node that is no item.
     int getIndex(const Node& item) const;
@@ -46,6 +46,7 @@ public:
 
 protected:
     Ref<Node> cloneSelf() const override;
+    void onLayoutLoaded() override { refreshView(); }
     void onEnter() override;
     void onSizeChanged() override;
     void onContentTapped(Vec2 point) override;

@@ -51,14 +51,14 @@ void ScrollView::setInnerContainerPosition(Vec2 position) {
 }
 
 void ScrollView::arrangeInColumn(float gap, float padding) {
-    arrange({.horizontal = false, .gap = gap, .padding = padding});
+    lineUp({.horizontal = false, .gap = gap, .padding = padding});
 }
 
 void ScrollView::arrangeInRow(float gap, float padding) {
-    arrange({.horizontal = true, .gap = gap, .padding = padding});
+    lineUp({.horizontal = true, .gap = gap, .padding = padding});
 }
 
-void ScrollView::arrange(const Lineup& lineup) {
+void ScrollView::lineUp(const Lineup& lineup) {
     const std::vector<Ref<Node>> nodes = getChildren();
     const float length = lineup.lengthOf(nodes);
     setInnerContainerSize(lineup.horizontal ? Size(length, 0) : Size(0, length));
@@ -129,15 +129,22 @@ bool ScrollView::configure(const Attribute& attribute) {
     return true;
 }
 
+Node& ScrollView::contentNode() {
+    return inner_ ? *inner_ : *this;
+}
+
 Ref<Node> ScrollView::cloneSelf() const {
     return make<ScrollView>(*this);
 }
 
-void ScrollView::onCloned(const Node&) {
-    inner_.reset();  // still the source's, and in the way of this view's own children
-    const std::vector<Ref<Node>> parts = getChildren();
-    inner_ = parts.front();
-    indicator_ = parts.back().as<ScrollIndicator>();
+void ScrollView::onCloned(const Node& source) {
+    inner_ = counterpart(source, inner_);
+    indicator_ = counterpart(source, indicator_);
+}
+
+void ScrollView::onContentMeasured(Size content) {
+    setInnerContainerSize(
+        {direction_ == ScrollDirection::Vertical ? 0 : content.width, isHorizontal() ? 0 : content.height});
 }
 
 void ScrollView::onEnter() {

@@ -58,10 +58,12 @@ public:
     bool isDragging() const { return dragging_; }
 
     bool configure(const Attribute& attribute) override;
+    Node& contentNode() override;
 
 protected:
     Ref<Node> cloneSelf() const override;
     void onCloned(const Node& source) override;
+    void onContentMeasured(Size content) override;
     void onEnter() override;
     void onSizeChanged() override;
     TouchClaim touchBegan(const Touch& touch) override;
@@ -73,7 +75,7 @@ protected:
 
     bool isHorizontal() const { return direction_ == ScrollDirection::Horizontal; }
     /// Places the children and sizes the inner node to them.
-    void arrange(const Lineup& lineup);
+    void lineUp(const Lineup& lineup);
     /// Moves by the least amount that shows `box`, which is in the inner node's space.
     void reveal(const Rect& box, double seconds);
 

@@ -72,11 +72,6 @@ void Slider::touchEnded(const Touch& touch) {
     released_(value_);
 }
 
-bool Slider::interceptTouch(const Touch& touch) {
-    // A list around the slider must not take the thumb away.
-    return hitTest(touch.start);
-}
-
 Rect Slider::trackBox() const {
     const Size size = getContentSize();
     const float inset = thumb_ ? thumb_->size.width / 2 : 0;

@@ -28,7 +28,7 @@ protected:
     TouchClaim touchBegan(const Touch& touch) override;
     void touchMoved(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;
-    bool interceptTouch(const Touch& touch) override;
+    bool keepsTouch() const override { return true; }
 
 private:
     /// The line along which the middle of the thumb travels.

@@ -22,12 +22,12 @@ void Sprite::setPicture(std::string_view name) {
 }
 
 void Sprite::setContentSize(Size size) {
-    sized_ = true;
+    sizedByCode_ = true;
     Node::setContentSize(size);
 }
 
 void Sprite::useNaturalSize() {
-    sized_ = false;
+    sizedByCode_ = false;
     refreshSize();
 }
 
@@ -45,9 +45,10 @@ void Sprite::draw(Canvas& canvas) const {
     if (picture_) canvas.picture(*picture_, fitted(picture_->size));
 }
 
-void Sprite::onSizeChanged() {
-    // A layout constraint gives a size too.
-    if (!sized_) sized_ = getContentSize() != naturalSize();
+void Sprite::resizeByLayout(Size size) {
+    sizedByCode_ = false;
+    hasLayoutWidth_ = size.width > 0;
+    refreshSize();
 }
 
 Rect Sprite::fitted(Size natural) const {
@@ -63,5 +64,5 @@ Size Sprite::naturalSize() const {
 }
 
 void Sprite::refreshSize() {
-    if (!sized_) setNaturalSize(naturalSize());
+    if (!sizedByCode_) setNaturalSize(naturalSize());
 }

@@ -17,7 +17,7 @@ public:
     const std::string& getPictureName() const { return pictureName_; }
 
     void setContentSize(Size size) override;
-    /// Forgets a given size.
+    /// Forgets a size that code gave it.
     void useNaturalSize();
 
     bool configure(const Attribute& attribute) override;
@@ -25,7 +25,7 @@ public:
 protected:
     Ref<Node> cloneSelf() const override;
     void draw(Canvas& canvas) const override;
-    void onSizeChanged() override;
+    void resizeByLayout(Size size) override;
 
     const Picture* picture() const { return picture_; }
     /// Where a picture of that size lies when it is fitted into the node.
@@ -33,10 +33,11 @@ protected:
     virtual Size naturalSize() const;
     /// Follows `naturalSize`, unless the node was given a size.
     void refreshSize();
-    bool isSized() const { return sized_; }
+    bool isSized() const { return sizedByCode_ || hasLayoutWidth_; }
 
 private:
     const Picture* picture_ = nullptr;
     std::string pictureName_;
-    bool sized_ = false;
+    bool sizedByCode_ = false;
+    bool hasLayoutWidth_ = false;
 };

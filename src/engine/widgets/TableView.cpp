@@ -17,8 +17,7 @@ void TableView::setCellFactory(Callback<Ref<Node>()> factory) {
     factory_ = std::move(factory);
 }
 
-Size TableView::getCellSize() {
-    adoptLayoutTemplate();
+Size TableView::getCellSize() const {
     return cellSize_ == Size() && template_ ? template_->getBoundingBox().size : cellSize_;
 }
 
@@ -74,11 +73,6 @@ void TableView::onCloned(const Node& source) {
     reloadData(0);
 }
 
-void TableView::onEnter() {
-    ScrollView::onEnter();
-    adoptLayoutTemplate();
-}
-
 void TableView::onSizeChanged() {
     ScrollView::onSizeChanged();
     if (count_ > 0) reloadData();
@@ -94,10 +88,6 @@ void TableView::onContentTapped(Vec2 point) {
     if (hit != shown_.end()) touched_(hit->index);
 }
 
-void TableView::adoptLayoutTemplate() {
-    if (!template_ && shown_.empty() && getChildrenCount() > 0) setCellTemplate(getChildren().front());
-}
-
 void TableView::dropCells() {
     for (const Shown& shown : std::exchange<std::vector<Shown>>(shown_, {})) shown.cell->removeFromParent();
     spare_.clear();
@@ -108,9 +98,8 @@ void TableView::measure() {
     const Size view = getContentSize();
     const float breadth = isHorizontal() ? cell.height : cell.width;
     const float viewBreadth = isHorizontal() ? view.height : view.width;
-    grid_ = {.columns = columns_,
-             .gap = gap_,
-             .breadth = breadth > 0 ? breadth : (viewBreadth + gap_) / static_cast<float>(columns_) - gap_};
+    const float share = (viewBreadth + gap_) / static_cast<float>(columns_) - gap_;
+    grid_ = {.columns = columns_, .gap = gap_, .breadth = columns_ > 1 && breadth > 0 ? breadth : share};
 
     lineStarts_.assign(1, 0);
     for (int index = 0; index < count_; index += columns_) {
@@ -159,6 +148,7 @@ void TableView::showCell(int index) {
     if (!cell) {
         cell = takeCell();
         shown_.push_back({index, cell});
+        addChild(cell, index);
     }
     const Rect box = cellBox(index);
     if (cellLength_ || cell->getContentSize() == Size()) {
@@ -166,7 +156,6 @@ void TableView::showCell(int index) {
         cell->doLayout();
     }
     centerAt(*cell, box.center());
-    if (!cell->getParent()) addChild(cell, index);
     fill_(*cell, index);
 }
 

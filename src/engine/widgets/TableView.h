@@ -20,7 +20,7 @@ public:
     /// The room that a cell is centred in; by default the template's size. Without either, cells are empty
     /// nodes.
     void setCellSize(Size size) { cellSize_ = size; }
-    Size getCellSize();
+    Size getCellSize() const;
     /// For cells that differ in length: gives the height (or width) of each, which the cell then takes.
     void setCellLength(Callback<float(int index)> length) { cellLength_ = std::move(length); }
     void setCellGap(float gap) { gap_ = gap; }
@@ -52,7 +52,7 @@ public:
 protected:
     Ref<Node> cloneSelf() const override;
     void onCloned(const Node& source) override;
-    void onEnter() override;
+    void addLayoutChild(const Ref<Node>& child) override { setCellTemplate(child); }
     void onSizeChanged() override;
     void onOffsetChanged() override;
     void onContentTapped(Vec2 point) override;
@@ -68,7 +68,6 @@ private:
         float gap = 0;
         float breadth = 0;  // of a cell, across the table
     };
-    void adoptLayoutTemplate();
     void dropCells();
     void measure();
     /// The line (a row of a vertical table) at that distance from the start, or the nearest one.

@@ -26,7 +26,6 @@ public:
 protected:
     Ref<Node> cloneSelf() const override;
     void onCloned(const Node& source) override;
-    void onSizeChanged() override;
 
 private:
     void load(const std::string& url);
