@@ -202,7 +202,8 @@ public:
     /// what it does not know to its base.
     virtual bool configure(const Attribute& attribute);
 
-    /// The node that holds this one's children, whether a layout or code adds them: a scroll view's inner node.
+    /// The node that holds this one's children, whether a layout or code adds them: a scroll view's inner
+    /// node.
     virtual Node& contentNode() { return *this; }
 
 protected:

@@ -103,20 +103,34 @@ void Button::setSelected(bool selected) {
 }
 
 bool Button::configure(const Attribute& attribute) {
-    if (attribute.is("text")) setTitleText(attribute.text());
-    else if (attribute.is("title-style")) applyStyle(getTitleLabel(), "text", attribute.text());
-    else if (attribute.is("title-color")) setTitleColor(attribute.color());
-    else if (attribute.is("title-place")) titlePlace_ = TitlePlace(attribute.choice({"inside", "below"}));
-    else if (attribute.is("pressed-picture")) setPressedPicture(attribute.text());
-    else if (attribute.is("disabled-picture")) setDisabledPicture(attribute.text());
-    else if (attribute.is("selected-picture")) setSelectedPicture(attribute.text());
-    else if (attribute.is("icon")) setIcon(attribute.text());
-    else if (attribute.is("selected-icon")) setSelectedIcon(attribute.text());
-    else if (attribute.is("icon-size")) givenIconSize_ = attribute.size();
-    else if (attribute.is("bright")) setBright(attribute.flag());
-    else if (attribute.is("selected")) setSelected(attribute.flag());
-    else if (attribute.is("zoom")) setZoomScale(attribute.number());
-    else if (!Image::configure(attribute) && !getTitleLabel().configure(attribute)) return false;
+    if (attribute.is("text"))
+        setTitleText(attribute.text());
+    else if (attribute.is("title-style"))
+        applyStyle(getTitleLabel(), "text", attribute.text());
+    else if (attribute.is("title-color"))
+        setTitleColor(attribute.color());
+    else if (attribute.is("title-place"))
+        titlePlace_ = TitlePlace(attribute.choice({"inside", "below"}));
+    else if (attribute.is("pressed-picture"))
+        setPressedPicture(attribute.text());
+    else if (attribute.is("disabled-picture"))
+        setDisabledPicture(attribute.text());
+    else if (attribute.is("selected-picture"))
+        setSelectedPicture(attribute.text());
+    else if (attribute.is("icon"))
+        setIcon(attribute.text());
+    else if (attribute.is("selected-icon"))
+        setSelectedIcon(attribute.text());
+    else if (attribute.is("icon-size"))
+        givenIconSize_ = attribute.size();
+    else if (attribute.is("bright"))
+        setBright(attribute.flag());
+    else if (attribute.is("selected"))
+        setSelected(attribute.flag());
+    else if (attribute.is("zoom"))
+        setZoomScale(attribute.number());
+    else if (!Image::configure(attribute) && !getTitleLabel().configure(attribute))
+        return false;
     placeContent();
     return true;
 }
@@ -176,7 +190,8 @@ Size Button::iconSize() const {
     if (!picture() && !isSized()) return natural;
     const Size largest = fitted(natural).size;
     const float share = picture() ? kIconShare : 1;
-    return largest.width * share < natural.width ? Size(largest.width * share, largest.height * share) : natural;
+    return largest.width * share < natural.width ? Size(largest.width * share, largest.height * share)
+                                                 : natural;
 }
 
 Rect Button::zoomed(const Rect& box) const {

@@ -106,17 +106,28 @@ void EditBox::endEditing() {
 }
 
 bool EditBox::configure(const Attribute& attribute) {
-    if (attribute.is("text")) setText(attribute.text());
-    else if (attribute.is("placeholder")) setPlaceHolder(attribute.text());
-    else if (attribute.is("password")) setPasswordEnabled(attribute.flag());
-    else if (attribute.is("numeric")) setNumeric(attribute.flag());
-    else if (attribute.is("max-length")) setMaxLength(attribute.integer());
-    else if (attribute.is("multiline")) setMultiline(attribute.flag());
-    else if (attribute.is("font-size")) setFontSize(attribute.number());
-    else if (attribute.is("text-color")) setTextColor(attribute.color());
-    else if (attribute.is("placeholder-color")) setPlaceholderColor(attribute.color());
-    else if (attribute.is("text-align")) setAlignment(Align(attribute.choice({"left", "center", "right"})));
-    else return Image::configure(attribute);
+    if (attribute.is("text"))
+        setText(attribute.text());
+    else if (attribute.is("placeholder"))
+        setPlaceHolder(attribute.text());
+    else if (attribute.is("password"))
+        setPasswordEnabled(attribute.flag());
+    else if (attribute.is("numeric"))
+        setNumeric(attribute.flag());
+    else if (attribute.is("max-length"))
+        setMaxLength(attribute.integer());
+    else if (attribute.is("multiline"))
+        setMultiline(attribute.flag());
+    else if (attribute.is("font-size"))
+        setFontSize(attribute.number());
+    else if (attribute.is("text-color"))
+        setTextColor(attribute.color());
+    else if (attribute.is("placeholder-color"))
+        setPlaceholderColor(attribute.color());
+    else if (attribute.is("text-align"))
+        setAlignment(Align(attribute.choice({"left", "center", "right"})));
+    else
+        return Image::configure(attribute);
     return true;
 }
 
@@ -139,7 +150,8 @@ void EditBox::onSizeChanged() {
     const Size size = getContentSize();
     const Vec2 inset{kPadding, multiline_ ? kPadding : 0};
     viewport_->setPosition(inset);
-    viewport_->setContentSize({std::max(size.width - 2 * inset.x, 0.0f), std::max(size.height - 2 * inset.y, 0.0f)});
+    viewport_->setContentSize(
+        {std::max(size.width - 2 * inset.x, 0.0f), std::max(size.height - 2 * inset.y, 0.0f)});
     label_->setTextAreaSize({multiline_ ? viewport_->getContentSize().width - kCaretWidth : 0, 0});
     refresh();
 }
@@ -255,7 +267,9 @@ void EditBox::placeText() {
     const Size text{label_->getContentSize().width, std::max(label_->getContentSize().height, caret.top())};
 
     const float slack = std::max(room.width - kCaretWidth - text.width, 0.0f);
-    Vec2 corner{align_ == Align::Left ? 0 : align_ == Align::Center ? slack / 2 : slack,
+    Vec2 corner{align_ == Align::Left     ? 0
+                : align_ == Align::Center ? slack / 2
+                                          : slack,
                 (room.height - text.height) / 2};
     corner.x = std::min(corner.x, room.width - caret.right());
     if (multiline_) corner.y = std::max(room.height - text.height, -caret.bottom());

@@ -78,10 +78,14 @@ int ListView::getCurSelectedIndex() const {
 }
 
 bool ListView::configure(const Attribute& attribute) {
-    if (attribute.is("gap")) setItemsMargin(attribute.number());
-    else if (attribute.is("padding")) setPadding(attribute.number());
-    else if (attribute.is("gravity")) setGravity(Gravity(attribute.choice({"start", "center", "end"})));
-    else return ScrollView::configure(attribute);
+    if (attribute.is("gap"))
+        setItemsMargin(attribute.number());
+    else if (attribute.is("padding"))
+        setPadding(attribute.number());
+    else if (attribute.is("gravity"))
+        setGravity(Gravity(attribute.choice({"start", "center", "end"})));
+    else
+        return ScrollView::configure(attribute);
     return true;
 }
 

@@ -69,9 +69,7 @@ void PageView::onStopped() {
 }
 
 void PageView::prepareItem(Node& item) {
-    if (item.getContentSize() == getContentSize()) return;
     item.setContentSize(getContentSize());
-    item.doLayout();
 }
 
 int PageView::nearestValid(int index) const {

@@ -13,9 +13,12 @@ void Panel::setPicture(std::string_view name) {
 }
 
 bool Panel::configure(const Attribute& attribute) {
-    if (attribute.is("picture")) setPicture(attribute.text());
-    else if (attribute.is("background")) setBackgroundColor(attribute.color());
-    else return Node::configure(attribute);
+    if (attribute.is("picture"))
+        setPicture(attribute.text());
+    else if (attribute.is("background"))
+        setBackgroundColor(attribute.color());
+    else
+        return Node::configure(attribute);
     return true;
 }
 

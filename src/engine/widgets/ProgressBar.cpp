@@ -31,10 +31,14 @@ void ProgressBar::setTrackPicture(std::string_view name) {
 }
 
 bool ProgressBar::configure(const Attribute& attribute) {
-    if (attribute.is("percent")) setPercent(attribute.number());
-    else if (attribute.is("track")) setTrackPicture(attribute.text());
-    else if (attribute.is("direction")) direction_ = Direction(attribute.choice({"right", "left", "up", "down"}));
-    else return Image::configure(attribute);
+    if (attribute.is("percent"))
+        setPercent(attribute.number());
+    else if (attribute.is("track"))
+        setTrackPicture(attribute.text());
+    else if (attribute.is("direction"))
+        direction_ = Direction(attribute.choice({"right", "left", "up", "down"}));
+    else
+        return Image::configure(attribute);
     return true;
 }
 

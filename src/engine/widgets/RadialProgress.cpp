@@ -14,9 +14,12 @@ void RadialProgress::setPercent(float percent) {
 }
 
 bool RadialProgress::configure(const Attribute& attribute) {
-    if (attribute.is("percent")) setPercent(attribute.number());
-    else if (attribute.is("reverse")) setReverseDirection(attribute.flag());
-    else return Sprite::configure(attribute);
+    if (attribute.is("percent"))
+        setPercent(attribute.number());
+    else if (attribute.is("reverse"))
+        setReverseDirection(attribute.flag());
+    else
+        return Sprite::configure(attribute);
     return true;
 }
 

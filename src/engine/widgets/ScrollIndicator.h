@@ -2,7 +2,8 @@
 
 #include "engine/scene/Node.h"
 
-/// The slim marks along the right and lower edge of a scroll view that show which part of the content is in sight.
+/// The slim marks along the right and lower edge of a scroll view that show which part of the content is in
+/// sight.
 class ScrollIndicator : public Node {
 public:
     /// An axis whose `limit` is 0 gets no mark.

@@ -186,8 +186,10 @@ void ScrollView::touchEnded(const Touch& touch) {
 }
 
 void ScrollView::touchCancelled(const Touch& touch) {
-    if (!dragging_) Panel::touchCancelled(touch);
-    else if (touch.id == dragTouch_) endDrag();
+    if (!dragging_)
+        Panel::touchCancelled(touch);
+    else if (touch.id == dragTouch_)
+        endDrag();
 }
 
 bool ScrollView::interceptTouch(const Touch& touch) {
@@ -202,7 +204,8 @@ bool ScrollView::interceptTouch(const Touch& touch) {
 bool ScrollView::wheelTurned(Vec2 notches) {
     if (!scrollEnabled_ || !(scrollsX() || scrollsY())) return false;
     // Most wheels turn one way only, so that way also moves a row.
-    const Vec2 way = scrollsY() ? Vec2(scrollsX() ? notches.x : 0, -notches.y) : Vec2(notches.x - notches.y, 0);
+    const Vec2 way =
+        scrollsY() ? Vec2(scrollsX() ? notches.x : 0, -notches.y) : Vec2(notches.x - notches.y, 0);
     scrollTo(getScrollOffset() + way * kWheelStep);
     return true;
 }
@@ -225,8 +228,10 @@ void ScrollView::startTicking() {
 
 void ScrollView::tick(double seconds) {
     for (ScrollMotion* axis : {&x_, &y_}) {
-        if (dragging_) axis->hold(seconds);
-        else axis->coast(seconds);
+        if (dragging_)
+            axis->hold(seconds);
+        else
+            axis->coast(seconds);
     }
     applyOffset();
     if (dragging_ || x_.isMoving() || y_.isMoving()) return;
@@ -238,7 +243,8 @@ void ScrollView::tick(double seconds) {
 
 void ScrollView::fitInner() {
     const Size view = getContentSize();
-    const Size size{std::max(view.width, wantedInnerSize_.width), std::max(view.height, wantedInnerSize_.height)};
+    const Size size{std::max(view.width, wantedInnerSize_.width),
+                    std::max(view.height, wantedInnerSize_.height)};
     inner_->setContentSize(size);
     x_.setLimit(size.width - view.width);
     y_.setLimit(size.height - view.height);

@@ -29,11 +29,16 @@ void Slider::setMaxValue(int maximum) {
 }
 
 bool Slider::configure(const Attribute& attribute) {
-    if (attribute.is("value")) setValue(attribute.integer());
-    else if (attribute.is("max")) setMaxValue(attribute.integer());
-    else if (attribute.is("track")) track_ = optionalPicture(attribute.text());
-    else if (attribute.is("thumb")) thumb_ = optionalPicture(attribute.text());
-    else return Sprite::configure(attribute);
+    if (attribute.is("value"))
+        setValue(attribute.integer());
+    else if (attribute.is("max"))
+        setMaxValue(attribute.integer());
+    else if (attribute.is("track"))
+        track_ = optionalPicture(attribute.text());
+    else if (attribute.is("thumb"))
+        thumb_ = optionalPicture(attribute.text());
+    else
+        return Sprite::configure(attribute);
     return true;
 }
 
@@ -81,7 +86,8 @@ Rect Slider::trackBox() const {
 
 void Slider::follow(const Touch& touch) {
     const Rect track = trackBox();
-    const double share = percentOf(convertToNodeSpace(touch.location).x - track.left(), track.size.width) / 100;
+    const double share =
+        percentOf(convertToNodeSpace(touch.location).x - track.left(), track.size.width) / 100;
     const int before = value_;
     setValue(static_cast<int>(std::lround(share * maximum_)));
     if (value_ != before) changed_(value_);

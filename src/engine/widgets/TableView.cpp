@@ -55,10 +55,14 @@ void TableView::revealCell(int index, double seconds) {
 }
 
 bool TableView::configure(const Attribute& attribute) {
-    if (attribute.is("cell-size")) setCellSize(attribute.size());
-    else if (attribute.is("gap")) setCellGap(attribute.number());
-    else if (attribute.is("columns")) setColumns(attribute.integer());
-    else return ScrollView::configure(attribute);
+    if (attribute.is("cell-size"))
+        setCellSize(attribute.size());
+    else if (attribute.is("gap"))
+        setCellGap(attribute.number());
+    else if (attribute.is("columns"))
+        setColumns(attribute.integer());
+    else
+        return ScrollView::configure(attribute);
     return true;
 }
 
@@ -83,8 +87,8 @@ void TableView::onOffsetChanged() {
 }
 
 void TableView::onContentTapped(Vec2 point) {
-    const auto hit =
-        std::ranges::find_if(shown_, [&](const Shown& shown) { return cellBox(shown.index).contains(point); });
+    const auto hit = std::ranges::find_if(
+        shown_, [&](const Shown& shown) { return cellBox(shown.index).contains(point); });
     if (hit != shown_.end()) touched_(hit->index);
 }
 
@@ -148,13 +152,10 @@ void TableView::showCell(int index) {
     if (!cell) {
         cell = takeCell();
         shown_.push_back({index, cell});
-        addChild(cell, index);
     }
     const Rect box = cellBox(index);
-    if (cellLength_ || cell->getContentSize() == Size()) {
-        cell->setContentSize(box.size);
-        cell->doLayout();
-    }
+    if (cellLength_ || cell->getContentSize() == Size()) cell->setContentSize(box.size);
+    if (!cell->getParent()) addChild(cell, index);
     centerAt(*cell, box.center());
     fill_(*cell, index);
 }

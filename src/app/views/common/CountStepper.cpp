@@ -1,0 +1,69 @@
+#include "app/views/common/CountStepper.h"
+
+#include <algorithm>
+
+#include "base/Text.h"
+#include "engine/widgets/Arrangement.h"
+
+namespace {
+
+/// Whatever can be typed fits an `int`.
+constexpr int kMostDigits = 9;
+
+}  // namespace
+
+CountStepper& CountStepper::over(Label& label, int least, int most, Size box) {
+    if (!label.getParent()) throw Error("a count label needs a parent");
+    CountStepper& stepper = label.getParent()->addChild(make<CountStepper>(), label.getLocalZOrder());
+    stepper.countLabel_ = label;
+    stepper.setName(label.getName() + "_edit");
+    stepper.setPicture("");
+    stepper.setContentSize(box);
+    stepper.setFontSize(label.getFontSize());
+    stepper.setAlignment(Align::Center);
+    stepper.setNumeric(true);
+    stepper.setMaxLength(kMostDigits);
+    stepper.onBegan(stepper.guarded([self = Weak(stepper)] { self.lock()->showLabel(false); }));
+    stepper.onEnded(stepper.guarded([self = Weak(stepper)] { self.lock()->showLabel(true); }));
+    stepper.onChanged(stepper.guarded(&CountStepper::takeTyped));
+
+    stepper.count_ = least;
+    stepper.setRange(least, most);
+    centerAt(stepper, label.getBoundingBox().center());
+    return stepper;
+}
+
+void CountStepper::setCount(int count) {
+    count = std::max(std::min(count, most_), least_);
+    if (const Ref<Label> label = countLabel_.lock()) label->setNumber(count);
+    if (std::exchange(count_, count) != count) countChanged_(count);
+}
+
+void CountStepper::setRange(int least, int most) {
+    least_ = least;
+    most_ = most;
+    setCount(count_);
+}
+
+void CountStepper::bindStep(Node& button, int step, Overshoot overshoot) {
+    button.onClick(Sound::Click, guarded([this, step, overshoot] {
+                       const int64_t wanted = int64_t{count_} + step;
+                       if (wanted >= least_ && wanted <= most_)
+                           setCount(static_cast<int>(wanted));
+                       else if (overshoot == Overshoot::Clamp)
+                           setCount(step > 0 ? most_ : least_);
+                   }));
+}
+
+void CountStepper::bindMax(Node& button) {
+    button.onClick(Sound::Click, guarded([this] { setCount(most_); }));
+}
+
+void CountStepper::showLabel(bool shown) {
+    setText("");
+    if (const Ref<Label> label = countLabel_.lock()) label->setOpacity(shown ? 255 : 0);
+}
+
+void CountStepper::takeTyped(const std::string& text) {
+    if (const int64_t typed = parseInt(text).value_or(0); typed > 0) setCount(static_cast<int>(typed));
+}

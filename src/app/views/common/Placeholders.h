@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/text/RichText.h"
+#include "engine/widgets/EditBox.h"
+
+/// Puts rich text in a label's place, with its name, font size, colour and layout constraints. A label that
+/// is rich already, as in a reused row, only takes the markup. A layout can also say `<rich>` at once.
+RichText& replaceWithRichText(Label& label, std::string_view markup);
+
+/// Puts a transparent edit box in a field's place, with its name and size. The text of a label becomes the
+/// placeholder. A field that is an edit box already (`<edit>`) stays.
+EditBox& replaceWithEditBox(Node& field);
