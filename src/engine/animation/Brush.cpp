@@ -1,0 +1,114 @@
+#include "engine/animation/Brush.h"
+
+#include <algorithm>
+#include <numbers>
+
+#include "engine/render/Bitmap.h"
+
+namespace {
+
+/// Enough for a circle of that radius to look round.
+int segmentsFor(Vec2 radii) {
+    return static_cast<int>(std::clamp(std::max(radii.x, radii.y) / 2, 10.f, 48.f));
+}
+
+Vec2 onEllipse(Vec2 radii, float turns) {
+    const Vec2 direction = Brush::heading(turns);
+    return {direction.x * radii.x, direction.y * radii.y};
+}
+
+}  // namespace
+
+Vec2 Brush::heading(float turns) {
+    const float radians = 2 * std::numbers::pi_v<float> * turns;
+    return {std::sin(radians), std::cos(radians)};
+}
+
+Color Brush::faded(Color color, float share) {
+    return color.withAlpha(static_cast<uint8_t>(color.a * std::clamp(share, 0.f, 1.f)));
+}
+
+Color Brush::hot(Color color) {
+    return mix(color, Color::White.withAlpha(color.a), 0.75f);
+}
+
+void Brush::halo(Vec2 center, Vec2 radii, Color color) {
+    if (color.a == 0) return;
+    // A bell curve, in straight pieces.
+    struct Stop {
+        float radius, strength;
+    };
+    constexpr Stop kStops[] = {{0, 1}, {0.22f, 0.8f}, {0.48f, 0.36f}, {0.72f, 0.1f}, {1, 0}};
+    const int segments = segmentsFor(radii);
+    Vec2 from = onEllipse(radii, 0);
+    for (int i = 1; i <= segments; ++i) {
+        const Vec2 to = onEllipse(radii, static_cast<float>(i) / static_cast<float>(segments));
+        for (size_t stop = 1; stop < std::size(kStops); ++stop) {
+            const Stop inner = kStops[stop - 1], outer = kStops[stop];
+            const Color bright = faded(color, inner.strength), dim = faded(color, outer.strength);
+            shade({{center + from * inner.radius, bright},
+                   {center + from * outer.radius, dim},
+                   {center + to * outer.radius, dim},
+                   {center + to * inner.radius, bright}});
+        }
+        from = to;
+    }
+}
+
+void Brush::ring(Vec2 radii, float width, Color color) {
+    if (color.a == 0) return;
+    stroke(segmentsFor(radii * 2), [&](float t) { return Sample{onEllipse(radii, t), heading(t) * width, color}; });
+}
+
+void Brush::ray(float turns, float spread, float length, Color color) {
+    const Vec2 direction = heading(turns);
+    const Vec2 side = heading(turns + 0.25f) * heading(spread).x;
+    stroke(4, [&](float t) { return Sample{direction * (length * t), side * (length * t), faded(color, 1 - t)}; });
+}
+
+void Brush::spark(Vec2 center, float radius, Color color) {
+    if (color.a == 0) return;
+    const Color core = hot(color), clear = color.withAlpha(0);
+    for (const Vec2 arms : {Vec2{0.5, 0.5}, Vec2{1, 0.16}, Vec2{0.16, 1}}) {
+        const Vec2 x{arms.x * radius, 0}, y{0, arms.y * radius};
+        shade({{center, arms.x == arms.y ? color : core},
+               {center + x, clear},
+               {center + y, clear},
+               {center - x, clear},
+               {center - y, clear},
+               {center + x, clear}});
+    }
+}
+
+void Brush::petal(Vec2 center, Vec2 axis, float breadth, Color color) {
+    const Vec2 side = Vec2{axis.y, -axis.x} * breadth;
+    const Color light = hot(color);
+    shade({{center - axis, light},
+           {center - axis * 0.3f + side * 0.8f, color},
+           {center + axis * 0.45f + side, color},
+           {center + axis, color},
+           {center + axis * 0.45f - side, color},
+           {center - axis * 0.3f - side * 0.8f, color}});
+}
+
+void Brush::picture(const Picture& picture, Vec2 center, float scale, float turns, Color color) {
+    const Canvas::State outer = canvas_.state();
+    const Vec2 up = heading(turns) * scale;
+    const Vec2 at = origin_ + center;
+    canvas_.setState({outer.transform * Affine{up.y, -up.x, up.x, up.y, at.x, at.y}, outer.tint, outer.grey});
+    canvas_.picture(picture, {picture.size.center() * -1, picture.size}, color);
+    canvas_.setState(outer);
+}
+
+void Brush::segment(const Sample& from, const Sample& to) {
+    for (const float side : {1.f, -1.f}) {
+        shade({{from.at, from.color},
+               {to.at, to.color},
+               {to.at + to.reach * side, to.color.withAlpha(0)},
+               {from.at + from.reach * side, from.color.withAlpha(0)}});
+    }
+}
+
+void Brush::shade(std::initializer_list<Canvas::ShadedPoint> corners) {
+    canvas_.shadedPolygon(corners, origin_);
+}

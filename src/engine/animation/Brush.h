@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/render/Canvas.h"
+
+/// Soft shapes of light, made of shaded triangles: they are smooth at any size and need no picture.
+/// Places are relative to the brush's origin.
+class Brush {
+public:
+    /// A point of a stroke's middle line.
+    struct Sample {
+        Vec2 at;
+        Vec2 reach;  // from there to one of the stroke's edges, where it has faded out
+        Color color;
+    };
+
+    Brush(Canvas& canvas, Vec2 origin) : canvas_(canvas), origin_(origin) {}
+
+    /// The unit vector at a fraction of a turn, clockwise from the top.
+    static Vec2 heading(float turns);
+    /// `color` with that share of its alpha.
+    static Color faded(Color color, float share);
+    /// The white-hot core of a light of that colour.
+    static Color hot(Color color);
+
+    /// A spot that fades out towards its radii.
+    void halo(Vec2 center, Vec2 radii, Color color);
+    /// An ellipse, whose line fades out over `width` on each side.
+    void ring(Vec2 radii, float width, Color color);
+    /// A shaft of light from the origin; `spread` is half its angle, in turns.
+    void ray(float turns, float spread, float length, Color color);
+    /// A star of four points.
+    void spark(Vec2 center, float radius, Color color);
+    /// A pointed leaf, lying along `axis`, which reaches from its middle to a tip.
+    void petal(Vec2 center, Vec2 axis, float breadth, Color color);
+    /// A picture about its middle, turned clockwise.
+    void picture(const Picture& picture, Vec2 center, float scale, float turns, Color color);
+
+    /// A soft line through the samples that `sampleAt` gives from 0 to 1.
+    template <class F>
+    void stroke(int segments, F sampleAt) {
+        Sample from = sampleAt(0.f);
+        for (int i = 1; i <= segments; ++i) {
+            const Sample to = sampleAt(static_cast<float>(i) / static_cast<float>(segments));
+            segment(from, to);
+            from = to;
+        }
+    }
+
+private:
+    void segment(const Sample& from, const Sample& to);
+    void shade(std::initializer_list<Canvas::ShadedPoint> corners);
+
+    Canvas& canvas_;
+    Vec2 origin_;
+};

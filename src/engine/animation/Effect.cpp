@@ -1,0 +1,84 @@
+#include "engine/animation/Effect.h"
+
+#include <algorithm>
+
+#include "engine/animation/Timeline.h"
+#include "engine/layout/Attribute.h"
+#include "engine/theme/Theme.h"
+
+namespace {
+
+constexpr float kBobPoints = 5;
+constexpr float kPulseGrowth = 0.08f;
+/// A picture that pops lands from this much larger, within this share of the clip.
+constexpr float kPopGrowth = 0.8f;
+constexpr float kPopShare = 0.14f;
+/// Sparks and soft edges reach this far beyond an effect's size.
+constexpr float kOverhang = 16;
+
+}  // namespace
+
+Effect::Effect() {
+    setAnchorPoint(Anchor::Center);
+}
+
+bool Effect::configure(const Attribute& attribute) {
+    if (attribute.is("kind")) {
+        painters_.clear();
+        for (const std::string_view kind : attribute.words()) {
+            painters_.push_back(findEffectKind(kind));
+            if (!painters_.back()) attribute.reject("a list of kinds of effect");
+        }
+    } else if (attribute.is("extent")) {
+        extent_ = attribute.size();
+    } else if (attribute.is("tint")) {
+        tint_ = attribute.color();
+    } else if (attribute.is("picture")) {
+        picture_ = attribute.text().empty() ? nullptr : Theme::getInstance().picture(attribute.text());
+    } else if (attribute.is("text")) {
+        picture_ = Theme::getInstance().picture("effect/caption/" + std::string(attribute.text()));
+    } else if (attribute.is("motion")) {
+        gesture_ = static_cast<Gesture>(attribute.choice({"none", "bob", "pulse", "spin", "pop", "tap"}));
+    } else {
+        return Node::configure(attribute);
+    }
+    return true;
+}
+
+Ref<Node> Effect::cloneSelf() const {
+    return make<Effect>(*this);
+}
+
+void Effect::draw(Canvas& canvas) const {
+    const Size box = getContentSize();
+    const Vec2 half = (Rect{{}, box}.empty() ? extent_ : box).center();
+    const float phase = clipProgress();
+    Brush brush(canvas, box.center());
+
+    const Vec2 reach = half + Vec2{kOverhang, kOverhang};
+    const Rect covered{box.center() - reach, {2 * reach.x, 2 * reach.y}};
+    if (canvas.state().transform.apply(covered).intersects(canvas.clip())) {
+        for (const EffectPainter paint : painters_) paint(brush, {half, tint_, phase});
+    }
+    if (picture_) drawPicture(brush, phase);
+}
+
+void Effect::drawPicture(Brush& brush, float phase) const {
+    const Vec2 cycle = Brush::heading(phase);
+    Vec2 offset;
+    float scale = 1;
+    switch (gesture_) {
+        case Gesture::Bob: offset.y = kBobPoints * cycle.x; break;
+        case Gesture::Pulse: scale += kPulseGrowth * (1 - cycle.y) / 2; break;
+        case Gesture::Pop: scale += kPopGrowth * std::pow(std::max(0.f, 1 - phase / kPopShare), 2.f); break;
+        case Gesture::Tap: {
+            // The picture's upper left corner is the finger's tip.
+            const float lift = kBobPoints * (1 - cycle.y);
+            offset = {picture_->size.width / 2 + lift, -picture_->size.height / 2 - lift};
+            break;
+        }
+        case Gesture::Spin:
+        case Gesture::None: break;
+    }
+    brush.picture(*picture_, offset, scale, gesture_ == Gesture::Spin ? phase : 0, {});
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/animation/EffectKinds.h"
+#include "engine/scene/Node.h"
+
+/// A drawn stand-in for an animation file: `<drawing>`. It shows the moment that its timeline has reached.
+/// It is a point, about which it draws and its children are placed; given a size, it fills that instead.
+class Effect : public Node {
+public:
+    Effect();
+    bool configure(const Attribute& attribute) override;
+
+protected:
+    Ref<Node> cloneSelf() const override;
+    void draw(Canvas& canvas) const override;
+
+private:
+    /// How the picture moves over a clip.
+    enum class Gesture { None, Bob, Pulse, Spin, Pop, Tap };
+
+    void drawPicture(Brush& brush, float phase) const;
+
+    std::vector<EffectPainter> painters_;
+    Size extent_{100, 100};
+    Color tint_ = Color::rgb(0xffc850);
+    const Picture* picture_ = nullptr;
+    Gesture gesture_ = Gesture::None;
+};
