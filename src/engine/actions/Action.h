@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "base/Callback.h"
@@ -41,6 +42,8 @@ Ref<Action> fadeIn(double seconds);
 Ref<Action> fadeOut(double seconds);
 /// Reports the values from `from` to `to`: for bars, rolling numbers and whatever has no action of its own.
 Ref<Action> progress(double seconds, double from, double to, Callback<void(double)> apply);
+/// Shows the pictures in turn on a `Sprite`, and stays on the last.
+Ref<Action> animate(std::vector<std::string> pictures, double secondsEach);
 
 Ref<Action> easeIn(Ref<Action> action, double rate);
 Ref<Action> easeOut(Ref<Action> action, double rate);

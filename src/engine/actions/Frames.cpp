@@ -15,7 +15,8 @@ public:
     void update(Node& node, double progress) override {
         if (pictures_.empty()) return;
         const auto count = static_cast<double>(pictures_.size());
-        const std::string& picture = pictures_[static_cast<size_t>(std::clamp(progress * count, 0.0, count - 1))];
+        const std::string& picture =
+            pictures_[static_cast<size_t>(std::clamp(progress * count, 0.0, count - 1))];
         auto& sprite = dynamic_cast<Sprite&>(node);
         if (sprite.getPictureName() != picture) sprite.setPicture(picture);
     }

@@ -57,13 +57,17 @@ void Brush::halo(Vec2 center, Vec2 radii, Color color) {
 
 void Brush::ring(Vec2 radii, float width, Color color) {
     if (color.a == 0) return;
-    stroke(segmentsFor(radii * 2), [&](float t) { return Sample{onEllipse(radii, t), heading(t) * width, color}; });
+    stroke(segmentsFor(radii * 2), [&](float t) {
+        return Sample{onEllipse(radii, t), heading(t) * width, color};
+    });
 }
 
 void Brush::ray(float turns, float spread, float length, Color color) {
     const Vec2 direction = heading(turns);
     const Vec2 side = heading(turns + 0.25f) * heading(spread).x;
-    stroke(4, [&](float t) { return Sample{direction * (length * t), side * (length * t), faded(color, 1 - t)}; });
+    stroke(4, [&](float t) {
+        return Sample{direction * (length * t), side * (length * t), faded(color, 1 - t)};
+    });
 }
 
 void Brush::spark(Vec2 center, float radius, Color color) {

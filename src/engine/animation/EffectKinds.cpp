@@ -26,7 +26,8 @@ float slowingDown(float t) {
 
 /// A fixed scatter from 0 to 1 for each particle and each of its traits, so that a frame needs no state.
 float scatter(int particle, int trait) {
-    uint32_t bits = static_cast<uint32_t>(particle + 1) * 0x9E3779B1u ^ static_cast<uint32_t>(trait) * 0x85EBCA6Bu;
+    uint32_t bits =
+        static_cast<uint32_t>(particle + 1) * 0x9E3779B1u ^ static_cast<uint32_t>(trait) * 0x85EBCA6Bu;
     bits = (bits ^ bits >> 15) * 0x2C1B3C6Du;
     bits = (bits ^ bits >> 12) * 0x297A2D39u;
     return static_cast<float>(bits >> 16) / 65536;
@@ -148,7 +149,8 @@ void outlineBox(Brush& brush, Vec2 half, float width, Color color) {
     constexpr int kPerCorner = 3;  // samples
     brush.stroke(4 * kPerCorner, [&](float t) {
         const int sample = static_cast<int>(std::lround(t * 4 * kPerCorner));
-        const Edge edge = onCorner(half, sample / kPerCorner, static_cast<float>(sample % kPerCorner) / (kPerCorner - 1));
+        const Edge edge =
+            onCorner(half, sample / kPerCorner, static_cast<float>(sample % kPerCorner) / (kPerCorner - 1));
         return Brush::Sample{edge.at, edge.outward * width, color};
     });
 }
@@ -219,11 +221,13 @@ void flame(Brush& brush, const EffectFrame& frame) {
         const float strength = ramp(life, 0, 0.2f) * (1 - life);
         const float side = scatter(i, 0) - 0.5f;
         const Vec2 at{side * (1 - 0.7f * life), life - 0.55f};
-        brush.halo(times(at, frame.half), times(frame.half, {0.42, 0.6}) * (1 - 0.5f * life), tinted(frame, strength));
+        brush.halo(times(at, frame.half), times(frame.half, {0.42, 0.6}) * (1 - 0.5f * life),
+                   tinted(frame, strength));
         const Vec2 ember{1.5f * side + 0.08f * Brush::heading(life + side).x, 1.5f * life - 0.5f};
         brush.spark(times(ember, frame.half), 6, tinted(frame, 1.5f * strength));
     }
-    brush.halo({0, -frame.half.y * 0.42f}, times(frame.half, {0.4, 0.34 + 0.06 * swell(3 * frame.phase)}), hot(frame, 0.8f));
+    brush.halo({0, -frame.half.y * 0.42f}, times(frame.half, {0.4, 0.34 + 0.06 * swell(3 * frame.phase)}),
+               hot(frame, 0.8f));
 }
 
 void shower(Brush& brush, const EffectFrame& frame) {

@@ -102,6 +102,10 @@ bool Timeline::isPlaying() const {
     return run_.isLive();
 }
 
+double Timeline::progress() const {
+    return current_ && current_->duration > 0 ? time_ / current_->duration : 0;
+}
+
 void Timeline::setTimeSpeed(double factor) {
     speed_ = factor > 0 ? factor : 0;
 }

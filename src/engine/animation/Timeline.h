@@ -32,11 +32,8 @@ public:
     void setLastFrameCallFunc(Callback<> callback);
     void setFrameEventCallFunc(Callback<void(std::string_view event)> callback);
 
-    /// The clip that is playing or played last; null before the first.
-    const Clip* currentClip() const { return current_.get(); }
-    /// How far that clip has come, in seconds.
-    double currentTime() const { return time_; }
-    bool isLooping() const { return loops_; }
+    /// How far the clip that is playing, or played last, has come: from 0 to 1.
+    double progress() const;
 
 private:
     class Run;

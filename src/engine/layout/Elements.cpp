@@ -1,5 +1,6 @@
 #include "engine/layout/Elements.h"
 
+#include "engine/animation/Effect.h"
 #include "engine/text/AtlasLabel.h"
 #include "engine/text/RichText.h"
 #include "engine/widgets/Button.h"
@@ -30,6 +31,7 @@ Ref<Node> create() {
 
 constexpr Element kElements[] = {
     {"node", create<Node>, kContainer},
+    {"drawing", create<Effect>},
     {"text", create<Label>},
     {"rich", create<RichText>},
     {"digits", create<AtlasLabel>},

@@ -14,7 +14,7 @@ bool hasLayout(std::string_view name) {
 }
 
 Ref<Node> parseLayout(std::string_view xml, std::string_view file) {
-    return LayoutBuilder(xml, file).build();
+    return LayoutBuilder(file).build(Tag::parse(xml, file));
 }
 
 void applyStyle(Node& node, std::string_view element, std::string_view style) {

@@ -15,10 +15,6 @@ constexpr int kMaxNodes = 20000;
 
 }  // namespace
 
-Ref<Node> LayoutBuilder::build() {
-    return build(Tag::parse(xml_, file_));
-}
-
 Ref<Node> LayoutBuilder::build(const Tag& tag) {
     const Ref<Node> node = atLine(file_, tag.line, [&] { return create(tag); });
     for (const Tag& child : tag.children) {

@@ -6,17 +6,16 @@
 /// Makes the nodes of one layout file. res/layouts/README.md describes the language.
 class LayoutBuilder {
 public:
-    LayoutBuilder(std::string_view xml, std::string_view file) : xml_(xml), file_(file) {}
-    Ref<Node> build();
+    /// Errors name `file`.
+    explicit LayoutBuilder(std::string_view file) : file_(file) {}
+    Ref<Node> build(const Tag& tag);
 
 private:
-    Ref<Node> build(const Tag& tag);
     Ref<Node> create(const Tag& tag);
     static Ref<Node> createElement(const Tag& tag);
     static Ref<Node> createFromFile(const Tag& tag);
     static void configure(Node& node, const Tag& tag, std::initializer_list<std::string_view> skipped);
 
-    std::string_view xml_;
     std::string_view file_;
     int nodesBefore_ = Node::liveCount();
 };

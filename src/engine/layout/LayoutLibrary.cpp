@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "base/Runtime.h"
-#include "engine/layout/Layout.h"
+#include "engine/layout/AnimationTag.h"
+#include "engine/layout/LayoutBuilder.h"
 #include "engine/services/FileUtils.h"
 #include "engine/theme/Theme.h"
 
@@ -22,9 +23,11 @@ LayoutLibrary& LayoutLibrary::getInstance() {
 }
 
 std::string_view LayoutLibrary::shortName(std::string_view name) {
-    constexpr std::string_view kFolder = "csb/", kSuffix = ".csb";
+    constexpr std::string_view kFolder = "csb/";
     if (name.starts_with(kFolder)) name.remove_prefix(kFolder.size());
-    if (name.ends_with(kSuffix)) name.remove_suffix(kSuffix.size());
+    for (const std::string_view suffix : {".csb", ".json", ".atlas"}) {
+        if (name.ends_with(suffix)) name.remove_suffix(suffix.size());
+    }
     return name;
 }
 
@@ -38,7 +41,8 @@ Ref<Node> LayoutLibrary::load(std::string_view name) {
 }
 
 bool LayoutLibrary::has(std::string_view name) const {
-    return prototypes_.contains(shortName(name)) || FileUtils::getInstance().exists(fileOf(name));
+    return prototypes_.contains(shortName(name)) || FileUtils::getInstance().exists(fileOf(name)) ||
+           Theme::getInstance().animation(shortName(name)).present();
 }
 
 std::vector<std::string> LayoutLibrary::allFiles() {
@@ -47,16 +51,23 @@ std::vector<std::string> LayoutLibrary::allFiles() {
 
 Ref<Node> LayoutLibrary::build(std::string_view name) {
     const std::string file = fileOf(name);
-    const std::optional<std::string> xml = FileUtils::getInstance().read(file);
-    if (!xml)
-        throw Error(fmt::format("'{}' is neither the file {} nor an animation of the theme", name, file));
-    if (std::ranges::count(building_, file) > 0) throw Error(file + " includes itself");
-    if (building_.size() == kMaxIncludeDepth) throw Error("includes nest too deeply at " + file);
+    if (const std::optional<std::string> xml = FileUtils::getInstance().read(file)) {
+        loadedFiles_.insert(file);
+        return build(Tag::parse(*xml, file), file);
+    }
+    const Json animation = Theme::getInstance().animation(shortName(name));
+    if (animation.absent())
+        throw Error(fmt::format("there is no {}, and the theme has no such animation", file));
+    const std::string source = fmt::format("the theme's animation {}", shortName(name));
+    return build(animationTag(animation, source), source);
+}
 
-    loadedFiles_.insert(file);
-    building_.push_back(file);
+Ref<Node> LayoutLibrary::build(const Tag& tag, const std::string& source) {
+    if (std::ranges::count(building_, source) > 0) throw Error(source + " includes itself");
+    if (building_.size() == kMaxIncludeDepth) throw Error("includes nest too deeply at " + source);
+    building_.push_back(source);
     try {
-        Ref<Node> root = parseLayout(*xml, file);
+        Ref<Node> root = LayoutBuilder(source).build(tag);
         building_.pop_back();
         return root;
     } catch (...) {

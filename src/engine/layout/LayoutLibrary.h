@@ -7,12 +7,14 @@
 
 #include "engine/scene/Node.h"
 
+struct Tag;
+
 /// Builds each layout file and animation once, and hands out clones.
 class LayoutLibrary : public Object {
 public:
     static LayoutLibrary& getInstance();
 
-    /// "csb/reward/daySign.csb" gives "reward/daySign".
+    /// "csb/reward/daySign.csb" gives "reward/daySign". A skeleton's ".json" or ".atlas" goes too.
     static std::string_view shortName(std::string_view name);
 
     Ref<Node> load(std::string_view name);
@@ -25,6 +27,7 @@ public:
 
 private:
     Ref<Node> build(std::string_view name);
+    Ref<Node> build(const Tag& tag, const std::string& source);
 
     std::map<std::string, Ref<Node>, std::less<>> prototypes_;
     std::set<std::string> loadedFiles_;

@@ -279,6 +279,13 @@ void Canvas::polygon(std::span<const Vec2> corners, Color color) {
     mesh_.add(corners_, mesh_.lastPage());
 }
 
+void Canvas::shadedPolygon(std::span<const ShadedPoint> corners, Vec2 offset) {
+    corners_.clear();
+    for (const ShadedPoint& corner : corners)
+        corners_.push_back(plainVertex(corner.at + offset, corner.color));
+    mesh_.add(corners_, mesh_.lastPage());
+}
+
 void Canvas::glyphs(const GlyphRun& run, Vec2 origin) {
     if (run.quads.empty()) return;
     const Affine& t = state_.transform;

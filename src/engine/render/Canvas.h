@@ -43,6 +43,12 @@ public:
     void line(Vec2 from, Vec2 to, float width, Color color);
     /// A convex polygon.
     void polygon(std::span<const Vec2> corners, Color color);
+    struct ShadedPoint {
+        Vec2 at;
+        Color color;
+    };
+    /// A fan about its first corner, whose colours run from corner to corner.
+    void shadedPolygon(std::span<const ShadedPoint> corners, Vec2 offset = {});
 
     /// Glyphs that were placed in pixels from an origin, at `density` pixels to a point of the node's space.
     struct GlyphRun {

@@ -306,3 +306,7 @@ Timeline& Node::timeline() {
     if (!timeline_) timeline_ = make<Timeline>(*this);
     return *timeline_;
 }
+
+float Node::clipProgress() const {
+    return timeline_ ? static_cast<float>(timeline_->progress()) : 0;
+}

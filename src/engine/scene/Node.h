@@ -239,6 +239,8 @@ protected:
     virtual void onSizeChanged() {}
     /// Draws the node itself, in its own space.
     virtual void draw(Canvas& /*canvas*/) const {}
+    /// How far the timeline's clip has come, from 0 to 1; 0 before any has played.
+    float clipProgress() const;
     /// A size that follows from the content (a text, a picture); unlike `setContentSize` it keeps
     /// constraints.
     void setNaturalSize(Size size);

@@ -54,12 +54,14 @@ Node* resolve(const Node& root, std::string_view path) {
     return nullptr;
 }
 
-/// The shown nodes below `root` that have a text, without the parts of a button or an edit box that repeat it.
+/// The shown nodes below `root` that have a text, without the parts of a button or an edit box that repeat
+/// it.
 std::vector<Ref<Node>> textsBelow(const Node& root) {
     std::vector<Ref<Node>> nodes;
     for (const Ref<Node>& node : Driver::shownBelow(root)) {
         const std::string text = Driver::textOf(*node).value_or("");
-        const bool repeats = !nodes.empty() && node->isDescendantOf(*nodes.back()) && text == Driver::textOf(*nodes.back());
+        const bool repeats =
+            !nodes.empty() && node->isDescendantOf(*nodes.back()) && text == Driver::textOf(*nodes.back());
         if (!text.empty() && !repeats) nodes.push_back(node);
     }
     return nodes;
@@ -88,9 +90,9 @@ void dumpBelow(const Node& parent, int depth, std::string& out) {
         const Rect box = node->getWorldBox();
         const std::optional<std::string> text = Driver::textOf(*node);
         out += fmt::format("{:{}}{} [{:.0f},{:.0f} {:.0f}x{:.0f}]{}{}{}\n", "", depth * 2,
-                           node->getName().empty() ? "-" : node->getName(), box.left(), box.bottom(), box.size.width,
-                           box.size.height, text ? " \"" + *text + "\"" : "", node->isTouchEnabled() ? " touchable" : "",
-                           node->isEnabled() ? "" : " disabled");
+                           node->getName().empty() ? "-" : node->getName(), box.left(), box.bottom(),
+                           box.size.width, box.size.height, text ? " \"" + *text + "\"" : "",
+                           node->isTouchEnabled() ? " touchable" : "", node->isEnabled() ? "" : " disabled");
         dumpBelow(*node, depth + 1, out);
     }
 }
@@ -180,7 +182,8 @@ Vec2 Driver::reach(Node& node) {
     for (Ref<Node> parent = node.getParent(); parent; parent = parent->getParent()) {
         if (const Ref<ScrollView> view = parent.as<ScrollView>()) view->scrollIntoView(node);
     }
-    const Rect seen = node.getUnclippedWorldBox().intersection({{}, Director::getInstance().getVisibleSize()});
+    const Rect seen =
+        node.getUnclippedWorldBox().intersection({{}, Director::getInstance().getVisibleSize()});
     if (seen.empty()) fail(node, "is off screen or clipped away");
     return seen.center();
 }
