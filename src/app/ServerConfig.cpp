@@ -49,7 +49,7 @@ void ServerConfig::decodeServerParametor(const Json& parameters) {
     const int port = gate.size() > 1 ? Json(gate[1]).asInt() : 0;
     if (port > 0 && port <= kHighestPort) DNS_SERVER_PORT = port;
 
-    LOGIN_TYPE = parameters["authtype"].asInt(LOGIN_TYPE);
+    LOGIN_TYPE = parameters["authtype"].as(LOGIN_TYPE);
     PUBLISH_INFO = parameters["publishinfo"].asText(PUBLISH_INFO);
     CHANNEL_ID = g_packageID;
     AppID = g_packageID;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/Json.h"
+#include "protocol/LoginEnums.h"
 
 /// What the parameter service told this client. The keys are held in memory only, and never logged.
 struct ServerConfig : Object {
@@ -32,9 +33,9 @@ struct ServerConfig : Object {
     std::string DNS_SERVER_IP;
     int DNS_SERVER_PORT = 4300;
 
-    /// The account service, and the `AuthType` that selects the login screens.
+    /// The account service, and the kind of login, which selects the login screens.
     std::string LOGIN_SERVER_URL;
-    int LOGIN_TYPE = 1;
+    AuthType LOGIN_TYPE = AuthType::authAccountCenter;
     std::string PassWordMD5ExtStr;
     std::string LoginSignCodeMD5Key;
     std::string AppSecret;

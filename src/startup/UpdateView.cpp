@@ -3,10 +3,13 @@
 #include "app/Config.h"
 #include "app/DeviceInfo.h"
 #include "app/ServerConfig.h"
+#include "base/Runtime.h"
 #include "core/GameController.h"
 #include "engine/actions/Action.h"
+#include "engine/layout/LayoutLibrary.h"
 #include "engine/scene/Director.h"
 #include "engine/services/Browser.h"
+#include "engine/theme/Theme.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ProgressBar.h"
 #include "startup/ReviewMode.h"
@@ -36,6 +39,8 @@ void endClient() {
 void ShowUpdateView() {
     ServerConfig::reset();
     UpdateFolder::mount();
+    Theme::getInstance().loadSpriteSheet("image/ui_dulk/ui_login.plist");
+    Theme::getInstance().loadSpriteSheet("image/ui_update/ui_update.plist");
 
     const auto scene = make<Node>();
     scene->setName("UpdateView");
@@ -125,6 +130,7 @@ void UpdateView::onReady() {
     if (NOT_RELOAD_UPDATEVIEW_) {
         gameEntry();
     } else {
+        Runtime::current().app().drop<LayoutLibrary>();  // a package may have replaced what it has built
         ShowUpdateView();
     }
 }

@@ -6,8 +6,36 @@
 #include "app/ShellState.h"
 #include "app/views/common/install.h"
 #include "app/views/stage/MainView.h"
+#include "engine/services/FileUtils.h"
+#include "engine/theme/Theme.h"
 
 namespace {
+
+constexpr const char* kInterfaceSheets[] = {
+    "image/ui_dulk/ui_common.plist",    "image/ui_dulk/ui_monsterHeadIcon.plist",
+    "image/ui_dulk/ui_character.plist", "image/ui_dulk/ui_VIP.plist",
+    "image/ui_dulk/SkillIcon_.plist",   "image/ui_dulk/SkillIcon.plist",
+};
+
+/// Descriptions with their images. A build may leave any of these out.
+constexpr std::pair<const char*, const char*> kItemSheets[] = {
+    {"image/item/equip.plist", "image/item/equip.png"},
+    {"image/item/icon.plist", "image/item/icon.png"},
+    {"image/item/iconExt.plist", "image/item/iconExt.png"},
+    {"image/item/equip_wing.plist", "image/item/equip_wing.png"},
+    {"image/other/other.fd", "image/other/other.png"},
+};
+
+void preloadSheets() {
+    Theme& theme = Theme::getInstance();
+    for (const char* sheet : kInterfaceSheets) theme.loadSpriteSheet(sheet);
+    for (const auto& [description, image] : kItemSheets) {
+        if (FileUtils::getInstance().exists(image)) theme.loadSpriteSheet(description);
+    }
+    if (ServerConfig::getInstance().LOGIN_TYPE == AuthType::authAccountCenter) {
+        theme.loadSpriteSheet("image/ui_dulk/ui_login_sdk.plist");
+    }
+}
 
 /// Hooks run in the order of these calls, and a later area's row replaces an earlier one's.
 void installAreas() {
@@ -19,6 +47,7 @@ void installAreas() {
 
 void gameEntry() {
     ShellState::getInstance().g_isForRevision = !ServerConfig::getInstance().HOTUP;
+    preloadSheets();
     resetSharedRecords();
     installAreas();
     ShowMainView();
