@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "base/Runtime.h"
+#include "base/Text.h"
+#include "engine/scene/Director.h"
+
+#include "engine/text/RichText.h"
+
+namespace {
+
+constexpr float kEm = 20;
+
+class Text : public testing::Test {
+protected:
+    /// The text with a "|" wherever a new line starts.
+    static std::string lines(const Label& label) {
+        const std::u32string letters = utf8::decode(label.getString());
+        std::u32string marked;
+        for (int i = 0; i < std::ssize(letters); ++i) {
+            if (i > 0 && label.getLetterBox(i).top() < label.getLetterBox(i - 1).top()) marked += U'|';
+            marked += letters[i];
+        }
+        return utf8::encode(marked);
+    }
+
+    Runtime runtime_;
+};
+
+TEST_F(Text, WrapsAsAReaderExpects) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"春眠不觉晓处处", "春眠不觉|晓处处"},   {"春眠不觉，处处", "春眠不|觉，处处"},
+        {"春眠不（觉晓）", "春眠不|（觉晓）"},   {"等级达12345级", "等级达|12345级"},
+        {"good morning", "good |morning"}, {"12345678901", "1234567|8901"},
+        {"春\n眠", "春\n|眠"},
+    };
+    for (const auto& [text, wrapped] : cases) {
+        const auto label = make<Label>(text, kEm);
+        label->setTextAreaSize({4 * kEm, 0});
+        EXPECT_EQ(lines(*label), wrapped);
+        EXPECT_EQ(label->getContentSize(), Size(4 * kEm, 2 * 1.25 * kEm)) << text;
+    }
+}
+
+TEST_F(Text, SizeFollowsTheTextAtOnceAndKeepsLeadingBlanks) {
+    const auto label = make<Label>("背包", kEm);
+    const auto copy = label->cloneAs<Label>();
+    label->setString("　 背包");
+    EXPECT_GT(label->getLetterBox(2).left(), kEm);
+    EXPECT_EQ(label->getContentSize().width, label->getLetterBox(3).right());
+    EXPECT_EQ(copy->getContentSize().width, 2 * kEm);
+
+    label->setString("\xff\xe8");
+    EXPECT_GT(label->getContentSize().width, 0);
+}
+
+TEST_F(Text, AlignsInItsAreaAndShrinksToItsLimit) {
+    const auto label = make<Label>("背包", kEm);
+    label->setTextAreaSize({100, 45});
+    label->setAlignment(Align::Right, VerticalAlign::Center);
+    EXPECT_EQ(label->getTextBox(), (Rect{{60, 10}, {40, 25}}));
+
+    label->setTextAreaSize({});
+    label->setMaxWidth(30);
+    EXPECT_EQ(label->getContentSize().width, 30);
+    EXPECT_EQ(label->getLetterBox(1).right(), 30);
+}
+
+TEST_F(Text, MarkupThatIsMalformedStaysPlain) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<font color = \"0xff0000\" size='20'>红</font></br>a<br/>b", "红\na\nb"},
+        {"<link data='a>b' text='前往'/>吧", "前往吧"},
+        {"<font>未闭合", "未闭合"},
+        {"多余</font>", "多余"},
+        {"1 < 2 <b>x</b> & y", "1 < 2 <b>x</b> & y"},
+        {"<font color='red>x", "<font color='red>x"},
+        {"<font", "<font"},
+        {"笑<emoji name=\"#001\" />第<emoji name=\"#999\" />名", "笑第#999名"},
+    };
+    for (const auto& [markup, plain] : cases) EXPECT_EQ(make<RichText>(markup)->getString(), plain);
+
+    const std::string hostile = "'\"><link data='x'>&lt;</link>";
+    const auto text = make<RichText>(fmt::format("<link data='{0}'>{0}</link>", RichText::escape(hostile)));
+    ASSERT_EQ(text->getLinks().size(), 1u);
+    EXPECT_EQ(text->getLinks()[0].data, hostile);
+    EXPECT_EQ(text->getString(), hostile);
+}
+
+TEST_F(Text, MarkupColoursNestAndFallBack) {
+    RichText::Hooks::getInstance().colorRecord = [](int record) { return record == 7 ? std::optional(Color::Blue) : std::nullopt; };
+    const char* markup = "a<font color='0x80FF0000'>b<font color='7'>c</font><font color='8'>d</font></font><font color='0x00ff00'>e";
+    const Color faintRed = Color::Red.withAlpha(0x80);
+    const std::array expected{Color::Yellow, faintRed, Color::Blue, faintRed, Color::Green};
+
+    const auto rich = make<RichText>(markup, Size{}, kEm, Color::Yellow);
+    const auto plain = make<Label>();
+    plain->setTextColor(Color::Yellow);
+    RichText::setColorLabel(*plain, markup);
+    for (int i = 0; i < std::ssize(expected); ++i) {
+        EXPECT_EQ(rich->getLetterColor(i), expected[i]) << i;
+        EXPECT_EQ(plain->getLetterColor(i), expected[i]) << i;
+    }
+    plain->setString("abcde");
+    EXPECT_EQ(plain->getLetterColor(1), Color::Yellow);
+}
+
+TEST_F(Text, OnlyALinkTakesATap) {
+    Director& director = Director::getInstance();
+    const auto scene = make<Node>();
+    auto& text = scene->add<RichText>("去<link data='npc:3'>药店</link>买药", Size{}, kEm);
+    text.setPosition({200, 200});
+    director.replaceScene(scene);
+    runtime_.step();
+    const auto tap = [&](int letter) {
+        const Vec2 at = text.convertToWorldSpace(text.getLetterBox(letter).center());
+        director.touch(TouchPhase::Began, 0, at);
+        director.touch(TouchPhase::Ended, 0, at);
+    };
+    const auto heard = std::make_shared<std::string>();
+    RichText::Hooks::getInstance().linkTapped = unowned([heard](const Markup::Link& link) { *heard += link.data + link.text; });
+    scene->onClick(unowned([heard] { *heard += "behind,"; }));
+
+    tap(0);
+    tap(2);
+    text.onLink(unowned([heard] { *heard += ",own"; }));
+    tap(1);
+    EXPECT_EQ(*heard, "behind,npc:3药店,own");
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#include "engine/theme/Theme.h"
+
+#include <gtest/gtest.h>
+
+#include "base/Runtime.h"
+#include "base/Text.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Rasterizer.h"
+#include "engine/services/FileUtils.h"
+
+namespace {
+
+class ThemeFiles : public testing::Test {
+protected:
+    Ref<Theme> themeWith(std::string_view pictures) {
+        Disk::writeAtomically(folder_.path() + "/pictures/test.json", pictures);
+        return make<Theme>(folder_.path());
+    }
+
+    static Color middleOf(const Picture* picture) {
+        if (!picture) return Color::Clear;
+        Canvas canvas(Canvas::Output::Pixels);
+        canvas.begin({8, 8});
+        canvas.picture(*picture, {{}, {8, 8}});
+        return rasterize(canvas).at(4, 4);
+    }
+
+    Runtime runtime_;
+    Disk::TemporaryFolder folder_;
+};
+
+TEST_F(ThemeFiles, TheShippedOnesAreSound) {
+    EXPECT_EQ(join(Theme::getInstance().findFaults(), "\n"), "");
+}
+
+TEST_F(ThemeFiles, PatternsPickAndInherit) {
+    const auto theme = themeWith(R"({
+        "base": {"size": "8 8", "fill": ["#ff0000", "#00ff00"]},
+        "gem*.png": {"like": "base"},
+        "gem_*.png": {"like": "base", "range": "1 3"},
+        "gem7.png": {"like": "base", "fill": "#ffffff"},
+        "hex*_*": {"like": "base", "pick": 2, "fill": {"a": "#$1", "*": "#ffff00"}}})");
+    const std::pair<const char*, Color> cases[] = {
+        {"gem0002.png", Color::Red}, {"gem0003.png", Color::Green}, {"gem_1.png", Color::Red},
+        {"gem7.png", Color::White},  {"hex0000ff_a", Color::Blue},  {"hex0000ff_b", Color::Yellow},
+        {"gem.png", Color::Clear},   {"gem1.jpg", Color::Clear}};
+    for (const auto& [name, color] : cases) EXPECT_EQ(middleOf(theme->findPicture(name)), color) << name;
+}
+
+TEST_F(ThemeFiles, APictureFileWinsButKeepsTheSliceMargins) {
+    const auto theme = themeWith(R"({"art.png": {"size": "8 8", "slice": 2, "fill": "#ff0000"}})");
+    ASSERT_TRUE(Bitmap(20, 10, Color::Blue).savePng(folder_.path() + "/art.png"));
+    FileUtils::getInstance().addSearchPathInFront(folder_.path());
+
+    const Picture* picture = theme->findPicture("art.png");
+    EXPECT_EQ(picture->size, Size(20, 10));
+    EXPECT_EQ(picture->slice.left, 2);
+    EXPECT_EQ(middleOf(picture), Color::Blue);
+}
+
+TEST_F(ThemeFiles, FaultsNameFileAndLine) {
+    for (const char* recipe : {R"({"size": "8 8", "fil": "#ff0000"})", R"({"size": "8 8", "fill": "mauve"})",
+                               R"({"fill": "#ff0000"})", R"({"like": "bad"})", R"({"like": "nothing"})",
+                               R"({"size": "8 8", "icon": "nothing"})", R"({"size": })", "3"}) {
+        std::string fault;
+        try {
+            fault = join(themeWith(fmt::format("{{\n\n\"bad\": {}}}", recipe))->findFaults(), "");
+        } catch (const Error& error) {
+            fault = error.what();
+        }
+        EXPECT_TRUE(fault.starts_with("theme/pictures/test.json:3:") || fault.starts_with("theme/pictures/test.json: line 3")) << recipe << " gave " << fault;
+    }
+}
+
+}  // namespace
