@@ -23,11 +23,6 @@ bool fits(std::string_view pattern, std::string_view name, std::vector<std::stri
     return false;
 }
 
-std::string_view picked(const Json& record, const std::vector<std::string>& captures) {
-    const auto index = static_cast<size_t>(record["pick"].asInt(1) - 1);
-    return index < captures.size() ? captures[index] : std::string_view();
-}
-
 struct Range {
     int64_t low = 0;
     int64_t high = 0;
@@ -39,12 +34,6 @@ std::optional<Range> rangeOf(const Json& record) {
     return Range{parseInt(ends[0]).value_or(0), parseInt(ends[1]).value_or(0)};
 }
 
-bool inRange(const Json& record, const std::vector<std::string>& captures) {
-    const std::optional<Range> range = rangeOf(record);
-    const std::optional<int64_t> number = parseInt(picked(record, captures));
-    return !range || (number >= range->low && number <= range->high);
-}
-
 /// A capture that is no number still picks, and always the same.
 int64_t numberOf(std::string_view capture) {
     uint32_t hash = 0;
@@ -52,21 +41,39 @@ int64_t numberOf(std::string_view capture) {
     return parseInt(capture).value_or(hash);
 }
 
-Json choose(const Json& choices, const Json& record, const std::vector<std::string>& captures) {
-    const std::string_view capture = picked(record, captures);
-    if (choices.isObject()) return choices.has(capture) ? choices[capture] : choices["*"];
-    return choices[floorMod(numberOf(capture) - rangeOf(record).value_or(Range{}).low, choices.size())];
-}
-
-Json filled(const Json& value, const std::vector<std::string>& captures) {
-    if (!value.isText()) return value;
-    std::string text = value.asText();
-    for (size_t i = 0; i < captures.size(); ++i)
-        text = replaceAll(text, fmt::format("${}", i + 1), captures[i]);
-    return text;
-}
-
 }  // namespace
+
+/// What the stars of a pattern stood for, and how that chooses.
+struct ThemeTable::Captures {
+    /// With the record's `pick` and `range`, where it has them.
+    Captures under(const Json& record) const {
+        return {texts, record["pick"].asInt(pick), record.has("range") ? rangeOf(record) : range};
+    }
+
+    std::string_view picked() const { return pick >= 1 && pick <= std::ssize(texts) ? texts[pick - 1] : std::string_view(); }
+
+    bool inRange() const {
+        const std::optional<int64_t> number = parseInt(picked());
+        return !range || (number >= range->low && number <= range->high);
+    }
+
+    Json choose(const Json& value) const {
+        if (value.isObject()) return value.has(picked()) ? value[picked()] : value["*"];
+        if (!value.isArray()) return value;
+        return value[floorMod(numberOf(picked()) - (range ? range->low : 0), value.size())];
+    }
+
+    Json fill(const Json& value) const {
+        if (!value.isText()) return value;
+        std::string text = value.asText();
+        for (size_t i = 0; i < texts.size(); ++i) text = replaceAll(text, fmt::format("${}", i + 1), texts[i]);
+        return text;
+    }
+
+    std::vector<std::string> texts;
+    int pick = 1;
+    std::optional<Range> range;
+};
 
 ThemeFile::ThemeFile(const std::string& folder, std::string fileName)
     : name("theme/" + fileName), text(Disk::read(folder + "/" + fileName).value_or("")) {
@@ -102,7 +109,7 @@ const ThemeTable::Entries::value_type* ThemeTable::match(std::string_view name, 
     for (const auto& entry : patterns_) {
         Captures found;
         if (best && entry.first.size() <= best->first.size()) continue;
-        if (!fits(entry.first, name, found) || !inRange(entry.second.record, found)) continue;
+        if (!fits(entry.first, name, found.texts) || !found.under(entry.second.record).inRange()) continue;
         best = &entry;
         captures = std::move(found);
     }
@@ -113,7 +120,7 @@ Json ThemeTable::inherit(const Json& record, const Captures& captures, int depth
     const Json like = record["like"];
     if (like.absent()) return Json::object();
     const std::string name =
-        filled(like.isTable() ? choose(like, record, captures) : like, captures).asText();
+        captures.fill(captures.choose(like)).asText();
     if (depth > kMaxLikeDepth) throw Error(name + " is like itself");
     Captures parentCaptures = captures;  // a plain name passes them on
     const Entries::value_type* parent = match(name, parentCaptures);
@@ -121,7 +128,8 @@ Json ThemeTable::inherit(const Json& record, const Captures& captures, int depth
     return resolve(parent->second.record, parentCaptures, depth + 1);
 }
 
-Json ThemeTable::resolve(const Json& record, const Captures& captures, int depth) const {
+Json ThemeTable::resolve(const Json& record, const Captures& outer, int depth) const {
+const Captures captures = outer.under(record);
     Json result = inherit(record, captures, depth);
     for (const auto& [key, value] : record.members()) {
         if (key == "like" || key == "range" || key == "pick") continue;
@@ -131,7 +139,7 @@ Json ThemeTable::resolve(const Json& record, const Captures& captures, int depth
             result.set(key, layers);
         } else {
             result.set(
-                key, filled(chooses_ && value.isTable() ? choose(value, record, captures) : value, captures));
+                key, captures.fill(chooses_ ? captures.choose(value) : value));
         }
     }
     return result;

@@ -46,7 +46,7 @@ public:
     const std::vector<std::string>& duplicates() const { return duplicates_; }
 
 private:
-    using Captures = std::vector<std::string>;
+    struct Captures;
     struct Entry {
         Json record;
         Ref<ThemeFile> file;

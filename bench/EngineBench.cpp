@@ -1,0 +1,131 @@
+#include <benchmark/benchmark.h>
+
+#include "base/Runtime.h"
+#include "bench/Allocations.h"
+#include "engine/layout/Layout.h"
+#include "engine/render/OffScreen.h"
+#include "engine/scene/Director.h"
+#include "engine/services/FileUtils.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/TableView.h"
+
+namespace {
+
+constexpr Size kScreen{1024, 768};
+constexpr int kPictures = 20;
+constexpr std::array kNames{"青锋剑", "玄铁护腕", "回春丹", "流云靴", "赤焰宝石", "藏宝图", "紫金项链"};
+
+/// An empty running scene, drawn to nothing.
+class Stage {
+public:
+    Stage() {
+        FileUtils::getInstance().addSearchPathInFront(FileUtils::programFolder() + "/source/bench/res");
+        Director::getInstance().setVisibleSize(kScreen);
+        Director::getInstance().replaceScene(scene_);
+        for (int i = 1; i <= kPictures; ++i) pictures_.push_back(fmt::format("emoji_#{:03}.png", i));
+        frame();
+    }
+
+    const Canvas& frame() {
+        runtime_.step();
+        return OffScreen::getInstance().drawToNothing();
+    }
+
+    void fillCell(Node& cell, int index) const {
+        cell.find<Sprite>("icon").setPicture(pictures_[index % kPictures]);
+        cell.find<Label>("name").setString(kNames[index % kNames.size()]);
+        cell.find<Label>("count").setNumber(index % 99 + 1);
+    }
+
+    /// A 1000 by 700 dialog with a title, a close box and 100 cells.
+    Node& openDialog() {
+        Node& dialog = scene_->addLayout("bench/dialog");
+        int index = 0;
+        for (const Ref<Node>& cell : dialog.find("cells").getChildren()) fillCell(*cell, index++);
+        return dialog;
+    }
+
+    Node& scene() { return *scene_; }
+
+private:
+    Runtime runtime_;
+    Ref<Node> scene_ = make<Node>();
+    std::vector<std::string> pictures_;
+};
+
+/// Times a frame after each `change`, and reports what the frames needed.
+void measureFrames(benchmark::State& state, Stage& stage, auto change) {
+    change();
+    const Canvas& canvas = stage.frame();
+    const int64_t before = allocationCount();
+    for (auto _ : state) {
+        change();
+        stage.frame();
+    }
+    const auto allocations = static_cast<double>(allocationCount() - before);
+    state.counters["allocations"] = {allocations, benchmark::Counter::kAvgIterations};
+    state.counters["draw_calls"] = canvas.drawCalls();
+    state.counters["quads"] = canvas.mesh().quadCount();
+}
+
+void LoadShowAndFirstFrame(benchmark::State& state) {
+    Stage stage;
+    const auto close = [&stage] {
+        stage.scene().removeAllChildren();
+        stage.frame();
+    };
+    stage.openDialog();
+    stage.frame();
+    close();
+    for (auto _ : state) {
+        stage.openDialog();
+        stage.frame();
+        state.PauseTiming();
+        close();
+        state.ResumeTiming();
+    }
+    state.SetLabel("target 400 us");
+}
+
+void SteadyFrame(benchmark::State& state) {
+    Stage stage;
+    stage.openDialog();
+    measureFrames(state, stage, [] {});
+    state.SetLabel("target 25 us, no allocation, 8 draw calls");
+}
+
+void FrameThatChangesOneLabel(benchmark::State& state) {
+    Stage stage;
+    Label& label = stage.openDialog().find<Label>("count");
+    int count = 0;
+    measureFrames(state, stage, [&] { label.setNumber(++count % 1000); });
+    state.SetLabel("target 40 us");
+}
+
+/// Scrolls to and fro over the table's last rows, which both lengths have.
+void ScrollTable(benchmark::State& state) {
+    constexpr int kTravel = 600;
+    constexpr int kPointsPerFrame = 10;
+    const int rows = static_cast<int>(state.range());
+    Stage stage;
+    auto& table = stage.scene().add<TableView>(Size{400, 480});
+    table.setCellTemplate(loadLayout("bench/dialog")->find("cells").getChildren().front());
+    table.onFillCell(unowned([&stage](Node& cell, int index) { stage.fillCell(cell, index); }));
+    table.reloadData(rows);
+    table.scrollToCell(rows - 1);
+    const Vec2 end = table.getScrollOffset();
+    int travelled = 0;
+    measureFrames(state, stage, [&] {
+        travelled = (travelled + kPointsPerFrame) % (2 * kTravel);
+        table.scrollTo(end - Vec2{0, std::abs(travelled - kTravel)});
+    });
+    state.SetLabel("target: the same for both lengths");
+}
+
+BENCHMARK(LoadShowAndFirstFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SteadyFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameThatChangesOneLabel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScrollTable)->Arg(20)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
