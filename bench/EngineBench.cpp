@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 
 #include "base/Runtime.h"
 #include "bench/Allocations.h"

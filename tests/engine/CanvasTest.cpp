@@ -82,7 +82,8 @@ TEST_F(Drawing, TextIsPaintedAgainForEachScaleAndChange) {
     OffScreen& screen = OffScreen::getInstance();
     const auto area = [&](float scale, Color color) {
         const Bitmap frame = screen.capture(scale);
-        return static_cast<double>(std::count(frame.pixels.begin(), frame.pixels.end(), color)) / (scale * scale);
+        return static_cast<double>(std::count(frame.pixels.begin(), frame.pixels.end(), color)) /
+               (scale * scale);
     };
 
     screen.drawToNothing();

@@ -28,9 +28,12 @@ protected:
 
 TEST_F(Text, WrapsAsAReaderExpects) {
     const std::pair<const char*, const char*> cases[] = {
-        {"春眠不觉晓处处", "春眠不觉|晓处处"},   {"春眠不觉，处处", "春眠不|觉，处处"},
-        {"春眠不（觉晓）", "春眠不|（觉晓）"},   {"等级达12345级", "等级达|12345级"},
-        {"good morning", "good |morning"}, {"12345678901", "1234567|8901"},
+        {"春眠不觉晓处处", "春眠不觉|晓处处"},
+        {"春眠不觉，处处", "春眠不|觉，处处"},
+        {"春眠不（觉晓）", "春眠不|（觉晓）"},
+        {"等级达12345级", "等级达|12345级"},
+        {"good morning", "good |morning"},
+        {"12345678901", "1234567|8901"},
         {"春\n眠", "春\n|眠"},
     };
     for (const auto& [text, wrapped] : cases) {
@@ -86,8 +89,12 @@ TEST_F(Text, MarkupThatIsMalformedStaysPlain) {
 }
 
 TEST_F(Text, MarkupColoursNestAndFallBack) {
-    RichText::Hooks::getInstance().colorRecord = [](int record) { return record == 7 ? std::optional(Color::Blue) : std::nullopt; };
-    const char* markup = "a<font color='0x80FF0000'>b<font color='7'>c</font><font color='8'>d</font></font><font color='0x00ff00'>e";
+    RichText::Hooks::getInstance().colorRecord = [](int record) {
+        return record == 7 ? std::optional(Color::Blue) : std::nullopt;
+    };
+    const char* markup =
+        "a<font color='0x80FF0000'>b<font color='7'>c</font><font color='8'>d</font></font><font "
+        "color='0x00ff00'>e";
     const Color faintRed = Color::Red.withAlpha(0x80);
     const std::array expected{Color::Yellow, faintRed, Color::Blue, faintRed, Color::Green};
 
@@ -116,7 +123,8 @@ TEST_F(Text, OnlyALinkTakesATap) {
         director.touch(TouchPhase::Ended, 0, at);
     };
     const auto heard = std::make_shared<std::string>();
-    RichText::Hooks::getInstance().linkTapped = unowned([heard](const Markup::Link& link) { *heard += link.data + link.text; });
+    RichText::Hooks::getInstance().linkTapped =
+        unowned([heard](const Markup::Link& link) { *heard += link.data + link.text; });
     scene->onClick(unowned([heard] { *heard += "behind,"; }));
 
     tap(0);

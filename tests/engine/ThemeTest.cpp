@@ -68,7 +68,9 @@ TEST_F(ThemeFiles, FaultsNameFileAndLine) {
         } catch (const Error& error) {
             fault = error.what();
         }
-        EXPECT_TRUE(fault.starts_with("theme/pictures/test.json:3:") || fault.starts_with("theme/pictures/test.json: parse error at line 3")) << recipe << " gave " << fault;
+        EXPECT_TRUE(fault.starts_with("theme/pictures/test.json:3:") ||
+                    fault.starts_with("theme/pictures/test.json: parse error at line 3"))
+            << recipe << " gave " << fault;
     }
 }
 

@@ -50,7 +50,9 @@ struct ThemeTable::Captures {
         return {texts, record["pick"].asInt(pick), record.has("range") ? rangeOf(record) : range};
     }
 
-    std::string_view picked() const { return pick >= 1 && pick <= std::ssize(texts) ? texts[pick - 1] : std::string_view(); }
+    std::string_view picked() const {
+        return pick >= 1 && pick <= std::ssize(texts) ? texts[pick - 1] : std::string_view();
+    }
 
     bool inRange() const {
         const std::optional<int64_t> number = parseInt(picked());
@@ -66,7 +68,8 @@ struct ThemeTable::Captures {
     Json fill(const Json& value) const {
         if (!value.isText()) return value;
         std::string text = value.asText();
-        for (size_t i = 0; i < texts.size(); ++i) text = replaceAll(text, fmt::format("${}", i + 1), texts[i]);
+        for (size_t i = 0; i < texts.size(); ++i)
+            text = replaceAll(text, fmt::format("${}", i + 1), texts[i]);
         return text;
     }
 
@@ -119,8 +122,7 @@ const ThemeTable::Entries::value_type* ThemeTable::match(std::string_view name, 
 Json ThemeTable::inherit(const Json& record, const Captures& captures, int depth) const {
     const Json like = record["like"];
     if (like.absent()) return Json::object();
-    const std::string name =
-        captures.fill(captures.choose(like)).asText();
+    const std::string name = captures.fill(captures.choose(like)).asText();
     if (depth > kMaxLikeDepth) throw Error(name + " is like itself");
     Captures parentCaptures = captures;  // a plain name passes them on
     const Entries::value_type* parent = match(name, parentCaptures);
@@ -129,7 +131,7 @@ Json ThemeTable::inherit(const Json& record, const Captures& captures, int depth
 }
 
 Json ThemeTable::resolve(const Json& record, const Captures& outer, int depth) const {
-const Captures captures = outer.under(record);
+    const Captures captures = outer.under(record);
     Json result = inherit(record, captures, depth);
     for (const auto& [key, value] : record.members()) {
         if (key == "like" || key == "range" || key == "pick") continue;
@@ -138,8 +140,7 @@ const Captures captures = outer.under(record);
             for (const Json& layer : value) layers.push(resolve(layer, captures, depth));
             result.set(key, layers);
         } else {
-            result.set(
-                key, captures.fill(chooses_ ? captures.choose(value) : value));
+            result.set(key, captures.fill(chooses_ ? captures.choose(value) : value));
         }
     }
     return result;
