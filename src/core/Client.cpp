@@ -2,6 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "core/GameController.h"
+#include "core/HTMLLabel.h"
 #include "core/NetManager.h"
 #include "core/platform/DesktopShell.h"
 #include "engine/services/Browser.h"
@@ -49,5 +50,6 @@ Client::Client(const ClientOptions& options) {
     }
     app.put(make<NetManager>(options.links));
     app.get<GameController>();
+    HTMLLabel::install();
     AudioManager::getInstance().applySettings();
 }

@@ -88,7 +88,11 @@ LocalDataManager::Suits LocalDataManager::getSameTypeSuitInfoVecWithSuitID(int s
 }
 
 LocalDataManager::Skills LocalDataManager::getSkillInfoVecWithJob(Job job) {
-    return allWith(skills(), &SkillInfo::getJob, job);
+    Skills found = skills();
+    std::erase_if(found, [job](const Ref<SkillInfo>& skill) {
+        return skill->getJob() != job && skill->getJob() != Job::JOB_NONE;
+    });
+    return found;
 }
 
 int LocalDataManager::getSkillInfoNumWithJob(Job job) {

@@ -33,7 +33,7 @@ public:
     /// The series that the suit belongs to, lowest first.
     Suits getSameTypeSuitInfoVecWithSuitID(int suitID);
 
-    /// A career's skills, those of its heroes included.
+    /// A career's skills, with those of its heroes and those that every career has.
     Skills getSkillInfoVecWithJob(Job job);
     int getSkillInfoNumWithJob(Job job);
     Ref<SkillInfo> getSkillInfoWithJobAndIndex(Job job, int index);
