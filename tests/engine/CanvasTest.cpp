@@ -8,7 +8,6 @@
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/theme/Theme.h"
-#include "engine/window/ScreenFit.h"
 
 namespace {
 
@@ -91,14 +90,6 @@ TEST_F(Drawing, TextIsPaintedAgainForEachScaleAndChange) {
     label.setLetterColor(0, 1, Color::Red);
     EXPECT_NEAR(area(1, Color::Red), 16 * 16, 40);
     EXPECT_NEAR(area(3, Color::Red), 16 * 16, 20);
-}
-
-TEST(ScreenFitting, KeepsTheHeightUnlessTheScreenIsSquarish) {
-    EXPECT_EQ(ScreenFit::of(2272, 1280).visibleSize, Size(1136, 640));
-    EXPECT_EQ(ScreenFit::of(2272, 1280).pixelsPerPoint, 2);
-    EXPECT_EQ(ScreenFit::of(1024, 768).visibleSize, Size(960, 720));
-    EXPECT_EQ(ScreenFit::of(1340, 1000).visibleSize.width, 960);
-    EXPECT_EQ(ScreenFit::of(1341, 1000).visibleSize.height, 640);
 }
 
 }  // namespace

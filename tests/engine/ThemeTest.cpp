@@ -47,6 +47,17 @@ TEST_F(ThemeFiles, PatternsPickAndInherit) {
     for (const auto& [name, color] : cases) EXPECT_EQ(middleOf(theme->findPicture(name)), color) << name;
 }
 
+TEST_F(ThemeFiles, AnSvgCoversItsBoxInItsOwnColours) {
+    Disk::writeAtomically(
+        folder_.path() + "/sky.svg",
+        R"(<svg width="30" height="10"><rect x="10" width="10" height="10" fill="#00f"/></svg>)");
+    const auto theme = themeWith(R"({"sky": {"size": "16 16", "svg": "sky.svg"}})");
+    Canvas canvas(Canvas::Output::Pixels);
+    canvas.begin({20, 20});
+    canvas.picture(*theme->findPicture("sky"), {{}, {20, 20}});
+    EXPECT_EQ(rasterize(canvas).pixels, Bitmap(20, 20, Color::Blue).pixels);
+}
+
 TEST_F(ThemeFiles, APictureFileWinsButKeepsTheSliceMargins) {
     const auto theme = themeWith(R"({"art.png": {"size": "8 8", "slice": 2, "fill": "#ff0000"}})");
     ASSERT_TRUE(Bitmap(20, 10, Color::Blue).savePng(folder_.path() + "/art.png"));
