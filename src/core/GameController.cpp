@@ -9,6 +9,7 @@
 #include "core/SecretStore.h"
 #include "core/platform/AppShell.h"
 #include "engine/services/UserDefault.h"
+#include "engine/theme/Theme.h"
 #include "protocol/messages/Local.h"
 
 namespace {
@@ -51,6 +52,10 @@ void GameController::startLoading() {
     loading_.cancel();
     loadedSteps_ = 0;
     loading_ = everyFrame(guarded(&GameController::loadNext));
+}
+
+void GameController::preLoadRes(std::string_view sheet) {
+    Theme::getInstance().loadSpriteSheet(sheet);
 }
 
 void GameController::loadNext() {

@@ -28,6 +28,8 @@ public:
     /// Reads the static data, a table in each step. Posts `LM_LOADING_PROGRESS` for each, and then
     /// `LM_LOADING_COMPLETE`.
     void startLoading();
+    /// Loads a sprite sheet by its ".plist" or ".fd" file.
+    static void preLoadRes(std::string_view sheet);
 
     /// JSON texts, "" when there is none.
     std::string getLastLoginUserAccountInfo() const;

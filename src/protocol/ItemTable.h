@@ -16,8 +16,9 @@
 ///   "yields"     what decomposing gives, by item: {"406": 2}; without any, the item cannot be decomposed
 ///   "scale"      multiplies abilities, yields and the warehouse score
 ///   "use"        what using the item does; only servers read it: {"hp": n, "mp": n, "exp": n,
-///                "give": {item: count}, "teleport": "home" or "random", "learn": skill}
+///                "give": {item: count}, "teleport": "home" or "random"}
 ///   "series"     makes the entry a series: [[100, "ranks"], [1, [{...}, {...}]]], the largest step first
+/// Pieces with a `ComposeNeedEquipCnt` compose into the same item of the next level or rank.
 /// A series has one item for each choice of a row from every list. The item's id is the entry's plus each
 /// row's index times its step. The entry and the rows are merged: numbers add up, texts are joined, scales
 /// multiply.
