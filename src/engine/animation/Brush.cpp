@@ -65,8 +65,8 @@ void Brush::ring(Vec2 radii, float width, Color color) {
 void Brush::ray(float turns, float spread, float length, Color color) {
     const Vec2 direction = heading(turns);
     const Vec2 side = heading(turns + 0.25f) * heading(spread).x;
-    stroke(4, [&](float t) {
-        return Sample{direction * (length * t), side * (length * t), faded(color, 1 - t)};
+    stroke(std::clamp(static_cast<int>(length / 10), 4, 16), [&](float t) {
+        return Sample{direction * (length * t), side * (length * t), faded(color, (1 - t) * (1 - t * t))};
     });
 }
 

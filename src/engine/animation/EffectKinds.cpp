@@ -72,7 +72,7 @@ void rays(Brush& brush, const EffectFrame& frame) {
         // Long and short rays take turns, so a loop moves on by two.
         const float turns = (static_cast<float>(i) + 2 * frame.phase) / kRays;
         const bool isLong = i % 2 == 0;
-        brush.ray(turns, isLong ? 0.032f : 0.02f, radius * (isLong ? 1 : 0.75f), tinted(frame, 0.9f));
+        brush.ray(turns, isLong ? 0.026f : 0.016f, radius * (isLong ? 1 : 0.75f), tinted(frame, 0.9f));
     }
     brush.halo({}, Vec2{radius, radius} * 0.7f, tinted(frame, 0.6f));
     brush.halo({}, Vec2{radius, radius} * 0.32f, hot(frame, 0.7f));
@@ -184,7 +184,7 @@ void orbit(Brush& brush, const EffectFrame& frame) {
 
 void selection(Brush& brush, const EffectFrame& frame) {
     const float breath = swell(frame.phase);
-    outlineBox(brush, frame.half, 6 + 3 * breath, tinted(frame, 0.55f + 0.3f * breath));
+    outlineBox(brush, frame.half, kCornerRadius, tinted(frame, 0.35f + 0.6f * breath));
     outlineBox(brush, frame.half, 2, hot(frame, 1));
 }
 
@@ -249,7 +249,7 @@ void vignette(Brush& brush, const EffectFrame& frame) {
         brush.stroke(4, [&](float t) {
             const Vec2 corner = kCorners[std::lround(t * 4) % 4];
             return Brush::Sample{times(corner, frame.half), corner * (depth * share),
-                                 tinted(frame, 0.2f + 0.25f * swell(frame.phase))};
+                                 tinted(frame, 0.12f + 0.26f * swell(frame.phase))};
         });
     }
 }

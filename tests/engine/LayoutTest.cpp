@@ -1,0 +1,155 @@
+#include "base/Random.h"
+#include "engine/layout/LayoutLibrary.h"
+#include "engine/services/FileUtils.h"
+#include "engine/text/Label.h"
+#include "tests/engine/SceneFixture.h"
+
+namespace {
+
+class LayoutTest : public SceneFixture {
+protected:
+    void write(const std::string& name, std::string_view xml) {
+        FileUtils& files = FileUtils::getInstance();
+        ASSERT_TRUE(Disk::writeAtomically(files.dataPath("layouts/" + name + ".xml"), xml));
+        files.addSearchPathInFront(files.dataFolder());
+    }
+    /// "left bottom width height" in the world.
+    std::string box(std::string_view path) {
+        const Rect box = root->find(path).getWorldBox();
+        return fmt::format("{:.0f} {:.0f} {:.0f} {:.0f}", box.left(), box.bottom(), box.size.width,
+                           box.size.height);
+    }
+};
+
+TEST_F(LayoutTest, PlacesAndSizesChildren) {
+    // The parent's attributes, the children, and the box of "a" in a parent of 200 by 100.
+    const std::array<const char*, 3> cases[] = {
+        {"", R"(<node name="a"/>)", "0 0 200 100"},
+        {"", R"(<node name="a" size="40 20" anchor="top-right"/>)", "80 40 40 20"},
+        {"", R"(<node name="a" size="50% 100%-16" at="25% 4"/>)", "50 4 100 84"},
+        {"", R"(<node name="a" size="40 20" right="10" top="5" anchor="center" scale="2"/>)", "110 55 80 40"},
+        {"", R"(<node name="a" left="10" right="30" top="0" height="20"/>)", "10 80 160 20"},
+        {"", R"(<node name="a" top="0" height="20"/>)", "0 80 200 20"},
+        {"", R"(<node at="50 50"><node name="a" size="20 20"/></node>)", "40 40 20 20"},
+        {R"(row="10" padding="5")", R"(<node size="30 30"/><node name="a" size="20 20"/>)", "45 40 20 20"},
+        {R"(row="10" align="right top")", R"(<node name="a" size="30 30"/><node size="20 20"/>)",
+         "140 70 30 30"},
+        {R"(row="0" align="center")", R"(<node name="a" size="30 30"/><node size="10 20"/>)", "80 35 30 30"},
+        {R"(row="0" align="spread")", R"(<repeat values="b a c"><node name="{i}" size="20 20"/></repeat>)",
+         "90 40 20 20"},
+        {R"(column="10" padding="1 2 3 4")", R"(<node height="20"/><node name="a"/><node height="10"/>)",
+         "1 24 196 44"},
+        {R"(column="0")", R"(<node z="-1"/><node top="0" size="9 9"/><node name="a" left="3" size="9 9"/>)",
+         "3 91 9 9"},
+        {R"(column="0" collapse="true")",
+         R"(<node height="20" visible="false"/><node name="a" height="20"/>)", "0 80 200 20"},
+        {R"(grid="2" gap="4 6")",
+         R"(<repeat count="3"><node size="30 20"/></repeat><node name="a" size="10 10"/>)", "44 59 10 10"},
+        {"", R"(<node name="a" row="4" padding="3"><node size="30 20"/><node size="10 100%"/></node>)",
+         "75 37 50 26"},
+        {"", R"(<scroll column="0"><node name="a" height="80"/><node height="80"/></scroll>)", "0 20 200 80"},
+        {"", R"(<scroll grid="2"><node size="50 20"/><node name="a" size="50 20"/></scroll>)", "50 80 50 20"},
+        {"", R"(<list><node height="30"/><node name="a" height="30"/></list>)", "0 40 200 30"},
+    };
+    for (const auto& [attributes, children, expected] : cases) {
+        const std::string xml =
+            fmt::format(R"(<node at="0 0" size="100%-760 100%-540" {}>{}</node>)", attributes, children);
+        Node& page = root->addChild(parseLayout(xml)->clone());
+        EXPECT_EQ(box("a"), expected) << xml;
+        page.removeFromParent();
+    }
+}
+
+TEST_F(LayoutTest, ConstraintsFollowTheWindowUntilCodeTakesOver) {
+    show(
+        R"(<node><repeat values="kept moved"><node name="{i}" size="10% 10" right="0" top="0"/></repeat></node>)");
+    find("moved").setPosition({5, 5});
+    Director::getInstance().setVisibleSize({1200, 700});
+    EXPECT_EQ(box("kept"), "1080 690 120 10");
+    EXPECT_EQ(box("moved"), "5 5 120 10");
+}
+
+TEST_F(LayoutTest, ALineFollowsItsTextsButNotTheDrawingOrder) {
+    show(R"(<node name="line" left="0" row="8"><text name="a"/><node name="b" size="20 20"/></node>)");
+    find("a").setLocalZOrder(5);
+    find<Label>("a").setString("云中客");
+    const float width = find("a").getContentSize().width;
+    EXPECT_EQ(find("a").getWorldBox().left(), 0);
+    EXPECT_EQ(find("b").getWorldBox().left(), width + 8);
+
+    find("line").add<Node>().setContentSize({30, 10});
+    find("line").arrange();
+    EXPECT_EQ(find("line").getContentSize().width, width + 66);
+
+    show(
+        R"(<node name="note" width="60" column="0"><text width="100%" text="一二三四五六七八九十"/></node>)");
+    EXPECT_GT(find("note").getContentSize().height, 2 * find("a").getContentSize().height);
+}
+
+TEST_F(LayoutTest, IncludesAndRepeatsExpandAndFilesAreRecorded) {
+    write("t/cell", R"(<node size="10 10" tag="1"><text name="title" text="?"/></node>)");
+    write(
+        "t/page",
+        R"(<node row="0" at="0 0"><repeat as="id label" values="atk,攻击 | def,防御"><repeat count="2" from="0" step="5">
+        <include file="t/cell" name="{id}{i}" width="20" title.text="{label}{x}"/></repeat></repeat></node>)");
+    root->addLayout("csb/t/page.csb");
+    EXPECT_EQ(box("def5"), "60 0 20 10");
+    EXPECT_EQ(text("def5"), "防御{x}");
+    EXPECT_EQ(loadLayout("t/cell")->find<Label>("title").getString(), "?");
+    EXPECT_EQ(LayoutLibrary::getInstance().loadedFiles(),
+              (std::set<std::string>{"layouts/t/cell.xml", "layouts/t/page.xml"}));
+}
+
+TEST_F(LayoutTest, MistakesAndHostileInputNameTheirLine) {
+    write("t/loop", R"(<include file="t/loop"/>)");
+    write("t/many", R"(<node><repeat count="2000"><node/></repeat></node>)");
+    std::string deep;
+    for (int i = 0; i < 200; ++i) deep = "<node>" + deep + "</node>";
+    const std::pair<std::string, const char*> cases[] = {
+        {"<nod/>", "no element <nod>"},
+        {R"(<node sise="1 1"/>)", "no attribute 'sise'"},
+        {R"(<node size="1"/>)", "two lengths"},
+        {R"(<node x="nan"/>)", "a number"},
+        {R"(<node style="nope"/>)", "no style 'nope'"},
+        {"<node", "Error parsing"},
+        {R"(<include file="../secret"/>)", "there is no"},
+        {R"(<include file="t/loop"/>)", "includes itself"},
+        {R"(<clip name="c"><fade node="gone" keys="0: 1"/></clip>)", "no node 'gone'"},
+        {R"(<effect file="effect/glow" clip="nope"/>)", "no clip 'nope'"},
+        {R"(<repeat count="9999"><repeat count="9999"/></repeat>)", "too large"},
+        {R"(<repeat count="2000"><include file="t/many"/></repeat>)", "too large"},
+        {deep, "too deeply"},
+    };
+    for (const auto& [xml, problem] : cases) {
+        const std::string failure =
+            failureOf([text = "<node>\n" + xml + "</node>"] { parseLayout(text, "f.xml"); });
+        EXPECT_TRUE(failure.starts_with("f.xml:2: ") && failure.find(problem) != std::string::npos)
+            << failure;
+    }
+}
+
+TEST_F(LayoutTest, DamagedTextLoadsOrThrows) {
+    const std::string sound =
+        R"(<panel size="100%-8 50%" column="4" padding="2" align="left"><repeat count="3" from="2">
+        <text name="t{i}" left="1" right="2" text="a{#}"/></repeat><scroll grid="2" gap="1"><button scale="2"/></scroll>
+        <effect file="effect/glow"/><clip name="c" play="loop"><move node="t2" keys="0: 1 1, 1: 2 2"/></clip></panel>)";
+    constexpr std::string_view kNoise = "0-9e%* {}\"/<,:";
+    Random random(1);
+    int loaded = 0;
+    for (int round = 0; round < 1500; ++round) {
+        std::string xml = sound;
+        xml[random.between(0, std::ssize(xml) - 1)] = kNoise[random.between(0, kNoise.size() - 1)];
+        loaded += failureOf([&] { show(xml); }) == "no error";
+        step();
+        root->removeAllChildren();
+    }
+    EXPECT_GT(loaded, 0);
+}
+
+TEST_F(LayoutTest, EveryShippedLayoutLoads) {
+    for (const std::string& file : LayoutLibrary::allFiles()) {
+        EXPECT_EQ(failureOf([&] { parseLayout(*FileUtils::getInstance().read(file), file); }), "no error");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include <sanitizer/allocator_interface.h>
+
+#include "engine/actions/Action.h"
+#include "engine/render/OffScreen.h"
+#include "tests/engine/SceneFixture.h"
+
+namespace {
+
+struct Probe : Node {
+    Probe(Callback<> enter, Callback<> exit) : entered(std::move(enter)), exited(std::move(exit)) {}
+    void onEnter() override { entered(); }
+    void onExit() override { exited(); }
+    Callback<> entered, exited;
+};
+
+class NodeTest : public SceneFixture {
+protected:
+    Ref<Probe> probe(const std::string& name) { return make<Probe>(note("+" + name), note("-" + name)); }
+    static Color pixel(int x, int y) { return OffScreen::getInstance().capture().at(x, 639 - y); }
+};
+
+TEST_F(NodeTest, EntersFromTheTopAndExitsFromTheBottomOnce) {
+    const Ref<Probe> parent = probe("parent");
+    parent->addChild(probe("child"));
+    root->addChild(parent);
+    EXPECT_EQ(heard(), "+parent +child");
+
+    parent->moveTo(root->add<Node>());
+    EXPECT_EQ(heard(), "");
+
+    parent->exited = parent->guarded([&] {
+        log.push_back("-parent");
+        parent->removeFromParent();
+    });
+    parent->removeFromParent();
+    parent->removeFromParent();
+    EXPECT_EQ(heard(), "-child -parent");
+
+    root->addChild(parent);
+    EXPECT_EQ(heard(), "+parent +child");
+    parent->removeFromParent();
+}
+
+TEST_F(NodeTest, MayAddChildrenOrRemoveItselfWhileEntering) {
+    const Ref<Probe> grower = probe("grower");
+    grower->entered = owner->guarded([&] { grower->addChild(probe("late")); });
+    root->addChild(grower);
+    EXPECT_EQ(heard(), "+late");
+
+    const int subscriptions = Subscription::liveCount();
+    const Ref<Probe> quitter = probe("quitter");
+    quitter->addChild(probe("never"));
+    quitter->entered = owner->guarded([&] {
+        quitter->removeFromParent();
+        quitter->after(0, note("tick"));
+    });
+    root->addChild(quitter);
+    EXPECT_EQ(heard(), "-quitter");
+    EXPECT_EQ(Subscription::liveCount(), subscriptions);
+}
+
+TEST_F(NodeTest, ARemovedNodeStopsAtOnceAndLivesToTheEndOfTheFrame) {
+    const int nodes = Node::liveCount();
+    Node& node = root->addLayout("effect/glow");
+    node.everyFrame(owner->guarded([&] { log.push_back("tick"); }));
+    node.runAction(act::call(note("action")));
+    node.removeFromParent();
+    EXPECT_EQ(Node::liveCount(), nodes + 1);
+    step();
+    EXPECT_EQ(heard(), "");
+    EXPECT_EQ(Node::liveCount(), nodes);
+}
+
+TEST_F(NodeTest, AReplacedSceneEntersAfterTheCall) {
+    root->addChild(make<Probe>(nullptr, note("-old")));
+    Director::getInstance().replaceScene(probe("skipped"));
+    Director::getInstance().replaceScene(probe("new"));
+    EXPECT_EQ(heard(), "");
+    step();
+    EXPECT_EQ(heard(), "-old +new");
+}
+
+TEST_F(NodeTest, FindsTheNearestNameAndFollowsPaths) {
+    Node& page = show(R"(<node><node name="row"><node name="x" tag="1"/></node>
+                         <node name="row"><node><node name="y" tag="2"/></node></node><node name="x" tag="3"/></node>)");
+    EXPECT_EQ(page.find("x").getTag(), 3);
+    EXPECT_EQ(page.find("row/x").getTag(), 1);
+    EXPECT_EQ(page.find("row/y").getTag(), 2);
+    EXPECT_THROW(page.find<Probe>("x"), Error);
+    EXPECT_THROW(probe("uncloneable")->clone(), Error);
+}
+
+TEST_F(NodeTest, TurnsClockwiseAboutItsAnchorAndFlipsWithinItsBox) {
+    Node& node =
+        show(R"(<node size="40 20" at="100 100" anchor="center" scale="2" rotation="90" flip="x"/>)");
+    EXPECT_LT((node.convertToWorldSpace({0, 20}) - Vec2{120, 60}).length(), 0.01);
+    EXPECT_LT((node.convertToNodeSpace({120, 60}) - Vec2{0, 20}).length(), 0.01);
+}
+
+TEST_F(NodeTest, DrawsInOrderWithClipsAndCascadedOpacity) {
+    Node& page = show(R"(<node>
+        <color name="red" color="#ff0000" size="20 20" at="0 0"><color color="#0000ff" z="-1" size="30 20" at="0 0"/></color>
+        <node name="window" size="20 20" at="100 0" clip="true" opacity="128"><color color="#00ff00" size="60 20" at="0 0"/></node>
+    </node>)");
+    EXPECT_EQ(pixel(10, 10), Color::Red);
+    EXPECT_EQ(pixel(25, 10), Color::Blue);
+    EXPECT_NEAR(pixel(110, 10).g, 128, 1);
+    EXPECT_EQ(pixel(130, 10), Color::Black);
+
+    // What moved while it was hidden or culled must not be drawn where it was.
+    page.find("red").setVisible(false);
+    page.setPosition({5000, 0});
+    pixel(0, 0);
+    page.setPosition({0, 200});
+    pixel(0, 0);
+    page.find("red").setVisible(true);
+    EXPECT_EQ(pixel(25, 210), Color::Blue);
+    EXPECT_NEAR(pixel(110, 210).g, 128, 1);
+}
+
+TEST_F(NodeTest, ASteadyFrameAllocatesNothing) {
+    Node& page = show(R"(<node grid="10" clip="true"><repeat count="100">
+        <panel size="60 60"><color color="red"/><text text="{i}"/><effect file="effect/border"/></panel></repeat></node>)");
+    page.runAction(
+        act::repeatForever(act::sequence({act::moveBy(0.02, {1, 0}), act::moveBy(0.02, {-1, 0})})));
+    const auto frame = [&] {
+        step();
+        OffScreen::getInstance().drawToNothing();
+    };
+    for (int i = 0; i < 30; ++i) frame();  // until the buffers have grown
+
+    static thread_local int allocations;
+    __sanitizer_install_malloc_and_free_hooks([](const volatile void*, size_t) { ++allocations; },
+                                              [](const volatile void*) {});
+    allocations = 0;
+    for (int i = 0; i < 5; ++i) frame();
+    EXPECT_EQ(allocations, 0);
+}
+
+}  // namespace
