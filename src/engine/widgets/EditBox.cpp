@@ -13,7 +13,7 @@ constexpr float kPadding = 8;
 constexpr float kCaretWidth = 2;
 constexpr double kBlinkSeconds = 0.5;
 constexpr Color kCaretColor = Color::rgb(0xfbe9b7);
-constexpr char32_t kPasswordMask = U'•';
+constexpr char32_t kPasswordMask = U'*';
 
 }  // namespace
 

@@ -1,0 +1,100 @@
+#include "tests/engine/widgets/WidgetTest.h"
+#include "engine/services/Browser.h"
+#include "engine/widgets/CheckBox.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/WebView.h"
+
+namespace {
+
+using Controls = WidgetTest;
+
+TEST_F(Controls, APictureHasItsNaturalSizeUntilItIsGivenOne) {
+    show(R"(<node><sprite name="free" picture="red-dot"/><image name="half" picture="red-dot" width="50%"/></node>)");
+    for (const char* name : {"free", "half"}) find<Sprite>(name).setPicture("sign/plus");
+    EXPECT_EQ(find("free").getContentSize(), Size(24, 24));
+    EXPECT_EQ(find("half").getContentSize(), Size(Director::getInstance().getVisibleSize().width / 2, 24));
+
+    find("free").setContentSize({24, 24});
+    find<Sprite>("free").setPicture("red-dot");
+    EXPECT_EQ(find("free").getContentSize(), Size(24, 24));
+}
+
+TEST_F(Controls, EnabledBrightAndTouchableAreThreeStates) {
+    show(R"(<button name="ok" text="确定"/>)");
+    Button& button = find<Button>("ok");
+    button.onClick(note("click"));
+    const struct {
+        bool enabled, bright, touchable, clicks, grey;
+    } cases[] = {{true, true, true, true, false},
+                 {false, true, true, false, true},
+                 {true, false, true, true, true},
+                 {true, true, false, false, false}};
+    for (const auto& state : cases) {
+        button.setEnabled(state.enabled);
+        button.setBright(state.bright);
+        button.setTouchEnabled(state.touchable);
+        tapAt(button.getWorldBox().center());
+        EXPECT_EQ(takeNotes(), state.clicks ? "click" : "");
+        EXPECT_EQ(button.isGrey(), state.grey);
+    }
+}
+
+TEST_F(Controls, ALongTitleShrinksIntoItsButton) {
+    show(R"(<button name="ok" size="100 40" icon="sign/plus" text="一键领取全部奖励"/>)");
+    const Rect title = find<Button>("ok").getTitleLabel().getWorldBox();
+    EXPECT_GT(title.left(), find("ok").getWorldBox().left() + 24);
+    EXPECT_LT(title.right(), find("ok").getWorldBox().right());
+}
+
+TEST_F(Controls, ACloneSharesNeitherTitleNorHandlerWithItsSource) {
+    Node& root = show(R"(<node><checkbox name="first" text="音乐" y="100"/></node>)");
+    find<CheckBox>("first").onChanged(note("changed"));
+    CheckBox& copy = root.addChild(find("first").cloneAs<CheckBox>());
+    copy.setPositionY(200);
+    copy.setTitleText("音效");
+    tap(copy);
+    EXPECT_TRUE(copy.isSelected());
+    EXPECT_EQ(takeNotes(), "");
+
+    tapText("音乐");
+    EXPECT_EQ(takeNotes(), "changed");
+}
+
+TEST_F(Controls, ASliderKeepsItsThumbInsideAListAndStopsAtItsEnds) {
+    show(R"(<scroll name="strip" size="300 100" direction="horizontal" inner-size="900 100">
+              <slider name="slider" left="0" width="226" max="50"/></scroll>)");
+    Slider& slider = find<Slider>("slider");
+    slider.onReleased(note("released"));
+    drag("slider", {-60, 0});
+    EXPECT_EQ(slider.getValue(), 10);
+    EXPECT_EQ(find<ScrollView>("strip").getScrollOffset(), Vec2());
+    EXPECT_EQ(takeNotes(), "released");
+    drag("slider", {250, 0});
+    EXPECT_EQ(slider.getValue(), 50);
+}
+
+TEST_F(Controls, AWebViewNamesOnlyTheHostAndOpensOnlyWebPages) {
+    show(R"(<web name="web"/>)");
+    WebView& web = find<WebView>("web");
+    web.onShouldStartLoading([](const std::string& url) { return !url.starts_with("pay:"); });
+    web.onDidFinishLoading(note("finished"));
+    web.onDidFailLoading(note("failed"));
+
+    const std::string page = "https://user:secret@shop.example:8080/buy?token=abc";
+    web.loadURL(page);
+    EXPECT_EQ(takeNotes(), "");
+    step();
+    EXPECT_EQ(text("lab_host"), "shop.example");
+    tap("btn_openInBrowser");
+    EXPECT_EQ(Browser::getInstance().opened(), std::vector{page});
+
+    for (const char* url : {"pay://order", "file:///etc/passwd"}) {
+        web.loadURL(url);
+        step();
+    }
+    EXPECT_EQ(takeNotes(), "finished failed");
+    EXPECT_FALSE(isShown("btn_openInBrowser"));
+}
+
+}  // namespace
