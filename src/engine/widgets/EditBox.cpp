@@ -241,6 +241,7 @@ bool EditBox::accepts(char32_t letter) const {
 std::u32string EditBox::shownText() const {
     std::u32string shown = text_;
     shown.insert(caret_, composition_);
+    if (shown.ends_with(U'\n')) shown += U' ';  // gives the caret a place on the new line
     return password_ ? std::u32string(shown.size(), kPasswordMask) : shown;
 }
 

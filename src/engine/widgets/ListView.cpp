@@ -61,6 +61,7 @@ void ListView::refreshView() {
     }
     lineup_.horizontal = isHorizontal();
     lineUp(lineup_);
+    onItemsPlaced();
 }
 
 void ListView::scrollToItem(int index, double seconds) {

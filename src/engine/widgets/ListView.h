@@ -26,7 +26,7 @@ public:
 
     void setItemsMargin(float margin);
     float getItemsMargin() const { return lineup_.gap; }
-    /// Room around the items.
+    /// Room before the first item and after the last, and beside items that are not centred.
     void setPadding(float padding);
     void setGravity(Gravity gravity);
     /// The length of the items with their margins and the padding, which may be less than the view's.
@@ -52,6 +52,7 @@ protected:
     void onContentTapped(Vec2 point) override;
     /// Runs for each item before the items are placed.
     virtual void prepareItem(Node& /*item*/) {}
+    virtual void onItemsPlaced() {}
 
 private:
     /// An item as it was when it was placed.

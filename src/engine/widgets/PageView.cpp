@@ -72,6 +72,11 @@ void PageView::prepareItem(Node& item) {
     item.setContentSize(getContentSize());
 }
 
+void PageView::onItemsPlaced() {
+    page_ = nearestValid(page_);
+    reportedPage_ = nearestValid(reportedPage_);
+}
+
 int PageView::nearestValid(int index) const {
     return std::max(0, std::min(index, getItemCount() - 1));
 }

@@ -25,6 +25,7 @@ protected:
     void onDragEnded(Vec2 velocity) override;
     void onStopped() override;
     void prepareItem(Node& item) override;
+    void onItemsPlaced() override;
 
 private:
     int nearestValid(int index) const;

@@ -157,7 +157,10 @@ TEST_F(Scrolling, PagesTurnOnALongDragOrAFlickAndReportWhereTheyRest) {
     expectPage(2, "turned");
     fling("pages", {-12, 0});
     expectPage(2, "");
-    pages.setCurrentPageIndex(0);
+    pages.setCurrentPageIndex(1);
+    expectPage(1, "");
+    pages.removeAllItems();
+    for (int i = 0; i < 3; ++i) pages.addPage();
     expectPage(0, "");
 }
 
