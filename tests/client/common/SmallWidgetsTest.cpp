@@ -1,4 +1,3 @@
-#include "tests/engine/widgets/WidgetTest.h"
 #include "app/ConstColors.h"
 #include "app/views/common/Buttons.h"
 #include "app/views/common/CountStepper.h"
@@ -12,6 +11,7 @@
 #include "app/views/common/ViewFunctions.h"
 #include "app/views/common/Widget_Switch.h"
 #include "engine/services/FileUtils.h"
+#include "tests/engine/widgets/WidgetTest.h"
 
 namespace {
 
@@ -112,9 +112,11 @@ TEST_F(SmallWidgets, ASteppedOrTypedCountStaysInItsRange) {
 }
 
 TEST_F(SmallWidgets, AReplacementKeepsThePlaceholdersTurnInItsColumn) {
-    show(R"(<node column="8"><text name="about" width="100" text="-"/><text name="field" size="100 32"/></node>)");
+    show(
+        R"(<node column="8"><text name="about" width="100" text="-"/><text name="field" size="100 32"/></node>)");
     replaceWithEditBox(find("field"));
-    const RichText& rich = replaceWithRichText(find<Label>("about"), "<font color='0xff0000'>一二三四五六七八</font>");
+    const RichText& rich =
+        replaceWithRichText(find<Label>("about"), "<font color='0xff0000'>一二三四五六七八</font>");
     EXPECT_EQ(rich.getLineCount(), 2);
     EXPECT_EQ(find<EditBox>("field").getWorldBox().top() + 8, rich.getWorldBox().bottom());
 }
@@ -143,7 +145,8 @@ TEST_F(SmallWidgets, StarRowsStartOverAfterTen) {
 }
 
 TEST_F(SmallWidgets, APopupCoversTheScreenFromAnyParentAndClosesBesideItsPanel) {
-    addLayoutFile("popup", R"(<node><panel name="mask"><panel name="box" size="200 100" at="0 0"/></panel></node>)");
+    addLayoutFile("popup",
+                  R"(<node><panel name="mask"><panel name="box" size="200 100" at="0 0"/></panel></node>)");
     show(R"(<node><node name="corner" at="300 200"/></node>)");
     const Popup popup = GameView_AddPopupDialog(find("corner"), "popup", "mask", "box", "", true);
     const Vec2 middle = Director::getInstance().getVisibleSize().center();
@@ -161,7 +164,8 @@ TEST_F(SmallWidgets, AGridFillsItsPageAndItsSelectionFollowsTheEntry) {
         .refresh = [](Node& cell, Node&, bool, int) { cell.setVisible(cell.getTag() <= 5); },
         .hit = [] {}};
     const TableViewGridLayout::Template slot{"slot"};
-    auto& grid = show("<node/>").add<TableViewGridLayout>(TableViewGridLayout::Config{{100, 400}}, slot, callbacks, slot);
+    auto& grid = show("<node/>").add<TableViewGridLayout>(TableViewGridLayout::Config{{100, 400}}, slot,
+                                                          callbacks, slot);
     grid.reloadData();
 
     tapAt(find("cellGrid#8").getWorldBox().center());

@@ -1,16 +1,17 @@
-#include "tests/engine/widgets/WidgetTest.h"
 #include "engine/services/Browser.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/WebView.h"
+#include "tests/engine/widgets/WidgetTest.h"
 
 namespace {
 
 using Controls = WidgetTest;
 
 TEST_F(Controls, APictureHasItsNaturalSizeUntilItIsGivenOne) {
-    show(R"(<node><sprite name="free" picture="red-dot"/><image name="half" picture="red-dot" width="50%"/></node>)");
+    show(
+        R"(<node><sprite name="free" picture="red-dot"/><image name="half" picture="red-dot" width="50%"/></node>)");
     for (const char* name : {"free", "half"}) find<Sprite>(name).setPicture("sign/plus");
     EXPECT_EQ(find("free").getContentSize(), Size(24, 24));
     EXPECT_EQ(find("half").getContentSize(), Size(Director::getInstance().getVisibleSize().width / 2, 24));

@@ -1,7 +1,7 @@
-#include "tests/engine/widgets/WidgetTest.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/PageView.h"
 #include "engine/widgets/TableView.h"
+#include "tests/engine/widgets/WidgetTest.h"
 
 namespace {
 
@@ -58,10 +58,11 @@ TEST_F(Scrolling, AnEdgeIsReportedOnceAndTheContentSpringsBackToIt) {
     for (const bool bounces : {true, false}) {
         ScrollView& view = showRows(bounces ? "" : R"(bounce="false")");
         view.scrollTo({0, 780});
-        view.onScroll(unowned([bottom = Callback<>(note("bottom")), stopped = Callback<>(note("stopped"))](ScrollEvent event) {
-            if (event == ScrollEvent::ReachedBottom) bottom();
-            if (event == ScrollEvent::Stopped) stopped();
-        }));
+        view.onScroll(unowned(
+            [bottom = Callback<>(note("bottom")), stopped = Callback<>(note("stopped"))](ScrollEvent event) {
+                if (event == ScrollEvent::ReachedBottom) bottom();
+                if (event == ScrollEvent::Stopped) stopped();
+            }));
         fling("view", {0, 20});
         EXPECT_EQ(view.getScrollOffset().y > 800, bounces);
         wait(2);
@@ -107,12 +108,14 @@ TEST_F(Scrolling, NestedViewsEachTakeTheDragsOfTheirOwnDirection) {
         const char* innerDirection;
         Vec2 way;
         bool innerMoves;
-    } cases[] = {{"horizontal", {-80, 20}, true}, {"horizontal", {-20, 80}, false}, {"vertical", {0, 80}, true}};
+    } cases[] = {
+        {"horizontal", {-80, 20}, true}, {"horizontal", {-20, 80}, false}, {"vertical", {0, 80}, true}};
     for (const auto& example : cases) {
         for (const char* touchable : {"true", "false"}) {
             show(fmt::format(R"(<scroll name="outer" size="300 300" inner-size="300 900">
                 <scroll name="inner" top="0" size="300 200" inner-size="900 900" direction="{}">
-                  <panel touch="{}"/></scroll></scroll>)", example.innerDirection, touchable));
+                  <panel touch="{}"/></scroll></scroll>)",
+                             example.innerDirection, touchable));
             drag("inner", example.way);
             EXPECT_EQ(find<ScrollView>("inner").getScrollOffset() != Vec2(), example.innerMoves);
             EXPECT_EQ(find<ScrollView>("outer").getScrollOffset() != Vec2(), !example.innerMoves);
@@ -121,7 +124,8 @@ TEST_F(Scrolling, NestedViewsEachTakeTheDragsOfTheirOwnDirection) {
 }
 
 TEST_F(Scrolling, AListFollowsItsItemsAndItsSelectionFollowsTheItem) {
-    show(R"(<list name="list" size="200 300" gap="10"><panel name="a" height="40"/><panel name="b" height="40"/></list>)");
+    show(
+        R"(<list name="list" size="200 300" gap="10"><panel name="a" height="40"/><panel name="b" height="40"/></list>)");
     ListView& list = find<ListView>("list");
     const Node& last = find("b");
     list.onItemSelected(note("selected"));
@@ -166,8 +170,9 @@ TEST_F(Scrolling, PagesTurnOnALongDragOrAFlickAndReportWhereTheyRest) {
 
 struct Table : Scrolling {
     TableView& showTable(std::string_view attributes, std::string_view cell = R"(height="50")") {
-        show(fmt::format(R"(<table name="table" size="200 200" {}><panel {}><text name="n"/></panel></table>)",
-                         attributes, cell));
+        show(
+            fmt::format(R"(<table name="table" size="200 200" {}><panel {}><text name="n"/></panel></table>)",
+                        attributes, cell));
         TableView& table = find<TableView>("table");
         table.onFillCell([](Node& row, int index) { row.find<Label>("n").setNumber(index); });
         return table;
