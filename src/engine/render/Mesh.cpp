@@ -66,6 +66,11 @@ void Mesh::addUnclipped(std::span<const Quad> quads, Vec2 offset) {
 }
 
 void Mesh::add(std::span<const Vertex> corners, int page) {
+    const auto isInside = [this](const Vertex& at) { return clip_.contains({at.x, at.y, at.x, at.y}); };
+    if (corners.size() == kQuadVertices && std::ranges::all_of(corners, isInside)) {
+        std::ranges::copy(corners, extend(page, 1));
+        return;
+    }
     polygon_.assign(corners.begin(), corners.end());
     cut(polygon_, &Vertex::x, clip_.left, 1, sparePolygon_);
     cut(sparePolygon_, &Vertex::x, clip_.right, -1, polygon_);
