@@ -3,6 +3,7 @@
 #include "app/Config.h"
 #include "app/Const.h"
 #include "app/Features.h"
+#include "app/models/MainPlayerModelEx.h"
 #include "app/models/Model_ModuleSwitch.h"
 #include "app/views/stage/HotPoints.h"
 #include "app/views/stage/ModuleInfo.h"
@@ -55,6 +56,7 @@ void MainView::setDebugWindowVisible(bool visible) {
 }
 
 void MainView::onEnterGame() {
+    MainPlayerModelEx::enterGame();
     if (isInGame()) return;
     isEnterGame_ = true;
     HotPoints::getInstance().start();

@@ -1,0 +1,85 @@
+#include "app/models/RechargeCache.h"
+
+#include "app/PlatformBridge.h"
+#include "app/models/JsonMaps.h"
+#include "base/Clock.h"
+#include "protocol/functions/Recharge.h"
+
+using enum ModuleID;
+
+namespace {
+
+constexpr ModuleID kFunds = MODULE_ID_ACTIVITY_INVEST_FOUNDATION;
+constexpr double kFundFreshSeconds = 5;
+
+}  // namespace
+
+void RechargeCache::onCreate() {
+    keep({
+        {MODULE_ID_RECHARGE, RECHARGE_FUNCID::RECHARGE_CONFIG, rechargeConfigInfo_},
+        {MODULE_ID_RECHARGE, RECHARGE_FUNCID::RECHARGE_CHANGE, rechargeChangeInfo_},
+        {MODULE_ID_RECHARGE, RECHARGE_FUNCID::FIRST_RECHARGE_BASE_INFO, firstRechargeConfigInfo_},
+        {MODULE_ID_RECHARGE, RECHARGE_FUNCID::FUN_GET_RECHARGE_MODE, rechargeModeInfo_},
+        {MODULE_ID_PRIVILEGE_CARD, PRIVILEGE_FUNCID::FUNC_ID_SEND_BASECONFIG, supremeBaseInfo_},
+        {MODULE_ID_PRIVILEGE_CARD, PRIVILEGE_FUNCID::FUNC_ID_SEND_CHGINFO, supremeChangeInfo_},
+        {MODULE_ID_FUNDS, FUNDS_FUNCID::FUNDS_CONFIG, fundsRewardConfigInfo_},
+        {MODULE_ID_ACTIVITY_INVEST_FOUNDATION, INVEST_FOUNDATION_FUNCID::FUN_BASE_INFO,
+         fundInvestConfigInfo_},
+        {MODULE_ID_ACTIVITY_INVEST_FOUNDATION, INVEST_FOUNDATION_FUNCID::FUN_CHG_INFO, fundInvestChangeInfo_},
+        {MODULE_ID_HERO_GODSKILL, HEROSUPERSKILL_FUN_ID::FUN_BASE_INFO, godSkillGiftBaseInfo_},
+        {MODULE_ID_HERO_GODSKILL, HEROSUPERSKILL_FUN_ID::FUN_CHG_INFO, godSkillGiftChgInfo_},
+    });
+    onReply(MODULE_ID_RECHARGE, RECHARGE_FUNCID::RECHARGE_RESULT_INFO,
+            [](const Json& result) { postMsgToPlat_payResult(result); });
+    onReply(kFunds, INVEST_FOUNDATION_FUNCID::FUN_BASE_INFO, &RechargeCache::onFundBaseInfo);
+    onReply(kFunds, INVEST_FOUNDATION_FUNCID::FUN_CHG_INFO, &RechargeCache::onFundChangeInfo);
+}
+
+Json RechargeCache::getBaseInfo_FundOrInvest() const {
+    if (fundInvestConfigInfo_.absent()) request(kFunds, INVEST_FOUNDATION_FUNCID::FUN_BASE_INFO);
+    return fundInvestConfigInfo_;
+}
+
+Json RechargeCache::getChangeInfo_FundOrInvest() {
+    if (isQuerying_fundInvestChangeInfo_) return {};
+    const auto answered = lastClock_fundInvestChangeInfo_;
+    if (!answered || Clock::getInstance().now() - *answered > kFundFreshSeconds) {
+        isQuerying_fundInvestChangeInfo_ = true;
+        requestFundChangeInfo();
+        return {};
+    }
+    if (fundInvestChangeInfo_.absent()) requestFundChangeInfo();
+    return fundInvestChangeInfo_;
+}
+
+void RechargeCache::onFundBaseInfo() const {
+    if (fundInvestChangeInfo_.absent()) requestFundChangeInfo();
+}
+
+void RechargeCache::onFundChangeInfo() {
+    isQuerying_fundInvestChangeInfo_ = false;
+    lastClock_fundInvestChangeInfo_ = Clock::getInstance().now();
+}
+
+void RechargeCache::requestFundChangeInfo() const {
+    request(kFunds, INVEST_FOUNDATION_FUNCID::FUN_CHG_INFO);
+}
+
+Json RechargeCache::getGiftBaseInfo_HeroSuperSkill_byIdx(int idx, bool ask) const {
+    if (ask && godSkillGiftBaseInfo_.absent())
+        request(MODULE_ID_HERO_GODSKILL, HEROSUPERSKILL_FUN_ID::FUN_BASE_INFO);
+    return rowWith(godSkillGiftBaseInfo_, "idx", idx);
+}
+
+Json RechargeCache::getGiftChangeInfo_HeroSuperSkill_byIdx(std::optional<int> idx, bool refresh) const {
+    if (refresh) request(MODULE_ID_HERO_GODSKILL, HEROSUPERSKILL_FUN_ID::FUN_CHG_INFO);
+    return idx ? rowWith(godSkillGiftChgInfo_, "idx", *idx) : godSkillGiftChgInfo_;
+}
+
+void RechargeCache::buyGift_HeroSuperSkill_byIdx(int idx) const {
+    request(MODULE_ID_HERO_GODSKILL, HEROSUPERSKILL_FUN_ID::FUN_BUY, Json::object({{"idx", idx}}));
+}
+
+void RechargeCache::getGiftReward_HeroSuperSkill_byIdx(int idx) const {
+    request(MODULE_ID_HERO_GODSKILL, HEROSUPERSKILL_FUN_ID::FUN_DRAWBACK, Json::object({{"idx", idx}}));
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Asks the game server for what most screens read first.
+void sendStartupQueries();
