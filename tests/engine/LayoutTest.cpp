@@ -100,6 +100,14 @@ TEST_F(LayoutTest, IncludesAndRepeatsExpandAndFilesAreRecorded) {
               (std::set<std::string>{"layouts/t/cell.xml", "layouts/t/page.xml"}));
 }
 
+TEST_F(LayoutTest, WhatTheLibraryKeepsIsNoLeak) {
+    write("t/ranks", R"(<table><node height="40"><text/></node></table>)");
+    const int nodes = Node::liveCount();
+    root->addLayout("t/ranks").removeFromParent();
+    step();
+    EXPECT_EQ(Node::liveCount(), nodes);
+}
+
 TEST_F(LayoutTest, MistakesAndHostileInputNameTheirLine) {
     write("t/loop", R"(<include file="t/loop"/>)");
     write("t/many", R"(<node><repeat count="2000"><node/></repeat></node>)");

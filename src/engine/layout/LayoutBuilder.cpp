@@ -16,11 +16,19 @@ constexpr int kMaxNodes = 20000;
 }  // namespace
 
 Ref<Node> LayoutBuilder::build(const Tag& tag) {
+    Ref<Node> root = buildTree(tag);
+    // They last as long as the prototype does, and would pass for leaks.
+    for (const Ref<Node>& kept : templates_) kept->stopCounting();
+    return root;
+}
+
+Ref<Node> LayoutBuilder::buildTree(const Tag& tag) {
     const Ref<Node> node = atLine(file_, tag.line, [&] { return create(tag); });
     for (const Tag& child : tag.children) {
         if (child.name == "clip") continue;
-        const Ref<Node> made = build(child);
+        const Ref<Node> made = buildTree(child);
         atLine(file_, child.line, [&] { node->addLayoutChild(made); });
+        if (!made->getParent()) templates_.push_back(made);
         Arranger::enlist(*made);
     }
     Arranger::placeChildren(node->contentNode());

@@ -11,11 +11,14 @@ public:
     Ref<Node> build(const Tag& tag);
 
 private:
+    Ref<Node> buildTree(const Tag& tag);
     Ref<Node> create(const Tag& tag);
     static Ref<Node> createElement(const Tag& tag);
     static Ref<Node> createFromFile(const Tag& tag);
     static void configure(Node& node, const Tag& tag, std::initializer_list<std::string_view> skipped);
 
     std::string_view file_;
+    /// Children that their element keeps outside the tree: a table's cell.
+    std::vector<Ref<Node>> templates_;
     int nodesBefore_ = Node::liveCount();
 };
