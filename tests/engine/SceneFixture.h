@@ -19,9 +19,13 @@ protected:
     ~SceneFixture() override { EXPECT_EQ(join(errors, "\n"), ""); }
 
     Node& show(std::string_view xml) { return root->addChild(parseLayout(xml)); }
+    Node& showAlone(std::string_view xml) {
+        root->removeAllChildren();
+        return show(xml);
+    }
 
-    /// A callback that adds `word` to the log.
-    Callback<> note(std::string word) {
+    /// A callback, of any signature, that adds `word` to the log.
+    auto note(std::string word) {
         return owner->guarded([this, word] { log.push_back(word); });
     }
     /// The words logged since the last call.

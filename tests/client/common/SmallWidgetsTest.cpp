@@ -11,11 +11,11 @@
 #include "app/views/common/ViewFunctions.h"
 #include "app/views/common/Widget_Switch.h"
 #include "engine/services/FileUtils.h"
-#include "tests/engine/widgets/WidgetTest.h"
+#include "tests/engine/SceneFixture.h"
 
 namespace {
 
-struct SmallWidgets : WidgetTest {
+struct SmallWidgets : SceneFixture {
     static void addLayoutFile(const std::string& name, std::string_view xml) {
         FileUtils& files = FileUtils::getInstance();
         ASSERT_TRUE(Disk::writeAtomically(files.dataPath("layouts/" + name + ".xml"), xml));
@@ -34,17 +34,17 @@ TEST_F(SmallWidgets, ASwitchFlipsOnlyWithAListenerAndNoLock) {
     toggle.setLock(false);
     tap(toggle);
     EXPECT_TRUE(toggle.isOn());
-    EXPECT_EQ(takeNotes(), "switched");
+    EXPECT_EQ(heard(), "switched");
 }
 
 TEST_F(SmallWidgets, TheTouchLockRestartsAndSparesItsExceptions) {
-    Node& root = show(R"(<node><button name="forge" y="100"/><button name="stop" y="200"/></node>)");
+    Node& page = show(R"(<node><button name="forge" y="100"/><button name="stop" y="200"/></node>)");
     const auto tapBoth = [&] {
         for (const char* name : {"forge", "stop"}) tapAt(find(name).getWorldBox().center());
-        return takeNotes();
+        return heard();
     };
     for (const char* name : {"forge", "stop"}) find(name).onClick(note(name));
-    Layer_SwallowTouch& lock = root.add<Layer_SwallowTouch>();
+    Layer_SwallowTouch& lock = page.add<Layer_SwallowTouch>();
 
     lock.setCanTouchTime(2);
     EXPECT_EQ(tapBoth(), "");
@@ -58,14 +58,14 @@ TEST_F(SmallWidgets, TheTouchLockRestartsAndSparesItsExceptions) {
 
 TEST_F(SmallWidgets, AOneShotEffectEndsAndLeavesWithOrWithoutItsClip) {
     addLayoutFile("flash", R"(<node><clip name="animation0" duration="1"/></node>)");
-    Node& root = show("<node/>");
-    playEffectOnce(root, "flash", note("played"));
-    root.addChild(createTimeline_autoRmoveSelf("flash", note("skipped"), "absent"));
+    Node& page = show("<node/>");
+    playEffectOnce(page, "flash", note("played"));
+    page.addChild(createTimeline_autoRmoveSelf("flash", note("skipped"), "absent"));
     wait(0.5);
-    EXPECT_EQ(takeNotes(), "skipped");
+    EXPECT_EQ(heard(), "skipped");
     wait(0.6);
-    EXPECT_EQ(takeNotes(), "played");
-    EXPECT_EQ(root.getChildrenCount(), 0);
+    EXPECT_EQ(heard(), "played");
+    EXPECT_EQ(page.getChildrenCount(), 0);
 }
 
 TEST_F(SmallWidgets, ANewCountdownReplacesTheRunningOne) {
@@ -76,7 +76,7 @@ TEST_F(SmallWidgets, ANewCountdownReplacesTheRunningOne) {
         EXPECT_EQ(text("left"), shown);
         wait(1);
     }
-    EXPECT_EQ(takeNotes(), "ended");
+    EXPECT_EQ(heard(), "ended");
 }
 
 TEST_F(SmallWidgets, ButtonsCountDownInTheirTitles) {
@@ -93,7 +93,7 @@ TEST_F(SmallWidgets, ButtonsCountDownInTheirTitles) {
     button_addListener_delayExec(button, "继续", note("auto"), 3);
     EXPECT_TRUE(button.isEnabled());
     wait(5);
-    EXPECT_EQ(takeNotes(), "click auto");
+    EXPECT_EQ(heard(), "click auto");
 }
 
 TEST_F(SmallWidgets, ASteppedOrTypedCountStaysInItsRange) {

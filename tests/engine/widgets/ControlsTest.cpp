@@ -3,11 +3,11 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/WebView.h"
-#include "tests/engine/widgets/WidgetTest.h"
+#include "tests/engine/SceneFixture.h"
 
 namespace {
 
-using Controls = WidgetTest;
+using Controls = SceneFixture;
 
 TEST_F(Controls, APictureHasItsNaturalSizeUntilItIsGivenOne) {
     show(
@@ -36,7 +36,7 @@ TEST_F(Controls, EnabledBrightAndTouchableAreThreeStates) {
         button.setBright(state.bright);
         button.setTouchEnabled(state.touchable);
         tapAt(button.getWorldBox().center());
-        EXPECT_EQ(takeNotes(), state.clicks ? "click" : "");
+        EXPECT_EQ(heard(), state.clicks ? "click" : "");
         EXPECT_EQ(button.isGrey(), state.grey);
     }
 }
@@ -49,17 +49,17 @@ TEST_F(Controls, ALongTitleShrinksIntoItsButton) {
 }
 
 TEST_F(Controls, ACloneSharesNeitherTitleNorHandlerWithItsSource) {
-    Node& root = show(R"(<node><checkbox name="first" text="音乐" y="100"/></node>)");
+    Node& page = show(R"(<node><checkbox name="first" text="音乐" y="100"/></node>)");
     find<CheckBox>("first").onChanged(note("changed"));
-    CheckBox& copy = root.addChild(find("first").cloneAs<CheckBox>());
+    CheckBox& copy = page.addChild(find("first").cloneAs<CheckBox>());
     copy.setPositionY(200);
     copy.setTitleText("音效");
     tap(copy);
     EXPECT_TRUE(copy.isSelected());
-    EXPECT_EQ(takeNotes(), "");
+    EXPECT_EQ(heard(), "");
 
     tapText("音乐");
-    EXPECT_EQ(takeNotes(), "changed");
+    EXPECT_EQ(heard(), "changed");
 }
 
 TEST_F(Controls, ASliderKeepsItsThumbInsideAListAndStopsAtItsEnds) {
@@ -70,7 +70,7 @@ TEST_F(Controls, ASliderKeepsItsThumbInsideAListAndStopsAtItsEnds) {
     drag("slider", {-60, 0});
     EXPECT_EQ(slider.getValue(), 10);
     EXPECT_EQ(find<ScrollView>("strip").getScrollOffset(), Vec2());
-    EXPECT_EQ(takeNotes(), "released");
+    EXPECT_EQ(heard(), "released");
     drag("slider", {250, 0});
     EXPECT_EQ(slider.getValue(), 50);
 }
@@ -84,7 +84,7 @@ TEST_F(Controls, AWebViewNamesOnlyTheHostAndOpensOnlyWebPages) {
 
     const std::string page = "https://user:secret@shop.example:8080/buy?token=abc";
     web.loadURL(page);
-    EXPECT_EQ(takeNotes(), "");
+    EXPECT_EQ(heard(), "");
     step();
     EXPECT_EQ(text("lab_host"), "shop.example");
     tap("btn_openInBrowser");
@@ -94,7 +94,7 @@ TEST_F(Controls, AWebViewNamesOnlyTheHostAndOpensOnlyWebPages) {
         web.loadURL(url);
         step();
     }
-    EXPECT_EQ(takeNotes(), "finished failed");
+    EXPECT_EQ(heard(), "finished failed");
     EXPECT_FALSE(isShown("btn_openInBrowser"));
 }
 

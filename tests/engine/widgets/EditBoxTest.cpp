@@ -1,10 +1,10 @@
 #include "engine/widgets/EditBox.h"
 
-#include "tests/engine/widgets/WidgetTest.h"
+#include "tests/engine/SceneFixture.h"
 
 namespace {
 
-struct Editing : WidgetTest {
+struct Editing : SceneFixture {
     static void enter(std::string_view text) { Director::getInstance().textEntered.emit(text); }
 };
 
@@ -16,7 +16,7 @@ TEST_F(Editing, TypedAndPastedTextIsFilteredAndLimited) {
                  {"", " a\r\n\tb", " ab"},
                  {R"(multiline="true" height="100")", "a\r\nb", "a\nb"}};
     for (const auto& example : cases) {
-        show(fmt::format(R"(<edit name="box" {}/>)", example.attributes));
+        showAlone(fmt::format(R"(<edit name="box" {}/>)", example.attributes));
         tap("box");
         enter(example.entered);
         EXPECT_EQ(find<EditBox>("box").getText(), example.kept);
@@ -52,7 +52,7 @@ TEST_F(Editing, OneBoxHasTheFocusAtATimeAndLosesItWithTheScene) {
     tap("account");
     tap("password");
     enter("secret");
-    EXPECT_EQ(takeNotes(), "began changed ended return began ended");
+    EXPECT_EQ(heard(), "began changed ended return began ended");
     EXPECT_EQ(account.getText(), "a");
     for (const Ref<Node>& node : shownBelow(find("password"))) {
         if (const Ref<Label> label = node.as<Label>()) EXPECT_EQ(label->getString(), "******");

@@ -1,16 +1,16 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/PageView.h"
 #include "engine/widgets/TableView.h"
-#include "tests/engine/widgets/WidgetTest.h"
+#include "tests/engine/SceneFixture.h"
 
 namespace {
 
-struct Scrolling : WidgetTest {
+struct Scrolling : SceneFixture {
     /// Twenty buttons of 50 points in a view of 200.
     ScrollView& showRows(std::string_view attributes = "") {
-        show(fmt::format(R"(<scroll name="view" size="200 200" column="0" {}>
+        showAlone(fmt::format(R"(<scroll name="view" size="200 200" column="0" {}>
                               <repeat count="20"><button name="row{{i}}" size="200 50"/></repeat></scroll>)",
-                         attributes));
+                              attributes));
         return find<ScrollView>("view");
     }
 
@@ -37,9 +37,9 @@ TEST_F(Scrolling, ADragThatStartsOnARowScrollsAndDoesNotClick) {
     drag("row3", {0, 100});
     wait(1);
     EXPECT_NEAR(view.getScrollOffset().y, 100, 10);
-    EXPECT_EQ(takeNotes(), "");
+    EXPECT_EQ(heard(), "");
     tap("row3");
-    EXPECT_EQ(takeNotes(), "click");
+    EXPECT_EQ(heard(), "click");
 }
 
 TEST_F(Scrolling, AFlingCoastsUntilATouchStopsIt) {
@@ -67,7 +67,7 @@ TEST_F(Scrolling, AnEdgeIsReportedOnceAndTheContentSpringsBackToIt) {
         EXPECT_EQ(view.getScrollOffset().y > 800, bounces);
         wait(2);
         EXPECT_EQ(view.getScrollOffset().y, 800);
-        EXPECT_EQ(takeNotes(), "bottom stopped");
+        EXPECT_EQ(heard(), "bottom stopped");
     }
 }
 
@@ -112,10 +112,10 @@ TEST_F(Scrolling, NestedViewsEachTakeTheDragsOfTheirOwnDirection) {
         {"horizontal", {-80, 20}, true}, {"horizontal", {-20, 80}, false}, {"vertical", {0, 80}, true}};
     for (const auto& example : cases) {
         for (const char* touchable : {"true", "false"}) {
-            show(fmt::format(R"(<scroll name="outer" size="300 300" inner-size="300 900">
+            showAlone(fmt::format(R"(<scroll name="outer" size="300 300" inner-size="300 900">
                 <scroll name="inner" top="0" size="300 200" inner-size="900 900" direction="{}">
                   <panel touch="{}"/></scroll></scroll>)",
-                             example.innerDirection, touchable));
+                                  example.innerDirection, touchable));
             drag("inner", example.way);
             EXPECT_EQ(find<ScrollView>("inner").getScrollOffset() != Vec2(), example.innerMoves);
             EXPECT_EQ(find<ScrollView>("outer").getScrollOffset() != Vec2(), !example.innerMoves);
@@ -130,7 +130,7 @@ TEST_F(Scrolling, AListFollowsItsItemsAndItsSelectionFollowsTheItem) {
     const Node& last = find("b");
     list.onItemSelected(note("selected"));
     tapAt(last.getWorldBox().center());
-    EXPECT_EQ(takeNotes(), "selected");
+    EXPECT_EQ(heard(), "selected");
 
     list.insertItem(make<Panel>(Size(200, 20)), 1);
     EXPECT_EQ(list.getCurSelectedIndex(), 2);
@@ -151,7 +151,7 @@ TEST_F(Scrolling, PagesTurnOnALongDragOrAFlickAndReportWhereTheyRest) {
         wait(1);
         EXPECT_EQ(pages.getCurrentPageIndex(), page);
         EXPECT_EQ(pages.getScrollOffset().x, 400 * page);
-        EXPECT_EQ(takeNotes(), notes);
+        EXPECT_EQ(heard(), notes);
     };
     drag("pages", {-60, 0});
     expectPage(0, "");
@@ -194,7 +194,7 @@ TEST_F(Table, HasNodesOnlyForTheRowsInSight) {
         if (index == 5002) hit();
     }));
     tapAt(table.getWorldBox().center());
-    EXPECT_EQ(takeNotes(), "5002");
+    EXPECT_EQ(heard(), "5002");
 }
 
 TEST_F(Table, ReloadingKeepsTheOffsetAsFarAsTheRowsReach) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "app/models/MainPlayerModelEx.h"
+#include "app/models/WeaponSoulCache.h"
 #include "app/views/common/Effects.h"
 #include "engine/theme/Theme.h"
 
@@ -55,4 +57,10 @@ Ref<Image> createSkillIconNode(int skillId, bool alternative) {
 
 Ref<Node> getOtherPlayerWeaponAnimation(int iconId) {
     return weaponLook(iconId, iconId);
+}
+
+Ref<Node> getWeaponAnimation(int iconNumber, bool ofOtherPlayer) {
+    const auto& model = MainPlayerModelEx::getInstance().weaponSoul();
+    return weaponLook(ofOtherPlayer ? model.getOtherSuperWeaponIconID() : model.getSuperWeaponIconID(),
+                      iconNumber);
 }
