@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/Random.h"
+#include "protocol/ItemTable.h"
+#include "sandbox/Accounts.h"
+#include "sandbox/Options.h"
+
+#include "sandbox/rules/Scenarios.h"
+#include "sandbox/web/WebServices.h"
+
+namespace sandbox {
+
+/// What the servers read and never change. Sandboxes on one thread may share it.
+struct Content : Object {
+    explicit Content(const Options& options) : Content(options, readJsonFolder(options.scenarioDir)) {}
+    Content(const Options& options, const std::vector<JsonFile>& scenarioFiles)
+        : items(readJson(options.resourceDir + "/" + ItemTable::kFile)), scenarios(scenarioFiles) {}
+
+    ItemTable items;
+    Scenarios scenarios;
+};
+
+/// What all links share.
+struct Backend {
+    Backend(const Options& options, Ref<Content> loaded, Addresses where, double startTime);
+
+    /// Lets a character that jumps between servers back in, once.
+    struct Ticket {
+        AccountId account;
+        Character character;
+    };
+
+    Ref<Content> content;
+    Addresses addresses;
+    Accounts accounts;
+    WebServices web;
+    Random random{1};
+    /// Seconds since the epoch.
+    double now;
+
+    /// The realms that the login server has promised to game links, by session number.
+    std::map<int64_t, const Realm*> admissions;
+    std::map<std::string, Ticket> tickets;
+
+    /// Rules of a test, which answer in place of the files' and the handlers.
+    std::map<Trigger, Json> overrides;
+
+    /// The names of the requests that no rule or handler answered, and the faults of rules; each only once.
+    std::set<std::string> unanswered;
+    std::set<std::string> faults;
+};
+
+}  // namespace sandbox

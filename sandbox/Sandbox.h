@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "sandbox/Options.h"
+
+namespace sandbox {
+
+/// The stand-in servers on free loopback ports, for as long as this object lives. They run on threads of
+/// their own and share nothing with the caller.
+class Sandbox {
+public:
+    /// Throws when a scenario file is faulty, the saved accounts are unreadable or no port is free.
+    explicit Sandbox(const Options& options);
+    /// Saves, and closes every link.
+    ~Sandbox();
+
+    /// Where the client starts, up to and including the question mark.
+    std::string parameterURL() const;
+
+private:
+    class Front;
+    std::unique_ptr<Front> front_;
+};
+
+}  // namespace sandbox

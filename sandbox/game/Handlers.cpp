@@ -1,0 +1,26 @@
+#include "sandbox/game/Attributes.h"
+#include "sandbox/game/Bag.h"
+#include "sandbox/game/BagRequests.h"
+#include "sandbox/game/Equipment.h"
+#include "sandbox/game/Purchases.h"
+#include "sandbox/game/Session.h"
+
+namespace sandbox {
+
+bool Handler::answer(const Trigger& trigger, const Json& request) {
+    const auto found = answers_.find(trigger);
+    if (found == answers_.end()) return false;
+    found->second(request);
+    return true;
+}
+
+// In the order in which they tell the client their first state.
+void addHandlers(Session& session) {
+    session.add<Attributes>();
+    session.add<Bag>();
+    session.add<Equipment>();
+    session.add<BagRequests>();
+    session.add<Purchases>();
+}
+
+}  // namespace sandbox

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "base/Json.h"
+
+// What every scenario file may use. Both give nothing for an unknown name, and absent without a session.
+namespace sandbox {
+
+class Session;
+
+std::optional<Json> readFact(std::string_view name, Session* session);
+std::optional<Json> callFunction(std::string_view name, std::vector<Json> arguments, Session* session);
+
+}  // namespace sandbox

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <compare>
+#include <string>
+
+#include "protocol/ModuleID.h"
+#include "protocol/NetMsgID.h"
+
+namespace sandbox {
+
+/// What rules and handlers react to: a typed message, a JSON function or a named event.
+class Trigger {
+public:
+    Trigger(ClientMsgID message) : message_(message) {}
+    Trigger(ModuleFunction function) : message_(ClientMsgID::CM_REQ_JSONFUNCTION), function_(function) {}
+    /// Reads "CM_SAY", "MODULE_ID_SIGN Get_Reward" or "@levelUp". Throws on an unknown name.
+    static Trigger parse(std::string_view text);
+
+    /// The text that `parse` reads.
+    std::string name() const;
+    bool isEvent() const { return !event_.empty(); }
+
+    auto operator<=>(const Trigger&) const = default;
+
+private:
+    Trigger() = default;
+
+    ClientMsgID message_{};
+    ModuleFunction function_{};
+    std::string event_;
+};
+
+/// The events that pass between handlers and scenario files; sandbox/README.md says what each carries.
+namespace events {
+inline constexpr std::string_view kOutfit = "@outfit";
+inline constexpr std::string_view kCreate = "@create";
+inline constexpr std::string_view kEnter = "@enter";
+inline constexpr std::string_view kLevelUp = "@levelUp";
+/// Every rule that applies hears these, and not only the first.
+inline constexpr std::string_view kBroadcast[] = {kOutfit, kCreate, kEnter, kLevelUp};
+
+inline constexpr std::string_view kItemUsed = "@itemUsed";
+inline constexpr std::string_view kSendStore = "@sendStore";
+/// Handlers answer these, so a rule may run them although no file has a rule for them.
+inline constexpr std::string_view kHandled[] = {kSendStore};
+}  // namespace events
+
+}  // namespace sandbox
