@@ -18,8 +18,9 @@ void setPassword(Json& account, const std::string& password) {
 }
 
 Json newData() {
-    return Json::object(
-        {{"serial", kFirstSerial}, {"passwordSuffix", randomHex(kSecretBytes)}, {"accounts", Json::object()}});
+    return Json::object({{"serial", kFirstSerial},
+                         {"passwordSuffix", randomHex(kSecretBytes)},
+                         {"accounts", Json::object()}});
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ public:
     std::optional<AccountId> holderOf(const std::string& token) const;
 
     std::vector<Character> charactersOf(AccountId account, int realm) const;
-    /// `facts` gives its realm, name, job, sex and `createdAt`. Absent when the realm has a character of that name.
+    /// `facts` gives its realm, name, job, sex and `createdAt`. Absent when the realm has a character of that
+    /// name.
     std::optional<Character> createCharacter(AccountId account, Json facts);
     void deleteCharacter(AccountId account, int64_t character);
 

@@ -33,6 +33,7 @@ struct Backend {
         AccountId account;
         Character character;
     };
+    std::string issueTicket(AccountId account, const Character& character);
 
     Ref<Content> content;
     Addresses addresses;

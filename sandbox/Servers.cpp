@@ -1,6 +1,7 @@
 #include "sandbox/Servers.h"
 
 #include "base/Log.h"
+#include "sandbox/Crypto.h"
 #include "sandbox/game/Session.h"
 #include "sandbox/links/GameLink.h"
 #include "sandbox/links/GateLink.h"
@@ -31,6 +32,10 @@ Backend::Backend(const Options& options, Ref<Content> loaded, Addresses where, d
       web(accounts, addresses, options.parameterKey, servicesOf(*content)),
       now(startTime) {}
 
+std::string Backend::issueTicket(AccountId account, const Character& character) {
+    return tickets.emplace(randomDigits(), Ticket{account, character}).first->first;
+}
+
 Servers::Servers(const Options& options, Ref<Content> content, Addresses addresses, double startTime)
     : backend_(options, std::move(content), std::move(addresses), startTime) {}
 
@@ -56,7 +61,8 @@ void Servers::advance(double seconds) {
 }
 
 Session* Servers::session() const {
-    const auto newest = std::find_if(links_.rbegin(), links_.rend(), [](const auto& link) { return link->session(); });
+    const auto newest =
+        std::find_if(links_.rbegin(), links_.rend(), [](const auto& link) { return link->session(); });
     return newest == links_.rend() ? nullptr : (*newest)->session();
 }
 

@@ -151,9 +151,11 @@ void Attributes::refresh() {
 void Attributes::recalculate() {
     abilities_ = session_.get<Equipment>().abilities();
     for (const Growth& growth : kGrowth) {
-        abilities_.add(growth.ability, growth.start + level() * growth.perLevel.at(session_.character().job() - 1));
+        abilities_.add(growth.ability,
+                       growth.start + level() * growth.perLevel.at(session_.character().job() - 1));
     }
-    for (const auto& [id, bonus] : bonuses_.members()) abilities_.add(Json(id).as<AllTAbility>(), bonus.asInt());
+    for (const auto& [id, bonus] : bonuses_.members())
+        abilities_.add(Json(id).as<AllTAbility>(), bonus.asInt());
     wounds_ = std::min(wounds_, ability(ABILITY_MAXHP) - 1);  // taking armour off never kills
     spentMagic_ = std::min(spentMagic_, ability(ABILITY_MAXMP));
     store(INTVALUE_COMBAT_SCORE, combatScoreOf(abilities_));

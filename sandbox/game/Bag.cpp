@@ -14,7 +14,8 @@ using enum IntValueType;
 constexpr ItemStore::Kind kStores[] = {
     {"bag", SM_BAGITEM_LIST, SM_BAGITEM_ADD, SM_BAGITEM_DEL, INTVALUE_BAG_SPACE},
     {"storage", SM_STORAGEITEM_LIST, SM_STORAGEITEM_ADD, SM_STORAGEITEM_DEL, INTVALUE_STORE_SPACE},
-    {"draw", SM_CENTER_PRIZE_LIST, SM_CENTER_PRIZE_ADD, SM_CENTER_PRIZE_DEL, INTVALUE_EQUIPDRAW_STORAGE_SPACE},
+    {"draw", SM_CENTER_PRIZE_LIST, SM_CENTER_PRIZE_ADD, SM_CENTER_PRIZE_DEL,
+     INTVALUE_EQUIPDRAW_STORAGE_SPACE},
     {"guild", SM_GUILDSTORE_LIST, SM_GUILDSTORE_ADD, SM_GUILDSTORE_DEL, INTVALUE_GUILD_STORAGE_SPACE},
     {"world", SM_WORLDSTORE_LIST, SM_WORLDSTORE_ADD, SM_WORLDSTORE_DEL, INTVALUE_GUILD_STORAGE_SPACE},
 };
@@ -22,7 +23,8 @@ constexpr ItemStore::Kind kStores[] = {
 /// The items that pay for a price in `itemID`, in the order in which they are spent.
 std::vector<int> tenderFor(int itemID) {
     using ID = CommonItemID;
-    if (itemID == -ID::CI_ID_Gold || itemID == -ID::CI_ID_BindGold) return {ID::CI_ID_BindGold, ID::CI_ID_Gold};
+    if (itemID == -ID::CI_ID_Gold || itemID == -ID::CI_ID_BindGold)
+        return {ID::CI_ID_BindGold, ID::CI_ID_Gold};
     if (itemID == -ID::CI_ID_YB || itemID == -ID::CI_ID_BindYB) return {ID::CI_ID_BindYB, ID::CI_ID_YB};
     return {itemID};
 }
@@ -105,7 +107,8 @@ void Bag::giveOne(const Json& entry) {
     const int itemID = entry["item"].asInt();
     const int64_t count = entry["count"].asInt64(1);
     if (count <= 0) return;
-    if (const auto currency = Attributes::currencyOf(itemID)) return session_.get<Attributes>().add(*currency, count);
+    if (const auto currency = Attributes::currencyOf(itemID))
+        return session_.get<Attributes>().add(*currency, count);
 
     Json sample = entry["fields"].clone();
     sample.set("ItemID", itemID);

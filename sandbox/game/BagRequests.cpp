@@ -34,7 +34,8 @@ void BagRequests::use(const CM_UseItem& request) {
     const int times = std::clamp(request.getUseCount(), 1, std::max(1, item->getPileCount()));
     bag_.items().reduce(record, times);
     applyUse(use, times);
-    session_.raise(events::kItemUsed, Json::object({{"item", item->getItemID()}, {"count", times}, {"use", use}}));
+    session_.raise(events::kItemUsed,
+                   Json::object({{"item", item->getItemID()}, {"count", times}, {"use", use}}));
 }
 
 void BagRequests::applyUse(const Json& use, int times) {
@@ -42,13 +43,15 @@ void BagRequests::applyUse(const Json& use, int times) {
         session_.get<Attributes>().restore(use["hp"].asInt() * times, use["mp"].asInt() * times);
     }
     bag_.give(CommonItemID::CI_ID_MainPlayerExp, use["exp"].asInt64() * times);
-    for (const auto& [itemID, count] : use["give"].members()) bag_.give(Json(itemID).asInt(), count.asInt64() * times);
+    for (const auto& [itemID, count] : use["give"].members())
+        bag_.give(Json(itemID).asInt(), count.asInt64() * times);
 }
 
 void BagRequests::drop(const CM_DropItem& request) {
     const Json record = bag_.items().find(request.getRecogID());
     if (record.absent()) return;
-    if (bag_.describe(record)->checkCtrlFlag(CtrlFlag::ITEMFLAG_NODESTORY)) return session_.say("该物品不能丢弃");
+    if (bag_.describe(record)->checkCtrlFlag(CtrlFlag::ITEMFLAG_NODESTORY))
+        return session_.say("该物品不能丢弃");
     bag_.items().remove(record);
 }
 

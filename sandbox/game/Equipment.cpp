@@ -60,8 +60,9 @@ Abilities Equipment::abilities() const {
     Abilities total;
     for (const Json& record : worn_) {
         const Ref<ItemInfo> item = session_.get<Bag>().describe(record);
-        for (const Abilities* some : {&item->getBaseAbilities(), &item->getStrengthAbilities(), &item->getRandomAbilities(),
-                                      &item->getWashAbilities(), &item->getSoulAbilities()}) {
+        for (const Abilities* some :
+             {&item->getBaseAbilities(), &item->getStrengthAbilities(), &item->getRandomAbilities(),
+              &item->getWashAbilities(), &item->getSoulAbilities()}) {
             total.add(*some);
         }
     }
@@ -70,14 +71,17 @@ Abilities Equipment::abilities() const {
 
 EquipPos Equipment::placeFor(const ItemInfo& item) const {
     const std::vector<EquipPos> positions = positionsFor(item);
-    return at(positions.front()).present() && at(positions.back()).absent() ? positions.back() : positions.front();
+    return at(positions.front()).present() && at(positions.back()).absent() ? positions.back()
+                                                                            : positions.front();
 }
 
 std::string Equipment::objectionTo(const ItemInfo& item) const {
     const Character& character = session_.character();
     if (placeFor(item) == EQUIPPOS_NONE) return "该物品不能穿戴";
-    if (item.getNeedJob() != Job::JOB_NONE && toInt(item.getNeedJob()) != character.job()) return "职业不符，无法穿戴";
-    if (item.getNeedSex() != Sex::NONE && toInt(item.getNeedSex()) != character.sex()) return "性别不符，无法穿戴";
+    if (item.getNeedJob() != Job::JOB_NONE && toInt(item.getNeedJob()) != character.job())
+        return "职业不符，无法穿戴";
+    if (item.getNeedSex() != Sex::NONE && toInt(item.getNeedSex()) != character.sex())
+        return "性别不符，无法穿戴";
     if (item.getNeedLv() > session_.get<Attributes>().level()) return "等级不足，无法穿戴";
     return "";
 }
@@ -96,7 +100,8 @@ void Equipment::wear(int64_t recogID, EquipPos wanted) {
 
 void Equipment::dress(const Json& record) {
     const EquipPos position = placeFor(session_.get<Bag>().templateOf(record["ItemID"].asInt()));
-    if (position == EQUIPPOS_NONE) throw Error(fmt::format("item {} cannot be worn", record["ItemID"].asInt()));
+    if (position == EQUIPPOS_NONE)
+        throw Error(fmt::format("item {} cannot be worn", record["ItemID"].asInt()));
     put(position, record);
 }
 
@@ -125,7 +130,8 @@ void Equipment::onTakeOff(const CM_EquipChange& request) {
     const Json record = at(request.getPos());
     if (record.absent()) return;
     Bag& bag = session_.get<Bag>();
-    if (bag.describe(record)->checkCtrlFlag(CtrlFlag::ITEMFLAG_NOTAKEOFF)) return session_.say("该装备不能卸下");
+    if (bag.describe(record)->checkCtrlFlag(CtrlFlag::ITEMFLAG_NOTAKEOFF))
+        return session_.say("该装备不能卸下");
     if (bag.items().isFull()) return session_.say("背包已满");
     moveToBag(request.getPos());
     session_.get<Attributes>().refresh();

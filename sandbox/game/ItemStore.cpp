@@ -65,7 +65,8 @@ int64_t ItemStore::topUp(Json stack, const Json& sample, int64_t pieces) {
     if (!areAlike(stack, sample)) return 0;
     Bag& bag = session_.get<Bag>();
     const int held = stack["PileCount"].asInt();
-    const int64_t moved = std::min<int64_t>(pieces, bag.templateOf(stack["ItemID"].asInt()).getMaxPileCount() - held);
+    const int64_t moved =
+        std::min<int64_t>(pieces, bag.templateOf(stack["ItemID"].asInt()).getMaxPileCount() - held);
     if (moved <= 0) return 0;
     stack.set("PileCount", held + moved);
     bag.sendUpdate(stack);
@@ -92,7 +93,8 @@ bool ItemStore::pile(const Json& sample, int64_t pieces) {
 
 void ItemStore::tidy() {
     for (int target = 0; target < records_.size(); ++target) {
-        for (int source = records_.size() - 1; source > target; --source) merge(records_[source], records_[target]);
+        for (int source = records_.size() - 1; source > target; --source)
+            merge(records_[source], records_[target]);
     }
 }
 

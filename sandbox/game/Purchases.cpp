@@ -11,7 +11,8 @@ Purchases::Purchases(Session& session) : Handler(session) {
 
 void Purchases::verify(const CM_RechargeVerify& request) {
     std::optional<int> item;
-    if (!request.getReceipt().empty()) item = session_.backend().web.recharge.settle(request.getOrderID(), session_.account());
+    if (!request.getReceipt().empty())
+        item = session_.backend().web.recharge.settle(request.getOrderID(), session_.account());
 
     const auto answer = SM_RechargeVerifyRsp::create();
     answer->setOrderID(request.getOrderID());

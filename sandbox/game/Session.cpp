@@ -40,7 +40,8 @@ void Session::receive(ClientMsgID id, const Message& message) {
     const auto* call = dynamic_cast<const JsonFunctionMessage*>(&message);
     const Trigger trigger = call ? Trigger({call->getModuleID(), call->function()}) : Trigger(id);
     if (raise(trigger, call ? call->data() : message.toJson())) return;
-    if (backend_.unanswered.insert(trigger.name()).second) Log::info("sandbox: no answer to {}", trigger.name());
+    if (backend_.unanswered.insert(trigger.name()).second)
+        Log::info("sandbox: no answer to {}", trigger.name());
 }
 
 void Session::advance(double seconds) {
@@ -92,7 +93,7 @@ void Session::apply(const Json& rule, const std::string& area, const Json& reque
 
 Json Session::evaluate(std::string_view expression, const std::string& area) {
     const Scenarios& scenarios = backend_.content->scenarios;
-    const Area none;
+    const Area none{.name = area};
     const Area* named = scenarios.findArea(area);
     AreaNames names(scenarios, named ? *named : none, this, {});
     return sandbox::evaluate(expression, names);

@@ -23,10 +23,12 @@ public:
     void receive(ClientMsgID id, const Message& message);
     void advance(double seconds);
 
-    /// Answers a request or an event. False when nothing did. An event of `events::kBroadcast` goes to every rule
-    /// that applies and to the handlers; anything else only to the first.
+    /// Answers a request or an event. False when nothing did. An event of `events::kBroadcast` goes to every
+    /// rule that applies and to the handlers; anything else only to the first.
     bool raise(const Trigger& trigger, const Json& request = {});
-    bool raise(std::string_view trigger, const Json& request = {}) { return raise(Trigger::parse(trigger), request); }
+    bool raise(std::string_view trigger, const Json& request = {}) {
+        return raise(Trigger::parse(trigger), request);
+    }
     /// Applies a rule that stands in no file, with the names of the file `area`, if there is one.
     void apply(const Json& rule, const std::string& area = {}, const Json& request = {});
     Json evaluate(std::string_view expression, const std::string& area = {});

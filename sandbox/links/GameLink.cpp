@@ -54,7 +54,8 @@ void GameLink::handleLobby(ClientMsgID id, const Message& message) {
         return sendCharacters();
     }
     if (id != CM_SELECTCHR) return;
-    if (const auto character = characterNamed(as<CM_SelectChar>(message).getSelectCharInfo())) return enter(*character);
+    if (const auto character = characterNamed(as<CM_SelectChar>(message).getSelectCharInfo()))
+        return enter(*character);
     openWindow(cwMessageBox, "角色不存在");
     send(ServerMsgID::SM_KICKOFF);
 }
@@ -88,7 +89,8 @@ std::optional<AccountId> GameLink::identify(const std::string& name, const std::
         return ticket->account;
     }
     // A sales channel vouches for its own players; there is none here to ask.
-    const bool byChannel = backend_.web.parameters["authtype"].as(AuthType::authAccountCenter) != AuthType::authAccountCenter;
+    const bool byChannel =
+        backend_.web.parameters["authtype"].as(AuthType::authAccountCenter) != AuthType::authAccountCenter;
     return byChannel ? accounts.channelUser(password) : accounts.checkPassword(name, password);
 }
 
@@ -140,7 +142,8 @@ void GameLink::createCharacter(const std::string& creationText) {
     const int sex = Json(fields[2]).asInt();
     if (job < toInt(Job::JOB_WARRIOR) || job > toInt(Job::JOB_TAOIST) || sex < toInt(Sex::MALE) ||
         sex > toInt(Sex::FEMALE) || !isUsableName(fields[0])) {
-        return openWindow(cwMessageBox, fmt::format("角色名最多{}个字，且不能含有空格或特殊符号", kLongestName));
+        return openWindow(cwMessageBox,
+                          fmt::format("角色名最多{}个字，且不能含有空格或特殊符号", kLongestName));
     }
     if (characters().size() >= kMostCharacters) return openWindow(cwMessageBox, "角色数量已达上限");
 
@@ -149,7 +152,8 @@ void GameLink::createCharacter(const std::string& creationText) {
                                      {"job", job},
                                      {"sex", sex},
                                      {"createdAt", std::floor(backend_.now)}});
-    if (!backend_.accounts.createCharacter(*account_, facts)) return openWindow(cwMessageBox, "该角色名已被使用");
+    if (!backend_.accounts.createCharacter(*account_, facts))
+        return openWindow(cwMessageBox, "该角色名已被使用");
     sendCharacters();
 }
 

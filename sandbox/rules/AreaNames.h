@@ -13,7 +13,11 @@ class AreaNames final : public Names {
 public:
     /// Without a session this is a dry run.
     AreaNames(const Scenarios& scenarios, const Area& area, Session* session, Json request, int depth = 0)
-        : scenarios_(scenarios), area_(area), session_(session), request_(std::move(request)), depth_(depth) {}
+        : scenarios_(scenarios),
+          area_(area),
+          session_(session),
+          request_(std::move(request)),
+          depth_(depth) {}
 
     std::optional<Json> value(const std::string& name) override;
     std::optional<Json> call(const std::string& function, const std::vector<Json>& arguments) override;

@@ -119,7 +119,8 @@ private:
             return text;
         }
         if (at_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[at_]))) {
-            return Json::parse(span([](unsigned char letter) { return std::isdigit(letter) || letter == '.'; }));
+            return Json::parse(
+                span([](unsigned char letter) { return std::isdigit(letter) || letter == '.'; }));
         }
         return named();
     }
@@ -260,7 +261,8 @@ Json expand(const Json& pattern, Names& names) {
     Json record = Json::object();
     for (const auto& [key, value] : pattern.members()) {
         if (key == "$with") {
-            for (const auto& [name, field] : evaluate(value.asText(), names).members()) record.set(name, field.clone());
+            for (const auto& [name, field] : evaluate(value.asText(), names).members())
+                record.set(name, field.clone());
         } else if (key.starts_with('$')) {
             throw Error("unknown name " + key);
         } else {

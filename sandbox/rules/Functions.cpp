@@ -1,6 +1,5 @@
 #include "sandbox/rules/Functions.h"
 
-#include "sandbox/Crypto.h"
 #include "sandbox/game/Attributes.h"
 #include "sandbox/game/Bag.h"
 #include "sandbox/game/Equipment.h"
@@ -64,7 +63,8 @@ int indexOf(Arguments arguments) {
 
 Json range(Session&, Arguments arguments) {
     Json numbers = Json::array();
-    for (int64_t next = arguments[0].asInt(); next <= arguments[1].asInt() && numbers.size() < kLongestRange; ++next) {
+    for (int64_t next = arguments[0].asInt(); next <= arguments[1].asInt() && numbers.size() < kLongestRange;
+         ++next) {
         numbers.push(next);
     }
     return numbers;
@@ -111,9 +111,7 @@ Json bitWord(Session&, Arguments arguments) {
 }
 
 Json ticket(Session& session, Arguments) {
-    const std::string digits = randomDigits();
-    session.backend().tickets.emplace(digits, Backend::Ticket{session.account(), session.character()});
-    return digits;
+    return session.backend().issueTicket(session.account(), session.character());
 }
 
 Json fieldsOf(Session& session, const Json& record) {
@@ -138,13 +136,15 @@ constexpr Function kFunctions[] = {
     {"row", [](Session&, Arguments a) { return a[0][indexOf(a)]; }},
     {"text", [](Session&, Arguments a) { return Json(a[0].isTable() ? a[0].dump() : a[0].asText()); }},
     {"bitWord", bitWord},
-    {"random", [](Session& s, Arguments a) { return Json(s.backend().random.between(a[0].asInt(), a[1].asInt())); }},
+    {"random",
+     [](Session& s, Arguments a) { return Json(s.backend().random.between(a[0].asInt(), a[1].asInt())); }},
     {"ticket", ticket},
     {"value", [](Session& s, Arguments a) { return valueOf(s, a[0].as<IntValueType>()); }},
     {"count", [](Session& s, Arguments a) { return Json(s.get<Bag>().count(a[0].asInt())); }},
     {"item", [](Session& s, Arguments a) { return fieldsOf(s, s.get<Bag>().findAnywhere(a[0].asInt64())); }},
     {"worn", [](Session& s, Arguments a) { return fieldsOf(s, s.get<Equipment>().at(a[0].as<EquipPos>())); }},
-    {"newItem", [](Session& s, Arguments a) { return fieldsOf(s, s.get<Bag>().create(a[0].asInt(), a[1].asInt(1))); }},
+    {"newItem",
+     [](Session& s, Arguments a) { return fieldsOf(s, s.get<Bag>().create(a[0].asInt(), a[1].asInt(1))); }},
 };
 
 }  // namespace

@@ -9,8 +9,8 @@
 namespace sandbox {
 namespace {
 
-constexpr std::string_view kRuleKeys[] = {"note", "on",   "match", "let",   "if",   "unless", "take",
-                                          "set",  "add",  "push",  "clear", "give", "change", "attr",
+constexpr std::string_view kRuleKeys[] = {"note", "on",   "match", "let",   "if",       "unless",  "take",
+                                          "set",  "add",  "push",  "clear", "give",     "change",  "attr",
                                           "say",  "send", "run",   "with",  "continue", "fallback"};
 constexpr std::string_view kGoodsKeys[] = {"item", "count", "recog", "fields", "to"};
 
@@ -44,10 +44,9 @@ std::vector<Json::Member> RuleRun::writesOf(const Json& verb) {
     return writes;
 }
 
-RuleRun::Outcome RuleRun::runNamingFaults() try {
-    return run();
-} catch (const Error& error) {
-    throw Error(fmt::format("{}.json, rule on {}: {}", rule_.area->name, rule_.body["on"].dump(), error.what()));
+RuleRun::Outcome RuleRun::runNamingFaults() try { return run(); } catch (const Error& error) {
+    throw Error(
+        fmt::format("{}.json, rule on {}: {}", rule_.area->name, rule_.body["on"].dump(), error.what()));
 }
 
 RuleRun::Outcome RuleRun::run() {
@@ -81,7 +80,8 @@ bool RuleRun::applies() {
     bool holds = true;
     for (const auto& [field, wanted] : expanded("match").members()) holds &= request_[field] == wanted;
     if (!holds && session_) return false;
-    for (const auto& [name, pattern] : rule_.body["let"].members()) names_.define(name, expand(pattern, names_));
+    for (const auto& [name, pattern] : rule_.body["let"].members())
+        names_.define(name, expand(pattern, names_));
     for (const Json& test : asList(rule_.body["if"])) holds &= isTrue(evaluate(test.asText(), names_));
     for (const Json& test : asList(rule_.body["unless"])) holds &= !isTrue(evaluate(test.asText(), names_));
     return holds;

@@ -20,11 +20,13 @@ void withinFile(const std::string& name, F body) {
 }  // namespace
 
 Json asList(const Json& value) {
+    if (value.absent()) return Json::array();
     return value.isArray() ? value : Json::array({value});
 }
 
 Scenarios::Scenarios(const std::vector<JsonFile>& files) {
-    for (const JsonFile& file : files) areas_[file.name] = {file.name, file.content["data"], file.content["templates"]};
+    for (const JsonFile& file : files)
+        areas_[file.name] = {file.name, file.content["data"], file.content["templates"]};
     for (const JsonFile& file : files) {
         withinFile(file.name, [&] {
             if (!file.content.isObject()) throw Error("must be a record with \"rules\"");
@@ -43,7 +45,8 @@ void Scenarios::index(Area& area, const Json& rule) {
     for (const Json& trigger : asList(rule["on"])) {
         std::vector<Rule>& rules = rules_[Trigger::parse(trigger.asText())];
         const auto isFallback = [](const Rule& other) { return other.body["fallback"].asBool(); };
-        rules.insert(rule["fallback"].asBool() ? rules.end() : std::ranges::find_if(rules, isFallback), {&area, rule});
+        rules.insert(rule["fallback"].asBool() ? rules.end() : std::ranges::find_if(rules, isFallback),
+                     {&area, rule});
     }
 
     for (const char* verb : {"set", "add", "push"}) {

@@ -46,7 +46,7 @@ private:
     std::map<Trigger, std::vector<Rule>> rules_;
 };
 
-/// One value as a list of one; a list as it is.
+/// A list as it is, absent as the empty list, and any other value as a list of one.
 Json asList(const Json& value);
 
 }  // namespace sandbox

@@ -21,7 +21,8 @@ Trigger Trigger::parse(std::string_view text) {
 
 std::string Trigger::name() const {
     if (isEvent()) return event_;
-    return message_ == ClientMsgID::CM_REQ_JSONFUNCTION ? protocol::nameOf(function_) : protocol::nameOf(message_);
+    return message_ == ClientMsgID::CM_REQ_JSONFUNCTION ? protocol::nameOf(function_)
+                                                        : protocol::nameOf(message_);
 }
 
 }  // namespace sandbox

@@ -11,7 +11,8 @@ constexpr int kWorkers = 2;
 
 }  // namespace
 
-HttpFront::HttpFront(const std::string& host, Handler handler) : server_(std::make_unique<httplib::Server>()) {
+HttpFront::HttpFront(const std::string& host, Handler handler)
+    : server_(std::make_unique<httplib::Server>()) {
     server_->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
     server_->set_keep_alive_max_count(1);  // an idle connection would hold a worker, and delay the shutdown
     // Before routing, because the library refuses a POST that has no length, and no request has a body.

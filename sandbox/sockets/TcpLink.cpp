@@ -5,12 +5,13 @@
 namespace sandbox {
 
 void TcpLink::read() {
-    socket_.async_read_some(asio::buffer(incoming_), [self = shared_from_this()](std::error_code error, size_t size) {
-        if (error) return self->hangUp();
-        self->link_->receive({self->incoming_.data(), size});
-        self->flush();
-        self->read();
-    });
+    socket_.async_read_some(asio::buffer(incoming_),
+                            [self = shared_from_this()](std::error_code error, size_t size) {
+                                if (error) return self->hangUp();
+                                self->link_->receive({self->incoming_.data(), size});
+                                self->flush();
+                                self->read();
+                            });
 }
 
 void TcpLink::flush() {
@@ -20,11 +21,12 @@ void TcpLink::flush() {
         if (!link_->isOpen()) hangUp();
         return;
     }
-    asio::async_write(socket_, asio::buffer(outgoing_), [self = shared_from_this()](std::error_code error, size_t) {
-        self->outgoing_.clear();
-        if (error) return self->hangUp();
-        self->flush();
-    });
+    asio::async_write(socket_, asio::buffer(outgoing_),
+                      [self = shared_from_this()](std::error_code error, size_t) {
+                          self->outgoing_.clear();
+                          if (error) return self->hangUp();
+                          self->flush();
+                      });
 }
 
 void TcpLink::hangUp() {

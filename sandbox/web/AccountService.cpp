@@ -55,7 +55,8 @@ Json AccountService::login(const Query& query) {
 }
 
 Json AccountService::registerAccount(const Query& query) {
-    if (!isSigned(query, {"app_id", "username", "userpass", "dev_code", "plat_type"})) return kBadSign.reply();
+    if (!isSigned(query, {"app_id", "username", "userpass", "dev_code", "plat_type"}))
+        return kBadSign.reply();
     if (!hasUsableCredentials(query)) return kBadFields.reply();
     const auto account = accounts_.create(query["username"], query["userpass"]);
     return account ? grant(*account) : kNameTaken.reply();

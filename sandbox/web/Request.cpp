@@ -26,7 +26,8 @@ std::string percentDecode(std::string_view text) {
 Query::Query(std::string_view text) {
     for (const std::string& pair : stringSplit(text, "&")) {
         const size_t equals = pair.find('=');
-        if (equals != std::string::npos) values_[pair.substr(0, equals)] = percentDecode(pair.substr(equals + 1));
+        if (equals != std::string::npos)
+            values_[pair.substr(0, equals)] = percentDecode(pair.substr(equals + 1));
     }
 }
 
@@ -38,7 +39,8 @@ std::string Query::operator[](const std::string& key) const {
 std::string percentEncode(std::string_view text) {
     std::string encoded;
     for (const unsigned char byte : text) {
-        encoded += std::isalnum(byte) ? std::string(1, static_cast<char>(byte)) : fmt::format("%{:02X}", byte);
+        encoded +=
+            std::isalnum(byte) ? std::string(1, static_cast<char>(byte)) : fmt::format("%{:02X}", byte);
     }
     return encoded;
 }

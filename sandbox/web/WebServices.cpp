@@ -62,7 +62,8 @@ Json WebServices::answer(const std::string& path, const Query& query, int64_t no
     if (path == "/oauth/register.html") return account_.registerAccount(query);
     if (path == "/oauth/guestbind.html") return account_.bindGuest(query);
     if (path == "/game/getpackmessage") return success("content", percentEncode(announcement));
-    if (path == "/game/gettimestamp") return success("content", Json::object({{"timestamp", std::to_string(now)}}));
+    if (path == "/game/gettimestamp")
+        return success("content", Json::object({{"timestamp", std::to_string(now)}}));
     if (path == "/game/getproductlist") return recharge.productList();
     if (path == "/index") return recharge.createOrder(query);
     return {};

@@ -15,7 +15,8 @@ inline constexpr std::string_view kParameterPath = "/game/clientinfo2/";
 class WebServices {
 public:
     /// `content` is the data of the scenario file `services.json`.
-    WebServices(Accounts& accounts, const Addresses& addresses, std::string parameterKey, const Json& content);
+    WebServices(Accounts& accounts, const Addresses& addresses, std::string parameterKey,
+                const Json& content);
 
     /// `target` is a path with its query. `now` is in seconds since the epoch.
     WebResponse serve(std::string_view target, int64_t now);

@@ -1,0 +1,127 @@
+#include "tests/harness/LocalServers.h"
+
+#include "base/Error.h"
+
+using sandbox::LinkKind;
+
+namespace {
+
+sandbox::Options projectOptions() {
+    return sandbox::optionsBeside(sandbox::programDir());
+}
+
+}  // namespace
+
+class LocalServers::Line final : public Connection {
+public:
+    Line(LocalServers& owner, std::shared_ptr<sandbox::Link> link) : owner_(owner), link_(std::move(link)) {}
+    ~Line() override {
+        if (link_) link_->close();
+    }
+
+    State poll(std::string& received) override {
+        if (!link_) return State::Failed;
+        if (!std::exchange(opened_, true)) return State::Open;
+        if (!owner_.held_) {
+            const std::string bytes = link_->takeOutput();
+            owner_.traffic_ += static_cast<int64_t>(bytes.size());
+            received += bytes;
+        }
+        return link_->isOpen() ? State::Open : State::Closed;
+    }
+
+    void send(std::string_view bytes) override {
+        ++owner_.traffic_;
+        if (link_) link_->receive(bytes);
+    }
+
+private:
+    LocalServers& owner_;
+    std::shared_ptr<sandbox::Link> link_;
+    bool opened_ = false;
+};
+
+class LocalServers::Links final : public LinkTransport {
+public:
+    explicit Links(LocalServers& owner) : owner_(owner) {}
+
+    Ref<Connection> connect(const std::string& /*host*/, int port) override {
+        ++owner_.traffic_;
+        return make<Line>(owner_, owner_.accept(port));
+    }
+
+private:
+    LocalServers& owner_;
+};
+
+class LocalServers::Web final : public HttpTransport {
+public:
+    explicit Web(LocalServers& owner) : owner_(owner) {}
+
+    void start(Ref<HttpTransfer> transfer) override {
+        ++owner_.traffic_;
+        const std::string& url = owner_.httpRequests_.emplace_back(transfer->request.url);
+        const std::string base = owner_.backend().addresses.httpBase();
+        HttpResponse response{.error = "no such host"};
+        if (!owner_.offline_ && url.starts_with(base)) {
+            const sandbox::WebResponse answer = owner_.servers_.serve(url.substr(base.size()));
+            response = {answer.status, answer.body};
+        }
+        waiting_.emplace_back(std::move(transfer), std::move(response));
+    }
+
+    void poll() override {
+        if (owner_.held_) return;
+        for (auto& [transfer, response] : std::exchange(waiting_, {})) {
+            ++owner_.traffic_;
+            transfer->expectedBytes = static_cast<int64_t>(response.body.size());
+            transfer->response = std::move(response);
+            transfer->finished = true;
+        }
+    }
+
+private:
+    LocalServers& owner_;
+    std::vector<std::pair<Ref<HttpTransfer>, HttpResponse>> waiting_;
+};
+
+LocalServers::LocalServers(double startTime) : servers_(projectOptions(), content(), {}, startTime) {}
+
+Ref<sandbox::Content> LocalServers::content() {
+    static const Ref<sandbox::Content> loaded = make<sandbox::Content>(projectOptions());
+    return loaded;
+}
+
+Ref<LinkTransport> LocalServers::linkTransport() {
+    return make<Links>(*this);
+}
+
+Ref<HttpTransport> LocalServers::httpTransport() {
+    return make<Web>(*this);
+}
+
+std::string LocalServers::parameterURL() {
+    return fmt::format("{}{}?", backend().addresses.httpBase(), sandbox::kParameterPath);
+}
+
+sandbox::Session& LocalServers::session() {
+    sandbox::Session* playing = servers_.session();
+    if (!playing) throw Error("no character is in the game");
+    return *playing;
+}
+
+void LocalServers::refuse(LinkKind kind, bool refused) {
+    if (refused) {
+        refused_.insert(kind);
+    } else {
+        refused_.erase(kind);
+    }
+}
+
+std::shared_ptr<sandbox::Link> LocalServers::accept(int port) {
+    const sandbox::Addresses& at = backend().addresses;
+    const std::map<int, LinkKind> kinds{
+        {at.gatePort, LinkKind::Gate}, {at.loginPort, LinkKind::Login}, {at.gamePort, LinkKind::Game}};
+    const auto kind = kinds.find(port);
+    return kind == kinds.end() || refused_.contains(kind->second) ? nullptr : servers_.connect(kind->second);
+}

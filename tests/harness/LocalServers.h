@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/net/LinkTransport.h"
+#include "engine/services/HttpTransport.h"
+#include "sandbox/Servers.h"
+
+/// The sandbox on the client's own thread, reached through queues, with the means to make it unreliable.
+/// It must outlive the client that uses its transports.
+class LocalServers {
+public:
+    explicit LocalServers(double startTime);
+
+    /// The project's scenario files and items, read once for the process.
+    static Ref<sandbox::Content> content();
+
+    Ref<LinkTransport> linkTransport();
+    Ref<HttpTransport> httpTransport();
+    std::string parameterURL();
+
+    sandbox::Servers& servers() { return servers_; }
+    sandbox::Backend& backend() { return servers_.backend(); }
+    /// The HTTP services: their parameters, announcement, patches and failures.
+    sandbox::WebServices& web() { return backend().web; }
+    /// The character in the game. Throws when there is none.
+    sandbox::Session& session();
+
+    /// While held, the servers still hear everything, but their answers wait: on links and over HTTP.
+    void holdReplies(bool held = true) { held_ = held; }
+    /// Connections of that kind fail from now on, or succeed again.
+    void refuse(sandbox::LinkKind kind, bool refused = true);
+    /// HTTP requests get no reply at all.
+    void setOffline(bool offline = true) { offline_ = offline; }
+    void cutLinks() { servers_.closeLinks(); }
+
+    /// The address of every HTTP request so far.
+    const std::vector<std::string>& httpRequests() const { return httpRequests_; }
+    /// Grows with whatever travels, so that a caller can tell when things are quiet.
+    int64_t traffic() const { return traffic_; }
+
+private:
+    class Line;
+    class Links;
+    class Web;
+
+    std::shared_ptr<sandbox::Link> accept(int port);
+
+    sandbox::Servers servers_;
+    std::set<sandbox::LinkKind> refused_;
+    std::vector<std::string> httpRequests_;
+    int64_t traffic_ = 0;
+    bool held_ = false;
+    bool offline_ = false;
+};

@@ -1,0 +1,195 @@
+#include "tests/harness/tour/Inspection.h"
+
+#include "app/views/stage/Window.h"
+#include "base/Log.h"
+#include "engine/layout/LayoutLibrary.h"
+#include "engine/render/OffScreen.h"
+#include "tests/harness/tour/ScreenCheck.h"
+#include "tests/harness/tour/Walk.h"
+
+namespace {
+
+/// How long closing animations and passing effects may take to go.
+constexpr double kLingerSeconds = 8;
+constexpr double kSecondsBetweenLooks = 0.25;
+constexpr int kLaterVisits = 2;
+
+void forEachNode(Node& root, const auto& visit) {
+    visit(root);
+    for (const Ref<Node>& child : root.getChildren()) forEachNode(*child, visit);
+}
+
+void forEachNode(const auto& visit) {
+    if (Node* scene = Director::getInstance().getRunningScene()) forEachNode(*scene, visit);
+}
+
+bool showsAnything(const Node& view) {
+    return std::ranges::any_of(Driver::shownBelow(view), [](const Ref<Node>& node) {
+        return node->isTouchEnabled() || !Driver::textOf(*node).value_or("").empty();
+    });
+}
+
+/// What exists at one moment, to compare a later one with.
+class Census {
+public:
+    Census() : subscriptions_(Subscription::liveCount()), detached_(detachedNodes()) {
+        forEachNode([this](Node& node) {
+            if (isView(node)) views_.emplace_back(node);
+        });
+    }
+
+    std::vector<std::string> newViews() const {
+        std::vector<std::string> found;
+        forEachNode([&](Node& node) {
+            if (!isView(node) || std::ranges::any_of(views_, [&](const auto& old) { return old.is(node); }))
+                return;
+            if (!dynamic_cast<Window*>(&node) && !showsAnything(node)) return;
+            const Node& named = node.getChildrenCount() > 0 ? *node.getChildren().front() : node;
+            found.push_back(fmt::format("still open after closing: {}", Driver::describe(named)));
+        });
+        return found;
+    }
+
+    std::vector<std::string> growth() const {
+        std::vector<std::string> found;
+        if (const int more = Subscription::liveCount() - subscriptions_; more > 0) {
+            found.push_back(fmt::format("each visit leaves {} listeners or timers behind", more));
+        }
+        if (const int more = detachedNodes() - detached_; more > 0) {
+            found.push_back(fmt::format("each visit leaves {} nodes behind, outside the scene", more));
+        }
+        return found;
+    }
+
+private:
+    static bool isView(const Node& node) {
+        return !isStageLayer(node) && (isStageLayer(*node.getParent()) || dynamic_cast<const Window*>(&node));
+    }
+    static int detachedNodes() {
+        int count = Node::liveCount();
+        forEachNode([&](Node&) { --count; });
+        return count;
+    }
+
+    std::vector<Weak<Node>> views_;
+    int subscriptions_;
+    int detached_;
+};
+
+class Inspection {
+public:
+    Inspection(const Stop& stop, const InspectionOptions& options, Findings& findings)
+        : stop_(stop), options_(options), findings_(findings), player_(stop.options(options.size)) {}
+
+    void run() {
+        // What the client asks for on entering, and perhaps again later, has a test of its own.
+        const std::set<std::string> askedAnyway = player_.takeUnanswered();
+        const Census before;
+        const bool arrived = attempt([&] { walk_.arrive(); });
+        attempt([&] { record(); });
+        if (arrived) attempt([&] { checkScreen(); });
+        const bool left = arrived && options_.thorough && attempt([&] { actAndLeave(before); });
+
+        add(player_.takeErrors());
+        for (const std::string& request : player_.takeUnanswered()) {
+            if (!askedAnyway.contains(request)) add({"the sandbox does not answer " + request});
+        }
+        if (left && walk_.canLeave() && findings_.defects.empty() && !before.growth().empty())
+            checkLaterVisits();
+    }
+
+private:
+    bool attempt(const auto& body) try {
+        body();
+        return true;
+    } catch (const std::exception& error) {
+        add({error.what()});
+        return false;
+    }
+
+    void add(const std::vector<std::string>& defects) {
+        findings_.defects.insert(findings_.defects.end(), defects.begin(), defects.end());
+    }
+
+    void record() {
+        if (options_.listNodes) findings_.nodes = player_.dump();
+        if (options_.screenshot.empty()) {
+            OffScreen::getInstance().drawToNothing();
+        } else {
+            player_.screenshot(options_.screenshot,
+                               options_.size.height / Director::getInstance().getVisibleSize().height);
+        }
+    }
+
+    void checkScreen() {
+        const Json& definition = stop_.definition;
+        Json allowed = Json::array();
+        for (const Stop* each = &stop_; each; each = each->from) {
+            for (const Json& name : each->definition["allow"]) allowed.push(name);
+        }
+        add(screenDefects(definition.has("front") ? player_.find(definition["front"].asText()) : frontView(),
+                          allowed));
+    }
+
+    /// What `look` still finds once things have had time to go.
+    std::vector<std::string> lingering(const auto& look) {
+        for (double waited = 0; waited < kLingerSeconds && !look().empty(); waited += kSecondsBetweenLooks) {
+            player_.wait(kSecondsBetweenLooks);
+        }
+        return look();
+    }
+
+    void actAndLeave(const Census& before) {
+        walk_.act();
+        if (!walk_.canLeave()) return;
+        walk_.leave();
+        add(lingering([&] { return before.newViews(); }));
+    }
+
+    /// Early visits may rightly leave models and cached layouts behind; a leak grows with every one.
+    void checkLaterVisits() try {
+        std::vector<std::string> growth;
+        for (int visit = 0; visit < kLaterVisits; ++visit) {
+            const Census before;
+            walk_.arrive();
+            walk_.leave();
+            growth = lingering([&] { return before.growth(); });
+            if (growth.empty()) return;
+        }
+        add(growth);
+    } catch (const Error& error) {
+        Log::info("{} can be visited only once: {}", stop_.name, error.what());
+    }
+
+    const Stop& stop_;
+    const InspectionOptions& options_;
+    Findings& findings_;
+    Player player_;
+    Walk walk_{player_, stop_};
+};
+
+}  // namespace
+
+Findings inspect(const Stop& stop, const InspectionOptions& options) {
+    Findings findings;
+    try {
+        Inspection(stop, options, findings).run();
+    } catch (const std::exception& error) {
+        findings.defects.emplace_back(error.what());
+    }
+    return findings;
+}
+
+std::set<std::string> unvisitedLayouts(const Tour& tour, std::set<std::string> layouts) {
+    for (const Stop* stop : tour.matching()) {
+        if (layouts.empty()) break;
+        Player player(stop->options());
+        Walk walk(player, *stop);
+        protect([&] {
+            walk.arrive();
+            walk.act();
+        });
+        for (const std::string& file : LayoutLibrary::getInstance().loadedFiles()) layouts.erase(file);
+    }
+    return layouts;
+}

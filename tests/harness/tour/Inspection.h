@@ -1,0 +1,28 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/harness/tour/Tour.h"
+
+struct InspectionOptions {
+    Size size = Tour::kSizes[0];
+    /// Also does the stop's main action, closes it and looks for what is left behind.
+    bool thorough = true;
+    /// Where to write a picture of the stop, or of the screen on which a step failed.
+    std::string screenshot;
+    /// Also keeps the shown nodes, as `Driver::dump` gives them.
+    bool listNodes = false;
+};
+
+struct Findings {
+    std::vector<std::string> defects;
+    std::string nodes;
+};
+
+/// Walks to the stop with a fresh player and makes the tour's checks. Never throws: a failure is a defect.
+Findings inspect(const Stop& stop, const InspectionOptions& options = {});
+
+/// Those of `layouts` that no stop of the tour loads.
+std::set<std::string> unvisitedLayouts(const Tour& tour, std::set<std::string> layouts);

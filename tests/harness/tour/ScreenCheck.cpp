@@ -1,0 +1,187 @@
+#include "tests/harness/tour/ScreenCheck.h"
+
+#include "app/views/stage/MainView.h"
+#include "app/views/stage/UIRootView.h"
+#include "app/views/stage/Window.h"
+#include "base/Text.h"
+#include "engine/testing/Driver.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/EditBox.h"
+#include "engine/widgets/ScrollView.h"
+
+namespace {
+
+/// In points.
+constexpr float kTolerance = 2;
+/// A line's box is taller than its letters, so neighbours may share this much of it.
+constexpr float kLineSlack = 0.3F;
+constexpr int kQuotedLetters = 16;
+
+struct Box {
+    float left, bottom, right, top;
+
+    static Box of(const Rect& rect) {
+        return {rect.origin.x, rect.origin.y, rect.origin.x + rect.size.width,
+                rect.origin.y + rect.size.height};
+    }
+    float width() const { return right - left; }
+    float height() const { return top - bottom; }
+    bool isEmpty() const { return width() <= 0 || height() <= 0; }
+    Vec2 middle() const { return {(left + right) / 2, (bottom + top) / 2}; }
+    bool holds(Vec2 point) const {
+        return point.x >= left && point.x <= right && point.y >= bottom && point.y <= top;
+    }
+    Box within(const Box& other) const {
+        return {std::max(left, other.left), std::max(bottom, other.bottom), std::min(right, other.right),
+                std::min(top, other.top)};
+    }
+    /// How far it sticks out of `outer`, beyond `slack` above and below; 0 within the tolerance.
+    float excessOver(const Box& outer, float slack = 0) const {
+        const float excess = std::max(
+            {outer.left - left, right - outer.right, outer.bottom - bottom - slack, top - outer.top - slack});
+        return excess > kTolerance ? excess : 0;
+    }
+};
+
+Box screenBox() {
+    return Box::of({{}, Director::getInstance().getVisibleSize()});
+}
+
+/// A shown node that matters: a text, or something that takes touches.
+struct Piece {
+    const Node* node;
+    const Label* label;
+    Box whole;
+    /// What the clipping ancestors leave of it.
+    Box visible;
+
+    bool isButton() const { return dynamic_cast<const Button*>(node) && node->isTouchEnabled(); }
+    bool isCatcher() const { return !label && !dynamic_cast<const Button*>(node); }
+    float slack() const {
+        return label ? kLineSlack * whole.height() / std::max(1, label->getLineCount()) : 0;
+    }
+    std::string name() const {
+        const std::string path = Driver::describe(*node);
+        return label ? fmt::format("\"{}\" ({})", utf8::prefix(label->getString(), kQuotedLetters), path)
+                     : path;
+    }
+};
+
+class ScreenCheck {
+public:
+    ScreenCheck(const Node& view, Json allowed) : allowed_(std::move(allowed)) {
+        for (const Ref<Node>& node : Driver::shownBelow(view)) collect(*node);
+        for (size_t index = 0; index < pieces_.size(); ++index) {
+            if (pieces_[index].isCatcher()) continue;
+            checkBounds(pieces_[index]);
+            checkCover(index);
+        }
+    }
+
+    std::vector<std::string> defects;
+
+private:
+    bool isPassedOver(const Node& node) const {
+        for (const Node* each = &node; each; each = each->getParent()) {
+            if (each->getOpacity() == 0 || (each != &node && dynamic_cast<const EditBox*>(each))) return true;
+            for (const Json& name : allowed_) {
+                if (name.asText() == each->getName()) return true;
+            }
+        }
+        return false;
+    }
+
+    void collect(const Node& node) {
+        const auto* label = dynamic_cast<const Label*>(&node);
+        if (label ? trim(label->getString()).empty() : !node.isTouchEnabled()) return;
+        const Box whole = Box::of(label ? node.nodeToWorld().apply(label->getTextBox()) : node.getWorldBox());
+        Piece piece{&node, label, whole, whole};
+        for (const Node* each = node.getParent(); each; each = each->getParent()) {
+            if (each->isClippingEnabled()) piece.visible = piece.visible.within(Box::of(each->getWorldBox()));
+        }
+        if (piece.isCatcher() && screenBox().excessOver(piece.visible) == 0) pieces_.clear();
+        if (piece.isCatcher() || !isPassedOver(node)) pieces_.push_back(piece);
+    }
+
+    void checkBounds(const Piece& piece) {
+        const auto check = [&](const Box& box, const Box& outer, const std::string& where) {
+            const float excess = box.excessOver(outer, piece.slack());
+            if (excess == 0) return;
+            defects.push_back(fmt::format("{} {} sticks {:.0f} points out of {}",
+                                          piece.label ? "text" : "button", piece.name(), excess, where));
+        };
+        if (piece.label) check(piece.whole, Box::of(piece.node->getWorldBox()), "its own area");
+
+        Box box = piece.whole;
+        for (const Node* each = piece.node; each && !box.isEmpty(); each = each->getParent()) {
+            if (each->getNumberOfRunningActions() > 0 && !each->isClippingEnabled())
+                return;  // it is on its way
+            if (each == piece.node || !each->isClippingEnabled()) continue;
+            const auto* scroll = dynamic_cast<const ScrollView*>(each);
+            const Box reach = Box::of((scroll ? scroll->getInnerContainer() : *each).getWorldBox());
+            if (piece.label && (scroll || !box.within(reach).isEmpty()))
+                check(box, reach, Driver::describe(*each));
+            box = box.within(Box::of(each->getWorldBox()));
+        }
+        if (!box.isEmpty()) check(box, screenBox(), "the screen");
+    }
+
+    static bool clash(const Piece& below, const Piece& above, const Box& shared) {
+        if (below.label && above.label) {
+            return shared.width() > kTolerance && shared.height() > std::max(below.slack(), above.slack());
+        }
+        return below.isButton() && above.isButton() && !above.node->isDescendantOf(*below.node) &&
+               shared.holds(below.visible.middle()) && above.node->hitTest(below.visible.middle());
+    }
+
+    /// A panel that takes touches is meant to hide what lies under it.
+    bool isPanelBetween(size_t below, size_t above, Vec2 point) const {
+        return std::any_of(&pieces_[below], &pieces_[above], [&](const Piece& piece) {
+            return piece.isCatcher() && piece.visible.holds(point) &&
+                   !pieces_[below].node->isDescendantOf(*piece.node);
+        });
+    }
+
+    void checkCover(size_t index) {
+        const Piece& below = pieces_[index];
+        for (size_t later = index + 1; later < pieces_.size(); ++later) {
+            const Piece& above = pieces_[later];
+            const Box shared = below.visible.within(above.visible);
+            if (shared.isEmpty() || !clash(below, above, shared) ||
+                isPanelBetween(index, later, shared.middle()))
+                continue;
+            defects.push_back(below.label
+                                  ? fmt::format("text {} overlaps {} by {:.0f}x{:.0f} points", below.name(),
+                                                above.name(), shared.width(), shared.height())
+                                  : fmt::format("button {} lies under {}", below.name(), above.name()));
+        }
+    }
+
+    Json allowed_;
+    /// In drawing order.
+    std::vector<Piece> pieces_;
+};
+
+}  // namespace
+
+bool isStageLayer(const Node& node) {
+    return !node.getParent() || &node == MainView::getInstance() || &node == UIRootView::getInstance();
+}
+
+Node& frontView() {
+    Node* scene = Director::getInstance().getRunningScene();
+    if (!scene) throw Error("no scene is running");
+    const std::vector<Ref<Node>> shown = Driver::shownBelow(*scene);
+    const auto last = std::find_if(shown.rbegin(), shown.rend(), [](const Ref<Node>& node) {
+        return node->isTouchEnabled() || dynamic_cast<const Window*>(node.get());
+    });
+    Node* view = last == shown.rend() ? scene : last->get();
+    while (!isStageLayer(*view) && !isStageLayer(*view->getParent()) && !dynamic_cast<Window*>(view)) {
+        view = view->getParent();
+    }
+    return *view;
+}
+
+std::vector<std::string> screenDefects(const Node& view, const Json& allowed) {
+    return ScreenCheck(view, allowed).defects;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/Json.h"
+#include "engine/scene/Node.h"
+
+/// Whether the node is the scene or one of the layers that carry the views.
+bool isStageLayer(const Node& node);
+
+/// The view that the player is dealing with: the front-most window or top-level view that takes touches.
+Node& frontView();
+
+/// Text that is cut or overlaps, and buttons that are off screen or under another, in `view`. Scrolled-out
+/// content, what lies behind a touch catcher, and the subtrees named in `allowed` are passed over.
+std::vector<std::string> screenDefects(const Node& view, const Json& allowed = {});
