@@ -21,8 +21,9 @@ public:
     int64_t getCurFumoling() const;
     int64_t getCurCrossFumoling() const;
 
-    void setRoleID(int64_t roleID) { roleID_ = roleID; }
-    std::optional<int64_t> getRoleID() const { return roleID_; }
+    void setRoleID(std::string roleID) { roleID_ = std::move(roleID); }
+    /// Empty until the server has reported the character.
+    const std::string& getRoleID() const { return roleID_; }
     /// Of the account that logged in last, or "". It answers outside the game too.
     static std::string getUniqueID();
 
@@ -35,5 +36,5 @@ private:
     std::optional<int64_t> innerStrengthExpValue_;
     /// The last change, which the next one is measured against.
     std::optional<int64_t> friendshipPoint_;
-    std::optional<int64_t> roleID_;
+    std::string roleID_;
 };

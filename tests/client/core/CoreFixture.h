@@ -7,26 +7,7 @@
 #include "core/NetManager.h"
 #include "protocol/Frame.h"
 #include "protocol/messages/Player.h"
-
-/// A server whose every byte the test writes.
-struct ScriptedConnection : Connection {
-    State poll(std::string& received) override {
-        received += std::exchange(incoming, {});
-        return state;
-    }
-    void send(std::string_view bytes) override { outgoing.feed(bytes); }
-
-    State state = State::Open;
-    std::string incoming;
-    protocol::FrameDecoder<ClientMsgID> outgoing;
-};
-
-struct ScriptedTransport : LinkTransport {
-    Ref<Connection> connect(const std::string& /*host*/, int /*port*/) override {
-        return last = make<ScriptedConnection>();
-    }
-    Ref<ScriptedConnection> last;
-};
+#include "tests/harness/ScriptedTransport.h"
 
 /// The core alone, with no screens and no sandbox.
 class Core : public testing::Test {
