@@ -9,6 +9,33 @@ namespace {
 constexpr int kSandboxServerMode = 1;
 constexpr const char* kParameterPath = "/game/clientinfo2/?";
 
+template <class T>
+using Setting = std::pair<std::string_view, T Config::*>;
+
+constexpr Setting<bool> kFlags[] = {
+    {"GAME_SHOW_DEBUG_WINDOW", &Config::GAME_SHOW_DEBUG_WINDOW},
+    {"GAME_HAS_GUIDE", &Config::GAME_HAS_GUIDE},
+    {"GAME_OPEN_SWITCH", &Config::GAME_OPEN_SWITCH},
+    {"GAME_IS_FRIST_UPDATE", &Config::GAME_IS_FRIST_UPDATE},
+};
+constexpr Setting<int> kNumbers[] = {
+    {"DEBUG", &Config::DEBUG},
+    {"LOGIN_SERVER_MODE", &Config::LOGIN_SERVER_MODE},
+    {"ClientPacketID", &Config::ClientPacketID},
+    {"g_auditmaprndcolor", &Config::g_auditmaprndcolor},
+    {"g_auditspriterndcolor", &Config::g_auditspriterndcolor},
+};
+constexpr Setting<std::string> kTexts[] = {
+    {"GAMEVERSION", &Config::GAMEVERSION},
+    {"productionService", &Config::productionService},
+    {"sandboxService", &Config::sandboxService},
+    {"g_parametorRequestURL", &Config::g_parametorRequestURL},
+    {"g_serverConfigDESKey", &Config::g_serverConfigDESKey},
+    {"YAYA_APPID", &Config::YAYA_APPID},
+    {"gameResInfoFile", &Config::gameResInfoFile},
+    {"reviewResourceKey", &Config::reviewResourceKey},
+};
+
 }  // namespace
 
 Config& Config::getInstance() {
@@ -24,29 +51,19 @@ Config::Config() {
 }
 
 void Config::apply(const Json& settings) {
-    for (const auto& [name, value] : settings.members()) settings_.set(name, value);
+    for (const auto& [name, flag] : kFlags) this->*flag = settings[name].asBool(this->*flag);
+    for (const auto& [name, number] : kNumbers) this->*number = settings[name].asInt(this->*number);
+    for (const auto& [name, text] : kTexts) this->*text = settings[name].asText(this->*text);
+    if (settings.has("ClientAppInfo")) ClientAppInfo = toApplicationInfo(settings["ClientAppInfo"]);
+    if (settings.has("storeSchemes")) storeSchemes.clear();
+    for (const Json& scheme : settings["storeSchemes"]) storeSchemes.push_back(scheme.asText());
 
-    DEBUG = settings_["DEBUG"].asInt();
-    GAME_SHOW_DEBUG_WINDOW = settings_["GAME_SHOW_DEBUG_WINDOW"].asBool();
-    GAME_HAS_GUIDE = settings_["GAME_HAS_GUIDE"].asBool();
-    GAME_OPEN_SWITCH = settings_["GAME_OPEN_SWITCH"].asBool();
-    GAME_IS_FRIST_UPDATE = settings_["GAME_IS_FRIST_UPDATE"].asBool();
-    GAMEVERSION = settings_["GAMEVERSION"].asText();
-
-    const bool sandboxMode = settings_["LOGIN_SERVER_MODE"] == kSandboxServerMode;
-    g_parametorRequestURL =
-        settings_[sandboxMode ? "sandboxService" : "productionService"].asText() + kParameterPath;
-    g_serverConfigDESKey = settings_["g_serverConfigDESKey"].asText();
-    ClientPacketID = settings_["ClientPacketID"].asInt();
-    ClientAppInfo = toApplicationInfo(settings_["ClientAppInfo"]);
-    YAYA_APPID = settings_["YAYA_APPID"].asText();
-    storeSchemes.clear();
-    for (const Json& scheme : settings_["storeSchemes"]) storeSchemes.push_back(scheme.asText());
-
-    gameResInfoFile = settings_["gameResInfoFile"].asText();
-    reviewResourceKey = settings_["reviewResourceKey"].asText();
-    g_auditmaprndcolor = settings_["g_auditmaprndcolor"].asInt();
-    g_auditspriterndcolor = settings_["g_auditspriterndcolor"].asInt();
+    if (settings.has("LOGIN_SERVER_MODE") || settings.has("productionService") ||
+        settings.has("sandboxService")) {
+        const std::string& service =
+            LOGIN_SERVER_MODE == kSandboxServerMode ? sandboxService : productionService;
+        g_parametorRequestURL = service + kParameterPath;
+    }
 }
 
 ApplicationInfo toApplicationInfo(const Json& record) {

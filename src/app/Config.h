@@ -33,7 +33,11 @@ public:
     /// The built-in version, until the update screen has read the current one.
     std::string GAMEVERSION;
 
-    /// The parameter service that `LOGIN_SERVER_MODE` selects, up to and including the question mark.
+    /// 0 development, 1 sandbox, 2 distribution: which of the two parameter services is asked.
+    int LOGIN_SERVER_MODE = 0;
+    std::string productionService;
+    std::string sandboxService;
+    /// That service's address up to and including the question mark, unless it is set itself.
     std::string g_parametorRequestURL;
     std::string g_serverConfigDESKey;
     int ClientPacketID = 0;
@@ -50,9 +54,6 @@ public:
 
     /// The start-up file "game.conf", once the update screen has read it.
     Json g_BaseGameConf = Json::object();
-
-private:
-    Json settings_ = Json::object();
 };
 
 /// Reads the three texts of an application record.

@@ -76,7 +76,9 @@ public:
             ++owner_.traffic_;
             transfer->expectedBytes = static_cast<int64_t>(response.body.size());
             transfer->response = std::move(response);
-            transfer->finished = true;
+            transfer->finished =
+                owner_.stalled_.empty() || transfer->request.url.find(owner_.stalled_) == std::string::npos;
+            if (!transfer->finished) transfer->response.body.resize(transfer->expectedBytes / 2);
         }
     }
 

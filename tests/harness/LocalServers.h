@@ -35,6 +35,8 @@ public:
     void refuse(sandbox::LinkKind kind, bool refused = true);
     /// HTTP requests get no reply at all.
     void setOffline(bool offline = true) { offline_ = offline; }
+    /// Downloads whose address holds `piece` stop half way, for good. An empty text means none.
+    void stall(std::string piece) { stalled_ = std::move(piece); }
     void cutLinks() { servers_.closeLinks(); }
 
     /// The address of every HTTP request so far.
@@ -52,6 +54,7 @@ private:
     sandbox::Servers servers_;
     std::set<sandbox::LinkKind> refused_;
     std::vector<std::string> httpRequests_;
+    std::string stalled_;
     int64_t traffic_ = 0;
     bool held_ = false;
     bool offline_ = false;

@@ -1,7 +1,14 @@
+#include "app/Config.h"
 #include "tests/harness/tour/Steps.h"
 
-TOUR_CALL(updateScreenOffline) {
-    player.servers().setOffline();
+/// With {"offline": true, "patch": VERSION, "fail": PATH, "stall": PATH, "settings": {...}}, each optional.
+TOUR_CALL(updateScreen) {
+    LocalServers& servers = player.servers();
+    servers.setOffline(with["offline"].asBool());
+    if (with.has("patch")) servers.web().publish({with["patch"].asText(), {{"data/note.txt", "patched"}}});
+    if (with.has("fail")) servers.web().interfere(with["fail"].asText());
+    servers.stall(with["stall"].asText());
+    Config::getInstance().apply(with["settings"]);
     player.showUpdateScreen();
 }
 

@@ -1,0 +1,88 @@
+#include <CLI/CLI.hpp>
+
+#include "app/Config.h"
+#include "base/Log.h"
+#include "core/Client.h"
+#include "engine/services/FileUtils.h"
+#include "engine/window/DesktopWindow.h"
+#include "sandbox/Sandbox.h"
+#include "startup/UpdateView.h"
+
+namespace {
+
+constexpr const char* kWindowTitle = "云关行";
+constexpr int kSmallestSide = 240;
+constexpr int kLargestSide = 8192;
+
+struct Arguments {
+    std::string configFile;
+    std::string dataFolder = FileUtils::standardDataFolder();
+    std::array<int, 2> size{static_cast<int>(DesktopWindow::kDefaultSize.width),
+                            static_cast<int>(DesktopWindow::kDefaultSize.height)};
+};
+
+Json readSettings(const std::string& path) {
+    std::string error;
+    const Json settings = Json::parse(Disk::read(path).value_or(""), &error);
+    if (!settings.isObject()) throw Error(path + ": " + (error.empty() ? "not a JSON object" : error));
+    return settings;
+}
+
+sandbox::Options sandboxOptions() {
+    sandbox::Options options = sandbox::optionsBeside(FileUtils::programFolder());
+    options.saveDir = FileUtils::getInstance().dataPath("sandbox");
+    options.parameterKey = Config::getInstance().g_serverConfigDESKey;
+    return options;
+}
+
+/// False when an error reached the top-level handler before the first screen stood.
+bool showFirstScreen(Client& client) {
+    struct Watcher : Owner {
+        bool failed = false;
+        void fail() { failed = true; }
+    } watcher;
+    client.runtime().errorReported.connect(watcher, watcher.guarded(&Watcher::fail));
+    protect(ShowUpdateView);
+    client.step();
+    return !watcher.failed;
+}
+
+int play(const Arguments& arguments) {
+    Client client({.dataFolder = arguments.dataFolder, .interactive = true});
+    Log::setFile(FileUtils::getInstance().dataPath("client.log"));
+    Config& config = Config::getInstance();
+    if (!arguments.configFile.empty()) config.apply(readSettings(arguments.configFile));
+
+    DesktopWindow window(kWindowTitle, Size(arguments.size[0], arguments.size[1]));
+    std::optional<sandbox::Sandbox> servers;
+    if (arguments.configFile.empty())
+        config.g_parametorRequestURL = servers.emplace(sandboxOptions()).parameterURL();
+
+    if (!showFirstScreen(client)) return EXIT_FAILURE;
+    window.run();
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    Arguments arguments;
+    CLI::App app("The game's client. Without --config it plays against stand-in servers of its own.",
+                 "cloudmarch");
+    app.add_option("--config", arguments.configFile,
+                   "Settings that override res/settings.json, to reach other servers")
+        ->check(CLI::ExistingFile);
+    app.add_option("--data-dir", arguments.dataFolder,
+                   "Where preferences, updates, characters and the log are kept")
+        ->type_name("FOLDER")
+        ->capture_default_str();
+    app.add_option("--size", arguments.size, "The window's size, such as 1386x640")
+        ->delimiter('x')
+        ->check(CLI::Range(kSmallestSide, kLargestSide))
+        ->option_text("WIDTHxHEIGHT");
+    CLI11_PARSE(app, argc, argv);
+    return play(arguments);
+} catch (const std::exception& error) {
+    fmt::print(stderr, "cloudmarch: {}\n", error.what());
+    return EXIT_FAILURE;
+}
