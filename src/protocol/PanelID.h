@@ -102,4 +102,9 @@ NAMED_ENUM(PanelID,
     YBExchangePanel = 96,
     YBFightingGiftPanel = 97,
     YBFightingPanel = 98,
-    wishlampPanel = 99);
+    wishlampPanel = 99,
+    LessMoneyDialog = 100,
+    LessYuanbaoDialog = 101,
+    LessPropDialog = 102,
+    RichTextDialog = 103,
+    SNSButton = 104);

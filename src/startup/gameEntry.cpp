@@ -5,6 +5,7 @@
 #include "app/SharedRecords.h"
 #include "app/ShellState.h"
 #include "app/views/common/install.h"
+#include "app/views/hud/install.h"
 #include "app/views/stage/MainView.h"
 #include "engine/services/FileUtils.h"
 #include "engine/theme/Theme.h"
@@ -41,6 +42,7 @@ void preloadSheets() {
 void installAreas() {
     Features& features = Features::getInstance();
     installCommon(features);
+    installHud(features);
 }
 
 }  // namespace

@@ -1,0 +1,73 @@
+#include "app/views/hud/HudFolding.h"
+
+#include "app/views/common/Placing.h"
+#include "app/views/hud/MainUIView.h"
+#include "app/views/stage/View_Guide.h"
+#include "protocol/messages/Hud.h"
+
+namespace {
+
+struct ServerGroup {
+    ButtonID id;
+    std::string_view node;
+    bool hidesWhenDisabled = false;
+};
+
+constexpr ServerGroup kServerGroups[] = {
+    {ButtonID::BUTTONID_UPPERGROUP, "panel_activity/panel_on"},
+    {ButtonID::BUTTONID_UPPERCROSS, "panel_activity/panel_cross"},
+    {ButtonID::BUTTONID_RIGHTGROUP, "panel_dynamic", true},
+    {ButtonID::BUTTONID_AUCTION_PARENT, "panel_charge/Panel_child"},
+};
+
+void showToggleState(const Node& toggle, bool groupShown) {
+    toggle.find("img_hide").setVisible(groupShown);
+    toggle.find("img_show").setVisible(!groupShown);
+}
+
+}  // namespace
+
+void HudFolding::onEnter() {
+    root().find("btn_op_charge").onClick(Sound::Tab, guarded(&HudFolding::switchChargeOp));
+    root().find("btn_clearScreen").onClick(Sound::Tab, guarded(&HudFolding::swtichGameStageShowStatus));
+    onLocal(LocalMsgID::LM_KIV_ACTION_SWTICHMAINUIVIEW_BOTTOMPANEL,
+            &HudFolding::onAction_switchBottomButtonGroups);
+    onLocal(LocalMsgID::LM_RESTORE_BATTLE_UI, &HudFolding::clickMap);
+    onNet<SM_ShowExtButton>(NetMsgID::SM_SHOW_EXTBUTTON, &HudFolding::onShowExtButton);
+    switchOpEx(false);
+}
+
+void HudFolding::switchOpEx(bool show) {
+    const Node& operations = root().find("panel_op");
+    operations.find("panel_mainMenuContainer").setVisible(show);
+    operations.find("panel_op_right").setVisible(!show);
+    showToggleState(operations.find("btn_op_switch"), show);
+    isSwitch_ = show;
+    if (!show) View_Guide::removeGuideFloatPanelByPath("mainmenu");
+}
+
+void HudFolding::switchChargeOpEx(bool show) {
+    showToggleState(root().find("btn_op_charge"), show);
+    root().find("panel_charge").setVisible(show);
+    isChargeShown_ = show;
+}
+
+void HudFolding::swtichGameStageShowStatusEx(bool show) {
+    showToggleState(root().find("btn_clearScreen"), show);
+    isStageShown_ = show;
+    switchChargeOpEx(show);
+    root().find("panel_activity").setVisible(show);
+    if (!show) showMainMenu_ = isSwitch_;
+    if (showMainMenu_) switchOpEx(show);
+    root().find("panel_dynamic/node_member").setVisible(show);
+}
+
+void HudFolding::onShowExtButton(const SM_ShowExtButton& message) {
+    for (const ServerGroup& group : kServerGroups) {
+        if (group.id != message.getButtonID()) continue;
+        const ButtonStatus status = message.getOperType();
+        const bool hides =
+            status == ButtonStatus::invisible || (status == ButtonStatus::disable && group.hidesWhenDisabled);
+        if (hides || status == ButtonStatus::visible) root().find(group.node).setVisible(!hides);
+    }
+}

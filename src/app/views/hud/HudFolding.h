@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/views/hud/HudComponent.h"
+
+class SM_ShowExtButton;
+
+/// Which of the HUD's groups are out. It starts with all of them but the main menu.
+class HudFolding : public HudComponent {
+public:
+    /// Shows the main menu in place of the skill wheel, or folds it in.
+    void switchOpEx(bool show);
+    void switchChargeOpEx(bool show);
+    /// Clears the screen of the button groups, the task panel and the menu, or brings them back.
+    void swtichGameStageShowStatusEx(bool show);
+
+protected:
+    void onEnter() override;
+
+private:
+    void onAction_switchBottomButtonGroups() { switchOpEx(!isSwitch_); }
+    void switchChargeOp() { switchChargeOpEx(!isChargeShown_); }
+    void swtichGameStageShowStatus() { swtichGameStageShowStatusEx(!isStageShown_); }
+    void clickMap() { switchOpEx(false); }
+    void onShowExtButton(const SM_ShowExtButton& message);
+
+    bool isSwitch_ = false;
+    bool isChargeShown_ = true;
+    bool isStageShown_ = true;
+    /// Whether the menu was out when the screen was last cleared.
+    bool showMainMenu_ = false;
+};

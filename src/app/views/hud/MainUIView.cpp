@@ -1,0 +1,90 @@
+#include "app/views/hud/MainUIView.h"
+
+#include "app/ShellState.h"
+#include "app/views/hud/pushes/PushedViews.h"
+#include "app/views/stage/UIRootView.h"
+#include "app/views/stage/View_Guide.h"
+#include "engine/theme/Theme.h"
+#include "protocol/UiEnums.h"
+
+namespace {
+
+constexpr std::string_view kGuideViewName = "guide_mainView";
+
+struct Slot {
+    std::string_view name;
+    std::string_view view;
+    /// Under which name a review build may leave it out.
+    std::optional<UI_VISIBLE_ID> element = {};
+};
+
+constexpr Slot kSlots[] = {
+    {"panel_map", "MainUIPanel_miniMap"},
+    {"panel_deviceInfo", "MainUIPanel_deviceInfo"},
+    {"panel_role", "MainUIPanel_roleInfo"},
+    {"panel_role_exp", "MainUIPanel_roleExp"},
+    {"panel_role_attackMode", "AttackModeView", UI_VISIBLE_ID::UI_ATTACKMODE},
+    {"panel_role_buff", "ShowBuffView"},
+    {"panel_limitTask", "MainUIPanel_limitTask"},
+    {"panel_hrocker", "HRockerView"},
+    {"panel_skillAttak", "SkillLayer"},
+    {"panel_hero", "HeroSwapView"},
+};
+
+bool isHidden(UI_VISIBLE_ID element) {
+    return ShellState::getInstance().isHiddenForRevision(element);
+}
+
+}  // namespace
+
+MainUIView* MainUIView::getInstance() {
+    return dynamic_cast<MainUIView*>(UIRootView::getMainUIView());
+}
+
+void MainUIView::onEnter() {
+    Theme::getInstance().loadSpriteSheet("image/ui_dulk/ui_pet.plist");
+    Theme::getInstance().loadSpriteSheet("emoji/emoji.plist");
+    root_ = addLayout("csb/mainUIView/MainUIView.csb").find("rootPanel");
+    addChild(folding_);
+    fillSlots();
+    addChat();
+    addComponents();
+
+    View_Guide::onEnter_GuideView(kGuideViewName);
+    View_Guide::registerGuideWidget_click(*this, "guide_welcome", "test");
+}
+
+void MainUIView::onExit() {
+    View_Guide::unregisterAllGuideFloatPanelEntry();
+    View_Guide::onExit_GuideView(kGuideViewName);
+}
+
+Ref<Node> MainUIView::addMainUIPanel(std::string_view slotName, std::string_view panelName) {
+    Ref<Node> panel = Features::getInstance().createView(panelName);
+    if (panel) root_->find(slotName).addChild(panel);
+    return panel;
+}
+
+void MainUIView::fillSlots() {
+    for (const Slot& slot : kSlots) {
+        if (!slot.element || !isHidden(*slot.element)) addMainUIPanel(slot.name, slot.view);
+    }
+    // It keeps working unseen, since the tasks lead the player on.
+    if (const Ref<Node> tasks = addMainUIPanel("panel_task", "MainUIPanel_taskAndTroop")) {
+        tasks->setVisible(!isHidden(UI_VISIBLE_ID::UI_TASK));
+    }
+}
+
+void MainUIView::addChat() {
+    if (isHidden(UI_VISIBLE_ID::UI_MESSAGE_DIALOG)) return;
+    addMainUIPanel("panel_talk", "ChatMsgView");
+    if (const Ref<Node> window = Features::getInstance().createView("ChatView")) {
+        UIRootView::addChatView(window);
+        window->setVisible(false);
+    }
+}
+
+void MainUIView::addComponents() {
+    add<PanelOpening>();
+    add<PushedViews>();
+}

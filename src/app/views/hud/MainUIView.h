@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/views/hud/HudFolding.h"
+#include "app/views/hud/PanelOpening.h"
+#include "app/views/stage/View.h"
+
+/// The interface that stands over the world. It loads the layout, fills its slots with the views that
+/// `Features` knows, and owns the components that do the rest.
+class MainUIView : public View {
+public:
+    /// Null outside the game. The views in its slots already find it while they enter.
+    static MainUIView* getInstance();
+
+    /// The root of the layout, which also carries the floating menus.
+    Node& mainUIViewRootLayer() const { return *root_; }
+
+    void doAction_gotoView(PanelID panel, const PanelRequest& request = {},
+                           const GotoViewOptions& options = {}) const {
+        PanelOpening::doAction_gotoView(panel, request, options);
+    }
+    /// Shows the main menu in place of the skill wheel, or folds it in.
+    void switchOpEx(bool show) { folding_->switchOpEx(show); }
+    /// Brings the button groups and the task panel back, or clears the screen of them.
+    void swtichGameStageShowStatusEx(bool show) { folding_->swtichGameStageShowStatusEx(show); }
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    /// Null when nobody has registered the view.
+    Ref<Node> addMainUIPanel(std::string_view slotName, std::string_view panelName);
+    void fillSlots();
+    void addChat();
+    void addComponents();
+
+    Ref<Node> root_;
+    Ref<HudFolding> folding_ = make<HudFolding>();
+};

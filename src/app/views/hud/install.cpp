@@ -1,0 +1,8 @@
+#include "app/views/hud/install.h"
+
+#include "app/Features.h"
+#include "app/views/hud/MainUIView.h"
+
+void installHud(Features& features) {
+    features.addView<MainUIView>("MainUIView");
+}
