@@ -32,6 +32,7 @@ public:
         curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kMaxRedirects);
         curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+        // A proxy named in the environment could not reach servers on this machine.
         if (request.url.starts_with("http://127.0.0.1:")) curl_easy_setopt(easy_, CURLOPT_PROXY, "");
         curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &receive);
         curl_easy_setopt(easy_, CURLOPT_WRITEDATA, &transfer_->response.body);
