@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Const.h"
 #include "app/models/CacheFamily.h"
 #include "app/models/Countdown.h"
 #include "protocol/messages/Guild.h"
@@ -54,14 +55,12 @@ private:
     void storeMembers(const std::vector<GuildMemberInfo>& members);
     void playerGuildInfo(const SM_PlayerGuildInfo& info);
 
-    static constexpr int kDefaultMemberLimit = 100;
-
     std::set<ModuleID> guildActivityHasNewInfo_;
     std::vector<RecruitPlayerInfo> recruitPlayerInfoVec_;
     std::vector<GuildMemberInfo> memberListInfoVer_;
     std::string chiefName_;
     int recruitNum_ = 0;
-    int memberMaxCount_ = kDefaultMemberLimit;
+    int memberMaxCount_ = GuildMemeberMaxCount;
     Countdown cooperateChallengeTimeCountDown_;
     Json activityList_;
     Json applyListTable_;

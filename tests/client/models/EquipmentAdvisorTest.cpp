@@ -79,6 +79,27 @@ TEST_F(Advice, WhatDoesNotFitOrIsNotRankedGetsNoVerdict) {
     EXPECT_FALSE(advisor_.isRecommendEquipInBag());
 }
 
+TEST_F(Advice, AnItemIsRecommendedBetweenItsNeededAndItsLastLevel) {
+    const auto early = itemOf(Json::object({{"ItemID", 13000}, {"NeedLv", 40}}));
+    const auto timeless = itemOf(Json::object({{"ItemID", 9100}}));
+    for (const auto& [level, recommended] : {std::pair(39, false), {40, true}, {54, true}, {55, false}}) {
+        setValue(IntValueType::INTVALUE_LEVEL, level);
+        EXPECT_EQ(advisor_.isRecommendItem(early), recommended) << level;
+        EXPECT_TRUE(advisor_.isRecommendItem(timeless));
+    }
+    EXPECT_FALSE(advisor_.isRecommendItem(itemOf(Json::object({{"ItemID", 101}}))));
+}
+
+TEST_F(Advice, ComposingCountsTheItemItself) {
+    Json shard = Json::object(
+        {{"ItemID", 5}, {"RecogID", 1}, {"PileCount", 3}, {"CtrlFlags", CtrlFlag::ITEMFLAG_CAN_COMPOSE}});
+    push("SM_BAGITEM_LIST", Json::object({{"Capacity", 9}, {"Items", Json::array({shard})}}).dump());
+    for (const auto& [needed, possible] : {std::pair(0, false), {3, true}, {4, false}}) {
+        shard.set("ComposeNeedEquipCnt", needed);
+        EXPECT_EQ(advisor_.canCompose(itemOf(shard)), possible) << needed;
+    }
+}
+
 TEST_F(Advice, ASuitPieceCountsTowardsEveryLowerSuit) {
     const auto suits = advisor_.getSeriseAllSuitConfigInfo({}, Job{1});
     ASSERT_GE(suits.size(), 3u);

@@ -3,6 +3,7 @@
 #include "app/models/DrugBuyer.h"
 #include "app/models/OfferCache.h"
 #include "app/models/RechargeCache.h"
+#include "app/models/Resources.h"
 #include "app/models/ShopCache.h"
 #include "app/models/VipCache.h"
 #include "app/models/WelfareCache.h"
@@ -123,4 +124,16 @@ TEST_F(ModelTest, KeyedRepliesReplaceTheirEntryOrTheirMap) {
         push("MODULE_ID_EQUIP_LUCK_DRAW_TIMES_TURNTABLE FUNC_SEND_HOTINFO", hot);
     EXPECT_EQ(model().draws().getLuckDrawFlag(), 1);
     EXPECT_EQ(model().draws().getLuckDrawRewardFlag(), 0);
+}
+
+TEST_F(ModelTest, ANegatedCurrencyCountsBothKindsAndAnythingElseTheBag) {
+    setValue(IntValueType::INTVALUE_GOLD, 1);
+    setValue(IntValueType::INTVALUE_BINDGOLD, 2);
+    setValue(IntValueType::INTVALUE_GAMEGOLD, 10);
+    setValue(IntValueType::INTVALUE_BINDGAMEGOLD, 20);
+    setValue(IntValueType::INTVALUE_CREDITPOINT, 7);
+    push("SM_BAGITEM_LIST", R"({"Capacity": 9, "Items": [{"ItemID": 6002, "RecogID": 1, "PileCount": 4}]})");
+    const std::pair<int, int> kCounts[] = {{140, 1},  {141, 2},   {-140, 3},  {-141, 3}, {142, 10},
+                                           {143, 20}, {-142, 30}, {-143, 30}, {145, 7},  {6002, 4}};
+    for (const auto& [id, count] : kCounts) EXPECT_EQ(player_getResCount(id), count) << id;
 }
