@@ -7,6 +7,7 @@
 #include "app/views/common/install.h"
 #include "app/views/hud/install.h"
 #include "app/views/stage/MainView.h"
+#include "app/views/world/install.h"
 #include "engine/services/FileUtils.h"
 #include "engine/theme/Theme.h"
 
@@ -43,6 +44,7 @@ void installAreas() {
     Features& features = Features::getInstance();
     installCommon(features);
     installHud(features);
+    installWorld(features);
 }
 
 }  // namespace

@@ -1,0 +1,100 @@
+#include "app/views/common/pushed/ExtendButtonView.h"
+
+#include <fmt/core.h>
+
+#include "app/views/common/CountdownLabel.h"
+#include "app/views/common/Effects.h"
+#include "core/Requests.h"
+#include "engine/actions/Action.h"
+#include "engine/layout/Layout.h"
+#include "engine/widgets/Button.h"
+#include "protocol/functions/Shell.h"
+
+namespace {
+
+constexpr int kBubbleZ = 100;
+constexpr int kTapHintZ = 120;
+constexpr Vec2 kBubblePoint{8, 8};
+constexpr double kDefaultStaySeconds = 1;
+constexpr double kLeastStaySeconds = 0.01;
+constexpr double kFadeSeconds = 1;
+
+void release(Weak<Node>& slot) {
+    if (const Ref<Node> node = slot.lock()) node->removeFromParent();
+    slot = {};
+}
+
+}  // namespace
+
+void ExtendButtonView::onEnter() {
+    if (type() < Type::Countdown || type() > Type::DescribedCountdown) return;
+    place(addLayout(fmt::format("csb/common/ExtendButton{}.csb", static_cast<int>(type()))));
+    button_ = find<Button>("Button_1");
+    button_->setTitleText(buttonInfoTable_["caption"].asText());
+    bindClick("Button_1", &ExtendButtonView::onButtonClicked);
+    if (type() != Type::CoolDown) showCountdown();
+}
+
+void ExtendButtonView::place(Node& root) const {
+    const Size screen = getContentSize();
+    const double x = buttonInfoTable_["posx"].asReal();
+    const double fromTop = std::abs(buttonInfoTable_["posy"].asReal());
+    root.setAnchorPoint(x >= 0 ? Anchor::TopLeft : Anchor::TopRight);
+    root.setPosition({x >= 0 ? x : screen.width + x, screen.height - fromTop});
+}
+
+void ExtendButtonView::showCountdown() {
+    find("Node_ColdTimeInfo").setVisible(leftTime() > 0);
+    if (leftTime() <= 0) return;
+    CountdownLabel::start(find<Label>("Text_ColdTime"), leftTime(), {.format = Time_sencondToMMSS});
+    if (type() == Type::DescribedCountdown) {
+        find<Label>("Text_Desc").setString(buttonInfoTable_["plustext"].asText());
+    }
+}
+
+void ExtendButtonView::onButtonClicked() {
+    JsonMsg_postToGameServer(ModuleID::MODULE_ID_UI, MODULE_UI_FUNCTION_ID::CLICK_BUTTON,
+                             Json::object({{"btnid", buttonInfoTable_["btnid"]}}));
+    if (type() == Type::CoolDown && leftTime() > 0) {
+        CountdownLabel::run(*this, leftTime(), guarded(&ExtendButtonView::showCoolDown));
+    }
+    releaseBindNod();
+}
+
+void ExtendButtonView::showCoolDown(int64_t secondsLeft) {
+    button_->setEnabled(secondsLeft == 0);
+    button_->setTitleText(secondsLeft > 0 ? fmt::format("{}秒", secondsLeft)
+                                          : buttonInfoTable_["caption"].asText());
+}
+
+void ExtendButtonView::showTips(Node& parent, std::string_view text, std::optional<double> staySeconds) {
+    if (!button_) return;
+    const Ref<Node> bubble = loadLayout("csb/common/ExtendButtonTips.csb");
+    bubble->setName("ExtendButton_tips_" + buttonInfoTable_["btnid"].asText());
+    bind(bubble_, bubble, parent, kBubbleZ, kBubblePoint);
+    bubble->find<Label>("tipsFrame/tips").setString(text);
+
+    const double stay = staySeconds.value_or(kDefaultStaySeconds);
+    if (stay > kLeastStaySeconds) {
+        bubble->runAction(act::sequence({act::delay(stay), act::fadeOut(kFadeSeconds), act::removeSelf()}));
+    }
+}
+
+void ExtendButtonView::showGuideAni(Node& parent) {
+    if (!button_) return;
+    const Ref<Node> hint = createTimeline_repeatePlay("csb/Animation/dianjiyindao/dianjiyindao.csb");
+    hint->setName("ExtendButton_Ani_" + buttonInfoTable_["btnid"].asText());
+    bind(tapHint_, hint, parent, kTapHintZ, button_->getContentSize().center());
+}
+
+void ExtendButtonView::bind(Weak<Node>& slot, const Ref<Node>& node, Node& parent, int z, Vec2 point) {
+    release(slot);
+    slot = node;
+    node->setPosition(parent.convertToNodeSpace(button_->convertToWorldSpace(point)));
+    parent.addChild(node, z);
+}
+
+void ExtendButtonView::releaseBindNod() {
+    release(bubble_);
+    release(tapHint_);
+}

@@ -1,0 +1,7 @@
+#include "app/views/world/install.h"
+
+#include "app/views/world/tips/install.h"
+
+void installWorld(Features& features) {
+    installTips(features);
+}

@@ -1,0 +1,116 @@
+#include "app/views/world/tips/TipsView.h"
+
+#include <fmt/core.h>
+
+#include "app/ConstColors.h"
+#include "app/Format.h"
+#include "app/views/common/Effects.h"
+#include "core/LocalDataManager.h"
+#include "engine/actions/Action.h"
+#include "engine/text/AtlasLabel.h"
+#include "engine/text/Label.h"
+#include "engine/theme/Theme.h"
+#include "engine/widgets/Sprite.h"
+#include "protocol/functions/Shell.h"
+#include "protocol/messages/Local.h"
+#include "protocol/messages/Social.h"
+
+namespace {
+
+constexpr int kStripZ = 10;
+constexpr double kFloatSeconds = 1.2;
+constexpr Vec2 kRise{0, 100};
+constexpr int kFadedOpacity = 100;
+constexpr float kCentreColumnHeight = 0.75F;
+// From the middle of the screen's bottom edge.
+constexpr Vec2 kLeftColumn{-302, 130};
+constexpr Vec2 kWildWeapon{-210, 150};
+
+}  // namespace
+
+void TipsView::onEnter() {
+    everyFrame(guarded(&TipsView::tick));
+    onLocal<LM_TipInfo>(LocalMsgID::LM_TIP_NORMAL,
+                        guarded([this](const LM_TipInfo& tip) { goneWordTipsView(tip.getText()); }));
+    onLocal<LM_TipInfo>(LocalMsgID::LM_TIP_ITEM, &TipsView::onItemTip);
+    onNet<SM_TextMessage>(NetMsgID::SM_TEXTMESSAGE, &TipsView::onTextMessage);
+    onReply(ModuleID::MODULE_ID_UI, MODULE_UI_FUNCTION_ID::FUN_SEND_WILDWEAPON, &TipsView::showWildWeapon);
+}
+
+void TipsView::goneWordTipsView(std::string text) {
+    if (!text.empty()) tipsTb_.push(std::move(text));
+}
+
+void TipsView::leftTipsInfo(std::string text) {
+    if (!text.empty()) leftTipTb_.push(std::move(text));
+}
+
+void TipsView::getItemTipsView(int picID, int64_t count, int quality, std::string name) {
+    tipsTb_.push(ItemEntry{picID, count, quality, std::move(name)});
+}
+
+void TipsView::onItemTip(const LM_TipInfo& tip) {
+    if (const Ref<ItemInfo> item = LocalDataManager::getInstance().lookupItemInfo(tip.getItemID())) {
+        getItemTipsView(item->getPicID(), tip.getItemNum(), item->getQuality(), item->getName());
+    }
+}
+
+void TipsView::onTextMessage(const SM_TextMessage& message) {
+    switch (message.getType()) {
+        case TextMessageType::MSGTYPE_HINT:
+        case TextMessageType::MSGTYPE_CENTERTIP: goneWordTipsView(message.getMsgContent()); break;
+        case TextMessageType::MSGTYPE_LEFTTIP: leftTipsInfo(message.getMsgContent()); break;
+        default: break;
+    }
+}
+
+void TipsView::showWildWeapon(const Json& bonus) {
+    Node& effect = addChild(createTimeline_autoRmoveSelf("Animation/a_float/dayedao", {}, "chuxian"));
+    effect.setPosition(Vec2{getContentSize().width / 2, 0} + kWildWeapon);
+    if (bonus.has("addvalue")) {
+        effect.find<AtlasLabel>("AtlasLabel_Num_0").setString("/" + bonus["addvalue"].asText());
+    }
+}
+
+void TipsView::tick(double seconds) {
+    if (tipsTb_.empty() && leftTipTb_.empty()) return;
+    if (tipsTimeInterval_.advance(seconds)) tipsText();
+}
+
+void TipsView::tipsText() {
+    const Size screen = getContentSize();
+    if (!leftTipTb_.empty()) {
+        Node& strip = floatEntry(leftTipTb_.pop());
+        strip.setAnchorPoint(Anchor::Center);
+        strip.setPosition(Vec2{screen.width / 2, 0} + kLeftColumn);
+    }
+    if (!tipsTb_.empty()) {
+        std::visit([this](const auto& entry) -> Node& { return floatEntry(entry); }, tipsTb_.pop())
+            .setPosition({screen.width / 2, screen.height * kCentreColumnHeight});
+    }
+}
+
+Node& TipsView::floatEntry(const std::string& text) {
+    Node& strip = addRisingStrip("tips/WordTip");
+    Label& label = strip.find<Label>("lab_hint");
+    label.setString(text);
+    label.runAction(act::fadeTo(kFloatSeconds, kFadedOpacity));
+    return strip;
+}
+
+Node& TipsView::floatEntry(const ItemEntry& item) {
+    Node& strip = addRisingStrip("tips/ItemTip");
+    const std::string picture = fmt::format("itm{:04}.png", item.picID);
+    if (Theme::getInstance().hasPicture(picture)) strip.find<Sprite>("img_gained").setPicture(picture);
+    Label& name = strip.find<Label>("lab_gained");
+    name.setString(item.name);
+    name.setTextColor(EquipColor(item.quality));
+    strip.find<Label>("lab_gainedCount").setString("x " + game_convertCount(item.count));
+    return strip;
+}
+
+Node& TipsView::addRisingStrip(std::string_view layout) {
+    Node& strip = addLayout(layout, kStripZ);
+    strip.runAction(act::sequence({act::moveBy(kFloatSeconds, kRise), act::removeSelf()}));
+    return strip;
+}

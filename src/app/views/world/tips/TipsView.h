@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <variant>
+
+#include "app/views/stage/View.h"
+#include "app/views/world/tips/Pacing.h"
+
+class LM_TipInfo;
+class SM_TextMessage;
+
+/// Floats short hints over the world and its screens, two a second in each of two columns. Screens reach it
+/// through `showTip` and `showItemTip`.
+class TipsView : public View {
+public:
+    void goneWordTipsView(std::string text);
+    void leftTipsInfo(std::string text);
+    void getItemTipsView(int picID, int64_t count, int quality, std::string name);
+
+protected:
+    void onEnter() override;
+
+private:
+    struct ItemEntry {
+        int picID;
+        int64_t count;
+        int quality;
+        std::string name;
+    };
+
+    void onItemTip(const LM_TipInfo& tip);
+    void onTextMessage(const SM_TextMessage& message);
+    void showWildWeapon(const Json& bonus);
+
+    void tick(double seconds);
+    void tipsText();
+    Node& floatEntry(const std::string& text);
+    Node& floatEntry(const ItemEntry& item);
+    Node& addRisingStrip(std::string_view layout);
+
+    WaitingLine<std::variant<std::string, ItemEntry>> tipsTb_;
+    WaitingLine<std::string> leftTipTb_;
+    Beat tipsTimeInterval_{0.5};
+};
