@@ -1,0 +1,90 @@
+#include <gmock/gmock-matchers.h>
+
+#include "app/views/stage/MainView.h"
+#include "app/views/stage/UIRootView.h"
+#include "app/views/stage/Window.h"
+#include "engine/layout/Layout.h"
+#include "engine/layout/LayoutLibrary.h"
+#include "tests/client/Fixtures.h"
+#include "tests/harness/tour/Inspection.h"
+#include "tests/harness/tour/Steps.h"
+
+namespace {
+
+/// A window of the given layout, with the given fault.
+class Specimen : public Window {
+public:
+    explicit Specimen(const Json& with)
+        : Window({.closesOnGotoMainScene = with["fault"] != "stays"}), with_(with) {}
+
+private:
+    void onOpen() override {
+        addChild(parseLayout(fmt::format(R"(<node name="specimen">{}</node>)", with_["xml"].asText())));
+        doLayout();
+        if (with_["fault"] == "timer") MainView::getInstance()->every(1, [] {});
+        if (with_["fault"] == "node") appInstance<Hoard>().nodes.push_back(make<Node>());
+    }
+
+    struct Hoard : Object {
+        std::vector<Ref<Node>> nodes;
+    };
+    Json with_;
+};
+
+TOUR_CALL(specimen) {
+    UIRootView::addGeneralView(make<Specimen>(with));
+}
+
+struct Case {
+    const char* name;
+    /// A piece of the one defect; empty for a stop that has none.
+    const char* defect;
+    const char* xml = "";
+    const char* fault = "";
+    const char* step = R"({"wait": 0})";
+};
+
+constexpr Case kCases[] = {
+    {"UnknownPicture", "no_such.png", R"(<image picture="no_such.png"/>)"},
+    {"UnansweredRequest", "does not answer MODULE_ID_SIGN 99", "", "", R"({"request": "MODULE_ID_SIGN 99"})"},
+    {"UnmetExpectation", "it reads 三", R"(<text name="lab" text="三"/>)", "", R"({"text": "lab", "is": "四"})"},
+    {"WindowThatStays", "still open after closing: specimen", "", "stays"},
+    {"TimerLeft", "leaves 1 listeners or timers", "", "timer"},
+    {"NodeLeft", "leaves 1 nodes", "", "node"},
+    {"TextBeyondItsArea", "out of its own area", R"(<text size="60 24" text="一段放不下的很长的文字"/>)"},
+    {"TextClipped", "out of specimen/box", R"(<node name="box" size="60 40" clip="true"><text text="一段放不下的文字"/></node>)"},
+    {"TextOffScreen", "out of the screen", R"(<text x="0" text="屏幕边上"/>)"},
+    {"TextOverlapping", "overlaps \"乙方\"", R"(<text text="甲方"/><text x="50%+12" text="乙方"/>)"},
+    {"ButtonOffScreen", "button specimen/far sticks", R"(<button name="far" size="80 40" x="100%"/>)"},
+    {"ButtonUnderAnother", "low lies under specimen/high", R"(<button name="low"/><button name="high"/>)"},
+    {"ScrolledOutContent", "", R"(<scroll size="200 100" column="0"><repeat count="30"><button text="第{i}行"/></repeat></scroll>)"},
+    {"ContentBehindACatcher", "", R"(<button text="甲方"/><node size="300 200" touch="true"><button text="乙方"/></node>)"},
+    {"LinesWithoutAGap", "", R"(<node column="0"><text text="甲方"/><text text="乙方"/></node>)"},
+};
+
+using TourChecks = testing::TestWithParam<Case>;
+
+TEST_P(TourChecks, FindWhatIsWrongAndNoMore) {
+    const Case& given = GetParam();
+    const Json opening = Json::object({{"call", "specimen"}, {"with", Json::object({{"xml", given.xml}, {"fault", given.fault}})}});
+    const Tour tour({{"trial", Json::object({{"stop", Json::array({opening, Json::parse(given.step)})}})}});
+    const std::vector<std::string> defects = inspect(tour.stop("trial/stop")).defects;
+    if (*given.defect) {
+        EXPECT_THAT(defects, testing::ElementsAre(testing::HasSubstr(given.defect)));
+    } else {
+        EXPECT_THAT(defects, testing::ElementsAre());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tour, TourChecks, testing::ValuesIn(kCases), [](const auto& each) { return each.param.name; });
+
+TEST_F(BeforeStart, ALayoutThatNoStopLoadsIsFound) {
+    showUpdateScreen();
+    std::set<std::string> layouts = LayoutLibrary::getInstance().loadedFiles();
+    ASSERT_FALSE(layouts.empty());
+    layouts.insert("layouts/forgotten.xml");
+    const Tour tour({{"trial", Json::parse(R"({"update": {"start": {"at": "update"}}})")}});
+    EXPECT_THAT(unvisitedLayouts(tour, layouts), testing::ElementsAre("layouts/forgotten.xml"));
+}
+
+}  // namespace
