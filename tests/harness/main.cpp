@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Text.h"
+#include "engine/layout/LayoutLibrary.h"
 #include "engine/window/DesktopWindow.h"
 #include "tests/harness/tour/Inspection.h"
 #include "tests/harness/tour/Walk.h"
@@ -17,6 +18,7 @@ struct Arguments {
     bool list = false;
     bool show = false;
     bool nodes = false;
+    bool layouts = false;
 };
 
 Size sizeOf(const std::string& text) {
@@ -74,6 +76,13 @@ bool visit(const Stop& stop, const Arguments& arguments) {
     return printed.empty();
 }
 
+int listUnvisitedLayouts(const std::vector<const Stop*>& stops) {
+    const Client client;
+    const std::set<std::string> unvisited = unvisitedLayouts(stops, LayoutLibrary::allFiles());
+    for (const std::string& file : unvisited) fmt::print("{}\n", file);
+    return unvisited.empty() ? 0 : 1;
+}
+
 int run(const Arguments& arguments) {
     const std::vector<const Stop*> stops = stopsNamed(arguments.names);
     if (arguments.list) {
@@ -81,6 +90,7 @@ int run(const Arguments& arguments) {
         return 0;
     }
     LocalServers::content()->scenarios.check();
+    if (arguments.layouts) return listUnvisitedLayouts(stops);
     if (arguments.show) {
         if (stops.size() != 1) throw Error("--show takes one stop");
         show(*stops.front(), sizeOf(arguments.size));
@@ -102,6 +112,7 @@ int main(int argc, char** argv) try {
     app.add_flag("--list", arguments.list, "Only name the stops");
     app.add_flag("--show", arguments.show, "Open the window at the stop");
     app.add_flag("--nodes", arguments.nodes, "Also print the shown nodes with their boxes");
+    app.add_flag("--layouts", arguments.layouts, "Only name the layout files that these stops do not load");
     app.add_option("--size", arguments.size, "Of the screenshots")->capture_default_str();
     app.add_option("--out", arguments.out, "The folder of the screenshots")->capture_default_str();
     CLI11_PARSE(app, argc, argv);

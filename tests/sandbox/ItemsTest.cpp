@@ -24,7 +24,8 @@ TEST_F(Items, WearingRaisesTheScoreAndTakingOffLowersIt) {
     EXPECT_EQ(worn["SM_BAGITEM_DEL"]["ItemRecogID"], sword);
     EXPECT_GT(worn["SM_INTVALUE_CHANGED"]["Value"].asInt(), bare.asInt());
 
-    EXPECT_EQ(use(give(20501))["SM_BAGITEM_ADD"]["ItemInfo"]["RecogID"], sword) << "the former sword goes back";
+    EXPECT_EQ(use(give(20501))["SM_BAGITEM_ADD"]["ItemInfo"]["RecogID"], sword)
+        << "the former sword goes back";
     ask("CM_TAKEOFF", R"({"Pos": "EQUIPPOS_WEAPON"})");
     EXPECT_EQ(valueOf("combatScore"), bare);
     EXPECT_EQ(valueOf("count(20001) + count(20501)"), 2);
@@ -41,7 +42,8 @@ TEST_F(Items, RingsFillBothHandsAndUnfitGearIsRefused) {
 
 TEST_F(Items, StacksSplitAndTidyWithoutLoss) {
     const Json stones = give(406, 10);
-    for (const int pieces : {4, 0, -2, 6}) ask("CM_SPLIT_ITEM", Json::object({{"ItemRecogID", stones}, {"SplitNum", pieces}}));
+    for (const int pieces : {4, 0, -2, 6})
+        ask("CM_SPLIT_ITEM", Json::object({{"ItemRecogID", stones}, {"SplitNum", pieces}}));
     EXPECT_EQ(valueOf("[len(bag), bag[1].PileCount, bag[2].PileCount]").dump(), "[3,6,4]");
     ask("CM_OVERLAP_ITEM");
     EXPECT_EQ(valueOf("[len(bag), bag[1].PileCount]").dump(), "[2,10]");

@@ -17,9 +17,12 @@ protected:
             query += name + "=" + value + "&";
             source += value;
         }
-        return Json::parse(servers_->serve(fmt::format("/oauth/{}.html?{}sign={}", page, query, md5Hex(source + key))).body);
+        return Json::parse(
+            servers_->serve(fmt::format("/oauth/{}.html?{}sign={}", page, query, md5Hex(source + key))).body);
     }
-    Json request(std::string_view page, const Fields& fields) { return request(page, fields, keys().accountSign); }
+    Json request(std::string_view page, const Fields& fields) {
+        return request(page, fields, keys().accountSign);
+    }
     static Fields credentials(const std::string& name, const std::string& digest) {
         return {{"app_id", "905"},    {"dev_code", "device"}, {"username", name},
                 {"userpass", digest}, {"plat_type", "2"},     {"login_type", name.empty() ? "2" : "1"}};
@@ -34,7 +37,9 @@ protected:
     }
     const Keys& keys() { return backend().accounts.keys(); }
     std::string create(const std::string& text) {
-        return ask("CM_DB_CREATECHR", Json::object({{"CreateCharInfo", text}}))["SM_DB_QUERYCHR_ACK"]["CharInfo"].asText();
+        return ask("CM_DB_CREATECHR",
+                   Json::object({{"CreateCharInfo", text}}))["SM_DB_QUERYCHR_ACK"]["CharInfo"]
+            .asText();
     }
 };
 
@@ -48,8 +53,11 @@ TEST(Crypto, SealingIsDes) {
 }
 
 TEST_F(Login, TheAccountServiceChecksSignaturesPasswordsAndNames) {
-    const Fields registration{
-        {"app_id", "905"}, {"username", "yanzi"}, {"userpass", "5ec4e7"}, {"dev_code", "device"}, {"plat_type", "2"}};
+    const Fields registration{{"app_id", "905"},
+                              {"username", "yanzi"},
+                              {"userpass", "5ec4e7"},
+                              {"dev_code", "device"},
+                              {"plat_type", "2"}};
     EXPECT_TRUE(request("register", registration, "another key").has("errcode"));
     EXPECT_FALSE(request("register", registration).has("errcode"));
     EXPECT_TRUE(request("register", registration).has("errcode"));
@@ -66,7 +74,8 @@ TEST_F(Login, TheAccountServiceChecksSignaturesPasswordsAndNames) {
 
 TEST_F(Login, TheGameServerLetsNobodyInUnchecked) {
     backend().accounts.create("yanzi", "5ec4e7");
-    for (const auto& [name, password] : Fields{{"forged token", ""}, {"", ""}, {"yanzi", ""}, {"yanzi", "bad"}}) {
+    for (const auto& [name, password] :
+         Fields{{"forged token", ""}, {"", ""}, {"yanzi", ""}, {"yanzi", "bad"}}) {
         EXPECT_NE(logIn(name, password)["ErrorCode"], 0) << name;
         EXPECT_TRUE(ask("CM_DB_QUERYCHR").empty());
     }
@@ -94,7 +103,8 @@ TEST_F(Login, CharactersAreListedCreatedAndDeleted) {
     ask("CM_SELECTCHR", R"({"SelectCharInfo": "乙"})");
     EXPECT_TRUE(ask("CM_SWITCHCHR").has("SM_SWITCHCHR"));
     EXPECT_EQ(ask("CM_DB_QUERYCHR")["SM_DB_QUERYCHR_ACK"]["CharInfo"], "甲/1/2/2#乙/75/1/1#1");
-    EXPECT_EQ(ask("CM_DB_DELETECHR", R"({"CharName": "甲"})")["SM_DB_QUERYCHR_ACK"]["CharInfo"], "乙/75/1/1#0");
+    EXPECT_EQ(ask("CM_DB_DELETECHR", R"({"CharName": "甲"})")["SM_DB_QUERYCHR_ACK"]["CharInfo"],
+              "乙/75/1/1#0");
 }
 
 TEST_F(Login, ASecondEntryKicksTheFirstOff) {
@@ -114,7 +124,8 @@ TEST_F(Login, AccountsAndCharactersSurviveARestartAndNoPasswordIsKept) {
     const std::string suffix = keys().passwordSuffix;
     backend().accounts.create("yanzi", "5ec4e7digest");
     enter();
-    apply(R"({"add": "days", "take": {"item": 406, "count": 7}, "change": {"RecogID": "${worn(1).RecogID}", "StarNum": 3}})");
+    apply(
+        R"({"add": "days", "take": {"item": 406, "count": 7}, "change": {"RecogID": "${worn(1).RecogID}", "StarNum": 3}})");
     const char* state = "[days, count(406), count(142), len(bag), worn(1), combatScore]";
     const std::string before = valueOf(state).dump();
 
@@ -134,15 +145,19 @@ TEST_F(Login, AccountsAndCharactersSurviveARestartAndNoPasswordIsKept) {
 TEST_F(Login, ASignedOrderIsCreditedOnce) {
     start(R"({"rules": [{"on": "MODULE_ID_RECHARGE 10", "add": {"paid": "${req.itemid}"}}]})");
     enter();
-    const Json products = Json::parse(Json::parse(servers_->serve("/game/getproductlist?packageid=905").body)["content"].asText());
-    const std::string query = fmt::format("UserID={}&PayType=3&Num=1&ProductNo={}&RoleName=燕归", link_->session()->account(),
-                                          products.findBy("itemid", 6)["productid"].asText());
+    const Json products = Json::parse(
+        Json::parse(servers_->serve("/game/getproductlist?packageid=905").body)["content"].asText());
+    const std::string query =
+        fmt::format("UserID={}&PayType=3&Num=1&ProductNo={}&RoleName=燕归", link_->session()->account(),
+                    products.findBy("itemid", 6)["productid"].asText());
     const auto order = [&](const std::string& key) {
-        const std::string target = fmt::format("/index?pack={}&SignCode={}", seal(query, keys().orderCipher), md5Hex(md5Hex(query) + key));
+        const std::string target = fmt::format("/index?pack={}&SignCode={}", seal(query, keys().orderCipher),
+                                               md5Hex(md5Hex(query) + key));
         return Json::parse(servers_->serve(target).body);
     };
     EXPECT_EQ(order("another key")["status"], 0);
-    const Json record = Json::parse(unseal(order(keys().orderSign)["data"].asText(), keys().orderCipher).value());
+    const Json record =
+        Json::parse(unseal(order(keys().orderSign)["data"].asText(), keys().orderCipher).value());
 
     const Json receipt = Json::object({{"OrderID", record["OrderNo"]}, {"Receipt", "receipt"}});
     EXPECT_EQ(ask("CM_RECHARGE_VERIFY", receipt)["SM_RECHARGE_VERIFY_RSP"]["ErrorCode"], 0);

@@ -29,15 +29,18 @@ TEST(Scenarios, AnUnknownNameIsRefusedWithFileAndName) {
         {R"({"on": "@enter", "run": "@nobody"})", "@nobody"},
     };
     for (const auto& [rule, name] : cases) {
-        const std::vector<JsonFile> files{{"welfare", Json::object({{"rules", Json::array({Json::parse(rule)})}})}};
+        const std::vector<JsonFile> files{
+            {"welfare", Json::object({{"rules", Json::array({Json::parse(rule)})}})}};
         EXPECT_THAT([&] { Scenarios(files).check(); },
-                    testing::ThrowsMessage<Error>(AllOf(testing::HasSubstr("welfare.json"), testing::HasSubstr(name))))
+                    testing::ThrowsMessage<Error>(
+                        AllOf(testing::HasSubstr("welfare.json"), testing::HasSubstr(name))))
             << rule;
     }
 }
 
 TEST_F(Rules, ExpressionsAndTemplatesAreWorkedOut) {
-    start(R"-({"data": {"rows": [{"id": 4, "n": 10}, {"id": 7, "n": 20}], "byLevel": {"75": "high"}}, "templates": {
+    start(
+        R"-({"data": {"rows": [{"id": 4, "n": 10}, {"id": 7, "n": 20}], "byLevel": {"75": "high"}}, "templates": {
         "label": "第${rows[1].id}天，${name}",
         "listed": {"$each": "rows", "as": "r", "where": "r.n > 10", "do": {"$with": "r", "n": "${index}"}},
         "keyed": {"$each": "range(1, 2)", "key": "k${it}", "do": "${it * it}"}}})-");
@@ -55,7 +58,8 @@ TEST_F(Rules, ExpressionsAndTemplatesAreWorkedOut) {
         {"listed", R"([{"id":7,"n":1}])"},
         {"keyed", R"({"k1":1,"k2":4})"},
     };
-    for (const auto& [expression, expected] : cases) EXPECT_EQ(valueOf(expression).dump(), expected) << expression;
+    for (const auto& [expression, expected] : cases)
+        EXPECT_EQ(valueOf(expression).dump(), expected) << expression;
 }
 
 TEST_F(Rules, TheFirstRuleThatAppliesAnswersAndWhatNoneAnswersIsRecorded) {

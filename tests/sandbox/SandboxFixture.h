@@ -34,7 +34,8 @@ inline Json messagesIn(std::string_view bytes) {
     while (const auto frame = decoder.next()) {
         if (frame->id == ServerMsgID::SM_ACK_JSONFUNCTION) {
             const auto reply = frame->message.as<SM_AckJsonFunction>();
-            heard.set(protocol::nameOf(ModuleFunction{reply->getModuleID(), reply->function()}), reply->data());
+            heard.set(protocol::nameOf(ModuleFunction{reply->getModuleID(), reply->function()}),
+                      reply->data());
         } else {
             heard.set(protocol::nameOf(frame->id), frame->message->toJson());
         }
@@ -69,7 +70,8 @@ protected:
     }
 
     /// Walks the login server and the game server's login, and gives the answer to that.
-    Json logIn(const std::string& name, const std::string& password = {}, const Realm& realm = kAdvancedRealm) {
+    Json logIn(const std::string& name, const std::string& password = {},
+               const Realm& realm = kAdvancedRealm) {
         link_ = servers_->connect(LinkKind::Login);
         const Json window = ask("CM_SELECT_SERVER", Json::object({{"AreaID", realm.id}}))["SM_OPENWINDOW"];
         const Json admission = ask("CM_CLOSE_WINDOW", window)["SM_SELECT_AREA"];

@@ -27,7 +27,8 @@ std::string converse(const std::string& address, const std::string& bytes) {
 Json fetch(std::string_view method, const std::string& url) {
     const std::string address = stringSplit(url, "/").at(2);
     const std::string target = url.substr(url.find(address) + address.size());
-    const std::string answer = converse(address, fmt::format("{} {} HTTP/1.1\r\nHost: {}\r\n\r\n", method, target, address));
+    const std::string answer =
+        converse(address, fmt::format("{} {} HTTP/1.1\r\nHost: {}\r\n\r\n", method, target, address));
     return Json::parse(answer.substr(answer.find("\r\n\r\n")));
 }
 
@@ -42,7 +43,8 @@ TEST(Sockets, TheParametersLeadToTheServicesAndTheGateWhichHangsUpOnGarbage) {
     EXPECT_EQ(fetch("POST", parameters["appstoreverifyurl"].asText() + "/game/gettimestamp")["ret"], 1);
 
     const std::string oversized(8, '\xff');
-    const Json heard = messagesIn(converse(parameters["gamegateip"].asText(), frameOf("CM_REQ_SERVERLIST") + oversized));
+    const Json heard =
+        messagesIn(converse(parameters["gamegateip"].asText(), frameOf("CM_REQ_SERVERLIST") + oversized));
     EXPECT_EQ(heard["SM_ACK_SERVERLIST"]["ServerList"].size(), 2);
 }
 

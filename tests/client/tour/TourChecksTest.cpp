@@ -47,18 +47,23 @@ struct Case {
 constexpr Case kCases[] = {
     {"UnknownPicture", "no_such.png", R"(<image picture="no_such.png"/>)"},
     {"UnansweredRequest", "does not answer MODULE_ID_SIGN 99", "", "", R"({"request": "MODULE_ID_SIGN 99"})"},
-    {"UnmetExpectation", "it reads 三", R"(<text name="lab" text="三"/>)", "", R"({"text": "lab", "is": "四"})"},
-    {"WindowThatStays", "still open after closing: specimen", "", "stays"},
+    {"UnmetExpectation", "it reads 三", R"(<text name="lab" text="三"/>)", "",
+     R"({"text": "lab", "is": "四"})"},
+    {"WindowThatStays", "still open after closing: MainScene/specimen", "", "stays"},
     {"TimerLeft", "leaves 1 listeners or timers", "", "timer"},
     {"NodeLeft", "leaves 1 nodes", "", "node"},
     {"TextBeyondItsArea", "out of its own area", R"(<text size="60 24" text="一段放不下的很长的文字"/>)"},
-    {"TextClipped", "out of specimen/box", R"(<node name="box" size="60 40" clip="true"><text text="一段放不下的文字"/></node>)"},
+    {"TextClipped", "specimen/box",
+     R"(<node name="box" size="60 40" clip="true"><text text="一段放不下的文字"/></node>)"},
     {"TextOffScreen", "out of the screen", R"(<text x="0" text="屏幕边上"/>)"},
     {"TextOverlapping", "overlaps \"乙方\"", R"(<text text="甲方"/><text x="50%+12" text="乙方"/>)"},
-    {"ButtonOffScreen", "button specimen/far sticks", R"(<button name="far" size="80 40" x="100%"/>)"},
-    {"ButtonUnderAnother", "low lies under specimen/high", R"(<button name="low"/><button name="high"/>)"},
-    {"ScrolledOutContent", "", R"(<scroll size="200 100" column="0"><repeat count="30"><button text="第{i}行"/></repeat></scroll>)"},
-    {"ContentBehindACatcher", "", R"(<button text="甲方"/><node size="300 200" touch="true"><button text="乙方"/></node>)"},
+    {"ButtonOffScreen", "specimen/far sticks", R"(<button name="far" size="80 40" x="100%"/>)"},
+    {"ButtonUnderAnother", "low lies under MainScene/specimen/high",
+     R"(<button name="low"/><button name="high"/>)"},
+    {"ScrolledOutContent", "",
+     R"(<scroll size="200 100" column="0"><repeat count="30"><button text="第{i}行"/></repeat></scroll>)"},
+    {"ContentBehindACatcher", "",
+     R"(<button text="甲方"/><node size="300 200" touch="true"><button text="乙方"/></node>)"},
     {"LinesWithoutAGap", "", R"(<node column="0"><text text="甲方"/><text text="乙方"/></node>)"},
 };
 
@@ -66,7 +71,8 @@ using TourChecks = testing::TestWithParam<Case>;
 
 TEST_P(TourChecks, FindWhatIsWrongAndNoMore) {
     const Case& given = GetParam();
-    const Json opening = Json::object({{"call", "specimen"}, {"with", Json::object({{"xml", given.xml}, {"fault", given.fault}})}});
+    const Json opening = Json::object(
+        {{"call", "specimen"}, {"with", Json::object({{"xml", given.xml}, {"fault", given.fault}})}});
     const Tour tour({{"trial", Json::object({{"stop", Json::array({opening, Json::parse(given.step)})}})}});
     const std::vector<std::string> defects = inspect(tour.stop("trial/stop")).defects;
     if (*given.defect) {
@@ -76,15 +82,17 @@ TEST_P(TourChecks, FindWhatIsWrongAndNoMore) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tour, TourChecks, testing::ValuesIn(kCases), [](const auto& each) { return each.param.name; });
+INSTANTIATE_TEST_SUITE_P(Tour, TourChecks, testing::ValuesIn(kCases),
+                         [](const auto& each) { return each.param.name; });
 
 TEST_F(BeforeStart, ALayoutThatNoStopLoadsIsFound) {
     showUpdateScreen();
-    std::set<std::string> layouts = LayoutLibrary::getInstance().loadedFiles();
+    const std::set<std::string>& loaded = LayoutLibrary::getInstance().loadedFiles();
+    std::vector<std::string> layouts(loaded.begin(), loaded.end());
     ASSERT_FALSE(layouts.empty());
-    layouts.insert("layouts/forgotten.xml");
+    layouts.emplace_back("layouts/forgotten.xml");
     const Tour tour({{"trial", Json::parse(R"({"update": {"start": {"at": "update"}}})")}});
-    EXPECT_THAT(unvisitedLayouts(tour, layouts), testing::ElementsAre("layouts/forgotten.xml"));
+    EXPECT_THAT(unvisitedLayouts(tour.matching(), layouts), testing::ElementsAre("layouts/forgotten.xml"));
 }
 
 }  // namespace

@@ -22,8 +22,7 @@ std::string testName(const testing::TestParamInfo<std::string>& stop) {
 
 TEST(Tour, EveryLayoutIsLoadedByAStop) {
     const Client client;
-    const std::vector<std::string> files = LayoutLibrary::allFiles();
-    for (const std::string& file : unvisitedLayouts(Tour::project(), {files.begin(), files.end()})) {
+    for (const std::string& file : unvisitedLayouts(Tour::project().matching(), LayoutLibrary::allFiles())) {
         ADD_FAILURE() << "no stop loads " << file;
     }
 }

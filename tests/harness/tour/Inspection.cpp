@@ -23,12 +23,6 @@ void forEachNode(const auto& visit) {
     if (Node* scene = Director::getInstance().getRunningScene()) forEachNode(*scene, visit);
 }
 
-bool showsAnything(const Node& view) {
-    return std::ranges::any_of(Driver::shownBelow(view), [](const Ref<Node>& node) {
-        return node->isTouchEnabled() || !Driver::textOf(*node).value_or("").empty();
-    });
-}
-
 /// What exists at one moment, to compare a later one with.
 class Census {
 public:
@@ -43,8 +37,8 @@ public:
         forEachNode([&](Node& node) {
             if (!isView(node) || std::ranges::any_of(views_, [&](const auto& old) { return old.is(node); }))
                 return;
-            if (!dynamic_cast<Window*>(&node) && !showsAnything(node)) return;
-            const Node& named = node.getChildrenCount() > 0 ? *node.getChildren().front() : node;
+            if (dynamic_cast<Window*>(&node) ? node.getChildrenCount() == 0 : !showsAnything(node)) return;
+            const Node& named = *node.getChildren().front();  // views have no names, but their layouts do
             found.push_back(fmt::format("still open after closing: {}", Driver::describe(named)));
         });
         return found;
@@ -94,8 +88,7 @@ public:
         for (const std::string& request : player_.takeUnanswered()) {
             if (!askedAnyway.contains(request)) add({"the sandbox does not answer " + request});
         }
-        if (left && walk_.canLeave() && findings_.defects.empty() && !before.growth().empty())
-            checkLaterVisits();
+        if (left && walk_.canLeave() && findings_.defects.empty()) checkLaterVisits();
     }
 
 private:
@@ -180,8 +173,10 @@ Findings inspect(const Stop& stop, const InspectionOptions& options) {
     return findings;
 }
 
-std::set<std::string> unvisitedLayouts(const Tour& tour, std::set<std::string> layouts) {
-    for (const Stop* stop : tour.matching()) {
+std::set<std::string> unvisitedLayouts(const std::vector<const Stop*>& stops,
+                                       const std::vector<std::string>& files) {
+    std::set<std::string> layouts(files.begin(), files.end());
+    for (const Stop* stop : stops) {
         if (layouts.empty()) break;
         Player player(stop->options());
         Walk walk(player, *stop);

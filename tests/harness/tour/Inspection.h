@@ -24,5 +24,6 @@ struct Findings {
 /// Walks to the stop with a fresh player and makes the tour's checks. Never throws: a failure is a defect.
 Findings inspect(const Stop& stop, const InspectionOptions& options = {});
 
-/// Those of `layouts` that no stop of the tour loads.
-std::set<std::string> unvisitedLayouts(const Tour& tour, std::set<std::string> layouts);
+/// Those of the layout `files` that none of the stops loads.
+std::set<std::string> unvisitedLayouts(const std::vector<const Stop*>& stops,
+                                       const std::vector<std::string>& files);

@@ -168,12 +168,18 @@ bool isStageLayer(const Node& node) {
     return !node.getParent() || &node == MainView::getInstance() || &node == UIRootView::getInstance();
 }
 
+bool showsAnything(const Node& view) {
+    return std::ranges::any_of(Driver::shownBelow(view), [](const Ref<Node>& node) {
+        return node->isTouchEnabled() || !Driver::textOf(*node).value_or("").empty();
+    });
+}
+
 Node& frontView() {
     Node* scene = Director::getInstance().getRunningScene();
     if (!scene) throw Error("no scene is running");
     const std::vector<Ref<Node>> shown = Driver::shownBelow(*scene);
     const auto last = std::find_if(shown.rbegin(), shown.rend(), [](const Ref<Node>& node) {
-        return node->isTouchEnabled() || dynamic_cast<const Window*>(node.get());
+        return node->isTouchEnabled() || (node.as<Window>() && showsAnything(*node));
     });
     Node* view = last == shown.rend() ? scene : last->get();
     while (!isStageLayer(*view) && !isStageLayer(*view->getParent()) && !dynamic_cast<Window*>(view)) {

@@ -8,6 +8,8 @@
 
 /// Whether the node is the scene or one of the layers that carry the views.
 bool isStageLayer(const Node& node);
+/// Whether a text, or anything that takes touches, is shown in the view.
+bool showsAnything(const Node& view);
 
 /// The view that the player is dealing with: the front-most window or top-level view that takes touches.
 Node& frontView();
