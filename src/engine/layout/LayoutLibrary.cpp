@@ -31,13 +31,13 @@ std::string_view LayoutLibrary::shortName(std::string_view name) {
     return name;
 }
 
-Ref<Node> LayoutLibrary::load(std::string_view name) {
+const Node& LayoutLibrary::prototype(std::string_view name) {
     auto found = prototypes_.find(shortName(name));
     if (found == prototypes_.end()) {
         found = prototypes_.emplace(shortName(name), build(name)).first;
         found->second->stopCounting();
     }
-    return found->second->clone();
+    return *found->second;
 }
 
 bool LayoutLibrary::has(std::string_view name) const {

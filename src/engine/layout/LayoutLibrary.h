@@ -17,7 +17,8 @@ public:
     /// "csb/reward/daySign.csb" gives "reward/daySign". A skeleton's ".json" or ".atlas" goes too.
     static std::string_view shortName(std::string_view name);
 
-    Ref<Node> load(std::string_view name);
+    Ref<Node> load(std::string_view name) { return prototype(name).clone(); }
+    const Node& prototype(std::string_view name);
     bool has(std::string_view name) const;
 
     /// The resource names ("layouts/reward/daySign.xml") of the files that were loaded or included so far.

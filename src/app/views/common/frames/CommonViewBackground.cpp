@@ -1,8 +1,8 @@
 #include "app/views/common/frames/CommonViewBackground.h"
 
-#include "app/Features.h"
 #include "app/views/common/Placing.h"
 #include "app/views/common/boxes/RuleInfoView.h"
+#include "app/views/common/money/Widget_GameMoneyPlusList.h"
 #include "base/Log.h"
 #include "engine/layout/Layout.h"
 #include "engine/widgets/Button.h"
@@ -34,10 +34,7 @@ CommonViewBackground::CommonViewBackground(const FrameConfig& config, std::strin
     closeButton().onClick(Sound::Close, guarded([this] {
                               if (Node* screen = getParent()) screen->removeFromParent();
                           }));
-    if (!isShowGameRes_) return;
-    if (const Ref<Node> bar = Features::getInstance().createView("Widget_GameMoneyPlusList")) {
-        find("panel_gameMoneyRes").addChild(bar);
-    }
+    if (isShowGameRes_) find("panel_gameMoneyRes").add<Widget_GameMoneyPlusList>();
 }
 
 Button& CommonViewBackground::closeButton() const {

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "base/Json.h"
+#include "engine/Geometry.h"
+#include "protocol/Abilities.h"
+
+class Node;
+
+enum class AbilityFormat {
+    Plain,
+    Hundredths,  // of a percent: 150 is "1.5%"
+    Percent,
+    Range,  // from `id` to `maxId`
+    Luck,   // below 0, the curse and its amount
+};
+
+/// One row of a screen's table of abilities.
+struct AbilityRow {
+    /// A key of `All_AbilityName`, or else the title itself.
+    std::string_view key;
+    AllTAbility id;
+    AbilityFormat format = AbilityFormat::Plain;
+    AllTAbility maxId{};
+};
+
+/// The rows of an item's own abilities and of its random ones, from the rarest down to life.
+std::span<const AbilityRow> baseAbilityRows();
+std::span<const AbilityRow> extraAbilityRows();
+
+enum class ZeroRule {
+    Hide,
+    ShowListed,  // a row shows when its ability is listed, even as 0; a range without its maximum shows one
+                 // end
+    ShowAll,
+};
+
+struct AbilityWording {
+    std::string_view separator = "：";
+    std::string_view rangeSeparator = " ~ ";
+    ZeroRule zero = ZeroRule::Hide;
+    /// "1.50%" in place of "1.5%".
+    bool twoDecimals = false;
+    /// Gives the lines from the table's last row to its first.
+    bool reversed = false;
+};
+
+using AbilityValues = std::map<AllTAbility, int64_t>;
+/// From a list of {id, value}.
+AbilityValues abilityValues(const Json& entries);
+AbilityValues abilityValues(const Abilities& abilities);
+
+struct AbilityLine {
+    /// With the separator.
+    std::string title;
+    std::string value;
+    /// Of a range, its maximum.
+    AllTAbility id;
+
+    std::string text() const { return title + value; }
+};
+
+/// `abilityLines(baseAbilityRows(), abilityValues(data["CurLvAbility"]), {.reversed = true})`
+std::vector<AbilityLine> abilityLines(std::span<const AbilityRow> table, const AbilityValues& values,
+                                      const AbilityWording& wording = {});
+
+struct AbilityLook {
+    /// Without one, the values have the theme's colour.
+    std::optional<Color> valueColor;
+    /// The single row of an empty list; none when empty.
+    std::string_view emptyText;
+    /// A row with the labels "title" and "value".
+    std::string_view rowLayout = "common/items/AbilityRow";
+};
+
+/// Replaces the children of a layout's `column`, `grid` or `list` by one row for each line.
+void showAbilityLines(Node& column, std::span<const AbilityLine> lines, const AbilityLook& look = {});

@@ -1,0 +1,82 @@
+#include "app/views/common/items/PrizeCell.h"
+
+#include <algorithm>
+
+#include "app/Const.h"
+#include "app/views/common/items/ItemBriefInfoView.h"
+#include "app/views/common/items/ServerItemInfoView.h"
+#include "core/LocalDataManager.h"
+#include "engine/widgets/Image.h"
+
+namespace {
+
+constexpr float kNameHeight = 24;
+
+Json either(const Json& record, std::string_view key, std::string_view otherKey) {
+    return record[record.has(key) ? key : otherKey];
+}
+
+}  // namespace
+
+Prize Prize::from(const Json& record) {
+    return {.id = either(record, "id", "itemid").asInt(),
+            .num = either(record, "num", "count").asInt64(1),
+            .bind = record["bind"].asBool(),
+            .effect = record["effect"].toInt()};
+}
+
+std::vector<Prize> Prize::listFrom(const Json& records) {
+    std::vector<Prize> prizes;
+    for (const Json& record : records) {
+        const Prize prize = from(record);
+        if (LocalDataManager::getInstance().lookupItemInfo(prize.id)) prizes.push_back(prize);
+    }
+    return prizes;
+}
+
+PrizeCell::PrizeCell(const Prize& prize, PrizeLook look) : prize_(prize) {
+    const Vec2 corner{0, look.named ? kNameHeight : 0};
+    Node::setContentSize({look.side, look.side + corner.y});
+    setAnchorPoint(Anchor::Center);
+    setName("prize");
+    setTag(prize.id);
+
+    const Ref<ItemInfo> item = LocalDataManager::getInstance().lookupItemInfo(prize.id);
+    if (!item) {
+        const Size frame{look.side, look.side};
+        add<Image>("cell/empty", frame).setPosition(corner + frame.center());
+        return;
+    }
+    auto& cell = add<ItemBriefInfoView>(
+        ItemBriefInfo{.style = look.named ? ItemCellStyle::Named : ItemCellStyle::Reward,
+                      .iconID = item->getPicID(),
+                      .qualityLv = item->getQuality(),
+                      .count = prize.num,
+                      .isBind = prize.bind,
+                      .name = item->getName(),
+                      .itemRace = item->getRace(),
+                      .strengthlv = InitSpecialItemStrengthLv,
+                      .equipRank = item->getEquipRank()});
+    cell.setPosition(corner);
+    cell.setScale(look.side / cell.getContentSize().width);
+    cell.updateItemEffectExtend(prize.effect, look.glows ? item->getQuality() : 0);
+    onClick(unowned([id = prize.id, compare = look.compare] {
+        ServerItemInfoView::showServerItemInfoView(id, compare);
+    }));
+}
+
+PrizeCell& PrizeCell::showIn(Node& slot, const Prize& prize, PrizeLook look) {
+    const Size room = slot.getContentSize();
+    const float side = std::min(room.width, room.height - (look.named ? kNameHeight : 0));
+    if (side > 0) look.side = std::min(look.side, side);
+    slot.removeAllChildren();
+    auto& cell = slot.add<PrizeCell>(prize, look);
+    cell.centerInParent();
+    return cell;
+}
+
+void PrizeCell::fill(Node& row, std::span<const Prize> prizes, PrizeLook look) {
+    row.removeAllChildren();
+    for (const Prize& prize : prizes) row.add<PrizeCell>(prize, look);
+    row.arrange();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "base/Json.h"
+#include "engine/scene/Node.h"
+
+/// So many of one item, as a server lists a reward or a price.
+struct Prize {
+    /// From {id, num, bind, effect}; "itemid" and "count" are read in place of the first two.
+    static Prize from(const Json& record);
+    /// Those of a list that the static data knows.
+    static std::vector<Prize> listFrom(const Json& records);
+
+    int id = 0;
+    int64_t num = 1;
+    bool bind = false;
+    /// The entry of `ITEM_EFFECT` that glows, 0 for none. Without it, a precious quality glows.
+    std::optional<int> effect;
+};
+
+struct PrizeLook {
+    float side = 80;
+    /// The item's name below the frame, within the cell's box.
+    bool named = false;
+    /// Whether the tooltip stands beside the worn piece.
+    bool compare = true;
+    /// Whether a precious quality glows when the prize names no effect.
+    bool glows = true;
+};
+
+/// A prize's item cell, anchored at its centre and tagged with the item. A tap opens the item's tooltip.
+/// An item that the static data lacks shows an empty frame.
+class PrizeCell : public Node {
+public:
+    explicit PrizeCell(const Prize& prize, PrizeLook look = {});
+
+    /// Replaces the children of `slot` by one cell in its middle, made smaller if the slot is.
+    static PrizeCell& showIn(Node& slot, const Prize& prize, PrizeLook look = {});
+    /// Replaces the children of a layout's `row`, `grid` or `list` by one cell for each prize.
+    ///
+    ///     PrizeCell::fill(find("prizes"), Prize::listFrom(data["items"]), {.side = 64});
+    static void fill(Node& row, std::span<const Prize> prizes, PrizeLook look = {});
+
+    const Prize& prize() const { return prize_; }
+
+private:
+    Prize prize_;
+};
