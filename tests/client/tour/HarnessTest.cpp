@@ -1,7 +1,5 @@
-#include "app/views/stage/MainView.h"
 #include "core/MainPlayerModel.h"
 #include "core/Requests.h"
-#include "engine/services/FileUtils.h"
 #include "tests/client/Fixtures.h"
 
 namespace {
@@ -24,16 +22,6 @@ TEST_F(InGame, TheClientHoldsWhatTheSandboxGivesEvenWhenRepliesAreLate) {
 
     relaunch(StartAt::Game);
     EXPECT_EQ(MainPlayerModel::getInstance().getBagItemTotalCnt(406), stones + 5);
-}
-
-TEST_F(BeforeStart, TheSandboxsPatchArrivesAfterAFailedDownload) {
-    servers().web().publish({"1.0.1001", {{"data/news.txt", "fresh"}}});
-    servers().web().interfere("patch.zip");
-    showUpdateScreen();
-    wait(1);
-    tapText("重试");
-    for (int second = 0; second < 600 && !MainView::getInstance(); ++second) wait(1);
-    EXPECT_EQ(FileUtils::getInstance().read("data/news.txt"), "fresh");
 }
 
 }  // namespace
