@@ -1,6 +1,7 @@
 #include "protocol/Names.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "base/Text.h"
@@ -20,8 +21,16 @@ std::optional<int> findValue(const std::vector<NamedValue>& members, std::string
     return found == members.end() ? std::nullopt : std::optional(found->value);
 }
 
+/// Scenario files ask for thousands of names, so each thread reads a table once.
+const std::vector<NamedValue>& knownMembersOf(NameTable table) {
+    thread_local std::map<std::string_view, std::vector<NamedValue>> known;
+    const auto [entry, isNew] = known.try_emplace(table.name);
+    if (isNew) entry->second = membersOf(table);
+    return entry->second;
+}
+
 std::optional<std::string_view> findName(NameTable table, int value) {
-    const std::vector<NamedValue> members = membersOf(table);
+    const std::vector<NamedValue>& members = knownMembersOf(table);
     const auto found = std::ranges::find(members, value, &NamedValue::value);
     return found == members.end() ? std::nullopt : std::optional(found->name);
 }
@@ -29,7 +38,7 @@ std::optional<std::string_view> findName(NameTable table, int value) {
 }  // namespace
 
 std::optional<int> valueOf(NameTable table, std::string_view member) {
-    return findValue(membersOf(table), member);
+    return findValue(knownMembersOf(table), member);
 }
 
 std::string nameOf(NameTable table, int value) {
