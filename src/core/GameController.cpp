@@ -8,6 +8,7 @@
 #include "core/NetManager.h"
 #include "core/SecretStore.h"
 #include "core/platform/AppShell.h"
+#include "core/world/MapModel.h"
 #include "engine/services/UserDefault.h"
 #include "engine/theme/Theme.h"
 #include "protocol/messages/Local.h"
@@ -46,6 +47,10 @@ void GameController::leaveGame() {
     inGame_ = false;
     NetManager::getInstance().endGameSession();
     Runtime::current().game().end();
+}
+
+Vec2 GameController::convertGirdPosToWorldSpace(int x, int y) {
+    return MapModel::convertGirdPosToPixelPos({x, y}) - MapModel::getInstance().getView().origin;
 }
 
 void GameController::startLoading() {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/Owner.h"
+#include "engine/Geometry.h"
 #include "protocol/Message.h"
 
 class MainPlayerModel;
@@ -24,6 +25,9 @@ public:
     /// Ends the character's scope and any loading. For the root scene, once it has removed the screens; the
     /// links stay as they are.
     void leaveGame();
+
+    /// Where the middle of a map cell is on the screen.
+    static Vec2 convertGirdPosToWorldSpace(int x, int y);
 
     /// Reads the static data, a table in each step. Posts `LM_LOADING_PROGRESS` for each, and then
     /// `LM_LOADING_COMPLETE`.

@@ -120,6 +120,16 @@ std::vector<int> LocalDataManager::getAllHeroSkillIDVecWithJob(Job job) {
     return ids;
 }
 
+Ref<MapInfo> LocalDataManager::lookupMapInfo(int mapUID) {
+    if (!maps_) maps_ = readRecords<MapInfo>(MapInfo::kFile);
+    return elementOf(allWith(*maps_, &MapInfo::getMapUID, mapUID), 0);
+}
+
+std::vector<JumpPoint> LocalDataManager::getMapJumpPointInfo(int mapUID) {
+    const Ref<MapInfo> map = lookupMapInfo(mapUID);
+    return map ? map->getJumpPoints() : std::vector<JumpPoint>();
+}
+
 const LocalDataManager::Skills& LocalDataManager::skills() {
     if (!skills_) skills_ = readRecords<SkillInfo>("data/skills.json");
     return *skills_;

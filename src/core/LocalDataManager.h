@@ -7,6 +7,7 @@
 #include "core/data/SuitInfo.h"
 #include "engine/Geometry.h"
 #include "protocol/ItemTable.h"
+#include "protocol/MapInfo.h"
 
 /// The static data of res/data. Each table is read when it is first needed. Records are shared, and a lookup
 /// gives nothing for what the data lacks.
@@ -42,6 +43,9 @@ public:
     /// Hero and combo skills.
     std::vector<int> getAllHeroSkillIDVecWithJob(Job job);
 
+    Ref<MapInfo> lookupMapInfo(int mapUID);
+    std::vector<JumpPoint> getMapJumpPointInfo(int mapUID);
+
 private:
     const Skills& skills();
     const Json& colors();
@@ -50,4 +54,5 @@ private:
     std::optional<Suits> suits_;
     std::optional<Skills> skills_;
     std::optional<Json> colors_;
+    std::optional<std::vector<Ref<MapInfo>>> maps_;
 };

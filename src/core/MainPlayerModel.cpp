@@ -32,6 +32,7 @@ void MainPlayerModel::enter(const SM_EnterGame& character) {
     hairID_ = character.getHairID();
     guildName_ = character.getGuildName();
     for (const IntValue& value : character.getValues()) applyValue(value.getType(), value.getValue());
+    enterWorld();
 }
 
 void MainPlayerModel::applyValue(IntValueType type, int64_t value) {

@@ -6,15 +6,20 @@
 #include "core/player/Inventory.h"
 #include "core/player/PlayerValues.h"
 #include "core/player/StateKeeper.h"
+#include "core/world/WorldPlayer.h"
 #include "protocol/SocialEnums.h"
 #include "protocol/messages/Player.h"
 
 class SM_PlayerGuildInfo;
 
-/// The player's character as the server reports it; its bases hold the numbers, the fighting values and the
-/// items. A message is applied here before any listener hears it, and the `LM_` messages about the change are
-/// posted after them.
-class MainPlayerModel : public StateKeeper, public PlayerValues, public CombatAttributes, public Inventory {
+/// The player's character as the server reports it; its bases hold the numbers, the fighting values, the
+/// items and what it does in the world. A message is applied here before any listener hears it, and the `LM_`
+/// messages about the change are posted after them.
+class MainPlayerModel : public StateKeeper,
+                        public PlayerValues,
+                        public CombatAttributes,
+                        public Inventory,
+                        public WorldPlayer {
 public:
     /// Empty outside the game, where `GameController::getMainPlayer` gives nothing.
     static MainPlayerModel& getInstance();

@@ -10,9 +10,12 @@
 #include "protocol/messages/JsonFunction.h"
 #include "protocol/messages/Login.h"
 #include "protocol/messages/Player.h"
+#include "protocol/messages/Skill.h"
 #include "protocol/messages/Social.h"
 #include "protocol/messages/Status.h"
 #include "protocol/messages/Store.h"
+#include "protocol/messages/Task.h"
+#include "protocol/messages/World.h"
 
 namespace protocol {
 namespace {
@@ -75,6 +78,22 @@ Ref<Message> createMessage(ClientMsgID id) {
 
         // Store.h
         case CM_RECHARGE_VERIFY: return CM_RechargeVerify::create();
+
+        // Skill.h
+        case CM_SWITCHCHANGED: return MagicSwitch::create();
+        case CM_SHORTCUT_UPDATE: return ShortCutList::create();
+        case CM_REQ_ADDSKILLEXP: return CM_ReqAddSkillExp::create();
+
+        // Task.h
+        case CM_TASK_CLICK: return CM_TaskClick::create();
+
+        // World.h
+        case CM_WALK: return CM_Walk::create();
+        case CM_HIT:
+        case CM_SPELL: return CM_Attack::create();
+        case CM_SWITCHATTACKMODE: return CM_SwitchAttackMode::create();
+        case CM_CLICKNPC: return CM_ClickNpc::create();
+        case CM_MAPPATH: return CM_MapPath::create();
 
         // JsonFunction.h
         case CM_REQ_JSONFUNCTION: return CM_ReqJsonFunction::create();
@@ -151,6 +170,31 @@ Ref<Message> createMessage(ServerMsgID id) {
         // Store.h
         case SM_STORE_DATA: return SM_StoreData::create();
         case SM_RECHARGE_VERIFY_RSP: return SM_RechargeVerifyRsp::create();
+
+        // Skill.h
+        case SM_MAGICLIST: return SM_MagicList::create();
+        case SM_MAGICADD:
+        case SM_MAGIC_INTVALUE_CHANGED: return MagicInfo::create();
+        case SM_MAGICSTATUS: return MagicSwitch::create();
+        case SM_SHORTCUT: return ShortCutList::create();
+        case SM_ACK_ADDSKILLEXP: return SM_AckAddSkillExp::create();
+        case SM_ANGER_UPDATE: return SM_AngerUpdate::create();
+
+        // Task.h
+        case SM_TASK_DATA: return TaskData::create();
+        case SM_TASK_PARAM: return SM_TaskParam::create();
+
+        // World.h
+        case SM_MAPINFO: return SM_MapInfo::create();
+        case SM_APPEAR: return SM_Appear::create();
+        case SM_DISAPPEAR: return SM_Disappear::create();
+        case SM_DIE: return SM_Die::create();
+        case SM_RELIVE: return SM_Relive::create();
+        case SM_WALK:
+        case SM_ACTFAIL: return SM_Walk::create();
+        case SM_HIT:
+        case SM_SPELL: return SM_Attack::create();
+        case SM_MAPPATH: return SM_MapPath::create();
 
         // JsonFunction.h
         case SM_ACK_JSONFUNCTION:

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/player/StateKeeper.h"
+#include "core/world/Actor.h"
+#include "protocol/MapInfo.h"
+
+class SM_IntValueChanged;
+class SM_StrValueChanged;
+
+/// The map that the player is on, and its units. Before the server names one, the map is empty.
+class MapModel : public StateKeeper {
+public:
+    using Actors = std::vector<Ref<Actor>>;
+    static constexpr Size kCellSize{48, 40};
+
+    static MapModel& getInstance();
+    MapModel();
+
+    const MapInfo& getMap() const { return *map_; }
+    int getMapUID() const { return map_->getMapUID(); }
+    int getMapFileID() const { return map_->getMapFileID(); }
+    const std::string& getMapDesc() const { return map_->getMapDesc(); }
+    Size getPixelSize() const;
+    bool getIsMapPointCanPass(int x, int y) const { return map_->canPass({x, y}); }
+    /// The middle of the cell.
+    static Vec2 convertGirdPosToPixelPos(Cell cell);
+    static Cell convertPixelPosToGridPos(Vec2 point);
+    /// What the screen shows, in map pixels: the player stands in its middle, as far as the map's edges
+    /// allow.
+    Rect getView() const;
+
+    /// The player's own unit, which is not among `getActors`.
+    Actor& getPlayer() const { return *player_; }
+    const Actors& getActors() const { return actors_; }
+    /// The player's too.
+    Ref<Actor> lookupActor(int64_t objID) const;
+    Ref<Actor> lookupMonsterModel(int64_t objID) const;
+    /// The nearest living unit of that kind within `cells` of the player; with a name, only of that name.
+    Ref<Actor> findNearest(UnitKind kind, int cells, std::string_view name = {}) const;
+    Actors getNpcList() const;
+    std::string getNpcNameWithObjID(int64_t objID) const;
+    /// The players within `cells` of the unit `centre`, the main player among them, but not `except`.
+    std::vector<int64_t> findAllPlayerIDVec(int64_t centre, int cells, int64_t except) const;
+    /// Name, level, job and guild of each other player, joined by "|".
+    std::vector<std::string> getNearbyPlayers() const;
+
+    /// Takes one step, and tells the server.
+    void walkPlayerTo(Cell cell);
+
+    /// What a unit shows has changed: its health, its names, or whether it lives.
+    Signal<const Actor&> actorChanged;
+
+private:
+    template <class M, class F>
+    void keepActor(ServerMsgID id, F change);
+    void enterMap(const SM_MapInfo& message);
+    void add(const SM_Appear& appearance);
+    void remove(int64_t objID);
+    void correctPlayer(const SM_Walk& message);
+    void announcePosition();
+
+    Ref<MapInfo> map_ = MapInfo::create();
+    Ref<Actor> player_;
+    Actors actors_;
+    bool wasSafe_ = false;
+};
