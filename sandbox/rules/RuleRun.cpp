@@ -44,9 +44,14 @@ std::vector<Json::Member> RuleRun::writesOf(const Json& verb) {
     return writes;
 }
 
-RuleRun::Outcome RuleRun::runNamingFaults() try { return run(); } catch (const Error& error) {
-    throw Error(
-        fmt::format("{}.json, rule on {}: {}", rule_.area->name, rule_.body["on"].dump(), error.what()));
+RuleRun::Outcome RuleRun::runNamingFaults() {
+    try {
+        return run();
+    } catch (const Error& error) {
+        if (!rule_.body.has("on")) throw;  // it stands in no file
+        throw Error(
+            fmt::format("{}.json, rule on {}: {}", rule_.area->name, rule_.body["on"].dump(), error.what()));
+    }
 }
 
 RuleRun::Outcome RuleRun::run() {
