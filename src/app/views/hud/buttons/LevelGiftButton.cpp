@@ -1,0 +1,55 @@
+#include "app/views/hud/buttons/LevelGiftButton.h"
+
+#include <algorithm>
+
+#include "app/Game_UserDefault.h"
+#include "app/SharedRecords.h"
+#include "app/views/common/ViewFunctions.h"
+#include "app/views/hud/buttons/HudButton.h"
+#include "app/views/stage/UIRootView.h"
+
+namespace {
+
+Json levelBuyCache() {
+    return g_gameConfCache()["levelBuy"];
+}
+
+/// The gifts on offer, the highest rank first.
+Json currentGifts(const Json& cache) {
+    std::vector<Json> gifts;
+    for (const Json& offer : cache["curInfo"]) gifts.push_back(cache[offer["id"].asText()]);
+    std::ranges::stable_sort(gifts, std::ranges::greater{}, [](const Json& gift) { return gift["rankid"].asInt(); });
+
+    Json list = Json::array();
+    for (const Json& gift : gifts) list.push(gift);
+    return list;
+}
+
+}  // namespace
+
+void LevelGiftButton::onEnter() {
+    Features& features = Features::getInstance();
+    features.addOpener(PanelID::LevelGiftExPanel, guarded(&LevelGiftButton::onClick_LevelBuy));
+    features.addAction("MainUIView.changeLevelBuyStatus",
+                       guarded([this](const Json& show) { changeLevelBuyStatus(show.asBool()); }));
+}
+
+void LevelGiftButton::changeLevelBuyStatus(bool show) {
+    Node& button = root().find("btn_levelBuy");
+    showInRow(button, show);
+    game_setHasNewWidget(button, levelBuyCache()["curInfo"].findBy("bhavelooked", false).present());
+}
+
+void LevelGiftButton::onClick_LevelBuy() {
+    const Json cache = levelBuyCache();
+    if (cache.present()) Game_UserDefault::set("levelBuy_hasNewItem", 0);
+    changeLevelBuyStatus(true);
+
+    const Json gifts = currentGifts(cache);
+    if (gifts.empty()) return;
+    if (Node* open = UIRootView::getDisCountView()) {
+        open->setVisible(true);
+    } else {
+        UIRootView::addDiscountView(Features::getInstance().createView("Widget_LevelBuy_New", gifts));
+    }
+}

@@ -1,0 +1,100 @@
+#include "app/views/hud/pushes/ScreenEffects.h"
+
+#include <fmt/core.h>
+
+#include "app/Features.h"
+#include "app/views/common/Effects.h"
+#include "app/views/common/Placing.h"
+#include "app/views/stage/UIRootView.h"
+#include "engine/scene/Director.h"
+#include "engine/services/Url.h"
+#include "engine/text/AtlasLabel.h"
+#include "engine/text/Label.h"
+#include "engine/theme/Theme.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/WebView.h"
+#include "protocol/UiEnums.h"
+#include "protocol/functions/Activities.h"
+#include "protocol/functions/Bosses.h"
+#include "protocol/functions/Dungeons.h"
+#include "protocol/functions/Shell.h"
+
+namespace {
+
+constexpr int kHiddenBossBanner = 5;
+constexpr int kWebPageZ = 100;
+
+Ref<Node> createBanner(const Json& record) {
+    return Features::getInstance().createView("ScShowAni", record);
+}
+
+void showFlowers(const Json& effectID) {
+    const std::optional<int> number = effectID.toInt();
+    if (!number || effectID != *number) return;
+    const Ref<Node> flowers = createTimeline_autoRmoveSelf(fmt::format("csb/Animation/flowers/flowers_{}.csb", *number));
+    UIRootView::addFlowerEffectView(flowers);
+    if (flowers) flowers->centerInParent();
+}
+
+void showUiEffect(const Json& effect) {
+    if (!effect.isTable()) return;
+    if (Node* standing = UIRootView::getFlowerEffectView()) standing->removeFromParent();
+    const Json type = effect["effecttype"];
+    if (type == UI_fullScreenEffect_FunctionID::UI_SCREEN_EFFECT_FLOWER) showFlowers(effect["effectid"]);
+    if (type == UI_fullScreenEffect_FunctionID::UI_SCREEN_EFFECT_BOSSTIP) {
+        UIRootView::addFlowerEffectView(createBanner(effect));
+    }
+}
+
+void showHiddenBoss() {
+    UIRootView::addFlowerEffectView(createBanner(Json::object({{"effectid", kHiddenBossBanner}})));
+}
+
+void showPitBoss(const Json& banner) {
+    if (banner.isTable()) UIRootView::addGeneralView(createBanner(banner));
+}
+
+void showSecretNumber(Sprite& sprite, const Json& number) {
+    const std::string picture = fmt::format("ui_secret_number_{}.png", number.asInt(1));
+    if (Theme::getInstance().hasPicture(picture)) sprite.setPicture(picture);
+}
+
+void showHiddenMap(const Json& map) {
+    if (!map.isTable()) return;
+    const Ref<Node> effect = createTimeline_autoRmoveSelf("csb/Animation/Effect_yingbidalu/Effect_yingbidalu.csb");
+    showSecretNumber(effect->find<Sprite>("ui_secret_word_06_3"), map["idx"]);
+    showSecretNumber(effect->find<Sprite>("ui_secret_word_06_3_0"), map["mapidx"]);
+    effect->find<AtlasLabel>("AtlasLabel_CombatScore_0_0").setString(Json(map["droprate"].asReal(1)).asText());
+    UIRootView::addGeneralView(effect);
+}
+
+Node& playOnHud(std::string_view file) {
+    return UIRootView::getMainUIView()->addChild(createTimeline_autoRmoveSelf(file));
+}
+
+void showDungeonWarning(const Json& warning) {
+    if (!warning.has("waring")) return;
+    const Node& effect = playOnHud("csb/Animation/fubenweixian/fubenweixian.csb");
+    effect.find<Label>("mojie_weixian_di_1/Text_1").setString(warning["waring"].asText());
+}
+
+void openWebPage(const Json& request) {
+    const std::string url = request["url"].asText();
+    if (!Url::isWeb(url)) return;
+    Node& page = Director::getInstance().getRunningScene()->addLayout("mainUIView/webPage", kWebPageZ);
+    page.find<WebView>("web").loadURL(url);
+    page.find("btn_close").onClick(Sound::Close, page.guarded(&Node::removeFromParent));
+}
+
+}  // namespace
+
+void installScreenEffects(Features& features) {
+    features.addPushedView(ModuleID::MODULE_ID_UI, MODULE_UI_FUNCTION_ID::SHOW_UI_EFFECT, &showUiEffect);
+    features.addPushedView(ModuleID::MODULE_ID_UI, MODULE_UI_FUNCTION_ID::OPEN_WEB_URL, &openWebPage);
+    features.addPushedView(ModuleID::MODULE_ID_ACTIVITY_SINGLEBOSS, MODULE_ACTIVITY_SINGLE_BOSS_FUNCTION::TRIGGER_HIDE, &showHiddenBoss);
+    features.addPushedView(ModuleID::MODULE_ID_SINGLECOPY, SINGLECOPY_FUNCID::FUNC_PIT_BOSS_TIPSHOW, &showPitBoss);
+    features.addPushedView(ModuleID::MODULE_ID_HIDE_MAP, HIDEMAP_FUNC_ID::FUN_SHOW_EFFECT, &showHiddenMap);
+    features.addPushedView(ModuleID::MODULE_ID_GROUPCOPY, GROUPCOPY_FUNCID::FUNC_WARNING_INFO, &showDungeonWarning);
+    features.addPushedView(ModuleID::MODULE_ID_PVP_RANKING, PVP_RANKING_FUNCID::FUNC_ID_SHOW_PVP_COUNTDOWN,
+                           [] { playOnHud("csb/Arena/ArenaCountDown.csb"); });
+}
