@@ -1,5 +1,21 @@
 #include "app/views/hud/MainUIView.h"
 
+#include "app/views/hud/ClientTips.h"
+#include "app/views/hud/TempPrizeInfo.h"
+#include "app/views/hud/buttons/ChargeGroup.h"
+#include "app/views/hud/buttons/EntryOffers.h"
+#include "app/views/hud/buttons/HotActivityButtons.h"
+#include "app/views/hud/buttons/LevelGiftButton.h"
+#include "app/views/hud/buttons/LimitBuyAdvert.h"
+#include "app/views/hud/buttons/MainMenu.h"
+#include "app/views/hud/buttons/TreasureBowlButton.h"
+#include "app/views/hud/buttons/UpperGroup.h"
+#include "app/views/hud/buttons/WishLampButton.h"
+#include "app/views/hud/pushes/ServerButtons.h"
+#include "app/views/hud/pushes/ServerRequests.h"
+#include "core/Requests.h"
+#include "protocol/functions/Heroes.h"
+#include "protocol/functions/Shell.h"
 #include "app/ShellState.h"
 #include "app/views/hud/pushes/PushedViews.h"
 #include "app/views/stage/UIRootView.h"
@@ -44,17 +60,23 @@ MainUIView* MainUIView::getInstance() {
 void MainUIView::onEnter() {
     Theme::getInstance().loadSpriteSheet("image/ui_dulk/ui_pet.plist");
     Theme::getInstance().loadSpriteSheet("emoji/emoji.plist");
+    JsonMsg_postToGameServer(ModuleID::MODULE_ID_HERO_RANK, HERO_RANK_FUNCID::FUNC_UPDATE_MULTI_HEROS_RANK_INFO);
+    Features::getInstance().run("Model_SNS_Team.enterGame");
+
     root_ = addLayout("csb/mainUIView/MainUIView.csb").find("rootPanel");
     addChild(folding_);
     fillSlots();
     addChat();
+    addButtons();
     addComponents();
+    JsonMsg_postToGameServer(ModuleID::MODULE_ID_FLYINGSHOES, MODULE_FLYINGSHOES_FUNCTION::SEND_QUERYINFO, Json::object());
 
     View_Guide::onEnter_GuideView(kGuideViewName);
     View_Guide::registerGuideWidget_click(*this, "guide_welcome", "test");
 }
 
 void MainUIView::onExit() {
+    Features::getInstance().run("Model_SNS_Team.exitGame");
     View_Guide::unregisterAllGuideFloatPanelEntry();
     View_Guide::onExit_GuideView(kGuideViewName);
 }
@@ -84,7 +106,24 @@ void MainUIView::addChat() {
     }
 }
 
+void MainUIView::addButtons() {
+    add<MainMenu>();
+    add<ChargeGroup>();
+    add<UpperGroup>();
+    add<TreasureBowlButton>();
+    add<WishLampButton>();
+    add<LevelGiftButton>();
+    add<LimitBuyAdvert>();
+    add<EntryOffers>();
+    registerHotActivityButtons();
+}
+
 void MainUIView::addComponents() {
     add<PanelOpening>();
     add<PushedViews>();
+    add<ClientTips>();
+    add<TempPrizeInfo>();
+    add<ServerButtons>();
+    add<ServerRequests>();
+    addChild(progressBar_);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/views/hud/pushes/ServerProgressBar.h"
 #include "app/views/hud/HudFolding.h"
 #include "app/views/hud/PanelOpening.h"
 #include "app/views/stage/View.h"
@@ -22,6 +23,8 @@ public:
     void switchOpEx(bool show) { folding_->switchOpEx(show); }
     /// Brings the button groups and the task panel back, or clears the screen of them.
     void swtichGameStageShowStatusEx(bool show) { folding_->swtichGameStageShowStatusEx(show); }
+    /// Whether the server's timed progress bar is up.
+    bool isDrinking() const { return progressBar_->isDrinking(); }
 
 protected:
     void onEnter() override;
@@ -32,8 +35,10 @@ private:
     Ref<Node> addMainUIPanel(std::string_view slotName, std::string_view panelName);
     void fillSlots();
     void addChat();
+    void addButtons();
     void addComponents();
 
     Ref<Node> root_;
     Ref<HudFolding> folding_ = make<HudFolding>();
+    Ref<ServerProgressBar> progressBar_ = make<ServerProgressBar>();
 };

@@ -1,5 +1,7 @@
 #include "app/views/hud/PanelOpening.h"
 
+#include "app/views/hud/MainUIView.h"
+#include "app/views/hud/buttons/HudButton.h"
 #include "app/NotifyCenter.h"
 #include "app/ShellState.h"
 #include "app/views/common/boxes/LessResDialog.h"
@@ -33,6 +35,9 @@ void runOpener(PanelID panel, PanelRequest request) {
     if (followsTip) request.guideMode = kFloatTipGuideMode;
     Features::getInstance().opener(panel)(request);
     if (followsTip) View_Guide::removeGuideFloatPanelByPath(kHeroFloatTip);
+    if (const MainUIView* hud = MainUIView::getInstance(); hud && panel == PanelID::NewActivityManagerYBPanel) {
+        hideBubble(hud->find("Button_greatReward/layout_supreme_tips"));
+    }
 
     for (const auto& [traced, action] : kTracedPanels) {
         if (traced == panel) PanelOpening::traceAction(action);

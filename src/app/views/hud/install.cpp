@@ -1,8 +1,10 @@
 #include "app/views/hud/install.h"
 
+#include "app/views/hud/pushes/ScreenEffects.h"
 #include "app/Features.h"
 #include "app/views/hud/MainUIView.h"
 
 void installHud(Features& features) {
     features.addView<MainUIView>("MainUIView");
+    installScreenEffects(features);
 }

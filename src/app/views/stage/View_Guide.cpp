@@ -124,6 +124,22 @@ void View_Guide::relayoutWidgetByWidget(Node& row) {
     Model_ModuleSwitch::relayoutRow(row);
 }
 
+void View_Guide::setGuideClickHandler(Node& button, Callback<Ref<Node>()> guide_click_handler) {
+    View_Guide* view = getInstance();
+    if (!view) return;
+    std::erase_if(view->clickHandlers_, [&](const auto& entry) { return !entry.first || entry.first.is(button); });
+    view->clickHandlers_.emplace_back(button, std::move(guide_click_handler));
+}
+
+Ref<Node> View_Guide::runGuideClickHandler(const Node& button) {
+    if (const View_Guide* view = getInstance()) {
+        for (const auto& [owner, handler] : view->clickHandlers_) {
+            if (owner.is(button)) return handler();
+        }
+    }
+    return nullptr;
+}
+
 void View_Guide::bindGuideButton(Node& button) {
     if (View_Guide* view = getInstance()) view->showTapHint(button);
 }

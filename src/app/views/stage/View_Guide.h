@@ -62,6 +62,11 @@ public:
     static void setRelayoutCallBack(Node& row, Callback<> relayoutCallBack);
     static void relayoutWidgetByWidget(Node& row);
 
+    /// What a guide may run in place of a tap on `button`. It gives the floating menu that it opened, if any.
+    static void setGuideClickHandler(Node& button, Callback<Ref<Node>()> guide_click_handler);
+    /// Runs the button's handler. Null when it has none, or that opened no menu.
+    static Ref<Node> runGuideClickHandler(const Node& button);
+
     /// The widget of the guide `tag` (the running one when empty), or else the common one of that name.
     Ref<Node> getGuideWidget(std::string_view name, std::string_view tag = {}) const;
     Ref<Node> getGuideHitWidget(std::string_view tag, std::string_view name) const;
@@ -92,6 +97,7 @@ private:
     std::map<std::string, Widgets, std::less<>> guideWidget_;
     Widgets floatAnchors_;
     std::vector<std::pair<Weak<Node>, Callback<>>> relayoutCallBacks_;
+    std::vector<std::pair<Weak<Node>, Callback<Ref<Node>()>>> clickHandlers_;
     std::vector<std::string> viewList_;
     std::set<std::string> guideEvent_;
 };

@@ -1,5 +1,6 @@
 #include "app/views/hud/buttons/UpperGroup.h"
 
+#include "app/views/common/floating/FloatMenuPanel.h"
 #include "app/ClientPanel.h"
 #include "app/models/CrossServerCache.h"
 #include "app/models/DungeonCache.h"
@@ -39,6 +40,14 @@ void openServerMerge() {
     } else {
         PanelOpening::doAction_gotoView(ClientPanel::HeFuActivity);
     }
+}
+
+void bindFloatMenu(Node& button) {
+    const auto showMenu = button.guarded([weak = Weak<Node>(button)]() -> Ref<Node> {
+        return FloatMenuPanel::showFloatMenuPanel(*weak.lock());
+    });
+    button.onClick(Sound::Tab, showMenu);
+    View_Guide::setGuideClickHandler(button, showMenu);
 }
 
 std::vector<HudButton> foldButtons() {
@@ -187,6 +196,8 @@ void UpperGroup::onEnter() {
     group.find("Button_Fold").onClick(Sound::Tab, guarded([this] { setUnfolded(false); }));
     group.find("Button_Unfold").onClick(Sound::Tab, guarded([this] { setUnfolded(true); }));
     group.find("Button_hefu").onClick(Sound::Tab, &openServerMerge);
+    bindFloatMenu(group.find("Button_treasure"));
+    bindFloatMenu(group.find("Button_singleChallenge"));
     View_Guide::registerCommonGuideWidget(group, "upperButtonGroupNode");
 }
 

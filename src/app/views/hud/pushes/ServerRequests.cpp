@@ -1,5 +1,6 @@
 #include "app/views/hud/pushes/ServerRequests.h"
 
+#include "app/models/GameServerInfo.h"
 #include "app/NotifyCenter.h"
 #include "app/views/hud/MainUIView.h"
 #include "app/views/stage/UIRootView.h"
@@ -32,6 +33,9 @@ void ServerRequests::onUiRequest(FuncID function, const Json& data) {
             break;
         case FUN_SHOW_ACTIVITY_PANEL:
             if (data.isTable() && !View_Guide::isGuide()) hud().swtichGameStageShowStatusEx(data["flag"] == 1);
+            break;
+        case QUERY_SERVER_OPEN_DAY:
+            if (data.has("openday")) GameServerInfo::getInstance().openDays = data["openday"].asInt();
             break;
         default:
             break;
