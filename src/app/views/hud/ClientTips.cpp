@@ -13,10 +13,12 @@ Json paramOf(const SM_MobileClientTip& tip, size_t index) {
 }
 
 void openPanelByTip(const SM_MobileClientTip& tip) {
-    const Json panel = paramOf(tip, 0), frame = paramOf(tip, 1), keepOthers = paramOf(tip, 2), extra = paramOf(tip, 3);
+    const Json panel = paramOf(tip, 0), frame = paramOf(tip, 1), keepOthers = paramOf(tip, 2),
+               extra = paramOf(tip, 3);
     // The negative identifiers are the client's own.
     if (panel.asInt() <= 0) return;
-    PanelOpening::doAction_gotoView(panel.as<PanelID>(), {.frameID = frame.toInt(), .extParam = extra.toInt()},
+    PanelOpening::doAction_gotoView(panel.as<PanelID>(),
+                                    {.frameID = frame.toInt(), .extParam = extra.toInt()},
                                     {.isCloseOtherDlg = keepOthers == 0, .exStrInfo = tip.getStrParam()});
 }
 
@@ -33,17 +35,16 @@ void ClientTips::onClientTip(const SM_MobileClientTip& tip) const {
     switch (tip.getTipType()) {
         case TipsType::addSkill:
             if (subject.asInt() == 0) return;
-            return UIRootView::addGainMagicView(features.createView("GainMagicView", Json::object({{"magicID", subject}})));
+            return UIRootView::addGainMagicView(
+                features.createView("GainMagicView", Json::object({{"magicID", subject}})));
         case TipsType::addEquip:
-            return features.run("GainEquipView.open", Json::object({{"itemID", subject}, {"itemType", paramOf(tip, 1)}}));
-        case TipsType::openPanel:
-            return openPanelByTip(tip);
+            return features.run("GainEquipView.open",
+                                Json::object({{"itemID", subject}, {"itemType", paramOf(tip, 1)}}));
+        case TipsType::openPanel: return openPanelByTip(tip);
         case TipsType::closePanel:
             return postKivMsg(LocalMsgID::LM_KIV_ACTION_CLOSE_PANEL, Json::object({{"panelID", subject}}));
-        case TipsType::attack:
-            return showAttackTips();
-        default:
-            return;
+        case TipsType::attack: return showAttackTips();
+        default: return;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/views/hud/MainUIView.h"
 
+#include "app/ShellState.h"
 #include "app/views/hud/ClientTips.h"
 #include "app/views/hud/TempPrizeInfo.h"
 #include "app/views/hud/buttons/ChargeGroup.h"
@@ -11,17 +12,16 @@
 #include "app/views/hud/buttons/TreasureBowlButton.h"
 #include "app/views/hud/buttons/UpperGroup.h"
 #include "app/views/hud/buttons/WishLampButton.h"
+#include "app/views/hud/pushes/PushedViews.h"
 #include "app/views/hud/pushes/ServerButtons.h"
 #include "app/views/hud/pushes/ServerRequests.h"
-#include "core/Requests.h"
-#include "protocol/functions/Heroes.h"
-#include "protocol/functions/Shell.h"
-#include "app/ShellState.h"
-#include "app/views/hud/pushes/PushedViews.h"
 #include "app/views/stage/UIRootView.h"
 #include "app/views/stage/View_Guide.h"
+#include "core/Requests.h"
 #include "engine/theme/Theme.h"
 #include "protocol/UiEnums.h"
+#include "protocol/functions/Heroes.h"
+#include "protocol/functions/Shell.h"
 
 namespace {
 
@@ -60,7 +60,8 @@ MainUIView* MainUIView::getInstance() {
 void MainUIView::onEnter() {
     Theme::getInstance().loadSpriteSheet("image/ui_dulk/ui_pet.plist");
     Theme::getInstance().loadSpriteSheet("emoji/emoji.plist");
-    JsonMsg_postToGameServer(ModuleID::MODULE_ID_HERO_RANK, HERO_RANK_FUNCID::FUNC_UPDATE_MULTI_HEROS_RANK_INFO);
+    JsonMsg_postToGameServer(ModuleID::MODULE_ID_HERO_RANK,
+                             HERO_RANK_FUNCID::FUNC_UPDATE_MULTI_HEROS_RANK_INFO);
     Features::getInstance().run("Model_SNS_Team.enterGame");
 
     root_ = addLayout("csb/mainUIView/MainUIView.csb").find("rootPanel");
@@ -69,7 +70,8 @@ void MainUIView::onEnter() {
     addChat();
     addButtons();
     addComponents();
-    JsonMsg_postToGameServer(ModuleID::MODULE_ID_FLYINGSHOES, MODULE_FLYINGSHOES_FUNCTION::SEND_QUERYINFO, Json::object());
+    JsonMsg_postToGameServer(ModuleID::MODULE_ID_FLYINGSHOES, MODULE_FLYINGSHOES_FUNCTION::SEND_QUERYINFO,
+                             Json::object());
 
     View_Guide::onEnter_GuideView(kGuideViewName);
     View_Guide::registerGuideWidget_click(*this, "guide_welcome", "test");

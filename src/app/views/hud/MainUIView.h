@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/views/hud/pushes/ServerProgressBar.h"
 #include "app/views/hud/HudFolding.h"
 #include "app/views/hud/PanelOpening.h"
+#include "app/views/hud/pushes/ServerProgressBar.h"
 #include "app/views/stage/View.h"
 
 /// The interface that stands over the world. It loads the layout, fills its slots with the views that

@@ -1,11 +1,11 @@
 #include "app/views/hud/PanelOpening.h"
 
-#include "app/views/hud/MainUIView.h"
-#include "app/views/hud/buttons/HudButton.h"
 #include "app/NotifyCenter.h"
 #include "app/ShellState.h"
 #include "app/views/common/boxes/LessResDialog.h"
 #include "app/views/common/boxes/MessageBoxView.h"
+#include "app/views/hud/MainUIView.h"
+#include "app/views/hud/buttons/HudButton.h"
 #include "app/views/stage/View_Guide.h"
 #include "core/Requests.h"
 #include "protocol/PanelID.h"
@@ -35,7 +35,8 @@ void runOpener(PanelID panel, PanelRequest request) {
     if (followsTip) request.guideMode = kFloatTipGuideMode;
     Features::getInstance().opener(panel)(request);
     if (followsTip) View_Guide::removeGuideFloatPanelByPath(kHeroFloatTip);
-    if (const MainUIView* hud = MainUIView::getInstance(); hud && panel == PanelID::NewActivityManagerYBPanel) {
+    if (const MainUIView* hud = MainUIView::getInstance();
+        hud && panel == PanelID::NewActivityManagerYBPanel) {
         hideBubble(hud->find("Button_greatReward/layout_supreme_tips"));
     }
 

@@ -3,7 +3,6 @@
 #include "app/views/common/money/ScrollNumLabel.h"
 #include "app/views/hud/HudComponent.h"
 
-
 class SM_IntValueChanged;
 
 /// The overlay that counts a prize while the player gathers it.

@@ -1,8 +1,8 @@
 #include "app/views/hud/install.h"
 
-#include "app/views/hud/pushes/ScreenEffects.h"
 #include "app/Features.h"
 #include "app/views/hud/MainUIView.h"
+#include "app/views/hud/pushes/ScreenEffects.h"
 
 void installHud(Features& features) {
     features.addView<MainUIView>("MainUIView");

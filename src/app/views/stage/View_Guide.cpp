@@ -127,7 +127,8 @@ void View_Guide::relayoutWidgetByWidget(Node& row) {
 void View_Guide::setGuideClickHandler(Node& button, Callback<Ref<Node>()> guide_click_handler) {
     View_Guide* view = getInstance();
     if (!view) return;
-    std::erase_if(view->clickHandlers_, [&](const auto& entry) { return !entry.first || entry.first.is(button); });
+    std::erase_if(view->clickHandlers_,
+                  [&](const auto& entry) { return !entry.first || entry.first.is(button); });
     view->clickHandlers_.emplace_back(button, std::move(guide_click_handler));
 }
 

@@ -35,7 +35,8 @@ void EntryOffers::onEnter() {
 }
 
 void EntryOffers::listenForBubbles() {
-    onReply(ModuleID::MODULE_ID_UI, MODULE_UI_FUNCTION_ID::FUN_SHOW_MODULE_TIP, guarded([this](const Json& tip) {
+    onReply(ModuleID::MODULE_ID_UI, MODULE_UI_FUNCTION_ID::FUN_SHOW_MODULE_TIP,
+            guarded([this](const Json& tip) {
                 if (tip["flag"].asBool() && tip["ModuleID"] == ModuleID::MODULE_ID_DAY_LIMIT_BUY) {
                     popBubble(root().find("Button_greatReward/layout_supreme_tips"));
                 }
@@ -66,9 +67,10 @@ void EntryOffers::showLimitedEvents(const Json& events) const {
 void EntryOffers::showOpenServerIcon() const {
     const Json config = MainPlayerModelEx::getInstance().offers().getNewOpenServerRechargeBaseData();
     if (config.absent()) return;
-    root().find<Button>("Button_greatReward").setPicture(config["IsOpenServerFlag"].asBool()
-                        ? "ui_mainView_icon_OpenServiceActivity_01.png"
-                        : "ui_mainView_icon_OpenServiceActivity_02.png");
+    root()
+        .find<Button>("Button_greatReward")
+        .setPicture(config["IsOpenServerFlag"].asBool() ? "ui_mainView_icon_OpenServiceActivity_01.png"
+                                                        : "ui_mainView_icon_OpenServiceActivity_02.png");
 }
 
 void EntryOffers::onLimitGift(const Json& gift) {
@@ -89,5 +91,8 @@ void EntryOffers::tickLimitGift() {
 }
 
 void EntryOffers::showLimitGiftTime() const {
-    root().find(kLimitGiftButton).find<Label>("text_limit").setString(Time_sencondToDDHHMMSS(limitGiftSeconds_));
+    root()
+        .find(kLimitGiftButton)
+        .find<Label>("text_limit")
+        .setString(Time_sencondToDDHHMMSS(limitGiftSeconds_));
 }

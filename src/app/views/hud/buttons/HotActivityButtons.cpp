@@ -18,16 +18,23 @@ struct Reminder {
 constexpr Reminder kReminders[] = {
     {ConstBtnId::ACTION_NOTIFY_HERO_UPGRADE, 2, Module_Switch_ID::HERO, "", "HeroView.checkShowHeroByLevel"},
     {ConstBtnId::ACTION_NOTIFY_HERO_TRAIN, 3, Module_Switch_ID::HERO, "", "HeroView.checkShowHeroByTrainLv"},
-    {ConstBtnId::ACTION_NOTIFY_HIDE_MAP, 1, Module_Switch_ID::MODULE_SWITCH_HIDEMAP, {}, "HideMapView.checkCanShowHideMap"},
+    {ConstBtnId::ACTION_NOTIFY_HIDE_MAP,
+     1,
+     Module_Switch_ID::MODULE_SWITCH_HIDEMAP,
+     {},
+     "HideMapView.checkCanShowHideMap"},
 };
 
 }  // namespace
 
 void registerHotActivityButtons() {
     for (const Reminder& reminder : kReminders) {
-        const Json info = Json::object(
-            {{"caption", reminder.caption}, {"effect", 1}, {"ico", reminder.icon}, {"moduleid", reminder.module}});
+        const Json info = Json::object({{"caption", reminder.caption},
+                                        {"effect", 1},
+                                        {"ico", reminder.icon},
+                                        {"moduleid", reminder.module}});
         HotActivities::getInstance().registerHotActivityButton(
-            reminder.buttonID, info, unowned([test = reminder.test] { return Features::getInstance().test(test); }));
+            reminder.buttonID, info,
+            unowned([test = reminder.test] { return Features::getInstance().test(test); }));
     }
 }

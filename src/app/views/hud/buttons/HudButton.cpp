@@ -36,7 +36,8 @@ Node& addButtonGroup(Node& slot, std::string_view layout) {
 }
 
 void registerRedDots(Node& button, const std::vector<RedDot>& redDots) {
-    for (const RedDot& dot : redDots) HotPoints::getInstance().registerHotPointWidget(dot.panel, button, dot.test);
+    for (const RedDot& dot : redDots)
+        HotPoints::getInstance().registerHotPointWidget(dot.panel, button, dot.test);
 }
 
 void wireButtons(const Node& group, const std::vector<HudButton>& rows, const Callback<>& repack) {

@@ -18,7 +18,8 @@ Json levelBuyCache() {
 Json currentGifts(const Json& cache) {
     std::vector<Json> gifts;
     for (const Json& offer : cache["curInfo"]) gifts.push_back(cache[offer["id"].asText()]);
-    std::ranges::stable_sort(gifts, std::ranges::greater{}, [](const Json& gift) { return gift["rankid"].asInt(); });
+    std::ranges::stable_sort(gifts, std::ranges::greater{},
+                             [](const Json& gift) { return gift["rankid"].asInt(); });
 
     Json list = Json::array();
     for (const Json& gift : gifts) list.push(gift);

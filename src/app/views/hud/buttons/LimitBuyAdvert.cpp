@@ -38,7 +38,8 @@ void LimitBuyAdvert::onChange(const Json& change) {
     if (!change.has("buydata")) return;
     for (const Json& entry : goods) {
         if (isSoldOut(entry["id"], change["buydata"])) continue;
-        canBuyLimitInfo_.push_back({entry["advertisement"].asText(), std::max(entry["stayseconds"].asInt(), 0)});
+        canBuyLimitInfo_.push_back(
+            {entry["advertisement"].asText(), std::max(entry["stayseconds"].asInt(), 0)});
     }
     if (change["endLeftTime"].asInt() <= 0) return;
 
@@ -60,8 +61,8 @@ void LimitBuyAdvert::tick() {
 
     bubble_->find<Label>("txt_tips").setString(canBuyLimitInfo_[*current].text);
     bubble_->stopAllActions();
-    bubble_->runAction(
-        act::sequence({act::fadeIn(kFadeInSeconds), act::delay(kStaySeconds), act::fadeOut(kFadeOutSeconds)}));
+    bubble_->runAction(act::sequence(
+        {act::fadeIn(kFadeInSeconds), act::delay(kStaySeconds), act::fadeOut(kFadeOutSeconds)}));
 }
 
 void LimitBuyAdvert::advanceSale() {

@@ -54,7 +54,11 @@ std::vector<HudButton> menuButtons() {
                      {TitlePanel, "TitleInfoView.showRedPoint"},
                      {HPMPStrengthPanel, "HPMPStrengthView.showRedPoint"},
                      {InnerStrengthPanel, "innerStrengthView.showRedPoint"}},
-         .guides = {{"guide_title"}, {"guide_wing"}, {"guide_neigong"}, {"guide_mingge"}, {"guide_meridian", "open_view"}}},
+         .guides = {{"guide_title"},
+                    {"guide_wing"},
+                    {"guide_neigong"},
+                    {"guide_mingge"},
+                    {"guide_meridian", "open_view"}}},
         {.name = "Button_weaponSoul",
          .opens = PowerSoulPanel,
          .redDots = {{PowerSoulPanel, [] { return model().weaponSoul().getButtonRedFlag(); }}},
@@ -117,9 +121,13 @@ std::vector<HudButton> menuButtons() {
                      {EquipShengxingPanel, "Widget_Equip_shengxing.hasNewPoint"},
                      EquipRandomAbilityPanel,
                      SuperPowerWeaponPanel},
-         .switches = {Switch::EQUIPSTRENGTH, Switch::ADDLUCK, Switch::WEAPON_SOUL, Switch::EQUIP_RANDOM_ABILITY,
-                      Switch::Equip_ShengXing},
-         .guides = {{"guide_strongthen", "open_view"}, {"guide_bless", "open_view"}, {"guide_zhuling"}, {"guide_xilian"}, {"guide_shengxing"}}},
+         .switches = {Switch::EQUIPSTRENGTH, Switch::ADDLUCK, Switch::WEAPON_SOUL,
+                      Switch::EQUIP_RANDOM_ABILITY, Switch::Equip_ShengXing},
+         .guides = {{"guide_strongthen", "open_view"},
+                    {"guide_bless", "open_view"},
+                    {"guide_zhuling"},
+                    {"guide_xilian"},
+                    {"guide_shengxing"}}},
         {.name = "Button_hero",
          .opens = HeroPanel,
          .redDots = {{HeroPanel, "HeroView.hasNew"}},
@@ -149,10 +157,11 @@ void MainMenu::setupUI_mainmenuSwitchButton(Node& button, bool characterOnly) {
                              LuckDropStonePanel});
     if (characterOnly) return;
 
-    registerRedDots(button, {HeroPanel, SNSButton, MainPlayerSkillPanel, StrengthenPanel, EquipRandomAbilityPanel,
-                             PowerSoulPanel, FashionWearPanel, RelatePanel, GuildView, PetPanel, GemMountingPanel,
-                             RunePanel});
-    registerRedDots(button, {{SuperPowerWeaponPanel, [] { return model().weaponSoul().superPowerRedPoint(); }}});
+    registerRedDots(button, {HeroPanel, SNSButton, MainPlayerSkillPanel, StrengthenPanel,
+                             EquipRandomAbilityPanel, PowerSoulPanel, FashionWearPanel, RelatePanel,
+                             GuildView, PetPanel, GemMountingPanel, RunePanel});
+    registerRedDots(button,
+                    {{SuperPowerWeaponPanel, [] { return model().weaponSoul().superPowerRedPoint(); }}});
     button.onClick(Sound::Tab, [] {
         MsgCenter::getInstance().postLocalMsg(LocalMsgID::LM_KIV_ACTION_SWTICHMAINUIVIEW_BOTTOMPANEL);
     });

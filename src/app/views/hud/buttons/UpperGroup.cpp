@@ -1,6 +1,5 @@
 #include "app/views/hud/buttons/UpperGroup.h"
 
-#include "app/views/common/floating/FloatMenuPanel.h"
 #include "app/ClientPanel.h"
 #include "app/models/CrossServerCache.h"
 #include "app/models/DungeonCache.h"
@@ -8,6 +7,7 @@
 #include "app/models/MainPlayerModelEx.h"
 #include "app/models/Model_ModuleSwitch.h"
 #include "app/views/common/Placing.h"
+#include "app/views/common/floating/FloatMenuPanel.h"
 #include "app/views/hud/PanelOpening.h"
 #include "app/views/hud/buttons/HudButton.h"
 #include "app/views/stage/View_Guide.h"
@@ -56,7 +56,8 @@ std::vector<HudButton> foldButtons() {
          .redDots = {SingleCopyPanel, ArenaPanel, {SingleBossHomePanel, "bossParkView.hasNew"}},
          .guides = {{"common", "upperButtonGroupNode_off"}}},
         {.name = "Button_Unfold",
-         .redDots = {ActivityPanel, NewActivityManagerFreePanel, LotteryGoldPanel, LotteryHeroPanel, RandomShopPanel},
+         .redDots = {ActivityPanel, NewActivityManagerFreePanel, LotteryGoldPanel, LotteryHeroPanel,
+                     RandomShopPanel},
          .guides = {{"guide_singleCopy", "btn_switch"},
                     {"guide_pvp_ranking", "btn_switch"},
                     {"guide_exerciseroom", "btn_switch"},
@@ -74,9 +75,17 @@ std::vector<HudButton> activityButtons() {
          .opens = ActivityPanel,
          .redDots = {ActivityPanel},
          .switches = {Switch::MODULE_SWITCH_ACTIVITY_CENTER},
-         .guides = {{"common", "btn_activityCenter"}, {"guide_answer_question"}, {"guide_dixia_duobao"},
-                    {"guide_yanhua"}, {"guide_vlg_duobao"}, {"guide_duobaoqibin"}, {"guide_fengmojindi"},
-                    {"guide_towner"}, {"guide_guaiwugongcheng"}, {"guide_devilDom"}, {"guide_dixia_mine"}}},
+         .guides = {{"common", "btn_activityCenter"},
+                    {"guide_answer_question"},
+                    {"guide_dixia_duobao"},
+                    {"guide_yanhua"},
+                    {"guide_vlg_duobao"},
+                    {"guide_duobaoqibin"},
+                    {"guide_fengmojindi"},
+                    {"guide_towner"},
+                    {"guide_guaiwugongcheng"},
+                    {"guide_devilDom"},
+                    {"guide_dixia_mine"}}},
         {.name = "Button_openServer",
          .opens = NewActivityManagerFreePanel,
          .redDots = {NewActivityManagerFreePanel},
@@ -115,8 +124,13 @@ std::vector<HudButton> offerButtons() {
          .redDots = {FirstRechargePanel},
          .switches = {Switch::FIRSTRECHARGE},
          .bubble = OfferBubble{"layout_levelBuy_tips_0", FirstRechargePanel}},
-        {.name = "btn_kfqt", .opens = OpenServerPanel, .redDots = {OpenServerPanel}, .switches = {Switch::ACTIVITY_OPENSERVER}},
-        {.name = "btn_ttfl", .opens = ClientPanel::RechargeRebate, .switches = {Switch::MODULE_SWITCH_DAY_RECHARGE}},
+        {.name = "btn_kfqt",
+         .opens = OpenServerPanel,
+         .redDots = {OpenServerPanel},
+         .switches = {Switch::ACTIVITY_OPENSERVER}},
+        {.name = "btn_ttfl",
+         .opens = ClientPanel::RechargeRebate,
+         .switches = {Switch::MODULE_SWITCH_DAY_RECHARGE}},
         {.name = "Button_greatReward",
          .opens = NewActivityManagerYBPanel,
          .redDots = {NewActivityManagerYBPanel},
@@ -125,18 +139,22 @@ std::vector<HudButton> offerButtons() {
         {.name = "btn_levelBuy", .opens = LevelGiftExPanel, .guides = {{"guide_levelgiftex"}}},
         {.name = "Button_hefu", .redDots = {CombineServerPanel}},
         {.name = "Button_rechargeBoard", .opens = LimitActivityPanel, .redDots = {LimitActivityPanel}},
-        {.name = "Button_WishLamp", .redDots = {SevenStarPanel}, .switches = {Switch::MODULE_SWITCH_ACTIVITY_CONTINUE_RECHARGE}},
+        {.name = "Button_WishLamp",
+         .redDots = {SevenStarPanel},
+         .switches = {Switch::MODULE_SWITCH_ACTIVITY_CONTINUE_RECHARGE}},
         {.name = "btn_YBReward",
          .opens = OpenServerYBRewardPanel,
          .redDots = {{GoldFightingExchangePanel, &checkGoldFightingRedPoint}},
-         .switches = {Switch::MODULE_SWITCH_ACTIVITY_OPENSERVER_YBREWARD, Switch::MODULE_SWITCH_ITEM_EXCHANGE_YB}},
+         .switches = {Switch::MODULE_SWITCH_ACTIVITY_OPENSERVER_YBREWARD,
+                      Switch::MODULE_SWITCH_ITEM_EXCHANGE_YB}},
     };
 }
 
 std::vector<HudButton> treasureMenu() {
     return {
         {.name = "Button_treasure",
-         .redDots = {LotteryGoldPanel, LotteryHeroPanel, RandomShopPanel, LotteryScoreWeaponSoulPanel, LotteryWeaponSoulPanel},
+         .redDots = {LotteryGoldPanel, LotteryHeroPanel, RandomShopPanel, LotteryScoreWeaponSoulPanel,
+                     LotteryWeaponSoulPanel},
          .switches = {Switch::Treasure},
          .guides = {{"common", "btn_treasure"}}},
         {.name = "Button_lotteryGold",
@@ -175,7 +193,8 @@ std::vector<HudButton> challengeMenu() {
          .guides = {{"guide_pvp_ranking"}}},
         {.name = "Button_EndlessFight",
          .opens = EndlessFightInPanel,
-         .redDots = {{EndlessFightInPanel, [] { return model().endlessTower().EndlessFightIn_hasHotPoint(); }}},
+         .redDots = {{EndlessFightInPanel,
+                      [] { return model().endlessTower().EndlessFightIn_hasHotPoint(); }}},
          .switches = {Switch::MODULE_SWITCH_ENDLESS_FIGHTIN}},
         {.name = "Button_TrainingHouse",
          .opens = ExercisePanel,

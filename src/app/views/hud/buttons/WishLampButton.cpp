@@ -24,9 +24,11 @@ constexpr Vec2 kOffsetFromCenter{50, 86};
 Ref<Action> flyOutAndBack(Vec2 home, Vec2 stop) {
     constexpr double kFlight = 0.3, kSwell = 0.2, kStay = 10, kEaseRate = 0.5;
     constexpr float kSwollen = 1.5f;
-    const auto out = act::spawn({act::moveTo(kFlight, stop),
-                                 act::sequence({act::scaleTo(kSwell, kSwollen), act::scaleTo(kFlight - kSwell, 1)})});
-    const auto back = act::easeIn(act::spawn({act::moveTo(kFlight, home), act::scaleTo(kFlight, 0)}), kEaseRate);
+    const auto out =
+        act::spawn({act::moveTo(kFlight, stop),
+                    act::sequence({act::scaleTo(kSwell, kSwollen), act::scaleTo(kFlight - kSwell, 1)})});
+    const auto back =
+        act::easeIn(act::spawn({act::moveTo(kFlight, home), act::scaleTo(kFlight, 0)}), kEaseRate);
     return act::sequence({out, act::delay(kStay), back, act::removeSelf()});
 }
 
@@ -48,7 +50,8 @@ void WishLampButton::onEnter() {
 }
 
 void WishLampButton::onBuffFinished(const Json& notice) {
-    if (notice.isTable()) UIRootView::addGeneralView(Features::getInstance().createView("SevenStarBuffEndDlg", notice));
+    if (notice.isTable())
+        UIRootView::addGeneralView(Features::getInstance().createView("SevenStarBuffEndDlg", notice));
     updateLampTips(0);
 }
 
@@ -58,7 +61,8 @@ void WishLampButton::updateLampTips(int64_t starBuffLeftTime) {
 
     tips_->setVisible(true);
     if (!std::exchange(hadEffect_, true)) {
-        Node& effect = tips_->addChild(createTimeline_repeatePlay("csb/Animation/qiegeyingdao/qiegeyindao_1.csb"));
+        Node& effect =
+            tips_->addChild(createTimeline_repeatePlay("csb/Animation/qiegeyingdao/qiegeyindao_1.csb"));
         effect.centerInParent();
         effect_ = effect;
         effectSecondsLeft_ = kAttentionSeconds;

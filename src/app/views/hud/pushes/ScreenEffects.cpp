@@ -31,7 +31,8 @@ Ref<Node> createBanner(const Json& record) {
 void showFlowers(const Json& effectID) {
     const std::optional<int> number = effectID.toInt();
     if (!number || effectID != *number) return;
-    const Ref<Node> flowers = createTimeline_autoRmoveSelf(fmt::format("csb/Animation/flowers/flowers_{}.csb", *number));
+    const Ref<Node> flowers =
+        createTimeline_autoRmoveSelf(fmt::format("csb/Animation/flowers/flowers_{}.csb", *number));
     UIRootView::addFlowerEffectView(flowers);
     if (flowers) flowers->centerInParent();
 }
@@ -61,10 +62,12 @@ void showSecretNumber(Sprite& sprite, const Json& number) {
 
 void showHiddenMap(const Json& map) {
     if (!map.isTable()) return;
-    const Ref<Node> effect = createTimeline_autoRmoveSelf("csb/Animation/Effect_yingbidalu/Effect_yingbidalu.csb");
+    const Ref<Node> effect =
+        createTimeline_autoRmoveSelf("csb/Animation/Effect_yingbidalu/Effect_yingbidalu.csb");
     showSecretNumber(effect->find<Sprite>("ui_secret_word_06_3"), map["idx"]);
     showSecretNumber(effect->find<Sprite>("ui_secret_word_06_3_0"), map["mapidx"]);
-    effect->find<AtlasLabel>("AtlasLabel_CombatScore_0_0").setString(Json(map["droprate"].asReal(1)).asText());
+    effect->find<AtlasLabel>("AtlasLabel_CombatScore_0_0")
+        .setString(Json(map["droprate"].asReal(1)).asText());
     UIRootView::addGeneralView(effect);
 }
 
@@ -91,10 +94,13 @@ void openWebPage(const Json& request) {
 void installScreenEffects(Features& features) {
     features.addPushedView(ModuleID::MODULE_ID_UI, MODULE_UI_FUNCTION_ID::SHOW_UI_EFFECT, &showUiEffect);
     features.addPushedView(ModuleID::MODULE_ID_UI, MODULE_UI_FUNCTION_ID::OPEN_WEB_URL, &openWebPage);
-    features.addPushedView(ModuleID::MODULE_ID_ACTIVITY_SINGLEBOSS, MODULE_ACTIVITY_SINGLE_BOSS_FUNCTION::TRIGGER_HIDE, &showHiddenBoss);
-    features.addPushedView(ModuleID::MODULE_ID_SINGLECOPY, SINGLECOPY_FUNCID::FUNC_PIT_BOSS_TIPSHOW, &showPitBoss);
+    features.addPushedView(ModuleID::MODULE_ID_ACTIVITY_SINGLEBOSS,
+                           MODULE_ACTIVITY_SINGLE_BOSS_FUNCTION::TRIGGER_HIDE, &showHiddenBoss);
+    features.addPushedView(ModuleID::MODULE_ID_SINGLECOPY, SINGLECOPY_FUNCID::FUNC_PIT_BOSS_TIPSHOW,
+                           &showPitBoss);
     features.addPushedView(ModuleID::MODULE_ID_HIDE_MAP, HIDEMAP_FUNC_ID::FUN_SHOW_EFFECT, &showHiddenMap);
-    features.addPushedView(ModuleID::MODULE_ID_GROUPCOPY, GROUPCOPY_FUNCID::FUNC_WARNING_INFO, &showDungeonWarning);
+    features.addPushedView(ModuleID::MODULE_ID_GROUPCOPY, GROUPCOPY_FUNCID::FUNC_WARNING_INFO,
+                           &showDungeonWarning);
     features.addPushedView(ModuleID::MODULE_ID_PVP_RANKING, PVP_RANKING_FUNCID::FUNC_ID_SHOW_PVP_COUNTDOWN,
                            [] { playOnHud("csb/Arena/ArenaCountDown.csb"); });
 }

@@ -20,7 +20,8 @@ void ServerButtons::onEnter() {
 void ServerButtons::showButton(const Json& description) {
     if (!description.has("btnid")) return;
     hideButton(description);
-    extendButtonTable_[description["btnid"].asText()] = hud().addChild(make<ExtendButtonView>(description), kButtonZ);
+    extendButtonTable_[description["btnid"].asText()] =
+        hud().addChild(make<ExtendButtonView>(description), kButtonZ);
 }
 
 void ServerButtons::hideButton(const Json& request) {

@@ -35,7 +35,8 @@ void ServerProgressBar::show(const Json& request) {
     const auto fill = [this](double percent) {
         commonLoadingBar_->find<ProgressBar>("bar").setPercent(static_cast<float>(percent));
     };
-    const double seconds = std::max(request["lefttime"].asInt(kDefaultMilliseconds), 0) / kMillisecondsPerSecond;
+    const double seconds =
+        std::max(request["lefttime"].asInt(kDefaultMilliseconds), 0) / kMillisecondsPerSecond;
     fill(0);
     commonLoadingBar_->stopAllActions();
     commonLoadingBar_->runAction(act::progress(seconds, 0, 100, guarded(fill)));
