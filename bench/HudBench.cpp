@@ -1,0 +1,44 @@
+#include <benchmark/benchmark.h>
+
+#include "app/views/hud/MainUIView.h"
+#include "app/views/stage/HotPoints.h"
+#include "base/Runtime.h"
+#include "engine/render/OffScreen.h"
+#include "tests/harness/Player.h"
+
+namespace {
+
+/// A minute of game time: the entries that count down are still there at its end.
+constexpr int kFrames = 3600;
+
+/// A step of the client, and drawing the HUD alone with every entry shown and the menu out.
+void FullHudSteadyFrame(benchmark::State& state) {
+    Player player;
+    player.goTo("hud/menu");
+    const Node* shown = MainUIView::getInstance();
+    for (; shown->getParent(); shown = shown->getParent()) {
+        for (const Ref<Node>& sibling : shown->getParent()->getChildren()) {
+            if (sibling.get() != shown) sibling->setVisible(false);
+        }
+    }
+
+    const Canvas& canvas = OffScreen::getInstance().drawToNothing();
+    for ([[maybe_unused]] auto frame : state) {
+        Runtime::current().step();
+        OffScreen::getInstance().drawToNothing();
+    }
+    state.counters["draw_calls"] = canvas.drawCalls();
+    state.counters["quads"] = canvas.mesh().quadCount();
+    state.SetLabel("target 200 us");
+}
+
+void RedDotPass(benchmark::State& state) {
+    const Player player;
+    for ([[maybe_unused]] auto pass : state) HotPoints::getInstance().forceUpdateAllHotPoint();
+    state.SetLabel("target 500 us");
+}
+
+BENCHMARK(FullHudSteadyFrame)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RedDotPass)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

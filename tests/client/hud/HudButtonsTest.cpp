@@ -1,0 +1,157 @@
+#include "app/ClientPanel.h"
+#include "app/SharedRecords.h"
+#include "app/models/Model_ModuleSwitch.h"
+#include "app/views/stage/UIRootView.h"
+#include "protocol/ModuleSwitchID.h"
+#include "tests/client/hud/HudTest.h"
+
+namespace {
+
+class HudButtons : public HudTest {
+protected:
+    void closeSwitch(Module_Switch_ID id) {
+        const int bit = static_cast<int>(id) - 1;
+        Json words = Json::object();
+        for (int word = 0; word < 6; ++word) {
+            words.set("SwitchFlag" + std::to_string(word + 1), ~(word == bit / 32 ? 1u << bit % 32 : 0u));
+        }
+        push("MODULE_ID_MODULE_MANAGER FUNC_ID_SEND_MODULE_SWITCH_INFO", words);
+    }
+    void bowl(int draws, int seconds) {
+        push("MODULE_ID_TREASURE_BOWL FUNC_ID_CHGINFO", Json::object({{"leftDrawTimes", draws}, {"nextDrawSeconds", seconds}}));
+    }
+};
+
+TEST_F(HudButtons, AClosedModuleGivesItsPlaceToTheNextButton) {
+    const std::tuple<Module_Switch_ID, const char*, const char*> kCases[] = {
+        {Module_Switch_ID::MODULE_SWITCH_PET, "Button_Pet", "Button_weaponSoul"},
+        {Module_Switch_ID::GAMESTORE, "Button_shop", "Button_recharge"},
+    };
+    for (const auto& [id, closed, next] : kCases) {
+        const Vec2 place = part(closed).getPosition();
+        closeSwitch(id);
+        EXPECT_FALSE(part(closed).isVisible());
+        EXPECT_EQ(part(next).getPosition(), place) << next;
+    }
+    closeSwitch(Module_Switch_ID::RECHARGE);
+    EXPECT_TRUE(isShown("Button_recharge"));
+}
+
+TEST_F(HudButtons, ClearingTheScreenRemembersTheMenu) {
+    MainUIView& hud = *MainUIView::getInstance();
+    tap("btn_op_switch");
+    tap("btn_clearScreen");
+    EXPECT_FALSE(isShown("Button_Role") || isShown("Button_shop") || isShown("Button_Boss"));
+    tap("btn_clearScreen");
+    EXPECT_TRUE(isShown("Button_Role") && isShown("Button_shop") && isShown("Button_Boss"));
+
+    hud.swtichGameStageShowStatusEx(false);
+    hud.swtichGameStageShowStatusEx(false);
+    hud.swtichGameStageShowStatusEx(true);
+    EXPECT_FALSE(isShown("Button_Role"));
+}
+
+TEST_F(HudButtons, OnlyTheDynamicAreaHidesWhenDisabled) {
+    push("SM_SHOW_EXTBUTTON", R"({"ButtonID": "BUTTONID_UPPERGROUP", "OperType": "disable"})");
+    push("SM_SHOW_EXTBUTTON", R"({"ButtonID": "BUTTONID_RIGHTGROUP", "OperType": "disable"})");
+    EXPECT_TRUE(isShown("panel_on"));
+    EXPECT_FALSE(isShown("panel_dynamic"));
+}
+
+TEST_F(HudButtons, AFloatingMenusButtonOpensItsPanel) {
+    const Json calls = watchOpener(PanelID::ArenaPanel);
+    for (int visit = 1; visit <= 2; ++visit) {
+        tap("Button_singleChallenge");
+        wait(1);
+        tap("Button_Arena");
+        wait(1);
+        EXPECT_EQ(calls.size(), visit);
+    }
+}
+
+TEST_F(HudButtons, TheBowlOpensWhileCountingAndClaimsWhenDue) {
+    const Json opened = watchOpener(ClientPanel::TreasureBowl);
+    bowl(2, 3);
+    EXPECT_EQ(text("btn_treasureBowl/lab_time"), "00:02");
+    tap("btn_treasureBowl");
+    wait(2);
+    EXPECT_EQ(text("btn_treasureBowl/lab_time"), "领取");
+    tap("btn_treasureBowl");
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_EQ(sent("MODULE_ID_TREASURE_BOWL FUNC_ID_DRAW_REWARD").size(), 1u);
+}
+
+TEST_F(HudButtons, NoDrawsLeftStopsTheBowlsCountdown) {
+    bowl(2, 3);
+    bowl(0, 0);
+    wait(4);
+    tap("btn_treasureBowl");
+    EXPECT_FALSE(isShown("img_time_bg"));
+    EXPECT_TRUE(sent("MODULE_ID_TREASURE_BOWL FUNC_ID_DRAW_REWARD").empty());
+}
+
+TEST_F(HudButtons, TheLampDrawsAttentionAtBothEndsOfItsBuff) {
+    push("MODULE_ID_ACTIVITY_CONTINUE_RECHARGE FUNC_ID_SEND_CHGINFO", R"({"buff_left_time": 70})");
+    EXPECT_EQ(text("layout_testTips/lab_time"), "00:01:10");
+    const Ref<Node> effect = part("layout_testTips").getChildren().back();
+    for (const auto& [seconds, shown] : {std::pair{28, true}, {4, false}, {10, true}, {29, false}}) {
+        wait(seconds);
+        EXPECT_EQ(effect->isShown(), shown) << seconds;
+    }
+    EXPECT_FALSE(isShown("layout_testTips"));
+}
+
+TEST_F(HudButtons, ATriggeredGiftGoesAfterShowingZero) {
+    push("MODULE_ID_TRIGGER_LIMIT_GIFT FUNC_ID_UPDATE_CURRGIFT", R"({"leftseconds": 3})");
+    wait(3.5);
+    EXPECT_EQ(text("btn_limitBuyGift/text_limit"), "00:00:01");
+    wait(1);
+    EXPECT_FALSE(isShown("btn_limitBuyGift"));
+}
+
+TEST_F(HudButtons, ABubbleOpensItsOwnPageAndNeedsItsButton) {
+    const Json monthCard = watchOpener(PanelID::SupremePanel);
+    push("MODULE_ID_PRIVILEGE_CARD FUN_SHOW_GUIDE_BUY_TIP", R"({"showvalue": 300})");
+    wait(1);
+    tap("Button_recharge/layout_supreme_tips");
+    EXPECT_EQ(monthCard.size(), 1);
+    EXPECT_FALSE(isShown("Button_recharge/layout_supreme_tips"));
+
+    closeSwitch(Module_Switch_ID::FIRSTRECHARGE);
+    push("MODULE_ID_RECHARGE FUN_SHOW_FIRST_RECHARGE_TIP");
+    EXPECT_FALSE(part("layout_levelBuy_tips_0").isVisible());
+}
+
+TEST_F(HudButtons, LimitedGoodsAreAdvertisedInTurnUntilSoldOut) {
+    constexpr const char* kChange = "MODULE_ID_ACTIVITY_LIMITBUY FUNC_ID_SEND_LIMITBUY_CHGINFO";
+    push("MODULE_ID_COMBINE_UI_PANEL FUNC_ID_SEND_COMBINE_UI_PANEL1", R"([{"CanShow": true}])");
+    push("MODULE_ID_ACTIVITY_LIMITBUY FUNC_ID_SEND_LIMITBUY_BASECONFIG", R"([
+        {"id": 1, "stayseconds": 5, "advertisement": "甲"}, {"id": 2, "stayseconds": 4, "advertisement": "乙"},
+        {"id": 3, "stayseconds": 5, "advertisement": "丙"}])");
+    push(kChange, R"({"buydata": [{"id": 2, "playerBuyNum": 1, "serverBuyNum": 0}],
+                      "startLeftTime": -1, "startAlreadyTime": 11, "endLeftTime": 60})");
+    wait(1.5);
+    EXPECT_EQ(text("panel_bubble/txt_tips"), "甲");
+    wait(3);
+    EXPECT_EQ(text("panel_bubble/txt_tips"), "丙");
+
+    push(kChange, "{}");
+    wait(1);
+    EXPECT_FALSE(isShown("Button_rechargeBoard/panel_bubble"));
+}
+
+TEST_F(HudButtons, LevelGiftsOpenOnceWithTheHighestRankFirst) {
+    const Json offers = Json::array();
+    Features::getInstance().addView("Widget_LevelBuy_New", unowned([offers](const Json& gifts) -> Ref<Node> {
+        Json(offers).push(gifts);
+        return make<Node>();
+    }));
+    g_gameConfCache().set("levelBuy", Json::parse(R"({"1": {"rankid": 10}, "2": {"rankid": 20},
+        "curInfo": [{"id": 1, "bhavelooked": true}, {"id": 9}, {"id": 2, "bhavelooked": false}]})"));
+    open(PanelID::LevelGiftExPanel);
+    EXPECT_TRUE(isShown("btn_levelBuy/img_hasNew_1"));
+    tap("btn_levelBuy");
+    EXPECT_EQ(offers.dump(), R"([[{"rankid":20},{"rankid":10}]])");
+}
+
+}  // namespace
