@@ -18,7 +18,8 @@ protected:
         push("MODULE_ID_MODULE_MANAGER FUNC_ID_SEND_MODULE_SWITCH_INFO", words);
     }
     void bowl(int draws, int seconds) {
-        push("MODULE_ID_TREASURE_BOWL FUNC_ID_CHGINFO", Json::object({{"leftDrawTimes", draws}, {"nextDrawSeconds", seconds}}));
+        push("MODULE_ID_TREASURE_BOWL FUNC_ID_CHGINFO",
+             Json::object({{"leftDrawTimes", draws}, {"nextDrawSeconds", seconds}}));
     }
 };
 
@@ -143,9 +144,9 @@ TEST_F(HudButtons, LimitedGoodsAreAdvertisedInTurnUntilSoldOut) {
 TEST_F(HudButtons, LevelGiftsOpenOnceWithTheHighestRankFirst) {
     const Json offers = Json::array();
     Features::getInstance().addView("Widget_LevelBuy_New", unowned([offers](const Json& gifts) -> Ref<Node> {
-        Json(offers).push(gifts);
-        return make<Node>();
-    }));
+                                        Json(offers).push(gifts);
+                                        return make<Node>();
+                                    }));
     g_gameConfCache().set("levelBuy", Json::parse(R"({"1": {"rankid": 10}, "2": {"rankid": 20},
         "curInfo": [{"id": 1, "bhavelooked": true}, {"id": 9}, {"id": 2, "bhavelooked": false}]})"));
     open(PanelID::LevelGiftExPanel);

@@ -36,7 +36,8 @@ TEST_F(HudPushes, TheProgressBarRestartsAndStaysUntilHidden) {
 }
 
 TEST_F(HudPushes, OnlyAWholeNumberNamesAFlowerEffect) {
-    const std::pair<Json, bool> kCases[] = {{1, true}, {"1/../flowers_1", false}, {"2", true}, {1.5, false}, {999, false}};
+    const std::pair<Json, bool> kCases[] = {
+        {1, true}, {"1/../flowers_1", false}, {"2", true}, {1.5, false}, {999, false}};
     for (const auto& [id, shown] : kCases) {
         push("MODULE_ID_UI SHOW_UI_EFFECT", Json::object({{"effecttype", 1}, {"effectid", id}}));
         EXPECT_EQ(UIRootView::getFlowerEffectView() != nullptr, shown) << id.dump();

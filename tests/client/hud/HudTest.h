@@ -11,9 +11,11 @@ protected:
     /// Replaces the panel's opener by one that lists what it is told: {f, e, g} for each call.
     static Json watchOpener(PanelID panel) {
         const Json calls = Json::array();
-        Features::getInstance().addOpener(panel, unowned([calls](const PanelRequest& request) {
-            Json(calls).push(Json::object({{"f", request.frameID}, {"e", request.extParam}, {"g", request.guideMode}}));
-        }));
+        Features::getInstance().addOpener(
+            panel, unowned([calls](const PanelRequest& request) {
+                Json(calls).push(Json::object(
+                    {{"f", request.frameID}, {"e", request.extParam}, {"g", request.guideMode}}));
+            }));
         return calls;
     }
 

@@ -8,7 +8,9 @@ namespace {
 
 class PanelOpeningTest : public HudTest {
 protected:
-    PanelOpeningTest() { screen_->onNotify(NotifyTag::GOTO_MAINSCENE, unowned([closes = closes_] { Json(closes).push(1); })); }
+    PanelOpeningTest() {
+        screen_->onNotify(NotifyTag::GOTO_MAINSCENE, unowned([closes = closes_] { Json(closes).push(1); }));
+    }
 
     void tip(PanelID panel, std::vector<int64_t> params, const std::string& text = {}) {
         params.insert(params.begin(), static_cast<int64_t>(panel));

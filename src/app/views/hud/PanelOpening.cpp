@@ -2,6 +2,7 @@
 
 #include "app/NotifyCenter.h"
 #include "app/ShellState.h"
+#include "app/models/Model_ModuleSwitch.h"
 #include "app/views/common/boxes/LessResDialog.h"
 #include "app/views/common/boxes/MessageBoxView.h"
 #include "app/views/hud/MainUIView.h"
@@ -30,6 +31,9 @@ constexpr std::string_view kHeroFloatTip = "mainmenu.hero";
 constexpr int kFloatTipGuideMode = 2;
 
 void runOpener(PanelID panel, PanelRequest request) {
+    if (panel == PanelID::ArtifactPanel &&
+        !Model_ModuleSwitch::isOpen(Module_Switch_ID::MODULE_SWITCH_ARTIFACT))
+        return;
     const bool followsTip =
         panel == PanelID::HeroPanel && View_Guide::isShowGuideFloatPanelByPath(kHeroFloatTip);
     if (followsTip) request.guideMode = kFloatTipGuideMode;

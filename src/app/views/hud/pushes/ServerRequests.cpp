@@ -5,6 +5,7 @@
 #include "app/views/hud/MainUIView.h"
 #include "app/views/stage/UIRootView.h"
 #include "app/views/stage/View_Guide.h"
+#include "core/MainPlayerModel.h"
 #include "core/Requests.h"
 #include "protocol/PanelID.h"
 #include "protocol/UiEnums.h"
@@ -33,6 +34,10 @@ void ServerRequests::onUiRequest(FuncID function, const Json& data) {
         case FUN_SHOW_ACTIVITY_PANEL:
             if (data.isTable() && !View_Guide::isGuide())
                 hud().swtichGameStageShowStatusEx(data["flag"] == 1);
+            break;
+        case FUN_CLIENT_SELOBJ:
+            if (data["objid"].isNumber())
+                MainPlayerModel::getInstance().setCurSelectedObj(data["objid"].asInt64());
             break;
         case QUERY_SERVER_OPEN_DAY:
             if (data.has("openday")) GameServerInfo::getInstance().openDays = data["openday"].asInt();
