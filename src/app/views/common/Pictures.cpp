@@ -31,6 +31,10 @@ Ref<Sprite> game_getSprite(std::string_view name) {
     return Theme::getInstance().hasPicture(name) ? make<Sprite>(name) : nullptr;
 }
 
+void setPictureIfKnown(Sprite& sprite, std::string_view name) {
+    if (Theme::getInstance().hasPicture(name)) sprite.setPicture(name);
+}
+
 void game_setItemStars(int count, Node& parent, Vec2 center) {
     // Bounded, since the count comes from a server.
     const int stars = count > kStarsPerCycle ? std::min(count - kStarsPerCycle, kStarsPerCycle)

@@ -5,6 +5,9 @@
 /// Null when there is no picture of that name.
 Ref<Sprite> game_getSprite(std::string_view name);
 
+/// Keeps the former picture when there is none of that name.
+void setPictureIfKnown(Sprite& sprite, std::string_view name);
+
 /// Adds a row of stars around `center`: five at most up to a count of ten, then those above ten.
 void game_setItemStars(int count, Node& parent, Vec2 center);
 

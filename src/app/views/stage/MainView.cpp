@@ -33,6 +33,11 @@ MainView* MainView::getInstance() {
     return scene ? dynamic_cast<MainView*>(scene->getChildByTag(kMainViewTag)) : nullptr;
 }
 
+bool MainView::isShowLoadingView() {
+    const MainView* root = getInstance();
+    return root && root->getChildByTag(ViewTag::LoadingViewTag);
+}
+
 void MainView::onEnter() {
     Model_ModuleSwitch::getInstance();  // the switches may come before the game is entered
     lab_debugInfo_ = addLayout("stage/debugInfo", kDebugZOrder).find<Label>("lab_debugInfo");

@@ -17,6 +17,7 @@ class MainView : public View {
 public:
     /// Null during start-up.
     static MainView* getInstance();
+    static bool isShowLoadingView();
 
     bool isInGame() const { return isEnterGame_.value_or(false); }
 
