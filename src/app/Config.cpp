@@ -15,6 +15,7 @@ using Setting = std::pair<std::string_view, T Config::*>;
 constexpr Setting<bool> kFlags[] = {
     {"GAME_SHOW_DEBUG_WINDOW", &Config::GAME_SHOW_DEBUG_WINDOW},
     {"GAME_HAS_GUIDE", &Config::GAME_HAS_GUIDE},
+    {"SDK_NEED_INIT", &Config::SDK_NEED_INIT},
     {"GAME_OPEN_SWITCH", &Config::GAME_OPEN_SWITCH},
     {"GAME_IS_FRIST_UPDATE", &Config::GAME_IS_FRIST_UPDATE},
 };
@@ -32,6 +33,8 @@ constexpr Setting<std::string> kTexts[] = {
     {"g_parametorRequestURL", &Config::g_parametorRequestURL},
     {"g_serverConfigDESKey", &Config::g_serverConfigDESKey},
     {"YAYA_APPID", &Config::YAYA_APPID},
+    {"trackingService", &Config::trackingService},
+    {"trackingSalt", &Config::trackingSalt},
     {"gameResInfoFile", &Config::gameResInfoFile},
     {"reviewResourceKey", &Config::reviewResourceKey},
 };

@@ -43,6 +43,11 @@ public:
     int ClientPacketID = 0;
     ApplicationInfo ClientAppInfo;
     std::string YAYA_APPID;
+    /// Whether the sales channel's SDK must be initialised before its first login.
+    bool SDK_NEED_INIT = false;
+    /// The install-tracking service, and the salt with which it checks a report.
+    std::string trackingService;
+    std::string trackingSalt;
     /// What an install address may start with, besides http and https.
     std::vector<std::string> storeSchemes;
 

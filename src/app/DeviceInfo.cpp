@@ -57,6 +57,15 @@ int getBatteryLevel() {
     return getSystemInfo("batteryLevel").asInt();
 }
 
+int getClientKind() {
+    switch (currentPlatform()) {
+        case Platform::Android:
+        case Platform::Windows: return static_cast<int>(ClientKind::Android);
+        case Platform::Ios: return static_cast<int>(ClientKind::IOS);
+        default: return 0;
+    }
+}
+
 DeviceType getDeviceType() {
     const Platform platform = currentPlatform();
     return platform == Platform::Android || platform == Platform::Windows ? DeviceType::android

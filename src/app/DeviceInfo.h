@@ -19,6 +19,8 @@ int getNetState();
 /// In percent.
 int getBatteryLevel();
 DeviceType getDeviceType();
+/// The `ClientKind` that the account and recharge services are told; 0 on a platform that has none.
+int getClientKind();
 
 std::optional<ApplicationInfo> getApplicationInfo();
 /// A configuration value of the app shell; `fallback` where there is no shell or it does not answer.

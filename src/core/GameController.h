@@ -32,6 +32,9 @@ public:
     /// Reads the static data, a table in each step. Posts `LM_LOADING_PROGRESS` for each, and then
     /// `LM_LOADING_COMPLETE`.
     void startLoading();
+    /// Where resources that were not shipped are to be had; empty when nowhere.
+    void setMicroClientResDownloadURL(std::string url) { microClientResDownloadURL_ = std::move(url); }
+    const std::string& getMicroClientResDownloadURL() const { return microClientResDownloadURL_; }
     /// Loads a sprite sheet by its ".plist" or ".fd" file.
     static void preLoadRes(std::string_view sheet);
 
@@ -60,4 +63,5 @@ private:
     bool inGame_ = false;
     int loadedSteps_ = 0;
     Handle loading_;
+    std::string microClientResDownloadURL_;
 };

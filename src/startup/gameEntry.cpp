@@ -6,6 +6,7 @@
 #include "app/ShellState.h"
 #include "app/views/common/install.h"
 #include "app/views/hud/install.h"
+#include "app/views/login/install.h"
 #include "app/views/stage/MainView.h"
 #include "app/views/world/install.h"
 #include "engine/services/FileUtils.h"
@@ -44,6 +45,7 @@ void installAreas() {
     Features& features = Features::getInstance();
     installCommon(features);
     installHud(features);
+    installLogin(features);
     installWorld(features);
 }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kWindowTitle = "云关行";
+constexpr const char* kWindowTitle = "云境";
 constexpr int kSmallestSide = 240;
 constexpr int kLargestSide = 8192;
 

@@ -2,7 +2,10 @@
 
 #include "app/Config.h"
 #include "app/Const.h"
+#include "app/DebugText.h"
+#include "app/DeviceInfo.h"
 #include "app/Features.h"
+#include "app/ServerConfig.h"
 #include "app/models/MainPlayerModelEx.h"
 #include "app/models/Model_ModuleSwitch.h"
 #include "app/views/stage/HotPoints.h"
@@ -10,8 +13,11 @@
 #include "app/views/stage/UIRootView.h"
 #include "base/Text.h"
 #include "core/GameController.h"
+#include "core/Requests.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "engine/theme/Theme.h"
+#include "protocol/functions/Shell.h"
 
 namespace {
 
@@ -39,9 +45,14 @@ bool MainView::isShowLoadingView() {
 }
 
 void MainView::onEnter() {
+    GameController::getInstance().setMicroClientResDownloadURL(ServerConfig::getInstance().minClientURL());
     Model_ModuleSwitch::getInstance();  // the switches may come before the game is entered
     lab_debugInfo_ = addLayout("stage/debugInfo", kDebugZOrder).find<Label>("lab_debugInfo");
     setDebugWindowVisible(Config::getInstance().GAME_SHOW_DEBUG_WINDOW);
+    if (const Ref<Node> popup = Features::getInstance().createView("PopupDialog_Voice_Record")) {
+        addChild(popup, kDebugZOrder).centerInParent();
+        popup->setVisible(false);
+    }
 
     onNet(NetMsgID::SM_ENTERGAME, &MainView::onEnterGame);
     onLocal(LocalMsgID::LM_SHOW_UIROOT_VIEW, &MainView::onShowUIRootView);
@@ -51,7 +62,7 @@ void MainView::onEnter() {
 
 void MainView::setDebugInfo(const Json& value) {
     if (!lab_debugInfo_->isVisible() || value.absent()) return;
-    debugTexts_.push_back(value.asText(value.dump()));
+    debugTexts_.push_back(gameValue_toString(value));
     if (debugTexts_.size() > kDebugLines) debugTexts_.erase(debugTexts_.begin());
     lab_debugInfo_->setString(join(debugTexts_, "\n"));
 }
@@ -67,6 +78,8 @@ void MainView::onEnterGame() {
     HotPoints::getInstance().start();
     ModuleInfo::getInstance();
     Features::getInstance().runHooks(Features::Moment::EnterGame);
+    if (const auto info = getClientInfo())
+        JsonMsg_postToGameServer(ModuleID::MODULE_ID_UI, MODULE_UI_FUNCTION_ID::SUBMIT_SYSTEMINFO, *info);
 }
 
 void MainView::onExitGame() {
@@ -80,5 +93,6 @@ void MainView::onExitGame() {
 
 void MainView::onShowUIRootView() {
     if (isEnterGame_ == false || UIRootView::getInstance()) return;
+    Theme::getInstance().unloadSpriteSheet("image/ui_dulk/ui_login.plist");
     addChild(make<UIRootView>(), ViewZOrder::UIRootViewZOrder, ViewTag::UIRootViewTag);
 }

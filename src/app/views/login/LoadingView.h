@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "app/views/stage/View.h"
+
+class LM_LoadingProgress;
+class ProgressBar;
+
+/// Covers the screen from the choice of a character until the world is shown. When the core has loaded, it
+/// sends the message that enters the character.
+class LoadingView : public View {
+public:
+    /// A fake loading only fills the bar. For a quick entry `charName` is the role id.
+    LoadingView(bool isFake, std::string charName, int showType);
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void showTip();
+    void startLoading();
+    void showPercent(double percent);
+    void onProgress(const LM_LoadingProgress& progress);
+    void onLoadingComplete();
+    void onCloseRequested();
+
+    bool isFake_;
+    std::string charName_;
+    bool isQuickEnter_;
+    bool isEnterGame_ = false;
+    Ref<ProgressBar> loadingBar_;
+    Handle closing_;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "base/Json.h"
+#include "protocol/LocalMsgID.h"
+#include "protocol/Message.h"
+
+/// Posts one of the messages between the login view and its forms. An absent content posts no payload.
+void postLoginMsg(LocalMsgID id, const Json& content = {});
+/// What such a message carries; absent without a payload.
+Json loginMsgContent(const Ref<Message>& payload);
+
+/// The show type with which the loading screen enters by role id instead of by name.
+inline constexpr int kQuickEnterShowType = 1;
+
+/// Asks the root scene for the loading screen.
+void postShowLoading(const std::string& charName, int showType = 0);
+/// Takes that character into the game, and remembers it for reconnecting.
+void enterGameAs(const std::string& charName);
