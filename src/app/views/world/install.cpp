@@ -1,7 +1,9 @@
 #include "app/views/world/install.h"
 
+#include "app/views/world/setting/install.h"
 #include "app/views/world/tips/install.h"
 
 void installWorld(Features& features) {
     installTips(features);
+    installSetting(features);
 }

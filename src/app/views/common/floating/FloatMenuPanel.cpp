@@ -25,7 +25,8 @@ void reparent(const Ref<Node>& node, Node& parent) {
 }  // namespace
 
 Ref<FloatMenuPanel> FloatMenuPanel::showFloatMenuPanel(Node& button, bool isToTop) {
-    Node* hud = UIRootView::getMainUIView();
+    const Node* mainUIView = UIRootView::getMainUIView();
+    Node* hud = mainUIView ? mainUIView->seek("rootPanel") : nullptr;
     Node* group = button.getChildByName("buttonGroups");
     if (!hud || !group) return nullptr;
     const auto menu = make<FloatMenuPanel>(button, *group, isToTop);
@@ -45,7 +46,7 @@ Node* FloatMenuPanel::findChildByName(std::string_view name) const {
 void FloatMenuPanel::onEnter() {
     if (!group_) return;
     onNotify(NotifyTag::RELAYOUT_MODULEBUTTON, guarded(&FloatMenuPanel::dismiss));
-    unfold("csb/common/FloatMenuPanel.csb").setRotation(isToTop_ ? kHalfTurn : 0);
+    unfold().setRotation(isToTop_ ? kHalfTurn : 0);
 
     lineUpButtons();
     const Size row = group_->getContentSize();

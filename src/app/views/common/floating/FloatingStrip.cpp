@@ -15,9 +15,9 @@ void FloatingStrip::standAt(const Node& button, Vec2 point, const Node& parent) 
     setPosition(parent.convertToNodeSpace(button.convertToWorldSpace(point)));
 }
 
-Node& FloatingStrip::unfold(std::string_view layout) {
+Node& FloatingStrip::unfold() {
     onNotify(NotifyTag::GOTO_MAINSCENE, guarded(&FloatingStrip::dismiss));
-    dlg_ = addLayout(layout);
+    dlg_ = addLayout("csb/common/FloatMenuPanel.csb");
 
     // Centred on any point of the screen, twice its size covers all of it.
     const Size screen = Director::getInstance().getVisibleSize();

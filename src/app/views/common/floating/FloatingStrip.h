@@ -2,14 +2,14 @@
 
 #include "app/views/stage/View.h"
 
-/// A strip that unfolds from a HUD button. Its layout has the clips "open" and "close", the strip "img_bg"
-/// and the catcher "panel". Once open it folds up on a tap outside; `GOTO_MAINSCENE` removes it at once.
+/// A strip that unfolds from a HUD button. Once open it folds up on a tap outside; `GOTO_MAINSCENE` removes
+/// it at once.
 class FloatingStrip : public View {
 protected:
     /// Stands at `point` of the button, in the space of `parent`.
     void standAt(const Node& button, Vec2 point, const Node& parent);
     /// Adds the layout and starts to open it. Gives its root.
-    Node& unfold(std::string_view layout);
+    Node& unfold();
     /// Sizes the strip, and shifts it sideways if it would leave the screen.
     void fitStrip(Size size);
     Node& strip() const { return find("ani_node/img_bg"); }

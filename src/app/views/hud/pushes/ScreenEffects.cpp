@@ -4,15 +4,13 @@
 
 #include "app/Features.h"
 #include "app/views/common/Effects.h"
-#include "app/views/common/Placing.h"
+#include "app/views/common/WebPage.h"
 #include "app/views/stage/UIRootView.h"
-#include "engine/scene/Director.h"
 #include "engine/services/Url.h"
 #include "engine/text/AtlasLabel.h"
 #include "engine/text/Label.h"
 #include "engine/theme/Theme.h"
 #include "engine/widgets/Sprite.h"
-#include "engine/widgets/WebView.h"
 #include "protocol/UiEnums.h"
 #include "protocol/functions/Activities.h"
 #include "protocol/functions/Bosses.h"
@@ -22,7 +20,6 @@
 namespace {
 
 constexpr int kHiddenBossBanner = 5;
-constexpr int kWebPageZ = 100;
 
 Ref<Node> createBanner(const Json& record) {
     return Features::getInstance().createView("ScShowAni", record);
@@ -83,10 +80,7 @@ void showDungeonWarning(const Json& warning) {
 
 void openWebPage(const Json& request) {
     const std::string url = request["url"].asText();
-    if (!Url::isWeb(url)) return;
-    Node& page = Director::getInstance().getRunningScene()->addLayout("mainUIView/webPage", kWebPageZ);
-    page.find<WebView>("web").loadURL(url);
-    page.find("btn_close").onClick(Sound::Close, page.guarded(&Node::removeFromParent));
+    if (Url::isWeb(url)) showWebPage(url);
 }
 
 }  // namespace

@@ -1,15 +1,13 @@
 #include "app/views/world/tips/TipsView.h"
 
-#include <fmt/core.h>
-
 #include "app/ConstColors.h"
 #include "app/Format.h"
 #include "app/views/common/Effects.h"
+#include "app/views/common/items/ItemPictures.h"
 #include "core/LocalDataManager.h"
 #include "engine/actions/Action.h"
 #include "engine/text/AtlasLabel.h"
 #include "engine/text/Label.h"
-#include "engine/theme/Theme.h"
 #include "engine/widgets/Sprite.h"
 #include "protocol/functions/Shell.h"
 #include "protocol/messages/Local.h"
@@ -100,8 +98,7 @@ Node& TipsView::floatEntry(const std::string& text) {
 
 Node& TipsView::floatEntry(const ItemEntry& item) {
     Node& strip = addRisingStrip("tips/ItemTip");
-    const std::string picture = fmt::format("itm{:04}.png", item.picID);
-    if (Theme::getInstance().hasPicture(picture)) strip.find<Sprite>("img_gained").setPicture(picture);
+    strip.find<Sprite>("img_gained").setPicture(itemPicture(item.picID));
     Label& name = strip.find<Label>("lab_gained");
     name.setString(item.name);
     name.setTextColor(EquipColor(item.quality));

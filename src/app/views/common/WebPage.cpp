@@ -1,0 +1,17 @@
+#include "app/views/common/WebPage.h"
+
+#include "app/views/common/Placing.h"
+#include "engine/scene/Director.h"
+#include "engine/widgets/WebView.h"
+
+namespace {
+
+constexpr int kWebPageZ = 100;
+
+}  // namespace
+
+void showWebPage(std::string url) {
+    Node& page = Director::getInstance().getRunningScene()->addLayout("common/WebPage", kWebPageZ);
+    page.find<WebView>("web").loadURL(std::move(url));
+    page.find("btn_close").onClick(Sound::Close, page.guarded(&Node::removeFromParent));
+}

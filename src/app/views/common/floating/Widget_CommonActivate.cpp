@@ -1,0 +1,72 @@
+#include "app/views/common/floating/Widget_CommonActivate.h"
+
+#include "app/Const.h"
+#include "app/views/common/Placing.h"
+#include "base/Text.h"
+#include "engine/text/RichText.h"
+#include "engine/widgets/ListView.h"
+
+namespace {
+
+constexpr int kZOrder = 1000;
+constexpr int64_t kOutOfReach = 100000;
+
+std::string describe(const Json& tier, bool reached) {
+    return replaceAll(tier[reached ? "ActivatedPropertyDesc" : "NonactivatedPropertyDesc"].asText(), "\\n",
+                      "\n");
+}
+
+std::vector<std::string> currentAndNext(const ActivateInfo& info) {
+    Json current;
+    Json next;
+    for (const Json& tier : info.activateInfos) {
+        const int64_t threshold = tier[info.cmpkey].asInt64();
+        if (threshold <= info.activateCount) {
+            if (threshold > current[info.cmpkey].asInt64()) current = tier;
+        } else if (threshold < next[info.cmpkey].asInt64(kOutOfReach)) {
+            next = tier;
+        }
+    }
+    std::vector<std::string> texts;
+    if (current.present()) texts.push_back(describe(current, true));
+    if (next.present()) texts.push_back(describe(next, false));
+    return texts;
+}
+
+}  // namespace
+
+std::vector<std::string> ActivateInfo::texts() const {
+    if (showModel == ActivateShowModel::CurrentAndNext) return currentAndNext(*this);
+    std::vector<std::string> texts;
+    for (const Json& tier : activateInfos) {
+        texts.push_back(showModel == ActivateShowModel::BothTexts
+                            ? describe(tier, true) + "\n" + describe(tier, false)
+                            : describe(tier, activateCount >= tier[cmpkey].asInt64()));
+    }
+    return texts;
+}
+
+void Widget_CommonActivate::attachTo(Node& parent, Vec2 point) {
+    topLeft_ = parent.convertToWorldSpace(point);
+    addOverScreen(parent, *this, kZOrder);
+}
+
+void Widget_CommonActivate::onEnter() {
+    Node& root = addLayout("csb/common/Widget_CommonActivate.csb");
+    if (!info_.strTitle.empty()) find<Label>("lab_title").setString(info_.strTitle);
+
+    auto& list = find<ListView>("ListView_1");
+    const Size room = list.getContentSize();
+    for (const std::string& text : info_.texts()) {
+        list.pushBackItem(make<RichText>(text, Size{room.width, 0}, WordFonts::defaultMiddleSize));
+    }
+    if (const float spare = room.height - list.getItemsLength(); list.getItemCount() > 0 && spare > 0) {
+        root.setContentSize({root.getContentSize().width, root.getContentSize().height - spare});
+    }
+    root.setPosition(topLeft_);
+
+    // The list keeps its own touches, so that a long text can be scrolled; a tap on it closes all the same.
+    list.onItemSelected(guarded(&View::close));
+    setTouchListener(
+        {.began = [] { return true; }, .ended = guarded(&View::close), .cancelled = guarded(&View::close)});
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/views/stage/View.h"
+
+enum class ActivateShowModel {
+    /// Every tier, as reached or not.
+    AllTiers = 1,
+    /// The highest tier reached, and the next one.
+    CurrentAndNext = 2,
+    /// Both texts of every tier.
+    BothTexts = 3,
+};
+
+struct ActivateInfo {
+    /// How many of the things the player owns.
+    int64_t activateCount = 0;
+    /// Tiers, each with its threshold under `cmpkey`, "ActivatedPropertyDesc" and "NonactivatedPropertyDesc".
+    Json activateInfos;
+    std::string cmpkey;
+    std::string strTitle;
+    ActivateShowModel showModel = ActivateShowModel::AllTiers;
+
+    /// The markup of each paragraph to show.
+    std::vector<std::string> texts() const;
+};
+
+/// Lists the bonuses that owning so many of a thing unlocks. The end of any touch closes it.
+class Widget_CommonActivate : public View {
+public:
+    explicit Widget_CommonActivate(ActivateInfo info) : info_(std::move(info)) {}
+
+    /// Hangs the content by its top left corner from a point of `parent`.
+    void attachTo(Node& parent, Vec2 point);
+
+protected:
+    void onEnter() override;
+
+private:
+    ActivateInfo info_;
+    Vec2 topLeft_;
+};

@@ -1,0 +1,57 @@
+#include "app/views/world/tips/TipsGainSuperEquipView.h"
+
+#include "app/ConstColors.h"
+#include "app/views/common/items/ItemPictures.h"
+#include "core/GameItemHelper.h"
+#include "core/LocalDataManager.h"
+#include "engine/actions/Action.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "protocol/messages/Hud.h"
+
+namespace {
+
+constexpr double kArriveSeconds = 0.5;
+constexpr double kStaySeconds = 1;
+constexpr double kFadeSeconds = 1;
+
+void describe(Node& banner, const ItemInfo& item) {
+    banner.find<Sprite>("Image_Quality").setPicture(qualityFramePicture(item.getQuality()));
+    banner.find<Sprite>("Image_Item").setPicture(itemPicture(item.getPicID()));
+    banner.find("Panel_Lv")
+        .setVisible(GameItemHelper::game_isNeedShowStageLv(item.getRace()) && item.getEquipRank() > 0);
+    banner.find<Label>("txt_lv").setNumber(item.getEquipRank());
+    auto& title = banner.find<Label>("title");
+    title.setString(item.getName());
+    title.setTextColor(EquipColor(item.getQuality()));
+}
+
+}  // namespace
+
+void TipsGainSuperEquipView::onEnter() {
+    everyFrame(guarded(&TipsGainSuperEquipView::tick));
+    onNet<SM_MobileClientTip>(NetMsgID::SM_MOBILE_CLIENT_TIP, &TipsGainSuperEquipView::onClientTip);
+}
+
+void TipsGainSuperEquipView::onClientTip(const SM_MobileClientTip& tip) {
+    if (tip.getTipType() == TipsType::addSuperEquip && !tip.getParams().empty()) {
+        tipsTb_.push(static_cast<int>(tip.param(0)));
+    }
+}
+
+void TipsGainSuperEquipView::tick(double seconds) {
+    if (tipsTb_.empty() || !delayTime1_.advance(seconds)) return;
+    if (const Ref<ItemInfo> item = LocalDataManager::getInstance().lookupItemInfo(tipsTb_.pop()))
+        showBanner(*item);
+}
+
+void TipsGainSuperEquipView::showBanner(const ItemInfo& item) {
+    Node& layout = addLayout("guide/guide_gainSuperEquip");
+    Node& banner = layout.find("Panel_bg");
+    describe(banner, item);
+    const Vec2 target = layout.find("Node_target").getPosition();
+    banner.runAction(
+        act::sequence({act::spawn({act::moveTo(kArriveSeconds, target), act::fadeIn(kArriveSeconds)}),
+                       act::delay(kStaySeconds), act::fadeOut(kFadeSeconds),
+                       act::call(layout.guarded(&Node::removeFromParent))}));
+}

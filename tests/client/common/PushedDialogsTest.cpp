@@ -1,0 +1,87 @@
+#include "app/views/common/floating/FloatDialog.h"
+#include "app/views/common/floating/Widget_CommonActivate.h"
+#include "tests/client/Fixtures.h"
+
+using PushedDialogs = InGame;
+
+TEST_F(PushedDialogs, AButtonCoolsDownAfterEachPress) {
+    push("MODULE_ID_UI SHOW_BUTTON",
+         R"({"btnid": 5, "btntype": 1, "posx": -400, "posy": -300, "caption": "鼓舞", "lefttime": 2})");
+    EXPECT_EQ(find("Button_1").getWorldBox().right(), 560);
+    EXPECT_EQ(find("Button_1").getWorldBox().top(), 340);
+    for (size_t presses = 1; presses <= 2; ++presses) {
+        tapText("鼓舞");
+        EXPECT_EQ(text("Button_1"), "2秒");
+        EXPECT_FALSE(find("Button_1").isEnabled());
+        EXPECT_EQ(sent("MODULE_ID_UI CLICK_BUTTON").size(), presses);
+        wait(2.1);
+    }
+}
+
+TEST_F(PushedDialogs, TheFloatingMenuGivesItsButtonsBackHoweverItGoes) {
+    const Ref<Node> button = find("Button_treasure");
+    const Ref<Node> group = button->find("buttonGroups");
+    const int buttons = group->getChildrenCount();
+    for (const bool byOutsideTap : {true, false}) {
+        tap(*button);
+        wait(0.3);
+        EXPECT_TRUE(group->isShown());
+        byOutsideTap ? tapAt({480, 200}) : closeAll();
+        wait(0.3);
+        EXPECT_EQ(group->getParent(), button.get());
+        EXPECT_TRUE(group->isRunning() && !group->isVisible());
+        EXPECT_EQ(group->getChildrenCount(), buttons);
+    }
+}
+
+TEST_F(PushedDialogs, AFloatingDialogReadsEachAxisOfItsPosition) {
+    FloatDialog::showFloatDialog({.pos = Vec2{0.5, -10}});
+    EXPECT_EQ(find("layout").getWorldBox().center().x, 480);
+    EXPECT_EQ(find("layout").getWorldBox().top(), 630);
+}
+
+TEST_F(PushedDialogs, ATableStandsWhereTheServerSaysAndTakesOddRows) {
+    push(
+        "MODULE_ID_UI FUN_GRID_BASECONFIG",
+        R"({"gridid": 3, "width": 300, "heigth": 200, "left": -10, "top": -20, "columns": [{"width": 100}]})");
+    for (int i = 0; i < 2; ++i) push("MODULE_ID_UI FUN_GRID_OPENCLOSE", R"({"gridid": 3, "status": 1})");
+    EXPECT_EQ(find("img_frame").getWorldBox(), (Rect{{650, 20}, {300, 200}}));
+    push("MODULE_ID_UI FUN_GRID_UPDATEDATA", R"({"gridid": 3, "data": [["甲", "乙"], 7, []]})");
+    EXPECT_TRUE(showsText("乙"));
+    push("MODULE_ID_UI FUN_GRID_OPENCLOSE", R"({"gridid": 3, "status": 0})");
+    EXPECT_FALSE(isShown("img_frame"));
+}
+
+TEST_F(PushedDialogs, AnOfferOfAnUnknownItemHidesNoOther) {
+    push("MODULE_ID_COMMON_EXCHANGE_ITEM_LIST FUNC_UPDATE_EXCHANGE_ITEM_LIST",
+         R"({"ConfigID": 9, "ExchangeList": [
+        {"idx": 1, "targitems": [{"id": 999999}]}, {"idx": 2}, {"idx": 3, "targitems": [{"id": 111, "num": 1}]}]})");
+    EXPECT_FALSE(isShown("Text_ItemCnt"));
+    tap("Button_Exchange");
+    EXPECT_EQ(lastSent("MODULE_ID_COMMON_EXCHANGE_ITEM_LIST FUNC_EXCHANGE_ITEM"),
+              Json::parse(R"({"configid": 9, "idx": 3})"));
+}
+
+TEST_F(PushedDialogs, ALostFightReportsItsClosingOnce) {
+    push("MODULE_ID_UI FUN_SHOW_FIGHT_FAIL",
+         R"({"module": 4, "helplist": [{"icon": 99, "buttonenable": true}]})");
+    tap("Panel_Single/btn_Exit");  // it leads nowhere, so the view stays
+    wait(5.1);
+    EXPECT_EQ(text("lab_AutoExitTip"), "1秒后自动离开");
+    wait(1);
+    EXPECT_FALSE(isShown("lab_AutoExitTip"));
+    EXPECT_EQ(sent("MODULE_ID_UI FUN_FIGHT_FAIL_CLOSE"), std::vector{Json::object({{"module", 4}})});
+}
+
+TEST(ActivationBonus, ShowsTheTierReachedAndTheNextInAnyOrderOfTheList) {
+    Json tiers;
+    for (const std::string threshold : {"5", "1", "100000", "3", "0"}) {
+        tiers.push(Json::object({{"n", threshold},
+                                 {"ActivatedPropertyDesc", "+" + threshold},
+                                 {"NonactivatedPropertyDesc", "-" + threshold}}));
+    }
+    const std::pair<int, std::vector<std::string>> cases[] = {{0, {"-1"}}, {3, {"+3", "-5"}}, {7, {"+5"}}};
+    for (const auto& [count, texts] : cases) {
+        EXPECT_EQ((ActivateInfo{count, tiers, "n", "", ActivateShowModel::CurrentAndNext}.texts()), texts);
+    }
+}

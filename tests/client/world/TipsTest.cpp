@@ -1,0 +1,100 @@
+#include <fmt/core.h>
+
+#include "app/views/stage/UIRootView.h"
+#include "core/LocalSettingMgr.h"
+#include "core/Requests.h"
+#include "tests/client/Fixtures.h"
+
+namespace {
+
+class Tips : public InGame {
+protected:
+    void ask(int id, int flag, std::string_view captions) {
+        push("SM_ADD_TRAN",
+             Json::object({{"TranID", id}, {"Flag", flag}, {"Hint", "去吗"}, {"ButtonContent", captions}}));
+    }
+    /// As "id:result", since the last call.
+    std::string answers() {
+        std::string all;
+        for (const Json& answer : sent("CM_TRAN_COMMIT")) {
+            all += fmt::format("{}:{} ", answer["TranID"].asInt(), answer["Result"].asInt());
+        }
+        forgetSent();
+        return all;
+    }
+};
+
+}  // namespace
+
+TEST_F(Tips, AFloodKeepsTheNewestTenAndShowsTwoASecond) {
+    for (int i = 1; i <= 12; ++i) showTip(fmt::format("提示{}。", i));
+    showTip("");
+    showItemTip(999999, 1);
+    step(29);
+    EXPECT_FALSE(isShown("lab_hint"));
+    step();
+    EXPECT_EQ(text("lab_hint"), "提示3。");
+    wait(4.5);
+    EXPECT_EQ(text("lab_hint"), "提示12。");
+    wait(1.3);
+    EXPECT_EQ(UIRootView::getTipsView()->getChildrenCount(), 0);
+}
+
+TEST_F(Tips, AnnouncementsFollowEachOtherAndTheStripGoesWithTheLast) {
+    for (const int colour : {7, 4040, 7}) {
+        push("SM_TEXTMESSAGE",
+             Json::object({{"Type", "MSGTYPE_ROLL"}, {"Color", colour}, {"MsgContent", "公告"}}));
+    }
+    const Ref<Node> strip = find("Node_1/Panel_1");
+    const std::vector<Ref<Node>> labels = strip->getChildren();
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_NEAR(labels[1]->getBoundingBox().left() - labels[0]->getBoundingBox().right(), 100, 1);
+    wait(10);
+    EXPECT_TRUE(strip->isVisible());
+    EXPECT_EQ(strip->getChildrenCount(), 1);
+    wait(2);
+    EXPECT_FALSE(strip->isVisible());
+}
+
+TEST_F(Tips, EachButtonOfATransactionHasItsAnswer) {
+    struct Case {
+        int flag;
+        const char *captions, *tapped, *answer;
+    };
+    for (const Case& each :
+         {Case{0, "甲|乙", "甲", "1:0 "}, Case{5, "甲|乙", "乙", "1:1 "}, Case{4, "甲", "甲", "1:1 "},
+          Case{3, "甲|乙", "甲", "1:1 "}, Case{3, "甲|乙", "乙", "1:2 "}}) {
+        ask(1, each.flag, each.captions);
+        tapText(each.tapped);
+        closeAll();
+        EXPECT_EQ(answers(), each.answer) << each.flag;
+    }
+    ask(2, 3, "");
+    tap("Button_Close");
+    ask(3, 4, "");
+    tap("btn_close");
+    ask(4, 1, "");
+    wait(11);
+    EXPECT_EQ(answers(), "2:0 3:255 4:0 ");
+}
+
+TEST_F(Tips, OnlyOpenPromptsAreAnsweredAtTheCleanUp) {
+    for (const int id : {1, 2, 2, 3}) ask(id, 0, "好");
+    ask(4, 6, "好");
+    push("SM_DEL_TRAN", R"({"TranID": 1})");
+    closeAll();
+    EXPECT_EQ(answers(), "2:255 3:255 ");
+    EXPECT_FALSE(showsText("去吗"));
+}
+
+TEST_F(Tips, AFriendRequestShowsTheNameAsItIsUnlessRefused) {
+    const Json request = Json::object({{"OpID", "FOP_REQ_ADD"}, {"TargName", "</font>客"}});
+    push("SM_FRIEND_OP_RESULT", request);
+    EXPECT_TRUE(showsText("</font>客想加你为好友"));
+    tapText("拒绝");
+    EXPECT_EQ(lastSent("CM_FRIEND_OP")["OpName"], "</font>客");
+
+    LocalSettingMgr::getInstance().setSelected(true, ELocalSettingType::eLocalSetting_friendUP);
+    push("SM_FRIEND_OP_RESULT", request);
+    EXPECT_FALSE(showsText("想加你为好友"));
+}
