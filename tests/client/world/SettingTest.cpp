@@ -67,4 +67,12 @@ TEST_F(Setting, ASilentServerFreesTheScreen) {
     wait(0.5);
     EXPECT_FALSE(isShown("web"));
     EXPECT_FALSE(MainView::getInstance()->isInGame());
+    EXPECT_TRUE(MainView::getInstance()->getChildByTag(ViewTag::selectRolesViewTag));
+}
+
+TEST_F(Setting, LoggingOutEndsAtTheLogin) {
+    goTo("setting/personal");
+    tap("Button_Logout");
+    EXPECT_FALSE(MainView::getInstance()->isInGame());
+    EXPECT_TRUE(MainView::getInstance()->getChildByTag(ViewTag::LoginViewTag));
 }

@@ -3,6 +3,7 @@
 #include "app/Features.h"
 #include "app/PlatformBridge.h"
 #include "app/ShellState.h"
+#include "app/models/DrugBuyer.h"
 #include "app/models/MainPlayerModelEx.h"
 #include "app/models/UiCache.h"
 #include "app/views/common/boxes/MessageBoxView.h"
@@ -30,7 +31,7 @@ void querySetting() {
 
 void setAutoBuyDrug(bool on) {
     LocalSettingMgr::getInstance().setSelected(on, eLocalSetting_autoBuyHPDrup);
-    Features::getInstance().run("MainUIView.onAction_autoBuyDrug");
+    if (DrugBuyer* buyer = Features::getInstance().find<DrugBuyer>()) buyer->onAction_autoBuyDrug();
 }
 
 }  // namespace

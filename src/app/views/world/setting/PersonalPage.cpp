@@ -9,8 +9,8 @@
 #include "app/views/common/Pictures.h"
 #include "app/views/common/boxes/MaskView.h"
 #include "app/views/common/boxes/MessageBoxView.h"
+#include "app/views/login/roles/CharacterList.h"
 #include "app/views/world/setting/SettingView.h"
-#include "base/Math.h"
 #include "core/GameController.h"
 #include "core/MainPlayerModel.h"
 #include "core/Requests.h"
@@ -40,7 +40,7 @@ void PersonalPage::onEnter() {
 
 void PersonalPage::showCard() {
     const MainPlayerModel& player = MainPlayerModel::getInstance();
-    const int portrait = (toInt(player.getCareer()) - 1) * 2 + toInt(player.getSex());
+    const int portrait = RoleInfo{.job = player.getCareer(), .sex = player.getSex()}.lookNumber();
     setPictureIfKnown(find<Sprite>("Image_Avatar"), fmt::format("ui_common_role_{}.png", portrait));
 
     const Json lastLogin = Json::parse(GameController::getInstance().getLastLoginUserAccountInfo());

@@ -1,9 +1,8 @@
 #include "app/views/world/setting/SettingView.h"
 
-#include "app/Const.h"
-#include "app/Features.h"
 #include "app/views/common/frames/Widget_CommonTabViewBackground.h"
-#include "app/views/stage/MainView.h"
+#include "app/views/login/roles/CreateRoleView.h"
+#include "app/views/login/roles/SelectRoleView.h"
 #include "app/views/world/setting/BasicSettingPage.h"
 #include "app/views/world/setting/PersonalPage.h"
 #include "app/views/world/setting/PickUpSettingPage.h"
@@ -20,11 +19,14 @@ constexpr Size kContentSize{864, 509};
 constexpr int kWaitingZ = 100;
 constexpr double kSwitchTimeOutSeconds = 10;
 
-void leaveGameFor(std::string_view screen, const Json& arguments, int z, int tag) {
+void onSwitchChar() {
+    NetManager::getInstance().sendMsgToGameServer(NetMsgID::CM_DB_QUERYCHR);
+}
+
+void onCharInfo(const SM_QueryCharAck& characters) {
     MsgCenter::getInstance().postLocalMsg(LocalMsgID::LM_EXIT_GAME);
-    if (const Ref<Node> view = Features::getInstance().createView(screen, arguments)) {
-        MainView::getInstance()->addChild(view, z, tag);
-    }
+    if (characters.getCharInfo().empty()) return CreateRoleView::show({});
+    SelectRoleView::show(characters.getCharInfo());
 }
 
 }  // namespace
@@ -35,9 +37,8 @@ void SettingView::onOpen() {
     AudioManager::getInstance().playSoundEffect("sound/CS6.mp3");
     Theme::getInstance().loadSpriteSheet("image/ui_dulk/ui_setting.plist");
     addFrame();
-    onNet(NetMsgID::SM_SWITCHCHR,
-          [] { NetManager::getInstance().sendMsgToGameServer(NetMsgID::CM_DB_QUERYCHR); });
-    onNet<SM_QueryCharAck>(NetMsgID::SM_DB_QUERYCHR_ACK, &SettingView::onCharInfo);
+    onNet(NetMsgID::SM_SWITCHCHR, onSwitchChar);
+    onNet<SM_QueryCharAck>(NetMsgID::SM_DB_QUERYCHR_ACK, onCharInfo);
 }
 
 void SettingView::addFrame() {
@@ -67,13 +68,4 @@ void SettingView::switchCharacter() {
                       layer.lock()->removeFromParent();
                   }));
     NetManager::getInstance().sendMsgToGameServer(NetMsgID::CM_SWITCHCHR);
-}
-
-void SettingView::onCharInfo(const SM_QueryCharAck& characters) {
-    const Json arguments = Json::object({{"charInfo", characters.getCharInfo()}});
-    if (characters.getCharInfo().empty()) {
-        leaveGameFor("CreateRoleView", arguments, ViewZOrder::createRolesZOrder, ViewTag::createRolesViewTag);
-    } else {
-        leaveGameFor("SelectRoleView", arguments, ViewZOrder::selectRolesZOrder, ViewTag::selectRolesViewTag);
-    }
 }

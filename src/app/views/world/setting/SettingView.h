@@ -2,8 +2,6 @@
 
 #include "app/views/stage/Window.h"
 
-class SM_QueryCharAck;
-
 /// The settings, in four tabs. Every change is stored as it is made. The window also leads to another
 /// character.
 class SettingView : public Window {
@@ -18,5 +16,4 @@ protected:
 
 private:
     void addFrame();
-    void onCharInfo(const SM_QueryCharAck& characters);
 };

@@ -48,19 +48,19 @@ void TransactionView::onEnter() {
 void TransactionView::onAddTran(const SM_AddTran& tran) {
     if (View_Guide::isGuide()) return sendTransactionCommitMsg(tran.getTranID(), TranResult::Closed);
     switch (tran.getTranType()) {
-        case TranType::tranSingleFubenEnding: return showSettlement("ActivityFinishView", tran);
-        case TranType::tranScriptUse1: return showSettlement("ArenaFinishView", tran);
+        case TranType::tranSingleFubenEnding: return showScreen("ActivityFinishView", tran);
+        case TranType::tranScriptUse1: return showScreen("ArenaFinishView", tran);
         case TranType::tranScriptInputBox: return showInput(tran);
         default: break;
     }
     if (tran.getFlag() == kStoryFlag) {
-        showSettlement("DramaTalkView", tran);
+        showScreen("DramaTalkView", tran);
     } else if (tran.getFlag() >= 0 && tran.getFlag() <= kLastFlag) {
         showPrompt(tran);
     }
 }
 
-void TransactionView::showSettlement(std::string_view view, const SM_AddTran& tran) {
+void TransactionView::showScreen(std::string_view view, const SM_AddTran& tran) {
     const Json arguments = Json::object({{"transID", tran.getTranID()}, {"infoJsonStr", tran.getHint()}});
     if (const Ref<Node> screen = Features::getInstance().createView(view, arguments)) addChild(screen);
 }

@@ -28,7 +28,9 @@ protected:
 private:
     void onAddTran(const SM_AddTran& tran);
     void onRemoveTran(const SM_DelTran& withdrawal);
-    void showSettlement(std::string_view view, const SM_AddTran& tran);
+    /// A view of `Features` that answers by itself. It is given {transID, infoJsonStr}: the identifier and
+    /// the hint.
+    void showScreen(std::string_view view, const SM_AddTran& tran);
     void showInput(const SM_AddTran& tran);
     void showPrompt(const SM_AddTran& tran);
     std::vector<ButtonInfo> buttonsOf(const SM_AddTran& tran);
