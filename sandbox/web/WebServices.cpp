@@ -7,6 +7,12 @@ namespace {
 
 constexpr std::string_view kUpdatePath = "/update/";
 
+/// The account pages only say what they stand for.
+constexpr std::pair<std::string_view, std::string_view> kAccountPages[] = {
+    {"/game/bindphone", "绑定手机"}, {"/game/unbindphone", "解除绑定"}, {"/game/editpwd", "修改密码"},
+    {"/game/myfeeds", "问题反馈"},   {"/findpwd", "找回密码"},
+};
+
 }  // namespace
 
 WebServices::WebServices(Accounts& accounts, const Addresses& addresses, std::string parameterKey,
@@ -49,6 +55,9 @@ WebResponse WebServices::serve(std::string_view target, int64_t now) {
         return interference.response;
     }
     if (path.starts_with(kUpdatePath)) return update_.serve(path.substr(kUpdatePath.size()));
+    for (const auto& [page, title] : kAccountPages) {
+        if (path == page) return {.body = std::string(title) + "：本地体验服不提供此项服务。"};
+    }
     const Json reply = answer(path, Query(target.substr(std::min(path.size() + 1, target.size()))), now);
     return reply.present() ? WebResponse::json(reply) : WebResponse::failure(404);
 }

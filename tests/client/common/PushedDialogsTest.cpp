@@ -1,4 +1,5 @@
 #include "app/views/common/floating/FloatDialog.h"
+#include "app/views/common/floating/FloatMenuPanel.h"
 #include "app/views/common/floating/Widget_CommonActivate.h"
 #include "tests/client/Fixtures.h"
 
@@ -32,6 +33,19 @@ TEST_F(PushedDialogs, TheFloatingMenuGivesItsButtonsBackHoweverItGoes) {
         EXPECT_TRUE(group->isRunning() && !group->isVisible());
         EXPECT_EQ(group->getChildrenCount(), buttons);
     }
+}
+
+TEST_F(PushedDialogs, AMenuThatOpensUpwardsStaysOnTheScreen) {
+    Node& button = find("Button_treasure");
+    button.setPosition(button.getParent()->convertToNodeSpace({30, 300}));
+    FloatMenuPanel::showFloatMenuPanel(button, true);
+    wait(0.3);
+    const Rect strip = find("ani_node/img_bg").getWorldBox();
+    EXPECT_NEAR(strip.left(), 5, 0.1);
+    EXPECT_GE(strip.bottom(), button.getWorldBox().top());
+    tap("Button_lotteryGold");
+    wait(0.3);
+    EXPECT_FALSE(isShown("ani_node"));
 }
 
 TEST_F(PushedDialogs, AFloatingDialogReadsEachAxisOfItsPosition) {

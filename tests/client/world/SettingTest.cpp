@@ -1,5 +1,6 @@
 #include "app/Config.h"
 #include "app/Const.h"
+#include "app/ServerConfig.h"
 #include "app/ShellState.h"
 #include "app/views/stage/MainView.h"
 #include "core/GameController.h"
@@ -68,6 +69,19 @@ TEST_F(Setting, ASilentServerFreesTheScreen) {
     EXPECT_FALSE(isShown("web"));
     EXPECT_FALSE(MainView::getInstance()->isInGame());
     EXPECT_TRUE(MainView::getInstance()->getChildByTag(ViewTag::selectRolesViewTag));
+}
+
+TEST_F(Setting, AChannelLoginHasItsOwnLogoutAndNoAccountPages) {
+    ServerConfig::getInstance().LOGIN_TYPE = AuthType{-1};
+    ShellState::getInstance().g_isHaveLogoutButton = true;
+    goTo("setting/basic");
+    tap("Button_Logout");
+    EXPECT_TRUE(showsText("是否注销本次登录？"));
+    tapText("取  消");
+    tap("tab_4");
+    EXPECT_FALSE(isShown("Button_Bind") || isShown("Button_Logout"));
+    EXPECT_EQ(find("Button_ChangeChar").getWorldBox().center().x,
+              find("Node_PhoneBind").getWorldBox().center().x);
 }
 
 TEST_F(Setting, LoggingOutEndsAtTheLogin) {
