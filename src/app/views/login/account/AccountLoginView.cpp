@@ -1,9 +1,8 @@
 #include "app/views/login/account/AccountLoginView.h"
 
-#include <algorithm>
-
 #include "app/ServerConfig.h"
 #include "app/ShellState.h"
+#include "app/views/common/WebPage.h"
 #include "app/views/login/LoginMessages.h"
 #include "app/views/login/account/AccountStore.h"
 #include "app/views/login/account/NewLoginFormalAccountLoginView.h"
@@ -12,7 +11,6 @@
 #include "app/views/login/account/NewLoginTempAccountLoginView.h"
 #include "core/platform/AppShell.h"
 #include "engine/widgets/EditBox.h"
-#include "engine/widgets/WebView.h"
 
 namespace {
 
@@ -35,10 +33,6 @@ AccountRecord recalled(const AccountRecord& account) {
         return known;
     }
     return account;
-}
-
-void removeOnClick(Node& button, Node& layer) {
-    button.onClick(unowned([layer = Weak<Node>(layer)] { layer.lock()->removeFromParent(); }));
 }
 
 }  // namespace
@@ -103,9 +97,7 @@ void AccountLoginView::onShowTempAccountBindView() {
 }
 
 void AccountLoginView::onRetrievePassword() {
-    Node& page = addLayout("Login/RetrievePassword", kOverlayZOrder);
-    page.find<WebView>("WebView").loadURL(ServerConfig::getInstance().IAP_SERVER_URL + "/findpwd");
-    removeOnClick(page.find("Button_Close"), page);
+    showWebPage(ServerConfig::getInstance().IAP_SERVER_URL + "/findpwd");
 }
 
 void AccountLoginView::startFlow(LoginType flow) {
@@ -176,7 +168,7 @@ void AccountLoginView::onLoginAccepted(const SM_LoginAck& answer) {
 void AccountLoginView::showDevelopmentLogin() {
     if (isAtTitle()) return;
     Node& layer = childView().addLayout("csb/Login/Login_ManualLogin.csb", kOverlayZOrder);
-    removeOnClick(layer, layer);
+    layer.onClick(layer.guarded(&Node::removeFromParent));
     Node& form = layer.find("Panel_Root");
     form.find("Button_Login")
         .onClick(Sound::Click, guarded([this, name = Ref(form.find<EditBox>("TextField_UserName")),
