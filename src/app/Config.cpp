@@ -58,6 +58,7 @@ void Config::apply(const Json& settings) {
     for (const auto& [name, number] : kNumbers) this->*number = settings[name].asInt(this->*number);
     for (const auto& [name, text] : kTexts) this->*text = settings[name].asText(this->*text);
     if (settings.has("ClientAppInfo")) ClientAppInfo = toApplicationInfo(settings["ClientAppInfo"]);
+    if (settings.has("paymentApps")) paymentApps = settings["paymentApps"];
     if (settings.has("storeSchemes")) storeSchemes.clear();
     for (const Json& scheme : settings["storeSchemes"]) storeSchemes.push_back(scheme.asText());
 

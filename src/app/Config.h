@@ -51,6 +51,9 @@ public:
     /// What an install address may start with, besides http and https.
     std::vector<std::string> storeSchemes;
 
+    /// For each payment app, its download page on each platform; for Alipay also its Android package.
+    Json paymentApps;
+
     /// A review build's resource-info file, its key, and two colour values for the core.
     std::string gameResInfoFile;
     std::string reviewResourceKey;

@@ -1,5 +1,7 @@
 #include "base/Clock.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -43,6 +45,11 @@ LocalTime Clock::localTime(int64_t epochSeconds) const {
             parts.tm_min,
             parts.tm_sec,
             parts.tm_wday};
+}
+
+std::string Clock::todayText() const {
+    const LocalTime date = today();
+    return fmt::format("{:02}/{:02}/{:02}", date.month, date.day, date.year % 100);
 }
 
 int64_t Clock::toEpoch(const LocalTime& time) const {

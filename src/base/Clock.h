@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "base/Ref.h"
 
@@ -21,6 +22,8 @@ public:
     int64_t seconds() const { return static_cast<int64_t>(now()); }
     LocalTime localTime(int64_t epochSeconds) const;
     LocalTime today() const { return localTime(seconds()); }
+    /// "06/18/25": the form in which preferences name a day.
+    std::string todayText() const;
     int64_t toEpoch(const LocalTime& time) const;
 
     /// From here on the clock reads `epochSeconds` plus the runtime's steps since, in a fixed time zone.

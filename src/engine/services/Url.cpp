@@ -37,6 +37,10 @@ std::string host(std::string_view url) {
     return CurlText(name, &curl_free).get();
 }
 
+std::string origin(std::string_view url) {
+    return scheme(url) + "://" + host(url);
+}
+
 bool isWeb(std::string_view url) {
     const std::string name = scheme(url);
     return (name == "http" || name == "https") && !host(url).empty();

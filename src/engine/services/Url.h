@@ -9,6 +9,8 @@ namespace Url {
 std::string scheme(std::string_view url);
 /// Without user or port; empty when the address has none or is malformed.
 std::string host(std::string_view url);
+/// "scheme://host": all of an address that a log may hold.
+std::string origin(std::string_view url);
 /// A well-formed http or https address.
 bool isWeb(std::string_view url);
 

@@ -38,11 +38,6 @@ std::string preferenceKey(std::string_view promptKey) {
     return MainPlayerModel::getInstance().getName() + std::string(promptKey);
 }
 
-std::string todayText() {
-    const LocalTime today = Clock::getInstance().today();
-    return fmt::format("{:02}/{:02}/{:02}", today.month, today.day, today.year % 100);
-}
-
 void showMissing(Node& row, const std::vector<MessageHelper::MissingResource>& missing) {
     const Ref<Node> entryTemplate = row.find("entry");
     entryTemplate->removeFromParent();
@@ -88,11 +83,11 @@ std::string makeDecomposeItemTipRichText(std::string_view name, int quality, int
 }
 
 bool isPromptSkippedToday(std::string_view promptKey) {
-    return UserDefault::getInstance().getStringForKey(preferenceKey(promptKey)) == todayText();
+    return UserDefault::getInstance().getStringForKey(preferenceKey(promptKey)) == Clock::getInstance().todayText();
 }
 
 void skipPromptToday(std::string_view promptKey) {
-    UserDefault::getInstance().setStringForKey(preferenceKey(promptKey), todayText());
+    UserDefault::getInstance().setStringForKey(preferenceKey(promptKey), Clock::getInstance().todayText());
 }
 
 bool showDayPrompt(std::string promptKey, std::string text, Callback<> confirm, Callback<> cancel,
