@@ -5,6 +5,7 @@
 #include "app/SharedRecords.h"
 #include "app/ShellState.h"
 #include "app/views/common/install.h"
+#include "app/views/guide/install.h"
 #include "app/views/hud/install.h"
 #include "app/views/login/install.h"
 #include "app/views/stage/MainView.h"
@@ -46,6 +47,7 @@ void installAreas() {
     installCommon(features);
     installHud(features);
     installLogin(features);
+    installGuide(features);
     installWorld(features);
 }
 

@@ -1,0 +1,129 @@
+#include "app/views/guide/ForcedGuide.h"
+
+#include <fmt/core.h>
+
+#include <limits>
+
+#include "app/views/guide/GuideView.h"
+#include "base/Log.h"
+#include "base/Math.h"
+#include "core/MainPlayerModel.h"
+#include "engine/animation/Timeline.h"
+
+namespace {
+
+constexpr Size kOutlineMargin{8, 8};
+
+void holdPlayer() {
+    MainPlayerModel::getInstance().clearCommand();
+    MainPlayerModel::getInstance().stopAutoFindPath();
+}
+
+}  // namespace
+
+void ForcedGuide::onEnter() {
+    mainPlayerIsAutomaticBeforeGuide_ = MainPlayerModel::getInstance().getIsAutomatic();
+    holdPlayer();
+
+    addLayout("guide/guide_panel");
+    stepNodes_ = find("steps");
+    guideHitAni_ = find("arrow");
+    bindClick("btn_skip", guarded([this] {
+                  step_ = steps_.size();
+                  awaitsTap_ = false;
+              }));
+    listenForTouches();
+    followTarget();
+}
+
+void ForcedGuide::listenForTouches() {
+    find("blocker").setTouchListener({.began = guarded([this](const Touch& touch) { return !isOnTarget(touch); })});
+    find("actionNode").setTouchListener({.began = guarded(&ForcedGuide::isOnTarget),
+                                         .ended = guarded([this](const Touch& touch) {
+                                             if (awaitsTap_ && (isActionInTouchBegin_ || isOnTarget(touch))) nextStep();
+                                         }),
+                                         .swallow = false});
+}
+
+GuideView& ForcedGuide::view() const {
+    return static_cast<GuideView&>(*getParent());
+}
+
+bool ForcedGuide::update() {
+    if (!awaitsTap_) {
+        if (step_ >= steps_.size()) return false;
+        const StepResult result = runStep(steps_[step_]);
+        awaitsTap_ = result == StepResult::Tap;
+        if (result == StepResult::Next) nextStep();
+        else ++guideWaitTime_;
+    } else {
+        ++guideWaitTime_;
+    }
+    if (!mainPlayerIsGuideCommandTree_) holdPlayer();
+    followTarget();
+    return guideWaitTime_ <= kMaxStepFrames;
+}
+
+StepResult ForcedGuide::runStep(const GuideStep& step) {
+    hitbtn_.reset();
+    isActionInTouchBegin_ = false;
+    std::optional<StepResult> result;
+    for (const GuideOperation& operation : step) {
+        const std::optional<StepResult> own = operation(*this);
+        if (own == StepResult::Wait) return *own;
+        if (own && result != StepResult::Next) result = own;
+    }
+    if (!result) Log::debug("guide {} passes over step {}", record_.id, step_ + 1);
+    return result.value_or(StepResult::Next);
+}
+
+void ForcedGuide::nextStep() {
+    ++step_;
+    awaitsTap_ = false;
+    guideWaitTime_ = 0;
+    stepNodes_->removeAllChildren();
+    hitbtn_.reset();
+    followTarget();
+}
+
+Node& ForcedGuide::addStepNode(std::string_view layout) {
+    return stepNodes_->addLayout(layout);
+}
+
+void ForcedGuide::setHitTarget(Node& widget, HitDir direction, bool isHitOnTouchBegin) {
+    hitbtn_ = widget;
+    isActionInTouchBegin_ = isHitOnTouchBegin;
+    if (direction != HitDir::Keep) guideHitAni_->timeline().play(fmt::format("animation{}", toInt(direction) - 1), true);
+}
+
+void ForcedGuide::followTarget() {
+    const Ref<Node> target = hitbtn_.lock();
+    guideArea_ = target ? target->getWorldBox() : Rect();
+    Node& marker = find("marker");
+    marker.setVisible(bool(target));
+    marker.setPosition(convertToNodeSpace(guideArea_.center()));
+    marker.setContentSize({guideArea_.size.width + kOutlineMargin.width, guideArea_.size.height + kOutlineMargin.height});
+}
+
+void ForcedGuide::restorePlayer() {
+    MainPlayerModel& player = MainPlayerModel::getInstance();
+    // Holding the player leaves the flag on, and a second press would turn it off.
+    if (mainPlayerIsAutomaticBeforeGuide_ && !mainPlayerIsGuideCommandTree_ && !player.getIsAutomatic()) {
+        player.clickAutoSwitchButton();
+    }
+}
+
+bool ForcedGuide::checkWidget_isMoveOverY(std::string_view name, float lowestY, float tolerance) {
+    const Ref<Node> widget = view().getGuideWidget(name);
+    if (!widget) return false;
+    const Vec2 now = widget->getWorldBox().center();
+    const auto [seen, isFirst] = checkInfo_.try_emplace(std::string(name), now);
+    const Vec2 moved = now - std::exchange(seen->second, now);
+    const bool rests = !isFirst && std::abs(moved.x) <= tolerance && std::abs(moved.y) <= tolerance && now.y >= lowestY;
+    if (rests) checkInfo_.erase(seen);
+    return !rests;
+}
+
+bool ForcedGuide::checkWidget_isMove(std::string_view name) {
+    return checkWidget_isMoveOverY(name, std::numeric_limits<float>::lowest(), 0.5f);
+}
