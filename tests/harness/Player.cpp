@@ -112,6 +112,7 @@ void Player::launch() {
     Clock::getInstance().simulate(servers_->servers().now());
     Random::getInstance().seed(kSeed);
     Config::getInstance().g_parametorRequestURL = servers_->parameterURL();
+    Config::getInstance().GAME_HAS_GUIDE = !options_.fresh || options_.tutorial;
     const ScreenFit fit =
         ScreenFit::of(static_cast<int>(options_.size.width), static_cast<int>(options_.size.height));
     Director::getInstance().setVisibleSize(fit.visibleSize);

@@ -24,8 +24,10 @@ enum class StartAt {
 
 struct PlayerOptions {
     StartAt start = StartAt::Game;
-    /// A level 1 character with the tutorial ahead, in place of one with everything open.
+    /// A level 1 character, in place of one with everything open.
     bool fresh = false;
+    /// Lets the guides of a fresh character run. They block the screen, which few tests want.
+    bool tutorial = false;
     Job job = Job::JOB_WARRIOR;
     Sex sex = Sex::MALE;
     Platform platform = Platform::Windows;

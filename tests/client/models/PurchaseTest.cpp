@@ -150,10 +150,10 @@ TEST_F(Purchase, ThePaymentPageHandsOverOnlyToPaymentApps) {
     for (const auto& [url, startsApp, stays] : cases) {
         buy();
         const size_t started = shell().messages("startApp").size();
-        find<WebView>("web_payment").loadURL(url);
+        find<WebView>("web").loadURL(url);
         step(2);
         EXPECT_EQ(shell().messages("startApp").size() - started, size_t{startsApp}) << url;
-        ASSERT_EQ(isShown("web_payment"), stays) << url;
+        ASSERT_EQ(isShown("web"), stays) << url;
         if (stays) tap("btn_close");
     }
 }

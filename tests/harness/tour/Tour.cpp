@@ -30,6 +30,8 @@ void applyStart(PlayerOptions& options, const std::string& key, const Json& valu
         options.start = known(startNamed(name), name);
     } else if (key == "fresh") {
         options.fresh = value.asBool();
+    } else if (key == "tutorial") {
+        options.tutorial = value.asBool();
     } else if (key == "job") {
         options.job = known(protocol::valueOf<Job>(name), name);
     } else if (key == "sex") {

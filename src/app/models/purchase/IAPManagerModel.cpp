@@ -108,7 +108,7 @@ void IAPManagerModel::onCreateOrderTimeOut() {
 
 void IAPManagerModel::pay(const PurchaseOrder& order) {
     if (!order.wapurl.empty()) {
-        Features::getInstance().run("PaymentPageView.show", order.wapurl);
+        Features::getInstance().run("showPaymentPage", order.wapurl);
     } else if (currentPlatform() == Platform::Ios && order.payType == PayType::AppStore) {
         // The mask stays until the store reports.
         curPurchasing_ = order;

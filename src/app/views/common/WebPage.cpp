@@ -10,8 +10,10 @@ constexpr int kWebPageZ = 100;
 
 }  // namespace
 
-void showWebPage(std::string url) {
+WebView& showWebPage(std::string url) {
     Node& page = Director::getInstance().getRunningScene()->addLayout("common/WebPage", kWebPageZ);
-    page.find<WebView>("web").loadURL(std::move(url));
     page.find("btn_close").onClick(Sound::Close, page.guarded(&Node::removeFromParent));
+    WebView& web = page.find<WebView>("web");
+    web.loadURL(std::move(url));
+    return web;
 }

@@ -2,5 +2,7 @@
 
 #include <string>
 
-/// Shows a page over the whole game, until its own button closes it.
-void showWebPage(std::string url);
+class WebView;
+
+/// Shows a page over the whole game, until its own button closes it. Loading starts in the next step.
+WebView& showWebPage(std::string url);

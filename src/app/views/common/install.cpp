@@ -5,13 +5,13 @@
 #include "app/views/common/boxes/MaskView.h"
 #include "app/views/common/boxes/MessageBoxContainer.h"
 #include "app/views/common/pushed/install.h"
-#include "app/views/common/payment/PaymentPageView.h"
+#include "app/views/common/PaymentPage.h"
 
 namespace {
 
 void installPurchases(Features& features) {
     features.addView("MaskView.showMaskView", []() -> Ref<Node> { return MaskView::showMaskView(); });
-    features.addAction("PaymentPageView.show", [](const Json& url) { PaymentPageView::show(url.asText()); });
+    features.addAction("showPaymentPage", [](const Json& url) { showPaymentPage(url.asText()); });
     features.addHook(Features::Moment::RootScene, [] { IAPManagerModel::getInstance(); });
     features.addHook(Features::Moment::EnterGame, [] { IAPManagerModel::getInstance().autoRequestPendingPaymentVerify(); });
 }

@@ -1,19 +1,17 @@
-#include "app/views/common/payment/PaymentPageView.h"
+#include "app/views/common/PaymentPage.h"
 
 #include <fmt/core.h>
 
 #include "app/Config.h"
 #include "app/PlatformBridge.h"
 #include "app/ServerConfig.h"
+#include "app/views/common/WebPage.h"
 #include "base/Text.h"
 #include "core/platform/AppShell.h"
-#include "engine/scene/Director.h"
 #include "engine/services/Url.h"
 #include "engine/widgets/WebView.h"
 
 namespace {
-
-constexpr int kZOrder = 100;
 
 struct PaymentApp {
     /// Its entry in the setting `paymentApps`.
@@ -49,23 +47,7 @@ void logAddress(const char* event, std::string_view url) {
     postLoggerToPlatSync(Json::object({{event, Url::origin(url)}}));
 }
 
-}  // namespace
-
-void PaymentPageView::show(std::string url) {
-    if (Node* scene = Director::getInstance().getRunningScene()) scene->addChild(make<PaymentPageView>(std::move(url)), kZOrder);
-}
-
-void PaymentPageView::onEnter() {
-    addLayout("common/PaymentPage");
-    find("btn_close").onClick(guarded(&View::close));
-    WebView& web = find<WebView>("web_payment");
-    web.onShouldStartLoading(guarded(&PaymentPageView::onWebViewShouldStartLoading));
-    web.onDidFinishLoading([](const std::string& url) { logAddress("setOnDidFinishLoading", url); });
-    web.onDidFailLoading([](const std::string& url) { logAddress("setOnDidFailLoading", url); });
-    web.loadURL(url_);
-}
-
-bool PaymentPageView::onWebViewShouldStartLoading(const std::string& url) {
+bool onWebViewShouldStartLoading(Node& page, const std::string& url) {
     logAddress("onWebViewShouldStartLoading", url);
     const std::optional<PaymentApp> app = appFor(url);
     if (app) {
@@ -74,6 +56,17 @@ bool PaymentPageView::onWebViewShouldStartLoading(const std::string& url) {
                                                 {"url", url},
                                                 {"dl", downloadPage}}));
     }
-    if (app || url.starts_with("qv://")) close();
+    if (app || url.starts_with("qv://")) page.removeFromParent();
     return Url::isWeb(url);
+}
+
+}  // namespace
+
+void showPaymentPage(std::string url) {
+    WebView& web = showWebPage(std::move(url));
+    web.onShouldStartLoading(web.guarded([page = Weak<Node>(web.getParent())](const std::string& next) {
+        return onWebViewShouldStartLoading(*page.lock(), next);
+    }));
+    web.onDidFinishLoading([](const std::string& loaded) { logAddress("setOnDidFinishLoading", loaded); });
+    web.onDidFailLoading([](const std::string& failed) { logAddress("setOnDidFailLoading", failed); });
 }
