@@ -18,9 +18,9 @@ class Purchase : public BeforeStart {
 protected:
     void startOn(Platform platform) {
         restart({.platform = platform});
-        listener_->onLocal<LM_TipInfo>(LocalMsgID::LM_TIP_NORMAL, unowned([tips = tips_](const LM_TipInfo& tip) mutable {
-                                           tips.push(tip.getText());
-                                       }));
+        listener_->onLocal<LM_TipInfo>(
+            LocalMsgID::LM_TIP_NORMAL,
+            unowned([tips = tips_](const LM_TipInfo& tip) mutable { tips.push(tip.getText()); }));
     }
     void buy(int item = kItem) {
         IAPManagerModel::getInstance().doAction_buy(6, item);
@@ -30,7 +30,9 @@ protected:
     bool isMasked() const { return isShown("spinner"); }
     static int64_t ingots() { return MainPlayerModel::getInstance().getYBNum(); }
     static StandInShell& shell() { return dynamic_cast<StandInShell&>(AppShell::getInstance()); }
-    static Json stored(const char* key) { return Json::parse(UserDefault::getInstance().getStringForKey(key)); }
+    static Json stored(const char* key) {
+        return Json::parse(UserDefault::getInstance().getStringForKey(key));
+    }
 
     Ref<Model> listener_ = make<Model>();
     Json tips_ = Json::array();
@@ -57,7 +59,8 @@ TEST_F(Purchase, ChannelReportsAreMatchedOldestFirstAndTheLogHoldsNoOrder) {
     shell().setAnswering(false);
     buy(1);
     buy(2);
-    for (const int status : {1, 0, 0}) shell().deliver("pay", "cb_pay", Json::object({{"payStatus", status}}));
+    for (const int status : {1, 0, 0})
+        shell().deliver("pay", "cb_pay", Json::object({{"payStatus", status}}));
     step(2);
     EXPECT_EQ(IAPManagerModel::getTodayBuyItemCount(1), 0);
     EXPECT_EQ(IAPManagerModel::getTodayBuyItemCount(2), 1);
@@ -76,8 +79,8 @@ TEST_F(Purchase, ANameCannotAddFieldsToTheSignedOrder) {
     enterGame("a&Num=9");
     const std::string url = OrderRequest{.productID = "p", .price = 6}.url();
     const size_t pack = url.find("pack=") + 5;
-    const std::string query = GameController::decodeWithBase64AndDes(url.substr(pack, url.rfind('&') - pack),
-                                                                     ServerConfig::getInstance().CreateOrderDataDESKey);
+    const std::string query = GameController::decodeWithBase64AndDes(
+        url.substr(pack, url.rfind('&') - pack), ServerConfig::getInstance().CreateOrderDataDESKey);
     EXPECT_NE(query.find("&RoleName=a%26Num=9&ServerID="), std::string::npos) << query;
 }
 

@@ -57,10 +57,11 @@ void IAPManagerModel::doAction_buy(double price, int itemID) {
         JsonMsg_postToGameServer(ModuleID::MODULE_ID_RECHARGE, RECHARGE_FUNCID::FUN_DESKTOP_PURCHASE,
                                  Json::object({{"itemid", itemID}}));
     } else if (isPhone()) {
-        purchaseProduct({.productID = productID,
-                         .price = price,
-                         .payType = static_cast<PayType>(ServerConfig::getInstance().PAY_TYPE),
-                         .clientKind = currentPlatform() == Platform::Ios ? ClientKind::IOS : ClientKind::Android});
+        purchaseProduct(
+            {.productID = productID,
+             .price = price,
+             .payType = static_cast<PayType>(ServerConfig::getInstance().PAY_TYPE),
+             .clientKind = currentPlatform() == Platform::Ios ? ClientKind::IOS : ClientKind::Android});
     }
 }
 
@@ -75,14 +76,18 @@ void IAPManagerModel::purchaseProduct(const OrderRequest& request) {
 
     const std::string url = request.url();
     xhr_.cancel();
-    xhr_ = HttpClient::getInstance().post(*this, url, {}, guarded(&IAPManagerModel::onHttpRequestStateChanged));
+    // The timer above ends the wait, with a text of its own.
+    const HttpRequest post{.url = url, .method = HttpMethod::Post, .timeoutSeconds = 2 * kCreateOrderSeconds};
+    xhr_ = HttpClient::getInstance().send(*this, post, guarded(&IAPManagerModel::onHttpRequestStateChanged));
     postLoggerToPlatSync(Json::object({{"postUrl", Url::origin(url)}}));
     autoRequestPendingPaymentVerify();
 }
 
 int IAPManagerModel::getTodayBuyItemCount(int itemID) {
     const std::string productID = productOf(itemID);
-    return productID.empty() ? 0 : UserDefault::getInstance().getIntegerForKey(getTodayBuyItemCountKey(productID));
+    return productID.empty()
+               ? 0
+               : UserDefault::getInstance().getIntegerForKey(getTodayBuyItemCountKey(productID));
 }
 
 std::string IAPManagerModel::getTodayBuyItemCountKey(std::string_view productID) {
@@ -94,7 +99,8 @@ void IAPManagerModel::onHttpRequestStateChanged(const HttpResponse& response) {
     createOrderTimeOutEntry_.cancel();
     postLoggerToPlatSync(Json::object({{"onHttpRequestStateChanged", response.status}}));
     if (!response.ok()) {
-        return finish(fmt::format("{} [ {} {} ] ", failure("请求支付订单失败"), kReadyStateDone, response.status));
+        return finish(
+            fmt::format("{} [ {} {} ] ", failure("请求支付订单失败"), kReadyStateDone, response.status));
     }
     const std::optional<PurchaseOrder> order = PurchaseOrder::fromReply(response.body);
     if (!order || (!order->wapurl.empty() && !Url::isWeb(order->wapurl))) return finish(kOrderFailed);
@@ -113,7 +119,8 @@ void IAPManagerModel::pay(const PurchaseOrder& order) {
         // The mask stays until the store reports.
         curPurchasing_ = order;
         IAPManager& store = IAPManager::getInstance();
-        return store.isHaveProduct(order.productID) ? payThroughStore() : store.requestProduct(order.productID);
+        return store.isHaveProduct(order.productID) ? payThroughStore()
+                                                    : store.requestProduct(order.productID);
     } else if (isPhone()) {
         postMsgToPlat_pay(order.text);
         payOrderListBySDK_.push_back(order.productID);
@@ -123,7 +130,8 @@ void IAPManagerModel::pay(const PurchaseOrder& order) {
 
 void IAPManagerModel::payThroughStore() {
     if (!curPurchasing_) return;
-    IAPManager::getInstance().purchaseProduct(curPurchasing_->orderID, curPurchasing_->productID, curPurchasing_->count);
+    IAPManager::getInstance().purchaseProduct(curPurchasing_->orderID, curPurchasing_->productID,
+                                              curPurchasing_->count);
 }
 
 void IAPManagerModel::onIAPEvent(IAPEvent event, const std::string& receipt, const std::string& orderID) {

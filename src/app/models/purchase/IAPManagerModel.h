@@ -23,7 +23,9 @@ public:
     void doAction_buy(double price, int itemID);
     /// Replaces an order that is still being made.
     void purchaseProduct(const OrderRequest& request);
-    void setProductIdentifiers(std::vector<std::string> products) { productIdentifiersVec_ = std::move(products); }
+    void setProductIdentifiers(std::vector<std::string> products) {
+        productIdentifiersVec_ = std::move(products);
+    }
 
     /// How often this character bought the item today through the channel's SDK.
     static int getTodayBuyItemCount(int itemID);

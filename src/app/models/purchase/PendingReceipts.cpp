@@ -61,7 +61,8 @@ void PendingReceipts::autoRequestPendingPaymentVerify() {
 void PendingReceipts::requestPendingPaymentVerify() {
     pendingPaymentVerifyTimeOutEntry_.cancel();
     if (pendingPaymentOrderInfoTable_.empty()) return;
-    pendingPaymentVerifyTimeOutEntry_ = after(kVerifySeconds, guarded(&PendingReceipts::requestPendingPaymentVerify));
+    pendingPaymentVerifyTimeOutEntry_ =
+        after(kVerifySeconds, guarded(&PendingReceipts::requestPendingPaymentVerify));
     for (const auto& [orderID, receipt] : pendingPaymentOrderInfoTable_.members()) {
         sendForVerification(orderID, receipt.asText());
     }

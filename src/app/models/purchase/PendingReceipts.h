@@ -6,8 +6,8 @@
 
 class SM_RechargeVerifyRsp;
 
-/// The receipts of store payments that the game server has not answered for. They survive a restart, belong to no
-/// account, and are sent again and again until the answer comes.
+/// The receipts of store payments that the game server has not answered for. They survive a restart, belong
+/// to no account, and are sent again and again until the answer comes.
 class PendingReceipts : public Model {
 public:
     static constexpr double kVerifySeconds = 180;

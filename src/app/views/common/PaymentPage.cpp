@@ -26,7 +26,8 @@ bool isAlipayIntent(std::string_view url) {
     const std::string package = "package=" + Config::getInstance().paymentApps["alipay"]["package"].asText();
     bool named = false;
     for (const std::string& field : stringSplit(url.substr(fields), ";")) {
-        if (field.starts_with("component=") || (field.starts_with("package=") && field != package)) return false;
+        if (field.starts_with("component=") || (field.starts_with("package=") && field != package))
+            return false;
         named |= field == package || field == "scheme=alipays" || field == "scheme=alipay";
     }
     return named;
@@ -36,7 +37,8 @@ std::optional<PaymentApp> appFor(std::string_view url) {
     if (url.starts_with("weixin://wap/pay")) return PaymentApp{"weixin", "微信"};
     if (url.starts_with("mqqapi://")) return PaymentApp{"qq", "qq"};
     const bool isUsingAppPayFromWeb = ServerConfig::getInstance().THIRD_PARTY_SDK_ON;
-    if (isUsingAppPayFromWeb && (url.starts_with("alipays://") || url.starts_with("alipay://") || isAlipayIntent(url))) {
+    if (isUsingAppPayFromWeb &&
+        (url.starts_with("alipays://") || url.starts_with("alipay://") || isAlipayIntent(url))) {
         return PaymentApp{"alipay", "支付宝"};
     }
     return std::nullopt;
@@ -51,10 +53,12 @@ bool onWebViewShouldStartLoading(Node& page, const std::string& url) {
     logAddress("onWebViewShouldStartLoading", url);
     const std::optional<PaymentApp> app = appFor(url);
     if (app) {
-        const Json downloadPage = Config::getInstance().paymentApps[app->setting][platformName(currentPlatform())];
-        postSystemCmd("startApp", Json::object({{"tips", fmt::format("没有安装{}，是否前往下载安装?", app->name)},
-                                                {"url", url},
-                                                {"dl", downloadPage}}));
+        const Json downloadPage =
+            Config::getInstance().paymentApps[app->setting][platformName(currentPlatform())];
+        postSystemCmd("startApp",
+                      Json::object({{"tips", fmt::format("没有安装{}，是否前往下载安装?", app->name)},
+                                    {"url", url},
+                                    {"dl", downloadPage}}));
     }
     if (app || url.starts_with("qv://")) page.removeFromParent();
     return Url::isWeb(url);

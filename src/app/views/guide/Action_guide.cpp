@@ -35,11 +35,13 @@ int getFirstYanhuaID() {
 }
 
 void tellHeroUpgrade(GuideView&, const GuideRecord&) {
-    View_Guide::addGuideFloatPanelByPath("mainmenu.hero", "当前英雄可以升级了！", {.delayTime = 0.01, .showTime = 5});
+    View_Guide::addGuideFloatPanelByPath("mainmenu.hero", "当前英雄可以升级了！",
+                                         {.delayTime = 0.01, .showTime = 5});
 }
 
 void hintTarget(GuideView& view, const GuideRecord& record) {
-    if (const Ref<Node> target = view.getGuideWidget(record.target, record.tag)) View_Guide::bindGuideButton(*target);
+    if (const Ref<Node> target = view.getGuideWidget(record.target, record.tag))
+        View_Guide::bindGuideButton(*target);
 }
 
 }  // namespace

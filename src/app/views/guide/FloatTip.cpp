@@ -7,8 +7,9 @@
 #include "engine/text/RichText.h"
 
 bool FloatTip::matches(std::string_view path, std::string_view prefix) {
-    return !prefix.empty() && std::ranges::equal(prefix, path.substr(0, prefix.size()),
-                                                 [](char wanted, char found) { return wanted == '.' || wanted == found; });
+    return !prefix.empty() &&
+           std::ranges::equal(prefix, path.substr(0, prefix.size()),
+                              [](char wanted, char found) { return wanted == '.' || wanted == found; });
 }
 
 void FloatTip::onEnter() {

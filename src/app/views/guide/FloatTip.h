@@ -10,7 +10,8 @@ public:
     FloatTip(Node& anchor, std::string text, FloatTipOptions options)
         : anchor_(anchor), text_(std::move(text)), options_(options) {}
 
-    /// Whether `path` begins with `prefix`, in which a dot stands for any character. An empty one matches nothing.
+    /// Whether `path` begins with `prefix`, in which a dot stands for any character. An empty one matches
+    /// nothing.
     static bool matches(std::string_view path, std::string_view prefix);
 
 protected:

@@ -14,6 +14,16 @@ namespace {
 
 constexpr Size kOutlineMargin{8, 8};
 
+/// The wanted side of `target`, or the opposite one when the arrow would leave the screen there.
+HitDir sideWithRoom(HitDir wanted, const Rect& target, Size screen) {
+    constexpr float kArrowLength = 56;
+    if (wanted == HitDir::Left && target.left() < kArrowLength) return HitDir::Right;
+    if (wanted == HitDir::Right && target.right() > screen.width - kArrowLength) return HitDir::Left;
+    if (wanted == HitDir::Down && target.bottom() < kArrowLength) return HitDir::Up;
+    if (wanted == HitDir::Up && target.top() > screen.height - kArrowLength) return HitDir::Down;
+    return wanted;
+}
+
 void holdPlayer() {
     MainPlayerModel::getInstance().clearCommand();
     MainPlayerModel::getInstance().stopAutoFindPath();
@@ -23,6 +33,7 @@ void holdPlayer() {
 
 void ForcedGuide::onEnter() {
     mainPlayerIsAutomaticBeforeGuide_ = MainPlayerModel::getInstance().getIsAutomatic();
+    if (mainPlayerIsAutomaticBeforeGuide_) MainPlayerModel::getInstance().clickAutoSwitchButton();
     holdPlayer();
 
     addLayout("guide/guide_panel");
@@ -37,12 +48,14 @@ void ForcedGuide::onEnter() {
 }
 
 void ForcedGuide::listenForTouches() {
-    find("blocker").setTouchListener({.began = guarded([this](const Touch& touch) { return !isOnTarget(touch); })});
-    find("actionNode").setTouchListener({.began = guarded(&ForcedGuide::isOnTarget),
-                                         .ended = guarded([this](const Touch& touch) {
-                                             if (awaitsTap_ && (isActionInTouchBegin_ || isOnTarget(touch))) nextStep();
-                                         }),
-                                         .swallow = false});
+    find("blocker").setTouchListener(
+        {.began = guarded([this](const Touch& touch) { return !isOnTarget(touch); })});
+    find("actionNode")
+        .setTouchListener({.began = guarded(&ForcedGuide::isOnTarget),
+                           .ended = guarded([this](const Touch& touch) {
+                               if (awaitsTap_ && (isActionInTouchBegin_ || isOnTarget(touch))) nextStep();
+                           }),
+                           .swallow = false});
 }
 
 GuideView& ForcedGuide::view() const {
@@ -54,8 +67,10 @@ bool ForcedGuide::update() {
         if (step_ >= steps_.size()) return false;
         const StepResult result = runStep(steps_[step_]);
         awaitsTap_ = result == StepResult::Tap;
-        if (result == StepResult::Next) nextStep();
-        else ++guideWaitTime_;
+        if (result == StepResult::Next)
+            nextStep();
+        else
+            ++guideWaitTime_;
     } else {
         ++guideWaitTime_;
     }
@@ -93,7 +108,9 @@ Node& ForcedGuide::addStepNode(std::string_view layout) {
 void ForcedGuide::setHitTarget(Node& widget, HitDir direction, bool isHitOnTouchBegin) {
     hitbtn_ = widget;
     isActionInTouchBegin_ = isHitOnTouchBegin;
-    if (direction != HitDir::Keep) guideHitAni_->timeline().play(fmt::format("animation{}", toInt(direction) - 1), true);
+    if (direction == HitDir::Keep) return;
+    const HitDir side = sideWithRoom(direction, widget.getWorldBox(), getContentSize());
+    guideHitAni_->timeline().play(fmt::format("animation{}", toInt(side) - 1), true);
 }
 
 void ForcedGuide::followTarget() {
@@ -102,12 +119,12 @@ void ForcedGuide::followTarget() {
     Node& marker = find("marker");
     marker.setVisible(bool(target));
     marker.setPosition(convertToNodeSpace(guideArea_.center()));
-    marker.setContentSize({guideArea_.size.width + kOutlineMargin.width, guideArea_.size.height + kOutlineMargin.height});
+    marker.setContentSize(
+        {guideArea_.size.width + kOutlineMargin.width, guideArea_.size.height + kOutlineMargin.height});
 }
 
 void ForcedGuide::restorePlayer() {
     MainPlayerModel& player = MainPlayerModel::getInstance();
-    // Holding the player leaves the flag on, and a second press would turn it off.
     if (mainPlayerIsAutomaticBeforeGuide_ && !mainPlayerIsGuideCommandTree_ && !player.getIsAutomatic()) {
         player.clickAutoSwitchButton();
     }
@@ -119,7 +136,8 @@ bool ForcedGuide::checkWidget_isMoveOverY(std::string_view name, float lowestY, 
     const Vec2 now = widget->getWorldBox().center();
     const auto [seen, isFirst] = checkInfo_.try_emplace(std::string(name), now);
     const Vec2 moved = now - std::exchange(seen->second, now);
-    const bool rests = !isFirst && std::abs(moved.x) <= tolerance && std::abs(moved.y) <= tolerance && now.y >= lowestY;
+    const bool rests =
+        !isFirst && std::abs(moved.x) <= tolerance && std::abs(moved.y) <= tolerance && now.y >= lowestY;
     if (rests) checkInfo_.erase(seen);
     return !rests;
 }

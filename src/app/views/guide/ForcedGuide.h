@@ -8,11 +8,11 @@
 
 class GuideView;
 
-/// Which way the arrow points. `Keep` leaves it as it is.
+/// The side of the target on which the arrow stands. `Keep` leaves it as it is.
 enum class HitDir { Keep, Left, Down, Right, Up };
 
-/// A running forced guide: it blocks the screen but for one widget, holds the player still, and steps through its
-/// script. A touch on that widget reaches both the widget and the guide.
+/// A running forced guide: it blocks the screen but for one widget, holds the player still, and steps through
+/// its script. A touch on that widget reaches both the widget and the guide.
 class ForcedGuide : public View {
 public:
     /// A step that takes longer ends the guide.
@@ -49,7 +49,9 @@ private:
     StepResult runStep(const GuideStep& step);
     void listenForTouches();
     void followTarget();
-    bool isOnTarget(const Touch& touch) const { return guideArea_.contains(touch.location) && !guideArea_.empty(); }
+    bool isOnTarget(const Touch& touch) const {
+        return guideArea_.contains(touch.location) && !guideArea_.empty();
+    }
 
     GuideRecord record_;
     std::vector<GuideStep> steps_;

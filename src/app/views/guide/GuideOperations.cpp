@@ -12,7 +12,8 @@ namespace {
 
 void pointAt(ForcedGuide& guide, std::string_view name, HitDir hitDir, bool isHitOnTouchBegin = false) {
     if (name.empty()) return;
-    if (const Ref<Node> widget = guide.view().getGuideWidget(name)) guide.setHitTarget(*widget, hitDir, isHitOnTouchBegin);
+    if (const Ref<Node> widget = guide.view().getGuideWidget(name))
+        guide.setHitTarget(*widget, hitDir, isHitOnTouchBegin);
 }
 
 }  // namespace
@@ -27,7 +28,8 @@ GuideOperation openCsb(std::string_view layout, std::string_view hitWidget, HitD
 
 GuideOperation talk(std::string_view text, Side pos, std::string_view hitWidget, HitDir hitDir) {
     return callFunc(unowned([text, pos, hitWidget, hitDir](ForcedGuide& guide) {
-        Node& box = guide.addStepNode(pos == Side::Right ? "csb/guide/guide_talk_right.csb" : "csb/guide/guide_talk.csb");
+        Node& box = guide.addStepNode(pos == Side::Right ? "csb/guide/guide_talk_right.csb"
+                                                         : "csb/guide/guide_talk.csb");
         box.find<Label>("talk").setString(text);
         pointAt(guide, hitWidget, hitDir);
     }));
@@ -62,15 +64,19 @@ GuideOperation callFunc(Callback<void(ForcedGuide&)> action) {
 }
 
 GuideOperation wait(Callback<bool(ForcedGuide&)> action) {
-    return unowned([action](ForcedGuide& guide) { return action(guide) ? StepResult::Tap : StepResult::Wait; });
+    return unowned(
+        [action](ForcedGuide& guide) { return action(guide) ? StepResult::Tap : StepResult::Wait; });
 }
 
 GuideOperation sleep(double sleepTime) {
-    return wait(unowned([sleepTime](ForcedGuide& guide) { return guide.guideWaitTime() >= std::lround(sleepTime / kStepSeconds); }));
+    return wait(unowned([sleepTime](ForcedGuide& guide) {
+        return guide.guideWaitTime() >= std::lround(sleepTime / kStepSeconds);
+    }));
 }
 
 GuideOperation tapOnlyIf(Callback<bool(ForcedGuide&)> action) {
-    return unowned([action](ForcedGuide& guide) { return action(guide) ? StepResult::Tap : StepResult::Next; });
+    return unowned(
+        [action](ForcedGuide& guide) { return action(guide) ? StepResult::Tap : StepResult::Next; });
 }
 
 GuideOperation nextStep() {
@@ -82,7 +88,8 @@ GuideOperation finishGuide() {
 }
 
 GuideOperation checked(Callback<bool(ForcedGuide&)> check, GuideOperation operation) {
-    return unowned([check, operation](ForcedGuide& guide) { return check(guide) ? operation(guide) : std::nullopt; });
+    return unowned(
+        [check, operation](ForcedGuide& guide) { return check(guide) ? operation(guide) : std::nullopt; });
 }
 
 }  // namespace guideOp

@@ -2,8 +2,9 @@
 
 #include "app/views/guide/ForcedGuide.h"
 
-/// What the steps of a forced guide are made of. A step runs its operations in order within one frame, and then
-/// awaits a tap on the last target that they found. Names and texts are literals: they are kept, not copied.
+/// What the steps of a forced guide are made of. A step runs its operations in order within one frame, and
+/// then awaits a tap on the last target that they found. Names and texts are literals: they are kept, not
+/// copied.
 namespace guideOp {
 
 enum class Side { Left, Right };
@@ -11,7 +12,8 @@ enum class Side { Left, Right };
 /// Shows a layout, one of whose widgets is the target.
 GuideOperation openCsb(std::string_view layout, std::string_view hitWidget, HitDir hitDir);
 /// Shows the adviser's talk box on that side.
-GuideOperation talk(std::string_view text, Side pos, std::string_view hitWidget = {}, HitDir hitDir = HitDir::Keep);
+GuideOperation talk(std::string_view text, Side pos, std::string_view hitWidget = {},
+                    HitDir hitDir = HitDir::Keep);
 GuideOperation moveHitPos(std::string_view hitWidget, HitDir hitDir, bool isHitOnTouchBegin = false);
 
 /// After `delayTime` the icon flies to that widget, and its arrival ends the step.

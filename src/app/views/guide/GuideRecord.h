@@ -18,12 +18,12 @@ using GuideStep = std::vector<GuideOperation>;
 
 /// How a quick guide readies the HUD, so that its target can be seen. They act in this order.
 enum GuidePrepare : unsigned {
-    Group = 1,      // bring the cleared screen's buttons back
-    OpenMenu = 2,   // the main menu
+    Group = 1,     // bring the cleared screen's buttons back
+    OpenMenu = 2,  // the main menu
     FoldMenu = 4,
-    Front = 8,      // turn the upper group to the target's page
-    Show = 16,      // the target itself
-    Pack = 32,      // the main menu's rows
+    Front = 8,  // turn the upper group to the target's page
+    Show = 16,  // the target itself
+    Pack = 32,  // the main menu's rows
 };
 
 /// What a tap on the hinted button does.
@@ -31,7 +31,8 @@ struct HintAction {
     std::optional<PanelID> openPanelID;
     std::optional<int> openFrameID;
     std::optional<int> openExtParam;
-    /// In place of a panel: runs the button's guide handler, and hints at this entry of the menu that it opens.
+    /// In place of a panel: runs the button's guide handler, and hints at this entry of the menu that it
+    /// opens.
     std::string_view menuEntry;
 };
 

@@ -38,15 +38,20 @@ Script equipItem(int itemID) {
     return {
         {talk("请打开背包，穿戴装备！", kLeft, "btn_bag_shortcut", Up)},
         {wait(event("openRoleBagView")), callFunc(unowned([itemID](ForcedGuide& guide) {
-             Features::getInstance().run("RoleBagView.doAction_findGuideItem",
-                                         Json::object({{"tag", "guide_" + std::string(guide.record().tag)},
-                                                       {"name", "btn_dress"},
-                                                       {"itemID", itemID}}));
+             Features::getInstance().run(
+                 "RoleBagView.doAction_findGuideItem",
+                 Json::object({{"guideTag", "guide_" + std::string(guide.record().tag)},
+                               {"widgetName", "btn_dress"},
+                               {"itemID", itemID}}));
          })),
          nextStep()},
-        {untilRegistered("btn_dress"), talk("请穿戴好您的装备，可以提升你的战斗力！", kLeft, "btn_dress", Left)},
-        {callFunc([](ForcedGuide& guide) { View_Guide::unregisterGuideWidget(guide.record().tag, "btn_dress"); }), nextStep()},
-        {untilRegistered("ItemDetailInfoView_btn_EquipItem"), moveHitPos("ItemDetailInfoView_btn_EquipItem", Left)},
+        {untilRegistered("btn_dress"),
+         talk("请穿戴好您的装备，可以提升你的战斗力！", kLeft, "btn_dress", Left)},
+        {callFunc(
+             [](ForcedGuide& guide) { View_Guide::unregisterGuideWidget(guide.record().tag, "btn_dress"); }),
+         nextStep()},
+        {untilRegistered("ItemDetailInfoView_btn_EquipItem"),
+         moveHitPos("ItemDetailInfoView_btn_EquipItem", Left)},
         {moveHitPos("RoleBagViewBg_btn_close", Left)},
     };
 }
@@ -59,8 +64,10 @@ Script welcome() {
 
 Script strongthen() {
     return {
-        {prepare(Group | FoldMenu | Show, "open_view"), gainModule("ui_mainView_btn_equipmen.png"), moveHitPos("playerInfo", Left)},
-        {prepare(Show, "open_view"), talk("恭喜你开启了装备强化功能！赶快试一下吧！", kLeft, "open_view", Up)},
+        {prepare(Group | FoldMenu | Show, "open_view"), gainModule("ui_mainView_btn_equipmen.png"),
+         moveHitPos("playerInfo", Left)},
+        {prepare(Show, "open_view"),
+         talk("恭喜你开启了装备强化功能！赶快试一下吧！", kLeft, "open_view", Up)},
         {talk("使用金币强化装备可以不断提升自己的实力！", kLeft, "btn_strongthen", Right)},
         {talk("装备强化可是很重要的能力提升途径哦！", kRight, "btn_close", Left)},
     };
@@ -72,7 +79,8 @@ Script hero() {
         {talk("恭喜你开启了英雄系统！召唤强大的英雄伙伴助您一同征战吧！", kLeft, "open_view", Up)},
         {untilRegistered("btn_hero_pos"), nextStep()},
         {talk("点击此处让英雄上阵", kRight, "btn_hero_pos", Right)},
-        {untilRegistered("btn_hero_upAndPlay"), talk("我们让刚才招募到的英雄出战吧！", kRight, "btn_hero_upAndPlay", Right)},
+        {untilRegistered("btn_hero_upAndPlay"),
+         talk("我们让刚才招募到的英雄出战吧！", kRight, "btn_hero_upAndPlay", Right)},
         {moveHitPos("btn_hero_close", Left)},
     };
 }
@@ -86,7 +94,8 @@ Script skill() {
          prepare(Show, "open_view"), moveHitPos("open_view", Up)},
         {untilRegistered("SkillInfoView_btn_xiulian"), nextStep()},
         {moveHitPos("SkillInfoView_btn_xiulian", Left)},
-        {talk("要记得勤加升级技能才能越来越强大哦！\n现在让我们继续冒险吧！", kRight, "btn_close_roleInfo", Left)},
+        {talk("要记得勤加升级技能才能越来越强大哦！\n现在让我们继续冒险吧！", kRight, "btn_close_roleInfo",
+              Left)},
     };
 }
 
@@ -95,19 +104,23 @@ Script heroRecruit() {
         {prepare(Group | OpenMenu | Front | Show, "btn_treasure"), gainModule("ui_mainView_icon_talent.png"),
          moveHitPos("btn_treasure", Down)},
         {untilTappable("hitBtn_heroRecruit"), moveHitPos("hitBtn_heroRecruit", Left)},
-        {untilTappable("btn_buy_yb"), talk("点击\"购买\"来试一下吧，看看能获得什么英雄！", kRight, "btn_buy_yb", Left)},
+        {untilTappable("btn_buy_yb"),
+         talk("点击\"购买\"来试一下吧，看看能获得什么英雄！", kRight, "btn_buy_yb", Left)},
         {untilTappable("btn_lotterySure"), moveHitPos("btn_lotterySure", Left)},
-        {untilTappable("btn_closeResult"), talk("恭喜获得了一个强力英雄，赶紧去上阵试试吧！", kRight, "btn_closeResult", Up)},
+        {untilTappable("btn_closeResult"),
+         talk("恭喜获得了一个强力英雄，赶紧去上阵试试吧！", kRight, "btn_closeResult", Up)},
         {moveHitPos("btn_close", Left)},
     };
 }
 
 Script turnTable() {
     return {
-        {prepare(Group | FoldMenu | Front, "btn_treasure"), gainModule("ui_mainView_icon_dial.png"), moveHitPos("btn_treasure", Left)},
+        {prepare(Group | FoldMenu | Front, "btn_treasure"), gainModule("ui_mainView_icon_dial.png"),
+         moveHitPos("btn_treasure", Left)},
         {untilTappable("btn_trunTable"), moveHitPos("btn_trunTable", Left)},
         {talk("免费的试一下手气吧！", kRight, "btn_trunTable_turnOnce", Up)},
-        {wait(event("endTurnAni")), talk("第一次就能获得宝石，真是好运气！赶紧镶嵌上试试效果吧！", kLeft, "btn_trunTable_close", Left)},
+        {wait(event("endTurnAni")),
+         talk("第一次就能获得宝石，真是好运气！赶紧镶嵌上试试效果吧！", kLeft, "btn_trunTable_close", Left)},
         {prepare(Group | OpenMenu | Show, "btn_gem"), nextStep()},
         {prepare(OpenMenu), moveHitPos("btn_gem", Up)},
         {talk("宝石是镶嵌到槽位上的，与装备的卸下或者穿戴没有关系哦！", kLeft, "btn_gem_mounting", Up)},
@@ -117,7 +130,8 @@ Script turnTable() {
 
 Script qihun() {
     return {
-        {prepare(Group | FoldMenu | Front, "btn_treasure"), gainModule("ui_mainView_icon_lianqi.png"), moveHitPos("btn_treasure", Down)},
+        {prepare(Group | FoldMenu | Front, "btn_treasure"), gainModule("ui_mainView_icon_lianqi.png"),
+         moveHitPos("btn_treasure", Down)},
         {untilTappable("btn_lottery_weaponSoul"), moveHitPos("btn_lottery_weaponSoul", Down)},
         {talk("请点击这里可以获得稀有器魂材料！", kRight, "btn_qihun_actionOnce", Up)},
         {wait(event("endActionOnceResult")), moveHitPos("btn_lottery_weaponSoul_close", Left)},
@@ -142,14 +156,16 @@ Script resolveItem_1() {
     return {
         {prepare(OpenMenu), moveHitPos("Mainmenu_btn_package", Left)},
         {wait(event("openRoleBagView")),
-         talk("请点击批量分解可以快速分解大量不必要的装备并且获得大量经验快速升级！", kLeft, "btn_resolveItem", Up)},
+         talk("请点击批量分解可以快速分解大量不必要的装备并且获得大量经验快速升级！", kLeft,
+              "btn_resolveItem", Up)},
         {wait(event("waitOpenWindow_ResolveItemView")), nextStep()},
         {sleep(0.3), nextStep()},
         {callFunc([] { openPanel(PanelID::BatchDecomposePanel); }), nextStep()},
         {wait(event("didFinishOpenWindow_ResolveItemView")), nextStep()},
         {talk("分解装备可以获得高额经验帮你快速升级哦！", kLeft, "RoleBagViewBg_btn_solve", Up)},
         {wait(event("ResolveItemView_willResolve")), nextStep()},
-        {tapOnlyIf(event("ResolveItemView_hasResolveItems")), moveHitPos("Messagebox_decomposeItem_1_OK", Right)},
+        {tapOnlyIf(event("ResolveItemView_hasResolveItems")),
+         moveHitPos("Messagebox_decomposeItem_1_OK", Right)},
         {tapOnlyIf(event("ResolveItemView_noResolveItems")), moveHitPos("ResolveItemView_btn_close", Right)},
     };
 }

@@ -2,7 +2,7 @@
 
 #include "app/Config.h"
 #include "app/NotifyCenter.h"
-#include "app/views/common/FloatMenuPanel.h"
+#include "app/views/common/floating/FloatMenuPanel.h"
 #include "app/views/guide/FloatTip.h"
 #include "app/views/guide/ForcedGuide.h"
 #include "app/views/guide/Model_Guide.h"
@@ -30,8 +30,10 @@ void switchUpperGroupBtn(Node& widget) {
 
 void carryOut(const HintAction& action, const Ref<Node>& button) {
     if (action.openPanelID) {
-        PanelOpening::doAction_gotoView(*action.openPanelID, {action.openFrameID, action.openExtParam, kGuideMode});
-    } else if (const auto menu = button ? View_Guide::runGuideClickHandler(*button).as<FloatMenuPanel>() : nullptr) {
+        PanelOpening::doAction_gotoView(*action.openPanelID,
+                                        {action.openFrameID, action.openExtParam, kGuideMode});
+    } else if (const auto menu =
+                   button ? View_Guide::runGuideClickHandler(*button).as<FloatMenuPanel>() : nullptr) {
         if (Node* entry = menu->findChildByName(action.menuEntry)) View_Guide::bindGuideButton(*entry);
     }
 }
@@ -49,7 +51,8 @@ void GuideView::onUpdate() {
     if (const Ref<ForcedGuide> guide = guidePanel_) {
         if (!guide->update()) closeGuide();
     } else if (!banner_) {
-        if (const std::optional<GuideRecord> record = Model_Guide::getInstance().onDealNextGuide()) openGuide(*record);
+        if (const std::optional<GuideRecord> record = Model_Guide::getInstance().onDealNextGuide())
+            openGuide(*record);
     }
 }
 
@@ -84,7 +87,8 @@ void GuideView::prepareHud(unsigned steps, std::string_view widget, std::string_
         if (steps & Front) switchUpperGroupBtn(*target);
         if (steps & Show) target->setVisible(true);
     }
-    if (const Ref<Node> menu = steps & Pack ? getGuideWidget("commonBtnGroup", tag) : nullptr) relayoutWidgetByWidget(*menu);
+    if (const Ref<Node> menu = steps & Pack ? getGuideWidget("commonBtnGroup", tag) : nullptr)
+        relayoutWidgetByWidget(*menu);
 }
 
 void GuideView::onAction_execQuickGuide(const GuideRecord& record) {
@@ -93,8 +97,8 @@ void GuideView::onAction_execQuickGuide(const GuideRecord& record) {
     if (!record.banner) return;
     if (banner_) banner_->removeFromParent();
     const Weak<Node> target = getGuideWidget(record.target, record.tag);
-    banner_ = make<UnlockBannerView>(*record.banner, target,
-                                     guarded([this, record, target] { closeGuideDialog(record, target.lock()); }));
+    banner_ = make<UnlockBannerView>(
+        *record.banner, target, guarded([this, record, target] { closeGuideDialog(record, target.lock()); }));
     addChild(banner_);
 }
 
@@ -126,7 +130,8 @@ void GuideView::removeTapHints() {
     if (const Ref<Node> hint = refBindGuideAni_.lock()) hint->removeFromParent();
 }
 
-void GuideView::showFloatTip(Node& anchor, std::string_view path, std::string_view text, FloatTipOptions options) {
+void GuideView::showFloatTip(Node& anchor, std::string_view path, std::string_view text,
+                             FloatTipOptions options) {
     floatTips_->add<FloatTip>(anchor, std::string(text), options).setName(std::string(path));
 }
 

@@ -28,7 +28,8 @@ void Model_Guide::loadGuideList(const SM_MobileClientTip& finished) {
     for (const GuideRecord& record : Action_guide()) {
         const int bit = record.id - 1;
         const bool done = (finished.param(bit / kBitsPerWord) >> (bit % kBitsPerWord)) & 1;
-        allGuideList_.push_back({record.tag, record.isForce(), done ? GuideStatus::Finished : GuideStatus::NotRun});
+        allGuideList_.push_back(
+            {record.tag, record.isForce(), done ? GuideStatus::Finished : GuideStatus::NotRun});
     }
 }
 

@@ -11,8 +11,8 @@ class SM_MobileClientTip;
 
 enum class GuideStatus { Finished = -1, NotRun = 0, Running = 1 };
 
-/// Which guides the character has been through, and which wait to run. Only the server starts a guide. Until it has
-/// listed the finished ones, no guide is known.
+/// Which guides the character has been through, and which wait to run. Only the server starts a guide. Until
+/// it has listed the finished ones, no guide is known.
 class Model_Guide : public Model {
 public:
     static Model_Guide& getInstance();

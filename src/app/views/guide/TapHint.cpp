@@ -23,7 +23,8 @@ void TapHint::onEnter() {
     Node& hand = addLayout("csb/Animation/dianjiyindao/dianjiyindao.csb");
     hand.setPosition(getContentSize().center());
     hand.timeline().play("animation0", true);
-    const bool isFlipX = getWorldBox().center().x + kHandReach > Director::getInstance().getVisibleSize().width;
+    const bool isFlipX =
+        getWorldBox().center().x + kHandReach > Director::getInstance().getVisibleSize().width;
     if (isFlipX) hand.setScale(-1, 1);
 
     after(kSeconds, guarded(&Node::removeFromParent));
@@ -41,9 +42,10 @@ void TapHint::onEnter() {
 
 void TapHint::onExit() {
     // Not now: the button's parent may be in the middle of leaving the scene with its children.
-    Runtime::current().defer(unowned([hint = Weak<Node>(*this), button = Weak<Node>(getParent()), z = buttonZOrder_] {
-        if (const Ref<Node> stale = hint.lock()) stale->removeFromParent();
-        const Ref<Node> lifted = button.lock();
-        if (lifted && !lifted->getChildByName("guideBindButton")) lifted->setLocalZOrder(z);
-    }));
+    Runtime::current().defer(
+        unowned([hint = Weak<Node>(*this), button = Weak<Node>(getParent()), z = buttonZOrder_] {
+            if (const Ref<Node> stale = hint.lock()) stale->removeFromParent();
+            const Ref<Node> lifted = button.lock();
+            if (lifted && !lifted->getChildByName("guideBindButton")) lifted->setLocalZOrder(z);
+        }));
 }

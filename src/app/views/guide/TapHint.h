@@ -2,8 +2,8 @@
 
 #include "engine/scene/Node.h"
 
-/// A tapping hand on a button, as its child. It lifts the button above its siblings, and goes after a tap or six
-/// seconds.
+/// A tapping hand on a button, as its child. It lifts the button above its siblings, and goes after a tap or
+/// six seconds.
 class TapHint : public Node {
 public:
     /// With `tapped` the hint takes the tap; without, the button does.

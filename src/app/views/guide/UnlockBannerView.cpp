@@ -19,7 +19,8 @@ void flyIcon(Node& banner, Vec2 destination, double seconds, Callback<> arrived)
     icon.moveTo(banner);
     icon.setPosition(banner.convertToNodeSpace(start));
     banner.find("dlg").setVisible(false);
-    icon.runAction(act::sequence({act::moveTo(seconds, banner.convertToNodeSpace(destination)), act::call(std::move(arrived))}));
+    icon.runAction(act::sequence(
+        {act::moveTo(seconds, banner.convertToNodeSpace(destination)), act::call(std::move(arrived))}));
 }
 
 void UnlockBannerView::onEnter() {
@@ -32,7 +33,8 @@ void UnlockBannerView::onEnter() {
 void UnlockBannerView::leave() {
     if (const Ref<Node> target = targetBtn_.lock()) {
         const Vec2 destination = target->getWorldBox().center();
-        flyIcon(*this, destination, (destination - find("icon").getWorldBox().center()).length() / kIconSpeed, done_);
+        flyIcon(*this, destination, (destination - find("icon").getWorldBox().center()).length() / kIconSpeed,
+                done_);
     } else {
         setVisible(false);
         after(kEndSeconds, done_);

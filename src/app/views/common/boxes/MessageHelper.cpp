@@ -83,7 +83,8 @@ std::string makeDecomposeItemTipRichText(std::string_view name, int quality, int
 }
 
 bool isPromptSkippedToday(std::string_view promptKey) {
-    return UserDefault::getInstance().getStringForKey(preferenceKey(promptKey)) == Clock::getInstance().todayText();
+    return UserDefault::getInstance().getStringForKey(preferenceKey(promptKey)) ==
+           Clock::getInstance().todayText();
 }
 
 void skipPromptToday(std::string_view promptKey) {

@@ -1,0 +1,172 @@
+#include "app/views/common/boxes/MessageBoxView.h"
+#include "app/views/guide/GuideOperations.h"
+#include "app/views/guide/GuideView.h"
+#include "app/views/guide/Model_Guide.h"
+#include "app/views/stage/UIRootView.h"
+#include "app/views/stage/Window.h"
+#include "core/MainPlayerModel.h"
+#include "engine/theme/Theme.h"
+#include "protocol/PanelID.h"
+#include "tests/client/Fixtures.h"
+
+namespace {
+
+using namespace guideOp;
+using Script = std::vector<GuideStep>;
+
+class Guide : public InGame {
+protected:
+    void start(int id) {
+        push("SM_MOBILE_CLIENT_TIP",
+             Json::object({{"TipType", "execGuilde"}, {"Params", Json::array({id})}}));
+        step(2);
+    }
+    static void run(Script (*steps)()) {
+        dynamic_cast<GuideView&>(*View_Guide::getInstance())
+            .openGuide({.id = 2, .tag = "test", .steps = steps});
+    }
+    Json reported() const {
+        Json ids = Json::array();
+        for (const Json& report : sent("MODULE_ID_CLIENT_GUIDE 1")) ids.push(report["guideID"]);
+        return ids;
+    }
+    /// Taps wherever the arrow points until the guide ends, as a player who follows it does. Gives the taps.
+    int follow() {
+        int taps = 0;
+        for (int waited = 0; View_Guide::isGuide(); ++waited) {
+            if (waited > ForcedGuide::kMaxStepFrames / 2)
+                throw Error("the guide is stuck at tap " + std::to_string(taps));
+            step();
+            if (!isShown("marker")) continue;
+            Driver::wait(0.6);
+            tapAt(find("marker").getWorldBox().center());
+            ++taps;
+            waited = 0;
+        }
+        return taps;
+    }
+};
+
+TEST_F(Guide, RecordsAreInOrderAndTheirIconsExist) {
+    std::vector<int> forced;
+    int id = 0, banners = 0;
+    for (const GuideRecord& record : Action_guide()) {
+        EXPECT_EQ(record.id, ++id);
+        if (record.isForce()) forced.push_back(record.id);
+        if (!record.banner) continue;
+        ++banners;
+        EXPECT_TRUE(Theme::getInstance().hasPicture(record.banner->icon)) << record.tag;
+    }
+    EXPECT_EQ(id, 65);
+    EXPECT_EQ(banners, 48);
+    EXPECT_EQ(forced, (std::vector{1, 2, 8, 9, 12, 20, 46, 50, 51, 52, 61, 65}));
+}
+
+TEST_F(Guide, ANewCharacterIsWelcomedOnce) {
+    restart({.fresh = true, .tutorial = true});
+    step(2);
+    EXPECT_EQ(follow(), 1);
+    EXPECT_EQ(reported(), Json::array({1}));
+    relaunch(StartAt::Game);
+    step(2);
+    EXPECT_FALSE(View_Guide::isGuide());
+    EXPECT_EQ(Model_Guide::getInstance().getGuideStatusByTag("welcome"), GuideStatus::Finished);
+}
+
+TEST_F(Guide, SkippingAndTimingOutBothCountAsFinishedAndGiveAutoFightBack) {
+    MainPlayerModel::getInstance().clickAutoSwitchButton();
+    start(2);
+    EXPECT_FALSE(MainPlayerModel::getInstance().getIsAutomatic());
+    tap("btn_skip");
+    step();
+    EXPECT_EQ(reported(), Json::array({2}));
+    EXPECT_TRUE(MainPlayerModel::getInstance().getIsAutomatic());
+
+    start(8);
+    step(ForcedGuide::kMaxStepFrames - 10);
+    EXPECT_TRUE(View_Guide::isGuide());
+    step(10);
+    EXPECT_EQ(reported(), Json::array({2, 8}));
+}
+
+TEST_F(Guide, OnlyTheTargetTakesTouchesEvenWhenItClosesItsOwnWindow) {
+    run([] { return Script{{moveHitPos("ok", HitDir::Up)}, {guideOp::sleep(0.3), nextStep()}}; });
+    Json pressed = Json::array();
+    const auto box = MessageBoxView::showMessageBoxView(
+        {.text = "？",
+         .buttonsInfo = {
+             {"取  消"},
+             {"确  定", unowned([pressed]() mutable { pressed.push(1); }), {"guide_test", "ok"}}}});
+    box->find("Button_3").setScale(0.5);
+    step();
+    const Rect target = box->find("Button_3").getWorldBox();
+    tapAt(box->find("Button_2").getWorldBox().center());
+    tapAt({target.right() + 8, target.center().y});
+    EXPECT_TRUE(box->isRunning());
+
+    tapAt({target.right() - 2, target.center().y});
+    EXPECT_EQ(pressed.size(), 1);
+    step(12);
+    EXPECT_TRUE(View_Guide::isGuide());
+    step(12);
+    EXPECT_FALSE(View_Guide::isGuide());
+}
+
+TEST_F(Guide, StepsBranchOnEventsChecksAndFlights) {
+    run([] {
+        const auto never = [] { return false; };
+        return Script{
+            {checked(never, moveHitPos("playerInfo", HitDir::Up))},
+            {tapOnlyIf(never), moveHitPos("playerInfo", HitDir::Up)},
+            {guideOp::wait([](ForcedGuide& guide) { return guide.view().checkEvent("go"); }), finishGuide(),
+             gainModule("ui_mainView_btn_hero.png", {"playerInfo", 0.5, 0.5})},
+            {guideOp::wait([](ForcedGuide& guide) { return !guide.checkWidget_isMove("playerInfo"); }),
+             nextStep()}};
+    });
+    View_Guide::postGuideEvent("guide_other", "go");
+    step(10);
+    EXPECT_TRUE(reported().empty());
+    View_Guide::postGuideEvent("guide_test", "go");
+    step(30);
+    EXPECT_EQ(reported().size(), 1);
+    EXPECT_TRUE(View_Guide::isGuide());
+    step(45);
+    EXPECT_FALSE(View_Guide::isGuide());
+}
+
+TEST_F(Guide, WindowsCloseUnlessTheGuideLeadsThroughThem) {
+    struct Plain : Window {
+        using Window::Window;
+        void onOpen() override {}
+    };
+    const auto opens = [](WindowOptions options) {
+        const auto window = make<Plain>(std::move(options));
+        UIRootView::addGeneralView(window);
+        return window->isRunning();
+    };
+    start(9);
+    EXPECT_FALSE(opens({}));
+    EXPECT_FALSE(opens({.guides = {"guide_hero"}}));
+    EXPECT_TRUE(opens({.guides = {"guide_hero", "guide_skill"}}));
+    EXPECT_TRUE(opens({.underGuide = UnderGuide::Stay}));
+    EXPECT_FALSE(MessageBoxView::showMessageBoxView({.text = "？"}, nullptr, {}, true)->isRunning());
+}
+
+TEST_F(Guide, AQuickGuideIsReportedTwiceAndItsHintOpensThePanelInGuideMode) {
+    Json opened = Json::object();
+    Features::getInstance().addOpener(
+        PanelID::ActivityPanel, unowned([opened](const PanelRequest& request) mutable {
+            opened.set("with", Json::array({request.frameID, request.extParam, request.guideMode}));
+        }));
+    start(4);
+    start(5);
+    start(6);  // another waits already, so this one is never shown
+    Driver::wait(2);
+    tap("guideBindButton");
+    EXPECT_EQ(opened["with"], Json::array({101, 1, 1}));
+    Driver::wait(10);
+    EXPECT_EQ(reported(), Json::array({4, 5, 6, 4, 5}));
+    EXPECT_FALSE(isShown("guideBindButton"));
+}
+
+}  // namespace
