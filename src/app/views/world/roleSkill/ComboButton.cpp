@@ -1,0 +1,58 @@
+#include "app/views/world/roleSkill/ComboButton.h"
+
+#include "app/Features.h"
+#include "app/views/common/Pictures.h"
+#include "base/Math.h"
+#include "core/MainPlayerModel.h"
+#include "engine/widgets/RadialProgress.h"
+#include "protocol/messages/Hero.h"
+#include "protocol/messages/Player.h"
+#include "protocol/messages/Skill.h"
+
+void ComboButton::setHeroComboMagicAutoUse() {
+    const CalledHero* hero = Features::getInstance().find<CalledHero>();
+    if (hero && hero->isComboAutomatic()) MainPlayerModel::getInstance().clickComboSkillButton();
+}
+
+void ComboButton::onEnter() {
+    getParent()->onClick(guarded([this] {
+        if (btnIsCanTouch_) MainPlayerModel::getInstance().clickComboSkillButton();
+    }));
+    onNet(NetMsgID::SM_HERO_MAGICADD, &ComboButton::heroMagicComboBtn);
+    onNet<SM_IntValueChanged>(NetMsgID::SM_INTVALUE_CHANGED,
+                              guarded([this](const SM_IntValueChanged& change) {
+                                  if (change.getType() == IntValueType::INTVALUE_SELECTED_HEROID)
+                                      heroMagicComboBtn();
+                              }));
+    onLocal<LM_HeroComboMagic>(
+        LocalMsgID::LM_HERO_COMBO_MAGIC_ID_CHANGED,
+        guarded([this](const LM_HeroComboMagic& notice) { showSkill(notice.getMagicID()); }));
+    onNet<SM_AngerUpdate>(NetMsgID::SM_ANGER_UPDATE, guarded([this](const SM_AngerUpdate& anger) {
+                              changeComboMagicState(anger.getAngerStatus(), anger.getAngerValue());
+                          }));
+    heroMagicComboBtn();
+}
+
+void ComboButton::heroMagicComboBtn() {
+    const CalledHero* hero = Features::getInstance().find<CalledHero>();
+    showSkill(hero ? hero->comboMagicID() : 0);
+}
+
+void ComboButton::showSkill(int magicID) {
+    Node& button = *getParent();
+    button.setVisible(magicID != 0);
+    setSkillIconTexture(button.find<Sprite>("icon"), magicID, true);
+    btnIsCanTouch_ = magicID != 0;
+    const MainPlayerModel& player = MainPlayerModel::getInstance();
+    maxAngerValue_ = player.getMaxAnger();
+    changeComboMagicState(player.getAngerStatus(), player.getAnger());
+}
+
+void ComboButton::changeComboMagicState(AngerStatus status, int anger) {
+    Node& button = *getParent();
+    if (!button.isVisible() || status < AngerStatus::normal || status > AngerStatus::down) return;
+    btnIsCanTouch_ = status == AngerStatus::up;
+    button.find<RadialProgress>("LoadingBar_1").setPercent(percentOf(anger, maxAngerValue_));
+    button.find("blaze").setVisible(status != AngerStatus::normal);
+    if (status == AngerStatus::up) setHeroComboMagicAutoUse();
+}
