@@ -4,6 +4,8 @@
 #include "app/views/hud/MainUIView.h"
 #include "app/views/stage/View_Guide.h"
 #include "protocol/messages/Hud.h"
+#include "app/views/hud/MainUIView.h"
+#include "app/views/hud/tasks/MainUIPanel_taskAndTroop.h"
 
 namespace {
 
@@ -28,6 +30,7 @@ void showToggleState(const Node& toggle, bool groupShown) {
 }  // namespace
 
 void HudFolding::onEnter() {
+    onLocal(LocalMsgID::LM_SHOW_TASK_LIST, &HudFolding::showTaskList);
     root().find("btn_op_charge").onClick(Sound::Tab, guarded(&HudFolding::switchChargeOp));
     root().find("btn_clearScreen").onClick(Sound::Tab, guarded(&HudFolding::swtichGameStageShowStatus));
     onLocal(LocalMsgID::LM_KIV_ACTION_SWTICHMAINUIVIEW_BOTTOMPANEL,
@@ -57,9 +60,14 @@ void HudFolding::swtichGameStageShowStatusEx(bool show) {
     isStageShown_ = show;
     switchChargeOpEx(show);
     root().find("panel_activity").setVisible(show);
+    hud().panel_taskAndTroop().TaskAction(!show, true);
     if (!show) showMainMenu_ = isSwitch_;
     if (showMainMenu_) switchOpEx(show);
     root().find("panel_dynamic/node_member").setVisible(show);
+}
+
+void HudFolding::showTaskList() {
+    hud().panel_taskAndTroop().TaskAction(false);
 }
 
 void HudFolding::onShowExtButton(const SM_ShowExtButton& message) {

@@ -21,6 +21,7 @@ private:
     void switchChargeOp() { switchChargeOpEx(!isChargeShown_); }
     void swtichGameStageShowStatus() { swtichGameStageShowStatusEx(!isStageShown_); }
     void clickMap() { switchOpEx(false); }
+    void showTaskList();
     void onShowExtButton(const SM_ShowExtButton& message);
 
     bool isSwitch_ = false;

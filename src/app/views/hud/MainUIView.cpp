@@ -22,6 +22,15 @@
 #include "protocol/UiEnums.h"
 #include "protocol/functions/Heroes.h"
 #include "protocol/functions/Shell.h"
+#include "app/views/common/floating/DrinkView.h"
+#include "app/views/hud/events/BattleScores.h"
+#include "app/views/hud/events/WorldEventViews.h"
+#include "app/views/hud/events/AutoPathBanner.h"
+#include "app/views/hud/events/LowRecovery.h"
+#include "app/views/hud/popups/GainTitleView.h"
+#include "app/views/hud/pushes/PanelPushes.h"
+#include "app/views/hud/tasks/MainUIPanel_taskAndTroop.h"
+#include "protocol/messages/Status.h"
 
 namespace {
 
@@ -55,6 +64,14 @@ bool isHidden(UI_VISIBLE_ID element) {
 
 MainUIView* MainUIView::getInstance() {
     return dynamic_cast<MainUIView*>(UIRootView::getMainUIView());
+}
+
+MainUIPanel_taskAndTroop& MainUIView::panel_taskAndTroop() const {
+    return *taskPanel_;
+}
+
+void MainUIView::showDrinkView(const Json& wineItemIDs) const {
+    DrinkView::showDrinkPanel(root_->find("panel_drink"), wineItemIDs);
 }
 
 void MainUIView::onEnter() {
@@ -94,9 +111,8 @@ void MainUIView::fillSlots() {
         if (!slot.element || !isHidden(*slot.element)) addMainUIPanel(slot.name, slot.view);
     }
     // It keeps working unseen, since the tasks lead the player on.
-    if (const Ref<Node> tasks = addMainUIPanel("panel_task", "MainUIPanel_taskAndTroop")) {
-        tasks->setVisible(!isHidden(UI_VISIBLE_ID::UI_TASK));
-    }
+    taskPanel_ = root_->find("panel_task").add<MainUIPanel_taskAndTroop>();
+    taskPanel_->setVisible(!isHidden(UI_VISIBLE_ID::UI_TASK));
 }
 
 void MainUIView::addChat() {
@@ -122,10 +138,16 @@ void MainUIView::addButtons() {
 
 void MainUIView::addComponents() {
     add<PanelOpening>();
+    add<BattleScores>();
     add<PushedViews>();
+    add<PanelPushes>();
     add<ClientTips>();
     add<TempPrizeInfo>();
     add<ServerButtons>();
     add<ServerRequests>();
     addChild(progressBar_);
+    add<WorldEventViews>();
+    add<AutoPathBanner>();
+    add<LowRecovery>();
+    onNet<SM_TitleAdd>(NetMsgID::SM_TITLE_ADD, GainTitleView::addTitle);
 }

@@ -5,6 +5,8 @@
 #include "app/views/hud/pushes/ServerProgressBar.h"
 #include "app/views/stage/View.h"
 
+class MainUIPanel_taskAndTroop;
+
 /// The interface that stands over the world. It loads the layout, fills its slots with the views that
 /// `Features` knows, and owns the components that do the rest.
 class MainUIView : public View {
@@ -23,6 +25,9 @@ public:
     void switchOpEx(bool show) { folding_->switchOpEx(show); }
     /// Brings the button groups and the task panel back, or clears the screen of them.
     void swtichGameStageShowStatusEx(bool show) { folding_->swtichGameStageShowStatusEx(show); }
+    MainUIPanel_taskAndTroop& panel_taskAndTroop() const;
+    /// Offers those wines at the drink button.
+    void showDrinkView(const Json& wineItemIDs) const;
     /// Whether the server's timed progress bar is up.
     bool isDrinking() const { return progressBar_->isDrinking(); }
 
@@ -39,6 +44,7 @@ private:
     void addComponents();
 
     Ref<Node> root_;
+    Ref<MainUIPanel_taskAndTroop> taskPanel_;
     Ref<HudFolding> folding_ = make<HudFolding>();
     Ref<ServerProgressBar> progressBar_ = make<ServerProgressBar>();
 };

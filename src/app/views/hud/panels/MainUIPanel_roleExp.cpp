@@ -21,12 +21,19 @@ void MainUIPanel_roleExp::onEnter() {
     showExp(player.getExp(), player.getNextExp());
     onNet<SM_IntValueChanged>(NetMsgID::SM_INTVALUE_CHANGED, &MainUIPanel_roleExp::onIntValueChanged);
     onNet<SM_AddExp>(NetMsgID::SM_ADD_EXP, &MainUIPanel_roleExp::onAddExp);
+    // It brings the next level's requirement, which may come after the experience.
+    onNet(NetMsgID::SM_PLAYER_ABILITY, &MainUIPanel_roleExp::queuePlayerExp);
     everyFrame(guarded(&MainUIPanel_roleExp::workQueue));
 }
 
 void MainUIPanel_roleExp::onIntValueChanged(const SM_IntValueChanged& change) {
+    if (change.getObjID() == MainPlayerModel::getInstance().getObjID() && change.getType() == IntValueType::INTVALUE_EXP) {
+        queuePlayerExp();
+    }
+}
+
+void MainUIPanel_roleExp::queuePlayerExp() {
     const MainPlayerModel& player = MainPlayerModel::getInstance();
-    if (change.getObjID() != player.getObjID() || change.getType() != IntValueType::INTVALUE_EXP) return;
     expChangeRequestQueue_.pushBack({.curExp = player.getExp(), .nextExp = player.getNextExp()});
 }
 

@@ -24,6 +24,7 @@ private:
     };
 
     void onIntValueChanged(const SM_IntValueChanged& change);
+    void queuePlayerExp();
     void onAddExp(const SM_AddExp& gain);
     void workQueue();
     void showExp(int64_t curExp, int64_t nextExp);
