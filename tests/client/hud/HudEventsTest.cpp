@@ -33,7 +33,8 @@ protected:
     }
 
     void takeAll(int itemID) {
-        const Json item = Json::object({{"item", itemID}, {"count", "${count(" + std::to_string(itemID) + ")}"}});
+        const Json item =
+            Json::object({{"item", itemID}, {"count", "${count(" + std::to_string(itemID) + ")}"}});
         server(Json::object({{"take", Json::array({item})}}));
     }
 
@@ -163,7 +164,9 @@ TEST_F(HudEvents, AChallengeEndsWhileItsPopupIsHidden) {
 }
 
 TEST_F(HudEvents, BossEnergyRisesInStepsAndFallsAtOnce) {
-    const auto share = [] { return part("panel_gain").getContentSize().height / part("panel_gain").getContentSize().width; };
+    const auto share = [] {
+        return part("panel_gain").getContentSize().height / part("panel_gain").getContentSize().width;
+    };
     push("MODULE_ID_NEW_RANDOM_BOSS FUNC_UPDATE_ENERGYINFO", R"({"maxenergy": 200, "curenergy": 80})");
     server(R"({"attr": {"INTVALUE_NEW_RANDOM_BOSS_ENERGY": 100}})");
     wait(0.45);
@@ -201,9 +204,12 @@ TEST_F(HudEvents, TheAssistantListsWhatIsReachedFirstAndNamesTheGates) {
     open(PanelID::GameHelpPanel, R"({"frameID": 2})");
     std::string names;
     for (const Ref<Node>& row : find<ListView>("ListView_2").getItems()) {
-        names += row->find<Label>("text_name").getString() + row->find<Label>("text_needLv").getString() + " ";
+        names +=
+            row->find<Label>("text_name").getString() + row->find<Label>("text_needLv").getString() + " ";
     }
-    EXPECT_EQ(names, "魔王试炼 除魔任务 英雄远征 挂机 喝酒78级开启 封魔禁地81级开启 练功房67级开启 焰火屠魔91级开启 单人押镖84级开启 ");
+    EXPECT_EQ(names,
+              "魔王试炼 除魔任务 英雄远征 挂机 喝酒78级开启 封魔禁地81级开启 练功房67级开启 焰火屠魔91级开启 "
+              "单人押镖84级开启 ");
     tapText("我要元宝");
     EXPECT_TRUE(showsText("6天后开启"));
 }

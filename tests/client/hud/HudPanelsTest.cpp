@@ -17,7 +17,8 @@ protected:
 
     void pushBuff(int buffID, int value, int seconds = 0) {
         push("SM_UPDATE_BUF",
-             Json::object({{"ObjID", me()}, {"BuffID", buffID}, {"ValueParam", value}, {"Duration", seconds}}));
+             Json::object(
+                 {{"ObjID", me()}, {"BuffID", buffID}, {"ValueParam", value}, {"Duration", seconds}}));
     }
 
     void endBuff(int buffID) { push("SM_DEL_BUF", Json::object({{"ObjID", me()}, {"BuffID", buffID}})); }
@@ -83,8 +84,8 @@ TEST_F(HudPanels, ATouchElsewhereClosesTheModeListAndStillArrives) {
 
 TEST_F(HudPanels, BuffsDescribeTheirValue) {
     const std::tuple<int, int, const char*, bool> cases[] = {
-        {201, 5, "攻击提高5点", true},          {201, -5, "攻击降低-5点", false},
-        {206, 99, "移动速度降为99%", false},    {206, 100, "移动速度变为100%", true},
+        {201, 5, "攻击提高5点", true},           {201, -5, "攻击降低-5点", false},
+        {206, 99, "移动速度降为99%", false},     {206, 100, "移动速度变为100%", true},
         {222, 250, "击败怪物获得2倍经验", true}, {999, 1, "未知状态", true}};
     for (const auto& [id, value, description, up] : cases) {
         pushBuff(id, value);

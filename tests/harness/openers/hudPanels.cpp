@@ -7,7 +7,8 @@
 TOUR_CALL(hostInChatSlot) {
     Node& slot = MainUIView::getInstance()->find("panel_talk");
     slot.removeAllChildren();
-    if (const Ref<Node> panel = Features::getInstance().createView(with.asText())) slot.addChild(panel).centerInParent();
+    if (const Ref<Node> panel = Features::getInstance().createView(with.asText()))
+        slot.addChild(panel).centerInParent();
 }
 
 /// Holds a banner's state on, which a real walk or fight would soon end.
@@ -15,5 +16,6 @@ TOUR_CALL(switchOn) {
     const auto state = LM_SwitchState::create();
     state->setIsSwitchOn(true);
     MsgCenter::getInstance().postLocalMsg(
-        with == "path" ? LocalMsgID::LM_AUTO_PATHFIND_STATE_UPDATE : LocalMsgID::LM_AUTO_FIGHT_STATE_UPDATE, state);
+        with == "path" ? LocalMsgID::LM_AUTO_PATHFIND_STATE_UPDATE : LocalMsgID::LM_AUTO_FIGHT_STATE_UPDATE,
+        state);
 }

@@ -2,10 +2,9 @@
 
 #include "app/views/common/Placing.h"
 #include "app/views/hud/MainUIView.h"
+#include "app/views/hud/tasks/MainUIPanel_taskAndTroop.h"
 #include "app/views/stage/View_Guide.h"
 #include "protocol/messages/Hud.h"
-#include "app/views/hud/MainUIView.h"
-#include "app/views/hud/tasks/MainUIPanel_taskAndTroop.h"
 
 namespace {
 

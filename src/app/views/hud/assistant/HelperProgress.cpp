@@ -18,7 +18,8 @@ constexpr int kPetEquipTarget = 18;
 Progress returnSkillLoadingData() {
     const MainPlayerModel& player = MainPlayerModel::getInstance();
     Progress progress;
-    for (const Ref<SkillInfo>& skill : LocalDataManager::getInstance().getSkillInfoVecWithJob(player.getCareer())) {
+    for (const Ref<SkillInfo>& skill :
+         LocalDataManager::getInstance().getSkillInfoVecWithJob(player.getCareer())) {
         if (skill->getMagicTag() != MagicTag::normal && skill->getMagicTag() != MagicTag::meridian) continue;
         if (const Ref<MagicInfo> learnt = player.getMagicInfoWithID(skill->getMagicID())) {
             progress.current += learnt->getLevel() + 1;
@@ -39,7 +40,8 @@ Progress returnTitleActivationLoadingData() {
 
 Progress returnGuideIDRankingPanelLoadingData() {
     const Json ranking = MainPlayerModelEx::getInstance().growth().getGuanjueConfigInfo();
-    return {ranking["CurRankingInfo"]["RankingLv"].asInt(), ranking["MaxRankingLv"].asInt(kDefaultHighestRank)};
+    return {ranking["CurRankingInfo"]["RankingLv"].asInt(),
+            ranking["MaxRankingLv"].asInt(kDefaultHighestRank)};
 }
 
 Progress officialPosition() {

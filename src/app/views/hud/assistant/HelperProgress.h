@@ -2,5 +2,6 @@
 
 class Features;
 
-/// Registers the assistant's progress pairs that the player model can answer. The others are their areas' rows.
+/// Registers the assistant's progress pairs that the player model can answer. The others are their areas'
+/// rows.
 void installHelperProgress(Features& features);

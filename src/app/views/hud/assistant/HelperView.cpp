@@ -22,10 +22,13 @@ namespace {
 
 constexpr int kMostStars = 5;
 
-/// What the level has reached comes first, the most stars in front. Items that show progress keep their order.
+/// What the level has reached comes first, the most stars in front. Items that show progress keep their
+/// order.
 std::vector<HelperItem> orderedFor(int level, std::span<const HelperItem> items) {
     std::vector<HelperItem> ordered(items.begin(), items.end());
-    const auto rank = [level](const HelperItem& item) { return item.gate.needlv <= level ? item.rating.starcount : 0; };
+    const auto rank = [level](const HelperItem& item) {
+        return item.gate.needlv <= level ? item.rating.starcount : 0;
+    };
     std::ranges::stable_sort(ordered, std::greater(), rank);
     return ordered;
 }
@@ -41,7 +44,8 @@ std::string gateText(HelperGate gate) {
 void showStars(const Node& row, int count) {
     row.find<Label>("text_title").setString("推荐度:");
     row.find("starPanel").setVisible(true);
-    for (int star = 1; star <= kMostStars; ++star) row.find(fmt::format("star_{}", star)).setVisible(star <= count);
+    for (int star = 1; star <= kMostStars; ++star)
+        row.find(fmt::format("star_{}", star)).setVisible(star <= count);
 }
 
 void showProgress(const Node& row, Progress progress) {

@@ -11,6 +11,7 @@ void FingerTip::onRequest(const Json& request) {
     if (request["ActionType"] != type_) return;
     if (request["Status"] == 0) dismiss();
     if (request["Status"] == 1 && getChildrenCount() == 0) {
-        addChild(createTimeline_repeatePlay("csb/Animation/dianjiyindao/dianjiyindao.csb")).setName(handName_);
+        addChild(createTimeline_repeatePlay("csb/Animation/dianjiyindao/dianjiyindao.csb"))
+            .setName(handName_);
     }
 }

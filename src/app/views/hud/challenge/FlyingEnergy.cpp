@@ -42,7 +42,8 @@ void flyEnergyTo(const Node& target, const FlyingEnergy& energy) {
     for (int i = 0; i < energy.count; ++i) {
         const Ref<Sprite> sprite = game_getSprite(energy.picture);
         if (!sprite) return;
-        const Vec2 start = i == 0 ? source : source + Vec2{random.between(1, kScatter), random.between(1, kScatter)};
+        const Vec2 start =
+            i == 0 ? source : source + Vec2{random.between(1, kScatter), random.between(1, kScatter)};
         layer->addChild(sprite, kSpriteZ).setPosition(start);
         sprite->runAction(flight(start, end, energy.arrived));
     }

@@ -33,10 +33,10 @@ GuildCache& cache() {
 }
 
 void openPlayerMenu(const std::string& name, Vec2 place) {
-    Features::getInstance().run("snsDialog_open", Json::object({{"name", name},
-                                                                {"actions", Json::array({"gc", "sl", "jhy"})},
-                                                                {"x", place.x},
-                                                                {"y", place.y}}));
+    Features::getInstance().run(
+        "snsDialog_open",
+        Json::object(
+            {{"name", name}, {"actions", Json::array({"gc", "sl", "jhy"})}, {"x", place.x}, {"y", place.y}}));
 }
 
 }  // namespace
@@ -135,7 +135,8 @@ void LimitTaskView::showPartner(Node& row, const std::string& name, bool canCall
     Button* button = &row.find<Button>("btn_cyx");
     button->setVisible(true);
     button->onClick(Sound::Click, guarded([this, name, button] { nudge(name, *button); }));
-    if (const int left = coolDowns_[name]; left > 0 && left <= kLongestCarriedCoolDown) coolDown(name, *button, left);
+    if (const int left = coolDowns_[name]; left > 0 && left <= kLongestCarriedCoolDown)
+        coolDown(name, *button, left);
 }
 
 void LimitTaskView::nudge(const std::string& name, Button& button) {
@@ -147,13 +148,14 @@ void LimitTaskView::coolDown(const std::string& name, Button& button, int second
     CountdownLabel::run(button, seconds, guarded([this, name, button = Weak<Button>(button)](int64_t left) {
                             coolDowns_[name] = static_cast<int>(left);
                             const Ref<Button> shown = button.lock();
- shown->setTouchEnabled(left <= 0);
+                            shown->setTouchEnabled(left <= 0);
                             shown->setTitleText(left > 0 ? fmt::format("{}s", left) : "催一下");
                         }));
 }
 
 std::string LimitTaskView::getHeadRichText() const {
-    if (partners_.empty()) return "<font size='16' color='0xFFFFCB5A'>限定时间内达到目标即可获得丰厚奖励！</font>";
+    if (partners_.empty())
+        return "<font size='16' color='0xFFFFCB5A'>限定时间内达到目标即可获得丰厚奖励！</font>";
     std::vector<std::string> names;
     for (const std::string& name : partners_) {
         names.push_back(fmt::format("<font size='16' color='0xFF4AD8FF'>{}</font>", RichText::escape(name)));

@@ -6,8 +6,8 @@
 
 class Button;
 
-/// The cooperative challenge: its goal, reward, time and members. It stays in the in-game layer for the length of
-/// the challenge, and grows out of the HUD's button and shrinks back into it.
+/// The cooperative challenge: its goal, reward, time and members. It stays in the in-game layer for the
+/// length of the challenge, and grows out of the HUD's button and shrinks back into it.
 class LimitTaskView : public View {
 public:
     /// A member whose flag is absent does not hold the others up.

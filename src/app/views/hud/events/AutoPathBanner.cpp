@@ -63,13 +63,15 @@ void changeModule(const Node& banner, Json info) {
 void offerStore() {
     MessageBoxView::showMessageBoxView(
         {.text = "小飞鞋数量不足，是否前往商城购买？",
-         .buttonsInfo = {{"取  消"}, {"确  认", [] { openPanel(PanelID::ShopPanel, kFlyingShoesItemID, true); }}}});
+         .buttonsInfo = {{"取  消"},
+                         {"确  认", [] { openPanel(PanelID::ShopPanel, kFlyingShoesItemID, true); }}}});
 }
 
 }  // namespace
 
 void AutoPathBanner::onEnter() {
-    onLocal<LM_SwitchState>(LocalMsgID::LM_AUTO_PATHFIND_STATE_UPDATE, &AutoPathBanner::onPathFindingStateUpdate);
+    onLocal<LM_SwitchState>(LocalMsgID::LM_AUTO_PATHFIND_STATE_UPDATE,
+                            &AutoPathBanner::onPathFindingStateUpdate);
 }
 
 void AutoPathBanner::onPathFindingStateUpdate(const LM_SwitchState& state) {

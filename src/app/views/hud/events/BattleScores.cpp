@@ -30,9 +30,12 @@ constexpr ScoreLabel kPromiseFightLabels[] = {
 void BattleScores::onEnter() {
     using enum ModuleID;
     onReply(MODULE_ID_UI, MODULE_UI_FUNCTION_ID::FUNC_SEND_CONTINUE_KILLNUM, &BattleScores::showKillStreak);
-    onReply(MODULE_ID_JUMPAREA_FIGHTING, JUMPAREA_FIGHTING_FUNCID::SEND_FIGHTING_SCORE, &BattleScores::showMeleeScore);
-    onReply(MODULE_ID_JUMPAREA_DIG_MINE, CAIKUANG_FUNCID::FUNC_ID_SEND_SCORE_INFO, &BattleScores::showMiningScore);
-    onReply(MODULE_ID_JUMPAREA_DIG_MINE, CAIKUANG_FUNCID::FUNC_ID_SEND_WAR_RESULT, &BattleScores::clearMiningScore);
+    onReply(MODULE_ID_JUMPAREA_FIGHTING, JUMPAREA_FIGHTING_FUNCID::SEND_FIGHTING_SCORE,
+            &BattleScores::showMeleeScore);
+    onReply(MODULE_ID_JUMPAREA_DIG_MINE, CAIKUANG_FUNCID::FUNC_ID_SEND_SCORE_INFO,
+            &BattleScores::showMiningScore);
+    onReply(MODULE_ID_JUMPAREA_DIG_MINE, CAIKUANG_FUNCID::FUNC_ID_SEND_WAR_RESULT,
+            &BattleScores::clearMiningScore);
     onReply(MODULE_ID_GUILD_PROMISEFIGHT, GUILD_PROMISEFIGHT::FUNC_ID_SEND_FIGHTING_SCORE,
             &BattleScores::showPromiseFightScore);
 }

@@ -2,8 +2,8 @@
 
 #include "app/views/hud/HudComponent.h"
 
-/// The live scores of the cross-server melee, the mining war and the guilds' promised fight, and the badge of a
-/// kill streak.
+/// The live scores of the cross-server melee, the mining war and the guilds' promised fight, and the badge of
+/// a kill streak.
 class BattleScores : public HudComponent {
 protected:
     void onEnter() override;

@@ -109,12 +109,14 @@ void LowRecovery::onAction_autoBuyDrug() {
     for (const Json& entry : entries) {
         if (entry.absent()) continue;
         currency = entry["needitemid"].asInt();
-        if (buyOne(entry, isGold(currency) ? kPooledGold : isIngots(currency) ? kPooledIngots : currency)) return;
+        if (buyOne(entry, isGold(currency) ? kPooledGold : isIngots(currency) ? kPooledIngots : currency))
+            return;
     }
     if (entries.back().absent()) return;
-    doAction_LessMoney(currency,
-                       isGold(currency) ? "购买治疗药金币不足，是否前往获取？" : "购买治疗药元宝不足，是否前往获取？",
-                       Purchase::BuyDrug);
+    doAction_LessMoney(
+        currency,
+        isGold(currency) ? "购买治疗药金币不足，是否前往获取？" : "购买治疗药元宝不足，是否前往获取？",
+        Purchase::BuyDrug);
     silenced_.insert(Purchase::BuyDrug);
 }
 
@@ -127,7 +129,8 @@ void LowRecovery::onAction_autoBuyHeroStone() {
     const Json entry = shop().getStoreHeroStoneInfo();
     const int currency = entry["needitemid"].asInt();
     if (entry.absent() || buyOne(entry, isGold(currency) ? kPooledGold : currency)) return;
-    doAction_LessMoney(currency, isGold(currency) ? "购买魔血石金币不足！" : "购买魔血石元宝不足！", Purchase::BuyStone);
+    doAction_LessMoney(currency, isGold(currency) ? "购买魔血石金币不足！" : "购买魔血石元宝不足！",
+                       Purchase::BuyStone);
 }
 
 void LowRecovery::doAction_LessRecoveryStone() {
@@ -135,14 +138,16 @@ void LowRecovery::doAction_LessRecoveryStone() {
     FloatDialog::showFloatDialog(
         {.titles = {{"当前出战英雄魔血石已耗尽，建议立即前往商城补充。", TextColor::cl_white}},
          .desc = {{"(可在设置中勾选自动购买魔血石)", TextColor::cl_red}},
-         .buttons = {{{"不再提示", guarded([this] { hasOpenFloatDlg_buyStone_ = true; })},
-                      {"立即前往", [] { openPanel(PanelID::ShopPanel, CommonItemID::CI_ID_HEROSTONEBIG, true); }}}}});
+         .buttons = {
+             {{"不再提示", guarded([this] { hasOpenFloatDlg_buyStone_ = true; })},
+              {"立即前往", [] { openPanel(PanelID::ShopPanel, CommonItemID::CI_ID_HEROSTONEBIG, true); }}}}});
 }
 
 void LowRecovery::doAction_LessMoney(int currency, std::string text, Purchase kind) {
     if (silenced_.contains(kind) || !(isGold(currency) || isIngots(currency))) return;
     const PanelID source = isGold(currency) ? PanelID::LotteryGoldPanel : PanelID::RechargePanel;
-    MessageBoxView::showMessageBoxView({.text = std::move(text),
-                                        .buttonsInfo = {{"不再提示", guarded([this, kind] { silenced_.insert(kind); })},
-                                                        {"立即前往", unowned([source] { openPanel(source); })}}});
+    MessageBoxView::showMessageBoxView(
+        {.text = std::move(text),
+         .buttonsInfo = {{"不再提示", guarded([this, kind] { silenced_.insert(kind); })},
+                         {"立即前往", unowned([source] { openPanel(source); })}}});
 }

@@ -13,7 +13,8 @@ void checkFullBag() {
 }
 
 void showPlayerEquipInfoView(const Message& record) {
-    UIRootView::addPlayerEquipInfoView(Features::getInstance().createView("PlayerEquipInfoView", record.toJson()));
+    UIRootView::addPlayerEquipInfoView(
+        Features::getInstance().createView("PlayerEquipInfoView", record.toJson()));
 }
 
 }  // namespace
@@ -58,6 +59,7 @@ void WorldEventViews::doAction_topUI_loadingBar(const Json& progress) {
     Node& holder = root().find("node_bar");
     holder.setVisible(progress["status"] != 0);
     if (!holder.isVisible()) return;
-    if (holder.getChildrenCount() == 0) holder.addLayout("csb/Activity/Activity_Protect_bar.csb").centerInParent();
+    if (holder.getChildrenCount() == 0)
+        holder.addLayout("csb/Activity/Activity_Protect_bar.csb").centerInParent();
     holder.find<ProgressBar>("bar_bg/bar").setPercent(progress["percent"].asReal());
 }

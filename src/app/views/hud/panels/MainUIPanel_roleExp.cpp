@@ -27,7 +27,8 @@ void MainUIPanel_roleExp::onEnter() {
 }
 
 void MainUIPanel_roleExp::onIntValueChanged(const SM_IntValueChanged& change) {
-    if (change.getObjID() == MainPlayerModel::getInstance().getObjID() && change.getType() == IntValueType::INTVALUE_EXP) {
+    if (change.getObjID() == MainPlayerModel::getInstance().getObjID() &&
+        change.getType() == IntValueType::INTVALUE_EXP) {
         queuePlayerExp();
     }
 }

@@ -34,8 +34,9 @@ void CombatScoreIncreaseView::onEnter() {
     score_ = find<AtlasLabel>("AtlasLabel_CombatScore");
     score_->setString(shown_);
     find<AtlasLabel>("AtlasLabel_CombatScoreVariance").setString(fmt::format("+{}", combatScoreVariance_));
-    after(kSecondsBeforeRoll,
-          guarded([this] { changeValueTimer_ = every(kSecondsPerTick, guarded(&CombatScoreIncreaseView::roll)); }));
+    after(kSecondsBeforeRoll, guarded([this] {
+              changeValueTimer_ = every(kSecondsPerTick, guarded(&CombatScoreIncreaseView::roll));
+          }));
 }
 
 void CombatScoreIncreaseView::roll() {

@@ -4,8 +4,8 @@
 
 class AtlasLabel;
 
-/// Marks a rise of the combat score: its digits roll up from the former score. It removes itself when both the
-/// roll and its effect are over.
+/// Marks a rise of the combat score: its digits roll up from the former score. It removes itself when both
+/// the roll and its effect are over.
 class CombatScoreIncreaseView : public View {
 public:
     CombatScoreIncreaseView(int64_t formerScore, int64_t rise);

@@ -31,8 +31,9 @@ void MainUIPanel_offerReward::showItem(int itemID) {
     place.removeAllChildren();
     const Ref<ItemInfo> item = LocalDataManager::getInstance().lookupItemInfo(itemID);
     if (!item) return;
-    PrizeCell::showIn(place, {.id = itemID})
-        .onClick(Sound::Close, unowned([itemID] { ServerItemInfoView::showServerItemInfoView(itemID); }));
+    PrizeCell::showIn(place, {.id = itemID}).onClick(Sound::Close, unowned([itemID] {
+                                                         ServerItemInfoView::showServerItemInfoView(itemID);
+                                                     }));
     Label& name = find<Label>("lab_itemName");
     name.setString(item->getName());
     name.setTextColor(EquipColor(item->getQuality()));

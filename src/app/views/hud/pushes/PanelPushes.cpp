@@ -22,7 +22,8 @@ void PanelPushes::onEnter() {
     using enum ModuleID;
     onReply(MODULE_ID_UI, MODULE_UI_FUNCTION_ID::FUN_TOPRIGHT_SHOW_TIP, &PanelPushes::showRewardTip);
     onReply(MODULE_ID_UI, MODULE_UI_FUNCTION_ID::FUN_TASK_PANEL_SHOW_INFO, &PanelPushes::showServerText);
-    onReply(MODULE_ID_TOWER_DEFENCE, TOWER_DEFENCE_FUNCID::FUNC_ID_UPDATE_FIGHTING_INFO, &PanelPushes::showDefenceFight);
+    onReply(MODULE_ID_TOWER_DEFENCE, TOWER_DEFENCE_FUNCID::FUNC_ID_UPDATE_FIGHTING_INFO,
+            &PanelPushes::showDefenceFight);
     onReply(MODULE_ID_ACTIVITY_DART_CART, PLAYER_BIAOCHE_FUNCID::FUNC_SEND_CHG_INFO,
             guarded([this](const Json& change) { hud().panel_taskAndTroop().onAutoYabiaoChg(change); }));
 }

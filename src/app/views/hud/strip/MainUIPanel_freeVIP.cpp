@@ -10,8 +10,8 @@
 #include "app/views/common/Effects.h"
 #include "app/views/common/Pictures.h"
 #include "app/views/common/ViewFunctions.h"
-#include "app/views/hud/challenge/FlyingEnergy.h"
 #include "app/views/hud/challenge/FingerTip.h"
+#include "app/views/hud/challenge/FlyingEnergy.h"
 #include "app/views/stage/HotPoints.h"
 #include "app/views/stage/UIRootView.h"
 #include "base/Math.h"
@@ -47,12 +47,14 @@ void MainUIPanel_freeVIP::onEnter() {
     HotPoints::getInstance().registerHotPointWidget(PanelID::FreeVIPPanel, *root_);
     game_setHasNewWidget(*root_, false);
 
-    onReply(ModuleID::MODULE_ID_FREE_VIP, FREE_VIP_FUNC_ID::FUNC_ID_CHG_INFO, &MainUIPanel_freeVIP::onChangeInfo);
+    onReply(ModuleID::MODULE_ID_FREE_VIP, FREE_VIP_FUNC_ID::FUNC_ID_CHG_INFO,
+            &MainUIPanel_freeVIP::onChangeInfo);
     onNet<SM_IntValueChanged>(NetMsgID::SM_INTVALUE_CHANGED, &MainUIPanel_freeVIP::onIntValueChanged);
 }
 
 void MainUIPanel_freeVIP::open() {
-    UIRootView::addGeneralView(Features::getInstance().createView(canLevelUp_ ? "VIPUpdateView" : "FreeVIPView"));
+    UIRootView::addGeneralView(
+        Features::getInstance().createView(canLevelUp_ ? "VIPUpdateView" : "FreeVIPView"));
     tapHint_->dismiss();
 }
 
@@ -95,7 +97,8 @@ void MainUIPanel_freeVIP::drawBall(int64_t need, bool isHighest) {
 
     const bool full = isHighest || curExp_ >= need;
     const float base = curExp_ > 0 ? kLeastFill : 0;
-    const float height = full ? fullSize_.height : base + (fullSize_.height - base) * percentOf(curExp_, need) / 100;
+    const float height =
+        full ? fullSize_.height : base + (fullSize_.height - base) * percentOf(curExp_, need) / 100;
     find("loading_exp").setContentSize({fullSize_.width, height});
     find("ani_full").setVisible(full);
     Node& surface = find("loading_ani");
@@ -104,9 +107,10 @@ void MainUIPanel_freeVIP::drawBall(int64_t need, bool isHighest) {
 }
 
 void MainUIPanel_freeVIP::playExpEffect() {
-    flyEnergyTo(find("node_vip"),
-                {.picture = "ui_mainView_VIP_breath.png",
-                 .count = kFlyingSprites,
-                 .from = MainPlayerModel::getInstance().getGridPos(),
-                 .arrived = guarded([this] { playEffectOnce(find("ball"), "csb/Animation/VIPball/VIPbreath.csb"); })});
+    flyEnergyTo(find("node_vip"), {.picture = "ui_mainView_VIP_breath.png",
+                                   .count = kFlyingSprites,
+                                   .from = MainPlayerModel::getInstance().getGridPos(),
+                                   .arrived = guarded([this] {
+                                       playEffectOnce(find("ball"), "csb/Animation/VIPball/VIPbreath.csb");
+                                   })});
 }

@@ -37,7 +37,7 @@ Json escortChangeInfo() {
 void MainUIPanel_taskAndTroop::onEnter() {
     onKiv(LocalMsgID::LM_HELPER_SWITCH_DXDB_TASK, &MainUIPanel_taskAndTroop::followActivity);
     onKiv(LocalMsgID::LM_HELPER_SWITCH_DRBC_INFO, &MainUIPanel_taskAndTroop::onEscortInfo);
-    addLayout("csb/mainUIView/MainUIPanel_taskAndTroopl.csb");
+    rootView_ = addLayout("csb/mainUIView/MainUIPanel_taskAndTroopl.csb").find("panel");
     tabs_ = find("tab");
     contexts_ = find("context");
     escort_ = find("panel_escort").add<EscortPage>();
@@ -90,9 +90,11 @@ void MainUIPanel_taskAndTroop::TaskAction(bool hide, bool animated) {
     const double end = hide ? -getParent()->getParent()->getContentSize().width : 0;
     const Callback<> arrive = guarded([this, hide, end] {
         slideTo(end);
+        rootView_->setVisible(!hide);
         find(hide ? "img_open_bg" : "img_close_bg").setVisible(true);
     });
     if (animated) {
+        if (!hide) rootView_->setVisible(true);
         runAction(act::sequence({act::progress(kSlideSeconds, slideOffset_, end,
                                                guarded(&MainUIPanel_taskAndTroop::slideTo)),
                                  act::call(arrive)}),

@@ -39,6 +39,7 @@ private:
     void showInfoPage(InfoKind kind);
     void showDefenceFight(const Json& fight);
 
+    Ref<Node> rootView_;
     Ref<Node> tabs_;
     Ref<Node> contexts_;
     Ref<EscortPage> escort_;
