@@ -65,5 +65,6 @@ void CountStepper::showLabel(bool shown) {
 }
 
 void CountStepper::takeTyped(const std::string& text) {
-    if (const int64_t typed = parseInt(text).value_or(0); typed > 0) setCount(static_cast<int>(typed));
+    const int64_t typed = parseInt(text).value_or(-1);
+    if (typed > 0 || (typed == 0 && acceptsZero_)) setCount(static_cast<int>(typed));
 }

@@ -20,6 +20,8 @@ public:
     /// Keeps within the range, in which `least` wins when it is empty. Reports a change.
     void setCount(int count);
     void setRange(int least, int most);
+    /// Lets a typed zero count, and so give the least.
+    void acceptTypedZero() { acceptsZero_ = true; }
 
     /// Both give the button the click sound.
     void bindStep(Node& button, int step, Overshoot overshoot = Overshoot::Clamp);
@@ -28,7 +30,7 @@ public:
 
 private:
     void showLabel(bool shown);
-    /// Zero and anything but a number leave the count as it is.
+    /// Anything but a number leaves the count as it is, and so does zero unless it is accepted.
     void takeTyped(const std::string& text);
 
     Weak<Label> countLabel_;
@@ -36,4 +38,5 @@ private:
     int count_ = 0;
     int least_ = 0;
     int most_ = 0;
+    bool acceptsZero_ = false;
 };
