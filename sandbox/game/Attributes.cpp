@@ -76,6 +76,7 @@ Ref<Message> Attributes::greeting() {
     message->setName(character.name());
     message->setSex(static_cast<Sex>(character.sex()));
     message->setCareer(static_cast<Job>(character.job()));
+    message->setHairID(toInt(message->getSex()));
     message->setGuildName(session_.character().section("texts")["STRVALUE_GUILDNAME"].asText());
     for (const auto& [type, number] : values_.members()) {
         IntValue& entry = message->editValues().emplace_back();

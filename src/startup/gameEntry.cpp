@@ -4,6 +4,7 @@
 #include "app/ServerConfig.h"
 #include "app/SharedRecords.h"
 #include "app/ShellState.h"
+#include "app/views/character/install.h"
 #include "app/views/common/install.h"
 #include "app/views/guide/install.h"
 #include "app/views/hud/install.h"
@@ -49,6 +50,7 @@ void installAreas() {
     installLogin(features);
     installGuide(features);
     installWorld(features);
+    installCharacter(features);
 }
 
 }  // namespace

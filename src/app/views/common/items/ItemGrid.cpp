@@ -68,7 +68,7 @@ void ItemGrid::reloadData(int count) {
 void ItemGrid::updateCell(int pos) {
     if (!contains(pos) || !slots_[pos]) return;
     const GridCell cell = source_(pos);
-    draw(*slots_[pos], cell);
+    ::draw(*slots_[pos], cell);
     if (!cell.item && selected_ == pos) select(-1);
 }
 

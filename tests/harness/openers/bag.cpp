@@ -1,0 +1,32 @@
+#include "app/views/common/doll/RoleAttributeView.h"
+#include "app/views/common/items/ItemGrid.h"
+#include "app/views/stage/UIRootView.h"
+#include "app/views/stage/Window.h"
+#include "core/MainPlayerModel.h"
+#include "tests/harness/Player.h"
+#include "tests/harness/tour/Steps.h"
+
+namespace {
+
+/// The doll as the zodiac's upgrade page holds it.
+class ZodiacChooser : public Window {
+    void onOpen() override {
+        add<RoleAttributeView>(RoleInfoPageType::RoleInfoPage_Zodiac, true,
+                               RoleAttributeView::kComposeLayout);
+    }
+};
+
+}  // namespace
+
+TOUR_CALL(zodiacChooser) {
+    UIRootView::addGeneralView(make<ZodiacChooser>());
+}
+
+/// Taps the first stack of an item in the open bag, wherever sorting has put it.
+TOUR_CALL(tapBagItem) {
+    const ItemList& bag = MainPlayerModel::getInstance().getBagItemList();
+    const Ref<ItemInfo> item = bag.getItemInfoWithItemID(with.asInt());
+    if (!item) throw Error("the bag holds no item " + with.asText());
+    const Ref<ItemGrid> grid = player.find("scroll_bag").getChildren().front().as<ItemGrid>();
+    player.tap(*grid->cellAt(bag.getItemPosWithRecogID(item->getRecogID())));
+}
