@@ -6,6 +6,7 @@
 
 #include "base/Random.h"
 #include "protocol/ItemTable.h"
+#include "protocol/MapInfo.h"
 #include "sandbox/Accounts.h"
 #include "sandbox/Options.h"
 
@@ -18,9 +19,14 @@ namespace sandbox {
 struct Content : Object {
     explicit Content(const Options& options) : Content(options, readJsonFolder(options.scenarioDir)) {}
     Content(const Options& options, const std::vector<JsonFile>& scenarioFiles)
-        : items(readJson(options.resourceDir + "/" + ItemTable::kFile)), scenarios(scenarioFiles) {}
+        : items(readJson(options.resourceDir + "/" + ItemTable::kFile)),
+          maps(readJson(options.resourceDir + "/" + MapInfo::kFile)),
+          skills(readJson(options.resourceDir + "/data/skills.json")),
+          scenarios(scenarioFiles) {}
 
     ItemTable items;
+    Json maps;
+    Json skills;
     Scenarios scenarios;
 };
 

@@ -4,6 +4,10 @@
 #include "sandbox/game/Equipment.h"
 #include "sandbox/game/Purchases.h"
 #include "sandbox/game/Session.h"
+#include "sandbox/world/Skills.h"
+#include "sandbox/world/Tasks.h"
+#include "sandbox/world/Travel.h"
+#include "sandbox/world/Units.h"
 
 namespace sandbox {
 
@@ -21,6 +25,10 @@ void addHandlers(Session& session) {
     session.add<Equipment>();
     session.add<BagRequests>();
     session.add<Purchases>();
+    session.add<Travel>();
+    session.add<Units>();
+    session.add<Skills>();
+    session.add<Tasks>();
 }
 
 }  // namespace sandbox

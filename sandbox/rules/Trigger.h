@@ -41,8 +41,9 @@ inline constexpr std::string_view kBroadcast[] = {kOutfit, kCreate, kEnter, kLev
 
 inline constexpr std::string_view kItemUsed = "@itemUsed";
 inline constexpr std::string_view kSendStore = "@sendStore";
+inline constexpr std::string_view kTeleport = "@teleport";
 /// Handlers answer these, so a rule may run them although no file has a rule for them.
-inline constexpr std::string_view kHandled[] = {kSendStore};
+inline constexpr std::string_view kHandled[] = {kSendStore, kTeleport};
 }  // namespace events
 
 }  // namespace sandbox

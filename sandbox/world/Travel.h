@@ -1,0 +1,33 @@
+#pragma once
+
+#include "protocol/MapInfo.h"
+#include "sandbox/game/Handler.h"
+
+class CM_MapPath;
+class CM_Walk;
+
+namespace sandbox {
+
+/// Where the character is: its steps, jump points and teleports.
+class Travel : public Handler {
+public:
+    explicit Travel(Session& session);
+    void onEnter() override;
+
+    int mapID() const { return map_.getMapUID(); }
+    Cell cell() const { return {place_["x"].asInt(), place_["y"].asInt()}; }
+
+private:
+    void walk(const CM_Walk& step);
+    void answerPath(const CM_MapPath& request);
+    void teleport(const Json& where);
+    void onItemUsed(const Json& used);
+    /// An unknown map gives the first, and a blocked cell the nearest free one or the map's start.
+    void enterMap(int mapID, Cell wanted);
+    void standOn(Cell cell);
+
+    Json place_;
+    MapInfo map_;
+};
+
+}  // namespace sandbox

@@ -1,0 +1,119 @@
+#include "sandbox/world/Units.h"
+
+#include "protocol/messages/Player.h"
+#include "sandbox/game/Attributes.h"
+#include "sandbox/game/Session.h"
+#include "sandbox/world/Skills.h"
+#include "sandbox/world/Tasks.h"
+#include "sandbox/world/Travel.h"
+
+namespace sandbox {
+namespace {
+
+// Far above the identifiers of characters.
+constexpr int64_t kFirstNpcID = 900'000'000;
+constexpr int64_t kFirstFighterID = 910'000'000;
+constexpr int kHitDamage = 30;
+constexpr int kCastDamage = 60;
+constexpr double kRespawnSeconds = 6;
+
+}  // namespace
+
+Json worldTable(Session& session, std::string_view name) {
+    const Area* area = session.backend().content->scenarios.findArea("world");
+    return area ? area->data[name] : Json();
+}
+
+int64_t npcObjID(int npc) {
+    return kFirstNpcID + npc;
+}
+
+Units::Units(Session& session) : Handler(session) {
+    on(ClientMsgID::CM_HIT, &Units::hit);
+    on(ClientMsgID::CM_SPELL, &Units::cast);
+}
+
+void Units::populate(int mapID) {
+    units_.clear();
+    int64_t nextID = kFirstFighterID;
+    for (const Json& npc : worldTable(session_, "npcs")) {
+        if (npc["map"] == mapID) add(UnitKind::Npc, npcObjID(npc["id"].asInt()), npc, npc["at"]);
+    }
+    for (const Json& kind : worldTable(session_, "monsters")) {
+        if (kind["map"] != mapID) continue;
+        for (const Json& at : kind["at"]) add(UnitKind::Monster, ++nextID, kind, at);
+    }
+    for (const Json& player : worldTable(session_, "players")) {
+        if (player["map"] == mapID) add(UnitKind::Player, ++nextID, player, player["at"]);
+    }
+}
+
+void Units::add(UnitKind kind, int64_t objID, const Json& record, const Json& at) {
+    const auto look = SM_Appear::create();
+    look->setObjID(objID);
+    look->setType(kind);
+    look->setName(record["name"].asText());
+    look->setGridPos({at[0].asInt(), at[1].asInt()});
+    look->setLevel(record["level"].asInt());
+    look->setHP(record["health"].asInt());
+    look->setMaxHP(look->getHP());
+    look->setHPSection(1);
+    look->setSex(record["sex"].as<Sex>());
+    look->setJob(record["job"].as<Job>());
+    look->setClothID(record["look"].asInt());
+    units_.push_back({look, record["exp"].asInt64()});
+    session_.send(ServerMsgID::SM_APPEAR, look);
+}
+
+void Units::onAdvance(double seconds) {
+    for (Unit& unit : units_) {
+        if (unit.look->getHP() > 0 || unit.look->getType() == UnitKind::Npc) continue;
+        unit.secondsFallen += seconds;
+        if (unit.secondsFallen < kRespawnSeconds) continue;
+        unit.secondsFallen = 0;
+        unit.look->setHP(unit.look->getMaxHP());
+        session_.send(ServerMsgID::SM_APPEAR, unit.look);
+    }
+}
+
+void Units::hit(const CM_Attack& attack) {
+    strike(attack, ServerMsgID::SM_HIT, kHitDamage);
+}
+
+void Units::cast(const CM_Attack& attack) {
+    if (session_.get<Skills>().knows(attack.getMagicID())) strike(attack, ServerMsgID::SM_SPELL, kCastDamage);
+}
+
+void Units::strike(const CM_Attack& attack, ServerMsgID shownAs, int damage) {
+    const auto unit = std::ranges::find(units_, attack.getTargetID(),
+                                        [](const Unit& each) { return each.look->getObjID(); });
+    if (unit == units_.end() || unit->look->getHP() <= 0) return;
+    SM_Appear& target = *unit->look;
+    const int reach = attackRange(static_cast<Job>(session_.character().job()));
+    if (!session_.get<Travel>().cell().isWithin(reach, target.getGridPos())) return;
+
+    const auto blow = SM_Attack::create();
+    blow->setObjID(session_.character().id());
+    blow->setTargetID(target.getObjID());
+    blow->setMagicID(attack.getMagicID());
+    blow->setDamage(damage);
+    session_.send(shownAs, blow);
+
+    target.setHP(std::max(0, target.getHP() - damage));
+    const auto health = SM_HPChanged::create();
+    health->setObjID(target.getObjID());
+    health->setHP(target.getHP());
+    health->setMaxHP(target.getMaxHP());
+    session_.send(ServerMsgID::SM_HPCHANGED, health);
+    if (target.getHP() == 0) fell(*unit);
+}
+
+void Units::fell(const Unit& unit) {
+    const auto death = SM_Die::create();
+    death->setObjID(unit.look->getObjID());
+    session_.send(ServerMsgID::SM_DIE, death);
+    session_.get<Tasks>().countKill(unit.look->getName());
+    if (unit.experience > 0) session_.get<Attributes>().add(IntValueType::INTVALUE_EXP, unit.experience);
+}
+
+}  // namespace sandbox

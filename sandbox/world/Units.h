@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "protocol/messages/World.h"
+#include "sandbox/game/Handler.h"
+
+namespace sandbox {
+
+/// A table of the scenario file "world"; absent when there is no such file.
+Json worldTable(Session& session, std::string_view name);
+int64_t npcObjID(int npc);
+
+/// The NPCs, monsters and other players of the character's map. They stand still and never strike back: a
+/// blow takes a fixed amount of health, and a fallen unit returns after a while.
+class Units : public Handler {
+public:
+    explicit Units(Session& session);
+    void onAdvance(double seconds) override;
+
+    /// Shows the client the units of that map, all unhurt.
+    void populate(int mapID);
+
+private:
+    struct Unit {
+        Ref<SM_Appear> look;
+        int64_t experience = 0;
+        double secondsFallen = 0;
+    };
+
+    void add(UnitKind kind, int64_t objID, const Json& record, const Json& at);
+    void hit(const CM_Attack& attack);
+    void cast(const CM_Attack& attack);
+    void strike(const CM_Attack& attack, ServerMsgID shownAs, int damage);
+    void fell(const Unit& unit);
+
+    std::vector<Unit> units_;
+};
+
+}  // namespace sandbox

@@ -1,0 +1,126 @@
+#include "app/views/world/scene/ActorFigure.h"
+
+#include <fmt/core.h>
+
+#include "app/views/common/Effects.h"
+#include "base/Math.h"
+#include "base/Runtime.h"
+#include "core/LocalSettingMgr.h"
+#include "core/world/Fighter.h"
+#include "core/world/MapModel.h"
+#include "core/world/TaskLog.h"
+#include "engine/actions/Action.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/ProgressBar.h"
+#include "engine/widgets/Sprite.h"
+
+namespace {
+
+constexpr double kStridesPerSecond = 10;
+constexpr float kStrideHeight = 4;
+constexpr float kLungeLength = 14;
+constexpr int kEffectZOrder = 1;
+
+Color nameColor(const Actor& actor) {
+    if (actor.getType() == UnitKind::Npc) return Color::rgb(0x7dff7a);
+    if (actor.getType() == UnitKind::Monster) return Color::rgb(0xffb4a0);
+    return isOutlaw(actor.getPKState()) ? Color::rgb(0xff5a48) : Color::White;
+}
+
+std::string taskMark(const Actor& actor) {
+    const TaskLog& tasks = TaskLog::getInstance();
+    if (tasks.hasTaskAt(actor.getObjID(), TaskState::TASK_STATE_COMPLETE)) return "world/mark-done";
+    return tasks.hasTaskAt(actor.getObjID(), TaskState::TASK_STATE_ACCEPT) ? "world/mark-new" : "";
+}
+
+}  // namespace
+
+ActorFigure::ActorFigure(Actor& actor) : actor_(actor) {
+    setName(isMainPlayer() ? "mainPlayer" : "unit_" + actor.names.name);
+    body_ = addLayout("world/figure").find("body");
+    redraw();
+}
+
+bool ActorFigure::isMainPlayer() const {
+    return actor_.get() == &MapModel::getInstance().getPlayer();
+}
+
+std::string ActorFigure::pictureName() const {
+    if (actor_->getType() == UnitKind::Npc) return fmt::format("world/npc_{}", actor_->getClothID());
+    if (actor_->getType() == UnitKind::Monster) return fmt::format("world/monster_{}", actor_->getClothID());
+    const int career = std::clamp(toInt(actor_->getJob()), 1, 3);
+    return fmt::format("world/player_{}", 2 * career - (actor_->getSex() == Sex::FEMALE ? 0 : 1));
+}
+
+void ActorFigure::follow() {
+    const Vec2 foot{std::round(actor_->getPixelPos().x), std::round(actor_->getPixelPos().y)};
+    if (foot != getPosition()) {
+        setPosition(foot);
+        if (getLocalZOrder() != depthOf(foot)) setLocalZOrder(depthOf(foot));
+    }
+    if ((actor_->getRotation() < 0) != body_->isFlippedX()) body_->setFlipped(actor_->getRotation() < 0);
+    if (body_->getNumberOfRunningActions() > 0) return;
+    const double stride =
+        static_cast<double>(Runtime::current().stepCount()) * kStepSeconds * kStridesPerSecond;
+    body_->setDrift({0, actor_->isMoving() ? std::round(std::abs(std::sin(stride)) * kStrideHeight) : 0});
+}
+
+void ActorFigure::redraw() {
+    const LocalSettingMgr& settings = LocalSettingMgr::getInstance();
+    const UnitKind kind = actor_->getType();
+    setVisible(isMainPlayer() ||
+               (kind == UnitKind::Player ? settings.getIsShowOtherPlayer()
+                                         : kind != UnitKind::Hero || settings.getIsShowHero()));
+    Sprite& figure = body_->find<Sprite>("figure");
+    if (const std::string picture = pictureName(); picture != figure.getPictureName())
+        figure.setPicture(picture);
+
+    Label& name = find<Label>("unitName");
+    name.setString(actor_->names.name);
+    name.setTextColor(nameColor(*actor_));
+    name.setVisible(kind == UnitKind::Monster ? settings.getIsShowMonsterName()
+                                              : kind == UnitKind::Npc || settings.getIsShowPlayerName());
+    const std::string& guild = actor_->names.guildName;
+    const bool titled = settings.getIsShowTitle() && !actor_->getTitle().empty();
+    find<Label>("unitTitle")
+        .setString(titled                               ? actor_->getTitle()
+                   : name.isVisible() && !guild.empty() ? "[" + guild + "]"
+                                                        : "");
+
+    ProgressBar& health = find<ProgressBar>("unitHealth");
+    health.setVisible(kind != UnitKind::Npc);
+    health.setPercent(percentOf(actor_->getHP(), actor_->getMaxHP()));
+    find<Sprite>("taskMark").setPicture(taskMark(*actor_));
+    find("selection").setVisible(Fighter::getInstance().getTargetID() == actor_->getObjID());
+
+    if (std::exchange(fallen_, actor_->isDead) == actor_->isDead) return;
+    Node& whole = find("whole");
+    whole.stopAllActions();
+    whole.setGrey(fallen_);
+    whole.runAction(act::fadeTo(0.6, !fallen_ ? 255 : kind == UnitKind::Monster ? 0 : 140));
+}
+
+bool ActorFigure::isTappedAt(Vec2 world) const {
+    return isVisible() && !actor_->isDead && body_->hitTest(world);
+}
+
+void ActorFigure::lungeAt(Vec2 target) {
+    const Vec2 way = target - getPosition();
+    if (way.length() == 0) return;
+    const Vec2 reach = way * (kLungeLength / way.length());
+    body_->stopAllActions();
+    body_->runAction(act::progress(0.24, -1, 1, guarded([this, reach](double phase) {
+                                       body_->setDrift(reach * static_cast<float>(1 - std::abs(phase)));
+                                   })));
+}
+
+void ActorFigure::showHit(int damage, int magicID) {
+    const Vec2 chest = body_->getBoundingBox().center();
+    addChild(
+        createTimeline_autoRmoveSelf(magicID == 0 ? "world/blow" : fmt::format("world/spell_{}", magicID)),
+        kEffectZOrder)
+        .setPosition(chest);
+    if (!LocalSettingMgr::getInstance().getIsShowDamageLabel()) return;
+    Node& number = addChild(createTimeline_autoRmoveSelf("world/damage"), kEffectZOrder);
+    number.find<Label>("amount").setString(fmt::format("-{}", damage));
+}
