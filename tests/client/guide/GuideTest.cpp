@@ -73,6 +73,42 @@ TEST_F(Guide, ANewCharacterIsWelcomedOnce) {
     EXPECT_EQ(Model_Guide::getInstance().getGuideStatusByTag("welcome"), GuideStatus::Finished);
 }
 
+TEST_F(Guide, TheFreshServersLessonsArePlayedToTheirEnds) {
+    restart({.fresh = true, .tutorial = true});
+    step(2);
+    follow();
+    const auto reach = [this](int level) {
+        server(Json::object({{"attr", Json::object({{"INTVALUE_LEVEL", level}})}}));
+        step(2);
+    };
+    reach(2);
+    Driver::wait(10);
+
+    reach(3);
+    EXPECT_EQ(follow(), 4);
+    EXPECT_EQ(MainPlayerModel::getInstance().getMagicInfoWithID(11)->getLevel(), 2);
+
+    reach(4);
+    const int64_t experience = MainPlayerModel::getInstance().getExp();
+    EXPECT_EQ(follow(), 4);
+    EXPECT_GT(MainPlayerModel::getInstance().getExp(), experience);
+
+    start(61);
+    EXPECT_EQ(follow(), 3);
+    EXPECT_EQ(MainPlayerModel::getInstance().getAttackMode(), AttackMode::ATTACKMODE_PK);
+    EXPECT_TRUE(MainPlayerModel::getInstance().getIsAutomatic());
+}
+
+TEST_F(Guide, WearingEquipmentIsTaughtFromTheHudsBagButton) {
+    restart({.fresh = true, .tutorial = true});
+    step(2);
+    follow();
+    give(12000);
+    start(50);
+    EXPECT_EQ(follow(), 4);
+    EXPECT_EQ(MainPlayerModel::getInstance().getBagItemTotalCnt(12000), 0);
+}
+
 TEST_F(Guide, SkippingAndTimingOutBothCountAsFinishedAndGiveAutoFightBack) {
     MainPlayerModel::getInstance().clickAutoSwitchButton();
     start(2);

@@ -19,6 +19,8 @@ namespace {
 constexpr double kStridesPerSecond = 10;
 constexpr float kStrideHeight = 4;
 constexpr float kLungeLength = 14;
+/// A unit without a health bar wears its name that much lower.
+constexpr float kBarRoom = 8;
 constexpr int kEffectZOrder = 1;
 
 Color nameColor(const Actor& actor) {
@@ -74,6 +76,8 @@ void ActorFigure::redraw() {
     Sprite& figure = body_->find<Sprite>("figure");
     if (const std::string picture = pictureName(); picture != figure.getPictureName())
         figure.setPicture(picture);
+
+    find("overhead").setPositionY(figure.getContentSize().height - (kind == UnitKind::Npc ? kBarRoom : 0));
 
     Label& name = find<Label>("unitName");
     name.setString(actor_->names.name);

@@ -1,0 +1,135 @@
+#include <numbers>
+
+#include "app/views/world/roleSkill/ComboButton.h"
+#include "app/Features.h"
+#include "app/views/world/roleSkill/SkillInfoView.h"
+#include "core/MainPlayerModel.h"
+#include "engine/scene/Director.h"
+#include "protocol/PanelID.h"
+#include "tests/client/Fixtures.h"
+
+namespace {
+
+class Skills : public InGame {
+protected:
+    static int skillIn(int slot) { return MainPlayerModel::getInstance().getMagicIDWithShortCutIndex(slot); }
+
+    std::string shownSlots() const {
+        std::string shown;
+        for (const char slot : std::string("12345678")) {
+            if (isShown(std::string("SkillButtonBG_") + slot)) shown += slot;
+        }
+        return shown;
+    }
+    /// Sweeps a finger about the wheel's hub, clockwise.
+    void turnWheel(double degrees) {
+        const Vec2 hub = find("Button_normalSkill").getWorldBox().center();
+        const auto at = [hub](double turned) {
+            const double angle = (160 - turned) * std::numbers::pi / 180;
+            return hub + Vec2{std::cos(angle), std::sin(angle)} * 120;
+        };
+        Director::getInstance().touch(TouchPhase::Began, 0, at(0));
+        Director::getInstance().touch(TouchPhase::Moved, 0, at(degrees));
+        Director::getInstance().touch(TouchPhase::Ended, 0, at(degrees));
+        step();
+    }
+};
+
+TEST_F(Skills, TheWheelTurnsBackMoreReadilyThanOn) {
+    const std::pair<double, const char*> sweeps[] = {{33, "1234"}, {-11, "1234"}, {34, "2345"}, {-12, "1234"}, {-12, "1238"}};
+    for (const auto& [degrees, shown] : sweeps) {
+        turnWheel(degrees);
+        EXPECT_EQ(shownSlots(), shown) << degrees;
+    }
+    MainPlayerModel::getInstance().setShortCut(8, 12);
+    EXPECT_EQ(shownSlots(), "1678");
+}
+
+TEST_F(Skills, ADrugIsNotUsedAgainWhileItCoolsDown) {
+    tap("btn_drug");
+    tap("btn_drug");
+    EXPECT_EQ(sent("CM_USEITEM").size(), 1u);
+    wait(10);
+    tap("btn_drug");
+    EXPECT_EQ(sent("CM_USEITEM").size(), 2u);
+}
+
+TEST_F(Skills, TheComboFiresByItselfOnlyWhenTheAngerIsUp) {
+    struct Hero : Object, CalledHero {
+        int comboMagicID() const override { return 104; }
+        bool isComboAutomatic() const override { return ++asked > 0; }
+        mutable int asked = 0;
+    };
+    const auto hero = make<Hero>();
+    Features::getInstance().provide<CalledHero>(*hero);
+    push("SM_ANGER_UPDATE", R"({"AngerStatus": "up", "AngerValue": 100})");
+    EXPECT_FALSE(isShown("SkillButtonBG_9"));
+    EXPECT_EQ(hero->asked, 0);
+
+    push("SM_ANGER_UPDATE", R"({"AngerStatus": "normal", "AngerValue": 40})");
+    push("SM_INTVALUE_CHANGED", R"({"Type": "INTVALUE_SELECTED_HEROID", "Value": 1})");
+    EXPECT_TRUE(isShown("SkillButtonBG_9"));
+    push("SM_ANGER_UPDATE", R"({"AngerStatus": "up", "AngerValue": 100})");
+    EXPECT_EQ(hero->asked, 1);
+}
+
+TEST_F(Skills, ASkillIsUpgradedTwiceThenAdvancedToItsLastLevel) {
+    open(PanelID::MainPlayerSkillPanel);
+    tap("btn_xiulian");
+    tap("btn_xiulian");
+    EXPECT_EQ(lastSent("CM_REQ_ADDSKILLEXP")["Param"], 10);
+    EXPECT_TRUE(isShown("skill_11/img_jinjie"));
+    EXPECT_FALSE(isShown("skill_11/m_redPoint"));
+    tap("btn_jinjie");
+    EXPECT_EQ(text("btn_jinjie"), "已满级");
+    EXPECT_EQ(text("lab_caption"), "已至最高等级");
+}
+
+TEST_F(Skills, ALateLevelReplyChangesItsOwnRowAndNotTheDetail) {
+    open(PanelID::MainPlayerSkillPanel);
+    servers().holdReplies();
+    tap("btn_xiulian");
+    tap("skill_12");
+    servers().holdReplies(false);
+    settle();
+    EXPECT_EQ(text("skill_11/level"), "2级");
+    EXPECT_EQ(text("skill_12/level"), "1级");
+    EXPECT_EQ(text("current/level"), "1级");
+}
+
+TEST_F(Skills, WithoutPagesNothingIsRaisableAndHelpIsAskedFor) {
+    EXPECT_TRUE(SkillInfoView::showRedPoint());
+    server(R"({"take": [{"item": 242, "count": "${count(242) - 4}"}]})");
+    EXPECT_FALSE(SkillInfoView::showRedPoint());
+    open(PanelID::MainPlayerSkillPanel);
+    tap("btn_xiulian");
+    EXPECT_TRUE(sent("CM_REQ_ADDSKILLEXP").empty());
+    EXPECT_EQ(lastSent("MODULE_ID_QUICK_HELP FUNC_ID_REQ_ITEMID")["itemid"], 242);
+}
+
+TEST_F(Skills, OnlyAnUnplacedSkillCanBeDraggedAndTheSlotsLast) {
+    open(PanelID::MainPlayerSkillPanel);
+    tap("tab_2");
+    const auto dragToSlot5 = [this](const std::string& cell) {
+        const Vec2 from = find(cell + "/icon").getWorldBox().center();
+        dragFrom(from, find("Button_5").getWorldBox().center() - from);
+    };
+    dragToSlot5("skill_" + std::to_string(skillIn(1)));
+    EXPECT_EQ(skillIn(5), 0);
+    dragToSlot5("skill_12");
+    EXPECT_EQ(skillIn(5), 12);
+    closeAll();
+    relaunch(StartAt::Game);
+    EXPECT_EQ(skillIn(5), 12);
+}
+
+TEST_F(Skills, ANewSkillTakesTheFirstEmptySlotWhenItsPopupGoes) {
+    restart({.fresh = true});
+    server(R"({"attr": {"INTVALUE_LEVEL": 7}})");
+    EXPECT_TRUE(showsText("学得技能"));
+    EXPECT_EQ(skillIn(1), 0);
+    wait(5.1);
+    EXPECT_EQ(skillIn(1), 12);
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#include "core/MainPlayerModel.h"
+#include "core/world/MapModel.h"
+#include "engine/scene/Director.h"
+#include "tests/client/Fixtures.h"
+
+namespace {
+
+class Walking : public InGame {
+protected:
+    static MainPlayerModel& player() { return MainPlayerModel::getInstance(); }
+    Vec2 feet() const { return find("mainPlayer").convertToWorldSpace({}); }
+};
+
+TEST_F(Walking, ATapAKeyAndTheJoystickAllMoveThePlayer) {
+    const Cell start = player().getGridPos();
+    tapAt(feet() - Vec2{0, 2 * MapModel::kCellSize.height});
+    wait(1);
+    EXPECT_EQ(player().getGridPos(), (start + Cell{0, -2}));
+
+    Director::getInstance().keyChanged.emit(Key::D, true);
+    wait(0.3);
+    Director::getInstance().keyChanged.emit(Key::D, false);
+    wait(1);
+    const Cell east = player().getGridPos();
+    EXPECT_GT(east.x, start.x);
+    EXPECT_FALSE(MapModel::getInstance().getPlayer().isMoving());
+
+    drag("panel_hrocker", {0, 60});
+    wait(1);
+    EXPECT_GT(player().getGridPos().y, east.y);
+}
+
+TEST_F(Walking, AJourneyCrossesTheJumpPointAndThePlaceIsRemembered) {
+    player().findPathToNpc(2, 10, 29, "斥候燕七");
+    wait(20);
+    EXPECT_EQ(MapModel::getInstance().getMapUID(), 2);
+    EXPECT_EQ(sent("CM_CLICKNPC").size(), 1u);
+    const Cell there = player().getGridPos();
+    relaunch(StartAt::Game);
+    EXPECT_EQ(MapModel::getInstance().getMapUID(), 2);
+    EXPECT_EQ(player().getGridPos(), there);
+}
+
+TEST_F(Walking, TheServerRefusesAStepThatIsNone) {
+    const Cell start = player().getGridPos();
+    MapModel::getInstance().walkPlayerTo(start + Cell{5, 0});
+    settle();
+    EXPECT_EQ(player().getGridPos(), start);
+}
+
+TEST_F(Walking, AutoFightKillsOneMonsterAfterAnotherForExperience) {
+    const int64_t before = player().getExp();
+    tap("panel_auto");
+    wait(6);
+    EXPECT_GE(player().getExp() - before, 30);
+    tapAt(feet() + Vec2{-48, 0});
+    EXPECT_FALSE(player().getIsAutomatic());
+}
+
+}  // namespace
