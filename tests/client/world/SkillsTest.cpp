@@ -1,7 +1,7 @@
 #include <numbers>
 
-#include "app/views/world/roleSkill/ComboButton.h"
 #include "app/Features.h"
+#include "app/views/world/roleSkill/ComboButton.h"
 #include "app/views/world/roleSkill/SkillInfoView.h"
 #include "core/MainPlayerModel.h"
 #include "engine/scene/Director.h"
@@ -36,7 +36,8 @@ protected:
 };
 
 TEST_F(Skills, TheWheelTurnsBackMoreReadilyThanOn) {
-    const std::pair<double, const char*> sweeps[] = {{33, "1234"}, {-11, "1234"}, {34, "2345"}, {-12, "1234"}, {-12, "1238"}};
+    const std::pair<double, const char*> sweeps[] = {
+        {33, "1234"}, {-11, "1234"}, {34, "2345"}, {-12, "1234"}, {-12, "1238"}};
     for (const auto& [degrees, shown] : sweeps) {
         turnWheel(degrees);
         EXPECT_EQ(shownSlots(), shown) << degrees;

@@ -118,11 +118,9 @@ void ActorFigure::lungeAt(Vec2 target) {
                                    })));
 }
 
-void ActorFigure::showHit(int damage, int magicID) {
+void ActorFigure::showHit(int damage, bool isCast) {
     const Vec2 chest = body_->getBoundingBox().center();
-    addChild(
-        createTimeline_autoRmoveSelf(magicID == 0 ? "world/blow" : fmt::format("world/spell_{}", magicID)),
-        kEffectZOrder)
+    addChild(createTimeline_autoRmoveSelf(isCast ? "world/spell" : "world/blow"), kEffectZOrder)
         .setPosition(chest);
     if (!LocalSettingMgr::getInstance().getIsShowDamageLabel()) return;
     Node& number = addChild(createTimeline_autoRmoveSelf("world/damage"), kEffectZOrder);

@@ -22,8 +22,7 @@ public:
 
     bool isTappedAt(Vec2 world) const;
     void lungeAt(Vec2 target);
-    /// `magicID` is 0 for a plain blow.
-    void showHit(int damage, int magicID);
+    void showHit(int damage, bool isCast);
 
 private:
     bool isMainPlayer() const;

@@ -126,7 +126,7 @@ void GameView::showAttack(const SM_Attack& attack, bool isCast) {
     ActorFigure* target = figureOf(attack.getTargetID());
     if (!target) return;
     if (ActorFigure* attacker = figureOf(attack.getObjID())) attacker->lungeAt(target->getPosition());
-    target->showHit(attack.getDamage(), isCast ? attack.getMagicID() : 0);
+    target->showHit(attack.getDamage(), isCast);
 }
 
 void GameView::tapAt(Vec2 world) {
