@@ -1,0 +1,64 @@
+#include "app/views/character/roleBag/ResolveFilters.h"
+#include "app/views/character/roleBag/ResolveItemView.h"
+#include "core/LocalDataManager.h"
+#include "core/MainPlayerModel.h"
+#include "tests/client/Fixtures.h"
+
+namespace {
+
+using Resolve = InGame;
+
+Ref<ItemInfo> gear(int itemID, std::optional<Job> job = {}) {
+    const Ref<ItemInfo> item = LocalDataManager::getInstance().lookupItemInfo(itemID)->copy();
+    if (job) item->setNeedJob(*job);
+    return item;
+}
+
+TEST_F(Resolve, FiltersTakeTheirTiersInOrderAndNeverAnImprovement) {
+    ResolveFilters filters(ResolveSource::Bag);
+    EXPECT_EQ(filters.tierLabels(1)[filters.tierIndex(1)], "5阶") << "two below the weakest worn piece";
+    filters.setTierIndex(1, 9);
+    filters.setTicked(2, false);
+    filters.setTierIndex(3, 2);
+
+    std::vector<int> taken;
+    for (const Ref<ItemInfo>& item : ResolveFilters(ResolveSource::Bag).select(
+             {gear(22100, Job::JOB_NONE), gear(23100, Job::JOB_NONE), gear(22120), gear(23120), gear(20110), gear(25100),
+              gear(20400), gear(27401)})) {
+        taken.push_back(item->getItemID());
+    }
+    EXPECT_EQ(taken, (std::vector{20400, 25100, 22120, 22100}));
+}
+
+TEST_F(Resolve, AnItemTakenOutIsSparedUntilAFilterChanges) {
+    const auto takeOutFirst = [this] {
+        tap("ScrollView_Items/cell_0");
+        tapText("移  除");
+    };
+    const auto confirm = [this] {
+        tap("Button_Solve");
+        tapText("确  定");
+        return lastSent("CM_REQ_DECOMPOSEITEM")["RecogIDVec"].size();
+    };
+    goTo("bag/decompose");
+    EXPECT_FALSE(ResolveItemView::create());
+    answer("CM_REQ_DECOMPOSEITEM");
+    takeOutFirst();
+    const int spared = confirm();
+
+    tap("Button_PLFJ");
+    takeOutFirst();
+    tap("panel_7");
+    EXPECT_EQ(confirm(), spared + 1);
+}
+
+TEST_F(Resolve, TheDrawStorageIgnoresChangesOfTheBag) {
+    goTo("bag/decompose-draws");
+    const MainPlayerModel& player = MainPlayerModel::getInstance();
+    server(Json::object({{"take", Json::array({Json::object({{"recog", player.getBagItemInfoWithPos(0)->getRecogID()}})})}}));
+    tap("Button_Solve");
+    tapText("确  定");
+    EXPECT_EQ(lastSent("CM_TAKE_CENTER_PRIZE")["RecogIDVec"].size(), 2);
+}
+
+}  // namespace
