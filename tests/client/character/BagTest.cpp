@@ -1,6 +1,7 @@
 #include "app/views/character/roleBag/BagItemMenu.h"
 #include "app/views/character/roleBag/BagLocks.h"
 #include "app/views/character/roleBag/RoleBagView.h"
+#include "app/views/stage/View_Guide.h"
 #include "core/LocalDataManager.h"
 #include "core/MainPlayerModel.h"
 #include "core/MsgCenter.h"
@@ -25,6 +26,19 @@ protected:
     void offer(int itemID) {
         give(itemID);
         push("SM_MOBILE_CLIENT_TIP", Json::object({{"TipType", "addEquip"}, {"Params", Json::array({itemID, 0})}}));
+    }
+
+    /// Taps each of the running guide's targets in turn, through its mask.
+    void follow(int guideID, std::initializer_list<const char*> targets) {
+        push("SM_MOBILE_CLIENT_TIP", Json::object({{"TipType", "execGuilde"}, {"Params", Json::array({guideID})}}));
+        for (const char* target : targets) {
+            wait(1.5);
+            const Ref<Node> widget = View_Guide::getInstance()->getGuideWidget(target);
+            ASSERT_TRUE(widget) << target;
+            tapAt(widget->getWorldBox().center());
+        }
+        wait(1);
+        EXPECT_FALSE(View_Guide::isGuide());
     }
 
     void leaveAndReturn() {
@@ -97,6 +111,17 @@ TEST_F(Bag, BuyingCellsOpensFiveMore) {
     tap(*find("scroll_bag").getChildren().front().as<ItemGrid>()->cellAt(149));
     tapText("确  定");
     EXPECT_EQ(player().getBagCapacity(), capacity + 5);
+}
+
+TEST_F(Bag, TheGuidesLeadThroughWearingAndDecomposing) {
+    push("SM_MOBILE_CLIENT_TIP", R"({"TipType": "listGuilde", "Params": [4294967295, 0, 4294967295]})");
+    give(12000);
+    follow(50, {"btn_bag_shortcut", "btn_dress", "ItemDetailInfoView_btn_EquipItem", "RoleBagViewBg_btn_close"});
+    EXPECT_EQ(wornID(EquipPos::EQUIPPOS_WEAPON), 12000);
+
+    give(20100);
+    follow(52, {"Mainmenu_btn_package", "btn_resolveItem", "RoleBagViewBg_btn_solve", "Messagebox_decomposeItem_1_OK"});
+    EXPECT_EQ(sent("CM_REQ_DECOMPOSEITEM").size(), 1u);
 }
 
 TEST(BagLocks, LevelsComeFirstThenVipLevelsThenCellsForSale) {

@@ -8,6 +8,8 @@
 namespace {
 
 constexpr size_t kSetSize = 4, kSpecialSetSize = 3;
+/// The frame is a little smaller than its cell, and has to cover the empty slot's.
+constexpr float kCellFrameSide = 76;
 
 /// The suit that a piece counts for: in a family, the lowest among its suited pieces.
 int countedSuit(const EquipList& worn, EquipPos position, int suitID) {
@@ -50,7 +52,7 @@ DollSlots::DollSlots(const Node& layout) {
         Node* slot = layout.seek(fmt::format("bg_{}", toInt(position)));
         if (!slot) continue;
         EquipItemView& cell = slot->add<EquipItemView>();
-        cell.setScale(slot->getContentSize().width / cell.getContentSize().width);
+        cell.setScale(slot->getContentSize().width / kCellFrameSide);
         cell.centerInParent();
         cells_[position] = cell;
     }
