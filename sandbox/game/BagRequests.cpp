@@ -1,7 +1,6 @@
 #include "sandbox/game/BagRequests.h"
 
 #include "protocol/ItemID.h"
-#include "protocol/messages/Hud.h"
 #include "sandbox/game/Attributes.h"
 #include "sandbox/game/Bag.h"
 #include "sandbox/game/Equipment.h"
@@ -44,25 +43,8 @@ void BagRequests::applyUse(const Json& use, int times) {
         session_.get<Attributes>().restore(use["hp"].asInt() * times, use["mp"].asInt() * times);
     }
     bag_.give(CommonItemID::CI_ID_MainPlayerExp, use["exp"].asInt64() * times);
-    for (const auto& [itemID, count] : use["give"].members()) {
+    for (const auto& [itemID, count] : use["give"].members())
         bag_.give(Json(itemID).asInt(), count.asInt64() * times);
-        offerIfBetter(bag_.templateOf(Json(itemID).asInt()));
-    }
-}
-
-void BagRequests::offerIfBetter(const ItemInfo& item) {
-    const Equipment& equipment = session_.get<Equipment>();
-    const EquipPos place = equipment.placeFor(item);
-    if (place == EquipPos::EQUIPPOS_NONE || item.getNeedLv() > session_.get<Attributes>().level()) return;
-    const Character& character = session_.character();
-    if (!item.suits(static_cast<Job>(character.job()), static_cast<Sex>(character.sex()))) return;
-    const Json worn = equipment.at(place);
-    if (worn.present() && bag_.describe(worn)->getEquipRank() >= item.getEquipRank()) return;
-
-    const auto tip = SM_MobileClientTip::create();
-    tip->setTipType(TipsType::addEquip);
-    tip->setParams({item.getItemID(), 0});
-    session_.send(ServerMsgID::SM_MOBILE_CLIENT_TIP, tip);
 }
 
 void BagRequests::drop(const CM_DropItem& request) {

@@ -25,7 +25,6 @@ private:
     void takePrizes(const CM_GroupItemOper& request);
 
     void applyUse(const Json& use, int times);
-    void offerIfBetter(const ItemInfo& item);
     void move(int64_t recogID, ItemStore& from, ItemStore& to);
     void decomposeIn(ItemStore& store, int64_t recogID);
 

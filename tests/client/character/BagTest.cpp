@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr int kPotion = 104, kBetterSword = 27401, kWizardStaff = 26311, kBetterNecklace = 27304, kBetterBoots = 27308;
+constexpr int kPotion = 104, kBetterSword = 27401, kWizardStaff = 26311, kBetterNecklace = 27304,
+              kBetterBoots = 27308;
 
 class Bag : public InGame {
 protected:
@@ -25,12 +26,14 @@ protected:
 
     void offer(int itemID) {
         give(itemID);
-        push("SM_MOBILE_CLIENT_TIP", Json::object({{"TipType", "addEquip"}, {"Params", Json::array({itemID, 0})}}));
+        push("SM_MOBILE_CLIENT_TIP",
+             Json::object({{"TipType", "addEquip"}, {"Params", Json::array({itemID, 0})}}));
     }
 
     /// Taps each of the running guide's targets in turn, through its mask.
     void follow(int guideID, std::initializer_list<const char*> targets) {
-        push("SM_MOBILE_CLIENT_TIP", Json::object({{"TipType", "execGuilde"}, {"Params", Json::array({guideID})}}));
+        push("SM_MOBILE_CLIENT_TIP",
+             Json::object({{"TipType", "execGuilde"}, {"Params", Json::array({guideID})}}));
         for (const char* target : targets) {
             wait(1.5);
             const Ref<Node> widget = View_Guide::getInstance()->getGuideWidget(target);
@@ -116,16 +119,19 @@ TEST_F(Bag, BuyingCellsOpensFiveMore) {
 TEST_F(Bag, TheGuidesLeadThroughWearingAndDecomposing) {
     push("SM_MOBILE_CLIENT_TIP", R"({"TipType": "listGuilde", "Params": [4294967295, 0, 4294967295]})");
     give(12000);
-    follow(50, {"btn_bag_shortcut", "btn_dress", "ItemDetailInfoView_btn_EquipItem", "RoleBagViewBg_btn_close"});
+    follow(50,
+           {"btn_bag_shortcut", "btn_dress", "ItemDetailInfoView_btn_EquipItem", "RoleBagViewBg_btn_close"});
     EXPECT_EQ(wornID(EquipPos::EQUIPPOS_WEAPON), 12000);
 
     give(20100);
-    follow(52, {"Mainmenu_btn_package", "btn_resolveItem", "RoleBagViewBg_btn_solve", "Messagebox_decomposeItem_1_OK"});
+    follow(52, {"Mainmenu_btn_package", "btn_resolveItem", "RoleBagViewBg_btn_solve",
+                "Messagebox_decomposeItem_1_OK"});
     EXPECT_EQ(sent("CM_REQ_DECOMPOSEITEM").size(), 1u);
 }
 
 TEST(BagLocks, LevelsComeFirstThenVipLevelsThenCellsForSale) {
-    const Json config = Json::parse(R"({"MaxBagCount": 40, "LevelExtendMaxNum": 10, "VipExtendMaxNum": 10, "YBExtendMaxNum": 10,
+    const Json config = Json::parse(
+        R"({"MaxBagCount": 40, "LevelExtendMaxNum": 10, "VipExtendMaxNum": 10, "YBExtendMaxNum": 10,
         "LevelExtend": [{"Lv": 30, "Num": 5}, {"Lv": 40, "Num": 5}], "VipExtend": [{"Lv": 1, "Num": 5}, {"Lv": 2, "Num": 5}]})");
     const BagLocks locks(config, Json::object({{"CurYBExtendNum", 5}}), 25, 1);
     EXPECT_EQ(locks.labelAt(24), "");

@@ -37,7 +37,8 @@ TEST_F(Doll, PiecesGlowOnceTheyCompleteASet) {
         {EQUIPPOS_SUIT_L_ARMRING, {1001, 1002, 1003, 1004}, 4},
     };
     for (const auto& [first, suits, glowing] : cases) {
-        const auto worn = wearing(first, [](ItemInfo& piece, int suit) { piece.setSuitID(suit); }, suits);
+        const auto worn = wearing(
+            first, [](ItemInfo& piece, int suit) { piece.setSuitID(suit); }, suits);
         EXPECT_EQ(glowingPositions(*worn).size(), glowing) << Json(first).dump();
     }
 }
@@ -45,7 +46,8 @@ TEST_F(Doll, PiecesGlowOnceTheyCompleteASet) {
 TEST_F(Doll, AStageNeedsTenPiecesAndAZodiacBandAllTwelve) {
     for (const auto& [pieces, active, shown] : {std::tuple{10, 5, 5}, {9, 0, 1}}) {
         const auto worn = wearing(
-            EQUIPPOS_HELMET, [](ItemInfo& piece, int rank) { piece.setEquipRank(rank); }, std::vector(pieces, 5));
+            EQUIPPOS_HELMET, [](ItemInfo& piece, int rank) { piece.setEquipRank(rank); },
+            std::vector(pieces, 5));
         const ActivateInfo info = equipStageBonuses(*worn, Job::JOB_WIZARD);
         EXPECT_EQ(info.activateCount, active);
         EXPECT_EQ(info.activateInfos[0]["GemLevel"], shown);
@@ -53,7 +55,8 @@ TEST_F(Doll, AStageNeedsTenPiecesAndAZodiacBandAllTwelve) {
     }
     for (const auto& [pieces, header] : {std::pair{12, "全身6阶"}, {11, "全身1阶"}}) {
         const auto worn = wearing(
-            EQUIPPOS_ZODIAC_1, [](ItemInfo& piece, int level) { piece.setStrengthLv(level); }, std::vector(pieces, 7));
+            EQUIPPOS_ZODIAC_1, [](ItemInfo& piece, int level) { piece.setStrengthLv(level); },
+            std::vector(pieces, 7));
         EXPECT_NE(zodiacSetBonuses(*worn, Job::JOB_WIZARD).texts().at(0).find(header), std::string::npos);
     }
 }
@@ -79,8 +82,8 @@ TEST_F(Doll, NothingComesOffIntoAFullBag) {
 TEST_F(NewcomersDoll, ClosedPagesAndSlotsSayWhatTheyWaitFor) {
     open(PanelID::MainPlayerInfoPanel);
     GameServerInfo::getInstance().openDays = 3;
-    for (const auto& [module, day] :
-         {std::pair{Module_Switch_ID::MODULE_SWITCH_EQUIP_SUIT, 5}, {Module_Switch_ID::MODULE_SWITCH_ZODIAC, 7}}) {
+    for (const auto& [module, day] : {std::pair{Module_Switch_ID::MODULE_SWITCH_EQUIP_SUIT, 5},
+                                      {Module_Switch_ID::MODULE_SWITCH_ZODIAC, 7}}) {
         push("MODULE_ID_MODULE_MANAGER FUNC_ID_QUERY_MODULE_OPEN_LEVEL",
              Json::object({{"moduleid", module}, {"level", 40}, {"openday", day}}));
     }

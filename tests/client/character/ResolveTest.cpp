@@ -22,9 +22,10 @@ TEST_F(Resolve, FiltersTakeTheirTiersInOrderAndNeverAnImprovement) {
     filters.setTierIndex(3, 2);
 
     std::vector<int> taken;
-    for (const Ref<ItemInfo>& item : ResolveFilters(ResolveSource::Bag).select(
-             {gear(22100, Job::JOB_NONE), gear(23100, Job::JOB_NONE), gear(22120), gear(23120), gear(20110), gear(25100),
-              gear(20400), gear(27401)})) {
+    for (const Ref<ItemInfo>& item :
+         ResolveFilters(ResolveSource::Bag)
+             .select({gear(22100, Job::JOB_NONE), gear(23100, Job::JOB_NONE), gear(22120), gear(23120),
+                      gear(20110), gear(25100), gear(20400), gear(27401)})) {
         taken.push_back(item->getItemID());
     }
     EXPECT_EQ(taken, (std::vector{20400, 25100, 22120, 22100}));
@@ -55,7 +56,8 @@ TEST_F(Resolve, AnItemTakenOutIsSparedUntilAFilterChanges) {
 TEST_F(Resolve, TheDrawStorageIgnoresChangesOfTheBag) {
     goTo("bag/decompose-draws");
     const MainPlayerModel& player = MainPlayerModel::getInstance();
-    server(Json::object({{"take", Json::array({Json::object({{"recog", player.getBagItemInfoWithPos(0)->getRecogID()}})})}}));
+    server(Json::object(
+        {{"take", Json::array({Json::object({{"recog", player.getBagItemInfoWithPos(0)->getRecogID()}})})}}));
     tap("Button_Solve");
     tapText("确  定");
     EXPECT_EQ(lastSent("CM_TAKE_CENTER_PRIZE")["RecogIDVec"].size(), 2);
