@@ -14,7 +14,7 @@ constexpr float kNaturalPitch = ItemGridLook{}.pitch;
 constexpr double kDoubleTapSeconds = 0.5;
 constexpr int kItemZOrder = 1, kSelectionZOrder = 3;
 
-void draw(ItemFace& slot, const GridCell& cell) {
+void fillSlot(ItemFace& slot, const GridCell& cell) {
     slot.show("background", !cell.item);
     slot.show("img_lock", cell.locked && cell.lockText.empty());
     if (auto* label = slot.show<Label>("lab_lock", cell.locked && !cell.lockText.empty())) {
@@ -68,7 +68,7 @@ void ItemGrid::reloadData(int count) {
 void ItemGrid::updateCell(int pos) {
     if (!contains(pos) || !slots_[pos]) return;
     const GridCell cell = source_(pos);
-    ::draw(*slots_[pos], cell);
+    fillSlot(*slots_[pos], cell);
     if (!cell.item && selected_ == pos) select(-1);
 }
 
