@@ -17,7 +17,7 @@ std::string coloured(std::vector<std::string> bonuses, std::string_view colour) 
 }  // namespace
 
 std::vector<int> SuitInfo::getSuitItemIDs() const {
-    std::vector<int> ids(SuitEquipPosList.size());
+    std::vector<int> ids(PieceCount_ > 0 ? PieceCount_ : std::ssize(SuitEquipPosList));
     std::iota(ids.begin(), ids.end(), FirstItemID_);
     return ids;
 }

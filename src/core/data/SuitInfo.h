@@ -4,10 +4,11 @@
 #include "protocol/PlayerEnums.h"
 
 /// A static suit record. Its eight pieces have consecutive ids, in the order of `SuitEquipPosList`; `Bonuses`
-/// are what four and eight of them give.
+/// are what four and eight of them give. A zodiac or special set has a `PieceCount` of its own instead, and
+/// no type.
 class SuitInfo : public Message {
     MESSAGE_FIELDS(SuitInfo, (int, SuitID), (std::string, SuitName), (Job, SuitType), (int, FirstItemID),
-                   (std::vector<std::string>, Bonuses));
+                   (int, PieceCount), (std::vector<std::string>, Bonuses));
 
     std::vector<int> getSuitItemIDs() const;
     /// The same, joined by ":".

@@ -21,7 +21,7 @@ constexpr int kItemGlowZOrder = 5;
 constexpr float kRecommendLeftX = 13, kRecommendRightX = 68;
 
 bool isCareer(Job job) {
-    return *roleJob(job) != '\0' && job != Job::JOB_NONE;
+    return job >= Job::JOB_WARRIOR && job <= Job::JOB_TAOIST;
 }
 
 }  // namespace

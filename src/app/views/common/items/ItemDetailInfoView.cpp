@@ -121,7 +121,7 @@ void ItemDetailInfoView::showBaseInfo() {
     name.setTextColor(EquipColor(item.getQuality()));
     auto& bindStatus = root_->find<Label>("Text_BindStatus");
     bindStatus.setString(item.isBound() ? "已绑定" : "未绑定");
-    bindStatus.setTextColor(item.isBound() ? Color::Red : Color::Green);
+    bindStatus.setTextColor(Theme::getInstance().color(item.isBound() ? "bad" : "good"));
 
     ItemBriefInfo cell = ItemBriefInfo::of(request_.itemInfo, ItemCellStyle::Bag);
     cell.pileCount = request_.pileCount.value_or(item.getPileCount());
