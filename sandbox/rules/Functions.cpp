@@ -4,6 +4,7 @@
 #include "sandbox/game/Bag.h"
 #include "sandbox/game/Equipment.h"
 #include "sandbox/game/Session.h"
+#include "sandbox/world/Travel.h"
 
 namespace sandbox {
 namespace {
@@ -43,6 +44,7 @@ constexpr Fact kFacts[] = {
     {"vip", [](Session& s) { return valueOf(s, IntValueType::INTVALUE_VIP_LEVEL); }},
     {"combatScore", [](Session& s) { return valueOf(s, IntValueType::INTVALUE_COMBAT_SCORE); }},
     {"bag", [](Session& s) { return s.get<Bag>().items().records(); }},
+    {"mapID", [](Session& s) { return Json(s.get<Travel>().mapID()); }},
     {"serverID", [](Session& s) { return Json(s.realm().id); }},
     {"serverName", [](Session& s) { return Json(s.realm().name); }},
     {"gamePort", [](Session& s) { return Json(s.backend().addresses.gamePort); }},

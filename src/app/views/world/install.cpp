@@ -3,7 +3,10 @@
 #include "app/Const.h"
 #include "app/Features.h"
 #include "app/views/stage/MainView.h"
+#include "app/views/world/SmallMap/install.h"
 #include "app/views/world/roleSkill/install.h"
+#include "app/views/world/roleTask/install.h"
+#include "app/views/world/target/install.h"
 #include "app/views/world/scene/GameView.h"
 #include "app/views/world/setting/install.h"
 #include "app/views/world/tips/install.h"
@@ -17,4 +20,7 @@ void installWorld(Features& features) {
     installTips(features);
     installSkills(features);
     installSetting(features);
+    installTasks(features);
+    installTargets(features);
+    installMaps(features);
 }

@@ -5,13 +5,13 @@
 #include "app/views/common/Effects.h"
 #include "app/views/world/scene/ActorFigure.h"
 #include "app/views/world/scene/Ground.h"
+#include "app/views/world/scene/Props.h"
 #include "base/Runtime.h"
 #include "core/MainPlayerModel.h"
 #include "core/world/Fighter.h"
 #include "core/world/MapModel.h"
 #include "core/world/Navigator.h"
 #include "engine/text/Label.h"
-#include "engine/widgets/Sprite.h"
 #include "protocol/messages/WorldLocal.h"
 
 namespace {
@@ -19,12 +19,6 @@ namespace {
 constexpr int kGroundZOrder = -1'000'000;
 /// The settings change without a notice, and seldom.
 constexpr double kRedrawSeconds = 0.5;
-
-constexpr std::pair<Terrain, const char*> kProps[] = {
-    {Terrain::Pine, "world/pine"},       {Terrain::Tree, "world/tree"},   {Terrain::Blossom, "world/blossom"},
-    {Terrain::Rock, "world/rock"},       {Terrain::House, "world/house"}, {Terrain::Tent, "world/tent"},
-    {Terrain::Lantern, "world/lantern"},
-};
 
 constexpr struct {
     Key letter, arrow;
@@ -67,27 +61,12 @@ void GameView::buildMap() {
     map_->removeAllChildren();
     figures_.clear();
     map_->addChild(make<Ground>(world.getMap()), kGroundZOrder);
-    addProps();
+    addProps(*map_, world.getMap());
     for (const JumpPoint& point : world.getMap().getJumpPoints()) {
         Node& portal = map_->add<Node>();
         portal.addLayout("world/portal").find<Label>("destination").setString(point.getDesc());
         portal.setPosition(MapModel::convertGirdPosToPixelPos(cellOf(point)));
         portal.setLocalZOrder(kGroundZOrder + 1);
-    }
-}
-
-void GameView::addProps() {
-    const MapInfo& map = MapModel::getInstance().getMap();
-    for (int y = map.height() - 1; y >= 0; --y) {
-        for (int x = 0; x < map.width(); ++x) {
-            const auto* prop =
-                std::ranges::find(kProps, map.terrainAt({x, y}), [](const auto& row) { return row.first; });
-            if (prop == std::end(kProps)) continue;
-            const Vec2 foot = MapModel::convertGirdPosToPixelPos({x, y});
-            Sprite& sprite = map_->addChild(make<Sprite>(prop->second), depthOf(foot));
-            sprite.setAnchorPoint({0.5, 0.12});
-            sprite.setPosition(foot);
-        }
     }
 }
 

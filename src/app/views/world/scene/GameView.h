@@ -18,7 +18,6 @@ protected:
 
 private:
     void buildMap();
-    void addProps();
     /// Gives each unit a figure, drops those of units that have gone, and moves the map under the player.
     void followModel();
     void redrawFigures();

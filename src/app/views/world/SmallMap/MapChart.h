@@ -1,0 +1,25 @@
+#pragma once
+
+#include <span>
+
+#include "engine/scene/Node.h"
+#include "protocol/Cell.h"
+
+/// The current map at a fifth of its size, with the player's marker and whatever is marked on it.
+class MapChart : public Node {
+public:
+    MapChart();
+
+    static Cell cellAt(Vec2 point);
+    Vec2 playerPoint() const { return player_->getPosition(); }
+    void followPlayer();
+
+    void addIcon(std::string_view picture, Cell cell);
+    /// `rise` points above the cell, and within the chart's sides.
+    void addName(std::string_view name, Cell cell, float rise, Color color);
+    void showPath(std::span<const Cell> cells);
+
+private:
+    Ref<Node> path_ = make<Node>();
+    Ref<Node> player_;
+};
