@@ -15,8 +15,9 @@ protected:
     /// Far from everyone who lives on the map.
     void goToEmptyPlace() { server(R"({"run": "@teleport", "with": {"mapid": 1, "x": 8, "y": 8}})"); }
     void appear(int id, const char* kind, const char* name, int x) {
-        push("SM_APPEAR", fmt::format(R"({{"ObjID": {}, "Type": "{}", "Name": "{}", "GridPos": {{"x": {}, "y": 8}}}})",
-                                      id, kind, name, x));
+        push("SM_APPEAR",
+             fmt::format(R"({{"ObjID": {}, "Type": "{}", "Name": "{}", "GridPos": {{"x": {}, "y": 8}}}})", id,
+                         kind, name, x));
     }
     int64_t switchTarget() {
         MsgCenter::getInstance().postLocalMsg(LocalMsgID::LM_KIV_UNIT_SWITCH);
@@ -65,7 +66,8 @@ TEST_F(Targets, ABossesHealthIsShownBarByBar) {
     } cases[] = {{1000, 1000, "x5", 100}, {790, 1000, "x4", 95}, {200, 1000, "x1", 100},
                  {0, 1000, "x1", 0},      {-1, 1000, "x1", 0},   {5, 0, "x5", 100}};
     for (const auto& each : cases) {
-        push("SM_HPCHANGED", Json::object({{"ObjID", kBoss}, {"HP", each.health}, {"MaxHP", each.maxHealth}}));
+        push("SM_HPCHANGED",
+             Json::object({{"ObjID", kBoss}, {"HP", each.health}, {"MaxHP", each.maxHealth}}));
         EXPECT_EQ(text("lab_state"), each.state) << each.health;
         EXPECT_FLOAT_EQ(find<ProgressBar>("panel_blood/LoadingBar_Blood").getPercent(), each.percent);
     }

@@ -6,9 +6,9 @@
 #include "app/views/world/SmallMap/install.h"
 #include "app/views/world/roleSkill/install.h"
 #include "app/views/world/roleTask/install.h"
-#include "app/views/world/target/install.h"
 #include "app/views/world/scene/GameView.h"
 #include "app/views/world/setting/install.h"
+#include "app/views/world/target/install.h"
 #include "app/views/world/tips/install.h"
 
 void installWorld(Features& features) {

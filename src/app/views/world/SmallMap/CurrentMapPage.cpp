@@ -63,8 +63,9 @@ void CurrentMapPage::onEnter() {
         .setVisible(MapTables::getInstance().offersBossCounts(world.getMapUID()));
     requestBossCounts();
 
-    onLocal<LM_PathListInfo>(LocalMsgID::LM_PATH_LIST_INFO,
-                             guarded([this](const LM_PathListInfo& path) { chart_->showPath(path.getPoints()); }));
+    onLocal<LM_PathListInfo>(LocalMsgID::LM_PATH_LIST_INFO, guarded([this](const LM_PathListInfo& path) {
+                                 chart_->showPath(path.getPoints());
+                             }));
     onReply(kModule, MAP_EXTEND_FUNCID::FUNC_ID_SHOW_BOSSMON, &CurrentMapPage::showBosses);
     onReply(kModule, MAP_EXTEND_FUNCID::FUNC_ID_SHOW_BOSSMON_NUM, &CurrentMapPage::showBossCounts);
 }
@@ -102,7 +103,8 @@ void CurrentMapPage::addJumpPoints() {
     for (const JumpPoint& point : LocalDataManager::getInstance().getMapJumpPointInfo(mapUID)) {
         const Cell cell = cellOf(point);
         const bool shown = point.getIsShowInSmallMap();
-        chart_->addName(point.getDesc(), cell, kJumpNameRise, shown ? Color::White : TextColor::cl_smallMap_jump);
+        chart_->addName(point.getDesc(), cell, kJumpNameRise,
+                        shown ? Color::White : TextColor::cl_smallMap_jump);
         if (!shown) continue;
         chart_->addIcon(kJumpPicture, cell);
         addRow(point.getDesc(), kJumpPicture, unowned([cell] { walkTo(cell); }));
@@ -110,7 +112,8 @@ void CurrentMapPage::addJumpPoints() {
 }
 
 void CurrentMapPage::addRow(const std::string& title, std::string_view icon, Callback<> walk) {
-    Node& row = find<ListView>("ListView_NpcList").pushBackItem(loadLayout("csb/SmallMap/SmallMapListCell.csb"));
+    Node& row =
+        find<ListView>("ListView_NpcList").pushBackItem(loadLayout("csb/SmallMap/SmallMapListCell.csb"));
     row.find<Sprite>("icon").setPicture(icon);
     Button& button = row.find<Button>("CheckBox_BG");
     button.setTitleText(title);
@@ -121,7 +124,8 @@ void CurrentMapPage::followPlayer() {
     const MainPlayerModel& player = MainPlayerModel::getInstance();
     chart_->followPlayer();
     const Node& status = find("status");
-    status.find<Label>("Text_GridPos").setString(fmt::format("{}:{}", player.getGridPos().x, player.getGridPos().y));
+    status.find<Label>("Text_GridPos")
+        .setString(fmt::format("{}:{}", player.getGridPos().x, player.getGridPos().y));
     status.find("Text_SafeArea").setVisible(player.getIsInSafeArea());
     status.find("Text_PKArea").setVisible(!player.getIsInSafeArea());
 }

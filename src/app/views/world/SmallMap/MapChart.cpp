@@ -13,6 +13,8 @@
 namespace {
 
 constexpr float kScale = 5;
+constexpr float kNudge = 4;
+constexpr int kMaxNudges = 6;
 enum ZOrder { kNameZOrder = 1, kIconZOrder, kPlayerZOrder };
 
 Vec2 pointOf(Cell cell) {
@@ -63,9 +65,14 @@ void MapChart::addName(std::string_view name, Cell cell, float rise, Color color
     const float half = label.getContentSize().center().x;
     const Vec2 point = pointOf(cell);
     label.setPosition({std::max(half, std::min(point.x, getContentSize().width - half)), point.y + rise});
+    const auto isInTheWay = [&label](const Rect& taken) { return taken.intersects(label.getBoundingBox()); };
+    for (int i = 0; i < kMaxNudges && std::ranges::any_of(names_, isInTheWay); ++i)
+        label.setPositionY(label.getPosition().y - kNudge);
+    names_.push_back(label.getBoundingBox());
 }
 
 void MapChart::showPath(std::span<const Cell> cells) {
     path_->removeAllChildren();
-    for (const Cell cell : cells) path_->add<Sprite>("ui_map_smallmap_pathPoint.png").setPosition(pointOf(cell));
+    for (const Cell cell : cells)
+        path_->add<Sprite>("ui_map_smallmap_pathPoint.png").setPosition(pointOf(cell));
 }

@@ -15,11 +15,12 @@ public:
     void followPlayer();
 
     void addIcon(std::string_view picture, Cell cell);
-    /// `rise` points above the cell, and within the chart's sides.
+    /// `rise` points above the cell, within the chart's sides, and a little lower if another name is there.
     void addName(std::string_view name, Cell cell, float rise, Color color);
     void showPath(std::span<const Cell> cells);
 
 private:
     Ref<Node> path_ = make<Node>();
     Ref<Node> player_;
+    std::vector<Rect> names_;
 };

@@ -9,7 +9,8 @@ MapTables& MapTables::getInstance() {
 
 MapTables::MapTables() : floatInfo_(FileUtils::getInstance().readJson("data/config/ShowFloatMapInfo.json")) {
     for (const Json& region : FileUtils::getInstance().readJson("data/config/WorldMap.json")) {
-        std::erase_if(regions_, [&region](const Json& known) { return known["MapIndex"] == region["MapIndex"]; });
+        std::erase_if(regions_,
+                      [&region](const Json& known) { return known["MapIndex"] == region["MapIndex"]; });
         regions_.push_back(region);
     }
 }

@@ -23,7 +23,8 @@ void SmallMapView::show(int tab) {
 
 void SmallMapView::onOpen() {
     AudioManager::getInstance().playSoundEffect("sound/CS6.mp3");
-    JsonMsg_postToGameServer(ModuleID::MODULE_ID_MAP_EXTEND_FUNCTION, MAP_EXTEND_FUNCID::FUNC_ID_SHOW_BOSSMON);
+    JsonMsg_postToGameServer(ModuleID::MODULE_ID_MAP_EXTEND_FUNCTION,
+                             MAP_EXTEND_FUNCID::FUNC_ID_SHOW_BOSSMON);
     onLocal(LocalMsgID::LM_CLOSE_SMALL_MAP, &SmallMapView::close);
     Theme::getInstance().loadSpriteSheet("image/ui_dulk/ui_map.plist");
 

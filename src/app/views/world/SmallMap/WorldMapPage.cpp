@@ -16,13 +16,14 @@ namespace {
 
 bool isOpen(const Json& region) {
     const int closeDay = region["CloseDay"].asInt();
-    return region["IsHide"].asInt() != 1 && (closeDay <= 0 || closeDay < GameServerInfo::getInstance().openDays);
+    return region["IsHide"].asInt() != 1 &&
+           (closeDay <= 0 || closeDay < GameServerInfo::getInstance().openDays);
 }
 
 bool holdsPlayer(const Json& region) {
-    return std::ranges::any_of(stringSplit(region["ContainMapIds"].asText(), ":"), [](const std::string& uid) {
-        return parseInt(uid) == MapModel::getInstance().getMapUID();
-    });
+    return std::ranges::any_of(
+        stringSplit(region["ContainMapIds"].asText(), ":"),
+        [](const std::string& uid) { return parseInt(uid) == MapModel::getInstance().getMapUID(); });
 }
 
 }  // namespace

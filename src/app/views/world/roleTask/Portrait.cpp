@@ -9,10 +9,10 @@
 
 void showPortrait(Node& dialogue, int portrait) {
     const MainPlayerModel& player = MainPlayerModel::getInstance();
-    const std::string picture =
-        portrait == 0
-            ? fmt::format("image/textures/NpcIcon/{}_{}.png", toInt(player.getSex()), toInt(player.getCareer()))
-            : fmt::format("image/textures/NpcIcon/{}.png", portrait);
+    const std::string picture = portrait == 0 ? fmt::format("image/textures/NpcIcon/{}_{}.png",
+                                                            toInt(player.getSex()), toInt(player.getCareer()))
+                                              : fmt::format("image/textures/NpcIcon/{}.png", portrait);
     const bool exists = portrait >= 0 && Theme::getInstance().hasPicture(picture);
+    dialogue.find("halo").setVisible(exists);
     dialogue.find<Sprite>("portrait").setPicture(exists ? picture : "");
 }

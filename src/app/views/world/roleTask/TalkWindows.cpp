@@ -28,7 +28,8 @@ void onOpenWindow(const SM_OpenWindow& window) {
     switch (window.getWinType()) {
         case ClientWindowType::cwTaskPanel: openTaskDialogue(window.getParam(), window.getTransID()); break;
         case ClientWindowType::cwScriptDialog:
-            UIRootView::addNpcTalkView(make<NpcTalkView>(window.getInfo(), window.getObj(), window.getParam()));
+            UIRootView::addNpcTalkView(
+                make<NpcTalkView>(window.getInfo(), window.getObj(), window.getParam()));
             break;
         default: return;
     }

@@ -152,7 +152,8 @@ void TaskListView::showTaskExpListInfo(const Json& reply) {
     if (sections.empty()) return;
 
     Node& popup = find("panel_quickHelp");
-    const float rowsHeight = std::min(sections.size(), kMaxQuickHelpRows) * singlePanel_->getContentSize().height;
+    const float rowsHeight =
+        std::min(sections.size(), kMaxQuickHelpRows) * singlePanel_->getContentSize().height;
     popup.setContentSize({kQuickHelpFrame.width, kQuickHelpFrame.height + rowsHeight});
     popup.doLayout();
     ListView& list = popup.find<ListView>("list_quickHelp");

@@ -21,8 +21,10 @@ constexpr struct Step {
     const char* caption;
     const char* effect;
 } kSteps[] = {
-    {TaskState::TASK_STATE_ACCEPT, "接受任务", "csb/Animation/Effect_JieShouRenWu_UI/Effect_JieShouRenWu_UI.csb"},
-    {TaskState::TASK_STATE_COMPLETE, "完成任务", "csb/Animation/Effect_WanChenRenWu_UI/Effect_WanChenRenWu_UI.csb"},
+    {TaskState::TASK_STATE_ACCEPT, "接受任务",
+     "csb/Animation/Effect_JieShouRenWu_UI/Effect_JieShouRenWu_UI.csb"},
+    {TaskState::TASK_STATE_COMPLETE, "完成任务",
+     "csb/Animation/Effect_WanChenRenWu_UI/Effect_WanChenRenWu_UI.csb"},
 };
 
 const Step* stepOf(TaskState state) {

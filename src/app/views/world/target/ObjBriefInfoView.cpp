@@ -80,11 +80,13 @@ void ObjBriefInfoView::onEnter() {
     onNet<SM_Disappear>(NetMsgID::SM_DISAPPEAR, guarded([this](const SM_Disappear& gone) {
                             if (gone.getObjID() == unit_.getObjID()) setVisible(false);
                         }));
-    onNet<SM_StrValueChanged>(NetMsgID::SM_STRVALUE_CHANGED, guarded([this](const SM_StrValueChanged& change) {
-                                  const bool isOwner = change.getType() == StrValueChangeType::STRVALUE_MON_OWNER;
-                                  if (isOwner && change.getObjID() == unit_.getObjID()) showOwner(change.getString());
-                              }));
-    onReply(ModuleID::MODULE_ID_UI, MODULE_UI_FUNCTION_ID::FUN_QUERY_MON_PLUS_INFO, &ObjBriefInfoView::showGoto);
+    onNet<SM_StrValueChanged>(
+        NetMsgID::SM_STRVALUE_CHANGED, guarded([this](const SM_StrValueChanged& change) {
+            const bool isOwner = change.getType() == StrValueChangeType::STRVALUE_MON_OWNER;
+            if (isOwner && change.getObjID() == unit_.getObjID()) showOwner(change.getString());
+        }));
+    onReply(ModuleID::MODULE_ID_UI, MODULE_UI_FUNCTION_ID::FUN_QUERY_MON_PLUS_INFO,
+            &ObjBriefInfoView::showGoto);
 }
 
 void ObjBriefInfoView::setObjInfo(const LM_ObjBriefInfo& info) {
@@ -96,7 +98,8 @@ void ObjBriefInfoView::setObjInfo(const LM_ObjBriefInfo& info) {
 
     Label& name = find<Label>("Text_Name");
     name.setString(unit_.getName());
-    const Color friendly = LocalDataManager::getInstance().lookupColorInfo(kFriendColorID).value_or(Color::White);
+    const Color friendly =
+        LocalDataManager::getInstance().lookupColorInfo(kFriendColorID).value_or(Color::White);
     name.setTextColor(unit_.getIsFriend() ? friendly : Color::White);
     find<Label>("Text_Level").setNumber(unit_.getLevel());
     find("Button").setVisible(unit_.getType() == UnitKind::Player);
@@ -139,9 +142,10 @@ void ObjBriefInfoView::showHealth(bool animated) {
     trail.stopAllActions();
     trail.setPercent(animated ? old : segment.percent);
     if (!animated) return;
-    trail.runAction(act::progress(kTrailSeconds, old, segment.percent, guarded([this](double percent) {
-                                      find<ProgressBar>("Sprite__blood").setPercent(static_cast<float>(percent));
-                                  })));
+    trail.runAction(
+        act::progress(kTrailSeconds, old, segment.percent, guarded([this](double percent) {
+                          find<ProgressBar>("Sprite__blood").setPercent(static_cast<float>(percent));
+                      })));
 }
 
 void ObjBriefInfoView::showOwner(const std::string& name) {

@@ -18,8 +18,8 @@ constexpr int kCellsAroundPlayer = 8;
 UnitChoose::UnitChoose() {
     onNet<SM_Appear>(NetMsgID::SM_APPEAR, guarded([this](const SM_Appear& unit) {
                          if (unit.getType() == UnitKind::Npc) return;
-                         unitInfoTable_[unit.getObjID()] = {unit.getObjID(), unit.getType(), unit.getPKState(),
-                                                            UnitName::of(unit)};
+                         unitInfoTable_[unit.getObjID()] = {unit.getObjID(), unit.getType(),
+                                                            unit.getPKState(), UnitName::of(unit)};
                      }));
     onNet<SM_Disappear>(NetMsgID::SM_DISAPPEAR,
                         guarded([this](const SM_Disappear& gone) { unitInfoTable_.erase(gone.getObjID()); }));
@@ -42,8 +42,10 @@ void UnitChoose::onIntValueChanged(const SM_IntValueChanged& change) {
 void UnitChoose::onStrValueChanged(const SM_StrValueChanged& change) {
     UnitInfo* unit = getUnitInfo(change.getObjID());
     if (!unit) return;
-    if (change.getType() == StrValueChangeType::STRVALUE_GUILDNAME) unit->names.guildName = change.getString();
-    if (change.getType() == StrValueChangeType::STRVALUE_GROUPNAME) unit->names.groupName = change.getString();
+    if (change.getType() == StrValueChangeType::STRVALUE_GUILDNAME)
+        unit->names.guildName = change.getString();
+    if (change.getType() == StrValueChangeType::STRVALUE_GROUPNAME)
+        unit->names.groupName = change.getString();
 }
 
 void UnitChoose::switchTarget() {
@@ -58,7 +60,8 @@ void UnitChoose::switchTarget() {
     std::erase(nearby, self);
     const bool foundAroundTarget = !nearby.empty();
     const bool staysWithTarget = isManual && target && target->objectType == UnitKind::Player;
-    if (!foundAroundTarget && !staysWithTarget) nearby = world.findAllPlayerIDVec(self, kCellsAroundPlayer, self);
+    if (!foundAroundTarget && !staysWithTarget)
+        nearby = world.findAllPlayerIDVec(self, kCellsAroundPlayer, self);
 
     std::vector<UnitInfo> candidates;
     for (const int64_t id : nearby) {
@@ -68,7 +71,8 @@ void UnitChoose::switchTarget() {
     if (candidates.empty() && foundAroundTarget && target)
         return showTip(fmt::format("{}{}格范围内无可切换玩家目标！", target->names.name, kCellsAroundTarget));
     if (candidates.empty())
-        return showTip(fmt::format("自己{}格范围内无可切换玩家目标,您可选择玩家以切换其周围目标！", kCellsAroundPlayer));
+        return showTip(
+            fmt::format("自己{}格范围内无可切换玩家目标,您可选择玩家以切换其周围目标！", kCellsAroundPlayer));
 
     const std::string hint = keepFoes(candidates);
     if (candidates.empty()) return showTip(hint);
@@ -79,7 +83,8 @@ void UnitChoose::switchTarget() {
 std::string UnitChoose::keepFoes(std::vector<UnitInfo>& candidates) {
     const MainPlayerModel& player = MainPlayerModel::getInstance();
     const auto spare = [&candidates](std::string UnitName::*band, const std::string& own) {
-        std::erase_if(candidates, [&](const UnitInfo& unit) { return !own.empty() && unit.names.*band == own; });
+        std::erase_if(candidates,
+                      [&](const UnitInfo& unit) { return !own.empty() && unit.names.*band == own; });
     };
     switch (player.getAttackMode()) {
         case AttackMode::ATTACKMODE_PK:
