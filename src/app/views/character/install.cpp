@@ -2,8 +2,12 @@
 
 #include "app/views/character/roleBag/install.h"
 #include "app/views/character/roleInfo/install.h"
+#include "app/views/character/title/install.h"
+#include "app/views/character/wing/install.h"
 
 void installCharacter(Features& features) {
     installRoleInfo(features);
     installRoleBag(features);
+    installTitles(features);
+    installWings(features);
 }
