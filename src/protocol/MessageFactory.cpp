@@ -15,6 +15,7 @@
 #include "protocol/messages/Status.h"
 #include "protocol/messages/Store.h"
 #include "protocol/messages/Task.h"
+#include "protocol/messages/Wing.h"
 #include "protocol/messages/World.h"
 
 namespace protocol {
@@ -86,6 +87,9 @@ Ref<Message> createMessage(ClientMsgID id) {
 
         // Task.h
         case CM_TASK_CLICK: return CM_TaskClick::create();
+
+        // Wing.h
+        case CM_REQ_STRENGTHWING: return CM_ReqStrengthWing::create();
 
         // World.h
         case CM_WALK: return CM_Walk::create();
@@ -183,6 +187,9 @@ Ref<Message> createMessage(ServerMsgID id) {
         // Task.h
         case SM_TASK_DATA: return TaskData::create();
         case SM_TASK_PARAM: return SM_TaskParam::create();
+
+        // Wing.h
+        case SM_ACK_STRENGTHWING: return SM_AckStrengthWing::create();
 
         // World.h
         case SM_MAPINFO: return SM_MapInfo::create();

@@ -23,6 +23,9 @@ Ref<RoleInfoView> open(Tab tab, std::optional<int> titleID = {}, std::optional<i
 }  // namespace
 
 void installRoleInfo(Features& features) {
+    features.addView("RoleInfoView", [](const Json& with) -> Ref<Node> {
+        return make<RoleInfoView>(with["index"].as<Tab>(), with["titleID"].toInt());
+    });
     features.addOpener(PanelID::MainPlayerInfoPanel, [](const PanelRequest& request) {
         open(Tab{request.frameID.value_or(0)}, request.extParam, request.guideMode);
     });

@@ -132,7 +132,7 @@ void TitleInfoView::showDetails(int titleID) const {
     Node& button = find("btn_wear");
     button.setVisible(!worn);
     button.onClick(Sound::Click, unowned([titleID] { wear(titleID); }));
-    button.setEnabled(state.has_value());
+    button.setTouchEnabled(state.has_value());
 }
 
 void TitleInfoView::showMarks(int titleID) {

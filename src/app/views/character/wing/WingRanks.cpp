@@ -48,14 +48,17 @@ void showCost(const Node& screen, const Json& rank) {
         const Json cost = rank["needitems"][index];
         Node& slot = screen.find(fmt::format("cost_{}", index + 1));
         slot.setVisible(cost.present());
-        const int itemID = cost["itemid"].asInt();
-        auto& icon = slot.find<Sprite>("icon");
-        icon.setPicture(itemPictureOf(itemID));
-        icon.setVisible(!itemNameOf(itemID).empty());
-        auto& amount = slot.find<Label>("amount");
-        amount.setString(fmt::format("x{}", cost["num"].asInt64()));
-        amount.setTextColor(holds(cost) ? TextColor::cl_white : TextColor::cl_red);
+        showCostSlot(slot, cost["itemid"].asInt(), cost["num"].asInt64(), "x");
     }
+}
+
+void showCostSlot(const Node& slot, int itemID, int64_t needed, std::string_view sign) {
+    auto& icon = slot.find<Sprite>("icon");
+    icon.setPicture(itemPictureOf(itemID));
+    icon.setVisible(!itemNameOf(itemID).empty());
+    auto& amount = slot.find<Label>("amount");
+    amount.setString(fmt::format("{}{}", sign, needed));
+    amount.setTextColor(player_getResCount(itemID) >= needed ? TextColor::cl_white : TextColor::cl_red);
 }
 
 void showPicture(Node& slot, int icon, int digits) {

@@ -18,6 +18,8 @@ bool isAffordable(const Json& rank);
 void showLook(const Node& screen, const Json& rank);
 /// Fills the slots of the layout "roleInfo/wing/RankCost" below `screen`.
 void showCost(const Node& screen, const Json& rank);
+/// One of those slots: the amount follows `sign`, and is red when the player holds less.
+void showCostSlot(const Node& slot, int itemID, int64_t needed, std::string_view sign);
 
 /// Replaces the children of `slot` by a wing's picture, fitted into it. An unknown picture leaves it empty.
 void showPicture(Node& slot, int icon, int digits = 1);

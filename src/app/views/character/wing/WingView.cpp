@@ -65,11 +65,11 @@ Json WingView::getRankData(int64_t rankLv) {
 }
 
 void WingView::onEnter() {
-    using enum NetMsgID;
+    using enum ServerMsgID;
     onReply(kModule, FUNC_ID_SEND_CONFIG, &WingView::showConfig);
     onReply(kModule, FUNC_ID_CHGINFO, &WingView::onState);
     onReply(kModule, FUNC_ID_ABIL_REQ, &WingView::onAbility);
-    for (const NetMsgID id : {SM_BAGITEM_ADD, SM_BAGITEM_DEL, SM_ITEM_UPDATE, SM_ITEM_CHANGE})
+    for (const ServerMsgID id : {SM_BAGITEM_ADD, SM_BAGITEM_DEL, SM_ITEM_UPDATE, SM_ITEM_CHANGE})
         onNet(id, &WingView::onBagChanged);
 
     addLayout("csb/roleInfo/wing/WingView.csb");
