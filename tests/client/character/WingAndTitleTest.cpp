@@ -10,7 +10,7 @@ TEST_F(Wings, TheListShowsTheTotalBesideWhatALevelAdds) {
     goTo("wings/tab");
     push("MODULE_ID_WING FUNC_ID_CHGINFO", R"({"Level": 69, "RankLv": 3})");
     wait(1);
-    EXPECT_EQ(text("list_abilities/next"), "+20");
+    EXPECT_EQ(text("list_abilities/next#1"), "+20");
     EXPECT_TRUE(showsText("+1~2"));
 
     forgetSent();
@@ -34,7 +34,7 @@ TEST_F(Wings, TheDialogCountsTheLastFeatherLeavingTheBag) {
     goTo("wingStages/dialog");
     EXPECT_TRUE(showsText("300"));
     server(Json::parse(R"json({"take": [{"item": 7320, "count": "${count(7320)}"}]})json"));
-    EXPECT_EQ(text("myRes/count"), "0");
+    EXPECT_EQ(text("myRes/count#1"), "0");
 }
 
 TEST(WingStanding, TheLastStageCountsOnlyWhenNoOtherHoldsTheLevel) {
@@ -43,8 +43,11 @@ TEST(WingStanding, TheLastStageCountsOnlyWhenNoOtherHoldsTheLevel) {
         int level;
         std::string stage;
         bool atTop, fullyEvolved;
-    } cases[] = {{0, "", false, false},      {10, "first", true, false}, {11, "last", false, false},
-                 {20, "last", true, true}, {21, "", false, false}};
+    } cases[] = {{0, "", false, false},
+                 {10, "first", true, false},
+                 {11, "last", false, false},
+                 {20, "last", true, true},
+                 {21, "", false, false}};
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.level);
         const auto standing = WingStanding::of(stages, expected.level);

@@ -116,7 +116,8 @@ void TitleInfoView::highlight(int titleID, bool lit) const {
 void TitleInfoView::showDetails(int titleID) const {
     Node& name = find("panel_titleName");
     name.removeAllChildren();
-    if (const auto image = game_getSprite(fmt::format("image/textures/character/ui_character_title_3_{}.png", titleID)))
+    if (const auto image =
+            game_getSprite(fmt::format("image/textures/character/ui_character_title_3_{}.png", titleID)))
         name.addChild(image).centerInParent();
 
     const Json row = titles().getSingleTitleInfo(titleID);

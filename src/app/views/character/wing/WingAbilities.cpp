@@ -27,8 +27,9 @@ struct Row {
     }
 };
 
-constexpr Row kRows[] = {{ABILITY_MAXHP, {}},         {ABILITY_DC, ABILITY_MAXDC}, {ABILITY_MC, ABILITY_MAXMC},
-                         {ABILITY_SC, ABILITY_MAXSC}, {ABILITY_AC, ABILITY_MAXAC}, {ABILITY_MAC, ABILITY_MAXMAC}};
+constexpr Row kRows[] = {{ABILITY_MAXHP, {}},         {ABILITY_DC, ABILITY_MAXDC},
+                         {ABILITY_MC, ABILITY_MAXMC}, {ABILITY_SC, ABILITY_MAXSC},
+                         {ABILITY_AC, ABILITY_MAXAC}, {ABILITY_MAC, ABILITY_MAXMAC}};
 
 }  // namespace
 
@@ -47,8 +48,8 @@ std::optional<AbilityValues> WingAbilities::fetch(attrReqId request, int level) 
     return table;
 }
 
-void WingAbilities::showRows(Node& list, const AbilityValues& current, const std::optional<AbilityValues>& next,
-                             Next kind) {
+void WingAbilities::showRows(Node& list, const AbilityValues& current,
+                             const std::optional<AbilityValues>& next, Next kind) {
     AbilityValues now = current, then = next.value_or(AbilityValues());
     list.removeAllChildren();
     for (const Row& row : kRows) {
@@ -57,7 +58,8 @@ void WingAbilities::showRows(Node& list, const AbilityValues& current, const std
         const Node& line = list.addChild(loadLayout("roleInfo/wing/AbilityRow"));
         line.find<Label>("name").setString(row.label());
         line.find<Label>("current").setString(row.text(now, asRange));
-        if (next) line.find<Label>("next").setString((kind == Next::Increase ? "+" : "") + row.text(then, asRange));
+        if (next)
+            line.find<Label>("next").setString((kind == Next::Increase ? "+" : "") + row.text(then, asRange));
     }
     list.arrange();
 }
@@ -66,7 +68,8 @@ std::string WingAbilities::markup(const AbilityValues& values) {
     AbilityValues all = values;
     std::string lines;
     for (const Row& row : kRows) {
-        if (row.isKeptIn(all)) lines += fmt::format("{}{}<br/>", row.label(), row.text(all, row.isRangeIn(all)));
+        if (row.isKeptIn(all))
+            lines += fmt::format("{}{}<br/>", row.label(), row.text(all, row.isRangeIn(all)));
     }
     return lines;
 }

@@ -52,7 +52,8 @@ std::string featherBlock(const Json& feather, int level, const std::optional<Abi
 bool WingView::showRedPoint() {
     const Json config = WingRanks::config();
     const Json state = MainPlayerModelEx::getInstance().growth().getWingChgData();
-    if (!Model_ModuleSwitch::isOpen(Module_Switch_ID::WING) || config.absent() || state.absent()) return false;
+    if (!Model_ModuleSwitch::isOpen(Module_Switch_ID::WING) || config.absent() || state.absent())
+        return false;
     if (WingRanks::isAffordable(getRankData(levelOf(state["RankLv"]) + 1))) return true;
     for (const Json item : config["ExpItems"]) {
         if (player_getResCount(item["itemid"].asInt()) > 0) return true;
@@ -230,7 +231,8 @@ void WingView::showFeatherEffect(int idx, int level) {
         next = abilities_.fetch(request, level + 1);
         if (!next) return;
     }
-    make<WingEquipAttr>(featherBlock(feather, level, current), featherBlock(feather, level + 1, next), "翎羽效果：")
+    make<WingEquipAttr>(featherBlock(feather, level, current), featherBlock(feather, level + 1, next),
+                        "翎羽效果：")
         ->attachTo(*this, {kEffectLeft, getContentSize().height - kEffectTopGap});
 }
 

@@ -48,11 +48,15 @@ void offerHelp(const SM_AckStrengthWing& answer) {
     std::vector<MessageHelper::MissingResource> missing;
     switch (Result{answer.getOperCode()}) {
         case Result::LacksResources:
-            if (answer.getNeedGoldNum() > 0) missing.push_back({CommonItemID::CI_ID_Gold, answer.getNeedGoldNum()});
-            if (answer.getNeedItemNum() > 0) missing.push_back({answer.getNeedItemID(), answer.getNeedItemNum()});
+            if (answer.getNeedGoldNum() > 0)
+                missing.push_back({CommonItemID::CI_ID_Gold, answer.getNeedGoldNum()});
+            if (answer.getNeedItemNum() > 0)
+                missing.push_back({answer.getNeedItemID(), answer.getNeedItemNum()});
             if (!missing.empty()) MessageHelper::buyLessResDialog(missing);
             break;
-        case Result::LacksIngots: showLessResDialog(LessResErrorCode::Less_YuanBao, {}, /*closeOthers=*/false); break;
+        case Result::LacksIngots:
+            showLessResDialog(LessResErrorCode::Less_YuanBao, {}, /*closeOthers=*/false);
+            break;
         case Result::LacksGold: showLessResDialog(LessResErrorCode::Less_Money); break;
         default: break;
     }
@@ -82,7 +86,8 @@ void Dlg_Wing_upgrade::onEnter() {
 
 void Dlg_Wing_upgrade::redraw() {
     const Ref<ItemInfo> wing = wornWing();
-    standing_ = wing ? WingStanding::of(Model_Wing_upgrade::stages(), wing->getStrengthRealLv()) : WingStanding();
+    standing_ =
+        wing ? WingStanding::of(Model_Wing_upgrade::stages(), wing->getStrengthRealLv()) : WingStanding();
     if (wing) showWing(*wing);
     showNextStep();
 }
@@ -95,7 +100,8 @@ void Dlg_Wing_upgrade::showWing(const ItemInfo& wing) const {
     find<Label>("lab_curEffect").setString(effectText("当前效果:", wingAttributes(wing, false)));
     find<Label>("lab_nextEffect").setString(effectText("下级效果:", wingAttributes(wing, true)));
     find("mark_stageTop").setVisible(standing_.atTop);
-    for (const char* name : {"img_updir", "lab_nextEffect"}) find(name).setVisible(!standing_.isFullyEvolved());
+    for (const char* name : {"img_updir", "lab_nextEffect"})
+        find(name).setVisible(!standing_.isFullyEvolved());
 }
 
 void Dlg_Wing_upgrade::showNextStep() const {
@@ -117,7 +123,8 @@ void Dlg_Wing_upgrade::showNextStep() const {
     find("cost_1").setVisible(wing->getStrengthNeedGold() > 0);
     find("cost_2").setVisible(true);
     WingRanks::showCostSlot(find("cost_1"), -CommonItemID::CI_ID_BindGold, wing->getStrengthNeedGold(), "X ");
-    WingRanks::showCostSlot(find("cost_2"), wing->getStrengthNeedItemID(), wing->getStrengthNeedItemNum(), "X ");
+    WingRanks::showCostSlot(find("cost_2"), wing->getStrengthNeedItemID(), wing->getStrengthNeedItemNum(),
+                            "X ");
 }
 
 void Dlg_Wing_upgrade::submit() {

@@ -28,7 +28,8 @@ Model_Wing_upgrade* Model_Wing_upgrade::getInstance() {
 
 void Model_Wing_upgrade::onEnter() {
     gameInstance<LastEntered>().model = this;
-    onReply(ModuleID::MODULE_ID_WING, WING_STAGE_FUNCID::FUNC_STAGE_TABLE, [](const Json& rows) { storeTable(rows); });
+    onReply(ModuleID::MODULE_ID_WING, WING_STAGE_FUNCID::FUNC_STAGE_TABLE,
+            [](const Json& rows) { storeTable(rows); });
 }
 
 bool Model_Wing_upgrade::hasTable() {
@@ -46,7 +47,8 @@ bool Model_Wing_upgrade::storeTable(const Json& rows) {
 }
 
 void Model_Wing_upgrade::postMsg_queryInfo() {
-    if (stages().empty()) JsonMsg_postToGameServer(ModuleID::MODULE_ID_WING, WING_STAGE_FUNCID::FUNC_STAGE_TABLE);
+    if (stages().empty())
+        JsonMsg_postToGameServer(ModuleID::MODULE_ID_WING, WING_STAGE_FUNCID::FUNC_STAGE_TABLE);
 }
 
 bool Model_Wing_upgrade::hasNew() {
@@ -64,5 +66,6 @@ bool Model_Wing_upgrade::hasNew() {
 Progress Model_Wing_upgrade::getUpgradeLoadingData() {
     const Ref<ItemInfo> wing = wornWing();
     const std::vector<WingStage> all = stages();
-    return {wing && hasTable() ? wing->getStrengthRealLv() : 0, all.empty() ? kDefaultTopLevel : all.back().StrengthLvMax};
+    return {wing && hasTable() ? wing->getStrengthRealLv() : 0,
+            all.empty() ? kDefaultTopLevel : all.back().StrengthLvMax};
 }

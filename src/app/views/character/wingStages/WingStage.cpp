@@ -63,9 +63,11 @@ std::vector<WingAttribute> wingAttributes(const ItemInfo& wing, bool ofNextLevel
     std::vector<WingAttribute> attributes;
     for (const Range& range : ranges) {
         if (value(range.low) == 0 || value(range.high) == 0) continue;
-        attributes.push_back({All_AbilityName(range.key), fmt::format("{} ~ {}", value(range.low), value(range.high))});
+        attributes.push_back(
+            {All_AbilityName(range.key), fmt::format("{} ~ {}", value(range.low), value(range.high))});
     }
-    if (const int64_t life = value(ABILITY_MAXHP)) attributes.push_back({All_AbilityName("hp"), std::to_string(life)});
+    if (const int64_t life = value(ABILITY_MAXHP))
+        attributes.push_back({All_AbilityName("hp"), std::to_string(life)});
     return attributes;
 }
 
