@@ -23,7 +23,8 @@ public:
         if (!link_) return State::Failed;
         if (!std::exchange(opened_, true)) return State::Open;
         if (!owner_.held_) {
-            const std::string bytes = link_->takeOutput();
+            const std::string bytes = link_->takeOutput() + std::exchange(added_, {});
+            owner_.delivered_.frames += bytes;
             owner_.traffic_ += static_cast<int64_t>(bytes.size());
             received += bytes;
         }
@@ -35,9 +36,13 @@ public:
         if (link_) link_->receive(bytes);
     }
 
+    bool isOpen() const { return link_ && link_->isOpen(); }
+    void add(const std::string& frames) { added_ += frames; }
+
 private:
     LocalServers& owner_;
     std::shared_ptr<sandbox::Link> link_;
+    std::string added_;
     bool opened_ = false;
 };
 
@@ -47,7 +52,9 @@ public:
 
     Ref<Connection> connect(const std::string& /*host*/, int port) override {
         ++owner_.traffic_;
-        return make<Line>(owner_, owner_.accept(port));
+        const auto line = make<Line>(owner_, owner_.accept(port));
+        owner_.lines_.emplace_back(line);
+        return line;
     }
 
 private:
@@ -65,7 +72,10 @@ public:
         HttpResponse response{.error = "no such host"};
         if (!owner_.offline_ && url.starts_with(base)) {
             const sandbox::WebResponse answer = owner_.servers_.serve(url.substr(base.size()));
-            response = {answer.status, answer.body};
+            const std::string path = url.substr(base.size(), url.find('?') - base.size());
+            const auto replaced = owner_.httpBodies_.find(path);
+            response = {answer.status, replaced == owner_.httpBodies_.end() ? answer.body : replaced->second};
+            owner_.delivered_.httpBodies[path] = response.body;
         }
         waiting_.emplace_back(std::move(transfer), std::move(response));
     }
@@ -118,6 +128,19 @@ void LocalServers::refuse(LinkKind kind, bool refused) {
     } else {
         refused_.erase(kind);
     }
+}
+
+void LocalServers::deliver(const std::string& frames) {
+    std::erase_if(lines_, [](const Weak<Line>& line) { return !line.lock() || !line.lock()->isOpen(); });
+    if (!lines_.empty()) lines_.back().lock()->add(frames);
+}
+
+void LocalServers::mend() {
+    held_ = offline_ = false;
+    refused_.clear();
+    stalled_.clear();
+    httpBodies_.clear();
+    backend().overrides.clear();
 }
 
 std::shared_ptr<sandbox::Link> LocalServers::accept(int port) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -38,6 +39,20 @@ public:
     /// Downloads whose address holds `piece` stop half way, for good. An empty text means none.
     void stall(std::string piece) { stalled_ = std::move(piece); }
     void cutLinks() { servers_.closeLinks(); }
+    /// The newest link that is open gets these bytes, as if its server had sent them.
+    void deliver(const std::string& frames);
+    /// Requests for that path get this body, whatever the service answers.
+    void replaceHttpBody(const std::string& path, std::string body) { httpBodies_[path] = std::move(body); }
+    /// Ends all of the above, and whatever a test has the servers answer in place of their own rules.
+    void mend();
+
+    struct Delivered {
+        std::string frames;
+        /// The last for each path.
+        std::map<std::string, std::string> httpBodies;
+    };
+    /// What the client was sent since the last call.
+    Delivered takeDelivered() { return std::exchange(delivered_, {}); }
 
     /// The address of every HTTP request so far.
     const std::vector<std::string>& httpRequests() const { return httpRequests_; }
@@ -55,6 +70,9 @@ private:
     std::set<sandbox::LinkKind> refused_;
     std::vector<std::string> httpRequests_;
     std::string stalled_;
+    std::map<std::string, std::string> httpBodies_;
+    std::vector<Weak<Line>> lines_;
+    Delivered delivered_;
     int64_t traffic_ = 0;
     bool held_ = false;
     bool offline_ = false;

@@ -244,7 +244,7 @@ void Player::forgetSent() {
 
 std::vector<std::string> Player::takeErrors() {
     for (const std::string& fault : std::exchange(servers_->backend().faults, {}))
-        errors_.push_back("sandbox: " + fault);
+        errors_.push_back(kSandboxFault + fault);
     return std::exchange(errors_, {});
 }
 

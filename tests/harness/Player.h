@@ -46,6 +46,8 @@ class Player : public Driver {
 public:
     static constexpr double kStartTime = 1750219200;
     static constexpr const char* kCharacterName = "云中客";
+    /// Begins those of `takeErrors` that are faults of scenario rules.
+    static constexpr const char* kSandboxFault = "sandbox: ";
 
     explicit Player(const PlayerOptions& options = {});
     ~Player() override;

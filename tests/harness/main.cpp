@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr size_t kShownTraceLines = 8;
-
 struct Arguments {
     std::vector<std::string> names;
     std::string size = "960x640";
@@ -30,28 +28,11 @@ Size sizeOf(const std::string& text) {
     return {side(0), side(1)};
 }
 
-std::vector<const Stop*> stopsNamed(const std::vector<std::string>& names) {
-    if (names.empty()) return Tour::project().matching();
-    std::vector<const Stop*> stops;
-    for (const std::string& name : names) {
-        const std::vector<const Stop*> found = Tour::project().matching(name);
-        if (found.empty()) throw Error("no stop starts with " + name);
-        stops.insert(stops.end(), found.begin(), found.end());
-    }
-    return stops;
-}
-
 void show(const Stop& stop, Size size) {
     Player player(stop.options(size));
     DesktopWindow window(stop.name, size);
     Walk(player, stop).arrive();
     window.run();
-}
-
-void printDefect(const std::string& where, const std::string& defect) {
-    std::vector<std::string> lines = stringSplit(defect, "\n");
-    lines.resize(std::min(lines.size(), kShownTraceLines));
-    fmt::print("  DEFECT{}: {}\n", where, join(lines, "\n    "));
 }
 
 /// Photographs the stop at one size and checks it at all. False when it has defects.
@@ -84,7 +65,7 @@ int listUnvisitedLayouts(const std::vector<const Stop*>& stops) {
 }
 
 int run(const Arguments& arguments) {
-    const std::vector<const Stop*> stops = stopsNamed(arguments.names);
+    const std::vector<const Stop*> stops = Tour::project().named(arguments.names);
     if (arguments.list) {
         for (const Stop* stop : stops) fmt::print("{}\n", stop->name);
         return 0;

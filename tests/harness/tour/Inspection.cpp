@@ -2,6 +2,7 @@
 
 #include "app/views/stage/Window.h"
 #include "base/Log.h"
+#include "base/Text.h"
 #include "engine/layout/LayoutLibrary.h"
 #include "engine/render/OffScreen.h"
 #include "tests/harness/tour/ScreenCheck.h"
@@ -187,4 +188,11 @@ std::set<std::string> unvisitedLayouts(const std::vector<const Stop*>& stops,
         for (const std::string& file : LayoutLibrary::getInstance().loadedFiles()) layouts.erase(file);
     }
     return layouts;
+}
+
+void printDefect(const std::string& where, const std::string& defect) {
+    constexpr size_t kShownTraceLines = 8;
+    std::vector<std::string> lines = stringSplit(defect, "\n");
+    lines.resize(std::min(lines.size(), kShownTraceLines));
+    fmt::print("  DEFECT{}: {}\n", where, join(lines, "\n    "));
 }

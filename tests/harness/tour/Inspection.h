@@ -27,3 +27,6 @@ Findings inspect(const Stop& stop, const InspectionOptions& options = {});
 /// Those of the layout `files` that none of the stops loads.
 std::set<std::string> unvisitedLayouts(const std::vector<const Stop*>& stops,
                                        const std::vector<std::string>& files);
+
+/// Prints the defect with the beginning of its trace.
+void printDefect(const std::string& where, const std::string& defect);

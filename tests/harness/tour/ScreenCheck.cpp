@@ -1,5 +1,7 @@
 #include "tests/harness/tour/ScreenCheck.h"
 
+#include <cxxabi.h>
+
 #include "app/views/stage/MainView.h"
 #include "app/views/stage/UIRootView.h"
 #include "app/views/stage/Window.h"
@@ -186,6 +188,14 @@ Node& frontView() {
         view = view->getParent();
     }
     return *view;
+}
+
+std::string screenName(const Node& view) {
+    const std::unique_ptr<char, void (*)(void*)> type(
+        abi::__cxa_demangle(typeid(view).name(), nullptr, nullptr, nullptr), std::free);
+    const std::vector<Ref<Node>> parts = Driver::shownBelow(view);
+    const auto named = std::ranges::find_if(parts, [](const auto& part) { return !part->getName().empty(); });
+    return fmt::format("{}/{}", type.get(), named == parts.end() ? "" : (*named)->getName());
 }
 
 std::vector<std::string> screenDefects(const Node& view, const Json& allowed) {

@@ -13,6 +13,8 @@ bool showsAnything(const Node& view);
 
 /// The view that the player is dealing with: the front-most window or top-level view that takes touches.
 Node& frontView();
+/// Tells kinds of views apart: the class and, as many share one, the first name inside it.
+std::string screenName(const Node& view);
 
 /// Text that is cut or overlaps, and buttons that are off screen or under another, in `view`. Scrolled-out
 /// content, what lies behind a touch catcher, and the subtrees named in `allowed` are passed over.

@@ -103,3 +103,14 @@ std::vector<const Stop*> Tour::matching(std::string_view prefix) const {
     }
     return found;
 }
+
+std::vector<const Stop*> Tour::named(const std::vector<std::string>& names) const {
+    if (names.empty()) return matching();
+    std::vector<const Stop*> stops;
+    for (const std::string& name : names) {
+        const std::vector<const Stop*> found = matching(name);
+        if (found.empty()) throw Error("no stop starts with " + name);
+        stops.insert(stops.end(), found.begin(), found.end());
+    }
+    return stops;
+}

@@ -35,6 +35,8 @@ public:
     const Stop& stop(std::string_view name) const;
     /// The stop of that name, or else all that start with it.
     std::vector<const Stop*> matching(std::string_view prefix = {}) const;
+    /// What matches any of the names, or all when there is none. Throws on a name that matches nothing.
+    std::vector<const Stop*> named(const std::vector<std::string>& names) const;
 
 private:
     void link(Stop& stop);

@@ -1,5 +1,6 @@
 #include "tests/harness/tour/Walk.h"
 
+#include "base/Log.h"
 #include "tests/harness/tour/Steps.h"
 
 namespace {
@@ -31,6 +32,12 @@ bool Walk::canLeave() const {
 void Walk::leave() {
     for (const Stop* each = &stop_; each; each = each->from) take(*each, "close");
     if (player_.options().start == StartAt::Game) player_.closeAll();
+}
+
+void Walk::tryTo(void (Walk::*part)()) try {
+    (this->*part)();
+} catch (const Error& error) {
+    Log::info("the walk ends early: {}", error.what());
 }
 
 void Walk::take(const Stop& stop, std::string_view list) {

@@ -15,6 +15,8 @@ public:
     void leave();
     /// False for a stop that is there to stay, such as the login screen.
     bool canLeave() const;
+    /// Takes one of the three as far as it goes, for a player who has strayed from the tour.
+    void tryTo(void (Walk::*part)());
 
 private:
     void approach(const Stop& stop);

@@ -1,0 +1,78 @@
+#include <gmock/gmock-matchers.h>
+
+#include "app/views/stage/MainView.h"
+#include "app/views/stage/UIRootView.h"
+#include "app/views/stage/Window.h"
+#include "base/Text.h"
+#include "engine/layout/Layout.h"
+#include "protocol/messages/JsonFunction.h"
+#include "tests/client/Fixtures.h"
+#include "tests/harness/abuse/DamagedReplies.h"
+#include "tests/harness/abuse/Monkey.h"
+#include "tests/harness/tour/Steps.h"
+
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+constexpr int kShares = 4;
+constexpr int kRoundsPerSeed = 12;
+/// For each share of the tour, however long that grows.
+constexpr int kDamagedStops = 12;
+constexpr int kDamagesPerStop = 50;
+
+using ShortPass = testing::TestWithParam<int>;
+
+TEST_P(ShortPass, TheRandomPlayerBreaksNothing) {
+    const int seed = GetParam() + 1;
+    Monkey monkey(Tour::project().matching(), seed);
+    for (int round = 0; round < kRoundsPerSeed; ++round) {
+        EXPECT_EQ(join(monkey.playRound(round), "\n"), "")
+            << "scripts/monkey --seed " << seed << " --round " << round;
+    }
+}
+
+TEST_P(ShortPass, DamagedRepliesBreakNothing) {
+    const std::vector<const Stop*> stops = Tour::project().matching();
+    for (int turn = 0; turn < kDamagedStops; ++turn) {
+        const Stop& stop = *stops[(turn * kShares + GetParam()) * stops.size() / (kDamagedStops * kShares)];
+        EXPECT_EQ(join(damageReplies(stop, {.most = kDamagesPerStop}).defects, "\n"), "")
+            << "scripts/damage --most " << kDamagesPerStop << " " << stop.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Abuse, ShortPass, testing::Range(0, kShares));
+
+/// A window that fails on its button, and on a reply whose first row counts -1.
+class Brittle : public Window {
+    void onOpen() override {
+        addChild(parseLayout(R"(<node touch="true"><button name="btn_trap" text="陷阱"/></node>)"));
+        doLayout();
+        find("btn_trap").onClick([] { throw Error("the trap"); });
+        onReply(ModuleID::MODULE_ID_SIGN, 99, &Brittle::show);
+    }
+    void show(const Json& reply) {
+        if (reply["rows"][0]["count"] == -1) reportError("a negative count");
+    }
+};
+
+TOUR_CALL(brittle) {
+    UIRootView::addGeneralView(make<Brittle>());
+}
+
+TOUR_CALL(maskForGood) {
+    MainView::getInstance()->addLayout("common/MaskView", std::numeric_limits<int>::max());
+}
+
+TEST(AbuseChecks, FindAFailingButtonAFragileReaderAndAMaskThatStays) {
+    const Tour tour({{"trial", Json::parse(R"({
+        "brittle": [{"call": "brittle"}, {"push": "MODULE_ID_SIGN 99", "data": {"rows": [{"count": 2}]}}],
+        "masked": [{"call": "maskForGood"}]})")}});
+    EXPECT_THAT(Monkey(tour.matching("trial/brittle"), 1).playRound(0), Contains(HasSubstr("the trap")));
+    EXPECT_THAT(Monkey(tour.matching("trial/masked"), 1).playRound(0), Contains(HasSubstr("for good")));
+    EXPECT_THAT(damageReplies(tour.stop("trial/brittle")).defects,
+                Contains(HasSubstr("rows.0.count: -1: a negative count")));
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+#include <gmock/gmock-matchers.h>
+
+#include "core/MainPlayerModel.h"
+#include "tests/client/Fixtures.h"
+#include "tests/client/login/Newcomer.h"
+#include "tests/harness/tour/Walk.h"
+
+namespace {
+
+constexpr int kTurnsEach = 25;
+constexpr const char* kQuietName = "月下人";
+
+/// Two characters of one account. The busy one walks the whole tour; the quiet one only looks.
+class TwoCharacters : public InGame {
+protected:
+    /// Each stop is left open, so that leaving has to take it down.
+    void walkShareOfTour(int turn) {
+        const std::vector<const Stop*> stops = Tour::project().matching();
+        for (size_t index = turn; index < stops.size(); index += kTurnsEach) {
+            const PlayerOptions needs = stops[index]->options();
+            if (needs.start != StartAt::Game || stops[index]->area == "login") continue;
+            closeAll();
+            Walk(*this, *stops[index]).tryTo(&Walk::arrive);
+            servers().mend();
+            EXPECT_FALSE(showsText(kQuietName)) << stops[index]->name;
+        }
+    }
+
+    /// The texts of the HUD and, with `everywhere`, of each panel that the tour opens directly.
+    std::multiset<std::string> look(bool everywhere) {
+        std::multiset<std::string> texts;
+        const auto read = [&] {
+            for (const Ref<Node>& node : shownBelow(*UIRootView::getInstance())) {
+                const std::string text = textOf(*node).value_or("");
+                const bool tellsTime = text.find(':') != std::string::npos;
+                if (!text.empty() && !tellsTime) texts.insert(describe(*node) + " " + text);
+            }
+        };
+        wait(1);
+        read();
+        for (const Stop* stop : Tour::project().matching()) {
+            const Json steps = stop->definition["steps"];
+            if (!everywhere || stop->from || steps.size() != 1 || !steps[0].has("open")) continue;
+            Walk walk(*this, *stop);
+            walk.arrive();
+            read();
+            walk.leave();
+        }
+        return texts;
+    }
+
+    /// By turns the server throws the player out, and the player is offered the other character first.
+    void leave(int turn) {
+        if (turn % 2 == 1) push("SM_SWITCHCHR");
+        push("SM_KICKOFF");
+        wait(1);
+        ASSERT_FALSE(UIRootView::getInstance());
+    }
+
+    static std::pair<int, int> nodesAndListeners() { return {Node::liveCount(), Subscription::liveCount()}; }
+};
+
+std::vector<std::string> differences(const std::multiset<std::string>& one,
+                                     const std::multiset<std::string>& other) {
+    std::vector<std::string> found;
+    std::ranges::set_symmetric_difference(one, other, std::back_inserter(found));
+    return found;
+}
+
+TEST_F(TwoCharacters, LeaveNothingBehindAndSeeNothingOfEachOther) {
+    leave(0);
+    enterGame(kQuietName);
+    const auto hud = look(false);
+    leave(0);
+    enterGame(kQuietName);
+    const auto panels = look(true);
+    leave(0);
+    const auto atFirst = nodesAndListeners();
+
+    for (int turn = 0; turn < kTurnsEach; ++turn) {
+        SCOPED_TRACE(turn);
+        enterGame(kCharacterName);
+        walkShareOfTour(turn);
+        leave(turn);
+
+        enterGame(kQuietName);
+        ASSERT_EQ(MainPlayerModel::getInstance().getName(), kQuietName);
+        const bool isLast = turn == kTurnsEach - 1;
+        ASSERT_THAT(differences(look(isLast), isLast ? panels : hud), testing::ElementsAre());
+        leave(turn);
+        ASSERT_EQ(nodesAndListeners(), atFirst);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+#include "app/models/purchase/IAPManagerModel.h"
+#include "app/views/login/account/AccountService.h"
+#include "base/Log.h"
+#include "base/Text.h"
+#include "core/Crypto.h"
+#include "core/GameController.h"
+#include "engine/services/FileUtils.h"
+#include "tests/client/Fixtures.h"
+#include "tests/client/login/Newcomer.h"
+
+namespace {
+
+constexpr const char* kPassword = "open_sesame";
+constexpr const char* kLog = "client.log";
+
+class Secrets : public BeforeStart, public testing::WithParamInterface<Platform> {
+protected:
+    ~Secrets() override { Log::setFile(""); }
+
+    void registerAndEnter() {
+        showUpdateScreen();
+        wait(3);
+        tap("Button_Login");
+        type("TextField_UserName", "wanderer");
+        type("TextField_PassWord", kPassword);
+        tap("Button_Register");
+        ASSERT_TRUE(playIntoWorld(*this));
+    }
+
+    /// By name, all that would let somebody else in.
+    std::map<std::string, std::string> secrets() {
+        std::map<std::string, std::string> found{
+            {"password", kPassword},
+            {"digest", AccountService::passwordDigest(kPassword)},
+            {"token", stringSplit(sent("CM_LOGIN").at(0)["LoginInfo"].asText(), "/").at(0)},
+            {"session number", lastSent("CM_GAME_CONNECT")["SessionID"].asText()}};
+        for (const auto& [name, value] : servers().web().parameters.members()) {
+            if (name.ends_with("key")) found[name] = value.asText();
+        }
+        return found;
+    }
+};
+
+TEST_P(Secrets, AreInNoLogAndNoFileAfterLoginPurchaseAndReconnect) {
+    restart({.start = StartAt::Nothing, .platform = GetParam()});
+    const std::string folder = FileUtils::getInstance().dataPath("");
+    Log::setFile(folder + kLog, Log::Level::Debug);
+    ASSERT_NO_FATAL_FAILURE(registerAndEnter());
+    answer("CM_RECHARGE_VERIFY");  // the receipt stays pending, and is sent again after the reconnect
+    IAPManagerModel::getInstance().doAction_buy(6, 1);
+    wait(1);
+    servers().cutLinks();
+    wait(3);
+    ASSERT_TRUE(isInWorld());
+    ASSERT_EQ(sent("CM_LOGIN").size(), 2u);
+
+    const std::map<std::string, std::string> wanted = secrets();
+    const std::vector<Json> receipts = sent("CM_RECHARGE_VERIFY");
+    EXPECT_EQ(receipts.empty(), GetParam() != Platform::Ios);
+    // The stored accounts are sealed, but the key lies beside them.
+    std::map<std::string, std::string> places{
+        {"the last login", GameController::getInstance().getLastLoginUserAccountInfo()},
+        {"the accounts", GameController::getInstance().getUserAccountDataJsonStr()}};
+    relaunch(StartAt::Nothing);  // writes what is only written on closing
+    for (const std::string& file : Disk::list(folder)) places[file] = Disk::read(folder + file).value();
+
+    ASSERT_NE(places[kLog], "");
+    for (const auto& [place, content] : places) {
+        for (const auto& [name, secret] : wanted) {
+            for (const std::string& form : {secret, Crypto::toBase64(secret)})
+                EXPECT_EQ(content.find(form), std::string::npos) << place << " holds the " << name;
+        }
+    }
+    for (const Json& request : receipts)
+        EXPECT_EQ(places[kLog].find(request["Receipt"].asText()), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnEachPlatform, Secrets,
+                         testing::Values(Platform::Windows, Platform::Android, Platform::Ios));
+
+}  // namespace

@@ -1,0 +1,157 @@
+#include "tests/harness/abuse/Monkey.h"
+
+#include "base/Clock.h"
+#include "engine/render/OffScreen.h"
+#include "tests/harness/abuse/RandomHand.h"
+#include "tests/harness/abuse/Watchdog.h"
+#include "tests/harness/tour/ScreenCheck.h"
+#include "tests/harness/tour/Steps.h"
+#include "tests/harness/tour/Walk.h"
+
+namespace {
+
+constexpr int kMovesBetweenFrames = 4;
+constexpr int kMostPauseSteps = 30;
+constexpr int kMostWaitSeconds = 6;
+constexpr int kMostLateMoves = 12;
+constexpr int kClockJumps[] = {-3600, 60, 3600, 12 * 3600, 7 * 24 * 3600};
+constexpr std::string_view kNewsVerbs[] = {"push", "run", "give", "attr"};
+
+}  // namespace
+
+class Monkey::Round {
+public:
+    Round(Monkey& monkey, int number, bool narrate)
+        : monkey_(monkey),
+          stop_(monkey.stopOf(number)),
+          narrate_(narrate),
+          random_(uint64_t{static_cast<uint32_t>(monkey.seed_)} << 32 | number),
+          player_(stop_.options(anyOf(Tour::kSizes, random_))) {}
+
+    std::vector<std::string> play() {
+        Walk walk(player_, stop_);
+        walk.arrive();
+        monkey_.screensOfStops_.insert(screenName(frontView()));
+        for (const Ref<Node>& node : Driver::shownBelow(*Director::getInstance().getRunningScene()))
+            shownAtStop_.emplace_back(node);
+
+        const int lastTap = monkey_.taps_ + kTapsPerRound;
+        for (int moves = 1; monkey_.taps_ < lastTap; ++moves) {
+            const std::string done = move();
+            if (narrate_) fmt::print(stderr, "{}\n", done);
+            if (--lateMoves_ == 0) player_.servers().holdReplies(false);
+            if (moves % kMovesBetweenFrames == 0) look();
+            std::vector<std::string> errors = player_.takeErrors();
+            for (std::string& error : errors) error = fmt::format("after \"{}\": {}", done, error);
+            if (!errors.empty()) return errors;
+        }
+        walk.tryTo(&Walk::leave);  // what only the stop's own steps opened may need them to close
+        const std::optional<std::string> block = hand_.findLastingBlock();
+        std::vector<std::string> defects = player_.takeErrors();
+        if (block) defects.push_back(*block);
+        if (block && narrate_) fmt::print(stderr, "{}", player_.dump());
+        return defects;
+    }
+
+private:
+    struct Move {
+        int weight;
+        std::string (*make)(Round&);
+        bool isTap = false;
+    };
+
+    std::string move() {
+        static constexpr Move kMoves[] = {
+            {600, [](Round& r) { return r.hand_.tap(); }, true},
+            {60, [](Round& r) { return r.hand_.tapAnywhere(); }, true},
+            {50, [](Round& r) { return r.hand_.doubleTap(); }, true},
+            {30, [](Round& r) { return r.hand_.tapWithTwoFingers(); }, true},
+            {20, [](Round& r) { return r.hand_.pressOrLift(); }},
+            {30, [](Round& r) { return r.hand_.drag(); }},
+            {10, [](Round& r) { return r.hand_.pressKey(); }},
+            {60, [](Round& r) { return r.pause(r.random_.between(1, kMostPauseSteps) * kStepSeconds); }},
+            {6, [](Round& r) { return r.pause(r.random_.between(1, kMostWaitSeconds)); }},
+            {5, [](Round& r) { return r.jumpInTime(); }},
+            {15, [](Round& r) { return r.delayReplies(); }},
+            {20, [](Round& r) { return r.hearNews(); }},
+            {8, [](Round& r) { return r.take(R"({"notify": "GOTO_MAINSCENE"})"); }},
+            {2, [](Round& r) { return r.take(R"({"cutLinks": true})"); }},
+            {1, [](Round& r) { return r.take(R"({"push": "SM_KICKOFF"})"); }},
+        };
+        int total = 0;
+        for (const Move& each : kMoves) total += each.weight;
+        const Move* chosen = kMoves;
+        for (int lot = random_.between(0, total - 1); lot >= chosen->weight; ++chosen) lot -= chosen->weight;
+        monkey_.taps_ += chosen->isTap;
+        return chosen->make(*this);
+    }
+
+    std::string pause(double seconds) {
+        player_.wait(seconds);
+        return fmt::format("wait {:.2f} s", seconds);
+    }
+
+    /// As when the device wakes from sleep, or its clock is set back.
+    std::string jumpInTime() {
+        const int seconds = anyOf(kClockJumps, random_);
+        Clock::getInstance().simulate(Clock::getInstance().now() + seconds);
+        if (seconds > 0) player_.servers().servers().advance(seconds);
+        player_.settle();
+        return fmt::format("the clock jumps by {} s", seconds);
+    }
+
+    std::string delayReplies() {
+        lateMoves_ = random_.between(2, kMostLateMoves);
+        player_.servers().holdReplies();
+        return fmt::format("replies wait for {} moves", lateMoves_);
+    }
+
+    std::string hearNews() {
+        if (monkey_.news_.empty()) return "no news";
+        const auto& [step, area] = anyOf(monkey_.news_, random_);
+        return take(step.dump(), area);
+    }
+
+    std::string take(const std::string& step, const std::string& area = {}) try {
+        takeStep(player_, Json::parse(step), area);
+        return step;
+    } catch (const Error& error) {
+        return fmt::format("{} is not possible now: {}", step, error.what());
+    }
+
+    void look() {
+        OffScreen::getInstance().drawToNothing();
+        const Node& front = frontView();
+        if (std::ranges::none_of(shownAtStop_, [&](const Weak<Node>& node) { return node.is(front); }))
+            monkey_.screensOpened_.insert(screenName(front));
+    }
+
+    Monkey& monkey_;
+    const Stop& stop_;
+    bool narrate_;
+    Random random_;
+    Player player_;
+    RandomHand hand_{player_, random_};
+    std::vector<Weak<Node>> shownAtStop_;
+    int lateMoves_ = 0;
+};
+
+Monkey::Monkey(std::vector<const Stop*> stops, int seed) : stops_(std::move(stops)), seed_(seed) {
+    for (const Stop* stop : stops_) {
+        for (const Json& step : stop->definition["steps"]) {
+            if (step.isObject() && std::ranges::count(kNewsVerbs, step.members().front().first) > 0)
+                news_.emplace_back(step, stop->area);
+        }
+    }
+    Random random(seed);
+    for (int last = static_cast<int>(stops_.size()) - 1; last > 0; --last)
+        std::swap(stops_[last], stops_[random.between(0, last)]);
+}
+
+std::vector<std::string> Monkey::playRound(int round, bool narrate) try {
+    Watchdog watchdog;
+    watchdog.watch(fmt::format("scripts/monkey --seed {} --round {}", seed_, round));
+    return Round(*this, round, narrate).play();
+} catch (const std::exception& error) {
+    return {error.what()};
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/Random.h"
+#include "tests/harness/Player.h"
+
+/// Touches and keys at random, on whatever is visible. Each input gives a line that says what it did.
+class RandomHand {
+public:
+    RandomHand(Player& player, Random& random) : player_(player), random_(random) {}
+
+    /// Taps something that takes touches, and types into it if it is an edit box.
+    std::string tap();
+    std::string tapAnywhere();
+    /// Twice in one frame, before any reply can come.
+    std::string doubleTap();
+    std::string tapWithTwoFingers();
+    /// Leaves a finger down through whatever comes next, or lifts the one that is down.
+    std::string pressOrLift();
+    std::string drag();
+    std::string pressKey();
+
+    /// Mends the network, and taps and waits until the HUD or the login screen can be touched. Gives the
+    /// layer that is in the way for good, if there is one.
+    std::optional<std::string> findLastingBlock();
+
+private:
+    struct Aim {
+        Vec2 location;
+        /// What a touch there reaches, if anything.
+        Ref<Node> node;
+
+        std::string name() const;
+    };
+
+    Aim aim(bool buttonsOnly = false);
+    Vec2 anywhere();
+    std::string type();
+    bool isFree() const;
+
+    Player& player_;
+    Random& random_;
+    std::optional<Vec2> restingFinger_;
+};
+
+template <class List>
+const auto& anyOf(const List& list, Random& random) {
+    return list[random.between(0, static_cast<int>(std::size(list)) - 1)];
+}
