@@ -43,7 +43,7 @@ protected:
 
 TEST_P(Secrets, AreInNoLogAndNoFileAfterLoginPurchaseAndReconnect) {
     restart({.start = StartAt::Nothing, .platform = GetParam()});
-    const std::string folder = FileUtils::getInstance().dataPath("");
+    const std::string folder = FileUtils::getInstance().dataFolder() + "/";
     Log::setFile(folder + kLog, Log::Level::Debug);
     ASSERT_NO_FATAL_FAILURE(registerAndEnter());
     answer("CM_RECHARGE_VERIFY");  // the receipt stays pending, and is sent again after the reconnect

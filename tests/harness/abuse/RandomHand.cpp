@@ -17,8 +17,8 @@ constexpr int kAimingTries = 12;
 constexpr int kEscapeTries = 240;
 constexpr double kSecondsBetweenEscapeTries = 0.5;
 
-/// One of these can be touched whenever nothing lies over the HUD or the login screens.
-constexpr std::string_view kLandmarks[] = {"Button_Setting", "Button_Login", "Button_QuickLogin",
+/// One of these can be touched whenever nothing lies over the world or the login screens.
+constexpr std::string_view kLandmarks[] = {"GameView", "Button_Setting", "Button_Login", "Button_QuickLogin",
                                            "Button_EnterGame"};
 
 constexpr Key kKeys[] = {Key::Escape, Key::Enter, Key::Tab, Key::Backspace, Key::Delete, Key::Left,

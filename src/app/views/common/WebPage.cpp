@@ -7,6 +7,7 @@
 namespace {
 
 constexpr int kWebPageZ = 100;
+constexpr const char* kPageName = "webPage";
 
 }  // namespace
 
@@ -16,4 +17,9 @@ WebView& showWebPage(std::string url) {
     WebView& web = page.find<WebView>("web");
     web.loadURL(std::move(url));
     return web;
+}
+
+void closeWebPages() {
+    Node& scene = *Director::getInstance().getRunningScene();
+    while (Node* page = scene.getChildByName(kPageName)) page->removeFromParent();
 }

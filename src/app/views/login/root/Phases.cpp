@@ -3,6 +3,7 @@
 #include "app/Const.h"
 #include "app/PlatformBridge.h"
 #include "app/ShellState.h"
+#include "app/views/common/WebPage.h"
 #include "app/views/common/boxes/MessageBoxView.h"
 #include "app/views/login/LoadingView.h"
 #include "app/views/login/LoginView.h"
@@ -64,6 +65,7 @@ void Phases::onReLogin() {
 void Phases::showLoginView() {
     for (const int tag : kLoginScreens) removeAll(tag);
     for (const int tag : kCovers) removeAll(tag);
+    closeWebPages();
     root().addChild(LoginView::create(), ViewZOrder::LoginViewZOrder, ViewTag::LoginViewTag);
 }
 
