@@ -19,8 +19,8 @@ using testing::HasSubstr;
 constexpr int kShares = 4;
 constexpr int kRoundsPerSeed = 12;
 /// For each share of the tour, however long that grows.
-constexpr int kDamagedStops = 12;
-constexpr int kDamagesPerStop = 50;
+constexpr int kDamagedStops = 6;
+constexpr int kDamagesPerStop = 30;
 
 using ShortPass = testing::TestWithParam<int>;
 

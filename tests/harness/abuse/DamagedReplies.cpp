@@ -13,38 +13,80 @@
 namespace {
 
 constexpr int kTrialsPerVisit = 25;
+constexpr int kMixesOfStoredReplies = 12;
 /// Lets a countdown tick on what the last damage left.
 constexpr double kSecondsAfterTrials = 1.1;
 
 struct Trial {
+    enum class Way { SentAgain, SentBeforehand, OverHttp };
+
+    Way way;
     std::string name;
-    /// A frame for the link, or the body of the reply to `httpPath`.
+    /// Frames for the link, or the body of the reply to `httpPath`.
     std::string bytes;
     std::string httpPath;
 };
 
-/// The trials for the replies of one stop, the first reply of each kind standing for the others.
+using ServerFrame = protocol::Frame<ServerMsgID>;
+
+std::string nameOf(const ServerFrame& frame) {
+    const auto call = frame.message.as<JsonFunctionMessage>();
+    return call ? protocol::nameOf(ModuleFunction{call->getModuleID(), call->function()})
+                : protocol::nameOf(frame.id);
+}
+
+/// The first message of each kind, which stands for the others.
+std::vector<ServerFrame> kindsIn(const std::string& bytes) {
+    std::vector<ServerFrame> kinds;
+    std::set<std::string> names;
+    protocol::FrameDecoder<ServerMsgID> decoder;
+    decoder.feed(bytes);
+    while (const auto frame = decoder.next()) {
+        if (names.insert(nameOf(*frame)).second) kinds.push_back(*frame);
+    }
+    return kinds;
+}
+
+std::vector<Trial> trialsOf(const ServerFrame& frame) {
+    std::vector<Trial> trials;
+    std::set<std::string> seen{protocol::encodeFrame(frame.id, frame.message.get())};
+    const auto call = frame.message.as<JsonFunctionMessage>();
+    for (const Damage& damage : damagesOf(call ? call->getJsonData() : frame.message->toJson().dump())) {
+        const Ref<Message> damaged =
+            call ? SM_AckJsonFunction::create(call->getModuleID(), call->function(), damage.text)
+                 : protocol::createMessage(frame.id);
+        // The fields of a typed message cannot arrive in another type.
+        if (!call && !damaged->fill(Json::parse(damage.text))) continue;
+        const auto [bytes, isNew] = seen.insert(protocol::encodeFrame(frame.id, damaged.get()));
+        if (isNew) trials.push_back({Trial::Way::SentAgain, nameOf(frame) + damage.what, *bytes});
+    }
+    return trials;
+}
+
+/// Walks to the stop once, and makes trials of what arrives.
 class Trials {
 public:
-    explicit Trials(const Stop& stop) {
+    Trials(const Stop& stop, Random& random) {
+        const std::map<std::string, std::string> earlier = httpRepliesOf(stop.from);
         Player player(stop.options());
         const bool hasSteps = stop.from || !stop.definition["steps"].empty();
-        if (hasSteps) player.servers().takeDelivered();
+        if (hasSteps) addStored(player.servers().takeDelivered().frames, random);
         Walk walk(player, stop);
         walk.arrive();
         walk.act();
 
         const LocalServers::Delivered delivered = player.servers().takeDelivered();
-        protocol::FrameDecoder<ServerMsgID> decoder;
-        decoder.feed(delivered.frames);
-        while (const auto frame = decoder.next()) addMessage(frame->id, frame->message);
-        const std::map<std::string, std::string> earlier = httpRepliesOf(stop.from);
+        for (const ServerFrame& frame : kindsIn(delivered.frames)) {
+            if (hasSteps && frame.id == ServerMsgID::SM_ENTERGAME) break;
+            ++replies;
+            std::ranges::move(trialsOf(frame), std::back_inserter(all));
+        }
         for (const auto& [path, body] : delivered.httpBodies) {
             if (!earlier.contains(path)) addHttp(path, body);
         }
     }
 
-    std::set<std::string> replies;
+    int replies = 0;
     std::vector<Trial> all;
 
 private:
@@ -56,40 +98,35 @@ private:
     }
 
     void addHttp(const std::string& path, const std::string& body) {
-        replies.insert(path);
-        for (const Damage& damage : damagesOf(body)) all.push_back({path + damage.what, damage.text, path});
+        ++replies;
+        for (const Damage& damage : damagesOf(body))
+            all.push_back({Trial::Way::OverHttp, path + damage.what, damage.text, path});
     }
 
-    void addMessage(ServerMsgID id, const Ref<Message>& message) {
-        const auto call = message.as<JsonFunctionMessage>();
-        const std::string name = call ? protocol::nameOf(ModuleFunction{call->getModuleID(), call->function()})
-                                      : protocol::nameOf(id);
-        if (!replies.insert(name).second) return;
-
-        std::set<std::string> frames{protocol::encodeFrame(id, message.get())};
-        for (const Damage& damage : damagesOf(call ? call->getJsonData() : message->toJson().dump())) {
-            const Ref<Message> damaged = call ? message : protocol::createMessage(id);
-            if (call) call->setJsonData(damage.text);
-            // The fields of a typed message cannot arrive in another type.
-            if (!call && !damaged->fill(Json::parse(damage.text))) continue;
-            const auto [frame, isNew] = frames.insert(protocol::encodeFrame(id, damaged.get()));
-            if (isNew) all.push_back({name + damage.what, *frame});
+    /// Models store what comes on entering, and a screen reads it as it opens. There is no telling which
+    /// screen reads what, so each of these trials damages all of those replies, one field in each.
+    void addStored(const std::string& frames, Random& random) {
+        std::vector<Trial> mixes(kMixesOfStoredReplies, {Trial::Way::SentBeforehand, "the stored replies"});
+        for (const ServerFrame& frame : kindsIn(frames)) {
+            if (frame.id != ServerMsgID::SM_ACK_JSONFUNCTION) continue;
+            const std::vector<Trial> choices = trialsOf(frame);
+            for (Trial& mix : mixes) mix.bytes += anyOf(choices, random).bytes;
         }
+        if (!frames.empty()) std::ranges::move(mixes, std::back_inserter(all));
     }
 };
 
 /// Makes the trials, as many on each visit to the stop as its screen outlasts.
 class Visits {
 public:
-    Visits(const Stop& stop, int seed, DamageFindings& findings)
-        : stop_(stop), random_(seed), findings_(findings) {}
+    Visits(const Stop& stop, Random& random, DamageFindings& findings)
+        : stop_(stop), random_(random), findings_(findings) {}
 
     void make(std::vector<Trial> trials, int most) {
-        for (int last = static_cast<int>(trials.size()) - 1; last > 0; --last)
-            std::swap(trials[last], trials[random_.between(0, last)]);
+        shuffle(trials, random_);
         if (most > 0 && most < std::ssize(trials)) trials.resize(most);
         waiting_ = std::move(trials);
-        std::ranges::stable_partition(waiting_, [](const Trial& trial) { return trial.httpPath.empty(); });
+        std::ranges::stable_sort(waiting_, {}, &Trial::way);
         while (!waiting_.empty()) visit();
     }
 
@@ -97,12 +134,17 @@ private:
     void visit() {
         Player player(stop_.options());
         Walk walk(player, stop_);
-        if (waiting_.back().httpPath.empty()) {
+        if (waiting_.back().way == Trial::Way::SentAgain) {
             walk.arrive();
             sendAgain(player);
         } else {
             const Trial trial = next();
-            player.servers().replaceHttpBody(trial.httpPath, trial.bytes);
+            if (trial.way == Trial::Way::OverHttp) {
+                player.servers().replaceHttpBody(trial.httpPath, trial.bytes);
+            } else {
+                player.servers().deliver(trial.bytes);
+                player.settle();
+            }
             walk.tryTo(&Walk::arrive);
         }
         player.wait(kSecondsAfterTrials);
@@ -143,7 +185,7 @@ private:
     }
 
     const Stop& stop_;
-    Random random_;
+    Random& random_;
     DamageFindings& findings_;
     Watchdog watchdog_;
     std::vector<Trial> waiting_;
@@ -155,9 +197,10 @@ private:
 DamageFindings damageReplies(const Stop& stop, const DamageOptions& options) {
     DamageFindings findings;
     try {
-        Trials trials(stop);
-        findings.replies = static_cast<int>(trials.replies.size());
-        Visits(stop, options.seed, findings).make(std::move(trials.all), options.most);
+        Random random(std::hash<std::string>()(stop.name) + options.seed);
+        Trials trials(stop, random);
+        findings.replies = trials.replies;
+        Visits(stop, random, findings).make(std::move(trials.all), options.most);
     } catch (const std::exception& error) {
         findings.defects.emplace_back(error.what());
     }

@@ -18,6 +18,7 @@ struct DamageFindings {
     std::vector<std::string> defects;
 };
 
-/// Sends each message that the stop receives again, damaged, while the stop is shown; an HTTP reply is damaged
-/// on its way. Then the stop is acted on and closed. A stop without steps stands for what comes on entering.
+/// Sends each message that the stop receives again, damaged, while the stop is shown; an HTTP reply is
+/// damaged on its way. Then the stop is acted on and closed. A stop without steps stands for what comes on
+/// entering.
 DamageFindings damageReplies(const Stop& stop, const DamageOptions& options = {});

@@ -144,8 +144,7 @@ Monkey::Monkey(std::vector<const Stop*> stops, int seed) : stops_(std::move(stop
         }
     }
     Random random(seed);
-    for (int last = static_cast<int>(stops_.size()) - 1; last > 0; --last)
-        std::swap(stops_[last], stops_[random.between(0, last)]);
+    shuffle(stops_, random);
 }
 
 std::vector<std::string> Monkey::playRound(int round, bool narrate) try {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "base/Random.h"
 #include "tests/harness/Player.h"
+#include "tests/harness/abuse/Chance.h"
 
 /// Touches and keys at random, on whatever is visible. Each input gives a line that says what it did.
 class RandomHand {
@@ -44,8 +44,3 @@ private:
     Random& random_;
     std::optional<Vec2> restingFinger_;
 };
-
-template <class List>
-const auto& anyOf(const List& list, Random& random) {
-    return list[random.between(0, static_cast<int>(std::size(list)) - 1)];
-}

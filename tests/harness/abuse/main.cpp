@@ -37,7 +37,8 @@ int playMonkey(const Arguments& arguments) {
         printDefect("", defects.front());
     }
     printScreens(monkey);
-    fmt::print("seed {}: {} taps in {} rounds, {} with defects\n", arguments.seed, monkey.taps(), rounds, faulty);
+    fmt::print("seed {}: {} taps in {} rounds, {} with defects\n", arguments.seed, monkey.taps(), rounds,
+               faulty);
     return faulty == 0 ? 0 : 1;
 }
 
@@ -46,7 +47,8 @@ int damage(const Arguments& arguments) {
     int trials = 0;
     int faulty = 0;
     for (const Stop* stop : stops) {
-        const DamageFindings findings = damageReplies(*stop, {.most = arguments.most, .seed = arguments.seed});
+        const DamageFindings findings =
+            damageReplies(*stop, {.most = arguments.most, .seed = arguments.seed});
         fmt::print("{}: {} replies, {} damaged\n", stop->name, findings.replies, findings.trials);
         for (const std::string& defect : findings.defects) printDefect("", defect);
         std::fflush(stdout);

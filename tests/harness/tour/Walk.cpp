@@ -34,9 +34,7 @@ void Walk::leave() {
     if (player_.options().start == StartAt::Game) player_.closeAll();
 }
 
-void Walk::tryTo(void (Walk::*part)()) try {
-    (this->*part)();
-} catch (const Error& error) {
+void Walk::tryTo(void (Walk::*part)()) try { (this->*part)(); } catch (const Error& error) {
     Log::info("the walk ends early: {}", error.what());
 }
 
