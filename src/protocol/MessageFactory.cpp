@@ -9,6 +9,7 @@
 #include "protocol/messages/Item.h"
 #include "protocol/messages/JsonFunction.h"
 #include "protocol/messages/Login.h"
+#include "protocol/messages/Meridian.h"
 #include "protocol/messages/Player.h"
 #include "protocol/messages/Skill.h"
 #include "protocol/messages/Social.h"
@@ -99,6 +100,10 @@ Ref<Message> createMessage(ClientMsgID id) {
         case CM_CLICKNPC: return CM_ClickNpc::create();
         case CM_MAPPATH: return CM_MapPath::create();
 
+        // Meridian.h
+        case CM_REQ_JINGMAIINFO: return CM_ReqJingMaiInfo::create();
+        case CM_REQ_UPGRADE_JINGMAI: return CM_ReqUpgradeJingMai::create();
+
         // JsonFunction.h
         case CM_REQ_JSONFUNCTION: return CM_ReqJsonFunction::create();
 
@@ -150,6 +155,10 @@ Ref<Message> createMessage(ServerMsgID id) {
         case SM_SELECT_AREA: return SM_SelectArea::create();
         case SM_LOGIN_ACK: return SM_LoginAck::create();
         case SM_DB_QUERYCHR_ACK: return SM_QueryCharAck::create();
+
+        // Meridian.h
+        case SM_ACK_JINGMAIINFO:
+        case SM_ACK_UPGRADE_JINGMAI: return SM_JingMaiInfo::create();
 
         // Player.h
         case SM_ENTERGAME: return SM_EnterGame::create();

@@ -1,5 +1,7 @@
 #include "app/views/character/install.h"
 
+#include "app/views/character/meridian/install.h"
+#include "app/views/character/strength/install.h"
 #include "app/views/character/roleBag/install.h"
 #include "app/views/character/roleInfo/install.h"
 #include "app/views/character/title/install.h"
@@ -10,4 +12,6 @@ void installCharacter(Features& features) {
     installRoleBag(features);
     installTitles(features);
     installWings(features);
+    installMeridians(features);
+    installStrength(features);
 }

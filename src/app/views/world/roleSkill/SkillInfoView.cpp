@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/conf/conf_meridian.h"
 #include "app/models/MainPlayerModelEx.h"
 #include "app/models/Model_ModuleSwitch.h"
 #include "app/models/SkillListCache.h"
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr int kSkillTab = 1;
-constexpr int kAcupointCount = 120;
 
 }  // namespace
 

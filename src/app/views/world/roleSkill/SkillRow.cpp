@@ -5,6 +5,7 @@
 #include "app/Const.h"
 #include "app/Features.h"
 #include "app/Format.h"
+#include "app/conf/conf_meridian.h"
 #include "app/models/Model_ModuleSwitch.h"
 #include "app/views/common/Pictures.h"
 #include "app/views/world/roleSkill/SkillRules.h"
@@ -14,10 +15,6 @@
 #include "engine/widgets/Sprite.h"
 #include "protocol/ModuleSwitchID.h"
 #include "protocol/functions/Shell.h"
-
-namespace {
-constexpr int kAcupointsPerMeridian = 10;
-}
 
 SkillRow::SkillRow(Ref<SkillInfo> skill, int openLv) : skill_(std::move(skill)), openLv_(openLv) {
     setContentSize(addLayout("roleSkill/skillItemView").getContentSize());
@@ -54,7 +51,7 @@ void SkillRow::showNotLearnt() {
     if (openLv_ == 0) return hint.setString(skill_->getNoDes());
     hint.setString(fmt::format(
         "打通第{}重经脉<link data='Global.Goto~15' linkcolor='0xffffff00' text='修炼经脉'/>可激活",
-        Integer_convertCN(openLv_ / kAcupointsPerMeridian)));
+        Integer_convertCN(openLv_ / kAcupointsPerLayer)));
     const bool reached =
         Features::getInstance().progress("Meridian_Controller.getUpgradeLoadingData").current >= openLv_;
     hint.setVisible(!reached);
