@@ -26,7 +26,8 @@ Atlas::Page::Shelf* shelfFor(Atlas::Page& page, int width, int height) {
     }
     const int top = page.shelves.back().rows.bottom;
     if (top + height > page.height || width > page.width) return nullptr;
-    return &page.shelves.emplace_back(Atlas::Page::Shelf{{top, top + rounded}});
+    // A last shelf that the page cuts short must not be taken for a full one by a taller picture.
+    return &page.shelves.emplace_back(Atlas::Page::Shelf{{top, std::min(top + rounded, page.height)}});
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "protocol/Message.h"
 #include "protocol/Abilities.h"
+#include "protocol/Message.h"
 
 /// Acupoint 0 asks for the next one to open.
 MESSAGE(CM_ReqJingMaiInfo, (int, XueWeiID));

@@ -14,7 +14,8 @@ LevelTrack::LevelTrack() {
     addLayout("common/LevelTrack");
 }
 
-void LevelTrack::show(Column column, std::string_view caption, int level, bool isMax, std::span<const AbilityLine> values) {
+void LevelTrack::show(Column column, std::string_view caption, int level, bool isMax,
+                      std::span<const AbilityLine> values) {
     const Node& card = find(column == Column::Current ? "current" : "next");
     Label& heading = card.find<Label>("level");
     heading.setString(fmt::format("{}{}{}", caption, level, isMax ? "(MAX)" : ""));

@@ -5,8 +5,8 @@
 #include "app/views/common/items/AbilityRows.h"
 #include "app/views/stage/View.h"
 
-/// Whatever rises a level at a time: the current level beside the next, each with its values, over a place for the
-/// cost ("track_cost") and the upgrade button. It fills its parent.
+/// Whatever rises a level at a time: the current level beside the next, each with its values, over a place
+/// for the cost ("track_cost") and the upgrade button. It fills its parent.
 class LevelTrack : public View {
 public:
     enum class Column { Current, Next };
@@ -14,7 +14,8 @@ public:
     LevelTrack();
 
     /// `caption` stands before the number. The highest level is marked "(MAX)".
-    void show(Column column, std::string_view caption, int level, bool isMax, std::span<const AbilityLine> values);
+    void show(Column column, std::string_view caption, int level, bool isMax,
+              std::span<const AbilityLine> values);
 
     Node& button() const { return find("Button_upgrade"); }
     /// Keeps presses away until `unlock`, or until it is clear that no answer will come.

@@ -64,7 +64,8 @@ void MeridianChart::addPoint(int acupoint) {
 void MeridianChart::addLineInto(int acupoint) {
     const Vec2 from = conf_meridian(acupoint - 1)->position;
     const Vec2 way = conf_meridian(acupoint)->position - from;
-    Node& line = points_->addChild(make<Image>("ui_character_connection.png", Size{way.length(), kLineWidth}), 0, lineTag(acupoint));
+    Node& line = points_->addChild(make<Image>("ui_character_connection.png", Size{way.length(), kLineWidth}),
+                                   0, lineTag(acupoint));
     line.setPosition(from + way * 0.5f);
     line.setRotation(-std::atan2(way.y, way.x) * 180 / std::numbers::pi_v<float>);
 }
@@ -89,7 +90,8 @@ void MeridianChart::flowInto(int acupoint, Callback<> arrived) {
     const Node* from = pointOf(acupoint - 1);
     const Node* to = pointOf(acupoint);
     if (!from || !to) return arrived();
-    Node& energy = effects_->addChild(createTimeline_autoRmoveSelf("Animation/jingmaitexiao/nenglianglizhi", std::move(arrived)));
+    Node& energy = effects_->addChild(
+        createTimeline_autoRmoveSelf("Animation/jingmaitexiao/nenglianglizhi", std::move(arrived)));
     energy.setPosition(from->getPosition());
     energy.runAction(act::moveTo(kFlowSeconds, to->getPosition()));
 }
@@ -97,6 +99,7 @@ void MeridianChart::flowInto(int acupoint, Callback<> arrived) {
 void MeridianChart::light(int acupoint) {
     lightUpTo(acupoint);
     if (const Node* point = pointOf(acupoint)) {
-        effects_->addChild(createTimeline_autoRmoveSelf("Animation/jingmaitexiao/jingmaijizhong")).setPosition(point->getPosition());
+        effects_->addChild(createTimeline_autoRmoveSelf("Animation/jingmaitexiao/jingmaijizhong"))
+            .setPosition(point->getPosition());
     }
 }

@@ -2,8 +2,8 @@
 
 #include "app/views/stage/View.h"
 
-/// One layer of ten acupoints on the body figure, with the selection ring and the effects of opening. A tap on a point
-/// asks the server to describe it.
+/// One layer of ten acupoints on the body figure, with the selection ring and the effects of opening. A tap
+/// on a point asks the server to describe it.
 class MeridianChart : public View {
 public:
     /// Counted from 1: the layer that holds the next point to open, or the last.

@@ -21,20 +21,21 @@ Meridian_Controller& Meridian_Controller::getInstance() {
 Meridian_Controller::Meridian_Controller() {
     resetInfo();
     onNet<SM_JingMaiInfo>(NetMsgID::SM_ACK_JINGMAIINFO, guarded([this](const SM_JingMaiInfo& answer) {
-        parseJingMaiInfo(answer, true);
-        described.emit();
-    }));
+                              parseJingMaiInfo(answer, true);
+                              described.emit();
+                          }));
     onNet<SM_JingMaiInfo>(NetMsgID::SM_ACK_UPGRADE_JINGMAI, guarded([this](const SM_JingMaiInfo& answer) {
-        parseJingMaiInfo(answer, false);
-        upgradeAnswered.emit(static_cast<Result>(answer.getRetCode()));
-    }));
+                              parseJingMaiInfo(answer, false);
+                              upgradeAnswered.emit(static_cast<Result>(answer.getRetCode()));
+                          }));
     onKiv(LocalMsgID::LM_KIV_ACTION_CLOSE_MATERIALGIFTBAG, guarded([this](const Json& offer) {
-        if (offer["idx"] == GIFT_CONST::RESOURCE_GIFT_ID_JM) postMsg_upgrade(Opener::GiftOffer);
-    }));
+              if (offer["idx"] == GIFT_CONST::RESOURCE_GIFT_ID_JM) postMsg_upgrade(Opener::GiftOffer);
+          }));
 }
 
 bool Meridian_Controller::hasNew() {
-    if (!Model_ModuleSwitch::isOpen(Module_Switch_ID::JINGMAI) || !getInstance().describesNext()) return false;
+    if (!Model_ModuleSwitch::isOpen(Module_Switch_ID::JINGMAI) || !getInstance().describesNext())
+        return false;
     const SM_JingMaiInfo& next = getInstance().curInfo();
     return MainPlayerModel::getInstance().getLevel() >= next.getNextNeedLv() &&
            player_getResCount(-CommonItemID::CI_ID_BindGold) >= next.getNeedGoldNum() &&
@@ -42,7 +43,8 @@ bool Meridian_Controller::hasNew() {
 }
 
 Progress Meridian_Controller::getUpgradeLoadingData() {
-    return {Model_ModuleSwitch::isOpen(Module_Switch_ID::JINGMAI) ? getInstance().openedCount_ : 0, kAcupointCount};
+    return {Model_ModuleSwitch::isOpen(Module_Switch_ID::JINGMAI) ? getInstance().openedCount_ : 0,
+            kAcupointCount};
 }
 
 void Meridian_Controller::postMsg_query(int acupoint) const {
@@ -65,7 +67,8 @@ void Meridian_Controller::resetInfo() {
 void Meridian_Controller::parseJingMaiInfo(const SM_JingMaiInfo& answer, bool isQuery) {
     curSkill_ = curInfo_.getPrizeSkillID();
     const auto result = static_cast<Result>(answer.getRetCode());
-    const bool refused = result >= Result::NoIngots && result <= (isQuery ? Result::LevelTooLow : Result::Complete);
+    const bool refused =
+        result >= Result::NoIngots && result <= (isQuery ? Result::LevelTooLow : Result::Complete);
     if (!refused) {
         curInfo_ = answer;
         openedCount_ = std::clamp(answer.getOpenXueWeiID(), 0, kAcupointCount);

@@ -24,7 +24,9 @@ public:
     const SM_JingMaiInfo& curInfo() const { return curInfo_; }
     /// The prize skill before the last answer: that of a layer which has just been completed.
     int curSkill() const { return curSkill_; }
-    bool describesNext() const { return curInfo_.getQueryXueWeiID() == int64_t{curInfo_.getOpenXueWeiID()} + 1; }
+    bool describesNext() const {
+        return curInfo_.getQueryXueWeiID() == int64_t{curInfo_.getOpenXueWeiID()} + 1;
+    }
     /// Forgets the described point.
     void resetInfo();
 

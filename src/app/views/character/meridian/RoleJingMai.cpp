@@ -57,10 +57,11 @@ void RoleJingMai::onEnter() {
     goldCost_ = CostLabel::in(find("count_res1"), {.showsOwned = false});
     stoneCost_ = CostLabel::in(find("count_res2"), {.showsOwned = false});
     bindClick("skill_btn", &RoleJingMai::openDialog_skillInfo);
-    Node& open = bindClick("btn_open_auto", guarded([this] {
-        find("btn_open_auto").setEnabled(false);
-        Meridian_Controller::getInstance().postMsg_upgrade(Meridian_Controller::Opener::Button);
-    }));
+    Node& open =
+        bindClick("btn_open_auto", guarded([this] {
+                      find("btn_open_auto").setEnabled(false);
+                      Meridian_Controller::getInstance().postMsg_upgrade(Meridian_Controller::Opener::Button);
+                  }));
     View_Guide::registerGuideWidget_click(open, "guide_meridian", "btn_meridian");
 
     Meridian_Controller& model = Meridian_Controller::getInstance();
@@ -70,7 +71,8 @@ void RoleJingMai::onEnter() {
     redraw();
     model.postMsg_query(0);
 
-    onReply(ModuleID::MODULE_ID_UI, MODULE_UI_FUNCTION_ID::FUN_QUERY_JINGMAI_ABILITY, &RoleJingMai::updateAttrValue);
+    onReply(ModuleID::MODULE_ID_UI, MODULE_UI_FUNCTION_ID::FUN_QUERY_JINGMAI_ABILITY,
+            &RoleJingMai::updateAttrValue);
     JsonMsg_postToGameServer(ModuleID::MODULE_ID_UI, MODULE_UI_FUNCTION_ID::FUN_QUERY_JINGMAI_ABILITY);
 }
 
@@ -87,7 +89,9 @@ void RoleJingMai::update_panel_right() {
     find<Label>("lab_meridianName").setString(nameOf(described));
     Label& level = find<Label>("level_info_lv");
     level.setNumber(info().getNextNeedLv());
-    level.setTextColor(info().getNextNeedLv() <= MainPlayerModel::getInstance().getLevel() ? TextColor::cl_white : TextColor::cl_red);
+    level.setTextColor(info().getNextNeedLv() <= MainPlayerModel::getInstance().getLevel()
+                           ? TextColor::cl_white
+                           : TextColor::cl_red);
     updateAttrValue();
 
     find("opened_info").setVisible(described <= opened);
@@ -99,13 +103,15 @@ void RoleJingMai::update_panel_right() {
     find("btn_open_auto").setVisible(isNext);
     find("btn_open_auto").setEnabled(true);
     find("will_open").setVisible(!isNext);
-    find<RichText>("will_open").setString(fmt::format("点亮<font color='{}'>{}</font>之后才可操作哦！",
-                                                      c3bToHexStr(GameColorDefine::JingMaiText), nameOf(opened + 1)));
+    find<RichText>("will_open")
+        .setString(fmt::format("点亮<font color='{}'>{}</font>之后才可操作哦！",
+                               c3bToHexStr(GameColorDefine::JingMaiText), nameOf(opened + 1)));
 }
 
 void RoleJingMai::update_panel_skillInfo() {
     showSkill(find("right_bottom"), info().getPrizeSkillID());
-    find<Label>("lab_title").setString(Integer_convertCN(MeridianChart::layerOf(info().getOpenXueWeiID())) + "重经脉");
+    find<Label>("lab_title")
+        .setString(Integer_convertCN(MeridianChart::layerOf(info().getOpenXueWeiID())) + "重经脉");
 }
 
 void RoleJingMai::updateAttrValue() {
@@ -152,12 +158,13 @@ void RoleJingMai::onUpgradeAnswered(Meridian_Controller::Result result) {
 void RoleJingMai::playAni_openMeridian(int acupoint) {
     const int finishSkillID = Meridian_Controller::getInstance().curSkill();
     chart_->flowInto(acupoint, guarded([this, acupoint, finishSkillID] {
-        if (acupoint % kAcupointsPerLayer != 0) return finishOpening(acupoint);
-        playEffectOnce(*chart_, "Animation/jingmaitexiao/fanyedatexiao", guarded([this, acupoint, finishSkillID] {
-            playAni_completeLevel(finishSkillID);
-            finishOpening(acupoint);
-        }));
-    }));
+                         if (acupoint % kAcupointsPerLayer != 0) return finishOpening(acupoint);
+                         playEffectOnce(*chart_, "Animation/jingmaitexiao/fanyedatexiao",
+                                        guarded([this, acupoint, finishSkillID] {
+                                            playAni_completeLevel(finishSkillID);
+                                            finishOpening(acupoint);
+                                        }));
+                     }));
 }
 
 void RoleJingMai::playAni_completeLevel(int magicID) {
@@ -167,11 +174,12 @@ void RoleJingMai::playAni_completeLevel(int magicID) {
     const Callback<> closeDialog = dialog->guarded(&Node::removeFromParent);
     showSkill(*dialog, magicID);
     dialog->onClick(closeDialog);
-    dialog->find("btn_jh").onClick(Sound::Click, unowned([magicID, closeDialog] {
-        JsonMsg_postToGameServer(ModuleID::MODULE_ID_UI, MODULE_UI_FUNCTION_ID::FUN_LEARN_JINGMAI_SKILL,
-                                 Json::object({{"magicid", magicID}}));
-        closeDialog();
-    }));
+    dialog->find("btn_jh").onClick(
+        Sound::Click, unowned([magicID, closeDialog] {
+            JsonMsg_postToGameServer(ModuleID::MODULE_ID_UI, MODULE_UI_FUNCTION_ID::FUN_LEARN_JINGMAI_SKILL,
+                                     Json::object({{"magicid", magicID}}));
+            closeDialog();
+        }));
     dialog->after(kCelebrationSeconds, closeDialog);
     UIRootView::addGeneralView(dialog);
 }

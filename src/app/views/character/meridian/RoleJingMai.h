@@ -7,7 +7,8 @@ class CostLabel;
 class MeridianChart;
 class Widget_ResPlusList;
 
-/// The meridian tab of the character window: the current layer's points, and what the chosen one costs and gives.
+/// The meridian tab of the character window: the current layer's points, and what the chosen one costs and
+/// gives.
 class RoleJingMai : public View {
 protected:
     void onEnter() override;

@@ -5,8 +5,10 @@
 #include "app/views/character/meridian/RoleJingMai.h"
 
 void installMeridians(Features& features) {
-    features.addHook(Features::Moment::EnterGame, [] { Meridian_Controller::getInstance().postMsg_query(0); });
+    features.addHook(Features::Moment::EnterGame,
+                     [] { Meridian_Controller::getInstance().postMsg_query(0); });
     features.addView<RoleJingMai>("RoleJingMai");
     features.addTest("Meridian_Controller.hasNew", &Meridian_Controller::hasNew);
-    features.addProgress("Meridian_Controller.getUpgradeLoadingData", &Meridian_Controller::getUpgradeLoadingData);
+    features.addProgress("Meridian_Controller.getUpgradeLoadingData",
+                         &Meridian_Controller::getUpgradeLoadingData);
 }

@@ -33,7 +33,8 @@ HPMPStrengthView::HPMPStrengthView()
 
 bool HPMPStrengthView::showRedPoint() {
     const Json state = cachedState();
-    return canRise(Module_Switch_ID::HPMP_STRENGTH, state) && player_getResCount(kAllGold) >= state["nextNeedGoldNum"].asInt64() &&
+    return canRise(Module_Switch_ID::HPMP_STRENGTH, state) &&
+           player_getResCount(kAllGold) >= state["nextNeedGoldNum"].asInt64() &&
            player_getResCount(state["nextNeedItemID"].asInt()) >= state["nextNeedItemNum"].asInt64();
 }
 

@@ -8,11 +8,11 @@
 #include "app/models/Resources.h"
 #include "app/views/common/Effects.h"
 #include "app/views/common/LevelTrack.h"
+#include "app/views/common/Placing.h"
 #include "app/views/common/boxes/LessResDialog.h"
 #include "app/views/common/frames/CommonViewBackground.h"
 #include "app/views/common/items/CostLabel.h"
 #include "app/views/common/money/Widget_ResPlusList.h"
-#include "app/views/common/Placing.h"
 #include "core/Requests.h"
 #include "engine/text/RichText.h"
 #include "protocol/ModuleSwitchID.h"
@@ -29,7 +29,8 @@ struct Stone {
         const auto info = MainPlayerModelEx::getInstance().growth().getluckDropStoneInfo();
         if (!info) return std::nullopt;
         const int level = info->changeInfo["CurrLevel"].asInt();
-        return Stone{*info, level, level >= info->baseInfo["MaxLevel"].asInt(), info->baseInfo["UpgradeNeedItemID"].asInt(),
+        return Stone{*info, level, level >= info->baseInfo["MaxLevel"].asInt(),
+                     info->baseInfo["UpgradeNeedItemID"].asInt(),
                      info->changeInfo["UpgradeNeedItemNum"].asInt64()};
     }
 
@@ -53,8 +54,8 @@ bool RoleDropRateDialog::checkIsRedPoint() {
 }
 
 void RoleDropRateDialog::onEnter() {
-    addChild(createWidget_CommonViewBackgroundBySubFramePath({.isShowGameRes = true, .pathTitle = "strength/drop-title"},
-                                                             "drop_rate_dialog", "layout"));
+    addChild(createWidget_CommonViewBackgroundBySubFramePath(
+        {.isShowGameRes = true, .pathTitle = "strength/drop-title"}, "drop_rate_dialog", "layout"));
     track_ = find("track").add<LevelTrack>();
     track_->button().onClick(Sound::Close, guarded(&RoleDropRateDialog::onUpgradeBtnEvent));
     track_->button().setTouchEnabled(false);
@@ -77,9 +78,10 @@ void RoleDropRateDialog::refreshView() {
 
     const Json& change = stone->info.changeInfo;
     find<Label>("Text_Level").setString(fmt::format("等级：{}{}", stone->level, stone->atMax ? "(MAX)" : ""));
-    track_->show(LevelTrack::Column::Current, "当前等级：", stone->level, stone->atMax, ratesOf(change["CurAbilityDesc"]));
-    track_->show(LevelTrack::Column::Next, "下一等级：", stone->atMax ? stone->level : stone->level + 1, stone->atMax,
-                 ratesOf(change[stone->atMax ? "CurAbilityDesc" : "NextAbilityDesc"]));
+    track_->show(LevelTrack::Column::Current, "当前等级：", stone->level, stone->atMax,
+                 ratesOf(change["CurAbilityDesc"]));
+    track_->show(LevelTrack::Column::Next, "下一等级：", stone->atMax ? stone->level : stone->level + 1,
+                 stone->atMax, ratesOf(change[stone->atMax ? "CurAbilityDesc" : "NextAbilityDesc"]));
     cost_->setCost(stone->materialID, stone->price);
     find("track_cost").setVisible(!stone->atMax);
     find<RichText>("rules").setString(RichText::escape(stone->info.baseInfo["RuleInfo"].asText()));

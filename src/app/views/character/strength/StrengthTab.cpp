@@ -20,10 +20,11 @@ void StrengthTab::onEnter() {
     addLayout(kind_.layout);
     find<RichText>("rules").setString(helpText(kind_.helpPath));
     track_ = find("track").add<LevelTrack>();
-    track_->button().onClick(Sound::Click, guarded([this] {
-        track_->lock();
-        JsonMsg_postToGameServer(kind_.module, kind_.upgrade, Json::object({{"opertype", 0}}));
-    }));
+    track_->button().onClick(
+        Sound::Click, guarded([this] {
+            track_->lock();
+            JsonMsg_postToGameServer(kind_.module, kind_.upgrade, Json::object({{"opertype", 0}}));
+        }));
     onReply(kind_.module, kind_.query, &StrengthTab::showState);
     onReply(kind_.module, kind_.upgrade, &StrengthTab::onAnswer);
     JsonMsg_postToGameServer(kind_.module, kind_.query);
@@ -31,8 +32,10 @@ void StrengthTab::onEnter() {
 
 void StrengthTab::showState(const Json& state) {
     if (!state.isObject()) return;
-    track_->show(LevelTrack::Column::Current, "当前等级：", state["curLv"].asInt(), state["curLv"] == state["maxLv"], valuesOf(state, "cur"));
-    track_->show(LevelTrack::Column::Next, "下一等级：", state["nextLv"].asInt(), state["nextLv"] == state["maxLv"], valuesOf(state, "next"));
+    track_->show(LevelTrack::Column::Current, "当前等级：", state["curLv"].asInt(),
+                 state["curLv"] == state["maxLv"], valuesOf(state, "cur"));
+    track_->show(LevelTrack::Column::Next, "下一等级：", state["nextLv"].asInt(),
+                 state["nextLv"] == state["maxLv"], valuesOf(state, "next"));
     find<Label>("lab_level").setNumber(state["curLv"].asInt());
     showCost(state);
 }

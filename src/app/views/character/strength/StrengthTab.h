@@ -5,8 +5,8 @@
 
 enum class Module_Switch_ID;
 
-/// A tab of the character window that raises a level which the server keeps: it asks for the state, draws only from
-/// the replies, and asks again after each success.
+/// A tab of the character window that raises a level which the server keeps: it asks for the state, draws
+/// only from the replies, and asks again after each success.
 class StrengthTab : public View {
 protected:
     struct Kind {

@@ -31,8 +31,10 @@ innerStrengthView::innerStrengthView()
                    .aboveLevelHint = "内功等级不能大于人物等级，无法修炼！"}) {}
 
 bool innerStrengthView::showRedPoint() {
-    const std::optional<int64_t> pool = MainPlayerModelEx::getInstance().values().getPlayerCurInnerStrengthExpValue();
-    return canRise(Module_Switch_ID::MINNER_STRENGTH, cachedState()) && pool >= cachedState()["nextNeedExp"].asInt64();
+    const std::optional<int64_t> pool =
+        MainPlayerModelEx::getInstance().values().getPlayerCurInnerStrengthExpValue();
+    return canRise(Module_Switch_ID::MINNER_STRENGTH, cachedState()) &&
+           pool >= cachedState()["nextNeedExp"].asInt64();
 }
 
 Progress innerStrengthView::getHelperInfo() {
