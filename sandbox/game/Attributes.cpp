@@ -138,8 +138,9 @@ void Attributes::setText(StrValueChangeType type, const std::string& text) {
     session_.send(ServerMsgID::SM_STRVALUE_CHANGED, message);
 }
 
-void Attributes::setBonus(AllTAbility id, int number) {
-    bonuses_.set(std::to_string(toInt(id)), number);
+void Attributes::setBonus(AllTAbility id, int number, const std::string& source) {
+    if (!bonuses_.has(source)) bonuses_.set(source, Json::object());
+    bonuses_[source].set(std::to_string(toInt(id)), number);
     refresh();
 }
 
@@ -155,8 +156,10 @@ void Attributes::recalculate() {
         abilities_.add(growth.ability,
                        growth.start + level() * growth.perLevel.at(session_.character().job() - 1));
     }
-    for (const auto& [id, bonus] : bonuses_.members())
-        abilities_.add(Json(id).as<AllTAbility>(), bonus.asInt());
+    for (const Json source : bonuses_) {
+        for (const auto& [id, bonus] : source.members())
+            abilities_.add(Json(id).as<AllTAbility>(), bonus.asInt());
+    }
     wounds_ = std::min(wounds_, ability(ABILITY_MAXHP) - 1);  // taking armour off never kills
     spentMagic_ = std::min(spentMagic_, ability(ABILITY_MAXMP));
     store(INTVALUE_COMBAT_SCORE, combatScoreOf(abilities_));

@@ -28,8 +28,9 @@ public:
     void setText(StrValueChangeType type, const std::string& text);
 
     int ability(AllTAbility id) const { return abilities_.value(id); }
-    /// What the character has of an ability besides its level's and its equipment's.
-    void setBonus(AllTAbility id, int number);
+    /// What the character has of an ability besides its level's and its equipment's. It replaces the
+    /// bonus of the same `source`, and adds to those of others.
+    void setBonus(AllTAbility id, int number, const std::string& source);
     /// Works the abilities and the combat score out again.
     void refresh();
 

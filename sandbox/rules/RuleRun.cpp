@@ -112,7 +112,7 @@ void RuleRun::setAttributes() {
         } else if (const auto text = protocol::valueOf<StrValueChangeType>(name)) {
             if (session_) session_->get<Attributes>().setText(*text, value.asText());
         } else if (const auto ability = protocol::valueOf<AllTAbility>(name)) {
-            if (session_) session_->get<Attributes>().setBonus(*ability, value.asInt());
+            if (session_) session_->get<Attributes>().setBonus(*ability, value.asInt(), rule_.area->name);
         } else {
             throw Error("unknown name " + name);
         }

@@ -1,5 +1,6 @@
 #include "app/Features.h"
 #include "app/views/character/wingStages/WingStage.h"
+#include "core/MainPlayerModel.h"
 #include "protocol/PanelID.h"
 #include "tests/client/Fixtures.h"
 
@@ -72,4 +73,16 @@ TEST_F(Titles, TheGainPopupOpensTheTabOnItsTitle) {
     wait(1);
     tap("btn_ck");
     EXPECT_EQ(text("lab_condition"), "率领行会赢得攻城战");
+}
+
+TEST_F(Titles, AWornTitleAndAWingLevelAddUp) {
+    const auto attack = [] { return MainPlayerModel::getInstance().getAbility(AllTAbility::ABILITY_MAXDC); };
+    const auto before = attack();
+    goTo("titles/tab");
+    tap("btn_wear");
+    closeAll();
+    goTo("wings/tab");
+    tap("btn_levelUp");
+    wait(1);
+    EXPECT_EQ(attack() - before, 42);
 }
