@@ -1,5 +1,6 @@
 #include "tests/harness/tour/Walk.h"
 
+#include "app/views/stage/UIRootView.h"
 #include "base/Log.h"
 #include "tests/harness/tour/Steps.h"
 
@@ -34,8 +35,13 @@ void Walk::leave() {
     if (player_.options().start == StartAt::Game) player_.closeAll();
 }
 
-void Walk::tryTo(void (Walk::*part)()) try { (this->*part)(); } catch (const Error& error) {
-    Log::info("the walk ends early: {}", error.what());
+void Walk::tryTo(void (Walk::*part)()) {
+    if (player_.options().start == StartAt::Game && !UIRootView::getInstance()) return;
+    try {
+        (this->*part)();
+    } catch (const Error& error) {
+        Log::info("the walk ends early: {}", error.what());
+    }
 }
 
 void Walk::take(const Stop& stop, std::string_view list) {

@@ -15,7 +15,8 @@ public:
     void leave();
     /// False for a stop that is there to stay, such as the login screen.
     bool canLeave() const;
-    /// Takes one of the three as far as it goes, for a player who has strayed from the tour.
+    /// Takes one of the three as far as it goes, for a player who has strayed from the tour. Steps that
+    /// were written for the game are not taken outside it.
     void tryTo(void (Walk::*part)());
 
 private:
