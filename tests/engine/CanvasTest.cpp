@@ -71,6 +71,14 @@ TEST_F(Drawing, APictureOfEverChangingSizeDoesNotFillTheAtlas) {
     EXPECT_LE(blind.atlas().pages().size(), 2u);
 }
 
+TEST(Atlas, NoPictureOverhangsTheFootOfAPage) {
+    Atlas atlas(false);
+    // Shelves of 8 rows leave 4 at the foot: room for the low picture, but not for the other.
+    for (int row = 0; row < 255 * 3; ++row) atlas.reserve(680, 6);
+    atlas.reserve(10, 2);
+    EXPECT_LE(atlas.reserve(10, 6).v1, 1.f);
+}
+
 TEST_F(Drawing, TextIsPaintedAgainForEachScaleAndChange) {
     const auto scene = make<Node>();
     auto& label = scene->add<Label>("■", 20);

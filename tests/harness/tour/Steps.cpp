@@ -8,6 +8,7 @@
 #include "protocol/Names.h"
 #include "protocol/PanelID.h"
 #include "protocol/UiEnums.h"
+#include "protocol/messages/Hero.h"
 #include "protocol/messages/Local.h"
 #include "sandbox/game/Session.h"
 #include "sandbox/rules/Expression.h"
@@ -50,6 +51,7 @@ Ref<Message> localPayload(LocalMsgID id) {
         case LM_TIP_ITEM: return LM_TipInfo::create();
         case LM_SHOW_LOADING_VIEW: return LM_ShowLoading::create();
         case LM_LOADING_PROGRESS: return LM_LoadingProgress::create();
+        case LM_HERO_COMBO_MAGIC_ID_CHANGED: return LM_HeroComboMagic::create();
         default: return nullptr;
     }
 }
