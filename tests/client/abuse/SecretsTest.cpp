@@ -71,6 +71,8 @@ TEST_P(Secrets, AreInNoLogAndNoFileAfterLoginPurchaseAndReconnect) {
                 EXPECT_EQ(content.find(form), std::string::npos) << place << " holds the " << name;
         }
     }
+    // Quotes and slashes of a receipt would be escaped inside a logged record.
+    std::erase(places[kLog], '\\');
     for (const Json& request : receipts)
         EXPECT_EQ(places[kLog].find(request["Receipt"].asText()), std::string::npos);
 }
