@@ -95,6 +95,14 @@ TEST_F(NewcomersDoll, ClosedPagesAndSlotsSayWhatTheyWaitFor) {
     EXPECT_EQ(text("bg_25/lock"), "50级\n解锁");
 }
 
+TEST_F(Doll, AGuidedRequestPointsAtItsTabFromTheAttributes) {
+    open(PanelID::HPMPStrengthPanel, Json::object({{"guideMode", 1}}));
+    EXPECT_TRUE(isShown("item_Lucky"));
+    EXPECT_TRUE(isShown("tab_4/guideBindButton"));
+    tap("tab_4");
+    EXPECT_FALSE(isShown("item_Lucky"));
+}
+
 TEST_F(Doll, TheAttributesFollowTheServer) {
     open(PanelID::MainPlayerInfoPanel);
     server(R"({"attr": {"ABILITY_LUCK": -3, "ABILITY_CRITRATE": 50}})");

@@ -86,3 +86,12 @@ TEST_F(Titles, AWornTitleAndAWingLevelAddUp) {
     wait(1);
     EXPECT_EQ(attack() - before, 42);
 }
+
+TEST_F(Titles, TheWornOneStandsOverThePlayerUnlessTitlesAreSwitchedOff) {
+    EXPECT_FALSE(isShown("mainPlayer/wornTitle"));
+    goTo("titles/worn");
+    goTo("setting/basic");
+    tap("Button_ShowTitle");
+    wait(1);
+    EXPECT_FALSE(isShown("mainPlayer/wornTitle"));
+}

@@ -87,6 +87,14 @@ TEST_F(Tips, OnlyOpenPromptsAreAnsweredAtTheCleanUp) {
     EXPECT_FALSE(showsText("去吗"));
 }
 
+TEST_F(Tips, ATransactionUnderAForcedGuideIsClosedUnseen) {
+    push("SM_MOBILE_CLIENT_TIP", R"({"TipType": "execGuilde", "Params": [9]})");
+    wait(1);
+    ask(1, 0, "好");
+    EXPECT_EQ(answers(), "1:255 ");
+    EXPECT_FALSE(showsText("去吗"));
+}
+
 TEST_F(Tips, AFriendRequestShowsTheNameAsItIsUnlessRefused) {
     const Json request = Json::object({{"OpID", "FOP_REQ_ADD"}, {"TargName", "</font>客"}});
     push("SM_FRIEND_OP_RESULT", request);

@@ -9,6 +9,7 @@
 #include "app/views/common/Effects.h"
 #include "app/views/common/Pictures.h"
 #include "app/views/common/Placing.h"
+#include "app/views/common/TitlePicture.h"
 #include "app/views/common/boxes/RuleInfoView.h"
 #include "app/views/stage/HotPoints.h"
 #include "base/Clock.h"
@@ -116,9 +117,7 @@ void TitleInfoView::highlight(int titleID, bool lit) const {
 void TitleInfoView::showDetails(int titleID) const {
     Node& name = find("panel_titleName");
     name.removeAllChildren();
-    if (const auto image =
-            game_getSprite(fmt::format("image/textures/character/ui_character_title_3_{}.png", titleID)))
-        name.addChild(image).centerInParent();
+    if (const auto image = game_getSprite(titlePicture(titleID))) name.addChild(image).centerInParent();
 
     const Json row = titles().getSingleTitleInfo(titleID);
     if (row.absent()) return;

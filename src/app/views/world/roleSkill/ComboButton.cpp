@@ -1,5 +1,7 @@
 #include "app/views/world/roleSkill/ComboButton.h"
 
+#include <fmt/core.h>
+
 #include "app/Features.h"
 #include "app/views/common/Pictures.h"
 #include "base/Math.h"
@@ -8,6 +10,13 @@
 #include "protocol/messages/Hero.h"
 #include "protocol/messages/Player.h"
 #include "protocol/messages/Skill.h"
+
+namespace {
+
+constexpr int kGrooveFrames = 15;
+constexpr double kGrooveSeconds = 0.066;
+
+}  // namespace
 
 void ComboButton::setHeroComboMagicAutoUse() {
     const CalledHero* hero = Features::getInstance().find<CalledHero>();
@@ -43,9 +52,22 @@ void ComboButton::showSkill(int magicID) {
     button.setVisible(magicID != 0);
     setSkillIconTexture(button.find<Sprite>("icon"), magicID, true);
     btnIsCanTouch_ = magicID != 0;
+    playLoadingAni(magicID != 0);
     const MainPlayerModel& player = MainPlayerModel::getInstance();
     maxAngerValue_ = player.getMaxAnger();
     changeComboMagicState(player.getAngerStatus(), player.getAnger());
+}
+
+void ComboButton::playLoadingAni(bool on) {
+    grooveTimer_.cancel();
+    if (on) grooveTimer_ = every(kGrooveSeconds, guarded(&ComboButton::showNextGroove));
+}
+
+void ComboButton::showNextGroove() {
+    groove_ = groove_ % kGrooveFrames + 1;
+    getParent()
+        ->find<Sprite>("LoadingBar_1")
+        .setPicture(fmt::format("ui_mainView_groove_{:02}.png", groove_));
 }
 
 void ComboButton::changeComboMagicState(AngerStatus status, int anger) {

@@ -26,8 +26,12 @@ protected:
 private:
     void heroMagicComboBtn();
     void showSkill(int magicID);
+    void playLoadingAni(bool on);
+    void showNextGroove();
     void changeComboMagicState(AngerStatus status, int anger);
 
+    Handle grooveTimer_;
+    int groove_ = 1;
     int maxAngerValue_ = 0;
     bool btnIsCanTouch_ = false;
 };

@@ -3,14 +3,17 @@
 #include <fmt/core.h>
 
 #include "app/views/common/Effects.h"
+#include "app/views/common/TitlePicture.h"
 #include "base/Math.h"
 #include "base/Runtime.h"
 #include "core/LocalSettingMgr.h"
+#include "core/MainPlayerModel.h"
 #include "core/world/Fighter.h"
 #include "core/world/MapModel.h"
 #include "core/world/TaskLog.h"
 #include "engine/actions/Action.h"
 #include "engine/text/Label.h"
+#include "engine/theme/Theme.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Sprite.h"
 
@@ -21,6 +24,7 @@ constexpr float kStrideHeight = 4;
 constexpr float kLungeLength = 14;
 /// A unit without a health bar wears its name that much lower.
 constexpr float kBarRoom = 8;
+constexpr float kGuildRoom = 18;
 constexpr int kEffectZOrder = 1;
 
 Color nameColor(const Actor& actor) {
@@ -91,6 +95,7 @@ void ActorFigure::redraw() {
                    : name.isVisible() && !guild.empty() ? "[" + guild + "]"
                                                         : "");
 
+    if (isMainPlayer()) showWornTitle(!find<Label>("unitTitle").getString().empty());
     ProgressBar& health = find<ProgressBar>("unitHealth");
     health.setVisible(kind != UnitKind::Npc);
     health.setPercent(percentOf(actor_->getHP(), actor_->getMaxHP()));
@@ -102,6 +107,16 @@ void ActorFigure::redraw() {
     whole.stopAllActions();
     whole.setGrey(fallen_);
     whole.runAction(act::fadeTo(0.6, !fallen_ ? 255 : kind == UnitKind::Monster ? 0 : 140));
+}
+
+void ActorFigure::showWornTitle(bool isAboveGuild) const {
+    const std::string picture = titlePicture(MainPlayerModel::getInstance().getTitleID());
+    Sprite& banner = find<Sprite>("wornTitle");
+    banner.setVisible(LocalSettingMgr::getInstance().getIsShowTitle() &&
+                      Theme::getInstance().hasPicture(picture));
+    if (!banner.isVisible()) return;
+    if (picture != banner.getPictureName()) banner.setPicture(picture);
+    banner.setDrift({0, isAboveGuild ? kGuildRoom : 0});
 }
 
 bool ActorFigure::isTappedAt(Vec2 world) const {

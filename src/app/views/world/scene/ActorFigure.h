@@ -27,6 +27,7 @@ public:
 private:
     bool isMainPlayer() const;
     std::string pictureName() const;
+    void showWornTitle(bool isAboveGuild) const;
 
     Ref<Actor> actor_;
     Ref<Node> body_;
