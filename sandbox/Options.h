@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace sandbox {
 
@@ -12,6 +14,8 @@ struct Options {
     std::string saveDir;
     /// The key of the parameter reply, which the client must be configured with.
     std::string parameterKey = "Pk3nGt8e";
+    /// Server parameters, by key, that replace those of the scenario files.
+    std::vector<std::pair<std::string, std::string>> parameters;
 };
 
 /// The options of a program that was built into `programDir`, which links to the data.

@@ -30,7 +30,9 @@ Backend::Backend(const Options& options, Ref<Content> loaded, Addresses where, d
       addresses(std::move(where)),
       accounts(options.saveDir),
       web(accounts, addresses, options.parameterKey, servicesOf(*content)),
-      now(startTime) {}
+      now(startTime) {
+    for (const auto& [key, value] : options.parameters) web.parameters.set(key, value);
+}
 
 std::string Backend::issueTicket(AccountId account, const Character& character) {
     return tickets.emplace(randomDigits(), Ticket{account, character}).first->first;

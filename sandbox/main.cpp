@@ -9,6 +9,8 @@ int main(int argc, char** argv) try {
     CLI::App app("Stand-in servers for the client, on free loopback ports. They run until interrupted.");
     app.add_option("--data-dir", options.saveDir, "Keep accounts and characters in this folder");
     app.add_option("--scenarios", options.scenarioDir, "The folder of the scenario files");
+    app.add_option("--parameter", options.parameters, "Replace a server parameter: authtype 5, hotup false")
+        ->option_text("KEY VALUE");
     CLI11_PARSE(app, argc, argv);
 
     // Blocked before the threads start, so that none of them takes the signal and skips the last save.

@@ -30,7 +30,6 @@ constexpr Setting<std::string> kTexts[] = {
     {"GAMEVERSION", &Config::GAMEVERSION},
     {"productionService", &Config::productionService},
     {"sandboxService", &Config::sandboxService},
-    {"g_parametorRequestURL", &Config::g_parametorRequestURL},
     {"g_serverConfigDESKey", &Config::g_serverConfigDESKey},
     {"YAYA_APPID", &Config::YAYA_APPID},
     {"trackingService", &Config::trackingService},
@@ -68,6 +67,7 @@ void Config::apply(const Json& settings) {
             LOGIN_SERVER_MODE == kSandboxServerMode ? sandboxService : productionService;
         g_parametorRequestURL = service + kParameterPath;
     }
+    g_parametorRequestURL = settings["g_parametorRequestURL"].asText(g_parametorRequestURL);
 }
 
 ApplicationInfo toApplicationInfo(const Json& record) {

@@ -28,6 +28,13 @@ Json readSettings(const std::string& path) {
     return settings;
 }
 
+Platform platformOf(const Json& settings) {
+    const std::string name = settings["platform"].asText(platformName(ClientOptions().platform));
+    const std::optional<Platform> platform = platformNamed(name);
+    if (!platform) throw Error("the platform is android, ios, windows or mac, not " + name);
+    return *platform;
+}
+
 sandbox::Options sandboxOptions() {
     sandbox::Options options = sandbox::optionsBeside(FileUtils::programFolder());
     options.saveDir = FileUtils::getInstance().dataPath("sandbox");
@@ -48,10 +55,11 @@ bool showFirstScreen(Client& client) {
 }
 
 int play(const Arguments& arguments) {
-    Client client({.dataFolder = arguments.dataFolder, .interactive = true});
+    const Json settings = arguments.configFile.empty() ? Json() : readSettings(arguments.configFile);
+    Client client({.platform = platformOf(settings), .dataFolder = arguments.dataFolder, .interactive = true});
     Log::setFile(FileUtils::getInstance().dataPath("client.log"));
     Config& config = Config::getInstance();
-    if (!arguments.configFile.empty()) config.apply(readSettings(arguments.configFile));
+    config.apply(settings);
 
     DesktopWindow window(kWindowTitle, Size(arguments.size[0], arguments.size[1]));
     std::optional<sandbox::Sandbox> servers;

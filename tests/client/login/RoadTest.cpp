@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "app/Config.h"
+#include "app/ServerConfig.h"
 #include "app/ShellState.h"
 #include "core/GameController.h"
 #include "core/MainPlayerModel.h"
@@ -18,13 +19,16 @@ namespace {
 
 using enum ServerMsgID;
 
-TEST(OverSockets, ANewcomerGetsFromStartUpIntoTheWorld) {
-    const sandbox::Sandbox servers(sandbox::optionsBeside(FileUtils::programFolder()));
-    Client client;
+void enterOverSockets(Platform platform, AuthType loginType) {
+    sandbox::Options options = sandbox::optionsBeside(FileUtils::programFolder());
+    options.parameters = {{"authtype", Json(loginType).dump()}};
+    const sandbox::Sandbox servers(options);
+    Client client({.platform = platform});
     const auto watcher = make<Owner>();
     client.runtime().errorReported.connect(*watcher,
                                            [](const std::string& error) { ADD_FAILURE() << error; });
     Config::getInstance().g_parametorRequestURL = servers.parameterURL();
+    Config::getInstance().trackingService = "http://127.0.0.1:1";  // a phone's first run stays on this host
     ShowUpdateView();
 
     Driver player;
@@ -36,8 +40,17 @@ TEST(OverSockets, ANewcomerGetsFromStartUpIntoTheWorld) {
     } while (!isInWorld() && std::chrono::steady_clock::now() < deadline);
 
     ASSERT_TRUE(isInWorld()) << player.dump();
+    EXPECT_EQ(ServerConfig::getInstance().LOGIN_TYPE, loginType);
     EXPECT_EQ(MainPlayerModel::getInstance().getName(),
               GameController::getInstance().getSelectedCharacterName());
+}
+
+TEST(OverSockets, ANewcomerGetsFromStartUpIntoTheWorld) {
+    enterOverSockets(Platform::Windows, AuthType::authAccountCenter);
+}
+
+TEST(OverSockets, APhoneGetsThereThroughItsChannel) {
+    enterOverSockets(Platform::Android, AuthType::authPortalD);
 }
 
 /// The servers hang up as the client hears `event` for the `turn`th time, before it can answer.

@@ -38,7 +38,7 @@ TEST(ServerParameters, SwitchesAndNumbers) {
     EXPECT_EQ(decoded(R"({"updateurl":"http://u/up"})").minClientURL("a.zip"), "http://u/up/minclient/a.zip");
 }
 
-TEST(ServerParameters, OnlyTheSandboxModeLeavesTheProductionService) {
+TEST(ServerParameters, OnlyTheSandboxModeOrAGivenAddressLeavesTheProductionService) {
     const Runtime runtime;
     Config& config = Config::getInstance();
     config.apply(Json::object({{"productionService", "http://live"}, {"sandboxService", "http://trial"}}));
@@ -47,4 +47,6 @@ TEST(ServerParameters, OnlyTheSandboxModeLeavesTheProductionService) {
         EXPECT_EQ(config.g_parametorRequestURL,
                   (mode == 1 ? "http://trial" : "http://live") + std::string("/game/clientinfo2/?"));
     }
+    config.apply(Json::object({{"LOGIN_SERVER_MODE", 2}, {"g_parametorRequestURL", "http://own/?"}}));
+    EXPECT_EQ(config.g_parametorRequestURL, "http://own/?");
 }
