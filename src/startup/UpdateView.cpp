@@ -30,6 +30,15 @@ Json decryptParameters(const HttpResponse& response) {
     return Json::parse(GameController::decodeWithBase64AndDes(reply["data"].asText(), key));
 }
 
+/// A package may have replaced the layouts and pictures that this pass has loaded.
+void forgetLoadedResources() {
+    Runtime& runtime = Runtime::current();
+    // The running scene draws its pictures until the next one enters, in the coming step.
+    runtime.defer(unowned([former = Ref<Theme>(Theme::getInstance())] {}));
+    runtime.app().drop<LayoutLibrary>();
+    runtime.app().drop<Theme>();
+}
+
 void endClient() {
     Director::getInstance().end();
 }
@@ -130,7 +139,7 @@ void UpdateView::onReady() {
     if (NOT_RELOAD_UPDATEVIEW_) {
         gameEntry();
     } else {
-        Runtime::current().app().drop<LayoutLibrary>();  // a package may have replaced what it has built
+        forgetLoadedResources();
         ShowUpdateView();
     }
 }

@@ -7,6 +7,7 @@
 #include "core/platform/StandInShell.h"
 #include "engine/services/Browser.h"
 #include "engine/services/FileUtils.h"
+#include "engine/theme/Theme.h"
 #include "engine/widgets/ProgressBar.h"
 #include "tests/client/Fixtures.h"
 
@@ -64,6 +65,13 @@ TEST_F(UpdateScreen, AChainOfThreeResumesAtTheFailedPackageAndOutlastsARestart) 
     EXPECT_EQ(Config::getInstance().GAMEVERSION, "1.0.1003");
     EXPECT_EQ(files().read("data/note.txt"), "third");
     EXPECT_EQ(requests("patch.zip"), 4);
+}
+
+TEST_F(UpdateScreen, APatchedPictureReplacesOneThatWasAlreadyShown) {
+    web().publish({"1.0.1001", {{"image/waiting.png", "P1 2 1 0 1\n"}}});
+    start();
+    ASSERT_TRUE(handedOver());
+    EXPECT_EQ(Theme::getInstance().picture("image/waiting.png")->size.width, 2);
 }
 
 TEST_F(UpdateScreen, ShowsADownloadsProgressAndGivesUpOnAStalledOne) {
