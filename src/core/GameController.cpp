@@ -9,6 +9,7 @@
 #include "core/SecretStore.h"
 #include "core/platform/AppShell.h"
 #include "core/world/MapModel.h"
+#include "engine/layout/LayoutLibrary.h"
 #include "engine/services/UserDefault.h"
 #include "engine/theme/Theme.h"
 #include "protocol/messages/Local.h"
@@ -28,6 +29,9 @@ GameController& GameController::getInstance() {
 GameController::GameController() {
     MsgCenter::getInstance().addStateKeeper(NetMsgID::SM_ENTERGAME, *this,
                                             guarded(&GameController::enterGame));
+    // The parsed layouts are the one cache that nothing points into; each is read again when next asked for.
+    MsgCenter::getInstance().addLocalMsgListener(LocalMsgID::LM_LOW_MEMORY_WARNING, *this,
+                                                 [] { Runtime::current().app().drop<LayoutLibrary>(); });
 }
 
 Ref<MainPlayerModel> GameController::getMainPlayer() const {

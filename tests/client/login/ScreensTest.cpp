@@ -4,6 +4,7 @@
 #include "app/views/login/servers/ServerCatalogue.h"
 #include "core/GameController.h"
 #include "core/platform/StandInShell.h"
+#include "engine/layout/LayoutLibrary.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/ProgressBar.h"
 #include "protocol/messages/Local.h"
@@ -198,6 +199,29 @@ TEST_F(RootScene, ACharacterIsReportedAsCreatedOnlyOnce) {
     }
     EXPECT_EQ(created, 1);
     EXPECT_EQ(loggedIn, 3);
+}
+
+TEST_F(RootScene, AnAndroidShellHearsTheBackKeyAndItsLowMemoryWarningFreesTheLayouts) {
+    restart({.platform = Platform::Android});
+    auto& shell = dynamic_cast<StandInShell&>(AppShell::getInstance());
+    pressKey(Key::Escape);
+    EXPECT_EQ(shell.messages("onAction_hitBackKey").size(), 1u);
+
+    const size_t loaded = LayoutLibrary::getInstance().loadedFiles().size();
+    shell.deliver("sys", "cb_lowMemory");
+    settle();
+    EXPECT_LT(LayoutLibrary::getInstance().loadedFiles().size(), loaded / 2);
+    goTo("items/gallery");
+}
+
+TEST_F(RootScene, OnlyAReviewBuildHidesWhatTheServerFlags) {
+    for (const bool review : {false, true}) {
+        restart({.parameters = Json::object({{"hotup", review ? "false" : "true"}})});
+        push("MODULE_ID_UI UI_VISIBLE",
+             Json::object({{"uiid", UI_VISIBLE_ID::UI_GAME_MONEY_WIDGET}, {"flag", 0}}));
+        goTo("items/compose");
+        EXPECT_EQ(isShown("lab_count_Gold"), !review);
+    }
 }
 
 using RootServices = BeforeStart;
