@@ -56,7 +56,8 @@ bool showFirstScreen(Client& client) {
 
 int play(const Arguments& arguments) {
     const Json settings = arguments.configFile.empty() ? Json() : readSettings(arguments.configFile);
-    Client client({.platform = platformOf(settings), .dataFolder = arguments.dataFolder, .interactive = true});
+    Client client(
+        {.platform = platformOf(settings), .dataFolder = arguments.dataFolder, .interactive = true});
     Log::setFile(FileUtils::getInstance().dataPath("client.log"));
     Config& config = Config::getInstance();
     config.apply(settings);
