@@ -1,5 +1,6 @@
 #include "app/views/common/pushed/ExtendButtonView.h"
 #include "app/views/stage/UIRootView.h"
+#include "core/LocalDataManager.h"
 #include "engine/widgets/ProgressBar.h"
 #include "tests/client/hud/HudTest.h"
 
@@ -52,6 +53,11 @@ TEST_F(HudPushes, OnlyAWebAddressOpensThePage) {
     push("MODULE_ID_UI OPEN_WEB_URL", R"({"url": "https://example.com"})");
     closeAll();
     EXPECT_TRUE(isShown("webPage"));
+}
+
+TEST_F(HudPushes, AnotherPlayersItemOpensItsTooltip) {
+    push("MODULE_ID_BAGITEM_SHOW FUNC_ITEM_SHOW_QUERY_OTHER_ITEM", R"({"itemid": 12001})");
+    EXPECT_TRUE(showsText(LocalDataManager::getInstance().lookupItemInfo(12001)->getName()));
 }
 
 TEST_F(HudPushes, ThePrizeOverlayFollowsItsItem) {

@@ -1,11 +1,13 @@
 #include "app/views/common/pushed/install.h"
 
 #include "app/Features.h"
+#include "app/views/common/items/ServerItemInfoView.h"
 #include "app/views/common/pushed/CommonExchangeView.h"
 #include "app/views/common/pushed/CommonFailView.h"
 #include "app/views/common/pushed/GridView.h"
 #include "app/views/common/pushed/QuickHelperDialog.h"
 #include "app/views/stage/UIRootView.h"
+#include "protocol/functions/Character.h"
 #include "protocol/functions/Shell.h"
 
 namespace {
@@ -32,6 +34,10 @@ void showQuickHelp(const Json& data) {
     if (data.isTable()) QuickHelperDialog::showQuickHelperDialog(data);
 }
 
+void showOtherPlayersItem(const Json& data) {
+    if (data.isTable()) ServerItemInfoView::showOtherPlayersItem(data);
+}
+
 }  // namespace
 
 void installPushedDialogs(Features& features) {
@@ -44,4 +50,6 @@ void installPushedDialogs(Features& features) {
     features.addPushedView(MODULE_ID_COMMON_EXCHANGE_ITEM_LIST,
                            COMMON_EXCHANGE_FUNCID::FUNC_UPDATE_EXCHANGE_ITEM_LIST,
                            showDialog<CommonExchangeView>);
+    features.addPushedView(MODULE_ID_BAGITEM_SHOW, BAGITEM_SHOW_FUNCID::FUNC_ITEM_SHOW_QUERY_OTHER_ITEM,
+                           showOtherPlayersItem);
 }

@@ -75,6 +75,7 @@ void EntryOffers::showOpenServerIcon() const {
 
 void EntryOffers::onLimitGift(const Json& gift) {
     if (!gift.has("leftseconds")) return;
+    MainPlayerModelEx::getInstance().offers().setLimitBuyGiftInfo(gift);
     limitGiftSeconds_ = gift["leftseconds"].asInt();
     showInRow(root().find(kLimitGiftButton), limitGiftSeconds_ > 0);
     if (limitGiftSeconds_ <= 0) return limitBuyGiftUpdate_.cancel();

@@ -32,15 +32,19 @@ void LimitBuyAdvert::onEnter() {
 }
 
 void LimitBuyAdvert::onChange(const Json& change) {
-    const Json goods = MainPlayerModelEx::getInstance().offers().getLimitBuyConfigInfo();
+    OfferCache& offers = MainPlayerModelEx::getInstance().offers();
+    const Json goods = offers.getLimitBuyConfigInfo();
     if (goods.empty() || !change.isTable()) return;
     canBuyLimitInfo_.clear();
     if (!change.has("buydata")) return;
+    Json rotation = Json::array();
     for (const Json& entry : goods) {
         if (isSoldOut(entry["id"], change["buydata"])) continue;
         canBuyLimitInfo_.push_back(
             {entry["advertisement"].asText(), std::max(entry["stayseconds"].asInt(), 0)});
+        rotation.push(entry);
     }
+    offers.setLimitBuyConfigInfo(rotation);
     if (change["endLeftTime"].asInt() <= 0) return;
 
     bubble_->setVisible(true);
