@@ -4,14 +4,8 @@
 
 namespace {
 
-/// Every module is open, and no guide is done.
 class QuickGuide : public HudTest {
 protected:
-    QuickGuide() {
-        server(R"({"set": {"base.finishedGuides": []}})");
-        relaunch(StartAt::Game);
-    }
-
     void tip(const char* type, int parameter) {
         push("SM_MOBILE_CLIENT_TIP", Json::object({{"TipType", type}, {"Params", Json::array({parameter})}}));
         step(2);

@@ -3,6 +3,7 @@
 #include "app/views/stage/UIRootView.h"
 #include "core/LocalSettingMgr.h"
 #include "core/MainPlayerModel.h"
+#include "core/world/MapModel.h"
 #include "engine/text/AtlasLabel.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ListView.h"
@@ -105,6 +106,17 @@ TEST_F(HudEvents, WithoutShoesThePrivilegeIsOfferedOnceAndThenTheStore) {
     tap("touchPanel");
     tapText("确  认");
     EXPECT_EQ(opened[0]["f"], 6007);
+}
+
+TEST_F(HudEvents, AShoeEndsTheWalkAtItsGoal) {
+    MainPlayerModel& player = MainPlayerModel::getInstance();
+    player.findPathToMonster(2, 10, 27, "all");
+    wait(0.5);
+    EXPECT_EQ(text("node_banners/count"), "X 20");
+    tap("node_banners/touchPanel");
+    wait(1);
+    EXPECT_EQ(MapModel::getInstance().getMapUID(), 2);
+    EXPECT_FALSE(isShown("node_banners/touchPanel"));
 }
 
 TEST_F(HudEvents, TheCombatScoreRollsUpFromTheFormerOne) {

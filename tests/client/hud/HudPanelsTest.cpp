@@ -1,5 +1,6 @@
 #include "app/views/hud/panels/HRockerView.h"
 #include "core/MainPlayerModel.h"
+#include "core/platform/StandInShell.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "protocol/messages/Player.h"
@@ -69,6 +70,18 @@ TEST_F(HudPanels, OnlyThePlayersOwnValuesShow) {
     EXPECT_EQ(find<Sprite>("Sprite_CurAttackMode").getPictureName(), "ui_mainView_state_1.png");
     pushValue(me(), IntValueType::INTVALUE_ATTACKMODE, 4);
     EXPECT_EQ(find<Sprite>("Sprite_CurAttackMode").getPictureName(), "ui_mainView_state_4.png");
+}
+
+TEST_F(HudPanels, ALevelUpIsReportedToTheShell) {
+    restart({.platform = Platform::Android});
+    const int level = MainPlayerModel::getInstance().getLevel() + 1;
+    pushValue(me(), IntValueType::INTVALUE_LEVEL, level);
+    const Json report = dynamic_cast<StandInShell&>(AppShell::getInstance())
+                            .messages("onAction_setGameUserInfo")
+                            .back()["data"];
+    EXPECT_EQ(report["action"], 4);
+    EXPECT_EQ(report["level"], level);
+    EXPECT_TRUE(report["server"].present());
 }
 
 TEST_F(HudPanels, ATouchElsewhereClosesTheModeListAndStillArrives) {
