@@ -5,6 +5,7 @@
 #include "app/ServerConfig.h"
 #include "app/ShellState.h"
 #include "core/GameController.h"
+#include "core/HTMLLabel.h"
 #include "core/MainPlayerModel.h"
 #include "core/NetManager.h"
 #include "engine/services/FileUtils.h"
@@ -208,6 +209,18 @@ TEST_F(Reconnect, AJumpToAGateEntersByRoleIDOrGivesUpAfterFiveAttempts) {
     wait(1);
     EXPECT_EQ(counter->failures, 5);
     tap("Button_Login");
+}
+
+TEST_F(Reconnect, TheFerryTakesThePlayerAcrossServersAndBack) {
+    for (const char* arrival : {"已抵达跨服渡口", "已返回本服"}) {
+        postLinkClick("", "Walk.Npc~1~40~29~守桥人老秦");
+        wait(6);
+        ASSERT_TRUE(showsText("跨服渡船"));
+        postLinkClick("", "Npc.Ferry");
+        for (int turn = 0; turn < 20 && !showsText(arrival); ++turn) wait(0.25);
+        EXPECT_TRUE(showsText(arrival));
+        EXPECT_TRUE(isInWorld());
+    }
 }
 
 TEST_F(Reconnect, AJumpToAnAreaLogsInWithItsSessionWhichTheNextAccountNeverSees) {
