@@ -34,6 +34,7 @@ std::string path() {
 }
 
 void mount() {
+    AssetsManager::finishInstalling(path());
     const auto stored = storedVersion();
     if (stored && parseVersion(shippedVersion()) > parseVersion(*stored)) {
         Log::info("discarding the updates up to {}: this program is newer", *stored);

@@ -24,12 +24,14 @@ public:
     /// `onProgress` reaches 100 a step before the unpacking starts, so that a screen can say so.
     void start(HttpClient::OnProgress onProgress, Callback<void(Result)> onDone);
 
+    /// Puts in place what is left of a package that a killed process was installing, so that the folder never
+    /// serves half of one. False when a file could not be replaced.
+    static bool finishInstalling(const std::string& destination);
+
 private:
     void onVersionFile(const HttpResponse& response);
     void onPackage(const HttpResponse& response);
     void install();
-    void moveIntoPlace(const std::string& staging) const;
-    std::string stampPath() const;
 
     Source source_;
     std::string destination_;
