@@ -9,6 +9,8 @@ namespace {
 
 constexpr const char* kPackageName = "patch.zip";
 
+}  // namespace
+
 std::string zipped(const std::map<std::string, std::string>& files) {
     const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> buffer(
         zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
@@ -27,8 +29,6 @@ std::string zipped(const std::map<std::string, std::string>& files) {
     zip_source_close(buffer.get());
     return bytes;
 }
-
-}  // namespace
 
 void UpdateService::publish(const Patch& patch) {
     Json entry = Json::object({{"version", patch.version}, {"assets", Json::object({{kPackageName, 1}})}});

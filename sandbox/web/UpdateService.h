@@ -8,6 +8,9 @@
 
 namespace sandbox {
 
+/// The bytes of a zip archive with these contents, by path.
+std::string zipped(const std::map<std::string, std::string>& files);
+
 struct Patch {
     std::string version;
     /// The package's files: content by path.

@@ -1,0 +1,98 @@
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+
+#include "base/Log.h"
+#include "base/Runtime.h"
+#include "engine/render/OffScreen.h"
+#include "tests/harness/tour/Steps.h"
+#include "tests/harness/tour/Walk.h"
+
+namespace {
+
+constexpr double kTargetMilliseconds = 8;
+constexpr double kSettlingSeconds = 0.5;
+constexpr int kWarmVisits = 2;
+constexpr size_t kNamedSlowest = 5;
+
+/// Processor time, which other programs on the machine do not add to.
+double milliseconds() {
+    return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+/// Draws after each step, and keeps the time of the longest frame: its input, step and vertices.
+class FrameWatch : public Owner {
+public:
+    FrameWatch() { Runtime::current().stepped.connect(*this, guarded(&FrameWatch::endFrame)); }
+    double longest() const { return longest_; }
+
+private:
+    void endFrame() {
+        OffScreen::getInstance().drawToNothing();
+        const double began = std::exchange(began_, milliseconds());
+        longest_ = std::max(longest_, began_ - began);
+    }
+
+    double began_ = milliseconds();
+    double longest_ = 0;
+};
+
+struct Opening {
+    std::string stop;
+    double milliseconds;
+    /// False for a stop that can be visited only once.
+    bool warm = false;
+};
+
+/// The longest frame of the stop's own steps. The sandbox's answers are part of it.
+double visit(Player& player, const Stop& stop) {
+    if (stop.from) Walk(player, *stop.from).arrive();
+    OffScreen::getInstance().drawToNothing();
+    const auto watch = make<FrameWatch>();
+    for (const Json& step : stop.definition["steps"]) takeStep(player, step, stop.area);
+    player.wait(stop.definition["pause"].asReal(kSettlingSeconds));
+    return watch->longest();
+}
+
+Opening measure(const Stop& stop) {
+    Player player(stop.options());
+    Walk walk(player, stop);
+    Opening opening{stop.name, visit(player, stop)};
+    try {
+        for (int visits = 0; visits < kWarmVisits && walk.canLeave(); ++visits) {
+            walk.leave();
+            player.wait(kSettlingSeconds);
+            opening = {stop.name, std::min(opening.milliseconds, visit(player, stop)), true};
+        }
+    } catch (const Error& error) {
+        Log::info("{} cannot be visited again: {}", stop.name, error.what());
+    }
+    return opening;
+}
+
+void print(const Opening& opening) {
+    fmt::print("  {:<44}{:7.2f} ms{}\n", opening.stop, opening.milliseconds, opening.warm ? "" : " (cold)");
+}
+
+void EveryTourStopOpens(benchmark::State& state) {
+    std::vector<Opening> openings;
+    for ([[maybe_unused]] auto round : state) {
+        for (const Stop* stop : Tour::project().matching()) {
+            if (!protect([&] { print(openings.emplace_back(measure(*stop))); }))
+                state.SkipWithError("a stop was not reached");
+        }
+    }
+    std::erase_if(openings, [](const Opening& opening) { return !opening.warm; });
+    std::ranges::sort(openings, std::greater(), &Opening::milliseconds);
+    fmt::print("The slowest, warm:\n");
+    std::ranges::for_each(std::span(openings).first(std::min(kNamedSlowest, openings.size())), print);
+
+    state.counters["warm_stops"] = static_cast<double>(openings.size());
+    state.counters["over_target"] = static_cast<double>(std::ranges::count_if(
+        openings, [](const Opening& opening) { return opening.milliseconds > kTargetMilliseconds; }));
+    state.SetLabel("target 8 ms each");
+}
+
+BENCHMARK(EveryTourStopOpens)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace

@@ -1,0 +1,127 @@
+"""play_through.py BUILD_FOLDER: registers, makes a character and opens the bag, in the real window.
+
+The client is only watched from outside. The tour says where a node is and what it looks like; the node counts
+as there once the display shows the same pixels. The display must be as large as the window, 960x640."""
+
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+from PIL import Image, ImageChops, ImageGrab, ImageStat
+
+ACCOUNT = "newhero1"
+PATIENCE_SECONDS = 60
+# A screen that is still moving in may ignore a click.
+CLICK_AGAIN_SECONDS = 3
+POLL_SECONDS = 0.02
+# Of 255, on average: renderers smooth edges differently.
+MOST_DIFFERENCE = 12
+
+# The stop, the node to click there, and what to type into which of its boxes before that.
+WAY = [
+    ("login/title", "Button_Login", {}),
+    ("login/first-form", "Button_Register", {"TextField_UserName": ACCOUNT, "TextField_PassWord": "open_sesame"}),
+    ("login/announcement", "Button_OK", {}),
+    ("login/enter", "Button_EnterGame", {}),
+    ("login/create-role", "Button_EnterGame", {}),
+    ("hud/world", "btn_bag", {}),
+    ("bag/window", "Button_TidyUp", {}),
+]
+
+
+def xdotool(*words):
+    subprocess.run(["xdotool", *map(str, words)], check=True)
+
+
+def grab():
+    return ImageGrab.grab(xdisplay=os.environ["DISPLAY"])
+
+
+class Screen:
+    def __init__(self, build, folder, stop, node, texts):
+        self.stop, self.node, self.texts = stop, node, texts
+        tour = [build / "cloudmarch-tour", "--nodes", "--out", folder, stop]
+        self.nodes = subprocess.run(tour, stdout=subprocess.PIPE, encoding="utf-8", check=False).stdout
+        self.picture = Image.open(folder / f"{stop}.png").convert("RGB")
+
+    def middle_of(self, name):
+        """The middle half of the front-most such node, which leaves out what shows through at its edges."""
+        boxes = re.findall(rf"^ *{name} \[(-?\d+),(-?\d+) (\d+)x(\d+)\]", self.nodes, re.MULTILINE)
+        if not boxes:
+            sys.exit(f"{self.stop} has no {name}")
+        x, y, width, height = map(int, boxes[-1])
+        top = self.picture.height - y - height
+        return x + width // 4, top + height // 4, x + width * 3 // 4, top + height * 3 // 4
+
+    def is_shown(self):
+        box = self.middle_of(self.node)
+        difference = ImageChops.difference(grab().crop(box), self.picture.crop(box))
+        return max(ImageStat.Stat(difference).mean) <= MOST_DIFFERENCE
+
+    def click(self, name):
+        left, top, right, bottom = self.middle_of(name)
+        xdotool("mousemove", (left + right) // 2, (top + bottom) // 2, "click", 1)
+
+    def leave(self):
+        for name, text in self.texts.items():
+            self.click(name)
+            xdotool("type", "--delay", 60, text)
+        self.click(self.node)
+
+
+def reach(screen, former, client, build):
+    began = clicked = time.monotonic()
+    if former:
+        if screen.is_shown():
+            sys.exit(f"{screen.stop} cannot be told from {former.stop}")
+        former.leave()
+    while not screen.is_shown():
+        if client.poll() is not None:
+            sys.exit(f"the client ended with {client.returncode} before {screen.stop}")
+        if time.monotonic() - began > PATIENCE_SECONDS:
+            grab().save(build / "play-through.png")
+            sys.exit(f"{screen.stop} did not appear; {build}/play-through.png shows what did")
+        if former and time.monotonic() - clicked > CLICK_AGAIN_SECONDS and former.is_shown():
+            former.click(former.node)
+            clicked = time.monotonic()
+        time.sleep(POLL_SECONDS)
+
+
+def resident_megabytes(process):
+    return int(re.search(r"VmRSS:\s*(\d+)", Path(f"/proc/{process.pid}/status").read_text())[1]) / 1024
+
+
+def processor_seconds(process):
+    user, system = Path(f"/proc/{process.pid}/stat").read_text().split()[13:15]
+    return (int(user) + int(system)) / os.sysconf("SC_CLK_TCK")
+
+
+def play(build, folder):
+    screens = [Screen(build, folder, *each) for each in WAY]
+    data = folder / "data"
+    started = time.monotonic()
+    with subprocess.Popen([build / "cloudmarch", "--data-dir", data, "--size", "960x640"]) as client:
+        try:
+            for former, screen in zip([None, *screens], screens):
+                reach(screen, former, client, build)
+                print(f"{screen.stop:<20}{time.monotonic() - started:6.2f} s after the start, "
+                      f"{processor_seconds(client):5.2f} s of processor time, "
+                      f"{resident_megabytes(client):4.0f} MB resident", flush=True)
+            client.terminate()
+            if client.wait(PATIENCE_SECONDS) != 0:
+                sys.exit(f"the client ended with {client.returncode}")
+        finally:
+            client.kill()
+    if not any(ACCOUNT.encode() in file.read_bytes() for file in (data / "sandbox").rglob("*") if file.is_file()):
+        sys.exit(f"the sandbox has no account {ACCOUNT}: keys were lost")
+    if "[error]" in (log := (data / "client.log").read_text(encoding="utf-8")):
+        sys.exit(log)
+
+
+if __name__ == "__main__":
+    with tempfile.TemporaryDirectory() as temporary:
+        play(Path(sys.argv[1]), Path(temporary))
