@@ -47,8 +47,8 @@ ItemVerdict EquipmentAdvisor::compItem(const Ref<ItemInfo>& a, const Ref<ItemInf
     if (!a || !b) return ItemVerdict::None;
     const auto order =
         std::pair(a->getEquipRank(), a->getStarNum()) <=> std::pair(b->getEquipRank(), b->getStarNum());
-    if (order == 0) return ItemVerdict::Equal;
-    return order > 0 ? ItemVerdict::Better : ItemVerdict::Worse;
+    if (std::is_eq(order)) return ItemVerdict::Equal;
+    return std::is_gt(order) ? ItemVerdict::Better : ItemVerdict::Worse;
 }
 
 ItemVerdict EquipmentAdvisor::compItemCombatScore(const Ref<ItemInfo>& item) const {

@@ -182,7 +182,8 @@ void MainMenu::relayoutCallBack() {
     int packed = 0;
     for (int tag = 1; Node* button = panel_->getChildByTag(tag); ++tag) {
         if (!button->isVisible()) continue;
-        const auto column = static_cast<float>(packed / kButtonsPerColumn);
+        const int fullColumns = packed / kButtonsPerColumn;
+        const auto column = static_cast<float>(fullColumns);
         const auto row = static_cast<float>(packed % kButtonsPerColumn);
         button->setPosition({room.width - kGap - kCell / 2 - column * kCell,
                              room.height - kGap - kCell / 2 - row * (kCell + kGap) + kCaptionLift});
