@@ -19,7 +19,10 @@ inline bool isInWorld() {
 
 /// Taps what a guest would tap next on the way into the world; nothing while the client is busy.
 inline void tapOnward(Driver& player) {
-    if (!MainView::getInstance() || player.isShown("touchBlockPanel") || UIRootView::getInstance()) return;
+    if (!MainView::getInstance() || MainView::isShowLoadingView() || player.isShown("touchBlockPanel") ||
+        UIRootView::getInstance()) {
+        return;
+    }
     if (player.tryFindText("确  定")) return player.tapText("确  定");
     for (const char* button : {"Button_Login", "Button_QuickLogin", "Button_EnterGame"}) {
         if (player.isShown(button)) return player.tap(button);
