@@ -1,6 +1,8 @@
 #include "app/Features.h"
 #include "app/views/character/wingStages/WingStage.h"
 #include "core/MainPlayerModel.h"
+#include "engine/text/Label.h"
+#include "engine/theme/Theme.h"
 #include "protocol/PanelID.h"
 #include "tests/client/Fixtures.h"
 
@@ -21,6 +23,18 @@ TEST_F(Wings, TheListShowsTheTotalBesideWhatALevelAdds) {
     EXPECT_FALSE(isShown("panel_rankUp"));
     EXPECT_FALSE(find("btn_levelUp").isEnabled());
     EXPECT_TRUE(sent("MODULE_ID_WING FUNC_ID_ABIL_REQ").empty());
+}
+
+TEST_F(Wings, TheRankCostShowsWhatTheNextRankNeeds) {
+    goTo("wings/tab");
+    EXPECT_EQ(text("costs"), "x15 x150000");
+    push(
+        "MODULE_ID_WING FUNC_ID_SEND_CONFIG",
+        R"({"maxlv": 100, "RankInfo": [{"RankLv": 3}, {"RankLv": 4, "needitems": [{"itemid": 7321, "num": 999}]}]})");
+    push("MODULE_ID_WING FUNC_ID_CHGINFO", R"({"Level": 24, "RankLv": 3})");
+    wait(1);
+    EXPECT_EQ(text("costs"), "x999");
+    EXPECT_EQ(find<Label>("costs/cost_amount").getTextColor(), Theme::getInstance().color("bad"));
 }
 
 TEST_F(Wings, AReplyForTheWrongLevelStartsNoLoopOfRequests) {

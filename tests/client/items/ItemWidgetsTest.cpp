@@ -48,6 +48,27 @@ TEST(AbilityRows, FollowTheWordingAndItsZeroRule) {
         (Texts{"物理防御 0", "诅咒 2", crit + " 1.50%"}));
 }
 
+TEST(AbilityRows, ANextColumnTakesTheFormOfTheCurrentValue) {
+    using enum AbilityFormat;
+    const AbilityRow rows[] = {{"hp", ABILITY_MAXHP},
+                               {"dc", ABILITY_DC, Range, ABILITY_MAXDC},
+                               {"ac", ABILITY_AC, Range, ABILITY_MAXAC},
+                               {"mac", ABILITY_MAC, Range, ABILITY_MAXMAC}};
+    const AbilityValues current{{ABILITY_DC, 5}, {ABILITY_AC, 2}, {ABILITY_MAXAC, 4}, {ABILITY_MAXMAC, 3}};
+    const AbilityValues next{{ABILITY_MAXHP, 9}, {ABILITY_DC, 6}, {ABILITY_MAXDC, 8}, {ABILITY_AC, 3}};
+    Texts texts;
+    for (const AbilityLine& line :
+         abilityLines(rows, current, next,
+                      {.separator = "", .rangeSeparator = "~", .loneMinimum = true, .nextSign = "+"}))
+        texts.push_back(line.text() + " " + line.next);
+    EXPECT_EQ(texts, (Texts{"物理攻击5 +6", "物理防御2~4 +3~0", "魔法防御0~3 +0~0"}));
+
+    texts.clear();
+    for (const AbilityLine& line : abilityLines(rows, current, {.zero = ZeroRule::HideAnyZero}))
+        texts.push_back(line.text());
+    EXPECT_EQ(texts, (Texts{"物理防御：2 ~ 4"}));
+}
+
 TEST(AbilityRows, EveryRowOfTheSharedTablesHasAName) {
     for (const auto table : {baseAbilityRows(), extraAbilityRows()}) {
         for (const AbilityRow& row : table) EXPECT_STRNE(All_AbilityName(row.key), "") << row.key;

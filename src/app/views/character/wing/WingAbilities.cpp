@@ -1,35 +1,24 @@
 #include "app/views/character/wing/WingAbilities.h"
 
-#include <fmt/core.h>
-
-#include "app/ConstTexts.h"
 #include "app/models/GrowthCache.h"
 #include "app/models/MainPlayerModelEx.h"
 #include "base/Math.h"
 #include "core/Requests.h"
-#include "engine/layout/Layout.h"
-#include "engine/text/Label.h"
 #include "protocol/functions/Character.h"
 
 namespace {
 
 using enum AllTAbility;
+using enum AbilityFormat;
 
-struct Row {
-    AllTAbility first;
-    std::optional<AllTAbility> max;
+constexpr AbilityRow kRows[] = {{"hp", ABILITY_MAXHP},
+                                {"dc", ABILITY_DC, Range, ABILITY_MAXDC},
+                                {"mc", ABILITY_MC, Range, ABILITY_MAXMC},
+                                {"sc", ABILITY_SC, Range, ABILITY_MAXSC},
+                                {"ac", ABILITY_AC, Range, ABILITY_MAXAC},
+                                {"mac", ABILITY_MAC, Range, ABILITY_MAXMAC}};
 
-    const char* label() const { return EquipPosDesc(max.value_or(first)); }
-    bool isRangeIn(AbilityValues& values) const { return max && values[*max] != 0; }
-    bool isKeptIn(AbilityValues& values) const { return values[first] != 0 || isRangeIn(values); }
-    std::string text(AbilityValues& values, bool asRange) const {
-        return asRange ? fmt::format("{}~{}", values[first], values[*max]) : std::to_string(values[first]);
-    }
-};
-
-constexpr Row kRows[] = {{ABILITY_MAXHP, {}},         {ABILITY_DC, ABILITY_MAXDC},
-                         {ABILITY_MC, ABILITY_MAXMC}, {ABILITY_SC, ABILITY_MAXSC},
-                         {ABILITY_AC, ABILITY_MAXAC}, {ABILITY_MAC, ABILITY_MAXMAC}};
+constexpr AbilityWording kWording{.separator = "", .rangeSeparator = "~", .loneMinimum = true};
 
 }  // namespace
 
@@ -49,27 +38,15 @@ std::optional<AbilityValues> WingAbilities::fetch(attrReqId request, int level) 
 }
 
 void WingAbilities::showRows(Node& list, const AbilityValues& current,
-                             const std::optional<AbilityValues>& next, Next kind) {
-    AbilityValues now = current, then = next.value_or(AbilityValues());
-    list.removeAllChildren();
-    for (const Row& row : kRows) {
-        if (!row.isKeptIn(now)) continue;
-        const bool asRange = row.isRangeIn(now);
-        const Node& line = list.addChild(loadLayout("roleInfo/wing/AbilityRow"));
-        line.find<Label>("name").setString(row.label());
-        line.find<Label>("current").setString(row.text(now, asRange));
-        if (next)
-            line.find<Label>("next").setString((kind == Next::Increase ? "+" : "") + row.text(then, asRange));
-    }
-    list.arrange();
+                             const std::optional<AbilityValues>& next, std::string_view sign) {
+    AbilityWording wording = kWording;
+    wording.nextSign = sign;
+    showAbilityLines(list, abilityLines(kRows, current, next, wording),
+                     {.rowLayout = "roleInfo/wing/AbilityRow"});
 }
 
 std::string WingAbilities::markup(const AbilityValues& values) {
-    AbilityValues all = values;
     std::string lines;
-    for (const Row& row : kRows) {
-        if (row.isKeptIn(all))
-            lines += fmt::format("{}{}<br/>", row.label(), row.text(all, row.isRangeIn(all)));
-    }
+    for (const AbilityLine& line : abilityLines(kRows, values, kWording)) lines += line.text() + "<br/>";
     return lines;
 }

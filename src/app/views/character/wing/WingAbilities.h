@@ -18,15 +18,14 @@ enum class attrReqId {
 /// One screen's access to the wing's ability tables, and the six rows in which they are written.
 class WingAbilities {
 public:
-    enum class Next { Whole, Increase };
-
     static std::optional<AbilityValues> cached(attrReqId request, int level = 0);
     /// As `cached`, and asks for a missing table: only once, so that a faulty reply cannot start a loop.
     std::optional<AbilityValues> fetch(attrReqId request, int level);
 
-    /// Replaces the rows of `list` by those that `current` has. Without `next` its column is blank.
+    /// Replaces the rows of `list` by those that `current` has. Without `next` its column is blank; `sign`
+    /// stands before each of its values.
     static void showRows(Node& list, const AbilityValues& current, const std::optional<AbilityValues>& next,
-                         Next kind);
+                         std::string_view sign = "");
     /// The same rows as lines of markup.
     static std::string markup(const AbilityValues& values);
 

@@ -2,12 +2,10 @@
 
 #include <fmt/core.h>
 
-#include "app/ConstColors.h"
 #include "app/models/GrowthCache.h"
 #include "app/models/MainPlayerModelEx.h"
 #include "app/models/Resources.h"
 #include "app/views/common/Pictures.h"
-#include "app/views/common/items/ItemPictures.h"
 #include "core/Requests.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -16,8 +14,6 @@
 namespace WingRanks {
 
 namespace {
-
-constexpr int kCostSlots = 2;
 
 bool holds(const Json& cost) {
     return player_getResCount(cost["itemid"].asInt()) >= cost["num"].asInt64();
@@ -43,22 +39,21 @@ void showLook(const Node& screen, const Json& rank) {
     showPicture(screen.find("panel_wing"), rank["ShowIcon"].asInt());
 }
 
-void showCost(const Node& screen, const Json& rank) {
-    for (int index = 0; index < kCostSlots; ++index) {
-        const Json cost = rank["needitems"][index];
-        Node& slot = screen.find(fmt::format("cost_{}", index + 1));
-        slot.setVisible(cost.present());
-        showCostSlot(slot, cost["itemid"].asInt(), cost["num"].asInt64(), "x");
-    }
+Costs addCosts(const Node& screen, std::string_view sign) {
+    Node& row = screen.find("costs");
+    Costs costs;
+    for (Ref<CostLabel>& cost : costs)
+        cost =
+            row.add<CostLabel>(CostLook{.showsOwned = false, .sign = std::string(sign), .shortens = false});
+    row.arrange();
+    return costs;
 }
 
-void showCostSlot(const Node& slot, int itemID, int64_t needed, std::string_view sign) {
-    auto& icon = slot.find<Sprite>("icon");
-    icon.setPicture(itemPictureOf(itemID));
-    icon.setVisible(!itemNameOf(itemID).empty());
-    auto& amount = slot.find<Label>("amount");
-    amount.setString(fmt::format("{}{}", sign, needed));
-    amount.setTextColor(player_getResCount(itemID) >= needed ? TextColor::cl_white : TextColor::cl_red);
+void showCost(const Costs& costs, const Json& rank) {
+    for (size_t index = 0; index < costs.size(); ++index) {
+        const Json cost = rank["needitems"][static_cast<int>(index)];
+        costs[index]->setCost(cost["itemid"].asInt(), cost["num"].asInt64());
+    }
 }
 
 void showPicture(Node& slot, int icon, int digits) {

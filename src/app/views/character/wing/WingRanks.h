@@ -1,8 +1,9 @@
 #pragma once
 
-#include "base/Json.h"
+#include <array>
 
-class Node;
+#include "app/views/common/items/CostLabel.h"
+#include "base/Json.h"
 
 /// The wing's ranks as the tab and the preview show them. A rank is an entry of `RankInfo`.
 namespace WingRanks {
@@ -16,10 +17,12 @@ bool isAffordable(const Json& rank);
 
 /// Fills "lab_wingName" and "panel_wing" below `screen`.
 void showLook(const Node& screen, const Json& rank);
-/// Fills the slots of the layout "roleInfo/wing/RankCost" below `screen`.
-void showCost(const Node& screen, const Json& rank);
-/// One of those slots: the amount follows `sign`, and is red when the player holds less.
-void showCostSlot(const Node& slot, int itemID, int64_t needed, std::string_view sign);
+using Costs = std::array<Ref<CostLabel>, 2>;
+/// Fills the row "costs" below `screen` with two labels, whose amounts follow `sign`.
+Costs addCosts(const Node& screen, std::string_view sign);
+/// The first two items that a rank needs. An absent rank, or one that needs fewer, empties the labels left
+/// over.
+void showCost(const Costs& costs, const Json& rank);
 
 /// Replaces the children of `slot` by a wing's picture, fitted into it. An unknown picture leaves it empty.
 void showPicture(Node& slot, int icon, int digits = 1);

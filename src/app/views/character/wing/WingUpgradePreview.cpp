@@ -1,6 +1,5 @@
 #include "app/views/character/wing/WingUpgradePreview.h"
 
-#include "app/views/character/wing/WingRanks.h"
 #include "app/views/common/Placing.h"
 #include "app/views/common/money/Widget_GameMoneyPlusList.h"
 #include "engine/text/Label.h"
@@ -16,6 +15,7 @@ void WingUpgradePreview::onOpen() {
             }));
     addLayout("csb/roleInfo/wing/WingUpgradePreview.csb");
     find("panel_gameMoneyRes").add<Widget_GameMoneyPlusList>();
+    costs_ = WingRanks::addCosts(*this, "x");
     find("btn_closePreview").onClick(Sound::Close, guarded([this] { close(); }));
     bindClick("btn_previewRankUp", [] { WingRanks::requestRankUp(); });
     redraw();
@@ -32,7 +32,7 @@ void WingUpgradePreview::redraw() {
     find<Label>("lab_nextRank").setString(next["RankLv"].asText());
     if (next.present()) {
         WingRanks::showLook(*this, next);
-        WingRanks::showCost(*this, next);
+        WingRanks::showCost(costs_, next);
     }
     showAbilities();
 }
@@ -43,5 +43,5 @@ void WingUpgradePreview::showAbilities() {
     const auto next =
         rank.present() ? abilities_.fetch(attrReqId::RANK_ABIL_REQ, rank["RankLv"].asInt()) : std::nullopt;
     if (current && (next || rank.absent()))
-        WingAbilities::showRows(find("list_rankAbilities"), *current, next, WingAbilities::Next::Whole);
+        WingAbilities::showRows(find("list_rankAbilities"), *current, next);
 }

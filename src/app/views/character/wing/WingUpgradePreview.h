@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/views/character/wing/WingAbilities.h"
+#include "app/views/character/wing/WingRanks.h"
 #include "app/views/stage/Window.h"
 
 /// A wing rank's abilities beside those of the rank above, with that rank's look and cost.
@@ -18,4 +19,5 @@ private:
 
     int rankLv_;
     WingAbilities abilities_;
+    WingRanks::Costs costs_;
 };

@@ -75,6 +75,7 @@ void WingView::onEnter() {
 
     addLayout("csb/roleInfo/wing/WingView.csb");
     counter_ = find("myRes").add<Widget_ResPlusList>(std::vector{kCountedItem});
+    costs_ = WingRanks::addCosts(*this, "x");
     bindClick("btn_levelUp", [] { JsonMsg_postToGameServer(kModule, FUNC_ID_UPGRAD); });
     bindClick("btn_rankUp", [] { WingRanks::requestRankUp(); });
     bindClick("btn_preview", &WingView::openPreview);
@@ -202,7 +203,7 @@ void WingView::showRank() const {
     }
     const Json next = getRankData(rankLv + 1);
     find("panel_rankUp").setVisible(next.present());
-    WingRanks::showCost(*this, next);
+    WingRanks::showCost(costs_, next);
     if (const Json rank = getRankData(rankLv); rank.present()) WingRanks::showLook(*this, rank);
 }
 
@@ -216,7 +217,7 @@ void WingView::showAbilities() {
         if (!increase) return;
         for (const auto& [id, value] : *current) (*increase)[id] -= value;
     }
-    WingAbilities::showRows(find("list_abilities"), *total, increase, WingAbilities::Next::Increase);
+    WingAbilities::showRows(find("list_abilities"), *total, increase, "+");
 }
 
 void WingView::showFeatherEffect(int idx, int level) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/views/character/wing/WingAbilities.h"
+#include "app/views/character/wing/WingRanks.h"
 #include "app/views/stage/View.h"
 
 class Widget_ResPlusList;
@@ -53,4 +54,5 @@ private:
     std::vector<FeatherCell> feathers_;
     std::vector<SkillCell> skills_;
     Ref<Widget_ResPlusList> counter_;
+    WingRanks::Costs costs_;
 };

@@ -6,11 +6,11 @@
 
 namespace {
 
-void showForm(const Node& side, const WingStage& stage, const std::vector<WingAttribute>& attributes) {
+void showForm(const Node& side, const WingStage& stage, const std::vector<AbilityLine>& attributes) {
     stage.showOn(side);
     std::string names, values;
-    for (const WingAttribute& attribute : attributes) {
-        names += attribute.name + ":\n";
+    for (const AbilityLine& attribute : attributes) {
+        names += attribute.title + "\n";
         values += attribute.value + "\n";
     }
     side.find<Label>("attr_names").setString(names);

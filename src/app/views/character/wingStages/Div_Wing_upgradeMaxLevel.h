@@ -8,8 +8,8 @@ struct WingSubmitInfo {
     bool isEvolution() const { return standing.atTop && standing.next; }
 
     WingStanding standing;
-    std::vector<WingAttribute> current;
-    std::vector<WingAttribute> next;
+    std::vector<AbilityLine> current;
+    std::vector<AbilityLine> next;
 };
 
 /// Compares the wing's two forms after an evolution. A tap closes it.

@@ -34,9 +34,9 @@ std::array<int64_t, 2> materialCounts() {
     return {player_getResCount(kFeather), player_getResCount(kRareFeather)};
 }
 
-std::string effectText(std::string heading, const std::vector<WingAttribute>& attributes) {
-    for (const WingAttribute& attribute : attributes)
-        heading += fmt::format("\n\u3000\u3000{}: {}", attribute.name, attribute.value);
+std::string effectText(std::string heading, const std::vector<AbilityLine>& attributes) {
+    for (const AbilityLine& attribute : attributes)
+        heading += fmt::format("\n\u3000\u3000{} {}", attribute.title, attribute.value);
     return heading;
 }
 
@@ -80,6 +80,7 @@ void Dlg_Wing_upgrade::onEnter() {
     bindClick("btn_strengthen", &Dlg_Wing_upgrade::submit);
     bindClick("btn_evolve", &Dlg_Wing_upgrade::submit);
     counter_ = find("myRes").add<Widget_ResPlusList>(std::vector{kFeather, kRareFeather});
+    costs_ = WingRanks::addCosts(*this, "X ");
     materialCounts_ = materialCounts();
     redraw();
 }
@@ -120,11 +121,9 @@ void Dlg_Wing_upgrade::showNextStep() const {
     find("panel_buttons").setEnabled(true);
     find("btn_evolve").setVisible(standing_.atTop);
     find("btn_strengthen").setVisible(!standing_.atTop);
-    find("cost_1").setVisible(wing->getStrengthNeedGold() > 0);
-    find("cost_2").setVisible(true);
-    WingRanks::showCostSlot(find("cost_1"), -CommonItemID::CI_ID_BindGold, wing->getStrengthNeedGold(), "X ");
-    WingRanks::showCostSlot(find("cost_2"), wing->getStrengthNeedItemID(), wing->getStrengthNeedItemNum(),
-                            "X ");
+    const int64_t gold = wing->getStrengthNeedGold();
+    costs_[0]->setCost(gold > 0 ? -CommonItemID::CI_ID_BindGold : 0, gold);
+    costs_[1]->setCost(wing->getStrengthNeedItemID(), wing->getStrengthNeedItemNum());
 }
 
 void Dlg_Wing_upgrade::submit() {

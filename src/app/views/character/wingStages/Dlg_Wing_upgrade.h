@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/views/character/wing/WingRanks.h"
 #include "app/views/character/wingStages/Div_Wing_upgradeMaxLevel.h"
 #include "app/views/stage/View.h"
 
@@ -29,4 +30,5 @@ private:
     WingSubmitInfo submitInfo_;
     std::array<int64_t, 2> materialCounts_{};
     Ref<Widget_ResPlusList> counter_;
+    WingRanks::Costs costs_;
 };

@@ -1,9 +1,6 @@
 #include "app/views/character/wingStages/WingStage.h"
 
-#include <fmt/core.h>
-
 #include "app/ConstColors.h"
-#include "app/ConstTexts.h"
 #include "app/views/character/wing/WingRanks.h"
 #include "core/MainPlayerModel.h"
 #include "engine/text/Label.h"
@@ -11,17 +8,13 @@
 namespace {
 
 using enum AllTAbility;
+using enum AbilityFormat;
 
-struct Range {
-    const char* key;
-    AllTAbility low, high;
-};
-
-Range attackOf(Job career) {
+AbilityRow attackOf(Job career) {
     switch (career) {
-        case Job::JOB_WIZARD: return {"mc", ABILITY_MC, ABILITY_MAXMC};
-        case Job::JOB_TAOIST: return {"sc", ABILITY_SC, ABILITY_MAXSC};
-        default: return {"dc", ABILITY_DC, ABILITY_MAXDC};
+        case Job::JOB_WIZARD: return {"mc", ABILITY_MC, Range, ABILITY_MAXMC};
+        case Job::JOB_TAOIST: return {"sc", ABILITY_SC, Range, ABILITY_MAXSC};
+        default: return {"dc", ABILITY_DC, Range, ABILITY_MAXDC};
     }
 }
 
@@ -53,22 +46,20 @@ WingStanding WingStanding::of(const std::vector<WingStage>& stages, int level) {
     return {stages.back(), std::nullopt, level == stages.back().StrengthLvMax};
 }
 
-std::vector<WingAttribute> wingAttributes(const ItemInfo& wing, bool ofNextLevel) {
-    const auto value = [&](AllTAbility id) -> int64_t {
-        return ofNextLevel ? wing.getStrengthNextLvAbility(id) : wing.getAbility(id);
+std::vector<AbilityLine> wingAttributes(const ItemInfo& wing, bool ofNextLevel) {
+    const AbilityRow rows[] = {attackOf(MainPlayerModel::getInstance().getCareer()),
+                               {"ac", ABILITY_AC, Range, ABILITY_MAXAC},
+                               {"mac", ABILITY_MAC, Range, ABILITY_MAXMAC},
+                               {"hp", ABILITY_MAXHP}};
+    AbilityValues values;
+    const auto take = [&](AllTAbility id) {
+        values[id] = ofNextLevel ? wing.getStrengthNextLvAbility(id) : wing.getAbility(id);
     };
-    const Range ranges[] = {attackOf(MainPlayerModel::getInstance().getCareer()),
-                            {"ac", ABILITY_AC, ABILITY_MAXAC},
-                            {"mac", ABILITY_MAC, ABILITY_MAXMAC}};
-    std::vector<WingAttribute> attributes;
-    for (const Range& range : ranges) {
-        if (value(range.low) == 0 || value(range.high) == 0) continue;
-        attributes.push_back(
-            {All_AbilityName(range.key), fmt::format("{} ~ {}", value(range.low), value(range.high))});
+    for (const AbilityRow& row : rows) {
+        take(row.id);
+        if (row.format == Range) take(row.maxId);
     }
-    if (const int64_t life = value(ABILITY_MAXHP))
-        attributes.push_back({All_AbilityName("hp"), std::to_string(life)});
-    return attributes;
+    return abilityLines(rows, values, {.separator = ":", .zero = ZeroRule::HideAnyZero});
 }
 
 Ref<ItemInfo> wornWing() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/views/common/items/AbilityRows.h"
 #include "base/Json.h"
 
 class ItemInfo;
@@ -36,13 +37,8 @@ struct WingStanding {
     bool atTop = false;
 };
 
-struct WingAttribute {
-    std::string name;
-    std::string value;
-};
-
-/// The career's attack, both defences and life, without those that lack a value.
-std::vector<WingAttribute> wingAttributes(const ItemInfo& wing, bool ofNextLevel);
+/// The career's attack, both defences and life, without those that lack a value; each title ends in ":".
+std::vector<AbilityLine> wingAttributes(const ItemInfo& wing, bool ofNextLevel);
 
 /// Null when the player wears none.
 Ref<ItemInfo> wornWing();

@@ -76,12 +76,26 @@ int64_t valueOf(const AbilityValues& values, AllTAbility id) {
 }
 
 bool isShown(const AbilityRow& row, const AbilityValues& values, ZeroRule rule) {
-    if (rule == ZeroRule::ShowAll) return true;
-    if (rule == ZeroRule::ShowListed && row.format != Luck) return values.contains(row.id);
-    return valueOf(values, row.id) != 0 || (row.format == Range && valueOf(values, row.maxId) != 0);
+    const bool hasMax = row.format == Range && valueOf(values, row.maxId) != 0;
+    switch (rule) {
+        case ZeroRule::ShowAll: return true;
+        case ZeroRule::ShowListed:
+            if (row.format != Luck) return values.contains(row.id);
+            break;
+        case ZeroRule::HideAnyZero: return valueOf(values, row.id) != 0 && (row.format != Range || hasMax);
+        case ZeroRule::Hide: break;
+    }
+    return valueOf(values, row.id) != 0 || hasMax;
 }
 
-std::string valueText(const AbilityRow& row, const AbilityValues& values, const AbilityWording& wording) {
+bool showsRange(const AbilityRow& row, const AbilityValues& values, const AbilityWording& wording) {
+    if (row.format != Range) return false;
+    if (wording.zero == ZeroRule::ShowListed && !values.contains(row.maxId)) return false;
+    return !wording.loneMinimum || valueOf(values, row.maxId) != 0;
+}
+
+std::string valueText(const AbilityRow& row, const AbilityValues& values, const AbilityWording& wording,
+                      bool asRange) {
     const int64_t value = valueOf(values, row.id);
     const double percent = static_cast<double>(value) / 100;
     switch (row.format) {
@@ -90,7 +104,7 @@ std::string valueText(const AbilityRow& row, const AbilityValues& values, const 
         case Percent: return fmt::format("{}%", value);
         case Luck: return std::to_string(value).substr(value < 0 ? 1 : 0);
         case Range:
-            if (wording.zero == ZeroRule::ShowListed && !values.contains(row.maxId)) break;
+            if (!asRange) break;
             return fmt::format("{}{}{}", value, wording.rangeSeparator, valueOf(values, row.maxId));
         case Plain: break;
     }
@@ -126,28 +140,38 @@ AbilityValues abilityValues(const Abilities& abilities) {
 
 std::vector<AbilityLine> abilityLines(std::span<const AbilityRow> table, const AbilityValues& values,
                                       const AbilityWording& wording) {
+    return abilityLines(table, values, std::nullopt, wording);
+}
+
+std::vector<AbilityLine> abilityLines(std::span<const AbilityRow> table, const AbilityValues& values,
+                                      const std::optional<AbilityValues>& next,
+                                      const AbilityWording& wording) {
     std::vector<AbilityLine> lines;
     for (const AbilityRow& row : table) {
         if (!isShown(row, values, wording.zero)) continue;
+        const bool asRange = showsRange(row, values, wording);
         lines.push_back(
             {.title = fmt::format("{}{}", titleOf(row, valueOf(values, row.id)), wording.separator),
-             .value = valueText(row, values, wording),
-             .id = row.format == Range ? row.maxId : row.id});
+             .value = valueText(row, values, wording, asRange),
+             .id = row.format == Range ? row.maxId : row.id,
+             .next =
+                 next ? fmt::format("{}{}", wording.nextSign, valueText(row, *next, wording, asRange)) : ""});
     }
     if (wording.reversed) std::ranges::reverse(lines);
     return lines;
 }
 
 void showAbilityLines(Node& column, std::span<const AbilityLine> lines, const AbilityLook& look) {
-    const auto addRow = [&](std::string_view title, std::string_view value) {
+    const auto addRow = [&](const AbilityLine& line) {
         const Ref<Node> row = loadLayout(look.rowLayout);
-        row->find<Label>("title").setString(title);
-        row->find<Label>("value").setString(value);
+        row->find<Label>("title").setString(line.title);
+        row->find<Label>("value").setString(line.value);
         if (look.valueColor) row->find<Label>("value").setTextColor(*look.valueColor);
+        if (Label* next = row->tryFind<Label>("next")) next->setString(line.next);
         column.addChild(row);
     };
     column.removeAllChildren();
-    for (const AbilityLine& line : lines) addRow(line.title, line.value);
-    if (lines.empty() && !look.emptyText.empty()) addRow(look.emptyText, "");
+    for (const AbilityLine& line : lines) addRow(line);
+    if (lines.empty() && !look.emptyText.empty()) addRow({.title = std::string(look.emptyText), .id = {}});
     column.arrange();
 }

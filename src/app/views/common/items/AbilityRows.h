@@ -38,6 +38,7 @@ enum class ZeroRule {
     ShowListed,  // a row shows when its ability is listed, even as 0; a range without its maximum shows one
                  // end
     ShowAll,
+    HideAnyZero,  // as `Hide`, but a range shows only when neither end is 0
 };
 
 struct AbilityWording {
@@ -48,6 +49,10 @@ struct AbilityWording {
     bool twoDecimals = false;
     /// Gives the lines from the table's last row to its first.
     bool reversed = false;
+    /// A range whose maximum is 0 shows its minimum alone.
+    bool loneMinimum = false;
+    /// Stands before each value of the next column: "+" for what a level adds.
+    std::string_view nextSign;
 };
 
 using AbilityValues = std::map<AllTAbility, int64_t>;
@@ -61,6 +66,8 @@ struct AbilityLine {
     std::string value;
     /// Of a range, its maximum.
     AllTAbility id;
+    /// The same ability among the next values, in the form of `value`; empty without them.
+    std::string next;
 
     std::string text() const { return title + value; }
 };
@@ -68,13 +75,18 @@ struct AbilityLine {
 /// `abilityLines(baseAbilityRows(), abilityValues(data["CurLvAbility"]), {.reversed = true})`
 std::vector<AbilityLine> abilityLines(std::span<const AbilityRow> table, const AbilityValues& values,
                                       const AbilityWording& wording = {});
+/// As above, beside a next column. Which lines there are, and whether a range shows as one, depends on
+/// `values` alone.
+std::vector<AbilityLine> abilityLines(std::span<const AbilityRow> table, const AbilityValues& values,
+                                      const std::optional<AbilityValues>& next,
+                                      const AbilityWording& wording);
 
 struct AbilityLook {
     /// Without one, the values have the theme's colour.
     std::optional<Color> valueColor;
     /// The single row of an empty list; none when empty.
     std::string_view emptyText;
-    /// A row with the labels "title" and "value".
+    /// A row with the labels "title" and "value", and "next" where the lines have a next column.
     std::string_view rowLayout = "common/items/AbilityRow";
 };
 

@@ -1,5 +1,7 @@
 #include "app/views/common/items/CostLabel.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "app/Format.h"
@@ -20,7 +22,7 @@ CostLabel& CostLabel::in(Node& holder, CostLook look) {
 CostLabel::CostLabel(CostLook look) : look_(look), row_(addLayout("common/items/CostLabel")) {
     setAnchorPoint(look.anchor);
     row_->find("cost_name").setVisible(look.named);
-    row_->setVisible(false);
+    setVisible(false);
 }
 
 void CostLabel::onEnter() {
@@ -35,8 +37,10 @@ void CostLabel::onEnter() {
 void CostLabel::setCost(int itemID, int64_t needed) {
     itemID_ = itemID;
     needed_ = std::max<int64_t>(needed, 0);
-    row_->setVisible(itemID != 0);
-    row_->find<Sprite>("cost_icon").setPicture(itemPictureOf(itemID));
+    setVisible(itemID != 0);
+    auto& icon = row_->find<Sprite>("cost_icon");
+    icon.setPicture(itemPictureOf(itemID));
+    icon.setVisible(!itemNameOf(itemID).empty());
     row_->find<Label>("cost_name").setString(itemNameOf(itemID));
     redraw();
 }
@@ -54,7 +58,11 @@ void CostLabel::recount() {
 void CostLabel::redraw() {
     owned_ = player_getResCount(itemID_);
     auto& amount = row_->find<Label>("cost_amount");
-    amount.setString((look_.showsOwned ? game_convertCount(owned_) + "/" : "") + game_convertCount(needed_));
+    const auto count = [this](int64_t number) {
+        return look_.shortens ? game_convertCount(number) : std::to_string(number);
+    };
+    amount.setString(
+        fmt::format("{}{}{}", look_.sign, look_.showsOwned ? count(owned_) + "/" : "", count(needed_)));
     amount.setTextColor(Theme::getInstance().color(owned_ < needed_ ? "bad" : "text"));
     setContentSize(row_->getContentSize());
 }
