@@ -3,16 +3,20 @@
 #include "app/views/stage/UIRootView.h"
 #include "app/views/stage/Window.h"
 #include "core/MainPlayerModel.h"
+#include "engine/layout/Layout.h"
 #include "tests/harness/Player.h"
 #include "tests/harness/tour/Steps.h"
 
 namespace {
 
-/// The doll as the zodiac's upgrade page holds it.
+/// The doll as the zodiac's upgrade page holds it, in a frame of that page's size.
 class ZodiacChooser : public Window {
     void onOpen() override {
-        add<RoleAttributeView>(RoleInfoPageType::RoleInfoPage_Zodiac, true,
-                               RoleAttributeView::kComposeLayout);
+        addChild(parseLayout(R"(<panel style="shade">
+            <panel style="window" size="472 528"><node name="page" size="440 496"/></panel></panel>)"));
+        doLayout();
+        find("page").add<RoleAttributeView>(RoleInfoPageType::RoleInfoPage_Zodiac, true,
+                                            RoleAttributeView::kComposeLayout);
     }
 };
 

@@ -21,6 +21,7 @@ void WingEquipAttr::onEnter() {
     Node& list = find("list_effects");
     for (const std::string& block : blocks_)
         list.addChild(HTMLLabel::create(block, {list.getContentSize().width, 0}, WordFonts::defaultBigSize));
+    list.arrange();
     find("panel_touch").onTouch(guarded([this](TouchPhase phase, const Touch&) {
         if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) close();
     }));
