@@ -54,8 +54,8 @@ void RoleJingMai::onEnter() {
     addLayout("meridian_body");
     chart_ = find("chart").add<MeridianChart>();
     resPlusList_ = find("myRes").add<Widget_ResPlusList>(std::vector{CommonItemID::CI_ID_GameDiamond});
-    goldCost_ = CostLabel::in(find("count_res1"), {.showsOwned = false});
-    stoneCost_ = CostLabel::in(find("count_res2"), {.showsOwned = false});
+    goldCost_ = CostLabel::in(find("count_res1"), {.showsOwned = false, .sign = "X ", .shortens = false});
+    stoneCost_ = CostLabel::in(find("count_res2"), {.showsOwned = false, .sign = "X ", .shortens = false});
     bindClick("skill_btn", &RoleJingMai::openDialog_skillInfo);
     Node& open =
         bindClick("btn_open_auto", guarded([this] {

@@ -45,8 +45,8 @@ Progress HPMPStrengthView::getHelperInfo() {
 void HPMPStrengthView::onEnter() {
     StrengthTab::onEnter();
     resPlusList_ = find("myRes").add<Widget_ResPlusList>(std::vector{CommonItemID::CI_ID_QIANGZHEZHIXUE});
-    goldCost_ = CostLabel::in(find("cost_1"), {.showsOwned = false});
-    materialCost_ = CostLabel::in(find("cost_2"), {.showsOwned = false});
+    goldCost_ = CostLabel::in(find("cost_1"), {.showsOwned = false, .sign = "X "});
+    materialCost_ = CostLabel::in(find("cost_2"), {.showsOwned = false, .sign = "X ", .shortens = false});
 }
 
 std::vector<AbilityLine> HPMPStrengthView::valuesOf(const Json& state, const std::string& prefix) const {
