@@ -6,6 +6,7 @@
 
 #include <cctype>
 
+#include "base/Bytes.h"
 #include "base/Error.h"
 
 namespace sandbox {
@@ -13,14 +14,6 @@ namespace {
 
 constexpr size_t kDesBlock = 8;
 constexpr int kHashRounds = 20000;
-
-const unsigned char* bytesOf(std::string_view text) {
-    return reinterpret_cast<const unsigned char*>(text.data());
-}
-
-unsigned char* bufferOf(std::string& text) {
-    return reinterpret_cast<unsigned char*>(text.data());
-}
 
 int lengthOf(std::string_view text) {
     return static_cast<int>(text.size());

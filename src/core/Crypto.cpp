@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "base/Bytes.h"
 #include "base/Error.h"
 
 namespace Crypto {
@@ -14,14 +15,6 @@ namespace {
 constexpr size_t kDesKeyBytes = 8;
 constexpr size_t kNonceBytes = 12;
 constexpr size_t kTagBytes = 16;
-
-const unsigned char* bytesOf(std::string_view text) {
-    return reinterpret_cast<const unsigned char*>(text.data());
-}
-
-unsigned char* bufferOf(std::string& text) {
-    return reinterpret_cast<unsigned char*>(text.data());
-}
 
 std::string fitted(std::string_view key, size_t length) {
     std::string bytes(key);
