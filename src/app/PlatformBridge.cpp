@@ -66,12 +66,8 @@ std::optional<std::string> postSystemCmd(std::string_view operation, const Json&
     return askAndroid(operation, data);
 }
 
-void postMsgToPlat_pay(const Json& order) {
-    postMsgToPlat("pay", "pay", order);
-}
-
-void postMsgToPlat_payResult(const Json& result) {
-    postMsgToPlat("user", "onAction_payResult", result);
+void PlatformMessage::operator()(const Json& data) const {
+    postMsgToPlat(type, func, data);
 }
 
 void postMsgToPlat_user_login(int loginType) {
@@ -84,18 +80,6 @@ void postMsgToPlat_user_logout() {
 
 void postMsgToPlat_user_switch() {
     postMsgToPlat("user", "onAction_switch", "");
-}
-
-void postMsgToPlat_user_verify(std::string_view loginReply) {
-    postMsgToPlat("user", "onAction_verify", loginReply);
-}
-
-void postMsgToPlat_user_setGameUserInfo(const Json& character) {
-    postMsgToPlat("user", "onAction_setGameUserInfo", character);
-}
-
-void postMsgToPlat_user_setServerInfo(const Json& server) {
-    postMsgToPlat("user", "onAction_setServerInfo", server);
 }
 
 void postMsgToPlat_copyToClipBoard(std::string_view text) {
@@ -132,26 +116,6 @@ Handle regist_recvMsgCb(Owner& owner, std::string_view type, std::string_view fu
     return owner.own(registration);
 }
 
-Handle regist_recvMsgCb_lowMemory(Owner& owner, PlatformHandler handler) {
-    return regist_recvMsgCb(owner, "sys", "cb_lowMemory", std::move(handler));
-}
-
-Handle regist_recvMsgCb_pay(Owner& owner, PlatformHandler handler) {
-    return regist_recvMsgCb(owner, "pay", "cb_pay", std::move(handler));
-}
-
-Handle regist_recvMsgCb_user_login(Owner& owner, PlatformHandler handler) {
-    return regist_recvMsgCb(owner, "user", "cb_login", std::move(handler));
-}
-
-Handle regist_recvMsgCb_user_logout(Owner& owner, PlatformHandler handler) {
-    return regist_recvMsgCb(owner, "user", "cb_logout", std::move(handler));
-}
-
-Handle regist_recvMsgCb_user_switch(Owner& owner, PlatformHandler handler) {
-    return regist_recvMsgCb(owner, "user", "cb_switch", std::move(handler));
-}
-
-Handle regist_recvMsgCb_user_verify(Owner& owner, PlatformHandler handler) {
-    return regist_recvMsgCb(owner, "user", "cb_verify", std::move(handler));
+Handle PlatformCallback::operator()(Owner& owner, PlatformHandler handler) const {
+    return regist_recvMsgCb(owner, type, func, std::move(handler));
 }

@@ -20,14 +20,23 @@ std::optional<std::string> postLoggerToPlatSync(const Json& info);
 /// On iOS it is sent without waiting.
 std::optional<std::string> postSystemCmd(std::string_view operation, const Json& data);
 
-void postMsgToPlat_pay(const Json& order);
-void postMsgToPlat_payResult(const Json& result);
+/// Sends its data under one type and operation: `postMsgToPlat_pay(order)`.
+struct PlatformMessage {
+    void operator()(const Json& data) const;
+    std::string_view type;
+    std::string_view func;
+};
+
+inline constexpr PlatformMessage postMsgToPlat_pay{"pay", "pay"};
+inline constexpr PlatformMessage postMsgToPlat_payResult{"user", "onAction_payResult"};
+/// The data is the login reply's text, as it came.
+inline constexpr PlatformMessage postMsgToPlat_user_verify{"user", "onAction_verify"};
+inline constexpr PlatformMessage postMsgToPlat_user_setGameUserInfo{"user", "onAction_setGameUserInfo"};
+inline constexpr PlatformMessage postMsgToPlat_user_setServerInfo{"user", "onAction_setServerInfo"};
+
 void postMsgToPlat_user_login(int loginType = 1);
 void postMsgToPlat_user_logout();
 void postMsgToPlat_user_switch();
-void postMsgToPlat_user_verify(std::string_view loginReply);
-void postMsgToPlat_user_setGameUserInfo(const Json& character);
-void postMsgToPlat_user_setServerInfo(const Json& server);
 void postMsgToPlat_copyToClipBoard(std::string_view text);
 
 /// Takes the `data` of a message from the shell.
@@ -41,9 +50,17 @@ void recvMsgFromPlat(std::string_view text);
 /// Makes `handler` the one for that message until `owner` ends; an empty one only removes the former. With an
 /// empty `func` it takes the messages of that type that name none, in place of all the type's handlers.
 Handle regist_recvMsgCb(Owner& owner, std::string_view type, std::string_view func, PlatformHandler handler);
-Handle regist_recvMsgCb_lowMemory(Owner& owner, PlatformHandler handler);
-Handle regist_recvMsgCb_pay(Owner& owner, PlatformHandler handler);
-Handle regist_recvMsgCb_user_login(Owner& owner, PlatformHandler handler);
-Handle regist_recvMsgCb_user_logout(Owner& owner, PlatformHandler handler);
-Handle regist_recvMsgCb_user_switch(Owner& owner, PlatformHandler handler);
-Handle regist_recvMsgCb_user_verify(Owner& owner, PlatformHandler handler);
+
+/// `regist_recvMsgCb` for one type and operation: `regist_recvMsgCb_pay(owner, handler)`.
+struct PlatformCallback {
+    Handle operator()(Owner& owner, PlatformHandler handler) const;
+    std::string_view type;
+    std::string_view func;
+};
+
+inline constexpr PlatformCallback regist_recvMsgCb_lowMemory{"sys", "cb_lowMemory"};
+inline constexpr PlatformCallback regist_recvMsgCb_pay{"pay", "cb_pay"};
+inline constexpr PlatformCallback regist_recvMsgCb_user_login{"user", "cb_login"};
+inline constexpr PlatformCallback regist_recvMsgCb_user_logout{"user", "cb_logout"};
+inline constexpr PlatformCallback regist_recvMsgCb_user_switch{"user", "cb_switch"};
+inline constexpr PlatformCallback regist_recvMsgCb_user_verify{"user", "cb_verify"};
