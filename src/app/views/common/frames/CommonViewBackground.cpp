@@ -37,6 +37,30 @@ CommonViewBackground::CommonViewBackground(const FrameConfig& config, std::strin
     if (isShowGameRes_) find("panel_gameMoneyRes").add<Widget_GameMoneyPlusList>();
 }
 
+void CommonViewBackground::onEnter() {
+    View::onEnter();
+    if (!isShowGameRes_) return;
+    // A dialog lies on the window that opened it, and shows the same purse: the window's bar would peep out.
+    const Node* path = this;
+    for (Node* above = getParent(); above; path = above, above = above->getParent()) {
+        for (const Ref<Node>& child : above->getChildren()) {
+            const auto* frame = dynamic_cast<const CommonViewBackground*>(child.get());
+            if (child.get() == path || !frame || !frame->isShowGameRes_) continue;
+            Node& bar = frame->find("panel_gameMoneyRes");
+            if (!bar.isVisible()) return;
+            bar.setVisible(false);
+            coveredMoneyBar_ = bar;
+            return;
+        }
+    }
+}
+
+void CommonViewBackground::onExit() {
+    if (const Ref<Node> bar = coveredMoneyBar_.lock()) bar->setVisible(true);
+    coveredMoneyBar_ = {};
+    View::onExit();
+}
+
 Button& CommonViewBackground::closeButton() const {
     return find<Button>("title_bar/btn_close");
 }

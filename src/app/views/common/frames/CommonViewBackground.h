@@ -57,11 +57,15 @@ public:
 
 protected:
     CommonViewBackground(const FrameConfig& config, std::string_view layout);
+    void onEnter() override;
+    void onExit() override;
 
 private:
     void showHelp();
 
     Ref<Node> content_;
+    /// The money bar of the frame beneath this one, hidden while this one shows the same purse.
+    Weak<Node> coveredMoneyBar_;
     HelpText helperInfo_;
     bool isShowGameRes_;
 };

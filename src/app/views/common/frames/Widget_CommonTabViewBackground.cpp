@@ -30,6 +30,7 @@ void Widget_CommonTabViewBackground::reloadTabInfo(std::vector<TabInfo> tabs) {
 }
 
 void Widget_CommonTabViewBackground::onEnter() {
+    CommonViewBackground::onEnter();
     if (std::exchange(canReloadData_, false)) {
         for (const TabInfo& info : tabInfos_) addTab(info);
     }
@@ -51,6 +52,7 @@ void Widget_CommonTabViewBackground::onExit() {
         }
     }
     for (const auto& [guide, name] : guideTag_close_) View_Guide::unregisterGuideWidget(guide, name);
+    CommonViewBackground::onExit();
 }
 
 void Widget_CommonTabViewBackground::addTab(const TabInfo& info) {
