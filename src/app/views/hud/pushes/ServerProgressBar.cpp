@@ -51,7 +51,7 @@ void ServerProgressBar::hide() {
 void ServerProgressBar::showDrinksLeft(const Json& info) {
     const auto flag = info["DoDrinkFlag"].as<DoDrinkFlag>();
     if (!commonLoadingBar_ || !info.isTable() || flag == DoDrinkFlag::Unchanged) return;
+    commonLoadingBar_->find("panel_drinks").setVisible(flag == DoDrinkFlag::Counted);
     Label& drinks = commonLoadingBar_->find<Label>("lab_drinks");
-    drinks.setVisible(flag == DoDrinkFlag::Counted);
     drinks.setString(fmt::format("今日还能喝：{}坛", info["LeftDrinkTimes"].asInt()));
 }
