@@ -13,8 +13,8 @@
 #include "app/views/common/boxes/NavigationDialog.h"
 #include "app/views/common/boxes/RuleInfoView.h"
 #include "app/views/common/frames/TabButton.h"
-#include "app/views/common/items/PrizeCell.h"
 #include "app/views/common/frames/Widget_CommonTabViewBackground.h"
+#include "app/views/common/items/PrizeCell.h"
 #include "app/views/stage/UIRootView.h"
 #include "app/views/stage/Window.h"
 #include "core/MainPlayerModel.h"
@@ -62,7 +62,8 @@ Ref<Node> tablePage(const Row& heading, const std::vector<Row>& rows, int highli
                                   line(heading, "caption"));
     for (size_t i = 0; i < rows.size(); ++i) {
         xml += fmt::format(R"(<panel picture="{}" size="100% 40">{}</panel>)",
-                           std::cmp_equal(i, highlighted) ? "panel/row-selected" : "panel/row", line(rows[i], ""));
+                           std::cmp_equal(i, highlighted) ? "panel/row-selected" : "panel/row",
+                           line(rows[i], ""));
     }
     xml += fmt::format(R"(<node size="100% 44">{}</node></node>)", line(footer, "muted"));
     const auto page = make<View>();
@@ -78,7 +79,8 @@ TextCell rank(int place) {
 std::vector<Row> ranking(std::vector<Row> others, size_t place, Row own) {
     others.insert(others.begin() + static_cast<std::ptrdiff_t>(std::min(place - 1, others.size())),
                   std::move(own));
-    for (size_t i = 0; i < others.size(); ++i) others[i].insert(others[i].begin(), rank(static_cast<int>(i) + 1));
+    for (size_t i = 0; i < others.size(); ++i)
+        others[i].insert(others[i].begin(), rank(static_cast<int>(i) + 1));
     return others;
 }
 
@@ -131,7 +133,6 @@ TOUR_CALL(navigation) {
         make<NavigationDialog>(NavigationInfo{with["title"].asText(), with["info"].asText()}));
 }
 
-
 /// A consignment window in the frame's style (1 a window, 2 a dialog): the tabs over a page, a menu, a
 /// drop-down list of each style and the goods of the player's bag.
 TOUR_CALL(plainFrame) {
@@ -173,7 +174,8 @@ TOUR_CALL(plainFrame) {
         if (!item) continue;
         auto& cell = content.add<PrizeCell>(Prize{item->getItemID(), item->getPileCount()},
                                             PrizeLook{.side = 72, .named = true});
-        cell.setPosition({236 + static_cast<float>(96 * (shown % 5)), 196 - static_cast<float>(104 * (shown / 5))});
+        cell.setPosition(
+            {236 + static_cast<float>(96 * (shown % 5)), 196 - static_cast<float>(104 * (shown / 5))});
         ++shown;
     }
     UIRootView::addGeneralView(make<Framed>(frame));
@@ -197,7 +199,8 @@ TOUR_CALL(tabbedFrame) {
         const Row heading{{"活动"}, {"开放时间"}, {"等级"}, {"状态"}};
         const TextCell open{"进行中", "good"}, later{"未开始"}, over{"已结束", "muted"};
         const Row reminder{{"现在是 12:00"}, {"活动开始前十分钟会有提醒"}};
-        pages = {{"日常活动", heading,
+        pages = {{"日常活动",
+                  heading,
                   {{{"魔王试炼"}, {"全天"}, {"30级"}, open},
                    {{"除魔任务"}, {"全天"}, {"20级"}, open},
                    {{"守卫粮仓"}, {"11:00-11:30"}, {"40级"}, over},
@@ -205,61 +208,84 @@ TOUR_CALL(tabbedFrame) {
                    {{"畅饮女儿红"}, {"20:00-20:30"}, {"30级"}, later},
                    {{"练功房"}, {"全天"}, {"25级"}, open},
                    {{"镖车护送"}, {"14:00-16:00"}, {"35级"}, later},
-                   {{"答题夺宝"}, {"21:00-21:15"}, {"35级"}, later}}, -1, reminder},
-                 {"限时活动", heading,
+                   {{"答题夺宝"}, {"21:00-21:15"}, {"35级"}, later}},
+                  -1,
+                  reminder},
+                 {"限时活动",
+                  heading,
                   {{{"怪物攻城"}, {"12:00-12:30"}, {"50级"}, open},
                    {{"地下夺宝"}, {"15:00-15:40"}, {"55级"}, later},
-                   {{"烟花盛会"}, {"20:30-21:00"}, {"30级"}, later}}, -1, reminder},
-                 {"跨服活动", heading,
+                   {{"烟花盛会"}, {"20:30-21:00"}, {"30级"}, later}},
+                  -1,
+                  reminder},
+                 {"跨服活动",
+                  heading,
                   {{{"跨服争霸"}, {"周六 20:00"}, {"70级"}, later},
-                   {{"跨服矿洞"}, {"每日 14:00"}, {"65级"}, later}}, -1, reminder},
-                 {"行会活动", heading,
+                   {{"跨服矿洞"}, {"每日 14:00"}, {"65级"}, later}},
+                  -1,
+                  reminder},
+                 {"行会活动",
+                  heading,
                   {{{"行会篝火"}, {"19:30-20:00"}, {"行会成员"}, later},
-                   {{"封魔禁地"}, {"周三 21:00"}, {"行会成员"}, later}}, -1, reminder}};
+                   {{"封魔禁地"}, {"周三 21:00"}, {"行会成员"}, later}},
+                  -1,
+                  reminder}};
     } else {
-        pages = {{"战力榜", ranked,
-                  ranking({{{"青衫旧梦"}, {"听雪楼"}, {"58620"}},
-                           {{"北岭孤鸿"}, {"赤焰盟"}, {"51377"}},
-                           {{"一剑霜寒"}, {"听雪楼"}, {"47902"}},
-                           {{"半盏流年"}, {"无"}, {"41285"}},
-                           {{"月下听箫"}, {"赤焰盟"}, {"38840"}},
-                           {{"墨染青山"}, {"云外阁"}, {"35116"}},
-                           {{"踏雪寻梅"}, {"云外阁"}, {"30254"}},
-                           {{"长风破浪"}, {"无"}, {"28731"}}},
-                          7, {{name, "good"}, {guild}, {std::to_string(hero.getCombatScore())}}),
-                  6, {{"我的排名：7"}, {"排行每小时刷新一次"}}},
-                 {"等级榜", {{"名次"}, {"玩家"}, {"职业"}, {"等级"}},
-                  ranking({{{"北岭孤鸿"}, {"战士"}, {"89"}},
-                           {{"青衫旧梦"}, {"道士"}, {"87"}},
-                           {{"柳如烟"}, {"法师"}, {"84"}},
-                           {{"一剑霜寒"}, {"战士"}, {"82"}},
-                           {{"半盏流年"}, {"法师"}, {"79"}},
-                           {{"月下听箫"}, {"道士"}, {"77"}},
-                           {{"墨染青山"}, {"战士"}, {"74"}},
-                           {{"长风破浪"}, {"法师"}, {"71"}}},
-                          8, {{name, "good"}, {PlayerCareer(hero.getCareer())}, {std::to_string(hero.getLevel())}}),
-                  7, {{"我的排名：8"}, {"排行每小时刷新一次"}}},
-                 {"财富榜", {{"名次"}, {"玩家"}, {"行会"}, {"元宝"}},
-                  ranking({{{"半盏流年"}, {"无"}, {"86万"}},
-                           {{"青衫旧梦"}, {"听雪楼"}, {"72万"}},
-                           {{"踏雪寻梅"}, {"云外阁"}, {"55万"}},
-                           {{"北岭孤鸿"}, {"赤焰盟"}, {"41万"}}},
-                          5, {{name, "good"}, {guild}, {"8.8万"}}),
-                  4, {{"我的排名：5"}, {"排行每小时刷新一次"}}},
-                 {"行会榜", {{"名次"}, {"行会"}, {"会长"}, {"成员"}},
-                  ranking({{{"听雪楼"}, {"青衫旧梦"}, {"48/50"}},
-                           {{"赤焰盟"}, {"北岭孤鸿"}, {"45/50"}},
-                           {{"云外阁"}, {"墨染青山"}, {"39/50"}},
-                           {{"天机阁"}, {"柳如烟"}, {"31/40"}},
-                           {{"落雁山庄"}, {"长风破浪"}, {"22/40"}}},
-                          6, {{"卧龙岗"}, {"一剑霜寒"}, {"18/40"}}),
-                  -1, {{"尚未加入行会"}, {"排行每小时刷新一次"}}}};
+        pages = {
+            {"战力榜",
+             ranked,
+             ranking({{{"青衫旧梦"}, {"听雪楼"}, {"58620"}},
+                      {{"北岭孤鸿"}, {"赤焰盟"}, {"51377"}},
+                      {{"一剑霜寒"}, {"听雪楼"}, {"47902"}},
+                      {{"半盏流年"}, {"无"}, {"41285"}},
+                      {{"月下听箫"}, {"赤焰盟"}, {"38840"}},
+                      {{"墨染青山"}, {"云外阁"}, {"35116"}},
+                      {{"踏雪寻梅"}, {"云外阁"}, {"30254"}},
+                      {{"长风破浪"}, {"无"}, {"28731"}}},
+                     7, {{name, "good"}, {guild}, {std::to_string(hero.getCombatScore())}}),
+             6,
+             {{"我的排名：7"}, {"排行每小时刷新一次"}}},
+            {"等级榜",
+             {{"名次"}, {"玩家"}, {"职业"}, {"等级"}},
+             ranking({{{"北岭孤鸿"}, {"战士"}, {"89"}},
+                      {{"青衫旧梦"}, {"道士"}, {"87"}},
+                      {{"柳如烟"}, {"法师"}, {"84"}},
+                      {{"一剑霜寒"}, {"战士"}, {"82"}},
+                      {{"半盏流年"}, {"法师"}, {"79"}},
+                      {{"月下听箫"}, {"道士"}, {"77"}},
+                      {{"墨染青山"}, {"战士"}, {"74"}},
+                      {{"长风破浪"}, {"法师"}, {"71"}}},
+                     8,
+                     {{name, "good"}, {PlayerCareer(hero.getCareer())}, {std::to_string(hero.getLevel())}}),
+             7,
+             {{"我的排名：8"}, {"排行每小时刷新一次"}}},
+            {"财富榜",
+             {{"名次"}, {"玩家"}, {"行会"}, {"元宝"}},
+             ranking({{{"半盏流年"}, {"无"}, {"86万"}},
+                      {{"青衫旧梦"}, {"听雪楼"}, {"72万"}},
+                      {{"踏雪寻梅"}, {"云外阁"}, {"55万"}},
+                      {{"北岭孤鸿"}, {"赤焰盟"}, {"41万"}}},
+                     5, {{name, "good"}, {guild}, {"8.8万"}}),
+             4,
+             {{"我的排名：5"}, {"排行每小时刷新一次"}}},
+            {"行会榜",
+             {{"名次"}, {"行会"}, {"会长"}, {"成员"}},
+             ranking({{{"听雪楼"}, {"青衫旧梦"}, {"48/50"}},
+                      {{"赤焰盟"}, {"北岭孤鸿"}, {"45/50"}},
+                      {{"云外阁"}, {"墨染青山"}, {"39/50"}},
+                      {{"天机阁"}, {"柳如烟"}, {"31/40"}},
+                      {{"落雁山庄"}, {"长风破浪"}, {"22/40"}}},
+                     6, {{"卧龙岗"}, {"一剑霜寒"}, {"18/40"}}),
+             -1,
+             {{"尚未加入行会"}, {"排行每小时刷新一次"}}}};
     }
     const auto frame = make<Widget_CommonTabViewBackground>(true, false, Size{864, 509});
     std::vector<TabInfo> tabs;
     for (Page& page : pages) {
-        tabs.push_back({.title = page.title,
-                        .createHandler = unowned([page] { return tablePage(page.heading, page.rows, page.highlighted, page.footer); })});
+        tabs.push_back({.title = page.title, .createHandler = unowned([page] {
+                                                 return tablePage(page.heading, page.rows, page.highlighted,
+                                                                  page.footer);
+                                             })});
     }
     frame->setTitle(with == 3 ? "frame/title-calendar" : "frame/title-ranking");
     frame->setSwitchTabStyle(with.asInt());
