@@ -13,6 +13,7 @@ SkillButton::SkillButton() {
 
 void SkillButton::createButtonIcon(int magicID) {
     setSkillIconTexture(find<Sprite>("icon"), magicID, true);
+    find("empty").setVisible(magicID == 0);
 }
 
 void SkillButton::SkillStatus(bool isOn) {
