@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/models/Model_ModuleSwitch.h"
 #include "app/views/common/DropDownListView.h"
 #include "app/views/common/boxes/LessResDialog.h"
@@ -128,3 +130,16 @@ TEST_F(Boxes, ADropDownCallsBackOnlyForAChoiceAndClosesOnATouchElsewhere) {
 }
 
 }  // namespace
+
+TEST_F(Boxes, ADialogOverAWindowShowsTheOneMoneyBar) {
+    const auto bars = [] {
+        return std::ranges::count_if(
+            Driver::shownBelow(*UIRootView::getInstance()),
+            [](const Ref<Node>& node) { return node->getName() == "lab_count_Gold"; });
+    };
+    goTo("strength/drop-stone");
+    EXPECT_EQ(bars(), 1);
+    tap("btn_close");
+    EXPECT_FALSE(isShown("myRes"));
+    EXPECT_EQ(bars(), 1);
+}
