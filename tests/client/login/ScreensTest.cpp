@@ -112,6 +112,24 @@ TEST_F(LoginScreens, CreationRefusesSeparatorsAndEntersOnlyWithTheNameThatWasSen
     EXPECT_EQ(lastSent("CM_SELECTCHR")["SelectCharInfo"], "甲");
 }
 
+TEST_F(LoginScreens, ATapWhileTheServerCreatesAsksForNothingMoreAndARefusalAllowsTheNext) {
+    goTo("login/create-wizard");
+    type("TextField_Name", "甲 乙");
+    tap("Button_EnterGame");
+    EXPECT_TRUE(showsText("不能含有空格"));
+    tapText("确  定");
+
+    type("TextField_Name", "甲");
+    servers().holdReplies();
+    tap("Button_EnterGame");
+    tap("Button_EnterGame");
+    EXPECT_EQ(sent("CM_DB_CREATECHR").size(), 2u);
+    servers().holdReplies(false);
+    ASSERT_TRUE(playIntoWorld(*this));
+    EXPECT_EQ(lastSent("CM_SELECTCHR")["SelectCharInfo"], "甲");
+    EXPECT_FALSE(showsText("该角色名已被使用"));
+}
+
 TEST_F(LoginScreens, LoadingNeverMovesBackAndClosesAfterItsDelay) {
     const auto request = LM_ShowLoading::create();
     request->setIsFake(true);

@@ -49,6 +49,8 @@ void CreateRoleView::onEnter() {
         .setVisible(!roleInfoStr_.empty());
     bindClick("Button_EnterGame", &CreateRoleView::onEnterGameButtonClicked);
     bindClick("Button_RandomName", &CreateRoleView::onRandomNameButtonClicked);
+    // The server answers a creation with the new list or, refusing it, with a box.
+    onNet(NetMsgID::SM_OPENWINDOW, guarded([this] { isCreating_ = false; }));
     for (const Job job : kJobs)
         bindClick(numbered("panel_job", job), guarded([this, job] { choose(job, role_.sex); }));
     for (const Sex sex : kSexes)
@@ -83,6 +85,8 @@ void CreateRoleView::onEnterGameButtonClicked() {
     // These two part the fields and the records of the character list.
     if (name.find_first_of("/#") != std::string::npos) return refuse("角色名含有非法字符");
     if (name.empty()) return refuse("角色名不能为空");
+    // A second tap on a slow link would only be refused, as the first one took the name.
+    if (std::exchange(isCreating_, true)) return;
 
     sentNames_.push_back(name);
     const auto request = CM_CreateChar::create();
@@ -91,6 +95,7 @@ void CreateRoleView::onEnterGameButtonClicked() {
 }
 
 void CreateRoleView::onRoleInfo(const std::string& roleInfoStr) {
+    isCreating_ = false;
     const CharacterList before(roleInfoStr_);
     const CharacterList now(roleInfoStr);
     for (const std::string& name : sentNames_) {

@@ -23,6 +23,7 @@ private:
 
     std::string roleInfoStr_;
     RoleInfo role_;
-    /// More than one request may be under way, and the name box may have changed since.
+    /// A list may answer an earlier request, and the name box may have changed since.
     std::vector<std::string> sentNames_;
+    bool isCreating_ = false;
 };
