@@ -58,6 +58,60 @@ TEST_F(ThemeFiles, AnSvgCoversItsBoxInItsOwnColours) {
     EXPECT_EQ(rasterize(canvas).pixels, Bitmap(20, 20, Color::Blue).pixels);
 }
 
+TEST_F(ThemeFiles, ACoveringSvgShowsWhatLiesInItsBoxTheRightWayRound) {
+    // Wider than the box, then taller: only the middle shows, its left half red and its right half blue.
+    Disk::writeAtomically(folder_.path() + "/wide.svg",
+                          R"(<svg width="30" height="10"><rect x="10" width="5" height="10" fill="#f00"/>)"
+                          R"(<rect x="15" width="5" height="10" fill="#00f"/></svg>)");
+    Disk::writeAtomically(folder_.path() + "/tall.svg",
+                          R"(<svg viewBox="0 0 10 30"><rect y="10" width="5" height="10" fill="#f00"/>)"
+                          R"(<rect x="5" y="10" width="5" height="10" fill="#00f"/></svg>)");
+    const auto theme = themeWith(R"({"wide": {"size": "16 16", "svg": "wide.svg"},
+        "tall": {"size": "16 16", "svg": "tall.svg"},
+        "turned": {"size": "16 16", "svg": "wide.svg", "mirror": true}})");
+    for (const auto& [name, left] :
+         {std::pair{"wide", Color::Red}, {"tall", Color::Red}, {"turned", Color::Blue}}) {
+        Canvas canvas(Canvas::Output::Pixels);
+        canvas.begin({20, 20});
+        canvas.picture(*theme->findPicture(name), {{}, {20, 20}});
+        const Bitmap frame = rasterize(canvas);
+        EXPECT_EQ(frame.at(1, 1), left) << name;
+        EXPECT_EQ(frame.at(18, 18), left == Color::Red ? Color::Blue : Color::Red) << name;
+    }
+}
+
+TEST(SvgDrawing, APartIsThatPartOfTheWholeDrawing) {
+    const std::string document =
+        R"(<svg width="300" height="200" viewBox="0 0 150 100"><rect x="10" y="10" width="100" height="70" )"
+        R"(fill="#f00"/><circle cx="90" cy="50" r="40" fill="#00f" opacity="0.5"/></svg>)";
+    ASSERT_EQ(Bitmap::svgSize(document), Size(300, 200));
+    const Bitmap whole = Bitmap::fromSvg(document, 600, 0);
+    // Large enough to be drawn in bands.
+    const Bitmap part = Bitmap::fromSvgPart(document, 2, 100, 50, 400, 300);
+    ASSERT_EQ(part.width, 400);
+    ASSERT_EQ(part.height, 300);
+    int worst = 0;
+    for (int y = 0; y < part.height; ++y) {
+        for (int x = 0; x < part.width; ++x) {
+            const Color a = part.at(x, y), b = whole.at(x + 100, y + 50);
+            worst = std::max(
+                {worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+        }
+    }
+    EXPECT_LE(worst, 8);
+}
+
+TEST(SvgDrawing, OnlyPlainNumbersGiveASize) {
+    EXPECT_EQ(Bitmap::svgSize(R"(<svg viewBox="0,0 24 12"/>)"), Size(24, 12));
+    EXPECT_EQ(Bitmap::svgSize(R"(<svg width="48px" height="24" viewBox="0 0 24 12"/>)"), Size(48, 24));
+    for (const char* document :
+         {R"(<svg><rect width="5" height="5"/></svg>)", R"(<svg width="5mm" height="5"/>)",
+          R"(<svg width="40" height="10" viewBox="0 0 10 10"/>)", "<svg", ""}) {
+        EXPECT_EQ(Bitmap::svgSize(document), std::nullopt) << document;
+        EXPECT_TRUE(Bitmap::fromSvgPart(document, 1, 0, 0, 4, 4).empty()) << document;
+    }
+}
+
 TEST_F(ThemeFiles, APictureFileWinsButKeepsTheSliceMargins) {
     const auto theme = themeWith(R"({"art.png": {"size": "8 8", "slice": 2, "fill": "#ff0000"}})");
     ASSERT_TRUE(Bitmap(20, 10, Color::Blue).savePng(folder_.path() + "/art.png"));

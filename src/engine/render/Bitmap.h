@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,12 @@ struct Bitmap {
     /// Draws an SVG document, as large as fits into that size; a side of 0 is free. Empty when it does not
     /// decode.
     static Bitmap fromSvg(std::string_view document, int columns, int rows);
+    /// The size in pixels that an SVG document gives itself; none when it gives none in plain numbers.
+    static std::optional<Size> svgSize(std::string_view document);
+    /// `columns` x `rows` pixels, from `left`, `top`, of an SVG document drawn `scale` times its own size.
+    /// The rest is not drawn. Empty when the document does not decode or gives no size.
+    static Bitmap fromSvgPart(std::string_view document, float scale, int left, int top, int columns,
+                              int rows);
     bool savePng(const std::string& path) const;
 
     bool empty() const { return pixels.empty(); }

@@ -135,32 +135,84 @@ private:
         }
     }
 
-    Bitmap drawFigure() const {
+    /// The pixels of the figure that the layer shows, and where the first of them lies. A tint runs over the
+    /// rows of the whole figure.
+    struct Drawn {
+        Bitmap bitmap;
+        int left = 0;
+        int top = 0;
+        int wholeTop = 0;
+        int wholeHeight = 0;
+        /// Whether it lies within the box's bounds.
+        bool inBox = false;
+    };
+
+    /// Where a drawing of that length begins, when its middle is at `middle`.
+    static int startOf(float middle, int length) {
+        return static_cast<int>(std::lround(middle - length / 2.f));
+    }
+
+    Drawn drawFigure() const {
         const Recipe::Figure& figure = layer_.figure;
         const std::string document =
             figure.file.empty() ? figure.document : Disk::read(figure.file).value_or("");
         const int width = std::max(1, static_cast<int>(std::lround(2 * half_.x * figure.scale)));
         const int height = std::max(1, static_cast<int>(std::lround(2 * half_.y * figure.scale)));
-        Bitmap bitmap = Bitmap::fromSvg(document, width, figure.covers ? 0 : height);
-        if (figure.covers && bitmap.height < height) bitmap = Bitmap::fromSvg(document, 0, height);
-        if (bitmap.empty()) throw Error("cannot draw " + figure.file + figure.document);
-        return bitmap;
+        const Vec2 middle = center_ + Vec2{figure.offset.x, -figure.offset.y} * scale_;
+        Drawn drawn;
+        if (const std::optional<Size> own = figure.covers ? Bitmap::svgSize(document) : std::nullopt) {
+            drawn = drawCovering(document, *own, width, height, middle);
+        } else {
+            drawn.bitmap = Bitmap::fromSvg(document, width, figure.covers ? 0 : height);
+            if (figure.covers && drawn.bitmap.height < height)
+                drawn.bitmap = Bitmap::fromSvg(document, 0, height);
+            drawn.left = startOf(middle.x, drawn.bitmap.width);
+            drawn.top = drawn.wholeTop = startOf(middle.y, drawn.bitmap.height);
+            drawn.wholeHeight = drawn.bitmap.height;
+        }
+        if (drawn.bitmap.empty()) throw Error("cannot draw " + figure.file + figure.document);
+        return drawn;
+    }
+
+    /// Draws only what the box shows of a figure that covers `width` x `height`: a backdrop is much wider
+    /// than a narrow screen.
+    Drawn drawCovering(const std::string& document, Size own, int width, int height, Vec2 middle) const {
+        float scale = static_cast<float>(width) / own.width;
+        if (std::ceil(own.height * scale) < static_cast<float>(height))
+            scale = static_cast<float>(height) / own.height;
+        const int fullWidth = static_cast<int>(std::ceil(own.width * scale));
+        const int fullHeight = static_cast<int>(std::ceil(own.height * scale));
+        const int left = startOf(middle.x, fullWidth);
+        const int top = startOf(middle.y, fullHeight);
+        const int shownLeft = std::max(left, static_cast<int>(box_.left));
+        const int shownTop = std::max(top, static_cast<int>(box_.top));
+        const int shownRight = std::min(left + fullWidth, static_cast<int>(box_.right));
+        const int shownBottom = std::min(top + fullHeight, static_cast<int>(box_.bottom));
+        const int fromLeft = layer_.figure.mirrored ? left + fullWidth - shownRight : shownLeft - left;
+        return {Bitmap::fromSvgPart(document, scale, fromLeft, shownTop - top, shownRight - shownLeft,
+                                    shownBottom - shownTop),
+                shownLeft,
+                shownTop,
+                top,
+                fullHeight,
+                true};
     }
 
     void paintFigure() {
         const Recipe::Figure& figure = layer_.figure;
-        const Bitmap bitmap = drawFigure();
-        const int left =
-            static_cast<int>(std::lround(center_.x + figure.offset.x * scale_ - bitmap.width / 2.f));
-        const int top =
-            static_cast<int>(std::lround(center_.y - figure.offset.y * scale_ - bitmap.height / 2.f));
+        const Drawn drawn = drawFigure();
+        const Bitmap& bitmap = drawn.bitmap;
+        // Within the bounds of a box, only the corners of other shapes than a plain rectangle need cutting.
+        const bool cut =
+            figure.covers && (!drawn.inBox || layer_.frame.shape != Shape::Rect || layer_.frame.radius > 0);
         const auto stamp = [&](int shift, auto colorOf) {
             for (int y = 0; y < bitmap.height; ++y) {
                 for (int x = 0; x < bitmap.width; ++x) {
                     const Color pixel = bitmap.at(figure.mirrored ? bitmap.width - 1 - x : x, y);
-                    const Vec2 at{left + x + 0.5f, top + y + 0.5f};
-                    if (pixel.a == 0 || (figure.covers && distance(at) > 0)) continue;
-                    blend(left + x + shift / 2, top + y + shift, colorOf(pixel, (y + 0.5f) / bitmap.height),
+                    const Vec2 at{drawn.left + x + 0.5f, drawn.top + y + 0.5f};
+                    if (pixel.a == 0 || (cut && distance(at) > 0)) continue;
+                    blend(drawn.left + x + shift / 2, drawn.top + y + shift,
+                          colorOf(pixel, (drawn.top - drawn.wholeTop + y + 0.5f) / drawn.wholeHeight),
                           pixel.a / 255.f);
                 }
             }
