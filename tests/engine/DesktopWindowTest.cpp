@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "base/Runtime.h"
+#include "engine/render/Rasterizer.h"
+#include "engine/theme/Theme.h"
 #include "engine/widgets/EditBox.h"
+#include "engine/window/Presenter.h"
 #include "engine/window/ScreenFit.h"
 
 namespace {
@@ -44,6 +47,42 @@ TEST(DesktopWindowLoop, BringsClicksTextAndPasteToTheFittedScene) {
 
     EXPECT_EQ(box.getText(), "云中客");
     EXPECT_TRUE(SDL_IsTextInputActive());
+}
+
+TEST(Presenting, ShowsPicturesFromAnyRowOfAPageAsItFills) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", true);
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 64, 64, 0);
+    {
+        Runtime runtime;
+        Presenter presenter(window);
+        Canvas canvas(Canvas::Output::Pixels);
+        const Picture& button = *Theme::getInstance().picture("button/primary");
+        // The second frame's picture lies below the rows that the first frame's texture held, and both
+        // textures are shorter than the page.
+        for (const int filler : {0, 12}) {
+            for (int row = 0; row < filler; ++row) canvas.atlas().add(Bitmap(600, 100, Color::Green));
+            canvas.begin({64, 64});
+            canvas.picture(button, {{8, 8}, {48 - filler, 48}});
+            presenter.present(canvas);
+
+            const Bitmap expected = rasterize(canvas);
+            const SDL_Surface* shown = SDL_GetWindowSurface(window);
+            for (const auto& [x, y] : {std::pair{20, 20}, {32, 40}, {16, 50}}) {
+                Color pixel;
+                SDL_GetRGB(static_cast<const uint32_t*>(shown->pixels)[y * shown->pitch / 4 + x],
+                           shown->format, &pixel.r, &pixel.g, &pixel.b);
+                const Color wanted = expected.at(x, y);
+                EXPECT_LE(std::max({std::abs(pixel.r - wanted.r), std::abs(pixel.g - wanted.g),
+                                    std::abs(pixel.b - wanted.b)}),
+                          8)
+                    << filler << " at " << x << " " << y;
+            }
+        }
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace

@@ -57,8 +57,18 @@ void Atlas::addPage(int width, int height) {
     page.shelves.push_back({{0, kWhiteSide}, width});
     page.changed = {0, kWhiteSide};
     if (!paints_) return;
-    page.bitmap = Bitmap(width, height);
+    // Its rows are cleared as pictures reach them: a new page stays mostly unused for long, and the memory
+    // that is only reserved costs nothing.
+    page.bitmap.pixels.reserve(static_cast<size_t>(width) * height);
+    page.bitmap.width = width;
+    reach(page, kWhiteSide);
     for (int y = 0; y < kWhiteSide; ++y) std::fill_n(&page.bitmap.at(0, y), kWhiteSide, Color::White);
+}
+
+void Atlas::reach(Page& page, int bottom) {
+    if (bottom <= page.bitmap.height) return;
+    page.bitmap.pixels.resize(static_cast<size_t>(page.width) * bottom, Color::Clear);
+    page.bitmap.height = bottom;
 }
 
 Atlas::Place Atlas::allocate(int width, int height) {
@@ -90,6 +100,7 @@ Region Atlas::reserve(int width, int height) {
 Region Atlas::add(const Bitmap& bitmap) {
     const Place place = allocate(bitmap.width, bitmap.height);
     Page& page = pages_[place.page];
+    reach(page, place.y + bitmap.height + kGutter);
     for (int y = -kGutter; y < bitmap.height + kGutter; ++y) {
         const Color* from = &bitmap.pixels[size_t(std::clamp(y, 0, bitmap.height - 1)) * bitmap.width];
         Color* to = &page.bitmap.at(place.x, place.y + y);

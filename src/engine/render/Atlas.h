@@ -23,7 +23,8 @@ public:
 
         int width = 0;
         int height = 0;
-        Bitmap bitmap;  // empty in an atlas that does not paint
+        /// As wide as the page, and as tall as its pictures reach. Empty in an atlas that does not paint.
+        Bitmap bitmap;
         /// What was painted since a display last took the page.
         Band changed;
         /// A white spot: plain fills are drawn from whichever page is in use.
@@ -61,6 +62,8 @@ private:
     };
     Place allocate(int width, int height);
     void addPage(int width, int height);
+    /// Makes the page's bitmap reach down to that row.
+    static void reach(Page& page, int bottom);
     Region regionOf(Place place, int width, int height) const;
 
     bool paints_;

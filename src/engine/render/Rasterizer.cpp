@@ -27,9 +27,11 @@ int64_t leastWeight(Point from, Point to) {
     return to.y < from.y || (to.y == from.y && to.x > from.x) ? 0 : 1;
 }
 
-Color sample(const Bitmap& texture, float u, float v) {
-    const float x = std::clamp(u * texture.width - 0.5f, 0.f, texture.width - 1.f);
-    const float y = std::clamp(v * texture.height - 0.5f, 0.f, texture.height - 1.f);
+/// The page's bitmap may end above its last row, which nothing has reached.
+Color sample(const Atlas::Page& page, float u, float v) {
+    const Bitmap& texture = page.bitmap;
+    const float x = std::clamp(u * page.width - 0.5f, 0.f, texture.width - 1.f);
+    const float y = std::clamp(v * page.height - 0.5f, 0.f, texture.height - 1.f);
     const int left = static_cast<int>(x);
     const int top = static_cast<int>(y);
     const int right = std::min(left + 1, texture.width - 1);
@@ -38,7 +40,7 @@ Color sample(const Bitmap& texture, float u, float v) {
                mix(texture.at(left, bottom), texture.at(right, bottom), x - left), y - top);
 }
 
-void drawTriangle(Bitmap& target, const Bitmap& texture, Vertex a, Vertex b, Vertex c) {
+void drawTriangle(Bitmap& target, const Atlas::Page& page, Vertex a, Vertex b, Vertex c) {
     if (area(fixed(a), fixed(b), fixed(c)) < 0) std::swap(b, c);
     const Point pa = fixed(a), pb = fixed(b), pc = fixed(c);
     const auto whole = static_cast<float>(area(pa, pb, pc));
@@ -56,7 +58,7 @@ void drawTriangle(Bitmap& target, const Bitmap& texture, Vertex a, Vertex b, Ver
             const int64_t wa = area(pb, pc, center), wb = area(pc, pa, center), wc = area(pa, pb, center);
             if (wa < leastA || wb < leastB || wc < leastC) continue;
             const float fb = wb / whole, fc = wc / whole;
-            const Color texel = sample(texture, a.u + (b.u - a.u) * fb + (c.u - a.u) * fc,
+            const Color texel = sample(page, a.u + (b.u - a.u) * fb + (c.u - a.u) * fc,
                                        a.v + (b.v - a.v) * fb + (c.v - a.v) * fc);
             if (texel.a == 0) continue;
             const Color tint =
@@ -75,11 +77,11 @@ Bitmap rasterize(const Canvas& canvas) {
     const Size size = canvas.pixelSize();
     Bitmap target(static_cast<int>(size.width), static_cast<int>(size.height), Color::Black);
     for (const Mesh::Batch& batch : canvas.mesh().batches()) {
-        const Bitmap& texture = canvas.atlas().pages()[batch.page].bitmap;
+        const Atlas::Page& page = canvas.atlas().pages()[batch.page];
         const std::span<const Vertex> vertices = canvas.mesh().vertices(batch);
         for (size_t i = 0; i < vertices.size(); i += Mesh::kQuadVertices) {
-            drawTriangle(target, texture, vertices[i], vertices[i + 1], vertices[i + 2]);
-            drawTriangle(target, texture, vertices[i], vertices[i + 2], vertices[i + 3]);
+            drawTriangle(target, page, vertices[i], vertices[i + 1], vertices[i + 2]);
+            drawTriangle(target, page, vertices[i], vertices[i + 2], vertices[i + 3]);
         }
     }
     return target;

@@ -8,10 +8,11 @@
 namespace {
 
 constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
+constexpr int kLeastTextureRows = 256;
 
-SDL_Texture* createTexture(SDL_Renderer* renderer, const Atlas::Page& page) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                             page.width, page.height);
+SDL_Texture* createTexture(SDL_Renderer* renderer, int width, int height) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;
@@ -36,7 +37,7 @@ Presenter::Pixels Presenter::outputSize() const {
 }
 
 void Presenter::dropTextures() {
-    for (SDL_Texture* texture : textures_) SDL_DestroyTexture(texture);
+    for (const PageTexture& shown : textures_) SDL_DestroyTexture(shown.texture);
     textures_.clear();
 }
 
@@ -45,11 +46,20 @@ void Presenter::upload(Canvas& canvas) {
     if (std::exchange(generation_, atlas.generation()) != atlas.generation()) dropTextures();
     for (size_t index = 0; index < atlas.pages().size(); ++index) {
         Atlas::Page& page = atlas.pages()[index];
-        if (index == textures_.size()) textures_.push_back(createTexture(renderer_, page));
+        if (index == textures_.size()) textures_.emplace_back();
+        PageTexture& shown = textures_[index];
+        const int reached = page.bitmap.height;
+        if (shown.rows < reached) {
+            // Doubled as it grows, so that each row is sent again only a few times.
+            const int rows = std::min(page.height, std::max(kLeastTextureRows, 2 * reached));
+            if (shown.texture) SDL_DestroyTexture(shown.texture);
+            shown = {createTexture(renderer_, page.width, rows), rows};
+            page.changed = {0, reached};
+        }
         const Atlas::Page::Band rows = std::exchange(page.changed, {});
         if (rows.top == rows.bottom) continue;
         const SDL_Rect area{0, rows.top, page.width, rows.bottom - rows.top};
-        SDL_UpdateTexture(textures_[index], &area, &page.bitmap.at(0, rows.top), page.width * sizeof(Color));
+        SDL_UpdateTexture(shown.texture, &area, &page.bitmap.at(0, rows.top), page.width * sizeof(Color));
     }
 }
 
@@ -66,9 +76,20 @@ void Presenter::present(Canvas& canvas) {
     for (const Mesh::Batch& batch : mesh.batches()) {
         const std::span<const Vertex> vertices = mesh.vertices(batch);
         const Vertex& first = vertices.front();
-        SDL_RenderGeometryRaw(renderer_, textures_[batch.page], &first.x, sizeof(Vertex),
-                              reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.u,
-                              sizeof(Vertex), static_cast<int>(vertices.size()), indices_.data(),
+        const PageTexture& shown = textures_[batch.page];
+        const float stretch = static_cast<float>(canvas.atlas().pages()[batch.page].height) / shown.rows;
+        const float* coordinates = &first.u;
+        int stride = sizeof(Vertex);
+        if (stretch != 1) {
+            coordinates_.clear();
+            for (const Vertex& vertex : vertices)
+                coordinates_.insert(coordinates_.end(), {vertex.u, vertex.v * stretch});
+            coordinates = coordinates_.data();
+            stride = 2 * sizeof(float);
+        }
+        SDL_RenderGeometryRaw(renderer_, shown.texture, &first.x, sizeof(Vertex),
+                              reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), coordinates,
+                              stride, static_cast<int>(vertices.size()), indices_.data(),
                               static_cast<int>(batch.quadCount * kQuadIndices.size()), sizeof(int));
     }
     SDL_RenderPresent(renderer_);

@@ -30,8 +30,17 @@ private:
     void upload(Canvas& canvas);
     void dropTextures();
 
+    /// A page's texture holds only the rows that its pictures reach, rounded up: the rest of a page is empty
+    /// for long, and a texture of a whole page costs as much to make as to fill.
+    struct PageTexture {
+        SDL_Texture* texture = nullptr;
+        int rows = 0;
+    };
+
     SDL_Renderer* renderer_;
-    std::vector<SDL_Texture*> textures_;
+    std::vector<PageTexture> textures_;
     uint32_t generation_ = 0;
     std::vector<int> indices_;
+    /// Texture coordinates for a texture that is shorter than its page.
+    std::vector<float> coordinates_;
 };
