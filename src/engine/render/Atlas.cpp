@@ -67,8 +67,11 @@ void Atlas::addPage(int width, int height) {
 
 void Atlas::reach(Page& page, int bottom) {
     if (bottom <= page.bitmap.height) return;
-    page.bitmap.pixels.resize(static_cast<size_t>(page.width) * bottom, Color::Clear);
-    page.bitmap.height = bottom;
+    // Copied from a clear row, which goes at the speed of memory: filling with a structure stores it pixel by
+    // pixel.
+    const std::vector<Color> clear(static_cast<size_t>(page.width), Color::Clear);
+    for (; page.bitmap.height < bottom; ++page.bitmap.height)
+        page.bitmap.pixels.insert(page.bitmap.pixels.end(), clear.begin(), clear.end());
 }
 
 Atlas::Place Atlas::allocate(int width, int height) {
@@ -100,15 +103,25 @@ Region Atlas::reserve(int width, int height) {
 Region Atlas::add(const Bitmap& bitmap) {
     const Place place = allocate(bitmap.width, bitmap.height);
     Page& page = pages_[place.page];
-    reach(page, place.y + bitmap.height + kGutter);
+    const Page::Band rows{place.y - kGutter, place.y + bitmap.height + kGutter};
+    // A picture with a page to itself fills whole rows, which are appended with nothing cleared first.
+    const bool fillsRows = rows.top == page.bitmap.height && bitmap.width + 2 * kGutter == page.width;
+    if (!fillsRows) reach(page, rows.bottom);
+    std::vector<Color>& pixels = page.bitmap.pixels;
     for (int y = -kGutter; y < bitmap.height + kGutter; ++y) {
         const Color* from = &bitmap.pixels[size_t(std::clamp(y, 0, bitmap.height - 1)) * bitmap.width];
+        if (fillsRows) {
+            pixels.push_back(from[0]);
+            pixels.insert(pixels.end(), from, from + bitmap.width);
+            pixels.push_back(from[bitmap.width - 1]);
+            continue;
+        }
         Color* to = &page.bitmap.at(place.x, place.y + y);
         std::copy_n(from, bitmap.width, to);
         to[-kGutter] = from[0];
         to[bitmap.width] = from[bitmap.width - 1];
     }
-    const Page::Band rows{place.y - kGutter, place.y + bitmap.height + kGutter};
+    if (fillsRows) page.bitmap.height = rows.bottom;
     const bool first = page.changed.top == page.changed.bottom;
     page.changed = {first ? rows.top : std::min(page.changed.top, rows.top),
                     std::max(page.changed.bottom, rows.bottom)};
