@@ -50,8 +50,10 @@ void Presenter::upload(Canvas& canvas) {
         PageTexture& shown = textures_[index];
         const int reached = page.bitmap.height;
         if (shown.rows < reached) {
-            // Doubled as it grows, so that each row is sent again only a few times.
-            const int rows = std::min(page.height, std::max(kLeastTextureRows, 2 * reached));
+            // A page that outgrows its first texture is likely to fill: the next one is whole, so that no
+            // row is sent more than twice and few large blocks are freed.
+            const int rows =
+                shown.texture ? page.height : std::min(page.height, std::max(kLeastTextureRows, 2 * reached));
             if (shown.texture) SDL_DestroyTexture(shown.texture);
             shown = {createTexture(renderer_, page.width, rows), rows};
             page.changed = {0, reached};
