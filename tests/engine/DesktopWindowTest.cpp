@@ -59,8 +59,8 @@ TEST(Presenting, ShowsPicturesFromAnyRowOfAPageAsItFills) {
         Presenter presenter(window);
         Canvas canvas(Canvas::Output::Pixels);
         const Picture& button = *Theme::getInstance().picture("button/primary");
-        // The second frame's picture lies below the rows that the first frame's texture held, and both
-        // textures are shorter than the page.
+        // The first frame's texture is shorter than the page, and the second frame's picture lies below the
+        // rows that it held.
         for (const int filler : {0, 12}) {
             for (int row = 0; row < filler; ++row) canvas.atlas().add(Bitmap(600, 100, Color::Green));
             canvas.begin({64, 64});
