@@ -3,6 +3,7 @@
 #include "app/Features.h"
 #include "app/views/forging/equip/View_Equip.h"
 #include "app/views/forging/equip/Widget_Equip_Bless.h"
+#include "app/views/forging/equip/Widget_Equip_ShenBing.h"
 #include "app/views/forging/equip/Widget_Equip_Strength.h"
 #include "app/views/forging/equip/Widget_Equip_shengxing.h"
 #include "app/views/stage/UIRootView.h"
@@ -38,6 +39,8 @@ void installEquip(Features& features) {
 
     features.addView<Widget_Equip_Bless>("Widget_Equip_Bless");
     features.addProgress("Widget_Equip_Bless.getBlessLoadingData", &Widget_Equip_Bless::getBlessLoadingData);
+
+    features.addView<Widget_Equip_ShenBing>("Widget_Equip_ShenBing");
 
     features.addView<Widget_Equip_shengxing>("Widget_Equip_shengxing");
     features.addTest("Widget_Equip_shengxing.hasNewPoint", &Widget_Equip_shengxing::hasNewPoint);
