@@ -4,6 +4,7 @@
 #include "sandbox/game/Equipment.h"
 #include "sandbox/game/Forging.h"
 #include "sandbox/game/Purchases.h"
+#include "sandbox/game/Refining.h"
 #include "sandbox/game/Session.h"
 #include "sandbox/world/Skills.h"
 #include "sandbox/world/Tasks.h"
@@ -27,6 +28,7 @@ void addHandlers(Session& session) {
     session.add<BagRequests>();
     session.add<Purchases>();
     session.add<Forging>();
+    session.add<Refining>();
     session.add<Travel>();
     session.add<Units>();
     session.add<Skills>();

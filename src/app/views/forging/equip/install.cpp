@@ -5,6 +5,7 @@
 #include "app/views/forging/equip/Widget_Equip_Bless.h"
 #include "app/views/forging/equip/Widget_Equip_ShenBing.h"
 #include "app/views/forging/equip/Widget_Equip_Strength.h"
+#include "app/views/forging/equip/Widget_Equip_Xilian.h"
 #include "app/views/forging/equip/Widget_Equip_shengxing.h"
 #include "app/views/stage/UIRootView.h"
 #include "protocol/PanelID.h"
@@ -41,6 +42,7 @@ void installEquip(Features& features) {
     features.addProgress("Widget_Equip_Bless.getBlessLoadingData", &Widget_Equip_Bless::getBlessLoadingData);
 
     features.addView<Widget_Equip_ShenBing>("Widget_Equip_ShenBing");
+    features.addView<Widget_Equip_Xilian>("Widget_Equip_Xilian");
 
     features.addView<Widget_Equip_shengxing>("Widget_Equip_shengxing");
     features.addTest("Widget_Equip_shengxing.hasNewPoint", &Widget_Equip_shengxing::hasNewPoint);
