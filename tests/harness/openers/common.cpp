@@ -1,0 +1,121 @@
+#include <fmt/core.h>
+
+#include "app/views/common/frames/ServerTabFrame.h"
+#include "app/views/common/frames/TabPage.h"
+#include "app/views/common/frames/Widget_CommonTabViewBackground.h"
+#include "app/views/stage/UIRootView.h"
+#include "app/views/stage/Window.h"
+#include "engine/layout/Layout.h"
+#include "engine/text/Label.h"
+#include "tests/harness/tour/Steps.h"
+
+namespace {
+
+/// A window around whatever frame it is given.
+class Host : public Window {
+public:
+    explicit Host(Ref<Node> frame) : frame_(std::move(frame)) {}
+
+private:
+    void onOpen() override { addChild(frame_); }
+    Ref<Node> frame_;
+};
+
+// Tabbed frames
+
+/// A page of notes under a heading, which counts the times that it was shown.
+class NotesPage : public View, public TabPage {
+public:
+    NotesPage(std::string heading, std::vector<std::string> lines)
+        : heading_(std::move(heading)), lines_(std::move(lines)) {}
+
+    void setViewFocus(bool focused) override {
+        if (focused) find<Label>("lab_shown").setString(fmt::format("本次打开第{}次查看", ++shown_));
+    }
+
+private:
+    void onEnter() override {
+        View::onEnter();
+        if (getChildrenCount() > 0) return;
+        std::string xml =
+            fmt::format(R"(<panel style="inset" size="100% 100%" column="12" padding="24" align="top">)"
+                        R"(<text text="{}" style="heading"/>)",
+                        heading_);
+        for (const std::string& line : lines_) xml += fmt::format(R"(<text text="{}" width="560"/>)", line);
+        xml += R"(<text name="lab_shown" style="muted"/></panel>)";
+        addChild(parseLayout(xml));
+    }
+
+    std::string heading_;
+    std::vector<std::string> lines_;
+    int shown_ = 0;
+};
+
+struct Notes {
+    int id;
+    const char* title;
+    std::vector<std::string> lines;
+};
+
+const std::vector<Notes>& welfareNotes() {
+    static const std::vector<Notes> notes{
+        {2,
+         "每日签到",
+         {"每日登录即可签到一次，累计签到可领取额外奖励。", "本月已签到12天，再签到3天可领取坐骑碎片。"}},
+        {10, "每日活跃", {"完成日常任务获得活跃度，活跃度达到20、50、100可开启宝箱。", "今日活跃度：45/100"}},
+        {3, "在线奖励", {"今日在线满10分钟、30分钟、60分钟可领取奖励。", "今日已在线：00:42:16"}},
+        {6, "礼包兑换", {"在此输入礼包码，兑换专属奖励。", "礼包码可在官方论坛活动中获得。"}},
+        {4, "离线经验", {"离线期间角色会继续修炼，上线后可领取离线经验。", "可领取离线经验：186万"}},
+    };
+    return notes;
+}
+
+}  // namespace
+
+/// A reward hall whose tabs come as a server would list them. `with` holds the tab to open first.
+TOUR_CALL(serverTabs) {
+    const auto frame = make<ServerTabFrame>(ServerTabOptions{.scrollsToChoice = true});
+    frame->setTitle("frame/title-welfare");
+    frame->setPageMaker(unowned([](int id) -> Ref<Node> {
+        for (const Notes& notes : welfareNotes()) {
+            if (notes.id == id) return make<NotesPage>(notes.title, notes.lines);
+        }
+        return nullptr;
+    }));
+    frame->setRequestedTab(with.asInt(-1));
+    UIRootView::addGeneralView(make<Host>(frame));
+    std::vector<ServerTab> tabs;
+    for (const Notes& notes : welfareNotes()) tabs.push_back({notes.id, notes.title});
+    tabs.push_back({12, "实名认证"});  // listed, without a page of its own
+    frame->setTabs(tabs);
+    frame->setRedPoint(10, true);
+    frame->setRedPoint(3, true);
+}
+
+/// A guild window that offers the tabs that `with` lists, in that order.
+TOUR_CALL(offeredTabs) {
+    const auto frame = make<Widget_CommonTabViewBackground>(true, false, Size{864, 509});
+    frame->setTitle("frame/title-guild");
+    std::vector<TabInfo> tabs;
+    const std::vector<Notes> pages{
+        {0,
+         "行会列表",
+         {"听雪楼  会长：青衫旧梦  成员48/50", "赤焰盟  会长：北岭孤鸿  成员45/50",
+          "云外阁  会长：墨染青山  成员39/50"}},
+        {1, "成 员", {"青衫旧梦  会长  在线", "柳如烟  副会长  2小时前", "一剑霜寒  精英  在线"}},
+        {2, "申 请", {"踏雪寻梅 申请加入行会", "半盏流年 申请加入行会"}},
+        {3, "仓 库", {"行会仓库中共有36件装备，贡献值可兑换。"}},
+        {4, "活 动", {"行会首领：每日20:00开启", "行会押镖：每日14:00至16:00", "行会农场：全天开放"}},
+    };
+    for (const Notes& page : pages) {
+        tabs.push_back({.id = page.id, .title = page.title, .createHandler = unowned([page]() -> Ref<Node> {
+                                                                return make<NotesPage>(page.title,
+                                                                                       page.lines);
+                                                            })});
+    }
+    frame->reloadTabInfo(tabs);
+    std::vector<int> offered;
+    for (const Json& id : with) offered.push_back(id.asInt());
+    frame->showTabs(offered);
+    UIRootView::addGeneralView(make<Host>(frame));
+}
