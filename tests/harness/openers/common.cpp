@@ -1,12 +1,16 @@
 #include <fmt/core.h>
 
+#include "app/views/common/Placing.h"
 #include "app/views/common/frames/ServerTabFrame.h"
 #include "app/views/common/frames/TabPage.h"
 #include "app/views/common/frames/Widget_CommonTabViewBackground.h"
+#include "app/views/common/items/ClaimRow.h"
 #include "app/views/stage/UIRootView.h"
 #include "app/views/stage/Window.h"
+#include "core/Requests.h"
 #include "engine/layout/Layout.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/ListView.h"
 #include "tests/harness/tour/Steps.h"
 
 namespace {
@@ -118,4 +122,71 @@ TOUR_CALL(offeredTabs) {
     for (const Json& id : with) offered.push_back(id.asInt());
     frame->showTabs(offered);
     UIRootView::addGeneralView(make<Host>(frame));
+}
+
+// Reward rows
+
+namespace {
+
+/// A recharge ladder: its steps come back unclaimed first, then claimed, and a claim turns its row once the
+/// "server" has answered.
+class LadderWindow : public Window {
+    void onOpen() override {
+        addChild(parseLayout(R"(
+            <panel style="shade"><include file="common/DialogFrame" size="660 560" lab_title.text="累计充值">
+              <button name="btn_close" style="close" right="6" top="5"/>
+              <text name="lab_total" left="36" top="60" style="caption"/>
+              <list name="list_rows" size="620 440" left="20" bottom="20" gap="6"/>
+            </include></panel>)"));
+        find("btn_close").onClick(Sound::Close, guarded(&LadderWindow::close));
+        find<Label>("lab_total").setString(fmt::format("活动期间已累计充值{}元", kRecharged));
+        steps_ = Json::parse(R"([
+            {"idx": 1, "checkValue": 6, "award": [{"id": 142, "num": 60}, {"id": 406, "num": 5}]},
+            {"idx": 2, "checkValue": 30, "award": [{"id": 142, "num": 300}, {"id": 501, "num": 2}]},
+            {"idx": 3, "checkValue": 98, "award": [{"id": 195, "num": 1}, {"id": 406, "num": 20}, {"id": 141, "num": 500000}]},
+            {"idx": 4, "checkValue": 198, "award": [{"id": 8902, "num": 1}, {"id": 142, "num": 1000}]},
+            {"idx": 5, "checkValue": 328, "award": [{"id": 26501, "num": 1}, {"id": 501, "num": 5}]},
+            {"idx": 6, "checkValue": 648, "award": [{"id": 26401, "num": 1}]}])");
+        flags_ = Json::parse(R"([{"idx": 1, "btnflag": 3}, {"idx": 2, "btnflag": 2}, {"idx": 3, "btnflag": 2},
+                                 {"idx": 4, "btnflag": 1}, {"idx": 5, "btnflag": 1}])");
+        showRows();
+    }
+
+    void showRows() {
+        auto& list = find<ListView>("list_rows");
+        list.removeAllItems();
+        for (const ClaimRow::Rung& rung : ClaimRow::ladder(steps_, flags_)) {
+            const int idx = rung.step["idx"].asInt();
+            ClaimRow& row = list.pushBackItem(make<ClaimRow>());
+            row.setName(fmt::format("row_{}", idx));
+            row.find<Label>("lab_desc")
+                .setString(fmt::format("累计充值{}元", rung.step["checkValue"].asInt()));
+            row.setProgress(kRecharged, rung.step["checkValue"].asInt64());
+            row.setPrizes(Prize::listFrom(rung.step["award"]));
+            row.setLook(rung.flag == 1   ? ClaimLook::Go
+                        : rung.flag == 2 ? ClaimLook::Claim
+                                         : ClaimLook::Claimed);
+            row.onGo(unowned([] { showTip("前往充值"); }));
+            row.onClaim(guarded([this, idx] { after(0.3, guarded([this, idx] { claimed(idx); })); }));
+        }
+    }
+
+    /// As the server's next change would say.
+    void claimed(int idx) {
+        for (Json flag : flags_) {
+            if (flag["idx"] == idx) flag.set("btnflag", 3);
+        }
+        showTip("领取成功");
+        showRows();
+    }
+
+    static constexpr int kRecharged = 120;
+    Json steps_;
+    Json flags_;
+};
+
+}  // namespace
+
+TOUR_CALL(claimLadder) {
+    UIRootView::addGeneralView(make<LadderWindow>());
 }
