@@ -5,6 +5,7 @@
 #include "app/views/common/frames/TabPage.h"
 #include "app/views/common/frames/Widget_CommonTabViewBackground.h"
 #include "app/views/common/items/ClaimRow.h"
+#include "app/views/common/items/PrizeStrip.h"
 #include "app/views/stage/UIRootView.h"
 #include "app/views/stage/Window.h"
 #include "core/Requests.h"
@@ -189,4 +190,36 @@ class LadderWindow : public Window {
 
 TOUR_CALL(claimLadder) {
     UIRootView::addGeneralView(make<LadderWindow>());
+}
+
+// Prize strips
+
+namespace {
+
+/// A boss's drops, more than the strip can show, over a pack whose few prizes fit.
+class DropsWindow : public Window {
+    void onOpen() override {
+        addChild(parseLayout(R"(
+            <panel style="shade"><include file="common/DialogFrame" size="600 330" lab_title.text="赤炎魔君">
+              <button name="btn_close" style="close" right="6" top="5"/>
+              <node column="10" top="56" left="24" right="24" align="left">
+                <text text="可能掉落" style="heading"/>
+                <node name="drops" size="552 88"/>
+                <text text="首杀奖励" style="heading"/>
+                <node name="pack" size="552 88"/>
+              </node>
+            </include></panel>)"));
+        find("btn_close").onClick(Sound::Close, guarded(&DropsWindow::close));
+        const Prize drops[] = {{26501},    {26401},       {8902},   {195, 2}, {501, 3}, {406, 20},
+                               {142, 200}, {141, 500000}, {503, 2}, {501, 1}, {720, 2}, {750}};
+        find("drops").add<PrizeStrip>().setPrizes(drops);
+        const Prize pack[] = {{142, 500}, {406, 10}, {195}};
+        find("pack").add<PrizeStrip>(PrizeStripOptions{.margin = 0}).setPrizes(pack);
+    }
+};
+
+}  // namespace
+
+TOUR_CALL(prizeStrips) {
+    UIRootView::addGeneralView(make<DropsWindow>());
 }
