@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "app/views/common/CountdownLabel.h"
 #include "app/views/common/Placing.h"
 #include "app/views/common/frames/ServerTabFrame.h"
 #include "app/views/common/frames/TabPage.h"
@@ -222,4 +223,38 @@ class DropsWindow : public Window {
 
 TOUR_CALL(prizeStrips) {
     UIRootView::addGeneralView(make<DropsWindow>());
+}
+
+// Countdowns
+
+namespace {
+
+/// The clocks of a day's offers, each counting in its own way.
+class ClocksWindow : public Window {
+    void onOpen() override {
+        addChild(parseLayout(R"(
+            <panel style="shade"><include file="common/DialogFrame" size="520 250" lab_title.text="限时活动">
+              <button name="btn_close" style="close" right="6" top="5"/>
+              <node column="16" top="64" left="36" align="left">
+                <node row="8"><text text="今日您已在线：" style="caption"/><text name="lab_online" style="value"/></node>
+                <node row="8"><text text="开服狂欢" style="caption"/><text name="lab_feast" style="value"/></node>
+                <node row="8"><text text="限时礼包" style="caption"/><text name="lab_pack" style="value"/></node>
+                <node row="8"><text text="每日特惠" style="caption"/><text name="lab_daily" style="value"/></node>
+              </node>
+            </include></panel>)"));
+        find("btn_close").onClick(Sound::Close, guarded(&ClocksWindow::close));
+        CountdownLabel::countUp(find<Label>("lab_online"), 4498, 4500);
+        CountdownLabel::start(find<Label>("lab_feast"), 2 * 86400 + 3 * 3600 + 125,
+                              {Time_sencondToDDHHMM, "剩余", "结束"}, {}, CountdownForm::ByMinute);
+        CountdownLabel::start(find<Label>("lab_pack"), 90, {Time_sencondToDDHHMMSS, "剩余时间："}, {},
+                              CountdownForm::EveryFrame);
+        CountdownLabel::start(find<Label>("lab_daily"), 3 * 3600 + 1, {Time_sencondToDDHHMM, "剩余", "结束"},
+                              {}, CountdownForm::StepAtOnce);
+    }
+};
+
+}  // namespace
+
+TOUR_CALL(countdowns) {
+    UIRootView::addGeneralView(make<ClocksWindow>());
 }
