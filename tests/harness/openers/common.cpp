@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "app/views/common/CountdownLabel.h"
+#include "app/views/common/HoldRepeat.h"
 #include "app/views/common/Placing.h"
 #include "app/views/common/frames/ServerTabFrame.h"
 #include "app/views/common/frames/TabPage.h"
@@ -257,4 +258,69 @@ class ClocksWindow : public Window {
 
 TOUR_CALL(countdowns) {
     UIRootView::addGeneralView(make<ClocksWindow>());
+}
+
+// Held buttons
+
+namespace {
+
+/// A pet fed by a tap, or again and again while the button is held; and a soul piece raised a level a step.
+class FeedingWindow : public Window {
+    void onOpen() override {
+        addChild(parseLayout(R"(
+            <panel style="shade"><include file="common/DialogFrame" size="520 290" lab_title.text="灵宠喂养">
+              <button name="btn_close" style="close" right="6" top="5"/>
+              <node column="14" top="64" left="36" align="left">
+                <node row="8"><text text="踏云麒麟" style="heading"/><text name="lab_level" style="value"/></node>
+                <node row="8"><text text="灵果剩余：" style="caption"/><text name="lab_food" style="value"/></node>
+                <text name="lab_fed" style="muted" text="轻点喂养一个，按住连续喂养"/>
+              </node>
+              <node row="24" bottom="28" left="36">
+                <button name="btn_feed" style="primary" text="喂 养"/>
+                <button name="btn_raise" style="plain" text="升 级"/>
+              </node>
+            </include></panel>)"));
+        find("btn_close").onClick(Sound::Close, guarded(&FeedingWindow::close));
+        HoldRepeat::attach(find("btn_feed"), HoldTiming::ramping(), guarded(&FeedingWindow::feed));
+        HoldRepeat::attach(find("btn_raise"), HoldTiming::steady(), guarded(&FeedingWindow::raise));
+        showState();
+    }
+
+    bool feed(int64_t amount, int /*steps*/) {
+        if (food_ < 1) {
+            showTip("灵果不足");
+            return false;
+        }
+        const int64_t eaten = std::min(amount, food_);
+        food_ -= eaten;
+        fed_ += eaten;
+        find<Label>("lab_fed").setString(fmt::format("已喂养{}个", fed_));
+        showState();
+        return true;
+    }
+
+    bool raise(int64_t /*amount*/, int steps) {
+        if (level_ >= 10) {
+            if (steps == 0) showTip("已达到最高等级");
+            return steps > 0;
+        }
+        ++level_;
+        showState();
+        return true;
+    }
+
+    void showState() {
+        find<Label>("lab_level").setString(fmt::format("{}级", level_));
+        find<Label>("lab_food").setString(std::to_string(food_));
+    }
+
+    int64_t food_ = 300;
+    int64_t fed_ = 0;
+    int level_ = 3;
+};
+
+}  // namespace
+
+TOUR_CALL(heldButtons) {
+    UIRootView::addGeneralView(make<FeedingWindow>());
 }
