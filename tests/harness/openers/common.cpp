@@ -8,8 +8,10 @@
 #include "app/views/common/frames/Widget_CommonTabViewBackground.h"
 #include "app/views/common/items/ClaimRow.h"
 #include "app/views/common/items/PrizeStrip.h"
+#include "app/views/common/wheel/WheelRing.h"
 #include "app/views/stage/UIRootView.h"
 #include "app/views/stage/Window.h"
+#include "core/LocalDataManager.h"
 #include "core/Requests.h"
 #include "engine/layout/Layout.h"
 #include "engine/text/Label.h"
@@ -323,4 +325,77 @@ class FeedingWindow : public Window {
 
 TOUR_CALL(heldButtons) {
     UIRootView::addGeneralView(make<FeedingWindow>());
+}
+
+// Wheels
+
+namespace {
+
+/// A lucky wheel of twelve prizes whose highlight speeds up and slows down; or a treasure dial of eight round
+/// an arrow, at a steady pace, whose won slots are marked.
+class WheelWindow : public Window {
+public:
+    explicit WheelWindow(int slots) : slots_(slots) {}
+
+private:
+    void onOpen() override {
+        addChild(parseLayout(fmt::format(R"(
+            <panel style="shade"><include file="common/DialogFrame" size="720 470" lab_title.text="{}">
+              <button name="btn_close" style="close" right="6" top="5"/>
+              <node name="wheel" size="360 360" left="30" bottom="30"/>
+              <node column="16" right="40" top="90" align="center" width="240">
+                <text text="{}" style="caption" width="240"/>
+                <text name="lab_result" style="value" text="祝君好运"/>
+                <button name="btn_spin" style="primary" text="转 动"/>
+              </node>
+            </include></panel>)",
+                                         slots_ == 8 ? "秘宝转盘" : "幸运转盘",
+                                         slots_ == 8 ? "每次转动必得一件秘宝，已获得的秘宝不会重复出现。"
+                                                     : "每次转动消耗幸运币1枚，幸运币不足时消耗元宝。")));
+        find("btn_close").onClick(Sound::Close, guarded(&WheelWindow::close));
+        ring_ = find("wheel").add<WheelRing>(slots_ == 8 ? "common/WheelRing8" : "common/WheelRing");
+        const std::vector<Prize> twelve{{26501}, {142, 88},  {406, 10}, {195},     {501, 2}, {141, 200000},
+                                        {8902},  {142, 588}, {503, 2},  {406, 30}, {750},    {26401}};
+        const std::vector<Prize> eight{{26501},  {26401},    {8902},    {195, 2},
+                                       {501, 5}, {142, 888}, {406, 50}, {750}};
+        prizes_ = slots_ == 8 ? eight : twelve;
+        ring_->setPrizes(prizes_);
+        if (slots_ == 8) ring_->setDrawn(3, true);
+        find("btn_spin").onClick(Sound::Click, guarded(&WheelWindow::spin));
+    }
+
+    void spin() {
+        if (ring_->isSpinning()) return;
+        // The dial's third prize is already won.
+        do {
+            target_ = slots_ == 8 ? target_ % 8 + 1 : 6;
+        } while (slots_ == 8 && target_ == 3);
+        const SpinPlan plan = slots_ == 8 ? SpinPlan{.target = target_,
+                                                     .start = SpinPlan::Start::First,
+                                                     .rounds = 4,
+                                                     .firstStepAtOnce = false,
+                                                     .pace = SpinPlan::Pace::Fixed}
+                                          : SpinPlan{.target = target_};
+        find<Label>("lab_result").setString("转动中……");
+        ring_->spin(plan, guarded(&WheelWindow::landed));
+    }
+
+    void landed() {
+        const Prize& prize = prizes_[static_cast<size_t>(target_ - 1)];
+        const Ref<ItemInfo> item = LocalDataManager::getInstance().lookupItemInfo(prize.id);
+        find<Label>("lab_result")
+            .setString(fmt::format("恭喜获得{}×{}", item ? item->getName() : std::string("秘宝"), prize.num));
+        if (slots_ == 8) ring_->setDrawn(target_, true);
+    }
+
+    int slots_;
+    int target_ = 0;
+    std::vector<Prize> prizes_;
+    Ref<WheelRing> ring_;
+};
+
+}  // namespace
+
+TOUR_CALL(wheel) {
+    UIRootView::addGeneralView(make<WheelWindow>(with.asInt(12)));
 }
