@@ -2,6 +2,7 @@
 #include "sandbox/game/Bag.h"
 #include "sandbox/game/BagRequests.h"
 #include "sandbox/game/Equipment.h"
+#include "sandbox/game/Forging.h"
 #include "sandbox/game/Mailbox.h"
 #include "sandbox/game/Purchases.h"
 #include "sandbox/game/Session.h"
@@ -26,6 +27,7 @@ void addHandlers(Session& session) {
     session.add<Equipment>();
     session.add<BagRequests>();
     session.add<Purchases>();
+    session.add<Forging>();
     session.add<Mailbox>();
     session.add<Travel>();
     session.add<Units>();
