@@ -4,6 +4,7 @@
 #include "app/views/common/items/ItemChooser.h"
 #include "app/views/common/items/ItemDetailInfoView.h"
 #include "app/views/common/items/ItemGrid.h"
+#include "app/views/common/items/SkillInfoPopup.h"
 #include "app/views/common/items/Widget_ItemIcon.h"
 #include "app/views/stage/UIRootView.h"
 #include "app/views/stage/Window.h"
@@ -205,6 +206,11 @@ TOUR_CALL(itemChooser) {
 
 TOUR_CALL(choiceRows) {
     UIRootView::addDialog(make<ChoiceRows>());
+}
+
+/// SkillInfoPopup, with {"skill": MAGIC_ID}: the skill of the table, in the middle layer.
+TOUR_CALL(skillInfo) {
+    if (const auto skill = SkillInfoPopup::Skill::of(with["skill"].asInt())) SkillInfoPopup::show(*skill);
 }
 
 TOUR_CALL(figureGallery) {
