@@ -1,4 +1,7 @@
 #include "app/ConstColors.h"
+#include "app/models/Resources.h"
+#include "app/views/common/boxes/CountDialog.h"
+#include "app/views/common/boxes/LessResDialog.h"
 #include "app/views/common/doll/AvatarString.h"
 #include "app/views/common/doll/RoleFigure.h"
 #include "app/views/common/items/ItemChooser.h"
@@ -16,6 +19,8 @@
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Sprite.h"
 #include "tests/harness/tour/Steps.h"
+
+#include <fmt/core.h>
 
 #include <map>
 #include <set>
@@ -211,6 +216,16 @@ TOUR_CALL(choiceRows) {
 /// SkillInfoPopup, with {"skill": MAGIC_ID}: the skill of the table, in the middle layer.
 TOUR_CALL(skillInfo) {
     if (const auto skill = SkillInfoPopup::Skill::of(with["skill"].asInt())) SkillInfoPopup::show(*skill);
+}
+
+/// CountDialog: star stones for ingots, as a quick shop sells them.
+TOUR_CALL(countDialog) {
+    CountDialog::open(nullptr,
+                      {.itemID = 407,
+                       .unitPrice = 30,
+                       .owned = player_getResCount(CommonItemID::CI_ID_YB),
+                       .confirmed = [](int count) { showTip(fmt::format("购买升星石×{}", count)); },
+                       .unaffordable = [](int) { showLessResDialog(LessResErrorCode::Less_YuanBao); }});
 }
 
 TOUR_CALL(figureGallery) {
