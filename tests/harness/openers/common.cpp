@@ -1,3 +1,25 @@
+#include "app/ConstColors.h"
+#include "app/models/Resources.h"
+#include "app/views/common/boxes/CountDialog.h"
+#include "app/views/common/boxes/LessResDialog.h"
+#include "app/views/common/doll/AvatarString.h"
+#include "app/views/common/doll/RoleFigure.h"
+#include "app/views/common/items/ItemChooser.h"
+#include "app/views/common/items/ItemDetailInfoView.h"
+#include "app/views/common/items/ItemGrid.h"
+#include "app/views/common/items/SkillInfoPopup.h"
+#include "app/views/common/items/Widget_ItemIcon.h"
+#include "app/views/stage/UIRootView.h"
+#include "app/views/stage/Window.h"
+#include "core/LocalDataManager.h"
+#include "core/MainPlayerModel.h"
+#include "core/Requests.h"
+#include "engine/layout/Layout.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/ListView.h"
+#include "engine/widgets/Sprite.h"
+#include "tests/harness/tour/Steps.h"
+
 #include <fmt/core.h>
 
 #include <map>
@@ -537,7 +559,80 @@ class GridGallery : public Window {
     std::set<int> moved_;
 };
 
+// ItemChooser: the stacks that a guild's tree takes, each with its experience and a button to give it.
+ItemChoice donation(int itemID, int count, bool bound, int experience) {
+    const Ref<ItemInfo> item = LocalDataManager::getInstance().lookupItemInfo(itemID);
+    IconOverrides icon{.quality = kFromItem, .icon = kFromItem, .count = count};
+    return {.icon = Widget_ItemIcon::quickCreateEquipIcon(item, icon),
+            .name = item->getName(),
+            .quality = item->getQuality(),
+            .info = {{"每个提供经验：", GameColorDefine::Color_2},
+                     {std::to_string(experience), GameColorDefine::Color_4}},
+            .bound = bound,
+            .action = "捐  赠",
+            .acted = unowned([name = item->getName()] { showTip("已选择捐赠" + name); })};
+}
+
+// ItemChooserRow: pieces to pass stars from, chosen by a tap, as a popup of its own lists them.
+class ChoiceRows : public Window {
+    void onOpen() override {
+        addChild(parseLayout(R"(
+            <panel style="shade"><include file="common/DialogFrame" size="620 440" lab_title.text="星级传承">
+              <text text="选择传出星级的装备" style="caption" top="62"/>
+              <list name="rows" left="20" right="20" top="92" bottom="20" gap="8"/>
+            </include></panel>)"));
+        auto& list = find<ListView>("rows");
+        for (const int itemID : {26501, 27501, 13101}) {
+            const Ref<ItemInfo> piece = LocalDataManager::getInstance().lookupItemInfo(itemID)->copy();
+            piece->setStarNum(7);
+            piece->setStrengthLv(static_cast<int>(6 + 3 * rows_.size()));
+            auto& row = list.pushBackItem(make<ItemChooserRow>(
+                ItemChoice{.icon = Widget_ItemIcon::quickCreateEquipIcon(piece),
+                           .name = piece->getName(),
+                           .quality = piece->getQuality(),
+                           .info = {{"强化等级：", GameColorDefine::Color_2},
+                                    {std::to_string(piece->getStrengthLv()), GameColorDefine::Color_4}},
+                           .bound = itemID == 27501}));
+            row.setName("row_" + std::to_string(rows_.size()));
+            row.onChosen(guarded([this, at = rows_.size()] { choose(at); }));
+            rows_.push_back(row);
+        }
+        choose(0);
+    }
+
+    void choose(size_t at) {
+        for (size_t i = 0; i < rows_.size(); ++i) rows_[i]->setSelected(i == at);
+    }
+
+    std::vector<Ref<ItemChooserRow>> rows_;
+};
+
 }  // namespace
+
+TOUR_CALL(itemChooser) {
+    ItemChooser::open(
+        nullptr, "请选择要捐赠的物品：",
+        {donation(406, 120, true, 20), donation(406, 36, false, 20), donation(407, 12, false, 50)});
+}
+
+TOUR_CALL(choiceRows) {
+    UIRootView::addDialog(make<ChoiceRows>());
+}
+
+/// SkillInfoPopup, with {"skill": MAGIC_ID}: the skill of the table, in the middle layer.
+TOUR_CALL(skillInfo) {
+    if (const auto skill = SkillInfoPopup::Skill::of(with["skill"].asInt())) SkillInfoPopup::show(*skill);
+}
+
+/// CountDialog: star stones for ingots, as a quick shop sells them.
+TOUR_CALL(countDialog) {
+    CountDialog::open(nullptr,
+                      {.itemID = 407,
+                       .unitPrice = 30,
+                       .owned = player_getResCount(CommonItemID::CI_ID_YB),
+                       .confirmed = [](int count) { showTip(fmt::format("购买升星石×{}", count)); },
+                       .unaffordable = [](int) { showLessResDialog(LessResErrorCode::Less_YuanBao); }});
+}
 
 TOUR_CALL(figureGallery) {
     UIRootView::addDialog(make<FigureGallery>());
