@@ -6,6 +6,7 @@
 #include "app/views/common/lists/SortHeader.h"
 #include "app/views/common/lists/StripedList.h"
 #include "app/views/common/lists/UnderlinedName.h"
+#include "app/views/common/pushed/ResultDialog.h"
 #include "app/views/stage/UIRootView.h"
 #include "app/views/stage/Window.h"
 #include "core/Requests.h"
@@ -163,7 +164,36 @@ private:
     Ref<SortHeader> header_;
 };
 
+// A result: the guild boss's, as the abyss shows it too.
+
+class TrialResult : public ResultDialog {
+public:
+    explicit TrialResult(Json data)
+        : ResultDialog("csb/FriendRelated/guildBossFinishView.csb",
+                       {.won = data["win"].asBool(), .tip = "秒后自动关闭", .endsOnNewer = true}),
+          data_(std::move(data)) {}
+
+private:
+    void onShow() override {
+        find("btn_Exit").onClick(Sound::Click, guarded(&ResultDialog::finish));
+        find("reward").setVisible(look().won);
+        const std::vector<Prize> prizes = Prize::listFrom(data_["gifts"]);
+        if (data_["reveal"].asBool()) return revealPrizes(find("reward/panel"), prizes);
+        showPrizes(find("reward/panel"), prizes);
+    }
+    void onFinish() override {
+        if (look().won) showTip("奖励已放入背包");
+    }
+
+    Json data_;
+};
+
 }  // namespace
+
+/// {"win": true, "gifts": [{"id": 141, "num": 5000}], "reveal": false}
+TOUR_CALL(result) {
+    UIRootView::addDialog(make<TrialResult>(with));
+}
 
 /// With the number of rankings, 10 at first.
 TOUR_CALL(lists) {
