@@ -1,0 +1,7 @@
+#include "app/views/forging/install.h"
+
+#include "app/views/forging/equip/install.h"
+
+void installForging(Features& features) {
+    installEquip(features);
+}
