@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "protocol/Names.h"
+#include "protocol/messages/EquipStrength.h"
 #include "protocol/messages/Guild.h"
 #include "protocol/messages/Hero.h"
 #include "protocol/messages/Hud.h"
@@ -35,6 +36,9 @@ Ref<Message> withoutBody(Id id) {
 Ref<Message> createMessage(ClientMsgID id) {
     using enum ClientMsgID;
     switch (id) {
+        // EquipStrength.h
+        case CM_REQ_STRENGTHEQUIP: return CM_ReqStrengthEquip::create();
+
         // Guild.h
         case CM_GUILD_OP: return CM_GuildOp::create();
 
@@ -114,6 +118,9 @@ Ref<Message> createMessage(ClientMsgID id) {
 Ref<Message> createMessage(ServerMsgID id) {
     using enum ServerMsgID;
     switch (id) {
+        // EquipStrength.h
+        case SM_ACK_STRENGTHEQUIP: return SM_AckStrengthEquip::create();
+
         // Guild.h
         case SM_GUILD_OP_RESULT: return SM_GuildOpResult::create();
         case SM_PLAYER_GUILD_INFO: return SM_PlayerGuildInfo::create();

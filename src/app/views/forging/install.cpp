@@ -1,0 +1,7 @@
+#include "app/views/forging/install.h"
+
+#include "app/views/forging/gem/install.h"
+
+void installForging(Features& features) {
+    installGems(features);
+}
