@@ -2,6 +2,8 @@
 #include "sandbox/game/Bag.h"
 #include "sandbox/game/BagRequests.h"
 #include "sandbox/game/Equipment.h"
+#include "sandbox/game/Forging.h"
+#include "sandbox/game/Mailbox.h"
 #include "sandbox/game/Purchases.h"
 #include "sandbox/game/Session.h"
 #include "sandbox/world/Skills.h"
@@ -25,6 +27,8 @@ void addHandlers(Session& session) {
     session.add<Equipment>();
     session.add<BagRequests>();
     session.add<Purchases>();
+    session.add<Forging>();
+    session.add<Mailbox>();
     session.add<Travel>();
     session.add<Units>();
     session.add<Skills>();

@@ -22,7 +22,7 @@
 #include "engine/widgets/Sprite.h"
 #include "protocol/ItemID.h"
 #include "protocol/functions/Growth.h"
-#include "protocol/messages/EquipStrength.h"
+#include "protocol/messages/Forging.h"
 #include "protocol/messages/Item.h"
 #include "protocol/messages/Player.h"
 
