@@ -2,6 +2,7 @@
 #include "sandbox/game/Bag.h"
 #include "sandbox/game/BagRequests.h"
 #include "sandbox/game/Equipment.h"
+#include "sandbox/game/Heroes.h"
 #include "sandbox/game/Purchases.h"
 #include "sandbox/game/Session.h"
 #include "sandbox/world/Skills.h"
@@ -25,6 +26,7 @@ void addHandlers(Session& session) {
     session.add<Equipment>();
     session.add<BagRequests>();
     session.add<Purchases>();
+    session.add<Heroes>();
     session.add<Travel>();
     session.add<Units>();
     session.add<Skills>();
