@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "protocol/Names.h"
+#include "protocol/messages/Forging.h"
 #include "protocol/messages/Guild.h"
 #include "protocol/messages/Hero.h"
 #include "protocol/messages/Hud.h"
@@ -102,6 +103,10 @@ Ref<Message> createMessage(ClientMsgID id) {
 
         // Wing.h
         case CM_REQ_STRENGTHWING: return CM_ReqStrengthWing::create();
+
+        // Forging.h
+        case CM_REQ_ADDLUCKPROP:
+        case CM_REQ_ADDLUCK: return CM_ReqAddLuck::create();
 
         // World.h
         case CM_WALK: return CM_Walk::create();
@@ -228,6 +233,10 @@ Ref<Message> createMessage(ServerMsgID id) {
 
         // Wing.h
         case SM_ACK_STRENGTHWING: return SM_AckStrengthWing::create();
+
+        // Forging.h
+        case SM_ACK_ADDLUCKPROP: return SM_AckAddLuckProp::create();
+        case SM_ACK_ADDLUCK: return SM_AckAddLuck::create();
 
         // World.h
         case SM_MAPINFO: return SM_MapInfo::create();
