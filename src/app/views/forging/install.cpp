@@ -1,7 +1,9 @@
 #include "app/views/forging/install.h"
 
+#include "app/views/forging/compose/install.h"
 #include "app/views/forging/gem/install.h"
 
 void installForging(Features& features) {
     installGems(features);
+    installCompose(features);
 }
