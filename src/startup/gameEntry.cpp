@@ -9,6 +9,7 @@
 #include "app/views/guide/install.h"
 #include "app/views/hud/install.h"
 #include "app/views/login/install.h"
+#include "app/views/social/install.h"
 #include "app/views/stage/MainView.h"
 #include "app/views/world/install.h"
 #include "engine/services/FileUtils.h"
@@ -51,6 +52,7 @@ void installAreas() {
     installGuide(features);
     installWorld(features);
     installCharacter(features);
+    installSocial(features);
 }
 
 }  // namespace
