@@ -1,12 +1,27 @@
 #include "sandbox/game/Purchases.h"
 
 #include "protocol/functions/Recharge.h"
+#include "sandbox/game/Bag.h"
 #include "sandbox/game/Session.h"
+#include "sandbox/rules/Functions.h"
 
 namespace sandbox {
+namespace {
 
-Purchases::Purchases(Session& session) : Handler(session) {
+constexpr ModuleFunction kDesktopPurchase{ModuleID::MODULE_ID_RECHARGE,
+                                          RECHARGE_FUNCID::FUN_DESKTOP_PURCHASE};
+constexpr int kIngots = 142;
+
+}  // namespace
+
+Purchases::Purchases(Session& session) : Handler(session), tally_(session.character().section("recharge")) {
     on(ClientMsgID::CM_RECHARGE_VERIFY, &Purchases::verify);
+    on(Trigger(kDesktopPurchase).name(), &Purchases::pay);
+}
+
+Purchases::Tally Purchases::tally() const {
+    const bool paidToday = tally_["day"] == dayOf(session_.backend().now);
+    return {tally_["total"].asInt64(), paidToday ? tally_["today"].asInt64() : 0, tally_["days"].asInt64()};
 }
 
 void Purchases::verify(const CM_RechargeVerify& request) {
@@ -19,8 +34,38 @@ void Purchases::verify(const CM_RechargeVerify& request) {
     answer->setErrorCode(item ? 0 : 1);
     session_.send(ServerMsgID::SM_RECHARGE_VERIFY_RSP, answer);
     if (!item) return;
-    session_.raise(ModuleFunction{ModuleID::MODULE_ID_RECHARGE, RECHARGE_FUNCID::FUN_DESKTOP_PURCHASE},
-                   Json::object({{"itemid", *item}}));
+    session_.raise(kDesktopPurchase, Json::object({{"itemid", *item}}));
+}
+
+void Purchases::pay(const Json& request) {
+    const int itemID = request["itemid"].asInt();
+    const Json product = productOf(itemID);
+    if (product.absent()) return session_.say("该商品暂未开放购买");
+    const int64_t yuan = std::max<int64_t>(0, product["yuan"].asInt64());
+    const Json order = Json::object({{"itemid", itemID}, {"yuan", yuan}, {"ingots", product["ingots"]}});
+    if (!session_.raise(events::kOrder, order))
+        session_.get<Bag>().give(kIngots, product["ingots"].asInt64());
+
+    const int64_t today = dayOf(session_.backend().now);
+    const Tally before = tally();
+    if (tally_["day"] != today) tally_.set("days", before.days + 1);
+    tally_.set("day", today);
+    tally_.set("today", before.today + yuan);
+    tally_.set("total", before.total + yuan);
+
+    const Tally after = tally();
+    session_.raise(events::kRecharged, Json::object({{"itemid", itemID},
+                                                     {"yuan", yuan},
+                                                     {"total", after.total},
+                                                     {"today", after.today},
+                                                     {"days", after.days}}));
+}
+
+Json Purchases::productOf(int itemID) const {
+    for (const auto& [name, area] : session_.backend().content->scenarios.areas()) {
+        if (const Json row = area.data["products"].findBy("item", itemID); row.present()) return row;
+    }
+    return {};
 }
 
 }  // namespace sandbox

@@ -66,20 +66,33 @@ bool Session::raise(const Trigger& trigger, const Json& request) {
 
 bool Session::dispatch(const Trigger& trigger, const Json& request) {
     const bool toAll = trigger.isEvent() && std::ranges::count(events::kBroadcast, trigger.name()) > 0;
+    const std::span<const Rule> rules = backend_.content->scenarios.rulesFor(trigger);
+    const auto isFallback = [](const Rule& rule) { return rule.body["fallback"].asBool(); };
+    const auto firstFallback = static_cast<size_t>(std::ranges::find_if(rules, isFallback) - rules.begin());
     bool answered = false;
     bool tooPoor = false;
-    for (const Rule& rule : backend_.content->scenarios.rulesFor(trigger)) {
-        const RuleRun::Outcome outcome = RuleRun::apply(*this, rule, request);
-        tooPoor |= outcome == RuleRun::Outcome::TooPoor;
-        if (outcome != RuleRun::Outcome::Applied) continue;
-        if (!toAll && !rule.body["continue"].asBool()) return true;
-        answered = true;
-    }
-    if (tooPoor && !toAll) {
+    // True once a rule has answered for good.
+    const auto ask = [&](std::span<const Rule> group) {
+        for (const Rule& rule : group) {
+            const RuleRun::Outcome outcome = RuleRun::apply(*this, rule, request);
+            tooPoor |= outcome == RuleRun::Outcome::TooPoor;
+            if (outcome != RuleRun::Outcome::Applied) continue;
+            answered = true;
+            if (!toAll && !rule.body["continue"].asBool()) return true;
+        }
+        return false;
+    };
+    const auto sayTooPoor = [&] {
         say("所需的物品或货币不足");
         return true;
-    }
+    };
+
+    if (ask(rules.first(firstFallback))) return true;
+    if (tooPoor && !toAll) return sayTooPoor();
     for (const auto& handler : handlers_) answered |= handler->answer(trigger, request);
+    if (answered && !toAll) return true;
+    if (ask(rules.subspan(firstFallback))) return true;
+    if (tooPoor && !toAll) return sayTooPoor();
     return answered;
 }
 

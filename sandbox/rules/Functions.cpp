@@ -3,6 +3,7 @@
 #include "sandbox/game/Attributes.h"
 #include "sandbox/game/Bag.h"
 #include "sandbox/game/Equipment.h"
+#include "sandbox/game/Purchases.h"
 #include "sandbox/game/Session.h"
 #include "sandbox/world/Travel.h"
 
@@ -16,11 +17,7 @@ constexpr size_t kMostArguments = 3;
 constexpr int kLongestRange = 1000;
 constexpr int kWordBits = 32;
 constexpr int64_t kDaySeconds = 24 * 3600;
-constexpr int64_t kZoneSeconds = 8 * 3600;  // the servers' days begin at midnight in China
-
-int64_t dayOf(double seconds) {
-    return (static_cast<int64_t>(seconds) + kZoneSeconds) / kDaySeconds;
-}
+constexpr int64_t kZoneSeconds = 8 * 3600;
 
 Json valueOf(Session& session, IntValueType type) {
     return session.get<Attributes>().value(type);
@@ -45,6 +42,9 @@ constexpr Fact kFacts[] = {
     {"combatScore", [](Session& s) { return valueOf(s, IntValueType::INTVALUE_COMBAT_SCORE); }},
     {"bag", [](Session& s) { return s.get<Bag>().items().records(); }},
     {"mapID", [](Session& s) { return Json(s.get<Travel>().mapID()); }},
+    {"rechargeTotal", [](Session& s) { return Json(s.get<Purchases>().tally().total); }},
+    {"rechargeToday", [](Session& s) { return Json(s.get<Purchases>().tally().today); }},
+    {"rechargeDays", [](Session& s) { return Json(s.get<Purchases>().tally().days); }},
     {"serverID", [](Session& s) { return Json(s.realm().id); }},
     {"serverName", [](Session& s) { return Json(s.realm().name); }},
     {"gamePort", [](Session& s) { return Json(s.backend().addresses.gamePort); }},
@@ -150,6 +150,10 @@ constexpr Function kFunctions[] = {
 };
 
 }  // namespace
+
+int64_t dayOf(double seconds) {
+    return (static_cast<int64_t>(seconds) + kZoneSeconds) / kDaySeconds;
+}
 
 std::optional<Json> readFact(std::string_view name, Session* session) {
     const Fact* fact = std::ranges::find(kFacts, name, &Fact::name);

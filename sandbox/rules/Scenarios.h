@@ -38,6 +38,8 @@ public:
     /// In the order of the files' names, and then as written; fallbacks come last.
     std::span<const Rule> rulesFor(const Trigger& trigger) const;
     const Area* findArea(const std::string& name) const;
+    /// By name.
+    const std::map<std::string, Area>& areas() const { return areas_; }
 
 private:
     void index(Area& area, const Json& rule);

@@ -36,14 +36,25 @@ inline constexpr std::string_view kOutfit = "@outfit";
 inline constexpr std::string_view kCreate = "@create";
 inline constexpr std::string_view kEnter = "@enter";
 inline constexpr std::string_view kLevelUp = "@levelUp";
+inline constexpr std::string_view kKill = "@kill";
+inline constexpr std::string_view kLastKill = "@lastKill";
+inline constexpr std::string_view kTaskDone = "@taskDone";
+inline constexpr std::string_view kRecharged = "@recharged";
 /// Every rule that applies hears these, and not only the first.
-inline constexpr std::string_view kBroadcast[] = {kOutfit, kCreate, kEnter, kLevelUp};
+inline constexpr std::string_view kBroadcast[] = {kOutfit, kCreate,   kEnter,    kLevelUp,
+                                                  kKill,   kLastKill, kTaskDone, kRecharged};
+
+/// The first rule that applies delivers a paid order's offer; without one the product's ingots are given.
+inline constexpr std::string_view kOrder = "@order";
 
 inline constexpr std::string_view kItemUsed = "@itemUsed";
 inline constexpr std::string_view kSendStore = "@sendStore";
 inline constexpr std::string_view kTeleport = "@teleport";
+inline constexpr std::string_view kEnterInstance = "@enterInstance";
+inline constexpr std::string_view kLeaveInstance = "@leaveInstance";
+inline constexpr std::string_view kMail = "@mail";
 /// Handlers answer these, so a rule may run them although no file has a rule for them.
-inline constexpr std::string_view kHandled[] = {kSendStore, kTeleport};
+inline constexpr std::string_view kHandled[] = {kSendStore, kTeleport, kEnterInstance, kLeaveInstance, kMail};
 }  // namespace events
 
 }  // namespace sandbox

@@ -145,6 +145,7 @@ void Tasks::step(const CM_TaskClick& request) {
         if (next["after"] == task["id"]) sendTask(next);
     }
     session_.get<Bag>().give(task["gifts"]);
+    session_.raise(events::kTaskDone, Json::object({{"task", task["id"]}}));
 }
 
 }  // namespace sandbox

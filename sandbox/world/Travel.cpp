@@ -9,6 +9,7 @@ namespace sandbox {
 namespace {
 
 constexpr int kHomeMap = 1;
+constexpr int kInstanceMap = 3;
 constexpr Cell kNowhere{-9, -9};
 
 }  // namespace
@@ -18,9 +19,12 @@ Travel::Travel(Session& session) : Handler(session), place_(session.character().
     on(ClientMsgID::CM_MAPPATH, &Travel::answerPath);
     on(events::kTeleport, &Travel::teleport);
     on(events::kItemUsed, &Travel::onItemUsed);
+    on(events::kEnterInstance, &Travel::enterInstance);
+    on(events::kLeaveInstance, &Travel::leaveInstance);
 }
 
 void Travel::onEnter() {
+    if (place_.has("back")) return leaveInstance({});
     enterMap(place_["map"].asInt(kHomeMap), place_.has("map") ? cell() : kNowhere);
 }
 
@@ -60,7 +64,22 @@ void Travel::onItemUsed(const Json& used) {
                        random.between(kMargin, map_.height() - kMargin)});
 }
 
-void Travel::enterMap(int mapID, Cell wanted) {
+void Travel::enterInstance(const Json& instance) {
+    if (!place_.has("back"))
+        place_.set("back", Json::object({{"map", mapID()}, {"x", cell().x}, {"y", cell().y}}));
+    Json record = instance.clone();
+    if (!record.has("instance")) record.set("instance", instance["map"].asInt(kInstanceMap));
+    enterMap(instance["map"].asInt(kInstanceMap), kNowhere, record);
+}
+
+void Travel::leaveInstance(const Json&) {
+    const Json back = place_["back"];
+    if (back.absent()) return;
+    enterMap(back["map"].asInt(kHomeMap), {back["x"].asInt(), back["y"].asInt()});
+}
+
+void Travel::enterMap(int mapID, Cell wanted, const Json& instance) {
+    if (instance.absent()) place_.set("back", Json());
     const Json maps = session_.backend().content->maps;
     const Json record = maps.findBy("MapUID", mapID);
     map_ = MapInfo();
@@ -77,7 +96,7 @@ void Travel::enterMap(int mapID, Cell wanted) {
     message->setMapUID(map_.getMapUID());
     message->setGridPos(free);
     session_.send(ServerMsgID::SM_MAPINFO, message);
-    session_.get<Units>().populate(map_.getMapUID());
+    session_.get<Units>().populate(map_.getMapUID(), instance);
 }
 
 void Travel::standOn(Cell cell) {

@@ -8,7 +8,8 @@ class CM_Walk;
 
 namespace sandbox {
 
-/// Where the character is: its steps, jump points and teleports.
+/// Where the character is: its steps, jump points, teleports and instances. An instance is a map with
+/// monsters of its own; leaving it, or the game, puts the character back where he stood before.
 class Travel : public Handler {
 public:
     explicit Travel(Session& session);
@@ -22,8 +23,11 @@ private:
     void answerPath(const CM_MapPath& request);
     void teleport(const Json& where);
     void onItemUsed(const Json& used);
-    /// An unknown map gives the first, and a blocked cell the nearest free one or the map's start.
-    void enterMap(int mapID, Cell wanted);
+    void enterInstance(const Json& instance);
+    void leaveInstance(const Json&);
+    /// An unknown map gives the first, and a blocked cell the nearest free one or the map's start. Without
+    /// `instance` the character leaves any instance for good.
+    void enterMap(int mapID, Cell wanted, const Json& instance = {});
     void standOn(Cell cell);
 
     Json place_;

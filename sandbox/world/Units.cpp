@@ -33,9 +33,17 @@ Units::Units(Session& session) : Handler(session) {
     on(ClientMsgID::CM_SPELL, &Units::cast);
 }
 
-void Units::populate(int mapID) {
+void Units::populate(int mapID, const Json& instance) {
     units_.clear();
+    mapID_ = mapID;
+    instance_ = instance;
     int64_t nextID = kFirstFighterID;
+    if (instance.present()) {
+        for (const Json& kind : instance["monsters"]) {
+            for (const Json& at : kind["at"]) add(UnitKind::Monster, ++nextID, kind, at);
+        }
+        return;
+    }
     for (const Json& npc : worldTable(session_, "npcs")) {
         if (npc["map"] == mapID) add(UnitKind::Npc, npcObjID(npc["id"].asInt()), npc, npc["at"]);
     }
@@ -66,6 +74,7 @@ void Units::add(UnitKind kind, int64_t objID, const Json& record, const Json& at
 }
 
 void Units::onAdvance(double seconds) {
+    if (instance_.present()) return;
     for (Unit& unit : units_) {
         if (unit.look->getHP() > 0 || unit.look->getType() == UnitKind::Npc) continue;
         unit.secondsFallen += seconds;
@@ -112,8 +121,20 @@ void Units::fell(const Unit& unit) {
     const auto death = SM_Die::create();
     death->setObjID(unit.look->getObjID());
     session_.send(ServerMsgID::SM_DIE, death);
-    session_.get<Tasks>().countKill(unit.look->getName());
-    if (unit.experience > 0) session_.get<Attributes>().add(IntValueType::INTVALUE_EXP, unit.experience);
+
+    // What follows may move the character, and so replace every unit.
+    const std::string name = unit.look->getName();
+    const int64_t experience = unit.experience;
+    const bool cleared = instance_.present() && std::ranges::none_of(units_, [](const Unit& each) {
+                             return each.look->getType() == UnitKind::Monster && each.look->getHP() > 0;
+                         });
+    const Json instance = instance_["instance"];
+    const int mapID = mapID_;
+
+    session_.get<Tasks>().countKill(name);
+    if (experience > 0) session_.get<Attributes>().add(IntValueType::INTVALUE_EXP, experience);
+    session_.raise(events::kKill, Json::object({{"monster", name}, {"map", mapID}}));
+    if (cleared) session_.raise(events::kLastKill, Json::object({{"instance", instance}}));
 }
 
 }  // namespace sandbox

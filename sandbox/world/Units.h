@@ -12,14 +12,16 @@ Json worldTable(Session& session, std::string_view name);
 int64_t npcObjID(int npc);
 
 /// The NPCs, monsters and other players of the character's map. They stand still and never strike back: a
-/// blow takes a fixed amount of health, and a fallen unit returns after a while.
+/// blow takes a fixed amount of health, and a fallen unit returns after a while. Each fall raises `@kill`.
+/// In an instance only its own monsters stand, none returns, and the last to fall raises `@lastKill`.
 class Units : public Handler {
 public:
     explicit Units(Session& session);
     void onAdvance(double seconds) override;
 
-    /// Shows the client the units of that map, all unhurt.
-    void populate(int mapID);
+    /// Shows the client the units of that map, all unhurt: those of the world, or those of `instance`, an
+    /// `@enterInstance` request.
+    void populate(int mapID, const Json& instance = {});
 
 private:
     struct Unit {
@@ -35,6 +37,8 @@ private:
     void fell(const Unit& unit);
 
     std::vector<Unit> units_;
+    int mapID_ = 0;
+    Json instance_;
 };
 
 }  // namespace sandbox

@@ -11,7 +11,8 @@
 // Not in the unnamed namespace, where the accessors that no test calls would be reported as unused.
 namespace sample {
 
-RECORD(Member, (std::string, Name), (Job, Job));
+RECORD(Spot, (int, X), (int, Y));
+RECORD(Member, (std::string, Name), (Job, Job), (Spot, Place));
 MESSAGE(Badge, (int, Rank));
 MESSAGE(Sample, (int, Small), (int64_t, Large), (bool, Flag), (double, Rate), (std::string, Text),
         (std::vector<int>, Numbers), (std::vector<Member>, Members), (Ref<Badge>, Worn), (Ref<Badge>, Lost));
@@ -24,7 +25,8 @@ using sample::Sample;
 
 constexpr std::string_view kSample =
     R"({"Small":-2147483648,"Large":9223372036854775807,"Flag":true,"Rate":0.25,"Text":"云\u0000端",)"
-    R"("Numbers":[0,-1,300],"Members":[{"Name":"甲","Job":2},{"Name":"","Job":0}],"Worn":{"Rank":7}})";
+    R"("Numbers":[0,-1,300],"Members":[{"Name":"甲","Job":2,"Place":{"X":3,"Y":-4}},)"
+    R"({"Name":"","Job":0,"Place":{"X":0,"Y":0}}],"Worn":{"Rank":7}})";
 
 Ref<Sample> filled() {
     Ref<Sample> message = Sample::create();
@@ -37,6 +39,7 @@ TEST(Message, EveryKindOfFieldSurvivesTheWire) {
     ASSERT_TRUE(received->decode(filled()->encode() + "a later version's field"));
     EXPECT_EQ(received->toJson().dump(), Json::parse(kSample).dump());
     EXPECT_EQ(received->getMembers().at(0).getJob(), Job::JOB_WIZARD);
+    EXPECT_EQ(received->getMembers().at(0).getPlace().getY(), -4) << "a record in a row";
     EXPECT_FALSE(received->getLost());
 }
 
@@ -81,6 +84,7 @@ TEST(Message, FillNamesWhatDoesNotFit) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"Smal":1})", "no field Smal"},
         {R"({"Members":[{"Age":1}]})", "no field Age"},
+        {R"({"Members":[{"Place":{"Z":1}}]})", "no field Z"},
         {R"({"Members":[{"Job":"JOB_BARD"}]})", "bad value for Job"},
         {R"({"Small":4294967296})", "bad value for Small"},
         {R"({"Numbers":5})", "bad value for Numbers"},

@@ -51,10 +51,12 @@ protected:
     SandboxTest() { start(); }
     void TearDown() override { EXPECT_EQ(backend().faults, std::set<std::string>()); }
 
-    void start(std::string_view scenario = "{}") {
+    /// With the test's own file "trial", and `areas` of the project's besides the usual.
+    void start(std::string_view scenario = "{}", std::vector<std::string> areas = {}) {
         servers_.reset();
         std::vector<JsonFile> files{{"trial", Json::parse(scenario)}};
-        for (const std::string name : {"base", "newcomer", "services"}) {
+        for (const std::string name : {"base", "newcomer", "services"}) areas.push_back(name);
+        for (const std::string& name : areas) {
             files.push_back({name, readJson(options_.scenarioDir + "/" + name + ".json")});
         }
         const auto content = make<Content>(options_, files);
