@@ -1,6 +1,7 @@
 #include "app/views/forging/equip/install.h"
 
 #include "app/Features.h"
+#include "app/views/forging/equip/QuickInheritDialog.h"
 #include "app/views/forging/equip/View_Equip.h"
 #include "app/views/forging/equip/Widget_Equip_Bless.h"
 #include "app/views/forging/equip/Widget_Equip_ShenBing.h"
@@ -9,6 +10,7 @@
 #include "app/views/forging/equip/Widget_Equip_shengxing.h"
 #include "app/views/stage/UIRootView.h"
 #include "protocol/PanelID.h"
+#include "protocol/functions/Forging.h"
 
 namespace {
 
@@ -43,6 +45,14 @@ void installEquip(Features& features) {
 
     features.addView<Widget_Equip_ShenBing>("Widget_Equip_ShenBing");
     features.addView<Widget_Equip_Xilian>("Widget_Equip_Xilian");
+
+    features.addPushedView(ModuleID::MODULE_ID_EQUIP_QUICK_INHERIT,
+                           EQUIP_QUICK_INHERIT_FUNCID::FUNC_QUERY_QUICK_INHERIT,
+                           &QuickInheritDialog::showQuickInherit);
+    features.addView("QuickInheritDialog", [](const Json& with) -> Ref<Node> {
+        if (with.has("offer")) return make<QuickInheritDialog>(with["offer"]);
+        return make<QuickInheritDialog>(with["slot"].as<EquipPos>(), with["recogID"].asInt64());
+    });
 
     features.addView<Widget_Equip_shengxing>("Widget_Equip_shengxing");
     features.addTest("Widget_Equip_shengxing.hasNewPoint", &Widget_Equip_shengxing::hasNewPoint);
