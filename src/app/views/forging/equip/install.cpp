@@ -1,7 +1,9 @@
 #include "app/views/forging/equip/install.h"
 
 #include "app/Features.h"
+#include "app/views/forging/equip/EquipUpStarView.h"
 #include "app/views/forging/equip/QuickInheritDialog.h"
+#include "app/views/forging/equip/StarInheritView.h"
 #include "app/views/forging/equip/View_Equip.h"
 #include "app/views/forging/equip/Widget_Equip_Bless.h"
 #include "app/views/forging/equip/Widget_Equip_ShenBing.h"
@@ -9,6 +11,7 @@
 #include "app/views/forging/equip/Widget_Equip_Xilian.h"
 #include "app/views/forging/equip/Widget_Equip_shengxing.h"
 #include "app/views/stage/UIRootView.h"
+#include "core/MainPlayerModel.h"
 #include "protocol/PanelID.h"
 #include "protocol/functions/Forging.h"
 
@@ -52,6 +55,14 @@ void installEquip(Features& features) {
     features.addView("QuickInheritDialog", [](const Json& with) -> Ref<Node> {
         if (with.has("offer")) return make<QuickInheritDialog>(with["offer"]);
         return make<QuickInheritDialog>(with["slot"].as<EquipPos>(), with["recogID"].asInt64());
+    });
+
+    features.addOpener(PanelID::UseEquipStarUpgradeScrollPanel, [](const PanelRequest& request) {
+        UIRootView::addPopupView(make<EquipUpStarView>(request.frameID.value_or(0)));
+    });
+    features.addView("StarInheritView", [](const Json& with) -> Ref<Node> {
+        const auto position = with["pos"].as<EquipPos>();
+        return make<StarInheritView>(position, MainPlayerModel::getInstance().getWornItem(position));
     });
 
     features.addView<Widget_Equip_shengxing>("Widget_Equip_shengxing");
