@@ -29,6 +29,15 @@ private:
     Json tally_;
 };
 
+/// Over a layout that has none of the usual parts.
+class BareResult : public ResultDialog {
+public:
+    BareResult() : ResultDialog("common/MaskView", {.won = false, .seconds = 1}) {}
+
+private:
+    void onShow() override {}
+};
+
 Json gifts(int count) {
     Json list = Json::array();
     const int items[] = {141, 143, 406, 242, 120, 191, 101};
@@ -86,6 +95,13 @@ TEST_F(ResultDialogs, ALossIsGreyWithoutLightAndMayHaveNoCountdown) {
     EXPECT_FALSE(isShown("lab_AutoExitTip"));
     wait(10);
     EXPECT_EQ(exits(), 0);
+}
+
+TEST_F(ResultDialogs, ALayoutWithoutTheUsualPartsLeavesOnlyThemOut) {
+    const auto bare = make<BareResult>();
+    UIRootView::addDialog(bare);
+    wait(1.1);
+    EXPECT_TRUE(bare->isFinished());
 }
 
 TEST_F(ResultDialogs, PrizesStandInRowsOfFiveOrComeOneByOne) {

@@ -22,6 +22,7 @@
 #include "app/views/common/items/ItemDetailInfoView.h"
 #include "app/views/common/items/ItemGrid.h"
 #include "app/views/common/items/PrizeStrip.h"
+#include "app/views/common/items/ServerItemInfoView.h"
 #include "app/views/common/items/SkillInfoPopup.h"
 #include "app/views/common/items/Widget_ItemIcon.h"
 #include "app/views/common/lists/MedalRow.h"
@@ -32,6 +33,8 @@
 #include "app/views/common/wheel/WheelRing.h"
 #include "app/views/stage/UIRootView.h"
 #include "app/views/stage/Window.h"
+#include "core/ActionLink.h"
+#include "core/HTMLLabel.h"
 #include "core/LocalDataManager.h"
 #include "core/MainPlayerModel.h"
 #include "core/Requests.h"
@@ -39,6 +42,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Sprite.h"
+#include "protocol/messages/Local.h"
 #include "tests/harness/tour/Steps.h"
 
 namespace {
@@ -809,7 +813,45 @@ private:
     Json data_;
 };
 
+// Links: a notice whose links show an item or name an action, heard by the notice alone.
+
+class NoticeHost : public Window {
+private:
+    void onOpen() override {
+        auto& frame = add<CommonViewBackground>(FrameConfig{
+            .style = FrameStyle::Dialog, .frameSize = Size{520, 170}, .pathTitle = "frame/title-notice"});
+        Node& content = frame.content();
+        const char* lines[] = {
+            "本周起，击败<font color='0xffff6a4a'>野外首领</font>有机会获得"
+            "<link data='|action:,item406' color='0xff6cc8ff'>强化石</link>与"
+            "<link data='|action:,item242' color='0xff6cc8ff'>洗炼符</link>。",
+            "每日20:00开启畅饮女儿红，参与即得大量经验。",
+            "<link data='|action:,draw' color='0xffffcb5a'>概率公示</link>"};
+        float top = content.getContentSize().height - 24;
+        for (const char* line : lines) {
+            const Ref<HTMLLabel> label = HTMLLabel::create(line, {472, 0}, 18);
+            label->setAnchorPoint({0, 1});
+            label->setPosition({24, top});
+            content.addChild(label);
+            top -= label->getContentSize().height + 20;
+        }
+        onOwnLink(guarded(&NoticeHost::follow));
+    }
+
+    void follow(const LM_ClickLinkNode& click) {
+        const std::optional<ActionLink> link = ActionLink::read(click.getextData());
+        if (!link) return;
+        if (link->is("item") && link->id)
+            return ServerItemInfoView::showServerItemInfoView(static_cast<int>(*link->id));
+        if (link->is("draw")) showTip("金币抽奖：橙色装备1%，紫色装备9%，其余为材料");
+    }
+};
+
 }  // namespace
+
+TOUR_CALL(notice) {
+    UIRootView::addGeneralView(make<NoticeHost>());
+}
 
 /// {"win": true, "gifts": [{"id": 141, "num": 5000}], "reveal": false}
 TOUR_CALL(result) {
