@@ -2,6 +2,8 @@
 #include "sandbox/game/Bag.h"
 #include "sandbox/game/BagRequests.h"
 #include "sandbox/game/Equipment.h"
+#include "sandbox/game/Forging.h"
+#include "sandbox/game/Heroes.h"
 #include "sandbox/game/Mailbox.h"
 #include "sandbox/game/Purchases.h"
 #include "sandbox/game/Session.h"
@@ -26,7 +28,9 @@ void addHandlers(Session& session) {
     session.add<Equipment>();
     session.add<BagRequests>();
     session.add<Purchases>();
+    session.add<Forging>();
     session.add<Mailbox>();
+    session.add<Heroes>();
     session.add<Travel>();
     session.add<Units>();
     session.add<Skills>();

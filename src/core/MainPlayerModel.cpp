@@ -1,6 +1,7 @@
 #include "core/MainPlayerModel.h"
 
 #include "base/Runtime.h"
+#include "core/GameController.h"
 #include "protocol/messages/Guild.h"
 #include "protocol/messages/Local.h"
 
@@ -17,10 +18,17 @@ MainPlayerModel::MainPlayerModel() {
     keep<SM_PlayerAbility>(NetMsgID::SM_PLAYER_ABILITY, &MainPlayerModel::onAbility);
     keep<SM_HPChanged>(NetMsgID::SM_HPCHANGED, &MainPlayerModel::onHP);
     keep<SM_HPMPChanged>(NetMsgID::SM_HPMPCHANGED, &MainPlayerModel::onHPMP);
+    // After the player's own keepers, so that the heroes see the bag and the values already changed.
+    heroes_ = make<HeroManager>();
+}
+
+Ref<HeroManager> MainPlayerModel::getHeroManager() const {
+    return GameController::getInstance().getMainPlayer() ? heroes_ : nullptr;
 }
 
 void MainPlayerModel::endSubscriptions() {
     stopKeepingItems();
+    heroes_->endSubscriptions();
     StateKeeper::endSubscriptions();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/player/CombatAttributes.h"
+#include "core/player/HeroManager.h"
 #include "core/player/Inventory.h"
 #include "core/player/PlayerValues.h"
 #include "core/player/StateKeeper.h"
@@ -35,6 +36,8 @@ public:
     Sex getSex() const { return sex_; }
     Job getCareer() const { return career_; }
     int getHairID() const { return hairID_; }
+    /// Absent outside the game.
+    Ref<HeroManager> getHeroManager() const;
     int64_t getNextExp() const { return nextExp_; }
     /// Empty without a guild, or a team.
     const std::string& getGuildName() const { return guildName_; }
@@ -67,4 +70,5 @@ private:
     std::string groupName_;
     GuildOpLimitCode powerLv_{};
     int recruitInfoVersion_ = 0;
+    Ref<HeroManager> heroes_;
 };

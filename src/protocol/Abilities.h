@@ -11,6 +11,7 @@ class Abilities {
     RECORD_FIELDS((std::vector<AbilityValue>, Values));
 
     int value(AllTAbility id) const;
+    bool has(AllTAbility id) const { return find(id) != nullptr; }
     int qualityLv(AllTAbility id) const;
     /// Adds to the ability, listing it if need be.
     AbilityValue& add(AllTAbility id, int amount);

@@ -116,6 +116,14 @@ inline constexpr std::array SuitEquipPosList{
     EquipPos::EQUIPPOS_SUIT_L_RING,   EquipPos::EQUIPPOS_SUIT_R_RING,    EquipPos::EQUIPPOS_SUIT_BELT,
     EquipPos::EQUIPPOS_SUIT_BOOT,     EquipPos::EQUIPPOS_SUIT_HELMET};
 
+/// The ten positions whose pieces are forged: the normal ones without the halo, in the order of
+/// `EquipSortId`.
+inline constexpr std::array ForgedEquipPositions{EquipPos::EQUIPPOS_HELMET,    EquipPos::EQUIPPOS_WEAPON,
+                                                 EquipPos::EQUIPPOS_DRESS,     EquipPos::EQUIPPOS_NECKLACE,
+                                                 EquipPos::EQUIPPOS_L_ARMRING, EquipPos::EQUIPPOS_R_ARMRING,
+                                                 EquipPos::EQUIPPOS_L_RING,    EquipPos::EQUIPPOS_R_RING,
+                                                 EquipPos::EQUIPPOS_BELT,      EquipPos::EQUIPPOS_BOOT};
+
 /// The rank, from 1 to 10, at which equipment lists show a normal position; 0 for any other.
 constexpr int EquipSortId(EquipPos position) {
     if (!EquipPos_Normal.contains(position) || position == EquipPos::EQUIPPOS_GUANGHUAN) return 0;

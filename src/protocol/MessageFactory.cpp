@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "protocol/Names.h"
+#include "protocol/messages/Forging.h"
 #include "protocol/messages/Guild.h"
 #include "protocol/messages/Hero.h"
 #include "protocol/messages/Hud.h"
@@ -39,8 +40,19 @@ Ref<Message> createMessage(ClientMsgID id) {
         case CM_GUILD_OP: return CM_GuildOp::create();
 
         // Hero.h
+        case CM_HERO_RECALL: return CM_HeroRecall::create();
+        case CM_HERO_USE_ITEM: return CM_HeroUseItem::create();
+        case CM_HERO_CHANGE_MODE: return CM_HeroChangeMode::create();
+        case CM_HERO_SKILL_STATUS: return CM_HeroSkillStatus::create();
+        case CM_HERO_RELIVE: return CM_HeroRelive::create();
+        case CM_HERO_TAKEOFF:
+        case CM_HERO_TAKEON: return CM_HeroEquipChange::create();
+        case CM_HERO_REQ_ADDSKILLEXP: return CM_HeroReqAddSkillExp::create();
+        case CM_HERO_REQ_UPGRADE: return CM_HeroReqUpgrade::create();
+        case CM_HERO_REQ_TRAINING: return CM_HeroReqTraining::create();
         case CM_HERO_QUERY_RECYCLE: return CM_HeroQueryRecycle::create();
         case CM_HERO_REQ_RECYCLE: return CM_HeroReqRecycle::create();
+        case CM_HEROCARD_CHGSTATUS: return CM_HeroCardChangeStatus::create();
 
         // Hud.h
         case CM_TRAN_COMMIT: return CM_TranCommit::create();
@@ -92,6 +104,11 @@ Ref<Message> createMessage(ClientMsgID id) {
         // Wing.h
         case CM_REQ_STRENGTHWING: return CM_ReqStrengthWing::create();
 
+        // Forging.h
+        case CM_REQ_ADDLUCKPROP:
+        case CM_REQ_ADDLUCK: return CM_ReqAddLuck::create();
+        case CM_REQ_STRENGTHEQUIP: return CM_ReqStrengthEquip::create();
+
         // World.h
         case CM_WALK: return CM_Walk::create();
         case CM_HIT:
@@ -117,6 +134,24 @@ Ref<Message> createMessage(ServerMsgID id) {
         // Guild.h
         case SM_GUILD_OP_RESULT: return SM_GuildOpResult::create();
         case SM_PLAYER_GUILD_INFO: return SM_PlayerGuildInfo::create();
+
+        // Hero.h
+        case SM_HERO_MAGICADD: return SM_HeroMagicAdd::create();
+        case SM_HERO_MAGICDEL:
+        case SM_HERO_MAGICSTATUS: return SM_HeroMagicStatus::create();
+        case SM_HERO_MAGICLIST: return SM_HeroMagicList::create();
+        case SM_HERO_ABILITY: return SM_HeroAbility::create();
+        case SM_HERO_ITEM_UPDATE:
+        case SM_HERO_ITEM_CHANGE: return SM_HeroItemChange::create();
+        case SM_HERO_EQUIP_LIST: return SM_HeroEquipList::create();
+        case SM_HERO_EQUIP_ADD: return SM_HeroEquipAdd::create();
+        case SM_HERO_EQUIP_DEL: return SM_HeroEquipDel::create();
+        case SM_HERO_ACK_ADDSKILLEXP: return SM_HeroAckAddSkillExp::create();
+        case SM_HERO_ACK_UPGRADE: return SM_HeroAckUpgrade::create();
+        case SM_HERO_UPDATE_TRAININGINFO: return SM_HeroTrainingInfo::create();
+        case SM_HERO_QUERY_RECYCLE: return SM_HeroQueryRecycle::create();
+        case SM_HEROCARDS_INFO: return SM_HeroCardsInfo::create();
+        case SM_HEROCARD_UPDATE: return HeroCardInfo::create();
 
         // Hud.h
         case SM_MOBILE_CLIENT_TIP: return SM_MobileClientTip::create();
@@ -199,6 +234,11 @@ Ref<Message> createMessage(ServerMsgID id) {
 
         // Wing.h
         case SM_ACK_STRENGTHWING: return SM_AckStrengthWing::create();
+
+        // Forging.h
+        case SM_ACK_ADDLUCKPROP: return SM_AckAddLuckProp::create();
+        case SM_ACK_ADDLUCK: return SM_AckAddLuck::create();
+        case SM_ACK_STRENGTHEQUIP: return SM_AckStrengthEquip::create();
 
         // World.h
         case SM_MAPINFO: return SM_MapInfo::create();

@@ -11,23 +11,43 @@
 namespace {
 
 using enum EquipPos;
+using enum FigurePart;
 
+constexpr const char* kPartNames[] = {"wing", "body", "hair",   "weapon", "halo",
+                                      "face", "hat",  "extra1", "extra2"};
+
+/// The pictures of worn pieces have four digits.
 Ref<Node> equipFrame(int iconID) {
-    return game_getSprite(fmt::format("equip{:04}.png", iconID));
+    return iconID > 0 ? game_getSprite(fmt::format("equip{:04}.png", iconID)) : nullptr;
 }
 
-Ref<Node> lookOf(const Ref<ItemInfo>& piece) {
-    return piece ? equipFrame(piece->getIconID()) : nullptr;
+/// Wings and the extras of a record are named by the plain number.
+Ref<Node> plainFrame(int iconID) {
+    return iconID > 0 ? game_getSprite(fmt::format("equip{}.png", iconID)) : nullptr;
 }
 
-Ref<Node> bodyOf(const Ref<ItemInfo>& dress, const FigureLook& look) {
-    if (look.fashionID != 0) {
+Ref<Node> bodyOf(const FigureLook& look) {
+    if (look.fashion != 0) {
         const Json fashion =
-            MainPlayerModelEx::getInstance().growth().getFashionWearInfoWithIDOrWearType(look.fashionID);
+            MainPlayerModelEx::getInstance().growth().getFashionWearInfoWithIDOrWearType(look.fashion);
         if (Ref<Node> body = equipFrame(fashion["AvataIcon"].asInt())) return body;
     }
-    if (Ref<Node> body = lookOf(dress)) return body;
+    if (Ref<Node> body = equipFrame(look.dress)) return body;
     return game_getSprite(look.sex == Sex::MALE ? "equip8000.png" : "equip9000.png");
+}
+
+Ref<Node> weaponOf(const FigureLook& look) {
+    switch (look.weaponLook) {
+        case WeaponLook::Own: return getWeaponAnimation(look.weapon);
+        case WeaponLook::Observed: return getWeaponAnimation(look.weapon, true);
+        case WeaponLook::Other: return look.weapon > 0 ? getOtherPlayerWeaponAnimation(look.weapon) : nullptr;
+    }
+    return nullptr;
+}
+
+int iconOf(const EquipList& worn, EquipPos position) {
+    const auto piece = worn.getItemInfoWithPos(position);
+    return piece ? piece->getIconID() : 0;
 }
 
 }  // namespace
@@ -35,28 +55,46 @@ Ref<Node> bodyOf(const Ref<ItemInfo>& dress, const FigureLook& look) {
 FigureLook FigureLook::ofMainPlayer() {
     const MainPlayerModel& player = MainPlayerModel::getInstance();
     const Json wardrobe = MainPlayerModelEx::getInstance().growth().getMySelfWardrobeInfo();
-    return {.sex = player.getSex(),
-            .hairID = player.getHairID(),
-            .fashionID = wardrobe["DressWearingID"].asInt()};
+    const FigureLook look{
+        .sex = player.getSex(), .hair = player.getHairID(), .fashion = wardrobe["DressWearingID"].asInt()};
+    return look.wearing(player.getEquipList());
 }
 
-void RoleFigure::show(const EquipList& worn, const FigureLook& look) {
+FigureLook FigureLook::wearing(const EquipList& worn) const {
+    FigureLook look = *this;
+    look.dress = iconOf(worn, EQUIPPOS_DRESS);
+    look.weapon = iconOf(worn, EQUIPPOS_WEAPON);
+    look.wing = iconOf(worn, EQUIPPOS_WING);
+    look.face = iconOf(worn, EQUIPPOS_FACE);
+    look.hat = iconOf(worn, EQUIPPOS_HAT);
+    const auto halo = worn.getItemInfoWithPos(EQUIPPOS_GUANGHUAN);
+    look.halo = halo ? halo->getMaterial() : 0;
+    return look;
+}
+
+Ref<Node> RoleFigure::makePart(FigurePart part, const FigureLook& look) {
+    switch (part) {
+        case Wing: return plainFrame(look.wing);
+        case Body: return bodyOf(look);
+        case Hair: return look.hair > 0 ? game_getSprite(fmt::format("hair{}.png", look.hair)) : nullptr;
+        case Weapon: return weaponOf(look);
+        case Halo:
+            return look.halo > 0 ? createTimeline_repeatePlay(
+                                       fmt::format("Animation/guanghuan/image_ui_Animation_GH_{}", look.halo))
+                                 : nullptr;
+        case Face: return equipFrame(look.face);
+        case Hat: return equipFrame(look.hat);
+        case Extra1: return plainFrame(look.extra1);
+        case Extra2: return plainFrame(look.extra2);
+    }
+    return nullptr;
+}
+
+void RoleFigure::showLook(const FigureLook& look, std::span<const FigureLayer> layers) {
     removeAllChildren();
-    if (const auto wing = worn.getItemInfoWithPos(EQUIPPOS_WING)) {
-        addLayer("wings", game_getSprite(fmt::format("equip{}.png", wing->getIconID())));
+    for (const FigureLayer& layer : layers) {
+        if (Ref<Node> picture = makePart(layer.part, look)) {
+            addChild(picture, layer.z).setName(kPartNames[static_cast<int>(layer.part)]);
+        }
     }
-    addLayer("body", bodyOf(worn.getItemInfoWithPos(EQUIPPOS_DRESS), look));
-    const auto weapon = worn.getItemInfoWithPos(EQUIPPOS_WEAPON);
-    addLayer("weapon", getWeaponAnimation(weapon ? weapon->getIconID() : 0, look.isOtherPlayer));
-    if (look.hairID > 0) addLayer("hair", game_getSprite(fmt::format("hair{}.png", look.hairID)));
-    addLayer("face", lookOf(worn.getItemInfoWithPos(EQUIPPOS_FACE)));
-    if (const auto aura = worn.getItemInfoWithPos(EQUIPPOS_GUANGHUAN)) {
-        addLayer("aura", createTimeline_repeatePlay(fmt::format(
-                             "Animation/guanghuan/image_ui_Animation_GH_{}", aura->getMaterial())));
-    }
-    addLayer("hat", lookOf(worn.getItemInfoWithPos(EQUIPPOS_HAT)));
-}
-
-void RoleFigure::addLayer(const char* name, const Ref<Node>& layer) {
-    if (layer) addChild(layer).setName(name);
 }

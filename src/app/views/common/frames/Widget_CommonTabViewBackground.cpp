@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "app/models/Model_ModuleSwitch.h"
 #include "app/views/common/Placing.h"
 #include "app/views/common/frames/TabButton.h"
@@ -26,7 +28,11 @@ void Widget_CommonTabViewBackground::setCloseGuideTag(std::string guide, std::st
 }
 
 void Widget_CommonTabViewBackground::reloadTabInfo(std::vector<TabInfo> tabs) {
-    if (canReloadData_) tabInfos_ = std::move(tabs);
+    if (!canReloadData_) return;
+    tabInfos_ = std::move(tabs);
+    for (size_t i = 0; i < tabInfos_.size(); ++i) {
+        if (!tabInfos_[i].id) tabInfos_[i].id = static_cast<int>(i) + 1;
+    }
 }
 
 void Widget_CommonTabViewBackground::onEnter() {
@@ -39,6 +45,37 @@ void Widget_CommonTabViewBackground::onEnter() {
     for (size_t i = 0; i < tabInfos_.size(); ++i) registerTab(*tabWidgets_[i], tabInfos_[i]);
     relayoutTab();
     setActiveTab(curTabIndex_ == 0 ? firstTabIndex_ : curTabIndex_);
+}
+
+void Widget_CommonTabViewBackground::showTabs(std::vector<int> ids) {
+    offered_ = std::move(ids);
+    if (canReloadData_) return;  // applied as the tabs are built
+    for (size_t i = 0; i < tabInfos_.size(); ++i) {
+        const TabInfo& info = tabInfos_[i];
+        if (!isOffered(*info.id)) continue;
+        const bool switchedOn = !info.moduleID || Model_ModuleSwitch::isOpen(*info.moduleID);
+        tabWidgets_[i]->setVisible(switchedOn && (!info.defaultShowHandler || info.defaultShowHandler()));
+    }
+    relayoutTab();
+    if (curTabIndex_ != 0 && !isOffered(curTabIndex_)) setActiveTab(curTabIndex_);
+}
+
+int Widget_CommonTabViewBackground::placeOf(int id) const {
+    for (size_t i = 0; i < tabInfos_.size(); ++i) {
+        if (tabInfos_[i].id == id) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool Widget_CommonTabViewBackground::isOffered(int id) const {
+    return placeOf(id) >= 0 && (!offered_ || std::ranges::find(*offered_, id) != offered_->end());
+}
+
+std::vector<int> Widget_CommonTabViewBackground::stackingOrder() const {
+    if (offered_) return *offered_;
+    std::vector<int> ids;
+    for (const TabInfo& info : tabInfos_) ids.push_back(*info.id);
+    return ids;
 }
 
 void Widget_CommonTabViewBackground::onExit() {
@@ -58,7 +95,7 @@ void Widget_CommonTabViewBackground::onExit() {
 void Widget_CommonTabViewBackground::addTab(const TabInfo& info) {
     const auto tab = make<TabButton>(TabButtonInfo{switchTabStyle_, info.title, info.titleImage});
     tabWidgets_.push_back(tab);
-    const int index = static_cast<int>(tabWidgets_.size());
+    const int index = *info.id;
     tab->setName(fmt::format("tab_{}", index));
     tab->setAnchorPoint(Anchor::TopLeft);
     // The lower right corner is cut away, and shows the tab below.
@@ -81,32 +118,47 @@ void Widget_CommonTabViewBackground::registerTab(TabButton& tab, const TabInfo& 
 
 void Widget_CommonTabViewBackground::relayoutTab() {
     float top = find("view_root/tab").getContentSize().height;
-    for (const Ref<TabButton>& tab : tabWidgets_) {
-        if (!tab->isVisible()) continue;
+    for (size_t i = 0; i < tabWidgets_.size(); ++i) {
+        if (!isOffered(*tabInfos_[i].id)) tabWidgets_[i]->setVisible(false);
+    }
+    for (const int id : stackingOrder()) {
+        TabButton* tab = getTab(id);
+        if (!tab || !tab->isVisible()) continue;
         tab->setPosition({0, top});
         top -= tabWidgetOffY_;
     }
 }
 
-TabButton* Widget_CommonTabViewBackground::getTab(int index) const {
-    return index >= 1 && index <= std::ssize(tabWidgets_) ? tabWidgets_[index - 1].get() : nullptr;
+TabButton* Widget_CommonTabViewBackground::getTab(int id) const {
+    const int place = placeOf(id);
+    return place >= 0 && place < std::ssize(tabWidgets_) ? tabWidgets_[static_cast<size_t>(place)].get()
+                                                         : nullptr;
 }
 
-Ref<Node> Widget_CommonTabViewBackground::createContentByTabID(int index) const {
-    return index >= 1 && index <= std::ssize(tabInfos_) ? tabInfos_[index - 1].createHandler() : nullptr;
+Ref<Node> Widget_CommonTabViewBackground::createContentByTabID(int id) const {
+    const int place = placeOf(id);
+    return place >= 0 ? tabInfos_[static_cast<size_t>(place)].createHandler() : nullptr;
 }
 
 void Widget_CommonTabViewBackground::setActiveTab(int index) {
-    const int count = static_cast<int>(tabWidgets_.size());
-    // The index may come from the server, and a window without a page would look broken.
-    if (!getTab(index) && count > 0) index = 1;
-    for (int i = 1; i <= count; ++i) {
-        TabButton& tab = *getTab(i);
-        tab.setSelected(i == index);
-        tab.setTouchEnabled(i != index);
-        tab.setLocalZOrder(i == index ? count + 1 : count - i);
+    // The id may come from the server, and a window without a page would look broken.
+    if (!getTab(index) || !isOffered(index)) {
+        for (const int id : stackingOrder()) {
+            if (!getTab(id)) continue;
+            index = id;
+            break;
+        }
     }
-    if (getTab(index)) setHelperInfo(tabInfos_[index - 1].helperInfo);
+    const int count = static_cast<int>(tabWidgets_.size());
+    for (int i = 0; i < count; ++i) {
+        TabButton& tab = *tabWidgets_[static_cast<size_t>(i)];
+        const bool chosen = tabInfos_[static_cast<size_t>(i)].id == index;
+        tab.setSelected(chosen);
+        tab.setTouchEnabled(!chosen);
+        tab.setLocalZOrder(chosen ? count + 1 : count - i - 1);
+    }
+    if (const int place = placeOf(index); place >= 0 && getTab(index))
+        setHelperInfo(tabInfos_[static_cast<size_t>(place)].helperInfo);
     if (switchTabContentHandler_) {
         switchTabContentHandler_(index);
     } else {

@@ -12,6 +12,8 @@ class TabButton;
 enum class Module_Switch_ID;
 
 struct TabInfo {
+    /// Keys the tab, its name "tab_ID" and its page's tag; without one, its place counted from 1.
+    std::optional<int> id;
     std::string title;
     std::string titleImage;
     std::optional<HotPointID> hotPointID;
@@ -29,9 +31,9 @@ struct TabInfo {
     HelpText helperInfo;
 };
 
-/// The window frame with a column of tabs at its side, counted from 1 and named "tab_1", "tab_2", ... Set it
-/// up, then add it to its screen: the tabs are built as it enters. A page is kept, hidden, while another is
-/// shown.
+/// The window frame with a column of tabs at its side, keyed by their ids and named "tab_1", "tab_2", ... Set
+/// it up, then add it to its screen: the tabs are built as it enters. A page is kept, hidden, while another
+/// is shown.
 class Widget_CommonTabViewBackground : public CommonViewBackground {
 public:
     Widget_CommonTabViewBackground(bool isShowGameRes, bool isHideCross, Size contentSize);
@@ -41,26 +43,30 @@ public:
     /// Makes the close button a target of that guide.
     void setCloseGuideTag(std::string guide, std::string name = {});
     void setTabPadding(float step) { tabWidgetOffY_ = step; }
-    void setFirstTabID(int index) { firstTabIndex_ = index; }
+    void setFirstTabID(int id) { firstTabIndex_ = id; }
     void setSwitchTabStyle(int style) { switchTabStyle_ = style; }
     /// Ignored once the tabs are built.
     void reloadTabInfo(std::vector<TabInfo> tabs);
     /// Takes over the switching of pages.
-    void setSwitchTabContentHandler(Callback<void(int index)> handler) {
+    void setSwitchTabContentHandler(Callback<void(int id)> handler) {
         switchTabContentHandler_ = std::move(handler);
     }
-    /// Hears every switch; the previous index is 0 the first time.
-    void setActiveTabContentHandler(Callback<void(int index, int previous)> handler) {
+    /// Hears every switch; the previous id is 0 the first time.
+    void setActiveTabContentHandler(Callback<void(int id, int previous)> handler) {
         activeTabContentHandler_ = std::move(handler);
     }
 
-    void setActiveTab(int index);
+    /// A tab that is not offered goes to the first that is.
+    void setActiveTab(int id);
     int getActiveTab() const { return curTabIndex_; }
-    /// Null for an index without a tab, and before the tabs are built.
-    TabButton* getTab(int index) const;
+    /// Offers only these tabs, stacked in this order; the rest hide. The choice, if it is gone, goes to the
+    /// first of them. Pages already built stay, hidden.
+    void showTabs(std::vector<int> ids);
+    /// Null for an id without a tab, and before the tabs are built.
+    TabButton* getTab(int id) const;
     /// Null until the tab has been chosen.
-    Node* getTabContent(int index) const { return content().getChildByTag(index); }
-    Ref<Node> createContentByTabID(int index) const;
+    Node* getTabContent(int id) const { return content().getChildByTag(id); }
+    Ref<Node> createContentByTabID(int id) const;
     /// Stacks the visible tabs from the top.
     void relayoutTab();
 
@@ -71,10 +77,16 @@ protected:
 private:
     void addTab(const TabInfo& info);
     void registerTab(TabButton& tab, const TabInfo& info);
-    void showPage(int index);
+    void showPage(int id);
+    /// -1 for an id without a tab.
+    int placeOf(int id) const;
+    bool isOffered(int id) const;
+    /// The ids in stacking order.
+    std::vector<int> stackingOrder() const;
 
     std::vector<TabInfo> tabInfos_;
     std::vector<Ref<TabButton>> tabWidgets_;
+    std::optional<std::vector<int>> offered_;
     std::map<std::string, std::string> guideTag_close_;
     Callback<void(int)> switchTabContentHandler_;
     Callback<void(int, int)> activeTabContentHandler_;

@@ -47,6 +47,8 @@ struct AbilityWording {
     ZeroRule zero = ZeroRule::Hide;
     /// "1.50%" in place of "1.5%".
     bool twoDecimals = false;
+    /// With `twoDecimals`, "3%" in place of "3.00%".
+    bool wholeWithoutDecimals = false;
     /// Gives the lines from the table's last row to its first.
     bool reversed = false;
     /// A range whose maximum is 0 shows its minimum alone.

@@ -11,7 +11,10 @@ namespace {
 
 constexpr int kMaxCells = 5000;
 constexpr float kNaturalPitch = ItemGridLook{}.pitch;
-constexpr double kDoubleTapSeconds = 0.5;
+constexpr double kTurnSeconds = 0.3;
+/// A swipe turns the page when it covers this share of it, or ends faster than this many points a second.
+constexpr float kTurningShare = 0.25f;
+constexpr float kTurningSpeed = 300;
 constexpr int kItemZOrder = 1, kSelectionZOrder = 3;
 
 void fillSlot(ItemFace& slot, const GridCell& cell) {
@@ -31,6 +34,10 @@ void fillSlot(ItemFace& slot, const GridCell& cell) {
         .centerInParent();
 }
 
+int ceilDiv(int count, int by) {
+    return by > 0 ? (count + by - 1) / by : 0;
+}
+
 }  // namespace
 
 ItemGrid& ItemGrid::in(Node& holder, ItemGridLook look) {
@@ -44,96 +51,194 @@ bool ItemGrid::isUnusable(const ItemInfo& item) {
            item.checkCtrlFlag(CtrlFlag::ITEMFLAG_ONLY_HERO);
 }
 
-ItemGrid::ItemGrid(Size size, ItemGridLook look) : ScrollView(size), look_(look) {
+ItemGrid::ItemGrid(Size size, ItemGridLook look)
+    : ScrollView(size, look.pageSize > 0 ? ScrollDirection::Horizontal : ScrollDirection::Vertical),
+      look_(look) {
     setScrollBarEnabled(false);
+}
+
+void ItemGrid::shareTaps(const Ref<PendingTap>& taps, int grid) {
+    taps_ = taps;
+    tapGrid_ = grid;
 }
 
 void ItemGrid::reloadData(int count) {
     count = std::clamp(count, 0, kMaxCells);
     if (selected_ >= count) select(-1);
-    for (int pos = count; pos < getCellCount(); ++pos) {
-        if (slots_[pos]) slots_[pos]->removeFromParent();
+    for (int cell = count; cell < getCellCount(); ++cell) {
+        if (slots_[cell]) slots_[cell]->removeFromParent();
     }
     slots_.resize(count);
     updateCells();
 
-    const int rows = (count + look_.columns - 1) / look_.columns;
-    setInnerContainerSize({getContentSize().width, static_cast<float>(rows) * look_.pitch});
-    for (int pos = 0; pos < count; ++pos) {
-        if (slots_[pos]) slots_[pos]->setPosition(centerOf(pos));
+    const Size view = getContentSize();
+    if (isPaged()) {
+        setInnerContainerSize({static_cast<float>(getPageCount()) * view.width, view.height});
+    } else {
+        setInnerContainerSize({view.width, static_cast<float>(ceilDiv(count, columns())) * look_.pitch});
+    }
+    for (int cell = 0; cell < count; ++cell) {
+        if (slots_[cell]) slots_[cell]->setPosition(centerOf(cell));
     }
     showCellsInSight();
 }
 
+void ItemGrid::setCellPositions(std::vector<int> positions) {
+    positions_ = std::move(positions);
+    updateCells();
+}
+
+int ItemGrid::positionOfCell(int cell) const {
+    return cell >= 0 && cell < static_cast<int>(positions_.size()) ? positions_[cell] : cell;
+}
+
+int ItemGrid::cellOfPosition(int pos) const {
+    const auto mapped = std::find(positions_.begin(), positions_.end(), pos);
+    if (mapped != positions_.end()) return static_cast<int>(mapped - positions_.begin());
+    // A cell beyond the list shows its own number.
+    return pos >= static_cast<int>(positions_.size()) && contains(pos) ? pos : -1;
+}
+
 void ItemGrid::updateCell(int pos) {
-    if (!contains(pos) || !slots_[pos]) return;
-    const GridCell cell = source_(pos);
-    fillSlot(*slots_[pos], cell);
-    if (!cell.item && selected_ == pos) select(-1);
+    fill(cellOfPosition(pos));
 }
 
 void ItemGrid::updateCells() {
-    for (int pos = 0; pos < getCellCount(); ++pos) updateCell(pos);
+    for (int cell = 0; cell < getCellCount(); ++cell) fill(cell);
+}
+
+void ItemGrid::fill(int cell) {
+    if (!contains(cell) || !slots_[cell]) return;
+    const int pos = positionOfCell(cell);
+    slots_[cell]->setName(fmt::format("cell_{}", pos));
+    const GridCell content = source_(pos);
+    fillSlot(*slots_[cell], content);
+    if (!content.item && selected_ == cell) select(-1);
 }
 
 Node* ItemGrid::cellAt(int pos) {
-    if (!contains(pos)) return nullptr;
-    if (!slots_[pos]) {
+    return slotOf(cellOfPosition(pos));
+}
+
+Node* ItemGrid::slotOf(int cell) {
+    if (!contains(cell)) return nullptr;
+    if (!slots_[cell]) {
         const auto slot = make<ItemFace>("common/items/GridSlot");
-        slot->setName(fmt::format("cell_{}", pos));
         slot->setAnchorPoint(Anchor::Center);
         slot->setScale(look_.pitch / kNaturalPitch);
-        slot->setPosition(centerOf(pos));
-        slot->onClick(guarded([this, pos] { tap(pos); }));
-        slots_[pos] = addChild(slot);
-        updateCell(pos);
+        slot->setPosition(centerOf(cell));
+        slot->onClick(guarded([this, cell] { tap(cell); }));
+        slots_[cell] = addChild(slot);
+        fill(cell);
     }
-    return slots_[pos].get();
+    return slots_[cell].get();
 }
 
 void ItemGrid::select(int pos) {
-    pendingTap_.cancel();
-    if (selected_) slots_[*selected_]->removeChildByTag(kSelectionTag);
+    if (selected_ && slots_[*selected_]) slots_[*selected_]->removeChildByTag(kSelectionTag);
     selected_.reset();
-    if (!cellAt(pos)) return;
-    selected_ = pos;
-    slots_[pos]->replaceAnimation("csb/Animation/beibaokuang/beibaokuang.csb", kSelectionZOrder,
-                                  kSelectionTag);
+    const int cell = cellOfPosition(pos);
+    if (!slotOf(cell)) return;
+    selected_ = cell;
+    slots_[cell]->replaceAnimation("csb/Animation/beibaokuang/beibaokuang.csb", kSelectionZOrder,
+                                   kSelectionTag);
+}
+
+std::optional<int> ItemGrid::getSelected() const {
+    if (!selected_) return std::nullopt;
+    return positionOfCell(*selected_);
 }
 
 void ItemGrid::scrollToCell(int pos) {
-    const int row = pos / look_.columns;
-    scrollTo({0, static_cast<float>(row) * look_.pitch});
+    const int cell = std::max(cellOfPosition(pos), 0);
+    if (isPaged()) return scrollToPage(cell / look_.pageSize);
+    scrollTo({0, static_cast<float>(cell / columns()) * look_.pitch});
 }
 
-Vec2 ItemGrid::centerOf(int pos) const {
+int ItemGrid::getPageCount() const {
+    return isPaged() ? std::max(ceilDiv(getCellCount(), look_.pageSize), 1) : 1;
+}
+
+int ItemGrid::getCurrentPage() const {
+    const float width = getContentSize().width;
+    if (!isPaged() || width <= 0) return 0;
+    return std::clamp(static_cast<int>(std::round(getScrollOffset().x / width)), 0, getPageCount() - 1);
+}
+
+void ItemGrid::scrollToPage(int page, double seconds) {
+    if (!isPaged()) return;
+    const int to = std::clamp(page, 0, getPageCount() - 1);
+    scrollTo({static_cast<float>(to) * getContentSize().width, 0}, seconds);
+}
+
+void ItemGrid::onDragEnded(Vec2 velocity) {
+    const float width = getContentSize().width;
+    if (!isPaged() || width <= 0) return;
+    const float place = getScrollOffset().x / width;
+    const int page = getCurrentPage();
+    const float moved = place - static_cast<float>(page);
+    if (std::abs(velocity.x) > kTurningSpeed) {
+        return scrollToPage(
+            velocity.x > 0 ? static_cast<int>(std::ceil(place)) : static_cast<int>(std::floor(place)),
+            kTurnSeconds);
+    }
+    scrollToPage(std::abs(moved) < kTurningShare ? page : page + (moved > 0 ? 1 : -1), kTurnSeconds);
+}
+
+Vec2 ItemGrid::centerOf(int cell) const {
+    const float pitch = look_.pitch;
+    const Size view = getContentSize();
+    const int inPage = isPaged() ? cell % look_.pageSize : cell;
+    const Vec2 place = Vec2{inPage % columns(), inPage / columns()} + Anchor::Center;
+    const float gridWidth = static_cast<float>(columns()) * pitch;
+    if (isPaged()) {
+        const float rowsHeight = static_cast<float>(ceilDiv(look_.pageSize, columns())) * pitch;
+        const float left =
+            static_cast<float>(cell / look_.pageSize) * view.width + std::floor((view.width - gridWidth) / 2);
+        const float top = std::ceil(view.height - (view.height - rowsHeight) / 2);
+        return {std::floor(left + place.x * pitch), std::ceil(top - place.y * pitch)};
+    }
     const Size inner = getInnerContainerSize();
-    const float left = std::floor((inner.width - static_cast<float>(look_.columns) * look_.pitch) / 2);
-    const Vec2 place = Vec2{pos % look_.columns, pos / look_.columns} + Anchor::Center;
-    return {std::floor(left + place.x * look_.pitch), std::ceil(inner.height - place.y * look_.pitch)};
+    const float left = std::floor((inner.width - gridWidth) / 2);
+    return {std::floor(left + place.x * pitch), std::ceil(inner.height - place.y * pitch)};
 }
 
 void ItemGrid::showCellsInSight() {
-    const float top = std::max(getScrollOffset().y, 0.0f);
-    const int firstRow = static_cast<int>(top / look_.pitch);
-    const int endRow = static_cast<int>(std::ceil((top + getContentSize().height) / look_.pitch));
-    for (int pos = firstRow * look_.columns; pos < endRow * look_.columns; ++pos) cellAt(pos);
-}
-
-void ItemGrid::tap(int pos) {
-    const GridCell cell = source_(pos);
-    if (!cell.item) {
-        pendingTap_.cancel();
-        if (cell.locked) lockedTapped_(pos);
+    const Size view = getContentSize();
+    if (isPaged()) {
+        if (view.width <= 0) return;
+        const float left = std::max(getScrollOffset().x, 0.0f);
+        const int first = static_cast<int>(left / view.width);
+        const int end = static_cast<int>(std::ceil((left + view.width) / view.width));
+        for (int cell = first * look_.pageSize; cell < std::min(end * look_.pageSize, getCellCount());
+             ++cell) {
+            slotOf(cell);
+        }
         return;
     }
-    const bool second = pendingTap_.isLive() && selected_ == pos;
-    select(pos);
-    if (second) return doubleTapped_(pos, cell.item);
-    if (!doubleTapped_) return tapped_(pos, cell.item);
+    if (look_.pitch <= 0) return;
+    const float top = std::max(getScrollOffset().y, 0.0f);
+    const int firstRow = static_cast<int>(top / look_.pitch);
+    const int endRow = static_cast<int>(std::ceil((top + view.height) / look_.pitch));
+    for (int cell = firstRow * columns(); cell < std::min(endRow * columns(), getCellCount()); ++cell)
+        slotOf(cell);
+}
 
-    pendingTap_ = after(kDoubleTapSeconds, guarded([this, pos, recogID = cell.item->getRecogID()] {
-                            const Ref<ItemInfo> item = source_(pos).item;
-                            if (item && item->getRecogID() == recogID) tapped_(pos, item);
-                        }));
+void ItemGrid::tap(int cell) {
+    const int pos = positionOfCell(cell);
+    const GridCell content = source_(pos);
+    if (!content.item) {
+        if (taps_) taps_->drop();
+        if (content.locked) lockedTapped_(pos);
+        return;
+    }
+    select(pos);
+    if (!doubleTapped_) return tapped_(pos, content.item);
+    if (!taps_) taps_ = make<PendingTap>(*this);
+    const int64_t recogID = content.item->getRecogID();
+    taps_->tap(tapGrid_, pos, guarded([this, pos, recogID] {
+                   const Ref<ItemInfo> item = source_(pos).item;
+                   if (item && item->getRecogID() == recogID) tapped_(pos, item);
+               }),
+               guarded([this, pos, item = content.item] { doubleTapped_(pos, item); }));
 }

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "app/views/common/items/ItemBriefInfoView.h"
+#include "app/views/common/items/PendingTap.h"
 #include "engine/widgets/ScrollView.h"
 
 struct ItemGridLook {
     int columns = 5;
     /// The distance from cell to cell, which includes a gap. The cells are scaled to it.
     float pitch = 83;
+    /// Cells to a page, such as 16 or 36, for pages that are swiped sideways; 0 for one grid that scrolls
+    /// down.
+    int pageSize = 0;
 };
 
 /// What one position of a grid holds.
@@ -21,8 +25,10 @@ struct GridCell {
     std::string lockText;
 };
 
-/// A scrolling grid of item cells with a selection frame: the bag, a warehouse, a store. Positions count from
-/// 0. It asks for a cell when that first comes into sight, so it opens equally fast at any length.
+/// A grid of item cells with a selection frame: the bag, a warehouse, a store, a hero's bag. It scrolls down,
+/// or turns pages. Each cell shows a position, which is its own number unless `setCellPositions` maps it;
+/// positions count from 0. It asks for a cell when that first comes into sight, so it opens equally fast at
+/// any length.
 ///
 ///     grid_ = ItemGrid::in(find("scroll_bag"));
 ///     grid_->onFillCell(guarded(&Bag::cellAt));
@@ -43,41 +49,63 @@ public:
     void onFillCell(Callback<GridCell(int pos)> source) { source_ = std::move(source); }
     /// A tap on an item selects its cell and calls back.
     void onItemTapped(ItemCallback callback) { tapped_ = std::move(callback); }
-    /// With this handler a single tap is reported only when no second one has followed in half a second.
+    /// With this handler a tap waits in a `PendingTap`: a single tap is reported only when no second one has
+    /// followed in half a second, and only while the position still holds the same item.
     void onItemDoubleTapped(ItemCallback callback) { doubleTapped_ = std::move(callback); }
+    /// Lets the grid's taps wait in the screen's `PendingTap`, as grid `grid`, keyed by position.
+    void shareTaps(const Ref<PendingTap>& taps, int grid);
     void onLockedTapped(Callback<void(int pos)> callback) { lockedTapped_ = std::move(callback); }
 
     /// Sets the number of cells, and asks for them again. The scroll offset stays, as far as it can.
     void reloadData(int count);
     int getCellCount() const { return static_cast<int>(slots_.size()); }
-    /// An item cell is updated in place, and a cell that has become empty loses the selection.
+    /// Cell `i` shows position `positions[i]`; cells beyond the list show their own number. The cells are
+    /// asked for again.
+    void setCellPositions(std::vector<int> positions);
+    int positionOfCell(int cell) const;
+    /// The cell that shows the position, or -1.
+    int cellOfPosition(int pos) const;
+    /// The cell of a position is updated in place, and a cell that has become empty loses the selection.
     void updateCell(int pos);
     void updateCells();
 
-    /// The node of a position, named "cell_" and the position: for a guide or a mark. Null outside the grid.
+    /// The node of a position's cell, named "cell_" and the position: for a guide or a mark. Null outside the
+    /// grid.
     Node* cellAt(int pos);
     /// A position outside the grid selects nothing.
     void select(int pos);
-    std::optional<int> getSelected() const { return selected_; }
-    /// Brings the position's row to the top, as far as the grid scrolls.
+    std::optional<int> getSelected() const;
+    /// Brings the position's row to the top, or turns to its page.
     void scrollToCell(int pos);
+
+    int getPageCount() const;
+    /// The page in sight, from 0; 0 for a grid without pages.
+    int getCurrentPage() const;
+    void scrollToPage(int page, double seconds = 0);
 
 protected:
     void onOffsetChanged() override { showCellsInSight(); }
+    void onDragEnded(Vec2 velocity) override;
 
 private:
-    bool contains(int pos) const { return pos >= 0 && pos < getCellCount(); }
-    Vec2 centerOf(int pos) const;
+    bool contains(int cell) const { return cell >= 0 && cell < getCellCount(); }
+    bool isPaged() const { return look_.pageSize > 0; }
+    int columns() const { return std::max(look_.columns, 1); }
+    Vec2 centerOf(int cell) const;
+    Node* slotOf(int cell);
+    void fill(int cell);
     void showCellsInSight();
-    void tap(int pos);
+    void tap(int cell);
 
     ItemGridLook look_;
     /// Null for a cell that has not been in sight yet.
     std::vector<Ref<ItemFace>> slots_;
+    std::vector<int> positions_;
     Callback<GridCell(int)> source_;
     ItemCallback tapped_, doubleTapped_;
     Callback<void(int)> lockedTapped_;
+    /// A cell.
     std::optional<int> selected_;
-    /// Runs from a tap on the selected cell until it counts as a single one.
-    Handle pendingTap_;
+    Ref<PendingTap> taps_;
+    int tapGrid_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "base/Runtime.h"
 #include "core/LocalSettingMgr.h"
 #include "core/MainPlayerModel.h"
+#include "core/world/CreaturePicture.h"
 #include "core/world/Fighter.h"
 #include "core/world/MapModel.h"
 #include "core/world/TaskLog.h"
@@ -51,13 +52,6 @@ bool ActorFigure::isMainPlayer() const {
     return actor_.get() == &MapModel::getInstance().getPlayer();
 }
 
-std::string ActorFigure::pictureName() const {
-    if (actor_->getType() == UnitKind::Npc) return fmt::format("world/npc_{}", actor_->getClothID());
-    if (actor_->getType() == UnitKind::Monster) return fmt::format("world/monster_{}", actor_->getClothID());
-    const int career = std::clamp(toInt(actor_->getJob()), 1, 3);
-    return fmt::format("world/player_{}", 2 * career - (actor_->getSex() == Sex::FEMALE ? 0 : 1));
-}
-
 void ActorFigure::follow() {
     const Vec2 foot{std::round(actor_->getPixelPos().x), std::round(actor_->getPixelPos().y)};
     if (foot != getPosition()) {
@@ -78,7 +72,7 @@ void ActorFigure::redraw() {
                (kind == UnitKind::Player ? settings.getIsShowOtherPlayer()
                                          : kind != UnitKind::Hero || settings.getIsShowHero()));
     Sprite& figure = body_->find<Sprite>("figure");
-    if (const std::string picture = pictureName(); picture != figure.getPictureName())
+    if (const std::string picture = creaturePicture(*actor_); picture != figure.getPictureName())
         figure.setPicture(picture);
 
     find("overhead").setPositionY(figure.getContentSize().height - (kind == UnitKind::Npc ? kBarRoom : 0));

@@ -26,7 +26,6 @@ public:
 
 private:
     bool isMainPlayer() const;
-    std::string pictureName() const;
     void showWornTitle(bool isAboveGuild) const;
 
     Ref<Actor> actor_;

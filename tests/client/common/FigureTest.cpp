@@ -1,0 +1,91 @@
+#include "app/views/common/doll/AvatarString.h"
+#include "app/views/common/doll/RoleFigure.h"
+#include "core/world/CreaturePicture.h"
+#include "engine/widgets/Sprite.h"
+#include "tests/client/Fixtures.h"
+
+namespace {
+
+using Figure = InGame;
+using enum FigurePart;
+
+/// The figure's layers from the bottom up, as "name:picture@z".
+std::string layersOf(const RoleFigure& figure) {
+    std::string layers;
+    for (const Ref<Node>& layer : figure.getChildren()) {
+        const auto* sprite = dynamic_cast<const Sprite*>(layer.get());
+        layers += (layers.empty() ? "" : " ") + layer->getName() + ":" +
+                  (sprite ? sprite->getPictureName() : std::string("effect")) + "@" +
+                  std::to_string(layer->getLocalZOrder());
+    }
+    return layers;
+}
+
+TEST_F(Figure, EachLayerThatCannotBeMadeDropsOnlyItself) {
+    const auto figure = make<RoleFigure>();
+    // No halo of material 99 and no hat picture 4711: the rest stands, in the doll's order and z-orders.
+    figure->showLook({.sex = Sex::FEMALE, .hair = 2, .weapon = 3301, .wing = 374, .halo = 99, .hat = 4711});
+    EXPECT_EQ(layersOf(*figure),
+              "wing:equip374.png@0 body:equip9000.png@1 weapon:equip3301.png@2 hair:hair2.png@2");
+
+    figure->showLook({.sex = Sex::MALE, .dress = 3402, .halo = 2, .face = 8903});
+    EXPECT_EQ(layersOf(*figure), "body:equip3402.png@1 face:equip8903.png@3 halo:effect@3");
+}
+
+TEST_F(Figure, TheCallerChoosesTheLayersAndTheirOrder) {
+    const auto figure = make<RoleFigure>();
+    const FigureLook look{
+        .sex = Sex::MALE, .hair = 1, .weapon = 3301, .wing = 374, .extra1 = 8903, .extra2 = 8902};
+    figure->showLook(look, kAvatarLayers);
+    EXPECT_EQ(layersOf(*figure),
+              "wing:equip374.png@0 body:equip8000.png@0 hair:hair1.png@0 weapon:equip3301.png@0 "
+              "extra2:equip8902.png@0 extra1:equip8903.png@0");
+    const FigureLayer hairOnTop[] = {{Body, 5}, {Hair, 9}, {Weapon, 1}};
+    figure->showLook(look, hairOnTop);
+    EXPECT_EQ(layersOf(*figure), "weapon:equip3301.png@1 body:equip8000.png@5 hair:hair1.png@9");
+}
+
+TEST_F(Figure, AFashionCoversTheDressUnlessItHasNoPicture) {
+    const auto figure = make<RoleFigure>();
+    push("MODULE_ID_FASHION_WEARING FUNC_SEND_ALL_FASHION_WEARING_INFO",
+         R"([{"FashionWearingID": 7, "AvataIcon": 3803}, {"FashionWearingID": 8, "AvataIcon": 4711}])");
+    const FigureLayer body[] = {{Body}};
+    for (const auto& [fashion, picture] :
+         {std::pair{7, "equip3803.png"}, {8, "equip3402.png"}, {9, "equip3402.png"}}) {
+        figure->showLook({.sex = Sex::MALE, .dress = 3402, .fashion = fashion}, body);
+        EXPECT_EQ(layersOf(*figure), std::string("body:") + picture + "@0") << fashion;
+    }
+}
+
+TEST(AvatarString, ReadsWhatTheRecordHasAndCountsTheRestAsNothing) {
+    EXPECT_FALSE(AvatarString::parse(""));
+
+    const AvatarString full = *AvatarString::parse("墨尘|1|1|3301|3402|374|8903|8902");
+    EXPECT_EQ(full.name, "墨尘");
+    EXPECT_EQ(full.look.sex, Sex::MALE);
+    EXPECT_EQ(std::tuple(full.look.hair, full.look.weapon, full.look.dress, full.look.wing, full.look.extra1,
+                         full.look.extra2),
+              std::tuple(1, 3301, 3402, 374, 8903, 8902));
+    EXPECT_EQ(full.look.weaponLook, WeaponLook::Other);
+
+    const AvatarString odd = *AvatarString::parse("苏晚晴|2|2x|-3|3.5||");
+    EXPECT_EQ(odd.name, "苏晚晴");
+    EXPECT_EQ(odd.look.sex, Sex::FEMALE);
+    EXPECT_EQ(std::tuple(odd.look.hair, odd.look.weapon, odd.look.dress, odd.look.wing, odd.look.extra1),
+              std::tuple(0, 0, 0, 0, 0));
+
+    const AvatarString bare = *AvatarString::parse("无名");
+    EXPECT_EQ(bare.name, "无名");
+    EXPECT_EQ(bare.look.sex, Sex::FEMALE);
+    EXPECT_EQ(bare.look.dress, 0);
+}
+
+TEST(CreaturePicture, ChoosesByKindClothCareerAndSex) {
+    EXPECT_EQ(creaturePicture(UnitKind::Monster, 203, Job::JOB_WARRIOR, Sex::MALE), "world/monster_203");
+    EXPECT_EQ(creaturePicture(UnitKind::Npc, 4, Job::JOB_WARRIOR, Sex::MALE), "world/npc_4");
+    EXPECT_EQ(creaturePicture(UnitKind::Player, 0, Job::JOB_WIZARD, Sex::FEMALE), "world/player_4");
+    EXPECT_EQ(creaturePicture(UnitKind::Hero, 0, Job::JOB_TAOIST, Sex::MALE), "world/player_5");
+    EXPECT_EQ(creaturePicture(UnitKind::Player, 0, Job{}, Sex::NONE), "world/player_1");
+}
+
+}  // namespace

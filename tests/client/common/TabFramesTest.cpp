@@ -1,0 +1,127 @@
+#include "app/views/common/frames/ServerTabFrame.h"
+#include "app/views/common/frames/TabButton.h"
+#include "app/views/common/frames/TabPage.h"
+#include "app/views/common/frames/Widget_CommonTabViewBackground.h"
+#include "app/views/stage/UIRootView.h"
+#include "tests/client/Fixtures.h"
+
+namespace {
+
+/// Notes "made ID" when it is made, and "ID+" or "ID-" at each focus call.
+class NotingPage : public View, public TabPage {
+public:
+    NotingPage(int id, Json calls) : id_(id), calls_(std::move(calls)) {
+        calls_.push("made " + std::to_string(id));
+    }
+    void setViewFocus(bool focused) override { calls_.push(std::to_string(id_) + (focused ? "+" : "-")); }
+
+private:
+    int id_;
+    Json calls_;
+};
+
+class TabFrames : public InGame {
+protected:
+    /// A frame whose pages note their calls; tab 9 has none.
+    ServerTabFrame& open(ServerTabOptions options, int requested = -1) {
+        const auto frame = make<ServerTabFrame>(options);
+        frame->setPageMaker(unowned([calls = calls_](int id) -> Ref<Node> {
+            return id == 9 ? nullptr : make<NotingPage>(id, calls);
+        }));
+        frame->setRequestedTab(requested);
+        UIRootView::addGeneralView(frame);
+        return *frame;
+    }
+    static std::vector<ServerTab> tabs(std::initializer_list<int> ids) {
+        std::vector<ServerTab> list;
+        for (const int id : ids) list.push_back({id, "第" + std::to_string(id) + "页"});
+        return list;
+    }
+    /// The calls since the last time.
+    Json heard() {
+        Json recent = Json::array();
+        for (; seen_ < calls_.size(); ++seen_) recent.push(calls_[seen_].clone());
+        return recent;
+    }
+
+    Json calls_ = Json::array();
+    int seen_ = 0;
+};
+
+TEST_F(TabFrames, AServerListChoosesTheRequestedTabAndBuildsEachPageOnce) {
+    ServerTabFrame& frame = open({}, 10);
+    frame.setTabs(tabs({2, 10, 3}));
+    EXPECT_EQ(frame.getChosenTab(), 10);
+    EXPECT_TRUE(isShown("tab_10/seled"));
+    EXPECT_FALSE(isShown("tab_2/seled"));
+    for (const char* tab : {"tab_3", "tab_10", "tab_3", "tab_3"}) tap(tab);
+    EXPECT_EQ(heard(), Json::parse(R"(["made 10", "10+", "made 3", "3+", "10+", "3+"])"));
+    EXPECT_FALSE(frame.getPage(10)->isVisible());
+
+    // The list again: the choice stays, its page hears it, and every dot is gone.
+    frame.setRedPoint(2, true);
+    frame.setRedPoint(77, true);
+    EXPECT_TRUE(isShown("tab_2/img_hasNew_1"));
+    frame.setTabs(tabs({3, 2}));
+    EXPECT_EQ(heard(), Json::parse(R"(["3+"])"));
+    EXPECT_FALSE(isShown("tab_2/img_hasNew_1"));
+
+    // A vanished choice goes to the first tab; an empty list chooses nothing.
+    frame.setTabs(tabs({2}));
+    EXPECT_EQ(frame.getChosenTab(), 2);
+    frame.setTabs({});
+    EXPECT_EQ(frame.getChosenTab(), -1);
+    EXPECT_TRUE(frame.getPage(2)->isVisible());
+}
+
+TEST_F(TabFrames, TheOptionsDecideTheNewListsChoiceTheFocusAndAPagelessTab) {
+    ServerTabFrame& limited = open({.newList = ServerTabOptions::NewList::TakesRequested,
+                                    .pageless = ServerTabOptions::Pageless::ShowsNone},
+                                   3);
+    limited.setTabs(tabs({1, 3, 9}));
+    tap("tab_1");
+    limited.setTabs(tabs({1, 3, 9}));
+    EXPECT_EQ(limited.getChosenTab(), 3);
+    tap("tab_9");
+    EXPECT_FALSE(limited.getPage(3)->isVisible());
+    limited.close();
+    heard();
+
+    ServerTabFrame& welfare = open({.focus = ServerTabOptions::Focus::OnShowAndHide});
+    welfare.setTabs(tabs({4, 9, 5}));
+    for (const char* tab : {"tab_5", "tab_9", "tab_4"}) tap(tab);
+    // The pageless tab keeps the page shown before it.
+    EXPECT_EQ(heard(), Json::parse(R"(["made 4", "4+", "made 5", "4-", "5+", "5-", "4+"])"));
+    tap("tab_9");
+    EXPECT_TRUE(welfare.getPage(4)->isVisible());
+}
+
+TEST_F(TabFrames, OfferedTabsStackInTheirOrderAndAVanishedChoiceGoesToTheFirst) {
+    const auto frame = make<Widget_CommonTabViewBackground>(false, false, Size{864, 509});
+    std::vector<TabInfo> infos;
+    for (const int id : {0, 1, 2, 3, 4}) {
+        infos.push_back(
+            {.id = id, .title = std::to_string(id), .createHandler = [] { return make<Node>(); }});
+    }
+    frame->reloadTabInfo(infos);
+    frame->showTabs({1, 2, 4, 0});
+    frame->setFirstTabID(2);
+    UIRootView::addGeneralView(frame);
+    EXPECT_FALSE(isShown("tab_3"));
+    EXPECT_GT(frame->getTab(1)->getPosition().y, frame->getTab(2)->getPosition().y);
+    EXPECT_GT(frame->getTab(4)->getPosition().y, frame->getTab(0)->getPosition().y);
+    tap("tab_0");
+    tap("tab_2");
+
+    frame->showTabs({0, 4});
+    EXPECT_EQ(frame->getActiveTab(), 0);
+    EXPECT_FALSE(isShown("tab_2"));
+    EXPECT_GT(frame->getTab(0)->getPosition().y, frame->getTab(4)->getPosition().y);
+    ASSERT_NE(frame->getTabContent(2), nullptr);
+    EXPECT_FALSE(frame->getTabContent(2)->isVisible());
+    EXPECT_TRUE(frame->getTabContent(0)->isVisible());
+    frame->setActiveTab(3);
+    EXPECT_EQ(frame->getActiveTab(), 0);
+}
+
+}  // namespace

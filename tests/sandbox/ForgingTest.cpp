@@ -1,0 +1,60 @@
+#include "tests/sandbox/SandboxFixture.h"
+
+namespace sandbox {
+namespace {
+
+using Forging = SandboxTest;
+
+constexpr const char* kStrengthen = "MODULE_EQUIP_STRENGTH FUNC_START_STRENGTH";
+constexpr const char* kOneKey = "MODULE_EQUIP_STRENGTH FUNC_START_ONE_STRENGTH";
+
+TEST_F(Forging, StrengtheningRaisesTheServersNextPositionAndItsPiece) {
+    enter();
+    const Json all =
+        ask("MODULE_EQUIP_STRENGTH FUNC_ALLEQUIP_STRENGTH")["MODULE_EQUIP_STRENGTH FUNC_ALLEQUIP_STRENGTH"];
+    EXPECT_EQ(all["nextpos"], 3);
+    EXPECT_EQ(all["suitlv"], 10);
+    EXPECT_EQ(all["equiplist"][3].dump(), R"({"pos":3,"curlv":12})");
+
+    const Json score = valueOf("combatScore");
+    EXPECT_EQ(ask(kStrengthen, R"({"pos": 5})")[kStrengthen]["retcode"], -1) << "only the next position";
+    const Json answer = ask(kStrengthen, R"({"pos": 3})");
+    EXPECT_EQ(answer[kStrengthen].dump(), R"({"retcode":0,"pos":3,"curlv":13,"nextpos":5,"suitlv":10})");
+    EXPECT_EQ(answer["SM_ITEM_UPDATE"]["StrengthLv"], 13);
+    EXPECT_GT(valueOf("combatScore").asInt(), score.asInt());
+
+    const Json info = ask("MODULE_EQUIP_STRENGTH FUNC_QUERY_STRENGTH", R"({"pos": 5})");
+    EXPECT_EQ(info["MODULE_EQUIP_STRENGTH FUNC_QUERY_STRENGTH"]["curLv"], 12);
+    EXPECT_EQ(info["MODULE_EQUIP_STRENGTH FUNC_QUERY_STRENGTH"]["nextNeedGoldNum"], 2000 + 800 * 12);
+}
+
+TEST_F(Forging, OneKeyGoesAsFarAsThePurseAndTheLevelAllow) {
+    enter(kFreshRealm);
+    apply(R"({"give": [{"item": 141, "count": 5000}, {"item": 406, "count": 10}]})");
+    const Json answer = ask(kOneKey, "{}")[kOneKey];
+    EXPECT_EQ(answer["successlist"].dump(), R"([{"pos":0,"level":1},{"pos":1,"level":1}])");
+    EXPECT_EQ(answer["nextpos"], 2);
+    EXPECT_EQ(valueOf("count(-140)"), 1000);
+
+    apply(R"({"give": [{"item": 141, "count": 100000}]})");
+    EXPECT_EQ(ask(kOneKey, "{}")[kOneKey]["successlist"].size(), 8) << "level 1 stops at the first round";
+    EXPECT_EQ(ask(kOneKey, "{}")[kOneKey]["successlist"].size(), 0);
+}
+
+TEST_F(Forging, BlessingSpendsOilAndRaisesTheWeaponsLuckUpToNine) {
+    enter();
+    const auto luck = [this] { return valueOf("worn(1).BaseAbilities").dump(); };
+    EXPECT_EQ(ask("CM_REQ_ADDLUCKPROP", R"({"OilItemNum": 1})")["SM_ACK_ADDLUCKPROP"]["SuccessProp"], 100);
+    const Json blessed = ask("CM_REQ_ADDLUCK", R"({"OilItemNum": 1, "AddLuckItemNum": 1})");
+    EXPECT_EQ(blessed["SM_ACK_ADDLUCK"]["RetCode"], 1);
+    EXPECT_NE(blessed["SM_ITEM_UPDATE"].dump().find(R"({"ID":16,"Value":1,)"), std::string::npos) << luck();
+    EXPECT_EQ(valueOf("[count(137), count(6000)]").dump(), "[39,9]");
+    EXPECT_EQ(ask("CM_REQ_ADDLUCK", R"({"OilItemNum": 0})")["SM_ACK_ADDLUCK"]["RetCode"], -2);
+
+    apply(R"({"take": [{"item": 137, "count": 39}]})");
+    EXPECT_EQ(ask("CM_REQ_ADDLUCK", R"({"OilItemNum": 1})")["SM_ACK_ADDLUCK"]["RetCode"], -2);
+    EXPECT_EQ(valueOf("count(6000)"), 9) << "no charm is spent without oil";
+}
+
+}  // namespace
+}  // namespace sandbox
