@@ -1,6 +1,7 @@
 #include "sandbox/game/Attributes.h"
 #include "sandbox/game/Bag.h"
 #include "sandbox/game/BagRequests.h"
+#include "sandbox/game/Chat.h"
 #include "sandbox/game/Equipment.h"
 #include "sandbox/game/Forging.h"
 #include "sandbox/game/Heroes.h"
@@ -35,6 +36,7 @@ void addHandlers(Session& session) {
     session.add<Units>();
     session.add<Skills>();
     session.add<Tasks>();
+    session.add<Chat>();
 }
 
 }  // namespace sandbox

@@ -25,6 +25,8 @@ constexpr int kHighestRank = 10;
 constexpr int kHighestTraining = 50;
 constexpr int kHighestSkillLevel = 5;
 constexpr int kQualities = 4;
+constexpr int kFullAnger = 100;
+constexpr int kAngerPerKill = 25;
 
 std::string key(int number) {
     return std::to_string(number);
@@ -112,6 +114,37 @@ Heroes::Heroes(Session& session) : Handler(session), state_(session.character().
     on(events::kLevelUp, &Heroes::onLevelUp);
     on(events::kEnter, &Heroes::onLevelUp);
     on(events::kCreate, &Heroes::outfit);
+    on(events::kKill, &Heroes::gainAnger);
+    on("CM_OPEN_UNION_SKILL", &Heroes::strikeTogether);
+}
+
+bool Heroes::calledHasCombo() const {
+    const int called = static_cast<int>(session_.get<Attributes>().value(INTVALUE_SELECTED_HEROID));
+    for (const auto& [id, learnt] : owned(called)["skills"].members()) {
+        if (skillRecord(called, Json(id).asInt())["MagicTag"].asText() == "combo") return true;
+    }
+    return false;
+}
+
+void Heroes::sendAnger() {
+    const auto message = SM_AngerUpdate::create();
+    message->setAngerValue(anger_);
+    message->setMaxAnger(kFullAnger);
+    message->setAngerStatus(anger_ >= kFullAnger ? AngerStatus::up : AngerStatus::normal);
+    session_.send(ServerMsgID::SM_ANGER_UPDATE, message);
+}
+
+void Heroes::gainAnger(const Json& /*request*/) {
+    if (!calledHasCombo() || anger_ >= kFullAnger) return;
+    anger_ = std::min(anger_ + kAngerPerKill, kFullAnger);
+    sendAnger();
+}
+
+void Heroes::strikeTogether(const Json& /*request*/) {
+    if (!calledHasCombo() || anger_ < kFullAnger) return session_.say("怒气不足，无法释放合击");
+    anger_ = 0;
+    session_.say("英雄与你合力一击！");
+    sendAnger();
 }
 
 void Heroes::outfit(const Json& /*request*/) {
@@ -642,11 +675,11 @@ void Heroes::recycle(const CM_HeroReqRecycle& request) {
     record.set("level", 1);
     record.set("train", 0);
     record.set("rank", 0);
-    const Json mail = Json::object({{"title", "英雄重置返还"},
-                                    {"text", card(heroID)->getHeroName() + "重置所返还的材料，请查收。"},
-                                    {"items", returns}});
-    // Without a mailbox the returns go straight into the bag.
-    if (!session_.raise("@mail", mail)) session_.get<Bag>().give(returns);
+    session_.raise(events::kMail,
+                   Json::object({{"title", "英雄重置返还"},
+                                 {"sender", "英雄殿"},
+                                 {"text", card(heroID)->getHeroName() + "重置所返还的材料，请查收。"},
+                                 {"prizes", returns}}));
     sendCard(heroID);
     sendHero(heroID);
 }

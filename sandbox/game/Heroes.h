@@ -64,11 +64,17 @@ private:
     void outfit(const Json& request);
     void onLevelUp(const Json& request);
     void chooseGender(const Json& request);
+    bool calledHasCombo() const;
+    void sendAnger();
+    /// With a combo skill learnt, each kill fills the anger, and a full anger lets the two strike together.
+    void gainAnger(const Json& request);
+    void strikeTogether(const Json& request);
     Json rankInfo(int heroID) const;
     Json recycleReturns(int heroID) const;
 
     Json state_;
     Json owned_;
+    int anger_ = 0;
 };
 
 }  // namespace sandbox

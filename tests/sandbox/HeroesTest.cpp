@@ -163,5 +163,33 @@ TEST_F(Heroes, AnAdvanceSpendsStonesAndGoldAndReportsBothRanks) {
     EXPECT_EQ(valueOf("count(7603)"), 20);
 }
 
+TEST_F(Heroes, KillsFillTheAngerOfAComboAndTheStrikeSpendsIt) {
+    startWithHeroes();
+    enter(kAdvancedRealm);
+    EXPECT_TRUE(ask("CM_OPEN_UNION_SKILL").has("SM_TEXTMESSAGE"));
+    Json anger;
+    for (int kill = 0; kill < 5; ++kill) {
+        link_->session()->raise("@kill", Json::object({{"monster", "野狼"}}));
+        const Json heard = messagesIn(link_->takeOutput());
+        if (heard.has("SM_ANGER_UPDATE")) anger = heard["SM_ANGER_UPDATE"];
+    }
+    EXPECT_EQ(anger["AngerStatus"], AngerStatus::up);
+    EXPECT_EQ(anger["AngerValue"], 100);
+    EXPECT_EQ(ask("CM_OPEN_UNION_SKILL")["SM_ANGER_UPDATE"]["AngerValue"], 0);
+}
+
+TEST_F(Heroes, AResetMailsWhatTheHeroCost) {
+    startWithHeroes();
+    enter(kAdvancedRealm);
+    const Json returns =
+        ask("CM_HERO_QUERY_RECYCLE", R"({"HeroID": 6})")["SM_HERO_QUERY_RECYCLE"]["RecycleInfo"];
+    EXPECT_EQ(returns[0], 141);
+    EXPECT_EQ(returns.size() % 3, 0);
+    const Json reset = ask("CM_HERO_REQ_RECYCLE", R"({"HeroID": 6})");
+    EXPECT_EQ(card(reset)["Level"], 1);
+    EXPECT_FALSE(card(reset)["CanReborn"].asBool());
+    EXPECT_EQ(reset["MODULE_ID_MAILBOX FUNC_SEND_MAILLIST"][0]["Title"], "英雄重置返还");
+}
+
 }  // namespace
 }  // namespace sandbox

@@ -83,8 +83,9 @@ TEST_F(Counts, TheDialogStepsColoursItsTotalAndConfirmsOnce) {
 
 TEST_F(Counts, AHandInFitsWhatIsHeldAndABackdropTapCloses) {
     Json handed = Json::array();
-    // Holding 25 of what one exchange needs 10 of: two at most, and at least one.
-    CountDialog::open(nullptr, {.itemID = 406,
+    // Holding 25 of what one exchange needs 10 of: two at most, and at least one. The reward is unknown, so
+    // only the count and the total show.
+    CountDialog::open(nullptr, {.itemID = 99999,
                                 .priceID = 406,
                                 .unitPrice = 10,
                                 .owned = 25,
@@ -93,6 +94,7 @@ TEST_F(Counts, AHandInFitsWhatIsHeldAndABackdropTapCloses) {
                                 .start = 2,
                                 .typing = Typing::Keep,
                                 .confirmed = unowned([handed](int count) mutable { handed.push(count); })});
+    EXPECT_FALSE(isShown("Panel_Item"));
     type("Text_Num_edit", "7");
     EXPECT_EQ(text("Text_Num"), "2");
     type("Text_Num_edit", "0");

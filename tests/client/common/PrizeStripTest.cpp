@@ -73,6 +73,10 @@ TEST_F(PrizeStrips, WithoutAMarginOnlyTheVeryEndHidesAnArrowAndStepsAreAtOnce) {
     strip.showCell(9);
     EXPECT_EQ(offset(strip), 472);
     EXPECT_FALSE(isShown("btn_right"));
+    strip.showCell(5);  // ends at 6 * 72 + 5 * 8 = 472, so 152 past the view
+    EXPECT_EQ(offset(strip), 152);
+    strip.showCell(2);
+    EXPECT_EQ(offset(strip), 0);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ TEST_F(SkillPopup, ShowsATableSkillAndClosesOnATapAnywhere) {
     EXPECT_EQ(text("skill_name"), "烈火剑法");
     EXPECT_EQ(text("career"), "战士");
     EXPECT_EQ(text("skill_info"), "剑附烈焰，下一击造成220%的伤害。");
-    EXPECT_TRUE(isShown("skill_icon"));
+    EXPECT_TRUE(isShown("img_skill_bg"));
     tapAt({20, 20});
     EXPECT_FALSE(isShown("touch_panel"));
 }
@@ -37,7 +37,7 @@ TEST_F(SkillPopup, LeavesOutWhatIsMissingAndShowsPlainTextAsItStands) {
         host.get());
     EXPECT_EQ(text("skill_info"), "<b>受到</b>雷电伤害降低");
     EXPECT_FALSE(isShown("career_row"));
-    EXPECT_FALSE(isShown("skill_icon"));
+    EXPECT_FALSE(isShown("img_skill_bg"));
     // It closes with its host.
     host->removeFromParent();
     EXPECT_FALSE(isShown("touch_panel"));

@@ -589,7 +589,7 @@ class ChoiceRows : public Window {
                            .info = {{"强化等级：", GameColorDefine::Color_2},
                                     {std::to_string(piece->getStrengthLv()), GameColorDefine::Color_4}},
                            .bound = itemID == 27501}));
-            row.setName("row_" + std::to_string(rows_.size()));
+            row.setName("row_" + std::to_string(rows_.size() + 1));
             row.onChosen(guarded([this, at = rows_.size()] { choose(at); }));
             rows_.push_back(row);
         }

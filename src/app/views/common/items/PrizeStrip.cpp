@@ -45,10 +45,14 @@ void PrizeStrip::setPrizes(std::span<const Prize> prizes, PrizeLook look) {
 
 void PrizeStrip::showCell(int index) {
     ListView& strip = list();
-    if (const Node* cell = strip.getItem(index)) {
-        strip.scrollIntoView(*cell, options_.animated ? kStepSeconds : 0);
-        refreshArrows();
-    }
+    const Node* cell = strip.getItem(index);
+    if (!cell) return;
+    // A cell of the first screen shows the start; any other ends at the right edge.
+    const float right = cell->getBoundingBox().right();
+    const float view = strip.getContentSize().width;
+    const float target = right <= view ? 0 : std::min(right - view, strip.getMaxScrollOffset().x);
+    strip.scrollTo({target, strip.getScrollOffset().y}, options_.animated ? kStepSeconds : 0);
+    refreshArrows();
 }
 
 void PrizeStrip::step(int direction) {

@@ -27,7 +27,8 @@ public:
     /// Replaces the cells, and shows the strip from its start.
     void setCells(const std::vector<Ref<Node>>& cells);
     void setPrizes(std::span<const Prize> prizes, PrizeLook look = {.side = 72});
-    /// Scrolls the least that shows the cell whole; nothing for an index out of range.
+    /// Shows the start when the cell is on its first screen, else ends the cell at the right edge; nothing
+    /// for an index out of range.
     void showCell(int index);
     /// One cell towards the end (1) or the start (-1).
     void step(int direction);

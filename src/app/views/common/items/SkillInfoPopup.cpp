@@ -47,7 +47,7 @@ void SkillInfoPopup::onEnter() {
     find<Label>("career").setString(skill_.career);
     find<RichText>("skill_info")
         .setString(skill_.isMarkup ? skill_.description : RichText::escape(skill_.description));
-    auto& icon = find<Sprite>("skill_icon");
+    auto& icon = find<Sprite>("img_skill_bg");
     icon.setVisible(Theme::getInstance().hasPicture(skill_.icon));
     if (icon.isVisible()) icon.setPicture(skill_.icon);
 }

@@ -56,7 +56,10 @@ Node& WheelRing::highlightOf(Node& slot) {
 
 void WheelRing::light(int slot, bool landing, Callback<> landed) {
     Node* node = marker(slot);
-    if (!node) return landed();
+    if (!node) {
+        if (landing) landed();
+        return;
+    }
     Timeline& timeline = highlightOf(*node).timeline();
     timeline.setLastFrameCallFunc(landing ? std::move(landed) : Callback<>());
     timeline.play(landing ? "huode" : "zhuangdong");

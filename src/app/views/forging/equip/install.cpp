@@ -2,7 +2,10 @@
 
 #include "app/Features.h"
 #include "app/views/forging/equip/View_Equip.h"
+#include "app/views/forging/equip/Widget_Equip_Bless.h"
+#include "app/views/forging/equip/Widget_Equip_ShenBing.h"
 #include "app/views/forging/equip/Widget_Equip_Strength.h"
+#include "app/views/forging/equip/Widget_Equip_shengxing.h"
 #include "app/views/stage/UIRootView.h"
 #include "protocol/PanelID.h"
 
@@ -33,4 +36,13 @@ void installEquip(Features& features) {
     features.addTest("Widget_Equip_Strength.hasNewPoint", &Widget_Equip_Strength::hasNewPoint);
     features.addProgress("Widget_Equip_Strength.getStrengthLoadingData",
                          &Widget_Equip_Strength::getStrengthLoadingData);
+
+    features.addView<Widget_Equip_Bless>("Widget_Equip_Bless");
+    features.addProgress("Widget_Equip_Bless.getBlessLoadingData", &Widget_Equip_Bless::getBlessLoadingData);
+
+    features.addView<Widget_Equip_ShenBing>("Widget_Equip_ShenBing");
+
+    features.addView<Widget_Equip_shengxing>("Widget_Equip_shengxing");
+    features.addTest("Widget_Equip_shengxing.hasNewPoint", &Widget_Equip_shengxing::hasNewPoint);
+    features.addProgress("Widget_Equip_shengxing.getHelperInfo", &Widget_Equip_shengxing::getHelperInfo);
 }
