@@ -35,6 +35,7 @@ Chat::Chat(Session& session) : Handler(session) {
 void Chat::onEnter() {
     for (const char* table : {"greetings", "world", "nearby"}) {
         const Json spoken = line(table);
+        if (spoken.empty()) continue;
         send(spoken["type"].as<TextMessageType>(), spoken["name"].asText(), spoken["text"].asText(),
              spoken["rich"].asBool());
     }
@@ -48,7 +49,9 @@ void Chat::onAdvance(double seconds) {
     chatter();
 }
 
+// A world without the chat file has nobody to speak.
 Json Chat::line(std::string_view table) {
+    if (!session_.backend().content->scenarios.findArea("chat")) return Json::object();
     const Json lines = session_.evaluate(std::string(table), "chat");
     if (lines.empty()) return Json::object();
     return lines[session_.backend().random.between(0, lines.size() - 1)];
@@ -103,7 +106,8 @@ void Chat::whisper(const std::string& text, bool voice) {
     const std::string words = text.substr(blank + 1);
     const std::string self = session_.character().name();
     if (target == self) return session_.say("不能对自己私聊");
-    const Json players = session_.evaluate("players", "chat");
+    const bool peopled = session_.backend().content->scenarios.findArea("chat") != nullptr;
+    const Json players = peopled ? session_.evaluate("players", "chat") : Json::array();
     const Json player = players.findBy("name", target);
     if (player.absent()) return session_.say("玩家" + target + "不在线");
     const std::string_view mark = voice ? std::string_view(&kVoiceMark, 1) : std::string_view();

@@ -24,6 +24,7 @@
 #include "engine/layout/Layout.h"
 #include "engine/services/FileUtils.h"
 #include "engine/text/Label.h"
+#include "engine/theme/Theme.h"
 #include "engine/widgets/Sprite.h"
 #include "protocol/ModuleSwitchID.h"
 #include "protocol/functions/Forging.h"
@@ -201,8 +202,11 @@ void Widget_Equip_Strength::drawDetail() {
     const Ref<ItemInfo> piece = MainPlayerModel::getInstance().getWornItem(nextpos_);
     Node& holder = find("icon_piece");
     holder.removeAllChildren();
-    find<Sprite>("img_placeholder").setPicture(fmt::format("ui_character_{}.png", toInt(nextpos_)));
-    find("img_placeholder").setVisible(!piece);
+    // A position that the server names wrongly has no placeholder.
+    const std::string placeholder = fmt::format("ui_character_{}.png", toInt(nextpos_));
+    const bool hasPlaceholder = Theme::getInstance().hasPicture(placeholder);
+    if (hasPlaceholder) find<Sprite>("img_placeholder").setPicture(placeholder);
+    find("img_placeholder").setVisible(!piece && hasPlaceholder);
     auto& name = find<Label>("lab_name");
     auto& bind = find<Label>("lab_bind");
     name.setString(piece ? piece->getName() : "");
