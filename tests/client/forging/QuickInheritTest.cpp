@@ -1,3 +1,4 @@
+#include "app/views/login/root/Phases.h"
 #include "app/views/stage/UIRootView.h"
 #include "tests/client/Fixtures.h"
 
@@ -42,10 +43,15 @@ TEST_F(QuickInherit, WaitingOffersEndWithTheCharacter) {
                                                Json::array({kOffer, offer(false, true)})})}}));
     wait(0.1);
     ASSERT_NE(UIRootView::getQuickInheritEquipDialog(), nullptr);
-    showLogin();
+    Phases::returnToLogin();
+    step(2);
     enterGame();
     wait(1);
     EXPECT_EQ(UIRootView::getQuickInheritEquipDialog(), nullptr);
+    server(Json::object({{"send", Json::array({Json::array({kOffer, offer(true, false)})})}}));
+    wait(0.1);
+    EXPECT_TRUE(showsText("星级传承")) << "the new offer, not the one left waiting";
+    EXPECT_FALSE(showsText("注灵传承"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "app/views/forging/equip/Widget_Equip_ShenBing.h"
 #include "app/views/forging/equip/Widget_Equip_Strength.h"
 #include "app/views/forging/equip/Widget_Equip_Xilian.h"
+#include "app/views/forging/equip/Widget_Equip_Zhuling.h"
 #include "app/views/forging/equip/Widget_Equip_shengxing.h"
 #include "app/views/stage/UIRootView.h"
 #include "core/MainPlayerModel.h"
@@ -48,6 +49,8 @@ void installEquip(Features& features) {
 
     features.addView<Widget_Equip_ShenBing>("Widget_Equip_ShenBing");
     features.addView<Widget_Equip_Xilian>("Widget_Equip_Xilian");
+    features.addView<Widget_Equip_Zhuling>("Widget_Equip_Zhuling");
+    features.addProgress("Widget_Equip_Zhuling.getHelperInfo", &Widget_Equip_Zhuling::getHelperInfo);
 
     features.addPushedView(ModuleID::MODULE_ID_EQUIP_QUICK_INHERIT,
                            EQUIP_QUICK_INHERIT_FUNCID::FUNC_QUERY_QUICK_INHERIT,
