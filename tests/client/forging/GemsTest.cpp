@@ -9,6 +9,7 @@
 #include "protocol/ModuleSwitchID.h"
 #include "protocol/PanelID.h"
 #include "tests/client/Fixtures.h"
+#include "tests/client/forging/Switches.h"
 
 namespace {
 
@@ -21,17 +22,7 @@ protected:
 
     void gemServer(const char* rule) { server(Json::parse(rule), "gems"); }
 
-    /// Only these module switches open.
-    void openOnly(std::initializer_list<Module_Switch_ID> open) {
-        uint32_t words[6] = {};
-        for (const Module_Switch_ID id : open) {
-            const int bit = static_cast<int>(id) - 1;
-            words[bit / 32] |= 1u << bit % 32;
-        }
-        Json flags = Json::object();
-        for (int word = 0; word < 6; ++word) flags.set("SwitchFlag" + std::to_string(word + 1), words[word]);
-        push("MODULE_ID_MODULE_MANAGER FUNC_ID_SEND_MODULE_SWITCH_INFO", flags);
-    }
+    void openOnly(std::initializer_list<Module_Switch_ID> open) { ::openOnly(*this, open); }
 
     void leaveAndEnterAs(const std::string& name) {
         MsgCenter::getInstance().postLocalMsg(LocalMsgID::LM_EXIT_GAME);

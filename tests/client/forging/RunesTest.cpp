@@ -56,14 +56,15 @@ TEST_F(Runes, TheLastLevelRepeatsInTheNextColumn) {
 }
 
 TEST_F(Runes, ABagRuneIsMountedFromItsMenu) {
-    const Ref<ItemInfo> rune = MainPlayerModel::getInstance().getBagItemInfoWithItemID(7540);
+    give(7541);
+    const Ref<ItemInfo> rune = MainPlayerModel::getInstance().getBagItemInfoWithItemID(7541);
     ASSERT_TRUE(rune);
-    const int before = MainPlayerModel::getInstance().getBagItemTotalCnt(7540);
+    const int before = MainPlayerModel::getInstance().getBagItemTotalCnt(7541);
     RoleBagView::showbagItemInfo(rune);
     tapText("镶  嵌 ");
     settle();
     EXPECT_EQ(MainPlayerModelEx::getInstance().runes().getRuneInfoWithPos(5)["RuneLevel"].asInt(), 1);
-    EXPECT_EQ(MainPlayerModel::getInstance().getBagItemTotalCnt(7540), before - 1);
+    EXPECT_EQ(MainPlayerModel::getInstance().getBagItemTotalCnt(7541), before - 1);
 }
 
 TEST_F(Runes, TheBookPlacesItsEntriesInListOrder) {

@@ -20,13 +20,13 @@
 #include "app/views/common/items/ItemBriefInfoView.h"
 #include "app/views/common/items/ServerItemInfoView.h"
 #include "app/views/common/items/Widget_ItemIcon.h"
+#include "app/views/forging/compose/ComposePage.h"
 #include "base/Math.h"
 #include "base/Text.h"
 #include "core/HTMLLabel.h"
 #include "core/LocalDataManager.h"
 #include "core/MainPlayerModel.h"
 #include "core/Requests.h"
-#include "engine/actions/Action.h"
 #include "engine/layout/Layout.h"
 #include "engine/services/Audio.h"
 #include "engine/text/Label.h"
@@ -46,8 +46,6 @@ constexpr int kSuitBox = 13000;
 constexpr int kFullSet = 8, kHalfSet = 4;
 constexpr float kCostWidth = 78, kCostHeight = 120, kCostListWidth = 520, kCostListHeight = 125;
 constexpr float kCostScale = 0.8f, kCountRise = 8, kSetTextSize = 16;
-constexpr float kBobHeight = 10, kBobSquash = 0.7f;
-constexpr double kBobSeconds = 0.5, kBobRate = 0.5;
 
 // The suit's own abilities: those of an item without the ones that only other kinds of item have.
 constexpr AllTAbility kNotOnSuits[] = {AllTAbility::ABILITY_ANTI_CRITDAMAGE, AllTAbility::ABILITY_HOLYDC,
@@ -109,14 +107,6 @@ std::vector<AbilityRow> suitAbilityRows() {
     return rows;
 }
 
-void bob(Node& arrow) {
-    using namespace act;
-    arrow.runAction(repeatForever(sequence(
-        {easeInOut(spawn({moveBy(kBobSeconds, {0, kBobHeight}), scaleTo(kBobSeconds, 1, 1)}), kBobRate),
-         easeInOut(spawn({moveBy(kBobSeconds, {0, -kBobHeight}), scaleTo(kBobSeconds, 1, kBobSquash)}),
-                   kBobRate)})));
-}
-
 }  // namespace
 
 bool Compose_Suit::isShowRedPoint(EquipPos position) {
@@ -156,7 +146,7 @@ void Compose_Suit::onEnter() {
                                  RuleInfoView::showRuleInfoView(helpText("comPoseDesc.suit"), getParent());
                              }));
     find("btn_action").onClick(Sound::Click, guarded(&Compose_Suit::onButton));
-    bob(find("img_arrow"));
+    ComposePage::bob(find("img_arrow"));
 
     if (!MainPlayerModelEx::getInstance().growth().getEquipSuitConfig().empty()) {
         reLoadData();
