@@ -1,8 +1,10 @@
 #include "sandbox/game/Attributes.h"
 #include "sandbox/game/Bag.h"
 #include "sandbox/game/BagRequests.h"
+#include "sandbox/game/Chat.h"
 #include "sandbox/game/Equipment.h"
 #include "sandbox/game/Forging.h"
+#include "sandbox/game/Heroes.h"
 #include "sandbox/game/Mailbox.h"
 #include "sandbox/game/Purchases.h"
 #include "sandbox/game/Session.h"
@@ -29,10 +31,12 @@ void addHandlers(Session& session) {
     session.add<Purchases>();
     session.add<Forging>();
     session.add<Mailbox>();
+    session.add<Heroes>();
     session.add<Travel>();
     session.add<Units>();
     session.add<Skills>();
     session.add<Tasks>();
+    session.add<Chat>();
 }
 
 }  // namespace sandbox

@@ -10,6 +10,7 @@
 #include "app/views/guide/install.h"
 #include "app/views/hud/install.h"
 #include "app/views/login/install.h"
+#include "app/views/social/install.h"
 #include "app/views/stage/MainView.h"
 #include "app/views/world/install.h"
 #include "engine/services/FileUtils.h"
@@ -53,6 +54,7 @@ void installAreas() {
     installWorld(features);
     installCharacter(features);
     installForging(features);
+    installSocial(features);
 }
 
 }  // namespace

@@ -124,6 +124,11 @@ std::span<const AbilityRow> baseAbilityRows() {
     return kBaseRows;
 }
 
+std::span<const AbilityRow> levelBonusRows() {
+    constexpr size_t kRarest = 4;
+    return baseAbilityRows().subspan(kRarest, std::size(kBaseRows) - kRarest - 1);
+}
+
 std::span<const AbilityRow> extraAbilityRows() {
     return kExtraRows;
 }

@@ -32,6 +32,8 @@ struct AbilityRow {
 /// The rows of an item's own abilities and of its random ones, from the rarest down to life.
 std::span<const AbilityRow> baseAbilityRows();
 std::span<const AbilityRow> extraAbilityRows();
+/// The 22 rows of a level's bonus on growth screens: the base rows without the four rarest and the base rate.
+std::span<const AbilityRow> levelBonusRows();
 
 enum class ZeroRule {
     Hide,
