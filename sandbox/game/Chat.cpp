@@ -1,7 +1,9 @@
 #include "sandbox/game/Chat.h"
 
 #include "protocol/functions/Social.h"
+#include "sandbox/Backend.h"
 #include "sandbox/game/Session.h"
+#include "sandbox/rules/Scenarios.h"
 
 namespace sandbox {
 namespace {
@@ -48,8 +50,14 @@ void Chat::onAdvance(double seconds) {
     chatter();
 }
 
-Json Chat::line(std::string_view table) {
-    const Json lines = session_.evaluate(std::string(table), "chat");
+Json Chat::table(std::string_view name) {
+    // A world without chat content, as the sandbox's own tests load, stays silent.
+    if (!session_.backend().content->scenarios.findArea("chat")) return Json::array();
+    return session_.evaluate(name, "chat");
+}
+
+Json Chat::line(std::string_view name) {
+    const Json lines = table(name);
     if (lines.empty()) return Json::object();
     return lines[session_.backend().random.between(0, lines.size() - 1)];
 }
@@ -103,7 +111,7 @@ void Chat::whisper(const std::string& text, bool voice) {
     const std::string words = text.substr(blank + 1);
     const std::string self = session_.character().name();
     if (target == self) return session_.say("不能对自己私聊");
-    const Json players = session_.evaluate("players", "chat");
+    const Json players = table("players");
     const Json player = players.findBy("name", target);
     if (player.absent()) return session_.say("玩家" + target + "不在线");
     const std::string_view mark = voice ? std::string_view(&kVoiceMark, 1) : std::string_view();
@@ -126,7 +134,7 @@ void Chat::chatter() {
     if (spoken.empty()) return;
     if (spoken.has("packet")) {
         Json packet = spoken["packet"].clone();
-        packet.set("bagid", session_.evaluate("now", "chat").asInt64() * 10 + lines_ % 10);
+        packet.set("bagid", static_cast<int64_t>(session_.backend().now) * 10 + lines_ % 10);
         return session_.reply(ModuleID::MODULE_ID_REDBAG, REDBAG_FUNCID::FUN_USE_REDBAG, packet);
     }
     std::string text = spoken["text"].asText();
