@@ -34,9 +34,11 @@ Chat::Chat(Session& session) : Handler(session) {
     on(ClientMsgID::CM_SAY, &Chat::say);
 }
 
+// The same lines on every entry; what follows comes at random.
 void Chat::onEnter() {
-    for (const char* table : {"greetings", "world", "nearby"}) {
-        const Json spoken = line(table);
+    for (const char* name : {"greetings", "world", "nearby"}) {
+        const Json spoken = table(name)[0];
+        if (spoken.absent()) continue;
         send(spoken["type"].as<TextMessageType>(), spoken["name"].asText(), spoken["text"].asText(),
              spoken["rich"].asBool());
     }
