@@ -4,6 +4,7 @@
 #include "sandbox/game/Chat.h"
 #include "sandbox/game/Equipment.h"
 #include "sandbox/game/Forging.h"
+#include "sandbox/game/Heroes.h"
 #include "sandbox/game/Mailbox.h"
 #include "sandbox/game/Purchases.h"
 #include "sandbox/game/Session.h"
@@ -30,6 +31,7 @@ void addHandlers(Session& session) {
     session.add<Purchases>();
     session.add<Forging>();
     session.add<Mailbox>();
+    session.add<Heroes>();
     session.add<Travel>();
     session.add<Units>();
     session.add<Skills>();

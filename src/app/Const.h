@@ -80,6 +80,12 @@ inline constexpr int InitSpecialItemStrengthLv = 0;
 inline constexpr int HeroTrainMaxCnt = 30;
 /// The player level at which each slot of the hero line-up opens.
 inline constexpr int HeroCardSlotOpenLevel[] = {0, 0, 0};
+/// The slots of the line-up open at that player level.
+constexpr int openedHeroSlotCount(int playerLevel) {
+    int opened = 0;
+    for (const int level : HeroCardSlotOpenLevel) opened += level <= playerLevel ? 1 : 0;
+    return opened;
+}
 inline constexpr int FifteenLoginDays = 15;
 /// The guild's capacity until the server reports the real one, which the player model then keeps.
 inline constexpr int GuildMemeberMaxCount = 100;

@@ -6,6 +6,7 @@
 #include "app/ShellState.h"
 #include "app/views/character/install.h"
 #include "app/views/common/install.h"
+#include "app/views/forging/install.h"
 #include "app/views/guide/install.h"
 #include "app/views/hud/install.h"
 #include "app/views/login/install.h"
@@ -52,6 +53,7 @@ void installAreas() {
     installGuide(features);
     installWorld(features);
     installCharacter(features);
+    installForging(features);
     installSocial(features);
 }
 

@@ -31,6 +31,22 @@ TEST_F(Resolve, FiltersTakeTheirTiersInOrderAndNeverAnImprovement) {
     EXPECT_EQ(taken, (std::vector{20400, 25100, 22120, 22100}));
 }
 
+TEST_F(Resolve, StonesOfAHeroNotRecruitedAreKeptUnlessAsked) {
+    ResolveFilters filters(ResolveSource::Bag);
+    filters.setTicked(4, false);
+    filters.setTierIndex(6, 9);
+    const auto taken = [](const ResolveFilters& by) {
+        std::vector<int> ids;
+        for (const Ref<ItemInfo>& item : by.select({gear(7603), gear(7608)}))
+            ids.push_back(item->getItemID());
+        return ids;
+    };
+    // 燕北辰 (7603) is recruited, 云无涯 (7608) is not.
+    EXPECT_EQ(taken(ResolveFilters(ResolveSource::Bag)), std::vector{7603});
+    filters.setTicked(4, true);
+    EXPECT_EQ(taken(ResolveFilters(ResolveSource::Bag)), (std::vector{7603, 7608}));
+}
+
 TEST_F(Resolve, AnItemTakenOutIsSparedUntilAFilterChanges) {
     const auto takeOutFirst = [this] {
         tap("ScrollView_Items/cell_0");
@@ -49,6 +65,7 @@ TEST_F(Resolve, AnItemTakenOutIsSparedUntilAFilterChanges) {
 
     tap("Button_PLFJ");
     takeOutFirst();
+    tap("panel_7");  // ticked and unticked again: the same filters, but a change all the same
     tap("panel_7");
     EXPECT_EQ(confirm(), spared + 1);
 }

@@ -237,6 +237,24 @@ TEST_F(HudEvents, ACompleteItemCannotBeTappedAndAnotherClosesTheAssistant) {
     EXPECT_FALSE(isShown("ListView_2"));
 }
 
+TEST_F(HudEvents, TheHeroPairsAddUpTheLineUp) {
+    using Pair = std::pair<int64_t, int64_t>;
+    // On board: levels 62, 58 and 55, training 19, 12 and 6.
+    const Features& features = Features::getInstance();
+    const int level = MainPlayerModel::getInstance().getLevel();
+    const Progress levels = features.progress("returnHeroLvUpLoadingData");
+    EXPECT_EQ(std::pair(levels.current, levels.target), Pair(175, 3 * level));
+    const Progress training = features.progress("returnHeroCultivateLoadingData");
+    EXPECT_EQ(std::pair(training.current, training.target), Pair(37, 90));
+    const Progress skills = features.progress("returnHeroSkillUpLoadingData");
+    EXPECT_LT(skills.current, skills.target);
+    push("SM_HERO_MAGICLIST", R"({"HeroID": 4})");
+    push("SM_HERO_MAGICLIST", R"({"HeroID": 8})");
+    push("SM_HERO_MAGICLIST", R"({"HeroID": 6, "Magics": [{"MagicID": 121, "Level": 5, "MaxLevel": 5}]})");
+    const Progress learnt = features.progress("returnHeroSkillUpLoadingData");
+    EXPECT_EQ(std::pair(learnt.current, learnt.target), Pair(6, 6)) << "nothing left to raise";
+}
+
 TEST_F(HudEvents, TheHuntingGroundFollowsTheLevel) {
     for (const auto& [level, map] : {std::pair{24, 21000}, {25, 21001}, {100, 22004}}) {
         setLevel(level);

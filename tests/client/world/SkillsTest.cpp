@@ -1,6 +1,5 @@
 #include <numbers>
 
-#include "app/Features.h"
 #include "app/views/world/roleSkill/ComboButton.h"
 #include "app/views/world/roleSkill/SkillInfoView.h"
 #include "core/MainPlayerModel.h"
@@ -56,22 +55,19 @@ TEST_F(Skills, ADrugIsNotUsedAgainWhileItCoolsDown) {
 }
 
 TEST_F(Skills, TheComboFiresByItselfOnlyWhenTheAngerIsUp) {
-    struct Hero : Object, CalledHero {
-        int comboMagicID() const override { return 104; }
-        bool isComboAutomatic() const override { return ++asked > 0; }
-        mutable int asked = 0;
-    };
-    const auto hero = make<Hero>();
-    Features::getInstance().provide<CalledHero>(*hero);
-    push("SM_ANGER_UPDATE", R"({"AngerStatus": "up", "AngerValue": 100})");
-    EXPECT_FALSE(isShown("SkillButtonBG_9"));
-    EXPECT_EQ(hero->asked, 0);
-
-    push("SM_ANGER_UPDATE", R"({"AngerStatus": "normal", "AngerValue": 40})");
-    push("SM_INTVALUE_CHANGED", R"({"Type": "INTVALUE_SELECTED_HEROID", "Value": 1})");
+    // The called warrior has learnt the combo skill of the player's career, on automatic use.
     EXPECT_TRUE(isShown("SkillButtonBG_9"));
+    push("SM_ANGER_UPDATE", R"({"AngerStatus": "normal", "AngerValue": 40})");
+    EXPECT_TRUE(sent("CM_OPEN_UNION_SKILL").empty());
     push("SM_ANGER_UPDATE", R"({"AngerStatus": "up", "AngerValue": 100})");
-    EXPECT_EQ(hero->asked, 1);
+    EXPECT_EQ(sent("CM_OPEN_UNION_SKILL").size(), 1u);
+
+    push("SM_HERO_MAGICSTATUS", R"({"HeroID": 4, "MagicID": 201, "IsOpen": false})");
+    push("SM_ANGER_UPDATE", R"({"AngerStatus": "up", "AngerValue": 100})");
+    EXPECT_EQ(sent("CM_OPEN_UNION_SKILL").size(), 1u) << "on manual use it waits for a tap";
+    server(R"({"attr": {"INTVALUE_SELECTED_HEROID": 0}})");
+    settle();
+    EXPECT_FALSE(isShown("SkillButtonBG_9"));
 }
 
 TEST_F(Skills, ASkillIsUpgradedTwiceThenAdvancedToItsLastLevel) {

@@ -64,7 +64,7 @@ Question dropQuestion(const ItemInfo& item) {
 }  // namespace
 
 bool isHeroOfCardRecruited(int itemID) {
-    const auto* heroes = Features::getInstance().find<RecruitedHeroes>();
+    const Ref<HeroManager> heroes = MainPlayerModel::getInstance().getHeroManager();
     return heroes && heroes->getIsHeroRecruitedByHeroStoneItemID(itemID);
 }
 

@@ -28,14 +28,5 @@ bool showItem(const Ref<ItemInfo>& item);
 
 }  // namespace ItemActions
 
-/// Provided through `Features` by whoever keeps the player's heroes. Without it no hero is recruited.
-class RecruitedHeroes {
-public:
-    virtual bool getIsHeroRecruitedByHeroStoneItemID(int itemID) const = 0;
-
-protected:
-    ~RecruitedHeroes() = default;
-};
-
 /// Whether the hero of that card is recruited.
 bool isHeroOfCardRecruited(int itemID);

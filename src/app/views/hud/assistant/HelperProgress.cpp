@@ -1,5 +1,6 @@
 #include "app/views/hud/assistant/HelperProgress.h"
 
+#include "app/Const.h"
 #include "app/Features.h"
 #include "app/models/GrowthCache.h"
 #include "app/models/MainPlayerModelEx.h"
@@ -25,6 +26,54 @@ Progress returnSkillLoadingData() {
             progress.current += learnt->getLevel() + 1;
             progress.target += learnt->getMaxLevel() + 1;
         }
+    }
+    return progress;
+}
+
+/// The heroes of the line-up; none outside the game.
+std::vector<Ref<HeroCardInfo>> lineUp() {
+    std::vector<Ref<HeroCardInfo>> heroes;
+    if (const Ref<HeroManager> manager = MainPlayerModel::getInstance().getHeroManager()) {
+        for (const auto& [slot, card] : manager->getOnboardHeroCardMap()) heroes.push_back(card);
+    }
+    return heroes;
+}
+
+int openedHeroSlots() {
+    return openedHeroSlotCount(MainPlayerModel::getInstance().getLevel());
+}
+
+Progress returnHeroSkillUpLoadingData() {
+    Progress progress;
+    const Ref<HeroManager> manager = MainPlayerModel::getInstance().getHeroManager();
+    for (const Ref<HeroCardInfo>& hero : lineUp()) {
+        const Ref<HeroMagicList> magics = manager->getHeroMagicListWithHeroID(hero->getHeroID());
+        const Ref<HeroAbility> ability = manager->getHeroAbilityWithHeroID(hero->getHeroID());
+        const int heroLevel = ability ? ability->getLevel() : hero->getLevel();
+        for (int index = 0; magics && index < magics->getMagicNum(); ++index) {
+            const Ref<MagicInfo> magic = magics->getMagicInfoWithIndex(index);
+            const bool raisable =
+                magic->getLevel() < magic->getMaxLevel() && heroLevel >= magic->getNextNeedLevel();
+            progress.current += magic->getLevel() + 1;
+            progress.target += magic->getLevel() + (raisable ? 2 : 1);
+        }
+    }
+    return progress;
+}
+
+Progress returnHeroLvUpLoadingData() {
+    Progress progress{0, MainPlayerModel::getInstance().getLevel() * openedHeroSlots()};
+    for (const Ref<HeroCardInfo>& hero : lineUp()) progress.current += hero->getLevel();
+    return progress;
+}
+
+Progress returnHeroCultivateLoadingData() {
+    Progress progress{0, HeroTrainMaxCnt * openedHeroSlots()};
+    const Ref<HeroManager> manager = MainPlayerModel::getInstance().getHeroManager();
+    for (const Ref<HeroCardInfo>& hero : lineUp()) {
+        if (const Ref<SM_HeroTrainingInfo> training =
+                manager->getHeroTrainingInfoWithHeroID(hero->getHeroID()))
+            progress.current += training->getCurTrainingLevel();
     }
     return progress;
 }
@@ -73,6 +122,9 @@ Progress returnZhanLingEquipLoadingData() {
 
 void installHelperProgress(Features& features) {
     features.addProgress("returnSkillLoadingData", returnSkillLoadingData);
+    features.addProgress("returnHeroSkillUpLoadingData", returnHeroSkillUpLoadingData);
+    features.addProgress("returnHeroLvUpLoadingData", returnHeroLvUpLoadingData);
+    features.addProgress("returnHeroCultivateLoadingData", returnHeroCultivateLoadingData);
     features.addProgress("returnTitleActivationLoadingData", returnTitleActivationLoadingData);
     features.addProgress("returnGuideIDRankingPanelLoadingData", returnGuideIDRankingPanelLoadingData);
     features.addProgress("MainPlayerModelEx.getCurofficerLvAndMaxLv", officialPosition);

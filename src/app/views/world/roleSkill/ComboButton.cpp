@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
-#include "app/Features.h"
 #include "app/views/common/Pictures.h"
 #include "base/Math.h"
+#include "core/LocalDataManager.h"
 #include "core/MainPlayerModel.h"
 #include "engine/widgets/RadialProgress.h"
 #include "protocol/messages/Hero.h"
@@ -18,9 +18,55 @@ constexpr double kGrooveSeconds = 0.066;
 
 }  // namespace
 
+namespace {
+
+struct CalledHeroSkills {
+    Job job = Job::JOB_NONE;
+    Ref<HeroMagicList> magics;
+};
+
+/// Nothing while no hero is called, or its records have not come.
+std::optional<CalledHeroSkills> calledHeroSkills() {
+    const Ref<HeroManager> heroes = MainPlayerModel::getInstance().getHeroManager();
+    const int heroID = heroes ? heroes->getCurCalledHeroID() : 0;
+    if (heroID == 0) return std::nullopt;
+    const Ref<HeroAbility> ability = heroes->getHeroAbilityWithHeroID(heroID);
+    Ref<HeroMagicList> magics = heroes->getHeroMagicListWithHeroID(heroID);
+    if (!ability || !magics) return std::nullopt;
+    return CalledHeroSkills{ability->getJob(), std::move(magics)};
+}
+
+bool isCombo(const Ref<SkillInfo>& skill) {
+    return skill && skill->getMagicTag() == MagicTag::combo;
+}
+
+}  // namespace
+
 void ComboButton::setHeroComboMagicAutoUse() {
-    const CalledHero* hero = Features::getInstance().find<CalledHero>();
-    if (hero && hero->isComboAutomatic()) MainPlayerModel::getInstance().clickComboSkillButton();
+    const std::optional<CalledHeroSkills> hero = calledHeroSkills();
+    if (!hero) return;
+    MainPlayerModel& player = MainPlayerModel::getInstance();
+    for (const HeroLearnMagic& entry : hero->magics->getLearnMagicInfoVec()) {
+        const Ref<SkillInfo> skill =
+            LocalDataManager::getInstance().getSkillInfoWithJobAndMagicID(hero->job, entry.getMagicID());
+        if (!isCombo(skill) || skill->getMasterJob() != player.getCareer()) continue;
+        const Ref<MagicInfo> learnt = hero->magics->getMagicInfoWithID(entry.getMagicID());
+        if (learnt && learnt->getIsSwitchOpen()) player.clickComboSkillButton();
+        return;
+    }
+}
+
+int ComboButton::calledHeroComboMagicID() {
+    const std::optional<CalledHeroSkills> hero = calledHeroSkills();
+    if (!hero) return 0;
+    int shown = 0;
+    for (const HeroLearnMagic& entry : hero->magics->getLearnMagicInfoVec()) {
+        const Ref<SkillInfo> skill =
+            LocalDataManager::getInstance().getSkillInfoWithJobAndMagicID(hero->job, entry.getMagicID());
+        if (isCombo(skill) && hero->magics->getMagicInfoWithID(entry.getMagicID()))
+            shown = entry.getMagicID();
+    }
+    return shown;
 }
 
 void ComboButton::onEnter() {
@@ -28,6 +74,8 @@ void ComboButton::onEnter() {
         if (btnIsCanTouch_) MainPlayerModel::getInstance().clickComboSkillButton();
     }));
     onNet(NetMsgID::SM_HERO_MAGICADD, &ComboButton::heroMagicComboBtn);
+    // The hero's skills come after the character, so the button is set up again when they do.
+    onNet(NetMsgID::SM_HERO_MAGICLIST, &ComboButton::heroMagicComboBtn);
     onNet<SM_IntValueChanged>(NetMsgID::SM_INTVALUE_CHANGED,
                               guarded([this](const SM_IntValueChanged& change) {
                                   if (change.getType() == IntValueType::INTVALUE_SELECTED_HEROID)
@@ -43,8 +91,7 @@ void ComboButton::onEnter() {
 }
 
 void ComboButton::heroMagicComboBtn() {
-    const CalledHero* hero = Features::getInstance().find<CalledHero>();
-    showSkill(hero ? hero->comboMagicID() : 0);
+    showSkill(calledHeroComboMagicID());
 }
 
 void ComboButton::showSkill(int magicID) {

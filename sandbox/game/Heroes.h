@@ -1,0 +1,80 @@
+#pragma once
+
+#include "protocol/messages/Hero.h"
+#include "sandbox/game/Handler.h"
+
+namespace sandbox {
+
+/// The character's heroes: the cards of the twelve of heroes.json, levels, skills, training, advance ranks,
+/// worn hero equipment and the line-up of three slots, one to a job. The called hero and its mode are the
+/// character's values. No hero walks in the world.
+class Heroes : public Handler {
+public:
+    explicit Heroes(Session& session);
+    void onEnter() override;
+    void onAdvance(double seconds) override;
+
+private:
+    /// A table or template of heroes.json; absent without that file.
+    Json heroesData(std::string_view name) const;
+    // A hero of the roster, and the record of one that the character owns (absent while not owned).
+    Json rosterEntry(int heroID) const;
+    Json owned(int heroID) const { return owned_[std::to_string(heroID)]; }
+    Json own(int heroID);
+
+    Ref<HeroCardInfo> card(int heroID) const;
+    Ref<SM_HeroAbility> ability(int heroID) const;
+    Abilities abilitiesOf(int heroID) const;
+    Ref<SM_HeroMagicList> magics(int heroID) const;
+    Ref<MagicInfo> magic(int heroID, int magicID) const;
+    Ref<SM_HeroTrainingInfo> training(int heroID) const;
+    Ref<SM_HeroEquipList> equipment(int heroID) const;
+    Json skillRecord(int heroID, int magicID) const;
+    /// Everything about one hero, as on entering.
+    void sendHero(int heroID);
+    void sendCard(int heroID);
+    void sendAbility(int heroID);
+    void setCalled(int heroID);
+    /// The onboard hero of a slot, 0 for none.
+    int inSlot(int slot) const;
+    /// Puts an owned hero into its job's slot; the one there rests.
+    void board(int heroID, int slot);
+    void rest(int heroID);
+
+    void recall(const CM_HeroRecall& request);
+    void relive(const CM_HeroRelive& request);
+    void changeMode(const CM_HeroChangeMode& request);
+    void changeStatus(const CM_HeroCardChangeStatus& request);
+    void recruit(int heroID);
+    void upgrade(const CM_HeroReqUpgrade& request);
+    void useItem(const CM_HeroUseItem& request);
+    void flipSkill(const CM_HeroSkillStatus& request);
+    void addSkillExp(const CM_HeroReqAddSkillExp& request);
+    void train(const CM_HeroReqTraining& request);
+    void breakThrough(int heroID);
+    void takeOn(const CM_HeroEquipChange& request);
+    void takeOff(const CM_HeroEquipChange& request);
+    void queryRecycle(const CM_HeroQueryRecycle& request);
+    void recycle(const CM_HeroReqRecycle& request);
+    void sendCardList(const Json& request);
+    void sendAllRanks(const Json& request);
+    void sendRankInfo(const Json& request);
+    void sendRankCosts(const Json& request);
+    void advance(const Json& request);
+    void outfit(const Json& request);
+    void onLevelUp(const Json& request);
+    void chooseGender(const Json& request);
+    bool calledHasCombo() const;
+    void sendAnger();
+    /// With a combo skill learnt, each kill fills the anger, and a full anger lets the two strike together.
+    void gainAnger(const Json& request);
+    void strikeTogether(const Json& request);
+    Json rankInfo(int heroID) const;
+    Json recycleReturns(int heroID) const;
+
+    Json state_;
+    Json owned_;
+    int anger_ = 0;
+};
+
+}  // namespace sandbox
