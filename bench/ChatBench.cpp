@@ -11,10 +11,11 @@ constexpr const char* kKinds[] = {"MSGTYPE_HORN", "MSGTYPE_GUILD", "MSGTYPE_GROU
                                   "MSGTYPE_SERVER"};
 
 void say(Player& player, const char* kind, int number) {
-    player.push("SM_TEXTMESSAGE", Json::object({{"Type", kind},
-                                                {"MsgSender", kind == kKinds[4] ? "" : "青衫客"},
-                                                {"MsgContent", "第" + std::to_string(number) +
-                                                                   "句：有人组队打贼首黑风吗？#012"}}));
+    player.push(
+        "SM_TEXTMESSAGE",
+        Json::object({{"Type", kind},
+                      {"MsgSender", kind == kKinds[4] ? "" : "青衫客"},
+                      {"MsgContent", "第" + std::to_string(number) + "句：有人组队打贼首黑风吗？#012"}}));
 }
 
 /// Every list of the window holds its hundred records.

@@ -1,5 +1,6 @@
 #include "app/Features.h"
 #include "app/Game_UserDefault.h"
+#include "app/views/common/lists/UnderlinedName.h"
 #include "app/views/social/roleChat/ChatMsgView.h"
 #include "app/views/social/roleChat/ChatView.h"
 #include "app/views/social/voice/Mgr_Voice.h"
@@ -306,6 +307,36 @@ TEST_F(Chat, ThePotionReminderWaitsOnTheDrinkAndFades) {
          Json::object({{"DoDrinkFlag", 1}, {"WineItemIDs", Json::array({1})}}));
     run("ChatMsgView.showLessRecoveryInfo", Json::object({{"text", "蓝药不足了， 注意及时补充"}}));
     EXPECT_FALSE(isShown("hpmp_bubble"));
+}
+
+}  // namespace
+
+namespace {
+
+Json& menuRequests() {
+    static Json requests = Json::array();
+    return requests;
+}
+
+TEST_F(Chat, ANameOpensThePlayerMenuButTheOwnDoesNothing) {
+    menuRequests() = Json::array();
+    Features::getInstance().addAction("snsDialog_open", [](const Json& with) { menuRequests().push(with); });
+    openWindow();
+    say("MSGTYPE_SAY", "青衫客", "点我的名字");
+    say("MSGTYPE_SAY", self(), "我自己的话");
+    auto& view = window().find<ListView>("ListView_1");
+    const auto items = view.getItems();
+    ASSERT_GE(items.size(), 2u);
+    auto& own = items[items.size() - 1]->find<Label>("lab_name");
+    auto& other = items[items.size() - 2]->find<Label>("lab_name");
+    ASSERT_TRUE(UnderlinedName::of(own));
+    tap(own);
+    EXPECT_EQ(menuRequests().size(), 0);
+    EXPECT_TRUE(window().isVisible());
+    tap(other);
+    ASSERT_EQ(menuRequests().size(), 1);
+    EXPECT_EQ(menuRequests()[0]["name"], "青衫客");
+    EXPECT_EQ(menuRequests()[0]["actions"], Json::array({"gc", "sl", "jhy", "jrhmd"}));
 }
 
 }  // namespace
