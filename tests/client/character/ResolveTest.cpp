@@ -34,7 +34,8 @@ TEST_F(Resolve, FiltersTakeTheirTiersInOrderAndNeverAnImprovement) {
 TEST_F(Resolve, StonesOfAHeroNotRecruitedAreKeptUnlessAsked) {
     ResolveFilters filters(ResolveSource::Bag);
     filters.setTicked(4, false);
-    filters.setTierIndex(6, 9);
+    filters.setTicked(6, true);
+    filters.setTierIndex(6, 3);  // below orange: both stones' qualities
     const auto taken = [](const ResolveFilters& by) {
         std::vector<int> ids;
         for (const Ref<ItemInfo>& item : by.select({gear(7603), gear(7608)}))
@@ -44,7 +45,8 @@ TEST_F(Resolve, StonesOfAHeroNotRecruitedAreKeptUnlessAsked) {
     // 燕北辰 (7603) is recruited, 云无涯 (7608) is not.
     EXPECT_EQ(taken(ResolveFilters(ResolveSource::Bag)), std::vector{7603});
     filters.setTicked(4, true);
-    EXPECT_EQ(taken(ResolveFilters(ResolveSource::Bag)), (std::vector{7603, 7608}));
+    EXPECT_EQ(taken(ResolveFilters(ResolveSource::Bag)), (std::vector{7608, 7603}))
+        << "the better stone first";
 }
 
 TEST_F(Resolve, AnItemTakenOutIsSparedUntilAFilterChanges) {
