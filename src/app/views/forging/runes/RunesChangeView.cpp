@@ -8,6 +8,7 @@
 #include "app/models/Resources.h"
 #include "app/models/RuneCache.h"
 #include "app/views/common/Placing.h"
+#include "app/views/common/items/ItemPictures.h"
 #include "app/views/common/items/ServerItemInfoView.h"
 #include "core/LocalDataManager.h"
 #include "core/Requests.h"
@@ -24,11 +25,6 @@ using enum RUNE_SHOP_FUNC_ID;
 
 constexpr ModuleID kModule = ModuleID::MODULE_ID_RUNE_SHOP;
 constexpr float kPriceScale = 0.6f, kTopScale = 0.8f;
-
-std::string pictureOf(int itemID) {
-    const Ref<ItemInfo> item = LocalDataManager::getInstance().lookupItemInfo(itemID);
-    return fmt::format("itm{:04}.png", item ? item->getPicID() : 0);
-}
 
 }  // namespace
 
@@ -69,10 +65,9 @@ void RunesChangeView::showAllRuneShopItemView(const Json& list) {
         cell.setVisible(true);
         const int itemID = offer["itemid"].asInt();
         const Ref<ItemInfo> item = LocalDataManager::getInstance().lookupItemInfo(itemID);
-        cell.find<Sprite>("img_quality")
-            .setPicture(fmt::format("ui_common_img_equipQuality_{}.png", item ? item->getQuality() + 1 : 1));
+        cell.find<Sprite>("img_quality").setPicture(qualityFramePicture(item ? item->getQuality() : 0));
         auto& icon = cell.find<Sprite>("img_icon");
-        icon.setPicture(pictureOf(itemID));
+        icon.setPicture(itemPictureOf(itemID));
         icon.onClick(Sound::Click,
                      unowned([itemID] { ServerItemInfoView::showServerItemInfoView(itemID, true); }));
         cell.find<RichText>("lab_name")
@@ -82,7 +77,7 @@ void RunesChangeView::showAllRuneShopItemView(const Json& list) {
                                    c4bToHexStr(GameColorDefine::Color_5), offer["runelv"].asInt()));
         const int priceID = offer["needitemid"].asInt();
         auto& priceIcon = cell.find<Sprite>("img_price");
-        priceIcon.setPicture(pictureOf(priceID));
+        priceIcon.setPicture(itemPictureOf(priceID));
         priceIcon.setScale(kPriceScale);
         auto& price = cell.find<Label>("lab_price");
         price.setString(fmt::format("X {}", offer["needitemnum"].asInt64()));
@@ -102,7 +97,7 @@ void RunesChangeView::updateCellInfo() {
         price.label->setTextColor(player_getResCount(price.itemID) < price.count ? Color::Red : Color::White);
     }
     auto& top = find<Sprite>("img_topPrice");
-    top.setPicture(pictureOf(topItemID_));
+    top.setPicture(itemPictureOf(topItemID_));
     top.setScale(kTopScale);
     find<Label>("lab_owned").setString(std::to_string(player_getResCount(topItemID_)));
 }

@@ -6,6 +6,7 @@
 #include "app/models/MainPlayerModelEx.h"
 #include "app/models/RuneCache.h"
 #include "app/views/common/Placing.h"
+#include "app/views/common/items/ItemPictures.h"
 #include "app/views/forging/runes/RuneAbilities.h"
 #include "core/LocalDataManager.h"
 #include "core/Requests.h"
@@ -24,9 +25,8 @@ const RuneCache& runes() {
 
 void showItem(Node& holder, int itemID) {
     const Ref<ItemInfo> item = LocalDataManager::getInstance().lookupItemInfo(itemID);
-    holder.find<Sprite>("img_quality")
-        .setPicture(fmt::format("ui_common_img_equipQuality_{}.png", item ? item->getQuality() + 1 : 1));
-    holder.find<Sprite>("img_icon").setPicture(fmt::format("itm{:04}.png", item ? item->getPicID() : 0));
+    holder.find<Sprite>("img_quality").setPicture(qualityFramePicture(item ? item->getQuality() : 0));
+    holder.find<Sprite>("img_icon").setPicture(itemPictureOf(itemID));
     auto& name = holder.find<Label>("lab_name");
     name.setString(item ? item->getName() : "");
     name.setTextColor(EquipColor(item ? item->getQuality() : 0));

@@ -8,6 +8,7 @@
 #include "app/models/RuneCache.h"
 #include "app/views/common/Placing.h"
 #include "app/views/common/items/CostLabel.h"
+#include "app/views/common/items/ItemPictures.h"
 #include "app/views/common/items/ServerItemInfoView.h"
 #include "app/views/forging/runes/RuneAbilities.h"
 #include "app/views/forging/runes/RunesChangeView.h"
@@ -37,11 +38,6 @@ const RuneCache& runes() {
 
 bool isLocked(const Json& record) {
     return MainPlayerModel::getInstance().getLevel() < record["NeedLv"].asInt();
-}
-
-std::string iconOf(int itemID) {
-    const Ref<ItemInfo> item = LocalDataManager::getInstance().lookupItemInfo(itemID);
-    return fmt::format("itm{:04}.png", item ? item->getPicID() : 0);
 }
 
 std::string levelText(int level) {
@@ -116,9 +112,8 @@ void RunesView::updateSingleRuneInfoView(const Json& record) {
         return;
     }
     const Ref<ItemInfo> item = LocalDataManager::getInstance().lookupItemInfo(record["ItemID"].asInt());
-    cell->find<Sprite>("img_quality")
-        .setPicture(fmt::format("ui_common_img_equipQuality_{}.png", item ? item->getQuality() + 1 : 1));
-    icon.setPicture(iconOf(record["ItemID"].asInt()));
+    cell->find<Sprite>("img_quality").setPicture(qualityFramePicture(item ? item->getQuality() : 0));
+    icon.setPicture(itemPictureOf(record["ItemID"].asInt()));
 }
 
 void RunesView::select(int pos) {
@@ -142,7 +137,7 @@ void RunesView::updateCurSelectedRunesDetailInfo() {
     const int itemID = record["ItemID"].asInt();
     const Ref<ItemInfo> item = LocalDataManager::getInstance().lookupItemInfo(itemID);
     auto& icon = find<Sprite>("img_runeIcon");
-    icon.setPicture(iconOf(itemID));
+    icon.setPicture(itemPictureOf(itemID));
     icon.onClick(Sound::Click,
                  unowned([itemID] { ServerItemInfoView::showServerItemInfoView(itemID, true); }));
     auto& name = find<Label>("lab_runeName");
