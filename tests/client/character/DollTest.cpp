@@ -104,6 +104,8 @@ TEST_F(Doll, AGuidedRequestPointsAtItsTabFromTheAttributes) {
 }
 
 TEST_F(Doll, TheAttributesFollowTheServer) {
+    // The worn sword's refined values would add to the critical rate.
+    server(R"({"change": {"RecogID": "${worn(1).RecogID}", "WashAbilities": {"Values": []}}})");
     open(PanelID::MainPlayerInfoPanel);
     server(R"({"attr": {"ABILITY_LUCK": -3, "ABILITY_CRITRATE": 50}})");
     EXPECT_EQ(text("item_Lucky/labValue"), "0");
