@@ -73,8 +73,8 @@ TEST_F(Strengthen, TheLastStoneLeavingTheBagTakesTheRedDotAway) {
 TEST_F(Strengthen, TheSetPopupShowsTheTierReachedAndTheNext) {
     goTo("forging/suit-bonus");
     EXPECT_TRUE(showsText("全身强化+20（未激活）"));
-    tapAt({10, 10});
-    EXPECT_FALSE(isShown("panel_root"));
+    tapAt({120, 300});
+    EXPECT_FALSE(showsText("全身强化+20（未激活）"));
 }
 
 }  // namespace
