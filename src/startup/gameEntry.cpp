@@ -12,6 +12,7 @@
 #include "app/views/login/install.h"
 #include "app/views/social/install.h"
 #include "app/views/stage/MainView.h"
+#include "app/views/welfare/install.h"
 #include "app/views/world/install.h"
 #include "engine/services/FileUtils.h"
 #include "engine/theme/Theme.h"
@@ -55,6 +56,7 @@ void installAreas() {
     installCharacter(features);
     installForging(features);
     installSocial(features);
+    installWelfare(features);
 }
 
 }  // namespace
