@@ -7,6 +7,7 @@
 #include "app/views/character/install.h"
 #include "app/views/common/install.h"
 #include "app/views/guide/install.h"
+#include "app/views/heroes/install.h"
 #include "app/views/hud/install.h"
 #include "app/views/login/install.h"
 #include "app/views/stage/MainView.h"
@@ -51,6 +52,7 @@ void installAreas() {
     installGuide(features);
     installWorld(features);
     installCharacter(features);
+    installHeroes(features);
 }
 
 }  // namespace
