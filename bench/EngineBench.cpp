@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include "app/views/common/lists/StripedList.h"
 #include "base/Runtime.h"
 #include "bench/Allocations.h"
 #include "engine/layout/Layout.h"
@@ -124,9 +125,31 @@ void ScrollTable(benchmark::State& state) {
     state.SetLabel("target: the same for both lengths");
 }
 
+/// The same for a striped list, whose page is full and whose rows hide their parts past the entries.
+void ScrollStripedList(benchmark::State& state) {
+    constexpr int kTravel = 600;
+    constexpr int kPointsPerFrame = 10;
+    const int rows = static_cast<int>(state.range());
+    Stage stage;
+    Node& holder = stage.scene().add<Node>();
+    holder.setContentSize({400, 480});
+    auto& list = StripedList::in(holder, loadLayout("bench/dialog")->find("cells").getChildren().front());
+    list.onFillRow(unowned([&stage](Node& cell, int index) { stage.fillCell(cell, index); }));
+    list.reload(rows);
+    list.scrollToCell(rows - 1);
+    const Vec2 end = list.getScrollOffset();
+    int travelled = 0;
+    measureFrames(state, stage, [&] {
+        travelled = (travelled + kPointsPerFrame) % (2 * kTravel);
+        list.scrollTo(end - Vec2{0, std::abs(travelled - kTravel)});
+    });
+    state.SetLabel("target: as light at 1,000 rows as at 20");
+}
+
 BENCHMARK(LoadShowAndFirstFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SteadyFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FrameThatChangesOneLabel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ScrollTable)->Arg(20)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScrollStripedList)->Arg(20)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr double kTargetMilliseconds = 8;
+constexpr double kSharedTargetMilliseconds = 1;
 constexpr double kSettlingSeconds = 0.5;
 constexpr int kWarmVisits = 2;
 constexpr size_t kNamedSlowest = 5;
@@ -74,10 +75,11 @@ void print(const Opening& opening) {
     fmt::print("  {:<44}{:7.2f} ms{}\n", opening.stop, opening.milliseconds, opening.warm ? "" : " (cold)");
 }
 
-void EveryTourStopOpens(benchmark::State& state) {
+/// The stops whose names begin with `prefix`, each within `target` milliseconds once warm.
+void TourStopsOpen(benchmark::State& state, std::string_view prefix, double target) {
     std::vector<Opening> openings;
     for ([[maybe_unused]] auto round : state) {
-        for (const Stop* stop : Tour::project().matching()) {
+        for (const Stop* stop : Tour::project().matching(prefix)) {
             if (!protect([&] { print(openings.emplace_back(measure(*stop))); }))
                 state.SkipWithError("a stop was not reached");
         }
@@ -89,10 +91,14 @@ void EveryTourStopOpens(benchmark::State& state) {
 
     state.counters["warm_stops"] = static_cast<double>(openings.size());
     state.counters["over_target"] = static_cast<double>(std::ranges::count_if(
-        openings, [](const Opening& opening) { return opening.milliseconds > kTargetMilliseconds; }));
-    state.SetLabel("target 8 ms each");
+        openings, [target](const Opening& opening) { return opening.milliseconds > target; }));
+    state.SetLabel(fmt::format("target {} ms each", target));
 }
 
-BENCHMARK(EveryTourStopOpens)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(TourStopsOpen, every, "", kTargetMilliseconds)->Iterations(1)->Unit(benchmark::kSecond);
+/// The stops of the pieces that every area shares.
+BENCHMARK_CAPTURE(TourStopsOpen, shared, "common/", kSharedTargetMilliseconds)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

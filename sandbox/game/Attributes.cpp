@@ -144,6 +144,13 @@ void Attributes::setBonus(AllTAbility id, int number, const std::string& source)
     refresh();
 }
 
+void Attributes::setBonuses(const std::map<AllTAbility, int>& numbers, const std::string& source) {
+    Json bonus = Json::object();
+    for (const auto& [id, number] : numbers) bonus.set(std::to_string(toInt(id)), number);
+    bonuses_.set(source, bonus);
+    refresh();
+}
+
 void Attributes::refresh() {
     if (!session_.hasEntered()) return;
     recalculate();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "protocol/messages/Player.h"
@@ -31,6 +32,8 @@ public:
     /// What the character has of an ability besides its level's and its equipment's. It replaces the
     /// bonus of the same `source`, and adds to those of others.
     void setBonus(AllTAbility id, int number, const std::string& source);
+    /// Replaces all the bonuses of `source`.
+    void setBonuses(const std::map<AllTAbility, int>& numbers, const std::string& source);
     /// Works the abilities and the combat score out again.
     void refresh();
 

@@ -21,8 +21,24 @@ constexpr int kOneKeyRound = static_cast<int>(ForgedEquipPositions.size());
 /// The chance of a blessing by the weapon's luck, in percent; a charm adds its share.
 constexpr int kLuckChance[kMaxLuck] = {100, 90, 75, 60, 45, 35, 25, 15, 10};
 constexpr int kCharmShare = 20;
+/// Star by star: the share by which the base abilities rise, and the identical pieces that the star takes.
+struct StarRow {
+    int rate, need;
+};
+constexpr StarRow kStars[] = {{2, 1},  {4, 1},  {6, 1},  {8, 2},  {10, 2}, {13, 2}, {16, 3}, {19, 3},
+                              {22, 3}, {25, 4}, {29, 4}, {33, 4}, {37, 5}, {41, 5}, {45, 5}};
+constexpr int kMaxStars = static_cast<int>(std::size(kStars));
+/// The star scrolls, from 5 stars to 10.
+constexpr int kFirstScroll = 7410, kLastScroll = 7415, kFirstScrollStars = 5;
+constexpr int kStarInheritQuality = 4, kStarInheritLead = 2, kIngotsPerStar = 50;
 /// The advanced server's character has strengthened for a while.
 constexpr int kAdvancedLevels[] = {13, 13, 13, 12, 12, 12, 12, 12, 12, 12};
+/// Its stars, and duplicates of its helmet and weapon in the bag to raise them with.
+constexpr std::pair<EquipPos, int> kAdvancedStars[] = {{EQUIPPOS_HELMET, 5},
+                                                       {EQUIPPOS_WEAPON, 6},
+                                                       {EQUIPPOS_DRESS, 3},
+                                                       {EQUIPPOS_NECKLACE, 4},
+                                                       {EQUIPPOS_BOOT, 2}};
 
 int indexOf(EquipPos position) {
     const auto* found = std::ranges::find(ForgedEquipPositions, position);
@@ -62,6 +78,12 @@ Forging::Forging(Session& session) : Handler(session), state_(session.character(
     on("MODULE_EQUIP_STRENGTH FUNC_START_ONE_STRENGTH", &Forging::strengthenAll);
     on(ClientMsgID::CM_REQ_ADDLUCKPROP, &Forging::sendLuckChance);
     on(ClientMsgID::CM_REQ_ADDLUCK, &Forging::bless);
+    on("@enter", &Forging::sendStarTable);
+    on("MODULE_ID_EQUIP_SHENGXING FUNC_QUERY", &Forging::sendStarTable);
+    on("MODULE_ID_EQUIP_SHENGXING FUNC_UPGRADE", &Forging::raiseStar);
+    on("MODULE_ID_EQUIP_SHENGXING FUNC_EQUIPSTAR_USE_SCROLL", &Forging::useStarScroll);
+    on("MODULE_ID_EQUIP_SHENGXING FUNC_EQUIPSTAR_PASS_CHOOSE", &Forging::offerStarInheritance);
+    on("MODULE_ID_EQUIP_SHENGXING FUNC_EQUIPSTAR_PASS_DONE", &Forging::inheritStars);
     if (!state_.has("strength")) {
         Json levels = Json::array();
         for ([[maybe_unused]] const EquipPos position : ForgedEquipPositions) levels.push(0);
@@ -76,6 +98,15 @@ void Forging::onCreate(const Json&) {
     for (int index = 0; index < levels.size(); ++index) levels.setAt(index, kAdvancedLevels[index]);
     state_.set("next", toInt(EQUIPPOS_NECKLACE));
     grantStrengthBonus();
+
+    Bag& bag = session_.get<Bag>();
+    for (const auto& [position, stars] : kAdvancedStars) {
+        const Json piece = session_.get<Equipment>().at(position);
+        if (piece.absent()) continue;
+        bag.change(Json::object({{"RecogID", piece["RecogID"]}, {"StarNum", stars}}));
+        if (position == EQUIPPOS_WEAPON || position == EQUIPPOS_HELMET) bag.give(piece["ItemID"].asInt(), 3);
+    }
+    grantStarBonus();
 }
 
 int Forging::strengthLevel(EquipPos position) const {
@@ -163,7 +194,7 @@ void Forging::grantStrengthBonus() {
         for (const Json& entry : abilitiesAt(position, strengthLevel(position)))
             total[static_cast<AllTAbility>(entry["id"].asInt())] += entry["value"].asInt();
     }
-    for (const auto& [id, value] : total) session_.get<Attributes>().setBonus(id, value, "strengthen");
+    session_.get<Attributes>().setBonuses(total, "strengthen");
 }
 
 void Forging::strengthen(const Json& request) {
@@ -235,6 +266,111 @@ void Forging::bless(const CM_ReqAddLuck& request) {
     }
     answer->setRetCode(lucky ? 1 : 0);
     session_.send(ServerMsgID::SM_ACK_ADDLUCK, answer);
+}
+
+void Forging::sendStarTable(const Json&) {
+    Json table = Json::array();
+    for (int star = 1; star <= kMaxStars; ++star) {
+        const StarRow& row = kStars[star - 1];
+        table.push(Json::object({{"starnum", star}, {"rate", row.rate}, {"neednum", row.need}}));
+    }
+    session_.reply(ModuleID::MODULE_ID_EQUIP_SHENGXING, EQUIP_SHENGXING_FUNCID::FUNC_QUERY, table);
+}
+
+void Forging::setStars(const Json& piece, int stars) {
+    session_.get<Bag>().change(Json::object({{"RecogID", piece["RecogID"]}, {"StarNum", stars}}));
+    grantStarBonus();
+}
+
+void Forging::grantStarBonus() {
+    std::map<AllTAbility, int> total;
+    for (const EquipPos position : ForgedEquipPositions) {
+        const Json record = session_.get<Equipment>().at(position);
+        if (record.absent()) continue;
+        const Ref<ItemInfo> piece = session_.get<Bag>().describe(record);
+        const int stars = std::min(piece->getStarNum(), kMaxStars);
+        if (stars <= 0) continue;
+        for (const AbilityValue& value : piece->getBaseAbilities().getValues())
+            total[value.getID()] += value.getValue() * kStars[stars - 1].rate / 100;
+    }
+    session_.get<Attributes>().setBonuses(total, "stars");
+}
+
+void Forging::raiseStar(const Json& request) {
+    const auto answer = [this](int code) {
+        session_.reply(ModuleID::MODULE_ID_EQUIP_SHENGXING, EQUIP_SHENGXING_FUNCID::FUNC_UPGRADE,
+                       Json::object({{"retcode", code}}));
+    };
+    const Json record = session_.get<Equipment>().at(static_cast<EquipPos>(request["equipPos"].asInt(-1)));
+    if (record.absent()) return answer(-1);
+    Bag& bag = session_.get<Bag>();
+    const Ref<ItemInfo> piece = bag.describe(record);
+    const int stars = piece->getStarNum();
+    if (stars >= kMaxStars) return answer(0);
+    const auto pieces =
+        Json::array({Json::object({{"item", piece->getItemID()}, {"count", kStars[stars].need}})});
+    if (!bag.take(pieces)) return answer(-1);
+    // Each star is harder to reach than the one before.
+    if (session_.backend().random.between(1, 100) > std::max(100 - 6 * stars, 30)) return answer(-2);
+    setStars(record, stars + 1);
+    answer(1);
+}
+
+void Forging::useStarScroll(const Json& request) {
+    Bag& bag = session_.get<Bag>();
+    const Json record = session_.get<Equipment>().at(static_cast<EquipPos>(request["equipPos"].asInt(-1)));
+    const Json scroll = bag.items().find(request["scrollItemID"].asInt64());
+    const int scrollID = scroll["ItemID"].asInt();
+    const int stars =
+        scrollID >= kFirstScroll && scrollID <= kLastScroll ? kFirstScrollStars + scrollID - kFirstScroll : 0;
+    const bool applies = record.present() && stars > bag.describe(record)->getStarNum();
+    if (applies) {
+        bag.items().reduce(scroll, 1);
+        setStars(record, stars);
+    }
+    session_.reply(ModuleID::MODULE_ID_EQUIP_SHENGXING, EQUIP_SHENGXING_FUNCID::FUNC_EQUIPSTAR_USE_SCROLL,
+                   Json::object({{"retCode", applies ? 1 : 0}}));
+}
+
+std::optional<std::pair<Json, Json>> Forging::inheritancePieces(const Json& request) {
+    Bag& bag = session_.get<Bag>();
+    const Json target = session_.get<Equipment>().at(static_cast<EquipPos>(request["equipPos"].asInt(-1)));
+    const Json source = bag.items().find(request["chooseItemId"].asInt64());
+    if (target.absent() || source.absent()) return std::nullopt;
+    const Ref<ItemInfo> worn = bag.describe(target);
+    const Ref<ItemInfo> chosen = bag.describe(source);
+    if (worn->getQuality() < kStarInheritQuality || chosen->getQuality() < kStarInheritQuality ||
+        chosen->getStarNum() < worn->getStarNum() + kStarInheritLead) {
+        return std::nullopt;
+    }
+    return std::pair{target, source};
+}
+
+void Forging::offerStarInheritance(const Json& request) {
+    const auto pieces = inheritancePieces(request);
+    if (!pieces) return session_.say("该装备不能传承星级");
+    Bag& bag = session_.get<Bag>();
+    const int from = bag.describe(pieces->first)->getStarNum();
+    const int to = std::min(bag.describe(pieces->second)->getStarNum(), kMaxStars);
+    const int gain = kStars[to - 1].rate - (from > 0 ? kStars[from - 1].rate : 0);
+    session_.reply(
+        ModuleID::MODULE_ID_EQUIP_SHENGXING, EQUIP_SHENGXING_FUNCID::FUNC_EQUIPSTAR_PASS_CHOOSE,
+        Json::object({{"passStarNum", to}, {"needYBNum", kIngotsPerStar * to}, {"powerAddRate", gain}}));
+}
+
+void Forging::inheritStars(const Json& request) {
+    const auto answer = [this](int code) {
+        session_.reply(ModuleID::MODULE_ID_EQUIP_SHENGXING, EQUIP_SHENGXING_FUNCID::FUNC_EQUIPSTAR_PASS_DONE,
+                       Json::object({{"retcode", code}}));
+    };
+    const auto pieces = inheritancePieces(request);
+    if (!pieces) return answer(0);
+    Bag& bag = session_.get<Bag>();
+    const int stars = std::min(bag.describe(pieces->second)->getStarNum(), kMaxStars);
+    if (!bag.take(Json::array({Json::object({{"item", -142}, {"count", kIngotsPerStar * stars}})})))
+        return answer(-1);
+    setStars(pieces->first, stars);
+    answer(1);
 }
 
 }  // namespace sandbox

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "protocol/EquipPos.h"
 #include "protocol/messages/Forging.h"
 #include "sandbox/game/Handler.h"
@@ -7,7 +9,7 @@
 namespace sandbox {
 
 /// What forging decides by chance or by walking: strengthening the ten positions, one by one or as far as the
-/// purse goes, and blessing the weapon. Each changed piece is told before the result.
+/// purse goes, blessing the weapon and raising stars. Each changed piece is told before the result.
 class Forging : public Handler {
 public:
     explicit Forging(Session& session);
@@ -24,6 +26,11 @@ private:
     void strengthenAll(const Json&);
     void sendLuckChance(const CM_ReqAddLuck& request);
     void bless(const CM_ReqAddLuck& request);
+    void sendStarTable(const Json&);
+    void raiseStar(const Json& request);
+    void useStarScroll(const Json& request);
+    void offerStarInheritance(const Json& request);
+    void inheritStars(const Json& request);
 
     /// Raises the next position once, if the player can pay; false otherwise.
     bool strengthenNext();
@@ -31,6 +38,10 @@ private:
     Json abilitiesAt(EquipPos position, int level);
     void grantStrengthBonus();
     int luckChance(int luck, bool withCharm) const;
+    /// The identifiers of a worn piece and of a bag piece of at least quality 4, or nothing.
+    std::optional<std::pair<Json, Json>> inheritancePieces(const Json& request);
+    void setStars(const Json& piece, int stars);
+    void grantStarBonus();
 
     Json state_;
 };

@@ -1,11 +1,13 @@
 #include "sandbox/game/Attributes.h"
 #include "sandbox/game/Bag.h"
 #include "sandbox/game/BagRequests.h"
+#include "sandbox/game/Chat.h"
 #include "sandbox/game/Equipment.h"
 #include "sandbox/game/Forging.h"
 #include "sandbox/game/Heroes.h"
 #include "sandbox/game/Mailbox.h"
 #include "sandbox/game/Purchases.h"
+#include "sandbox/game/Refining.h"
 #include "sandbox/game/Session.h"
 #include "sandbox/world/Skills.h"
 #include "sandbox/world/Tasks.h"
@@ -29,12 +31,14 @@ void addHandlers(Session& session) {
     session.add<BagRequests>();
     session.add<Purchases>();
     session.add<Forging>();
+    session.add<Refining>();
     session.add<Mailbox>();
     session.add<Heroes>();
     session.add<Travel>();
     session.add<Units>();
     session.add<Skills>();
     session.add<Tasks>();
+    session.add<Chat>();
 }
 
 }  // namespace sandbox

@@ -20,7 +20,8 @@ Ref<HTMLLabel> HTMLLabel::createWithC4B(std::string_view markup, Size area, floa
 void HTMLLabel::install() {
     Hooks& hooks = Hooks::getInstance();
     hooks.colorRecord = [](int colorID) { return LocalDataManager::getInstance().lookupColorInfo(colorID); };
-    hooks.linkTapped = [](const Markup::Link& link) { postLinkClick(link.text, link.data); };
+    // Listeners find the label through tappedLabel().
+    hooks.linkTapped = [](const Markup::Link& link, RichText&) { postLinkClick(link.text, link.data); };
 }
 
 void postLinkClick(std::string text, std::string action) {

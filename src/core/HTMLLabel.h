@@ -16,6 +16,9 @@ public:
 
     /// Gives all rich text, that of layouts included, the colour records, and has a tapped link posted.
     static void install();
+    /// While `LM_CLICK_LINK_NODE` is handled, the text whose link was tapped; null at other times, and for a
+    /// click that no text made.
+    static Ref<RichText> tappedLabel() { return Hooks::getInstance().tapped.lock(); }
 };
 
 /// Posts `LM_CLICK_LINK_NODE` as a tapped link does. Whoever carries out link actions listens for it.

@@ -107,6 +107,7 @@ Ref<Message> createMessage(ClientMsgID id) {
         // Forging.h
         case CM_REQ_ADDLUCKPROP:
         case CM_REQ_ADDLUCK: return CM_ReqAddLuck::create();
+        case CM_REQ_STRENGTHEQUIP: return CM_ReqStrengthEquip::create();
 
         // World.h
         case CM_WALK: return CM_Walk::create();
@@ -237,6 +238,7 @@ Ref<Message> createMessage(ServerMsgID id) {
         // Forging.h
         case SM_ACK_ADDLUCKPROP: return SM_AckAddLuckProp::create();
         case SM_ACK_ADDLUCK: return SM_AckAddLuck::create();
+        case SM_ACK_STRENGTHEQUIP: return SM_AckStrengthEquip::create();
 
         // World.h
         case SM_MAPINFO: return SM_MapInfo::create();

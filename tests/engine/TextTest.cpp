@@ -123,15 +123,18 @@ TEST_F(Text, OnlyALinkTakesATap) {
         director.touch(TouchPhase::Ended, 0, at);
     };
     const auto heard = std::make_shared<std::string>();
-    RichText::Hooks::getInstance().linkTapped =
-        unowned([heard](const Markup::Link& link) { *heard += link.data + link.text; });
+    RichText::Hooks::getInstance().linkTapped = unowned([heard](const Markup::Link& link, RichText& label) {
+        *heard += link.data + link.text;
+        if (RichText::Hooks::getInstance().tapped.lock().get() == &label) *heard += "(named)";
+    });
     scene->onClick(unowned([heard] { *heard += "behind,"; }));
 
     tap(0);
     tap(2);
     text.onLink(unowned([heard] { *heard += ",own"; }));
     tap(1);
-    EXPECT_EQ(*heard, "behind,npc:3药店,own");
+    EXPECT_EQ(*heard, "behind,npc:3药店(named),own");
+    EXPECT_FALSE(RichText::Hooks::getInstance().tapped.lock()) << "only while it is handled";
 }
 
 }  // namespace

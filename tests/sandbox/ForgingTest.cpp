@@ -56,5 +56,32 @@ TEST_F(Forging, BlessingSpendsOilAndRaisesTheWeaponsLuckUpToNine) {
     EXPECT_EQ(valueOf("count(6000)"), 9) << "no charm is spent without oil";
 }
 
+TEST_F(Forging, StarsTakeIdenticalPiecesAndAScrollSetsThemAtOnce) {
+    const Json entered = enter();
+    EXPECT_EQ(entered["MODULE_ID_EQUIP_SHENGXING FUNC_QUERY"].size(), 15);
+    EXPECT_EQ(valueOf("[worn(0).StarNum, count(worn(0).ItemID)]").dump(), "[5,3]");
+    const Json answer = ask("MODULE_ID_EQUIP_SHENGXING FUNC_UPGRADE", R"({"equipPos": 0})");
+    const int code = answer["MODULE_ID_EQUIP_SHENGXING FUNC_UPGRADE"]["retcode"].asInt();
+    EXPECT_TRUE(code == 1 || code == -2) << code;
+    EXPECT_EQ(valueOf("[worn(0).StarNum, count(worn(0).ItemID)]").dump(), code == 1 ? "[6,1]" : "[5,1]");
+    EXPECT_EQ(ask("MODULE_ID_EQUIP_SHENGXING FUNC_UPGRADE",
+                  R"({"equipPos": 0})")["MODULE_ID_EQUIP_SHENGXING FUNC_UPGRADE"]["retcode"],
+              -1)
+        << "one piece is short";
+
+    apply(R"({"give": [{"item": 7413}]})");
+    const Json scroll = valueOf("bag[len(bag) - 1].RecogID");
+    const auto use = [&](int position) {
+        return ask(
+            "MODULE_ID_EQUIP_SHENGXING FUNC_EQUIPSTAR_USE_SCROLL",
+            Json::object({{"equipPos", position},
+                          {"scrollItemID",
+                           scroll}}))["MODULE_ID_EQUIP_SHENGXING FUNC_EQUIPSTAR_USE_SCROLL"]["retCode"];
+    };
+    EXPECT_EQ(use(2), 1);
+    EXPECT_EQ(valueOf("worn(2).StarNum"), 8);
+    EXPECT_EQ(use(3), 0) << "the scroll is used up";
+}
+
 }  // namespace
 }  // namespace sandbox

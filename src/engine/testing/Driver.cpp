@@ -7,6 +7,7 @@
 #include "engine/actions/Motion.h"
 #include "engine/render/OffScreen.h"
 #include "engine/text/AtlasLabel.h"
+#include "engine/text/RichText.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/ScrollView.h"
@@ -220,6 +221,19 @@ void Driver::tapText(std::string_view text) {
     Node* node = tryFindText(text);
     if (!node) throw Error(fmt::format("the text '{}' is not shown", text));
     tap(*node);
+}
+
+void Driver::tapLink(std::string_view text) {
+    for (const Ref<Node>& node : textsBelow(scene())) {
+        auto* rich = dynamic_cast<RichText*>(node.get());
+        if (!rich) continue;
+        const std::vector<Markup::Link>& links = rich->getLinks();
+        for (int link = 0; link < std::ssize(links); ++link) {
+            if (links[link].text == text)
+                return tapAt(rich->convertToWorldSpace(rich->getLinkBox(link).center()));
+        }
+    }
+    throw Error(fmt::format("no link '{}' is shown", text));
 }
 
 void Driver::tapAt(Vec2 location) {

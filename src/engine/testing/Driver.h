@@ -43,6 +43,8 @@ public:
     void tap(std::string_view path) { tap(find(path)); }
     void tap(Node& node);
     void tapText(std::string_view text);
+    /// Taps the first letter of the shown link of that text, in whatever rich text holds it.
+    void tapLink(std::string_view text);
     /// Touches whatever is there.
     void tapAt(Vec2 location);
     /// As `tap`, but the finger stays down until `release`.

@@ -88,6 +88,27 @@ Rect Label::getLetterBox(int index) const {
             {(cell.right - cell.left) * shrink_, (cell.bottom - cell.top) * shrink_}};
 }
 
+std::vector<Rect> Label::getInkedLines() const {
+    std::vector<Rect> lines;
+    std::optional<float> baseline;
+    for (const TextBlock::Letter& letter : block_.letters()) {
+        if (letter.code <= U' ' || letter.code == U'\u3000' || letter.code == TextBlock::kGap) continue;
+        const PixelBox cell = letter.cell();
+        const Rect box{{textBox_.left() + cell.left * shrink_, textBox_.top() - cell.bottom * shrink_},
+                       {(cell.right - cell.left) * shrink_, (cell.bottom - cell.top) * shrink_}};
+        if (baseline == letter.pen.y && !lines.empty()) {
+            Rect& line = lines.back();
+            const float left = std::min(line.left(), box.left()), right = std::max(line.right(), box.right());
+            const float bottom = std::min(line.bottom(), box.bottom()), top = std::max(line.top(), box.top());
+            line = {{left, bottom}, {right - left, top - bottom}};
+        } else {
+            lines.push_back(box);
+            baseline = letter.pen.y;
+        }
+    }
+    return lines;
+}
+
 bool Label::configure(const Attribute& attribute) {
     if (attribute.is("text")) {
         setString(attribute.text());

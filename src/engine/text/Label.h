@@ -45,6 +45,9 @@ public:
     int getLineCount() const { return block_.lineCount(); }
     /// Where a character stands, in the node's own space; past the last one, an empty box at the text's end.
     Rect getLetterBox(int index) const;
+    /// One box for each line, from its first letter that is not blank to its last: what a text that blanks
+    /// indent really covers.
+    std::vector<Rect> getInkedLines() const;
 
     bool configure(const Attribute& attribute) override;
 

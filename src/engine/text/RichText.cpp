@@ -76,7 +76,10 @@ Rect RichText::getLinkBox(int link) const {
 void RichText::clickLinkNode(int link) {
     if (link < 0 || link >= std::ssize(markup_.links)) return;
     const Markup::Link tapped = markup_.links[link];  // the handler may change the text
-    (linkTapped_ ? linkTapped_ : Hooks::getInstance().linkTapped)(tapped);
+    Hooks& hooks = Hooks::getInstance();
+    const Weak<RichText> outer = std::exchange(hooks.tapped, Weak<RichText>(this));
+    linkTapped_ ? linkTapped_(tapped) : hooks.linkTapped(tapped, *this);
+    hooks.tapped = outer;
 }
 
 Ref<Node> RichText::cloneSelf() const {

@@ -10,13 +10,16 @@
 class RichText : public Label {
 public:
     using LinkCallback = Callback<void(const Markup::Link& link)>;
+    using LinkHook = Callback<void(const Markup::Link& link, RichText& label)>;
 
     /// What the game gives to all rich text.
     struct Hooks : Object {
         static Hooks& getInstance();
         Markup::ColorLookup colorRecord;
         /// For a text that has no handler of its own.
-        LinkCallback linkTapped;
+        LinkHook linkTapped;
+        /// The text whose link is being handled, and null at any other time.
+        Weak<RichText> tapped;
     };
 
     explicit RichText(std::string_view markup = {});

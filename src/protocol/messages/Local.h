@@ -19,3 +19,6 @@ MESSAGE(LM_CombatScoreChanged, (int, ChangedCombatScore), (int, CurrentCombatSco
 
 /// `extData` is the action that the link runs.
 MESSAGE(LM_ClickLinkNode, (std::string, LinkText), (std::string, extData));
+
+/// `LM_OPEN_PRIVATE_CHAT`: the chat window opens a private chat with this player.
+MESSAGE(LM_OpenPrivateChat, (std::string, PlayerName));

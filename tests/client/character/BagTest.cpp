@@ -55,9 +55,10 @@ TEST_F(Bag, ReplacingAPieceSwapsItWithTheWornOneAndRaisesTheScore) {
     const int before = wornID(EquipPos::EQUIPPOS_WEAPON);
     goTo("bag/wear");
     const int score = std::stoi(text("Text_Score"));
+    const int spares = player().getBagItemTotalCnt(before);
     tapText("替  换");
     EXPECT_EQ(wornID(EquipPos::EQUIPPOS_WEAPON), kBetterSword);
-    EXPECT_EQ(player().getBagItemTotalCnt(before), 1);
+    EXPECT_EQ(player().getBagItemTotalCnt(before), spares + 1);
     EXPECT_GT(std::stoi(text("Text_Score")), score);
 
     EXPECT_TRUE(RoleBagView::getCurSeledItemInfo());
@@ -74,7 +75,10 @@ TEST_F(Bag, TheMenuFollowsRaceAndFlags) {
     } cases[] = {
         {kBetterSword, 1, {ITEMFLAG_CAN_SHOW, ITEM_CAN_DECOMPOSE}, "[展  示][替  换][分  解][销  毁]"},
         {kWizardStaff, 1, {ITEMFLAG_CAN_DROP}, "[丢  弃]"},
-        {8902, 1, {ITEMFLAG_NODESTORY}, "[装  备]"},
+        {8902,
+         1,
+         {ITEMFLAG_NODESTORY},
+         ""},  // the advanced start wears one of its kind, which it would not replace
         {7500, 1, {ITEMFLAG_CAN_USE, ITEMFLAG_NODESTORY}, "[镶  嵌 ]"},
         {7400, 1, {ITEMFLAG_CAN_SENDFRIEND}, "[附  魔][赠  送][销  毁]"},
         {kPotion, 5, {ITEMFLAG_CAN_USE, ITEMFLAG_CAN_OPEN, ITEMFLAG_CAN_DROP}, "[使  用][拆  分][丢  弃]"},

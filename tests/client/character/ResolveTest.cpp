@@ -67,6 +67,7 @@ TEST_F(Resolve, AnItemTakenOutIsSparedUntilAFilterChanges) {
 
     tap("Button_PLFJ");
     takeOutFirst();
+    tap("panel_7");  // ticked and unticked again: the same filters, but a change all the same
     tap("panel_7");
     EXPECT_EQ(confirm(), spared + 1);
 }

@@ -23,19 +23,32 @@ std::string layersOf(const RoleFigure& figure) {
 
 TEST_F(Figure, EachLayerThatCannotBeMadeDropsOnlyItself) {
     const auto figure = make<RoleFigure>();
-    // No halo of material 99 and no hat picture 4711: the rest stands, in the doll's order and z-orders.
-    figure->showLook({.sex = Sex::FEMALE, .hair = 2, .weapon = 3301, .wing = 374, .halo = 99, .hat = 4711});
+    // No halo of material 99 and no hat picture 4711: the rest stands, in the doll's order and z-orders. The
+    // weapons are others' looks, so that the player's own super weapon stays out.
+    constexpr WeaponLook kOther = WeaponLook::Other;
+    figure->showLook({.sex = Sex::FEMALE,
+                      .hair = 2,
+                      .weapon = 3301,
+                      .weaponLook = kOther,
+                      .wing = 374,
+                      .halo = 99,
+                      .hat = 4711});
     EXPECT_EQ(layersOf(*figure),
               "wing:equip374.png@0 body:equip9000.png@1 weapon:equip3301.png@2 hair:hair2.png@2");
 
-    figure->showLook({.sex = Sex::MALE, .dress = 3402, .halo = 2, .face = 8903});
+    figure->showLook({.sex = Sex::MALE, .dress = 3402, .weaponLook = kOther, .halo = 2, .face = 8903});
     EXPECT_EQ(layersOf(*figure), "body:equip3402.png@1 face:equip8903.png@3 halo:effect@3");
 }
 
 TEST_F(Figure, TheCallerChoosesTheLayersAndTheirOrder) {
     const auto figure = make<RoleFigure>();
-    const FigureLook look{
-        .sex = Sex::MALE, .hair = 1, .weapon = 3301, .wing = 374, .extra1 = 8903, .extra2 = 8902};
+    const FigureLook look{.sex = Sex::MALE,
+                          .hair = 1,
+                          .weapon = 3301,
+                          .weaponLook = WeaponLook::Other,
+                          .wing = 374,
+                          .extra1 = 8903,
+                          .extra2 = 8902};
     figure->showLook(look, kAvatarLayers);
     EXPECT_EQ(layersOf(*figure),
               "wing:equip374.png@0 body:equip8000.png@0 hair:hair1.png@0 weapon:equip3301.png@0 "

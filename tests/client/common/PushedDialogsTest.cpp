@@ -99,3 +99,23 @@ TEST(ActivationBonus, ShowsTheTierReachedAndTheNextInAnyOrderOfTheList) {
         EXPECT_EQ((ActivateInfo{count, tiers, "n", "", ActivateShowModel::CurrentAndNext}.texts()), texts);
     }
 }
+
+TEST(ActivationBonus, TheEqualTierIsReachedAndTheNextFollowsForTheJobAlone) {
+    Json tiers;
+    for (const int threshold : {10, 20, 30}) {
+        tiers.push(Json::object({{"SuitLevel", threshold},
+                                 {"ActivatedPropertyDesc", "+" + std::to_string(threshold)},
+                                 {"NonactivatedPropertyDesc", "-" + std::to_string(threshold)}}));
+    }
+    tiers.insert(0, Json::object({{"SuitLevel", 20}, {"job", 2}, {"NonactivatedPropertyDesc", "wizard"}}));
+    const std::pair<int, std::vector<std::string>> cases[] = {
+        {0, {"-10"}}, {10, {"+10", "-20"}}, {15, {"-20"}}, {30, {"+30"}}, {35, {}}};
+    for (const auto& [count, texts] : cases) {
+        const ActivateInfo info{.activateCount = count,
+                                .activateInfos = tiers,
+                                .cmpkey = "SuitLevel",
+                                .showModel = ActivateShowModel::EqualAndNext,
+                                .job = 1};
+        EXPECT_EQ(info.texts(), texts) << count;
+    }
+}

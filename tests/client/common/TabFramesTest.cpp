@@ -66,8 +66,15 @@ TEST_F(TabFrames, AServerListChoosesTheRequestedTabAndBuildsEachPageOnce) {
     EXPECT_EQ(heard(), Json::parse(R"(["3+"])"));
     EXPECT_FALSE(isShown("tab_2/img_hasNew_1"));
 
+    // Choosing again keeps the dots.
+    frame.setRedPoint(2, true);
+    frame.refreshChoice();
+    EXPECT_EQ(heard(), Json::parse(R"(["3+"])"));
+    EXPECT_TRUE(isShown("tab_2/img_hasNew_1"));
+
     // A vanished choice goes to the first tab; an empty list chooses nothing.
-    frame.setTabs(tabs({2}));
+    frame.setTabs(ServerTab::listFrom(Json::parse(R"([{"desp": "无编号"}, {"id": "2", "desp": "第二页"}])")));
+    EXPECT_EQ(text("tab_2/seled/title"), "第二页");
     EXPECT_EQ(frame.getChosenTab(), 2);
     frame.setTabs({});
     EXPECT_EQ(frame.getChosenTab(), -1);

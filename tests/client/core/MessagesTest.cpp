@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "CoreFixture.h"
+#include "core/ActionLink.h"
 #include "core/GameController.h"
 #include "core/HTMLLabel.h"
 #include "core/Requests.h"
@@ -47,13 +48,41 @@ TEST_F(Core, LocalJsonMessagesNeedARecordAndANumberAboveTheBase) {
     EXPECT_EQ(heard, (Words{R"({"panelID":2})", "{}"}));
 }
 
-TEST_F(Core, ATappedLinkIsPosted) {
+TEST_F(Core, ATappedLinkIsPostedAndNamesItsLabelMeanwhile) {
+    const Ref<HTMLLabel> label =
+        HTMLLabel::create("去<link data='|action:,shop' text='商城'/>", {200, 0}, 18);
     listener->onLocal<LM_ClickLinkNode>(LocalMsgID::LM_CLICK_LINK_NODE,
-                                        unowned([log = &heard](const auto& click) {
+                                        unowned([log = &heard, tapped = label.get()](const auto& click) {
                                             *log = {click.getLinkText(), click.getextData()};
+                                            if (HTMLLabel::tappedLabel().get() == tapped)
+                                                log->push_back("named");
                                         }));
-    HTMLLabel::create("去<link data='|action:,shop' text='商城'/>", {200, 0}, 18)->clickLinkNode();
-    EXPECT_EQ(heard, (Words{"商城", "|action:,shop"}));
+    label->clickLinkNode();
+    EXPECT_EQ(heard, (Words{"商城", "|action:,shop", "named"}));
+    EXPECT_FALSE(HTMLLabel::tappedLabel());
+    postLinkClick("商城", "|action:,shop");
+    EXPECT_EQ(heard, (Words{"商城", "|action:,shop"})) << "a click that no label made names none";
+}
+
+TEST(ActionLink, KeywordsCompareWholeAndIdentifiersAreWholeNumbers) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"|action:,draw", "draw"},
+        {"|action:,item406", "item 406"},
+        {"|action:,drawing", "drawing"},
+        {"|action:,item4x", "none"},
+        {"|action:,item-4", "none"},
+        {"|action:,", "none"},
+        {"|action:,item99999999999999999999", "none"},
+        {"action:,draw", "none"},
+        {"", "none"},
+    };
+    for (const auto& [data, expected] : cases) {
+        const std::optional<ActionLink> link = ActionLink::read(data);
+        const std::string read =
+            !link ? "none" : link->keyword + (link->id ? " " + std::to_string(*link->id) : std::string());
+        EXPECT_EQ(read, expected) << data;
+    }
+    EXPECT_FALSE(ActionLink::read("|action:,drawx")->is("draw"));
 }
 
 TEST_F(Core, ARequestCarriesItsPayloadAsText) {

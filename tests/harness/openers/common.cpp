@@ -1,16 +1,48 @@
 #include <fmt/core.h>
 
+#include <map>
+#include <set>
+
+#include "app/ConstColors.h"
+#include "app/ConstTexts.h"
+#include "app/models/Resources.h"
+#include "app/views/common/CountdownLabel.h"
+#include "app/views/common/HoldRepeat.h"
 #include "app/views/common/Placing.h"
+#include "app/views/common/boxes/CountDialog.h"
+#include "app/views/common/boxes/LessResDialog.h"
+#include "app/views/common/doll/AvatarString.h"
+#include "app/views/common/doll/RoleFigure.h"
+#include "app/views/common/frames/CommonViewBackground.h"
 #include "app/views/common/frames/ServerTabFrame.h"
 #include "app/views/common/frames/TabPage.h"
 #include "app/views/common/frames/Widget_CommonTabViewBackground.h"
 #include "app/views/common/items/ClaimRow.h"
+#include "app/views/common/items/ItemChooser.h"
+#include "app/views/common/items/ItemDetailInfoView.h"
+#include "app/views/common/items/ItemGrid.h"
+#include "app/views/common/items/PrizeStrip.h"
+#include "app/views/common/items/ServerItemInfoView.h"
+#include "app/views/common/items/SkillInfoPopup.h"
+#include "app/views/common/items/Widget_ItemIcon.h"
+#include "app/views/common/lists/MedalRow.h"
+#include "app/views/common/lists/SortHeader.h"
+#include "app/views/common/lists/StripedList.h"
+#include "app/views/common/lists/UnderlinedName.h"
+#include "app/views/common/pushed/ResultDialog.h"
+#include "app/views/common/wheel/WheelRing.h"
 #include "app/views/stage/UIRootView.h"
 #include "app/views/stage/Window.h"
+#include "core/ActionLink.h"
+#include "core/HTMLLabel.h"
+#include "core/LocalDataManager.h"
+#include "core/MainPlayerModel.h"
 #include "core/Requests.h"
 #include "engine/layout/Layout.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/Sprite.h"
+#include "protocol/messages/Local.h"
 #include "tests/harness/tour/Steps.h"
 
 namespace {
@@ -191,20 +223,209 @@ TOUR_CALL(claimLadder) {
     UIRootView::addGeneralView(make<LadderWindow>());
 }
 
-#include "app/views/common/doll/AvatarString.h"
-#include "app/views/common/doll/RoleFigure.h"
-#include "app/views/common/items/ItemDetailInfoView.h"
-#include "app/views/common/items/ItemGrid.h"
-#include "app/views/stage/UIRootView.h"
-#include "app/views/stage/Window.h"
-#include "core/MainPlayerModel.h"
-#include "engine/layout/Layout.h"
-#include "engine/text/Label.h"
-#include "engine/widgets/Sprite.h"
-#include "tests/harness/tour/Steps.h"
+// Prize strips
 
-#include <map>
-#include <set>
+namespace {
+
+/// A boss's drops, more than the strip can show, over a pack whose few prizes fit.
+class DropsWindow : public Window {
+    void onOpen() override {
+        addChild(parseLayout(R"(
+            <panel style="shade"><include file="common/DialogFrame" size="600 330" lab_title.text="赤炎魔君">
+              <button name="btn_close" style="close" right="6" top="5"/>
+              <node column="10" top="56" left="24" right="24" align="left">
+                <text text="可能掉落" style="heading"/>
+                <node name="drops" size="552 88"/>
+                <text text="首杀奖励" style="heading"/>
+                <node name="pack" size="552 88"/>
+              </node>
+            </include></panel>)"));
+        find("btn_close").onClick(Sound::Close, guarded(&DropsWindow::close));
+        const Prize drops[] = {{26501},    {26401},       {8902},   {195, 2}, {501, 3}, {406, 20},
+                               {142, 200}, {141, 500000}, {503, 2}, {501, 1}, {720, 2}, {750}};
+        find("drops").add<PrizeStrip>().setPrizes(drops);
+        const Prize pack[] = {{142, 500}, {406, 10}, {195}};
+        find("pack").add<PrizeStrip>(PrizeStripOptions{.margin = 0}).setPrizes(pack);
+    }
+};
+
+}  // namespace
+
+TOUR_CALL(prizeStrips) {
+    UIRootView::addGeneralView(make<DropsWindow>());
+}
+
+// Countdowns
+
+namespace {
+
+/// The clocks of a day's offers, each counting in its own way.
+class ClocksWindow : public Window {
+    void onOpen() override {
+        addChild(parseLayout(R"(
+            <panel style="shade"><include file="common/DialogFrame" size="520 250" lab_title.text="限时活动">
+              <button name="btn_close" style="close" right="6" top="5"/>
+              <node column="16" top="64" left="36" align="left">
+                <node row="8"><text text="今日您已在线：" style="caption"/><text name="lab_online" style="value"/></node>
+                <node row="8"><text text="开服狂欢" style="caption"/><text name="lab_feast" style="value"/></node>
+                <node row="8"><text text="限时礼包" style="caption"/><text name="lab_pack" style="value"/></node>
+                <node row="8"><text text="每日特惠" style="caption"/><text name="lab_daily" style="value"/></node>
+              </node>
+            </include></panel>)"));
+        find("btn_close").onClick(Sound::Close, guarded(&ClocksWindow::close));
+        CountdownLabel::countUp(find<Label>("lab_online"), 4498, 4500);
+        CountdownLabel::start(find<Label>("lab_feast"), 2 * 86400 + 3 * 3600 + 125,
+                              {Time_sencondToDDHHMM, "剩余", "结束"}, {}, CountdownForm::ByMinute);
+        CountdownLabel::start(find<Label>("lab_pack"), 90, {Time_sencondToDDHHMMSS, "剩余时间："}, {},
+                              CountdownForm::EveryFrame);
+        CountdownLabel::start(find<Label>("lab_daily"), 3 * 3600 + 1, {Time_sencondToDDHHMM, "剩余", "结束"},
+                              {}, CountdownForm::StepAtOnce);
+    }
+};
+
+}  // namespace
+
+TOUR_CALL(countdowns) {
+    UIRootView::addGeneralView(make<ClocksWindow>());
+}
+
+// Held buttons
+
+namespace {
+
+/// A pet fed by a tap, or again and again while the button is held; and a soul piece raised a level a step.
+class FeedingWindow : public Window {
+    void onOpen() override {
+        addChild(parseLayout(R"(
+            <panel style="shade"><include file="common/DialogFrame" size="520 290" lab_title.text="灵宠喂养">
+              <button name="btn_close" style="close" right="6" top="5"/>
+              <node column="14" top="64" left="36" align="left">
+                <node row="8"><text text="踏云麒麟" style="heading"/><text name="lab_level" style="value"/></node>
+                <node row="8"><text text="灵果剩余：" style="caption"/><text name="lab_food" style="value"/></node>
+                <text name="lab_fed" style="muted" text="轻点喂养一个，按住连续喂养"/>
+              </node>
+              <node row="24" bottom="28" left="36">
+                <button name="btn_feed" style="primary" text="喂 养"/>
+                <button name="btn_raise" style="plain" text="升 级"/>
+              </node>
+            </include></panel>)"));
+        find("btn_close").onClick(Sound::Close, guarded(&FeedingWindow::close));
+        HoldRepeat::attach(find("btn_feed"), HoldTiming::ramping(), guarded(&FeedingWindow::feed));
+        HoldRepeat::attach(find("btn_raise"), HoldTiming::steady(), guarded(&FeedingWindow::raise));
+        showState();
+    }
+
+    bool feed(int64_t amount, int /*steps*/) {
+        if (food_ < 1) {
+            showTip("灵果不足");
+            return false;
+        }
+        const int64_t eaten = std::min(amount, food_);
+        food_ -= eaten;
+        fed_ += eaten;
+        find<Label>("lab_fed").setString(fmt::format("已喂养{}个", fed_));
+        showState();
+        return true;
+    }
+
+    bool raise(int64_t /*amount*/, int steps) {
+        if (level_ >= 10) {
+            if (steps == 0) showTip("已达到最高等级");
+            return steps > 0;
+        }
+        ++level_;
+        showState();
+        return true;
+    }
+
+    void showState() {
+        find<Label>("lab_level").setString(fmt::format("{}级", level_));
+        find<Label>("lab_food").setString(std::to_string(food_));
+    }
+
+    int64_t food_ = 300;
+    int64_t fed_ = 0;
+    int level_ = 3;
+};
+
+}  // namespace
+
+TOUR_CALL(heldButtons) {
+    UIRootView::addGeneralView(make<FeedingWindow>());
+}
+
+// Wheels
+
+namespace {
+
+/// A lucky wheel of twelve prizes whose highlight speeds up and slows down; or a treasure dial of eight round
+/// an arrow, at a steady pace, whose won slots are marked.
+class WheelWindow : public Window {
+public:
+    explicit WheelWindow(int slots) : slots_(slots) {}
+
+private:
+    void onOpen() override {
+        addChild(parseLayout(fmt::format(R"(
+            <panel style="shade"><include file="common/DialogFrame" size="720 470" lab_title.text="{}">
+              <button name="btn_close" style="close" right="6" top="5"/>
+              <node name="wheel" size="360 360" left="30" bottom="30"/>
+              <node column="16" right="40" top="90" align="center" width="240">
+                <text text="{}" style="caption" width="240"/>
+                <text name="lab_result" style="value" text="祝君好运"/>
+                <button name="btn_spin" style="primary" text="转 动"/>
+              </node>
+            </include></panel>)",
+                                         slots_ == 8 ? "秘宝转盘" : "幸运转盘",
+                                         slots_ == 8 ? "每次转动必得一件秘宝，已获得的秘宝不会重复出现。"
+                                                     : "每次转动消耗幸运币1枚，幸运币不足时消耗元宝。")));
+        find("btn_close").onClick(Sound::Close, guarded(&WheelWindow::close));
+        ring_ = find("wheel").add<WheelRing>(slots_ == 8 ? "common/WheelRing8" : "common/WheelRing");
+        const std::vector<Prize> twelve{{26501}, {142, 88},  {406, 10}, {195},     {501, 2}, {141, 200000},
+                                        {8902},  {142, 588}, {503, 2},  {406, 30}, {750},    {26401}};
+        const std::vector<Prize> eight{{26501},  {26401},    {8902},    {195, 2},
+                                       {501, 5}, {142, 888}, {406, 50}, {750}};
+        prizes_ = slots_ == 8 ? eight : twelve;
+        ring_->setPrizes(prizes_);
+        if (slots_ == 8) ring_->setDrawn(3, true);
+        find("btn_spin").onClick(Sound::Click, guarded(&WheelWindow::spin));
+    }
+
+    void spin() {
+        if (ring_->isSpinning()) return;
+        // The dial's third prize is already won.
+        do {
+            target_ = slots_ == 8 ? target_ % 8 + 1 : 6;
+        } while (slots_ == 8 && target_ == 3);
+        const SpinPlan plan = slots_ == 8 ? SpinPlan{.target = target_,
+                                                     .start = SpinPlan::Start::First,
+                                                     .rounds = 4,
+                                                     .firstStepAtOnce = false,
+                                                     .pace = SpinPlan::Pace::Fixed}
+                                          : SpinPlan{.target = target_};
+        find<Label>("lab_result").setString("转动中……");
+        ring_->spin(plan, guarded(&WheelWindow::landed));
+    }
+
+    void landed() {
+        const Prize& prize = prizes_[static_cast<size_t>(target_ - 1)];
+        const Ref<ItemInfo> item = LocalDataManager::getInstance().lookupItemInfo(prize.id);
+        find<Label>("lab_result")
+            .setString(fmt::format("恭喜获得{}×{}", item ? item->getName() : std::string("秘宝"), prize.num));
+        if (slots_ == 8) ring_->setDrawn(target_, true);
+    }
+
+    int slots_;
+    int target_ = 0;
+    std::vector<Prize> prizes_;
+    Ref<WheelRing> ring_;
+};
+
+}  // namespace
+
+TOUR_CALL(wheel) {
+    UIRootView::addGeneralView(make<WheelWindow>(with.asInt(12)));
+}
 
 namespace {
 
@@ -334,7 +555,80 @@ class GridGallery : public Window {
     std::set<int> moved_;
 };
 
+// ItemChooser: the stacks that a guild's tree takes, each with its experience and a button to give it.
+ItemChoice donation(int itemID, int count, bool bound, int experience) {
+    const Ref<ItemInfo> item = LocalDataManager::getInstance().lookupItemInfo(itemID);
+    IconOverrides icon{.quality = kFromItem, .icon = kFromItem, .count = count};
+    return {.icon = Widget_ItemIcon::quickCreateEquipIcon(item, icon),
+            .name = item->getName(),
+            .quality = item->getQuality(),
+            .info = {{"每个提供经验：", GameColorDefine::Color_2},
+                     {std::to_string(experience), GameColorDefine::Color_4}},
+            .bound = bound,
+            .action = "捐  赠",
+            .acted = unowned([name = item->getName()] { showTip("已选择捐赠" + name); })};
+}
+
+// ItemChooserRow: pieces to pass stars from, chosen by a tap, as a popup of its own lists them.
+class ChoiceRows : public Window {
+    void onOpen() override {
+        addChild(parseLayout(R"(
+            <panel style="shade"><include file="common/DialogFrame" size="620 440" lab_title.text="星级传承">
+              <text text="选择传出星级的装备" style="caption" top="62"/>
+              <list name="rows" left="20" right="20" top="92" bottom="20" gap="8"/>
+            </include></panel>)"));
+        auto& list = find<ListView>("rows");
+        for (const int itemID : {26501, 27501, 13101}) {
+            const Ref<ItemInfo> piece = LocalDataManager::getInstance().lookupItemInfo(itemID)->copy();
+            piece->setStarNum(7);
+            piece->setStrengthLv(static_cast<int>(6 + 3 * rows_.size()));
+            auto& row = list.pushBackItem(make<ItemChooserRow>(
+                ItemChoice{.icon = Widget_ItemIcon::quickCreateEquipIcon(piece),
+                           .name = piece->getName(),
+                           .quality = piece->getQuality(),
+                           .info = {{"强化等级：", GameColorDefine::Color_2},
+                                    {std::to_string(piece->getStrengthLv()), GameColorDefine::Color_4}},
+                           .bound = itemID == 27501}));
+            row.setName("row_" + std::to_string(rows_.size() + 1));
+            row.onChosen(guarded([this, at = rows_.size()] { choose(at); }));
+            rows_.push_back(row);
+        }
+        choose(0);
+    }
+
+    void choose(size_t at) {
+        for (size_t i = 0; i < rows_.size(); ++i) rows_[i]->setSelected(i == at);
+    }
+
+    std::vector<Ref<ItemChooserRow>> rows_;
+};
+
 }  // namespace
+
+TOUR_CALL(itemChooser) {
+    ItemChooser::open(
+        nullptr, "请选择要捐赠的物品：",
+        {donation(406, 120, true, 20), donation(406, 36, false, 20), donation(407, 12, false, 50)});
+}
+
+TOUR_CALL(choiceRows) {
+    UIRootView::addDialog(make<ChoiceRows>());
+}
+
+/// SkillInfoPopup, with {"skill": MAGIC_ID}: the skill of the table, in the middle layer.
+TOUR_CALL(skillInfo) {
+    if (const auto skill = SkillInfoPopup::Skill::of(with["skill"].asInt())) SkillInfoPopup::show(*skill);
+}
+
+/// CountDialog: star stones for ingots, as a quick shop sells them.
+TOUR_CALL(countDialog) {
+    CountDialog::open(nullptr,
+                      {.itemID = 407,
+                       .unitPrice = 30,
+                       .owned = player_getResCount(CommonItemID::CI_ID_YB),
+                       .confirmed = [](int count) { showTip(fmt::format("购买升星石×{}", count)); },
+                       .unaffordable = [](int) { showLessResDialog(LessResErrorCode::Less_YuanBao); }});
+}
 
 TOUR_CALL(figureGallery) {
     UIRootView::addDialog(make<FigureGallery>());
@@ -342,4 +636,229 @@ TOUR_CALL(figureGallery) {
 
 TOUR_CALL(gridGallery) {
     UIRootView::addDialog(make<GridGallery>());
+}
+
+namespace {
+
+// Lists: a ranking with medals beside a guild's members, sorted by a header.
+
+struct Ranked {
+    std::string name;
+    std::string guild;
+    int score;
+};
+
+struct Member {
+    std::string name;
+    int title;  // 1 the chief, 2 a deputy, 3 a member
+    int level;
+    int job;
+    int offlineMinutes;
+};
+
+/// At 1,000 rankings and more the list scrolls as lightly as at ten.
+class ListsHost : public Window {
+public:
+    explicit ListsHost(int rankings) {
+        const char* names[] = {"青衫旧梦", "北岭孤鸿", "一剑霜寒", "半盏流年", "月下听箫",
+                               "墨染青山", "踏雪寻梅", "长风破浪", "柳如烟",   "苏小暖"};
+        const char* guilds[] = {"听雪楼", "赤焰盟", "云外阁", "无"};
+        for (int i = 0; i < rankings; ++i) {
+            ranked_.push_back({i < 10 ? names[i] : fmt::format("{}{}", names[i % 10], i / 10), guilds[i % 4],
+                               58620 - 517 * i});
+        }
+        members_ = {{"云中客", 1, 62, 1, 0},
+                    {"柳如烟", 2, 58, 2, 0},
+                    {"苏小暖", 3, 41, 3, 35},
+                    {"铁牛", 3, 47, 1, 1500},
+                    {"白露横江", 3, 53, 2, 4}};
+    }
+
+private:
+    void onOpen() override {
+        auto& frame = add<CommonViewBackground>(
+            FrameConfig{.frameSize = Size{760, 380}, .pathTitle = "frame/title-ranking"});
+        frame.content().addChild(parseLayout(R"(<node>
+          <panel style="inset" size="300 380" left="0" top="0">
+            <panel style="header" size="100% 32" top="0"><text text="名次" style="caption" at="34 50%"/>
+              <text text="玩家" style="caption" at="130 50%"/><text text="战力" style="caption" at="250 50%"/></panel>
+            <node name="list_ranking" size="100% 340" top="36"/>
+          </panel>
+          <panel style="inset" size="444 380" right="0" top="0">
+            <panel style="header" size="100% 32" top="0">
+              <text text="成员" style="caption" at="60 50%"/>
+              <repeat as="key label x" values="pos,职位,168 | level,等级,238 | job,职业,308 | online,状态,384">
+                <node name="btn_sort_{key}" size="64 32" at="{x} 50%" anchor="center">
+                  <text text="{label}" style="caption" at="24 50%"/>
+                  <sprite name="img_up" picture="list/sort-up" at="52 50%" visible="false"/>
+                  <sprite name="img_down" picture="list/sort-down" at="52 50%" visible="false"/>
+                </node>
+              </repeat>
+            </panel>
+            <node name="list_members" size="100% 308" top="36"/>
+            <text name="lab_member_count" style="muted" right="12" bottom="6"/>
+          </panel>
+        </node>)"));
+
+        Node& page = frame.content();
+        Node& rankingHolder = page.find("list_ranking");
+        Ref<Node> rankRow = loadLayout("sns_item_bg");
+        rankRow->setContentSize({rankingHolder.getContentSize().width, rankRow->getContentSize().height});
+        ranking_ = StripedList::in(rankingHolder, rankRow, {.firstStriped = 2});
+        ranking_->onFillRow(guarded(&ListsHost::drawRanked));
+        ranking_->reload(static_cast<int>(ranked_.size()));
+
+        Node& memberHolder = page.find("list_members");
+        Ref<Node> memberRow = loadLayout("FriendRelated/related_item_bg");
+        memberRow->setContentSize({memberHolder.getContentSize().width, memberRow->getContentSize().height});
+        memberList_ = StripedList::in(memberHolder, memberRow);
+        memberList_->onFillRow(guarded(&ListsHost::drawMember));
+
+        std::vector<Ref<Node>> headers;
+        for (const char* key : {"pos", "level", "job", "online"})
+            headers.push_back(&page.find(fmt::format("btn_sort_{}", key)));
+        header_ = SortHeader::over(page, headers, SortHeader::Rule::DownFirst);
+        header_->reverse(0);
+        header_->onSort(guarded(&ListsHost::sortMembers));
+        header_->show(3, SortHeader::Arrow::Up);
+        sortMembers(3, true);
+        page.find<Label>("lab_member_count").setString(fmt::format("{}/100", members_.size()));
+    }
+
+    static std::string offlineText(int minutes) {
+        constexpr int kHour = 60, kDay = 24;
+        if (minutes == 0) return "在线";
+        if (minutes < kHour) return fmt::format("离线{}分钟", minutes);
+        const int hours = (minutes + kHour - 1) / kHour;
+        return hours < kDay ? fmt::format("离线{}小时", hours) : fmt::format("离线{}天", hours / kDay);
+    }
+
+    static Node& contentOf(Node& row, std::string_view xml) {
+        if (Node* content = row.getChildByName("content")) return *content;
+        Node& content = row.addChild(parseLayout(xml));
+        content.setName("content");
+        return content;
+    }
+
+    void drawRanked(Node& row, int index) {
+        Node& content = contentOf(row, R"(<node size="300 44">
+            <sprite name="img_medal" at="34 50%"/><text name="lab_rank" style="value" at="34 50%"/>
+            <text name="lab_name" at="130 50%"/><text name="lab_score" style="value" at="250 50%"/></node>)");
+        const Ranked& entry = ranked_[index];
+        Label& name = content.find<Label>("lab_name");
+        name.setString(entry.name);
+        content.find<Label>("lab_score").setNumber(entry.score);
+        MedalRow::show(index + 1, content.find<Sprite>("img_medal"), content.find<Label>("lab_rank"), &name,
+                       {.scale = 0.8f, .colorsName = true});
+    }
+
+    void drawMember(Node& row, int index) {
+        Node& content = contentOf(row, R"(<node size="444 44">
+            <text name="Text_name" at="60 50%"/><text name="Text_pos" at="168 50%"/>
+            <text name="Text_level" at="238 50%"/><text name="Text_career" at="308 50%"/>
+            <text name="Text_state" at="384 50%"/></node>)");
+        const Member& member = members_[index];
+        static const char* titles[] = {"会长", "副会长", "成员"};
+        content.find<Label>("Text_pos").setString(titles[std::clamp(member.title, 1, 3) - 1]);
+        content.find<Label>("Text_level").setNumber(member.level);
+        content.find<Label>("Text_career").setString(roleJob(static_cast<Job>(member.job)));
+        content.find<Label>("Text_state").setString(offlineText(member.offlineMinutes));
+        UnderlinedName::set(content.find<Label>("Text_name"), member.name).onNameTapped([](const Rect&) {
+            showTip("已向对方发送好友申请");
+        });
+    }
+
+    void sortMembers(int column, bool) {
+        const auto key = [column](const Member& member) {
+            switch (column) {
+                case 0: return member.title;
+                case 1: return member.level;
+                case 2: return member.job;
+                default: return member.offlineMinutes;
+            }
+        };
+        std::ranges::sort(members_, [this, key](const Member& a, const Member& b) {
+            return header_->before(key(a), key(b));
+        });
+        memberList_->reload(static_cast<int>(members_.size()));
+    }
+
+    std::vector<Ranked> ranked_;
+    std::vector<Member> members_;
+    Ref<StripedList> ranking_, memberList_;
+    Ref<SortHeader> header_;
+};
+
+// A result: the guild boss's, as the abyss shows it too.
+
+class TrialResult : public ResultDialog {
+public:
+    explicit TrialResult(Json data)
+        : ResultDialog("csb/FriendRelated/guildBossFinishView.csb",
+                       {.won = data["win"].asBool(), .tip = "秒后自动关闭", .endsOnNewer = true}),
+          data_(std::move(data)) {}
+
+private:
+    void onShow() override {
+        find("btn_Exit").onClick(Sound::Click, guarded(&ResultDialog::finish));
+        find("reward").setVisible(look().won);
+        const std::vector<Prize> prizes = Prize::listFrom(data_["gifts"]);
+        if (data_["reveal"].asBool()) return revealPrizes(find("reward/panel"), prizes);
+        showPrizes(find("reward/panel"), prizes);
+    }
+    void onFinish() override {
+        if (look().won) showTip("奖励已放入背包");
+    }
+
+    Json data_;
+};
+
+// Links: a notice whose links show an item or name an action, heard by the notice alone.
+
+class NoticeHost : public Window {
+private:
+    void onOpen() override {
+        auto& frame = add<CommonViewBackground>(FrameConfig{
+            .style = FrameStyle::Dialog, .frameSize = Size{520, 170}, .pathTitle = "frame/title-notice"});
+        Node& content = frame.content();
+        const char* lines[] = {
+            "本周起，击败<font color='0xffff6a4a'>野外首领</font>有机会获得"
+            "<link data='|action:,item406' color='0xff6cc8ff'>强化石</link>与"
+            "<link data='|action:,item242' color='0xff6cc8ff'>洗炼符</link>。",
+            "每日20:00开启畅饮女儿红，参与即得大量经验。",
+            "<link data='|action:,draw' color='0xffffcb5a'>概率公示</link>"};
+        float top = content.getContentSize().height - 24;
+        for (const char* line : lines) {
+            const Ref<HTMLLabel> label = HTMLLabel::create(line, {472, 0}, 18);
+            label->setAnchorPoint({0, 1});
+            label->setPosition({24, top});
+            content.addChild(label);
+            top -= label->getContentSize().height + 20;
+        }
+        onOwnLink(guarded(&NoticeHost::follow));
+    }
+
+    void follow(const LM_ClickLinkNode& click) {
+        const std::optional<ActionLink> link = ActionLink::read(click.getextData());
+        if (!link) return;
+        if (link->is("item") && link->id)
+            return ServerItemInfoView::showServerItemInfoView(static_cast<int>(*link->id));
+        if (link->is("draw")) showTip("金币抽奖：橙色装备1%，紫色装备9%，其余为材料");
+    }
+};
+
+}  // namespace
+
+TOUR_CALL(notice) {
+    UIRootView::addGeneralView(make<NoticeHost>());
+}
+
+/// {"win": true, "gifts": [{"id": 141, "num": 5000}], "reveal": false}
+TOUR_CALL(result) {
+    UIRootView::addDialog(make<TrialResult>(with));
+}
+
+/// With the number of rankings, 10 at first.
+TOUR_CALL(lists) {
+    UIRootView::addGeneralView(make<ListsHost>(with.asInt(10)));
 }

@@ -3,14 +3,6 @@
 #include "protocol/messages/WorldLocal.h"
 #include "tests/harness/tour/Steps.h"
 
-/// Stands in for the chat strip, which hosts these panels. Without a name it only empties the slot.
-TOUR_CALL(hostInChatSlot) {
-    Node& slot = MainUIView::getInstance()->find("panel_talk");
-    slot.removeAllChildren();
-    if (const Ref<Node> panel = Features::getInstance().createView(with.asText()))
-        slot.addChild(panel).centerInParent();
-}
-
 /// Holds a banner's state on, which a real walk or fight would soon end.
 TOUR_CALL(switchOn) {
     const auto state = LM_SwitchState::create();

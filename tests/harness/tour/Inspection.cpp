@@ -90,6 +90,7 @@ public:
             if (!askedAnyway.contains(request)) add({"the sandbox does not answer " + request});
         }
         if (left && walk_.canLeave() && findings_.defects.empty()) checkLaterVisits();
+        findings_.layouts = LayoutLibrary::getInstance().loadedFiles();
     }
 
 private:

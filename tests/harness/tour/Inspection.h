@@ -19,6 +19,8 @@ struct InspectionOptions {
 struct Findings {
     std::vector<std::string> defects;
     std::string nodes;
+    /// The layout files that the client loaded on the way.
+    std::set<std::string> layouts;
 };
 
 /// Walks to the stop with a fresh player and makes the tour's checks. Never throws: a failure is a defect.

@@ -96,7 +96,18 @@ private:
     void collect(const Node& node) {
         const auto* label = dynamic_cast<const Label*>(&node);
         if (label ? trim(label->getString()).empty() : !node.isTouchEnabled()) return;
-        const Box whole = Box::of(label ? node.nodeToWorld().apply(label->getTextBox()) : node.getWorldBox());
+        // A text that blanks indent stands clear of the name before it: each of its lines counts from its
+        // ink.
+        if (label && label->getString().starts_with(' ')) {
+            for (const Rect& line : label->getInkedLines())
+                collect(node, Box::of(node.nodeToWorld().apply(line)));
+            return;
+        }
+        collect(node, Box::of(label ? node.nodeToWorld().apply(label->getTextBox()) : node.getWorldBox()));
+    }
+
+    void collect(const Node& node, const Box& whole) {
+        const auto* label = dynamic_cast<const Label*>(&node);
         Piece piece{&node, label, whole, whole};
         for (const Node* each = node.getParent(); each; each = each->getParent()) {
             if (each->isClippingEnabled()) piece.visible = piece.visible.within(Box::of(each->getWorldBox()));

@@ -105,6 +105,7 @@ struct Move {
 constexpr Move kMoves[] = {
     {"tap", [](const Step& s) { s.player.tap(s.name()); }},
     {"tapText", [](const Step& s) { s.player.tapText(s.name()); }},
+    {"tapLink", [](const Step& s) { s.player.tapLink(s.name()); }},
     {"tapAt", [](const Step& s) { s.player.tapAt(pointOf(s.value)); }},
     {"tapIfShown", [](const Step& s) { s.player.isShown(s.name()) ? s.player.tap(s.name()) : void(); }},
     {"press", [](const Step& s) { s.player.press(s.name()); }},

@@ -1,6 +1,7 @@
 #include "app/views/common/CountStepper.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/Text.h"
 #include "engine/widgets/Arrangement.h"
@@ -9,6 +10,8 @@ namespace {
 
 /// Whatever can be typed fits an `int`.
 constexpr int kMostDigits = 9;
+constexpr double kMostTyped = 999'999'999;
+constexpr int kMostCapped = 999;
 
 }  // namespace
 
@@ -64,7 +67,20 @@ void CountStepper::showLabel(bool shown) {
     if (const Ref<Label> label = countLabel_.lock()) label->setOpacity(shown ? 255 : 0);
 }
 
+std::optional<int> CountStepper::typedCount(Typing typing, std::string_view text, bool acceptsZero) {
+    const std::optional<double> number = parseReal(text);
+    if (!number) return typing == Typing::ShowZero ? std::optional(0) : std::nullopt;
+    const int typed = static_cast<int>(std::clamp<double>(std::floor(*number), -kMostTyped, kMostTyped));
+    switch (typing) {
+        case Typing::Keep:
+        case Typing::ShowZero: return typed;
+        case Typing::Capped: return typed > 0 ? std::optional(std::min(typed, kMostCapped)) : std::nullopt;
+        case Typing::Positive:
+            return typed > 0 || (typed == 0 && acceptsZero) ? std::optional(typed) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
 void CountStepper::takeTyped(const std::string& text) {
-    const int64_t typed = parseInt(text).value_or(-1);
-    if (typed > 0 || (typed == 0 && acceptsZero_)) setCount(static_cast<int>(typed));
+    if (const std::optional<int> count = typedCount(typing_, text, acceptsZero_)) setCount(*count);
 }

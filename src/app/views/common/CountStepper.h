@@ -1,5 +1,8 @@
 #pragma once
 
+#include <limits>
+#include <optional>
+
 #include "engine/widgets/EditBox.h"
 
 /// A count that the player steps with buttons or types. It is an unseen numeric box over the label that shows
@@ -12,6 +15,19 @@ class CountStepper : public EditBox {
 public:
     /// What a step does that would leave the range.
     enum class Overshoot { Clamp, Ignore };
+    /// What typing does. A typed number is cut down to a whole one, and the count keeps within the range.
+    enum class Typing {
+        /// A number above 0 counts; anything else leaves the count as it is.
+        Positive,
+        /// Any number counts; anything else leaves the count as it is.
+        Keep,
+        /// Any number counts; anything else shows 0, or the least above it.
+        ShowZero,
+        /// As `Positive`, with numbers above 999 cut to 999.
+        Capped,
+    };
+    /// A `most` without an upper bound.
+    static constexpr int kUnbounded = std::numeric_limits<int>::max();
 
     /// Adds a stepper beside the label, with the count at `least`.
     static CountStepper& over(Label& label, int least, int most, Size box = {90, 32});
@@ -22,6 +38,9 @@ public:
     void setRange(int least, int most);
     /// Lets a typed zero count, and so give the least.
     void acceptTypedZero() { acceptsZero_ = true; }
+    void setTyping(Typing typing) { typing_ = typing; }
+    /// The count that a typed text asks for, before the range; nothing when it leaves the count as it is.
+    static std::optional<int> typedCount(Typing typing, std::string_view text, bool acceptsZero = false);
 
     /// Both give the button the click sound.
     void bindStep(Node& button, int step, Overshoot overshoot = Overshoot::Clamp);
@@ -30,7 +49,6 @@ public:
 
 private:
     void showLabel(bool shown);
-    /// Anything but a number leaves the count as it is, and so does zero unless it is accepted.
     void takeTyped(const std::string& text);
 
     Weak<Label> countLabel_;
@@ -39,4 +57,5 @@ private:
     int least_ = 0;
     int most_ = 0;
     bool acceptsZero_ = false;
+    Typing typing_ = Typing::Positive;
 };

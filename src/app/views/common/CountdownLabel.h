@@ -11,7 +11,23 @@ struct CountdownText {
     std::string suffix = {};
 };
 
-/// Counts seconds down in a label of a layout: at once, then every second, down to 0.
+/// How a count moves.
+enum class CountdownForm {
+    /// Shows the seconds at once, then one less every second, down to 0.
+    EverySecond,
+    /// Shows the seconds at once, then one more every second, up to the cap.
+    UpToCap,
+    /// Shows the seconds at once; after the seconds beyond a whole minute, the whole minutes; then one minute
+    /// less
+    /// every minute, down to 0.
+    ByMinute,
+    /// Takes each step's time off, and shows what is left rounded up to whole seconds, down to 0.
+    EveryFrame,
+    /// Shows one second less at once and every second, and hides the node when nothing is left.
+    StepAtOnce,
+};
+
+/// Counts seconds in a label of a layout.
 ///
 ///     CountdownLabel::start(find<Label>("lab_free"), seconds, {.suffix = "后免费"},
 ///     guarded(&Draw::showFree));
@@ -20,13 +36,16 @@ struct CountdownText {
 /// while that node is out of the scene.
 class CountdownLabel : public Node {
 public:
-    /// `ended` follows the tick that shows 0; never inside this call.
-    static void start(Label& label, int64_t seconds, CountdownText text = {}, Callback<> ended = {});
+    /// `ended` follows the step that shows the end; never inside this call. A count up has no end.
+    static void start(Label& label, int64_t seconds, CountdownText text = {}, Callback<> ended = {},
+                      CountdownForm form = CountdownForm::EverySecond);
+    static void countUp(Label& label, int64_t seconds, int64_t cap, CountdownText text = {});
     /// For any other way of showing the seconds.
-    static void run(Node& host, int64_t seconds, Callback<void(int64_t left)> show, Callback<> ended = {});
+    static void run(Node& host, int64_t seconds, Callback<void(int64_t left)> show, Callback<> ended = {},
+                    CountdownForm form = CountdownForm::EverySecond, int64_t cap = 0);
     /// Without a report.
     static void stop(Node& host);
-    /// 0 when no countdown runs there.
+    /// What is shown; 0 when no countdown runs there.
     static int64_t secondsLeft(const Node& host);
 
 protected:
@@ -34,9 +53,17 @@ protected:
     void onEnter() override;
 
 private:
+    int64_t shown() const;
     void tick(double seconds);
+    void minute(double seconds);
+    void frame(double seconds);
+    void end();
 
-    int64_t left_ = 0;
+    CountdownForm form_ = CountdownForm::EverySecond;
+    double left_ = 0;
+    int64_t cap_ = 0;
+    /// Of a count by minutes: the seconds beyond a whole minute that it still waits for.
+    int64_t odd_ = 0;
     Uncopied<Callback<void(int64_t)>> show_;
     Uncopied<Callback<>> ended_;
 };

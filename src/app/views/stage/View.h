@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 
 enum class NotifyTag;
+class LM_ClickLinkNode;
 
 /// The base of a screen, a page or a panel: a node that fills its parent and can listen. It loads its layout
 /// and registers its listeners in `onEnter`; they end when it exits.
@@ -12,6 +13,8 @@ public:
     View();
 
     Handle onNotify(NotifyTag name, Callback<> listener);
+    /// Hears the links tapped in a text of this view, and no other; `LM_CLICK_LINK_NODE` still reaches all.
+    Handle onOwnLink(Callback<void(const LM_ClickLinkNode& link)> listener);
 
     /// Removes the view. Code may go on after it.
     void close() { removeFromParent(); }

@@ -14,6 +14,7 @@
 #include "app/views/common/boxes/LessResDialog.h"
 #include "app/views/common/boxes/MessageBoxView.h"
 #include "app/views/common/items/CostLabel.h"
+#include "app/views/common/items/SkillInfoPopup.h"
 #include "app/views/common/money/Widget_ResPlusList.h"
 #include "app/views/stage/HotPoints.h"
 #include "app/views/stage/UIRootView.h"
@@ -132,13 +133,14 @@ void RoleJingMai::updateAttrValue() {
 }
 
 void RoleJingMai::openDialog_skillInfo() {
-    const Json skill = conf_meridian_skill(info().getPrizeSkillID());
+    const int magicID = info().getPrizeSkillID();
+    const Json skill = conf_meridian_skill(magicID);
     if (skill.absent()) return;
-    Node& popup = addChild(loadLayout("meridian_dialog_skillInfo"));
-    popup.onClick(popup.guarded(&Node::removeFromParent));
-    showSkill(popup, info().getPrizeSkillID());
-    popup.find<Label>("career").setString(skill["career"].asText());
-    popup.find<Label>("skill_info").setString(skill["info"].asText());
+    SkillInfoPopup::show({.name = skill["name"].asText(),
+                          .career = skill["career"].asText(),
+                          .description = skill["info"].asText(),
+                          .icon = getSkillIconTextureName(magicID)},
+                         this);
 }
 
 void RoleJingMai::onUpgradeAnswered(Meridian_Controller::Result result) {

@@ -22,6 +22,7 @@
 #include "engine/widgets/Sprite.h"
 #include "protocol/ItemID.h"
 #include "protocol/functions/Growth.h"
+#include "protocol/messages/Forging.h"
 #include "protocol/messages/Item.h"
 #include "protocol/messages/Player.h"
 
@@ -109,7 +110,11 @@ void RoleAttributeView::listen() {
     onKiv(LocalMsgID::LM_KIV_MSG_SELECT_ZODIAC,
           guarded([this](const Json& choice) { moveSelection(choice["equipPos"].as(EQUIPPOS_NONE)); }));
     // Only a strengthening that took place changes what the dots test, so any other answer leaves them as is.
-    onNet(NetMsgID::SM_ACK_STRENGTHEQUIP, &RoleAttributeView::checkIsRedPoint);
+    onNet<SM_AckStrengthEquip>(NetMsgID::SM_ACK_STRENGTHEQUIP,
+                               guarded([this](const SM_AckStrengthEquip& answer) {
+                                   if (answer.getOperCode() == 1 || answer.getOperCode() == 2)
+                                       checkIsRedPoint();
+                               }));
 }
 
 void RoleAttributeView::showHeader() const {

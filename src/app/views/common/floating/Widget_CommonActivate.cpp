@@ -33,10 +33,25 @@ std::vector<std::string> currentAndNext(const ActivateInfo& info) {
     return texts;
 }
 
+std::vector<std::string> equalAndNext(const ActivateInfo& info) {
+    std::vector<std::string> texts;
+    for (const Json& tier : info.activateInfos) {
+        if (tier.has("job") && tier["job"] != info.job) continue;
+        const int64_t threshold = tier[info.cmpkey].asInt64();
+        if (threshold == info.activateCount) texts.push_back(describe(tier, true));
+        if (threshold > info.activateCount) {
+            texts.push_back(describe(tier, false));
+            break;
+        }
+    }
+    return texts;
+}
+
 }  // namespace
 
 std::vector<std::string> ActivateInfo::texts() const {
     if (showModel == ActivateShowModel::CurrentAndNext) return currentAndNext(*this);
+    if (showModel == ActivateShowModel::EqualAndNext) return equalAndNext(*this);
     std::vector<std::string> texts;
     for (const Json& tier : activateInfos) {
         texts.push_back(showModel == ActivateShowModel::BothTexts
@@ -58,7 +73,10 @@ void Widget_CommonActivate::onEnter() {
     auto& list = find<ListView>("ListView_1");
     const Size room = list.getContentSize();
     for (const std::string& text : info_.texts()) {
-        list.pushBackItem(make<RichText>(text, Size{room.width, 0}, WordFonts::defaultMiddleSize));
+        const float fontSize = info_.showModel == ActivateShowModel::EqualAndNext
+                                   ? WordFonts::defaultBigSize
+                                   : WordFonts::defaultMiddleSize;
+        list.pushBackItem(make<RichText>(text, Size{room.width, 0}, fontSize));
     }
     if (const float spare = room.height - list.getItemsLength(); list.getItemCount() > 0 && spare > 0) {
         root.setContentSize({root.getContentSize().width, root.getContentSize().height - spare});

@@ -12,6 +12,9 @@ enum class ActivateShowModel {
     CurrentAndNext = 2,
     /// Both texts of every tier.
     BothTexts = 3,
+    /// The tier whose threshold equals the count, reached, then the first tier above it; the tiers of another
+    /// job are passed over.
+    EqualAndNext = 4,
 };
 
 struct ActivateInfo {
@@ -22,6 +25,8 @@ struct ActivateInfo {
     std::string cmpkey;
     std::string strTitle;
     ActivateShowModel showModel = ActivateShowModel::AllTiers;
+    /// The player's job, for the tiers that name one.
+    int job = 0;
 
     /// The markup of each paragraph to show.
     std::vector<std::string> texts() const;

@@ -73,6 +73,10 @@ void ServerTabFrame::chooseTab(int id) {
     if (id != chosen_ && isListed(id)) choose(id);
 }
 
+void ServerTabFrame::refreshChoice() {
+    if (chosen_ >= 0) choose(chosen_);
+}
+
 void ServerTabFrame::setRedPoint(int id, bool shown) {
     if (!isListed(id)) return;
     redPoints_[id] = shown;

@@ -54,6 +54,8 @@ public:
     void setTabs(std::vector<ServerTab> tabs);
     /// Does nothing for an id that is not listed, and for the tab already chosen.
     void chooseTab(int id);
+    /// Chooses the chosen tab again, as a new list does, but keeps the cells, their dots and the scrolling.
+    void refreshChoice();
     void setRedPoint(int id, bool shown);
 
     /// -1 while none is chosen.

@@ -100,7 +100,9 @@ std::string valueText(const AbilityRow& row, const AbilityValues& values, const 
     const double percent = static_cast<double>(value) / 100;
     switch (row.format) {
         case Hundredths:
-            return wording.twoDecimals ? fmt::format("{:.2f}%", percent) : fmt::format("{}%", percent);
+            if (wording.twoDecimals && !(wording.wholeWithoutDecimals && value % 100 == 0))
+                return fmt::format("{:.2f}%", percent);
+            return fmt::format("{}%", percent);
         case Percent: return fmt::format("{}%", value);
         case Luck: return std::to_string(value).substr(value < 0 ? 1 : 0);
         case Range:
@@ -120,6 +122,11 @@ std::string_view titleOf(const AbilityRow& row, int64_t value) {
 
 std::span<const AbilityRow> baseAbilityRows() {
     return kBaseRows;
+}
+
+std::span<const AbilityRow> levelBonusRows() {
+    constexpr size_t kRarest = 4;
+    return baseAbilityRows().subspan(kRarest, std::size(kBaseRows) - kRarest - 1);
 }
 
 std::span<const AbilityRow> extraAbilityRows() {

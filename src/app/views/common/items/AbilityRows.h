@@ -32,6 +32,8 @@ struct AbilityRow {
 /// The rows of an item's own abilities and of its random ones, from the rarest down to life.
 std::span<const AbilityRow> baseAbilityRows();
 std::span<const AbilityRow> extraAbilityRows();
+/// The 22 rows of a level's bonus on growth screens: the base rows without the four rarest and the base rate.
+std::span<const AbilityRow> levelBonusRows();
 
 enum class ZeroRule {
     Hide,
@@ -47,6 +49,8 @@ struct AbilityWording {
     ZeroRule zero = ZeroRule::Hide;
     /// "1.50%" in place of "1.5%".
     bool twoDecimals = false;
+    /// With `twoDecimals`, "3%" in place of "3.00%".
+    bool wholeWithoutDecimals = false;
     /// Gives the lines from the table's last row to its first.
     bool reversed = false;
     /// A range whose maximum is 0 shows its minimum alone.

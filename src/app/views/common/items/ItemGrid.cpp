@@ -185,6 +185,14 @@ void ItemGrid::onDragEnded(Vec2 velocity) {
     scrollToPage(std::abs(moved) < kTurningShare ? page : page + (moved > 0 ? 1 : -1), kTurnSeconds);
 }
 
+bool ItemGrid::wheelTurned(Vec2 notches) {
+    if (!isPaged()) return ScrollView::wheelTurned(notches);
+    const float way = notches.x - notches.y;
+    if (way == 0 || getPageCount() < 2 || !isScrollEnabled()) return false;
+    scrollToPage(getCurrentPage() + (way > 0 ? 1 : -1), kTurnSeconds);
+    return true;
+}
+
 Vec2 ItemGrid::centerOf(int cell) const {
     const float pitch = look_.pitch;
     const Size view = getContentSize();

@@ -86,6 +86,7 @@ public:
 protected:
     void onOffsetChanged() override { showCellsInSight(); }
     void onDragEnded(Vec2 velocity) override;
+    bool wheelTurned(Vec2 notches) override;
 
 private:
     bool contains(int cell) const { return cell >= 0 && cell < getCellCount(); }

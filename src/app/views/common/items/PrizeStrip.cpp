@@ -1,0 +1,76 @@
+#include "app/views/common/items/PrizeStrip.h"
+
+#include <algorithm>
+
+#include "app/views/common/Placing.h"
+#include "engine/widgets/ListView.h"
+
+namespace {
+
+constexpr double kStepSeconds = 0.25;
+
+}  // namespace
+
+PrizeStrip::PrizeStrip(PrizeStripOptions options) : options_(options) {
+    addLayout("common/PrizeStrip");
+    find("btn_left").onClick(Sound::Close, guarded([this] { step(-1); }));
+    find("btn_right").onClick(Sound::Close, guarded([this] { step(1); }));
+    list().onScroll(guarded([this](ScrollEvent) { refreshArrows(); }));
+    refreshArrows();
+}
+
+ListView& PrizeStrip::list() const {
+    return find<ListView>("list_strip");
+}
+
+void PrizeStrip::setCells(const std::vector<Ref<Node>>& cells) {
+    ListView& strip = list();
+    strip.removeAllItems();
+    for (const Ref<Node>& cell : cells) strip.pushBackItem(cell);
+    strip.refreshView();
+    strip.scrollToLeft();
+    refreshArrows();
+}
+
+void PrizeStrip::setPrizes(std::span<const Prize> prizes, PrizeLook look) {
+    std::vector<Ref<Node>> cells;
+    for (const Prize& prize : prizes) {
+        const auto cell = make<Node>();
+        cell->setContentSize({look.side, look.side});
+        PrizeCell::showIn(*cell, prize, look);
+        cells.push_back(cell);
+    }
+    setCells(cells);
+}
+
+void PrizeStrip::showCell(int index) {
+    ListView& strip = list();
+    const Node* cell = strip.getItem(index);
+    if (!cell) return;
+    // A cell of the first screen shows the start; any other ends at the right edge.
+    const float right = cell->getBoundingBox().right();
+    const float view = strip.getContentSize().width;
+    const float target = right <= view ? 0 : std::min(right - view, strip.getMaxScrollOffset().x);
+    strip.scrollTo({target, strip.getScrollOffset().y}, options_.animated ? kStepSeconds : 0);
+    refreshArrows();
+}
+
+void PrizeStrip::step(int direction) {
+    ListView& strip = list();
+    const Node* first = strip.getItem(0);
+    if (!first) return;
+    const float cell = first->getContentSize().width + strip.getItemsMargin();
+    const Vec2 offset = strip.getScrollOffset();
+    const float target =
+        std::clamp(offset.x + static_cast<float>(direction) * cell, 0.f, strip.getMaxScrollOffset().x);
+    strip.scrollTo({target, offset.y}, options_.animated ? kStepSeconds : 0);
+    refreshArrows();
+}
+
+void PrizeStrip::refreshArrows() {
+    const ListView& strip = list();
+    const float limit = strip.getMaxScrollOffset().x;
+    const float offset = strip.getScrollOffset().x;
+    find("btn_left").setVisible(limit > 0 && offset > options_.margin);
+    find("btn_right").setVisible(limit > 0 && offset < limit - options_.margin);
+}

@@ -1,0 +1,174 @@
+#include <fmt/core.h>
+
+#include "app/ConstColors.h"
+#include "app/views/common/lists/MedalRow.h"
+#include "app/views/common/lists/SortHeader.h"
+#include "app/views/common/lists/StripedList.h"
+#include "app/views/common/lists/UnderlinedName.h"
+#include "engine/layout/Layout.h"
+#include "tests/engine/SceneFixture.h"
+
+namespace {
+
+constexpr std::string_view kRow =
+    R"(<node size="300 40"><image name="img_grid" picture="list/stripe" size="100% 100%"/>)"
+    R"(<text name="label" text="·"/></node>)";
+
+struct Lists : SceneFixture {
+    StripedList& striped(std::string_view holder, StripedLook look = {}) {
+        StripedList& list = StripedList::in(show(holder), parseLayout(kRow), std::move(look));
+        list.onFillRow(owner->guarded([](Node& row, int index) {
+            row.find<Label>("label").setString(fmt::format("第{}名", index + 1));
+        }));
+        list.onRowTouched(owner->guarded([this](int index) { log.push_back(std::to_string(index)); }));
+        return list;
+    }
+    /// For each row: "s" striped, "e" an entry, "-" neither.
+    static std::string rowsOf(const StripedList& list) {
+        std::string rows;
+        for (int index = 0; index < list.getCellCount(); ++index) {
+            const Node* row = list.cellAtIndex(index);
+            if (!row) return rows + "?";
+            const bool striped = row->find("img_grid").isVisible(), entry = row->find("label").isVisible();
+            rows += striped ? (entry ? "S" : "s") : (entry ? "E" : "-");
+        }
+        return rows;
+    }
+};
+
+TEST_F(Lists, AStripedListFillsItsPageAndItsFillersShowOnlyTheStripe) {
+    StripedList& list = striped(R"(<node size="300 200"/>)");
+    list.reload(3);
+    EXPECT_EQ(rowsOf(list), "SES-s") << "five rows of 40 in 200";
+    tap(*list.cellAtIndex(1));
+    tap(*list.cellAtIndex(3));
+    EXPECT_EQ(heard(), "1") << "a filler takes no tap";
+
+    list.reload(6);
+    EXPECT_EQ(rowsOf(list), "SESES?") << "a page in sight, and one more below";
+    EXPECT_EQ(list.getCellCount(), 6);
+    list.reload(0);
+    EXPECT_EQ(rowsOf(list), "s-s-s");
+}
+
+TEST_F(Lists, TheStripeMayStartOnTheSecondRowAndAPageMayBeCounted) {
+    StripedList& list = striped(R"(<node size="300 400"/>)", {.firstStriped = 2, .pageRows = 6});
+    list.reload(4);
+    EXPECT_EQ(rowsOf(list), "ESES-s");
+}
+
+TEST_F(Lists, AListWithoutHeightOrRowsHasNoPageAndStillTakesEntries) {
+    StripedList& flat = striped(R"(<node size="300 200"/>)");
+    flat.setContentSize({300, 0});
+    flat.reload(0);
+    EXPECT_EQ(flat.getCellCount(), 0);
+    StripedList& rowless = StripedList::in(show(R"(<node size="300 200"/>)"), parseLayout("<node/>"));
+    EXPECT_EQ(rowless.getPageRows(), 0);
+    rowless.reload(2);
+    EXPECT_EQ(rowless.getCellCount(), 2);
+}
+
+TEST_F(Lists, AThousandRowsBuildOnlyThoseInSight) {
+    StripedList& list = striped(R"(<node size="300 200"/>)");
+    list.reload(1000);
+    list.scrollToCell(995);
+    int built = 0;
+    for (int index = 0; index < 1000; ++index) built += list.cellAtIndex(index) != nullptr;
+    EXPECT_LE(built, 7);
+    EXPECT_NE(list.cellAtIndex(999), nullptr);
+    EXPECT_EQ(list.cellAtIndex(999)->find<Label>("label").getString(), "第1000名");
+}
+
+struct Sorting : SceneFixture {
+    Sorting() {
+        show(R"(<node><repeat count="3">
+            <node name="h{i}" size="80 40" x="{i}00" y="300"><text text="列"/>
+            <sprite name="img_up" visible="false"/><sprite name="img_down" visible="false"/></node>
+            </repeat></node>)");
+    }
+    SortHeader& over(SortHeader::Rule rule) {
+        SortHeader& sorting = SortHeader::over(*root, {&find("h1"), &find("h2"), &find("h3")}, rule);
+        sorting.onSort(owner->guarded([this](int column, bool ascending) {
+            log.push_back(fmt::format("{}{}", column, ascending ? "+" : "-"));
+        }));
+        return sorting;
+    }
+    std::string arrows() {
+        std::string shown;
+        for (const std::string name : {"h1", "h2", "h3"}) {
+            const bool up = root->find(name + "/img_up").isVisible();
+            const bool down = root->find(name + "/img_down").isVisible();
+            shown += up ? "u" : down ? "d" : ".";
+        }
+        return shown;
+    }
+};
+
+TEST_F(Sorting, ATapTurnsTheColumnsArrowByItsRuleAndHidesTheOthers) {
+    SortHeader& downFirst = over(SortHeader::Rule::DownFirst);
+    EXPECT_EQ(downFirst.getColumn(), -1);
+    downFirst.reverse(0);
+    for (const char* name : {"h2", "h2", "h2", "h1", "h1"}) tap(name);
+    EXPECT_EQ(heard(), "1- 1+ 1- 0+ 0-") << "the first column is reversed";
+    EXPECT_EQ(arrows(), "u..");
+    EXPECT_TRUE(downFirst.before(5, 3) && !downFirst.before(3, 5) && !downFirst.before(3, 3))
+        << "up, reversed";
+}
+
+TEST_F(Sorting, UpFirstStartsFromTheLayoutsArrowAndANewListMayShowAnother) {
+    root->find("h2/img_up").setVisible(true);
+    SortHeader& upFirst = over(SortHeader::Rule::UpFirst);
+    EXPECT_EQ(upFirst.getColumn(), 1);
+    EXPECT_TRUE(upFirst.isAscending());
+    for (const char* name : {"h2", "h3", "h3"}) tap(name);
+    EXPECT_EQ(heard(), "1- 2+ 2-");
+    upFirst.show(0, SortHeader::Arrow::Up);
+    EXPECT_EQ(arrows(), "u..");
+    EXPECT_EQ(heard(), "") << "showing sorts nothing";
+}
+
+TEST_F(Lists, AnUnderlineFollowsTheNameAndATapGivesItsBox) {
+    show(R"(<node><text name="name" x="200" y="200"/></node>)");
+    Label& name = find<Label>("name");
+    UnderlinedName::set(name, "柳如烟").onNameTapped(owner->guarded([this](const Rect& box) {
+        log.push_back(fmt::format("{:.0f}x{:.0f}", box.size.width, box.size.height));
+    }));
+    UnderlinedName& line = UnderlinedName::set(name, "白露横江");
+    EXPECT_EQ(&line, UnderlinedName::of(name)) << "one underline, reused";
+    EXPECT_FLOAT_EQ(line.getContentSize().width, name.getContentSize().width);
+    EXPECT_LT(line.getWorldBox().top(), name.getWorldBox().bottom() + 0.1f) << "below the name";
+    tap(name);
+    EXPECT_EQ(heard(),
+              fmt::format("{:.0f}x{:.0f}", name.getContentSize().width, name.getContentSize().height));
+
+    line.onNameTapped({});
+    EXPECT_FALSE(name.isTouchEnabled()) << "the player's own name";
+    EXPECT_EQ(UnderlinedName::set(name, "").getChildrenCount(), 0) << "no name, no line";
+}
+
+TEST_F(Lists, PlacesOneToThreeShowAMedalAndTheirColour) {
+    Node& row =
+        show(R"(<node><sprite name="medal"/><text name="rank"/><text name="name" text="青衫旧梦"/></node>)");
+    const struct {
+        int place;
+        bool medal;
+        std::string number;
+        Color colour;
+    } cases[] = {{1, true, "", GameColorDefine::Rank_1},
+                 {3, true, "", GameColorDefine::Rank_3},
+                 {4, false, "4", GameColorDefine::White},
+                 {0, false, "0", GameColorDefine::White}};
+    for (const auto& [place, medal, number, colour] : cases) {
+        row.find<Label>("rank").setString("");
+        MedalRow::show(place, row.find<Sprite>("medal"), row.find<Label>("rank"), &row.find<Label>("name"),
+                       {.colorsName = true});
+        EXPECT_EQ(row.find("medal").isVisible(), medal) << place;
+        EXPECT_EQ(row.find("rank").isVisible(), !medal) << place;
+        if (!medal) EXPECT_EQ(text("rank"), number);
+        EXPECT_EQ(row.find<Label>("name").getTextColor(), colour) << place;
+    }
+    MedalRow::show(2, row.find<Sprite>("medal"), row.find<Label>("rank"));  // no name, no colour
+    EXPECT_TRUE(row.find("medal").isVisible());
+}
+
+}  // namespace
