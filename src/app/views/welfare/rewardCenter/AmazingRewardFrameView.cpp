@@ -3,6 +3,7 @@
 #include "app/views/common/frames/ServerTabFrame.h"
 #include "app/views/welfare/active/DayActiveView.h"
 #include "app/views/welfare/reward/DaySignView.h"
+#include "app/views/welfare/reward/FifteenDaysRewardView.h"
 #include "app/views/welfare/reward/OnlineRewardView.h"
 #include "base/Math.h"
 #include "core/Requests.h"
@@ -22,6 +23,8 @@ Ref<Node> makePage() {
 /// The pages that the client owns, whichever of them the server lists.
 constexpr Info kActivityInfos[] = {
     {MODULE_ID_SIGN, NEW_ACTIVITY_FREE_ID_DAY_SIGN, &makePage<DaySignView>},
+    {MODULE_ID_NEW_ACTIVITY_CONTINUE_SIGN_RECHARGE, NEW_ACTIVITY_FREE_ID_15DAY_SIGN,
+     &makePage<FifteenDaysRewardView>},
     {MODULE_ID_ONLINE_GIFT, NEW_ACTIVITY_FREE_ID_ONLINE_GIFT, &makePage<OnlineRewardView>},
     {MODULE_ID_LIVENESS, NEW_ACTIVITY_LIVENESS, &makePage<DayActiveView>},
 };
