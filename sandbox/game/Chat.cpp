@@ -1,7 +1,9 @@
 #include "sandbox/game/Chat.h"
 
 #include "protocol/functions/Social.h"
+#include "sandbox/Backend.h"
 #include "sandbox/game/Session.h"
+#include "sandbox/rules/Scenarios.h"
 
 namespace sandbox {
 namespace {
@@ -32,10 +34,11 @@ Chat::Chat(Session& session) : Handler(session) {
     on(ClientMsgID::CM_SAY, &Chat::say);
 }
 
+// The same lines on every entry; what follows comes at random.
 void Chat::onEnter() {
-    for (const char* table : {"greetings", "world", "nearby"}) {
-        const Json spoken = line(table);
-        if (spoken.empty()) continue;
+    for (const char* name : {"greetings", "world", "nearby"}) {
+        const Json spoken = table(name)[0];
+        if (spoken.absent()) continue;
         send(spoken["type"].as<TextMessageType>(), spoken["name"].asText(), spoken["text"].asText(),
              spoken["rich"].asBool());
     }
@@ -49,10 +52,14 @@ void Chat::onAdvance(double seconds) {
     chatter();
 }
 
-// A world without the chat file has nobody to speak.
-Json Chat::line(std::string_view table) {
-    if (!session_.backend().content->scenarios.findArea("chat")) return Json::object();
-    const Json lines = session_.evaluate(std::string(table), "chat");
+Json Chat::table(std::string_view name) {
+    // A world without chat content, as the sandbox's own tests load, stays silent.
+    if (!session_.backend().content->scenarios.findArea("chat")) return Json::array();
+    return session_.evaluate(name, "chat");
+}
+
+Json Chat::line(std::string_view name) {
+    const Json lines = table(name);
     if (lines.empty()) return Json::object();
     return lines[session_.backend().random.between(0, lines.size() - 1)];
 }
@@ -106,8 +113,7 @@ void Chat::whisper(const std::string& text, bool voice) {
     const std::string words = text.substr(blank + 1);
     const std::string self = session_.character().name();
     if (target == self) return session_.say("不能对自己私聊");
-    const bool peopled = session_.backend().content->scenarios.findArea("chat") != nullptr;
-    const Json players = peopled ? session_.evaluate("players", "chat") : Json::array();
+    const Json players = table("players");
     const Json player = players.findBy("name", target);
     if (player.absent()) return session_.say("玩家" + target + "不在线");
     const std::string_view mark = voice ? std::string_view(&kVoiceMark, 1) : std::string_view();
@@ -130,7 +136,7 @@ void Chat::chatter() {
     if (spoken.empty()) return;
     if (spoken.has("packet")) {
         Json packet = spoken["packet"].clone();
-        packet.set("bagid", session_.evaluate("now", "chat").asInt64() * 10 + lines_ % 10);
+        packet.set("bagid", static_cast<int64_t>(session_.backend().now) * 10 + lines_ % 10);
         return session_.reply(ModuleID::MODULE_ID_REDBAG, REDBAG_FUNCID::FUN_USE_REDBAG, packet);
     }
     std::string text = spoken["text"].asText();

@@ -19,6 +19,7 @@ private:
     void say(const CM_Say& request);
     void whisper(const std::string& text, bool voice);
     void chatter();
+    Json table(std::string_view name);
     Json line(std::string_view table);
     void send(TextMessageType type, const std::string& sender, const std::string& content, bool rich = false,
               bool voice = false, double delaySeconds = 0);

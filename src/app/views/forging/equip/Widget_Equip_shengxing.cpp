@@ -16,9 +16,11 @@
 #include "app/views/common/items/Widget_ItemIcon.h"
 #include "app/views/common/money/Widget_ResPlusList.h"
 #include "app/views/forging/equip/BagItemNews.h"
+#include "app/views/forging/equip/StarInheritView.h"
 #include "app/views/forging/equip/View_Equip.h"
 #include "app/views/forging/equip/WornPieceRow.h"
 #include "app/views/stage/HotPoints.h"
+#include "app/views/stage/UIRootView.h"
 #include "base/Math.h"
 #include "core/AudioManager.h"
 #include "core/GameItemHelper.h"
@@ -319,6 +321,10 @@ void Widget_Equip_shengxing::onIntValue(const SM_IntValueChanged& change) {
     if (change.getType() == INTVALUE_GOLD || change.getType() == INTVALUE_BINDGOLD) drawDetails();
 }
 
-void Widget_Equip_shengxing::onEquipChanged(EquipPos /*position*/) {
+void Widget_Equip_shengxing::onEquipChanged(EquipPos position) {
     rebuild(selected_);
+    if (auto* popup = dynamic_cast<StarInheritView*>(UIRootView::getStarInheritView());
+        popup && popup->equipPos() == position) {
+        popup->close();
+    }
 }

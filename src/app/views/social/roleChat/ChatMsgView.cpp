@@ -55,7 +55,7 @@ void ChatMsgView::onEnter() {
     add<StripRecordButton>();
     add<BagTips>().setName("widget_bagTips");
     add<CartButton>();
-    add<HpMpOrbs>();
+    add<HpMpOrbs>().setName("widget_orbs");
     add<PotionBubble>().setName("widget_potion");
     add<StripNotice>();
 }

@@ -4,7 +4,7 @@
 
 #include "app/ConstColors.h"
 #include "app/Features.h"
-#include "app/Format.h"
+#include "app/views/common/lists/UnderlinedName.h"
 #include "app/views/social/voice/Mgr_Voice.h"
 #include "core/GameController.h"
 #include "core/HTMLLabel.h"
@@ -41,8 +41,7 @@ Json voiceInfo(std::string_view content) {
     return Json::parse(brace == std::string_view::npos ? content : content.substr(brace));
 }
 
-void openPlayerMenu(const std::string& name, const Node& anchor) {
-    const Rect box = anchor.getWorldBox();
+void openPlayerMenu(const std::string& name, const Rect& box) {
     Features::getInstance().run("snsDialog_open",
                                 Json::object({{"name", name},
                                               {"actions", Json::array({"gc", "sl", "jhy", "jrhmd"})},
@@ -102,15 +101,12 @@ bool ChatRow::addBadge(ChatChannel channel) {
 }
 
 float ChatRow::addName(const std::string& sender, Color color) {
-    const Ref<Label> name = plainLabel(sender + std::string(style_.colon), style_.fontSize, color);
+    const Ref<Label> name = plainLabel({}, style_.fontSize, color);
     name->setName("lab_name");
-    if (!isOwnName(sender)) {
-        name->onClick(unowned([sender, anchor = Weak<Node>(*name)] {
-            if (const Ref<Node> shown = anchor.lock()) openPlayerMenu(sender, *shown);
-        }));
-    } else {
-        name->setTouchEnabled(true);  // the player's own name takes the tap and does nothing
-    }
+    UnderlinedName& line = UnderlinedName::set(*name, sender + std::string(style_.colon));
+    // The player's own name is underlined too, and does nothing.
+    if (!isOwnName(sender))
+        line.onNameTapped(unowned([sender](const Rect& box) { openPlayerMenu(sender, box); }));
     name_ = addChild(name);
     const float width = name->getContentSize().width;
     nameRight_ = badge_->getContentSize().width + style_.badgeGap + width;

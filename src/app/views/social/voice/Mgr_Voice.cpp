@@ -17,6 +17,7 @@
 #include "engine/text/Label.h"
 #include "engine/theme/Theme.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Sprite.h"
 #include "protocol/UiEnums.h"
 #include "protocol/messages/Local.h"
 
@@ -140,7 +141,7 @@ Ref<Node> Mgr_Voice::createVoiceImage(const Json& info, bool autoPlay, bool own,
     background.setContentSize({kBubbleWidth + grow, background.getContentSize().height});
     if (own) {
         background.setPicture("ui_mainView_chat_1.png");
-        style->find<Image>("img_arrow").setPicture("ui_mainView_chat_2.png");
+        style->find<Sprite>("img_arrow").setPicture("ui_mainView_chat_2.png");
     }
     auto& length = style->find<Label>("lab_time");
     length.setString(std::to_string(static_cast<int64_t>(std::floor(0.5 + seconds))) + "\"");

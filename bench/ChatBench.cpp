@@ -1,0 +1,61 @@
+#include <benchmark/benchmark.h>
+
+#include "app/views/social/roleChat/ChatView.h"
+#include "base/Runtime.h"
+#include "engine/render/OffScreen.h"
+#include "tests/harness/Player.h"
+
+namespace {
+
+constexpr const char* kKinds[] = {"MSGTYPE_HORN", "MSGTYPE_GUILD", "MSGTYPE_GROUP", "MSGTYPE_WHISPER",
+                                  "MSGTYPE_SERVER"};
+
+void say(Player& player, const char* kind, int number) {
+    player.push(
+        "SM_TEXTMESSAGE",
+        Json::object({{"Type", kind},
+                      {"MsgSender", kind == kKinds[4] ? "" : "青衫客"},
+                      {"MsgContent", "第" + std::to_string(number) + "句：有人组队打贼首黑风吗？#012"}}));
+}
+
+/// Every list of the window holds its hundred records.
+void fill(Player& player) {
+    for (int i = 0; i < 100; ++i) {
+        for (const char* kind : kKinds) say(player, kind, i);
+    }
+    Runtime::current().step();
+}
+
+/// 500 messages in one second of game time, with every list full, so that each also trims.
+void ChatFloodOfFiveHundred(benchmark::State& state) {
+    Player player;
+    fill(player);
+    for ([[maybe_unused]] auto flood : state) {
+        for (int i = 0; i < 500; ++i) say(player, kKinds[i % 5], i);
+        Runtime::current().step();
+    }
+    state.SetLabel("target 50 ms");
+}
+
+/// The window opens over six full lists and draws its first frame.
+void ChatWindowFirstFrame(benchmark::State& state) {
+    Player player;
+    fill(player);
+    OffScreen::getInstance().drawToNothing();
+    for ([[maybe_unused]] auto opening : state) {
+        ChatView::getInstance()->setVisible(true);
+        Runtime::current().step();
+        OffScreen::getInstance().drawToNothing();
+        state.PauseTiming();
+        ChatView::getInstance()->setVisible(false);
+        Runtime::current().step();
+        OffScreen::getInstance().drawToNothing();
+        state.ResumeTiming();
+    }
+    state.SetLabel("target 2 ms");
+}
+
+BENCHMARK(ChatFloodOfFiveHundred)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChatWindowFirstFrame)->Iterations(50)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

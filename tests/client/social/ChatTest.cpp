@@ -1,0 +1,342 @@
+#include "app/Features.h"
+#include "app/Game_UserDefault.h"
+#include "app/views/common/lists/UnderlinedName.h"
+#include "app/views/social/roleChat/ChatMsgView.h"
+#include "app/views/social/roleChat/ChatView.h"
+#include "app/views/social/voice/Mgr_Voice.h"
+#include "app/views/stage/MainView.h"
+#include "base/Text.h"
+#include "core/GameController.h"
+#include "core/KeyWordFilter.h"
+#include "core/MainPlayerModel.h"
+#include "core/MsgCenter.h"
+#include "engine/services/UserDefault.h"
+#include "engine/text/Label.h"
+#include "engine/text/RichText.h"
+#include "engine/widgets/ListView.h"
+#include "protocol/messages/Local.h"
+#include "tests/client/Fixtures.h"
+
+namespace {
+
+constexpr int kWorld = 2, kGuild = 3, kPrivate = 5;
+
+class Chat : public InGame {
+protected:
+    Chat() {
+        KeyWordFilter::getInstance().loadKeyWordInfo("data/config/FILTER.txt");
+        wait(2.5);  // past the server's greetings
+    }
+
+    static ChatView& window() { return *ChatView::getInstance(); }
+    static ChatMsgView& strip() { return *ChatMsgView::getInstance(); }
+    static std::string self() { return GameController::getInstance().getMainPlayer()->getName(); }
+
+    void say(std::string_view type, const std::string& sender, const std::string& content, bool rich = false,
+             int color = 0) {
+        push("SM_TEXTMESSAGE", Json::object({{"Type", type},
+                                             {"MsgSender", sender},
+                                             {"MsgContent", content},
+                                             {"IsRichText", rich},
+                                             {"Color", color}}));
+    }
+
+    /// The texts of a list's rows, without the blanks that push them past badge and name.
+    static std::vector<std::string> rows(int list) {
+        std::vector<std::string> texts;
+        auto& view = window().find<ListView>("ListView_" + std::to_string(list));
+        for (const Ref<Node>& row : view.getItems()) {
+            const auto* content = row->tryFind<Label>("lab_content");
+            texts.emplace_back(content ? trim(content->getString()) : "");
+        }
+        return texts;
+    }
+
+    static bool stripShows(std::string_view text) {
+        for (const Ref<Node>& row : strip().find("Panel_3").getChildren()) {
+            const auto* content = row->tryFind<Label>("lab_content");
+            if (row->isVisible() && content && trim(content->getString()) == text) return true;
+        }
+        return false;
+    }
+
+    static void run(std::string_view action, const Json& with) { Features::getInstance().run(action, with); }
+
+    static bool lists(int list, std::string_view text) {
+        return std::ranges::count(rows(list), std::string(text)) > 0;
+    }
+
+    static const Label& content(int list, std::string_view text) {
+        auto& view = window().find<ListView>("ListView_" + std::to_string(list));
+        for (const Ref<Node>& row : view.getItems()) {
+            if (const auto* label = row->tryFind<Label>("lab_content");
+                label && trim(label->getString()) == text)
+                return *label;
+        }
+        throw Error("no row reads " + std::string(text));
+    }
+
+    void openWindow() {
+        tap("Panel_3");
+        ASSERT_TRUE(window().isVisible());
+    }
+
+    void typeAndSend(std::string_view text) {
+        type("edit_input", text);
+        tap("btn_send");
+    }
+
+    void choose(int sendChannel) {
+        tap("btn_selType");
+        tap("Button_" + std::to_string(sendChannel));
+    }
+
+    void block(const std::string& name) {
+        Game_UserDefault::setBlackList(name, Json::object({{"name", name}}));
+    }
+};
+
+TEST_F(Chat, EachKindGoesToItsListsAndTheStrip) {
+    struct Case {
+        const char* type;
+        bool complex, world, system, strip;
+    };
+    for (const Case& c :
+         {Case{"MSGTYPE_HORN", true, true, false, true}, Case{"MSGTYPE_SAY", true, false, false, true},
+          Case{"MSGTYPE_HINT_EX", true, false, false, true}, Case{"MSGTYPE_SERVER", true, false, true, true},
+          Case{"MSGTYPE_SMALL_HORN", false, false, false, true},
+          Case{"MSGTYPE_HINT", false, false, false, false}}) {
+        const std::string text = std::string("路由") + c.type;
+        say(c.type, c.type == std::string("MSGTYPE_HORN") ? "青衫客" : "", text);
+        EXPECT_EQ(lists(1, text), c.complex) << c.type;
+        EXPECT_EQ(lists(kWorld, text), c.world) << c.type;
+        EXPECT_EQ(lists(6, text), c.system) << c.type;
+        EXPECT_EQ(stripShows(text), c.strip) << c.type;
+    }
+}
+
+// A player's plain text is filtered first; only then do its emoji codes turn it into markup, the rest
+// escaped.
+TEST_F(Chat, APlainTextIsFilteredAndItsMarkupStaysText) {
+    say("MSGTYPE_HORN", "一剑寒", "卖外挂<font color='0xFFFF0000'>红字</font>");
+    const Label& plain = content(kWorld, "卖**<font color='0xFFFF0000'>红字</font>");
+    EXPECT_EQ(dynamic_cast<const RichText*>(&plain), nullptr) << "a plain text is a plain label";
+
+    say("MSGTYPE_HORN", "一剑寒", "卖外挂#012<font color='0xFFFF0000'>蓝字</font>");
+    const auto& rich =
+        dynamic_cast<const RichText&>(content(kWorld, "卖**<font color='0xFFFF0000'>蓝字</font>"));
+    EXPECT_EQ(rich.getLinks().size(), 0u);
+
+    say("MSGTYPE_SERVER", "", "<font color='0xFFFF0000'>外挂</font>已被封禁", true);
+    EXPECT_TRUE(lists(6, "外挂已被封禁")) << "what arrives rich stays unfiltered";
+}
+
+TEST_F(Chat, AnUnknownColourIsWhite) {
+    say("MSGTYPE_SAY", "柳如烟", "颜色未知", false, 987654);
+    EXPECT_EQ(content(1, "颜色未知").getTextColor(), (Color{255, 255, 255}));
+}
+
+TEST_F(Chat, TextsGoOutWithTheirChannelsPrefix) {
+    openWindow();
+    const std::pair<int, const char*> channels[] = {
+        {1, "hello"}, {2, "!$hello"}, {3, "!~hello"}, {4, "!!hello"}};
+    for (const auto& [channel, expected] : channels) {
+        choose(channel);
+        forgetSent();
+        typeAndSend("hello");
+        ASSERT_EQ(sent("CM_SAY").size(), 1u);
+        EXPECT_EQ(sent("CM_SAY")[0]["MsgContent"], expected);
+        EXPECT_EQ(text("edit_input"), "");
+    }
+}
+
+TEST_F(Chat, CommandsGoOutPieceByPieceAndTheDebugWordSendsNothing) {
+    openWindow();
+    forgetSent();
+    typeAndSend("@a@@b");
+    ASSERT_EQ(sent("CM_SAY").size(), 2u);
+    EXPECT_EQ(sent("CM_SAY")[0]["MsgContent"], "@a");
+    EXPECT_EQ(sent("CM_SAY")[1]["MsgContent"], "@b");
+    typeAndSend("@");
+    EXPECT_EQ(sent("CM_SAY").size(), 2u);
+    EXPECT_EQ(text("edit_input"), "");
+
+    typeAndSend("-test");
+    EXPECT_EQ(sent("CM_SAY").size(), 2u);
+    EXPECT_TRUE(isShown("lab_debugInfo"));
+    typeAndSend("-tests");
+    EXPECT_EQ(sent("CM_SAY").size(), 3u);
+}
+
+TEST_F(Chat, APrivateChatKeepsItsTargetInTheInputAndTheVoicePrefix) {
+    const auto request = LM_OpenPrivateChat::create();
+    request->setPlayerName("Abc");
+    MsgCenter::getInstance().postLocalMsg(LocalMsgID::LM_OPEN_PRIVATE_CHAT, request);
+    ASSERT_TRUE(window().isVisible());
+    EXPECT_EQ(window().shownList(), kPrivate);
+    EXPECT_EQ(text("edit_input"), "/Abc ");
+    EXPECT_EQ(Mgr_Voice::allBindRecordButtonInfo(), "/Abc ");
+
+    forgetSent();
+    type("edit_input", "/Abc hi");
+    tap("btn_send");
+    EXPECT_EQ(sent("CM_SAY")[0]["MsgContent"], "/Abc hi");
+    EXPECT_EQ(text("edit_input"), "/Abc ");
+
+    choose(1);
+    EXPECT_EQ(text("edit_input"), "");
+    EXPECT_EQ(Mgr_Voice::allBindRecordButtonInfo(), "");
+    choose(5);
+    EXPECT_EQ(text("edit_input"), "/Abc ");
+
+    // The voice prefix follows the send channel, whichever way it was chosen.
+    window().showWhichChatType(kWorld);
+    EXPECT_EQ(Mgr_Voice::allBindRecordButtonInfo(), "!$");
+    tap("CheckBox_6");
+    EXPECT_EQ(Mgr_Voice::allBindRecordButtonInfo(), "");
+    tap("CheckBox_3");
+    EXPECT_EQ(Mgr_Voice::allBindRecordButtonInfo(), "!~");
+}
+
+// Rows remember their records: a dropped record takes its own row, and a blocked sender's has none.
+TEST_F(Chat, TrimmingDropsTheRowsOfTheDroppedRecords) {
+    block("一剑寒");
+    say("MSGTYPE_GUILD", "一剑寒", "被拉黑的话");
+    for (int i = 1; i <= 100; ++i) say("MSGTYPE_GUILD", "柳如烟", "第" + std::to_string(i) + "句");
+    ASSERT_FALSE(lists(kGuild, "被拉黑的话"));
+    EXPECT_EQ(rows(kGuild).size(), 100u) << "the blocked sender's record left, and took no other row";
+    EXPECT_TRUE(lists(kGuild, "第1句"));
+    say("MSGTYPE_GUILD", "柳如烟", "第101句");
+    EXPECT_FALSE(lists(kGuild, "第1句"));
+    EXPECT_TRUE(lists(kGuild, "第2句"));
+    EXPECT_EQ(rows(kGuild).size(), 100u);
+
+    push("MODULE_ID_REDBAG FUN_USE_REDBAG",
+         Json::object({{"bagtype", 2}, {"bagid", 5}, {"rolename", "柳如烟"}, {"txt", "发了一个红包"}}));
+    EXPECT_EQ(rows(kGuild).size(), 100u) << "a red-packet row leaves once the list has more than 100 rows";
+}
+
+TEST_F(Chat, BlockedSendersLeaveNoRowAndNoBubble) {
+    block("一剑寒");
+    say("MSGTYPE_HORN", "一剑寒", "看不见我");
+    say("MSGTYPE_WHISPER", "一剑寒", "悄悄话");
+    EXPECT_FALSE(lists(1, "看不见我"));
+    EXPECT_FALSE(isShown("btn_bubble"));
+    EXPECT_EQ(strip().privateChatName(), "");
+
+    say("MSGTYPE_WHISPER", "青衫客", "在吗？");
+    EXPECT_TRUE(isShown("btn_bubble"));
+    tap("btn_bubble");
+    EXPECT_EQ(text("edit_input"), "/青衫客 ");
+    EXPECT_FALSE(isShown("btn_bubble"));
+}
+
+TEST_F(Chat, TheStripFollowsTheFilterSwitchesButShowsEveryRedPacket) {
+    const std::string key = "chatInfo_" + self();
+    UserDefault::getInstance().setStringForKey(key, R"([false, false, null, true])");
+    for (const char* type :
+         {"MSGTYPE_HORN", "MSGTYPE_GROUP", "MSGTYPE_GUILD", "MSGTYPE_WHISPER", "MSGTYPE_SAY"})
+        say(type, "柳如烟", std::string("筛选") + type);
+    EXPECT_FALSE(stripShows("筛选MSGTYPE_HORN"));
+    EXPECT_FALSE(stripShows("筛选MSGTYPE_GROUP"));
+    EXPECT_TRUE(stripShows("筛选MSGTYPE_SAY"));
+    EXPECT_TRUE(stripShows("筛选MSGTYPE_WHISPER"));
+    EXPECT_TRUE(lists(1, "筛选MSGTYPE_HORN")) << "the window shows every channel";
+    push("MODULE_ID_REDBAG FUN_USE_REDBAG",
+         Json::object({{"bagtype", 1}, {"bagid", 9}, {"rolename", "一剑寒"}, {"txt", "世界红包"}}));
+    EXPECT_TRUE(stripShows("世界红包"));
+
+    for (const char* unreadable : {"not json", "{\"a\": 1}", ""}) {
+        UserDefault::getInstance().setStringForKey(key, unreadable);
+        UserDefault::getInstance().setStringForKey("blackList_" + self(), unreadable);
+        say("MSGTYPE_HORN", "柳如烟", std::string("读不出") + unreadable);
+        EXPECT_TRUE(stripShows(std::string("读不出") + unreadable)) << unreadable;
+    }
+}
+
+TEST_F(Chat, TheFilterPanelWritesTheSwitches) {
+    openWindow();
+    tap("btn_shaixuan");
+    tap("panel_2");
+    EXPECT_EQ(UserDefault::getInstance().getStringForKey("chatInfo_" + self()), "[true,false,true,true]");
+}
+
+TEST_F(Chat, ARedPacketUpdateReplacesItsRowsText) {
+    push("MODULE_ID_REDBAG FUN_USE_REDBAG",
+         Json::object({{"bagtype", 2}, {"bagid", 31}, {"rolename", "柳如烟"}, {"txt", "发了一个红包"}}));
+    EXPECT_TRUE(lists(1, "发了一个红包"));
+    EXPECT_TRUE(lists(kGuild, "发了一个红包"));
+    push("MODULE_ID_REDBAG FUN_UPDATE_REDBAG",
+         Json::object({{"bagtype", 2}, {"bagid", 31}, {"txt", "已被抢光"}}));
+    EXPECT_TRUE(lists(1, "已被抢光"));
+    EXPECT_TRUE(lists(kGuild, "已被抢光"));
+    EXPECT_FALSE(lists(kGuild, "发了一个红包"));
+}
+
+TEST_F(Chat, ARowArrivingElsewhereLeavesTheShownListInSight) {
+    openWindow();
+    tap("CheckBox_5");
+    wait(0.3);
+    say("MSGTYPE_HORN", "青衫客", "世界的话");
+    EXPECT_EQ(window().shownList(), kPrivate);
+    EXPECT_TRUE(isShown("ListView_5"));
+}
+
+TEST_F(Chat, TheNoticeCountsDownWithTheServersTextAsNoFormat) {
+    push("MODULE_ID_UI FUN_MSG_ABOVE_CHATBOX",
+         Json::object({{"msgtype", 2}, {"msg", "100%进度 %d 剩余%s"}, {"param", 3}, {"effecttype", 0}}));
+    EXPECT_TRUE(showsText("100%进度 %d 剩余00:00:03"));
+    wait(1);
+    EXPECT_TRUE(showsText("100%进度 %d 剩余00:00:02"));
+    wait(3);
+    EXPECT_TRUE(showsText("100%进度 %d 剩余00:00:01"));
+    push("MODULE_ID_UI FUN_MSG_ABOVE_CHATBOX", Json::object({{"msgtype", 0}}));
+    EXPECT_FALSE(isShown("panel_roit"));
+}
+
+TEST_F(Chat, ThePotionReminderWaitsOnTheDrinkAndFades) {
+    push("MODULE_ID_DRINK_WINE FUNC_ID_SEND_DRINKWINE_INFO", Json::object({{"DoDrinkFlag", 0}}));
+    run("ChatMsgView.showLessRecoveryInfo", Json::object({{"text", "红药不足了， 注意及时补充"}}));
+    EXPECT_TRUE(isShown("hpmp_bubble"));
+    wait(2);
+    EXPECT_EQ(find("hpmp_bubble").getOpacity(), 255);
+    wait(2.2);
+    EXPECT_FALSE(isShown("hpmp_bubble"));
+
+    push("MODULE_ID_DRINK_WINE FUNC_ID_SEND_DRINKWINE_INFO",
+         Json::object({{"DoDrinkFlag", 1}, {"WineItemIDs", Json::array({1})}}));
+    run("ChatMsgView.showLessRecoveryInfo", Json::object({{"text", "蓝药不足了， 注意及时补充"}}));
+    EXPECT_FALSE(isShown("hpmp_bubble"));
+}
+
+}  // namespace
+
+namespace {
+
+Json& menuRequests() {
+    static Json requests = Json::array();
+    return requests;
+}
+
+TEST_F(Chat, ANameOpensThePlayerMenuButTheOwnDoesNothing) {
+    menuRequests() = Json::array();
+    Features::getInstance().addAction("snsDialog_open", [](const Json& with) { menuRequests().push(with); });
+    openWindow();
+    say("MSGTYPE_SAY", "青衫客", "点我的名字");
+    say("MSGTYPE_SAY", self(), "我自己的话");
+    auto& view = window().find<ListView>("ListView_1");
+    const auto items = view.getItems();
+    ASSERT_GE(items.size(), 2u);
+    auto& own = items[items.size() - 1]->find<Label>("lab_name");
+    auto& other = items[items.size() - 2]->find<Label>("lab_name");
+    ASSERT_TRUE(UnderlinedName::of(own));
+    tap(own);
+    EXPECT_EQ(menuRequests().size(), 0);
+    EXPECT_TRUE(window().isVisible());
+    tap(other);
+    ASSERT_EQ(menuRequests().size(), 1);
+    EXPECT_EQ(menuRequests()[0]["name"], "青衫客");
+    EXPECT_EQ(menuRequests()[0]["actions"], Json::array({"gc", "sl", "jhy", "jrhmd"}));
+}
+
+}  // namespace

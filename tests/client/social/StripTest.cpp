@@ -1,0 +1,75 @@
+#include "app/views/social/roleChat/ChatMsgView.h"
+#include "app/views/social/roleChat/strip/BagTips.h"
+#include "app/views/social/roleChat/strip/HpMpOrbs.h"
+#include "app/views/stage/UIRootView.h"
+#include "tests/client/Fixtures.h"
+
+namespace {
+
+class Strip : public InGame {
+protected:
+    static BagTips& tips() { return ChatMsgView::getInstance()->find<BagTips>("widget_bagTips"); }
+};
+
+TEST_F(Strip, AnItemThatExpiresWithinTheHourIsToldOnceAndOpensTheBagAtIt) {
+    // The first scan comes before the bag's size is known; the next a minute later.
+    for (int second = 0; second < 90 && !showsText("还有1小时就要过期了哦"); ++second) wait(1);
+    ASSERT_TRUE(showsText("还有1小时就要过期了哦"));
+    tap("img_bg");
+    ASSERT_TRUE(UIRootView::getRoleBagView());
+    closeAll();
+    for (int minute = 0; minute < 3; ++minute) {
+        wait(60);
+        EXPECT_FALSE(showsText("还有1小时就要过期了哦")) << "one tip for each item";
+    }
+}
+
+TEST_F(Strip, ATipShowsEightSecondsAndFades) {
+    tips().appendBagInfo("<font size='15' color='0xFFA524'>甲</font>", {}, true, BagTips::Expiring);
+    if (tips().curTipMode() != BagTips::Expiring) tips().showBagInfo();
+    ASSERT_TRUE(showsText("甲"));
+    wait(7.9);
+    EXPECT_EQ(find("img_bg").getOpacity(), 255);
+    wait(1);
+    EXPECT_LT(find("img_bg").getOpacity(), 255);
+    wait(1);
+    EXPECT_FALSE(isShown("img_bg"));
+}
+
+TEST_F(Strip, BagFullTipsWaitOneAtATime) {
+    for (int i = 0; i < 3; ++i) tips().appendBagInfo("满", {}, true, BagTips::FullBag);
+    EXPECT_LE(tips().queuedTips(), 1u);
+}
+
+TEST_F(Strip, TheOrbsFollowHealthAndNeverDivideByNothing) {
+    auto& orbs = ChatMsgView::getInstance()->find<HpMpOrbs>("widget_orbs");
+    orbs.resetHpMPEx(0.5, 0.96);
+    Node& strip = *ChatMsgView::getInstance();
+    EXPECT_FLOAT_EQ(strip.find("img_ani_hp_2").getScaleX(), 1);
+    EXPECT_FALSE(strip.find("img_ani_mp_2").isVisible());
+    orbs.resetHpMPEx(0.04, 0);
+    EXPECT_FALSE(strip.find("img_ani_hp_2").isVisible());
+    server(Json::object({{"attr", Json::object({{"ABILITY_MAXHP", 0}, {"ABILITY_MAXMP", 0}})}}));
+    wait(0.5);
+}
+
+TEST_F(Strip, ActivityIconsComeOnceAndGoOnTheServersWord) {
+    const Json fire =
+        Json::object({{"btnid", 7}, {"status", 1}, {"moduleid", 60}, {"ico", 1}, {"caption", "篝火"}});
+    push("MODULE_ID_UI FUN_ACTION_NOTIFY", fire);
+    push("MODULE_ID_UI FUN_ACTION_NOTIFY", fire);
+    EXPECT_EQ(find("ListView_1").getChildrenCount(), 1);
+    EXPECT_FLOAT_EQ(find("ListView_1").getContentSize().width, 70);
+    for (int id = 8; id <= 13; ++id) {
+        Json more = fire.clone();
+        more.set("btnid", id);
+        push("MODULE_ID_UI FUN_ACTION_NOTIFY", more);
+    }
+    EXPECT_FLOAT_EQ(find("ListView_1").getContentSize().width, 300);
+    Json off = fire.clone();
+    off.set("status", 0);
+    push("MODULE_ID_UI FUN_ACTION_NOTIFY", off);
+    EXPECT_EQ(find("ListView_1").getChildrenCount(), 6);
+}
+
+}  // namespace
