@@ -5,6 +5,7 @@
 #include "app/views/welfare/follow/WeChatView.h"
 #include "app/views/welfare/reward/DaySignView.h"
 #include "app/views/welfare/reward/FifteenDaysRewardView.h"
+#include "app/views/welfare/reward/OfflineExpView.h"
 #include "app/views/welfare/reward/OnlineRewardView.h"
 #include "app/views/welfare/reward/RedeemCodeView.h"
 #include "base/Math.h"
@@ -27,6 +28,8 @@ constexpr Info kActivityInfos[] = {
     {MODULE_ID_SIGN, NEW_ACTIVITY_FREE_ID_DAY_SIGN, &makePage<DaySignView>},
     {MODULE_ID_NEW_ACTIVITY_CONTINUE_SIGN_RECHARGE, NEW_ACTIVITY_FREE_ID_15DAY_SIGN,
      &makePage<FifteenDaysRewardView>},
+    {MODULE_ID_OFFLINE_EXP_COMPENSATION, NEW_ACTIVITY_FREE_ID_OFFLINE_EXP_COMPENSATION,
+     &makePage<OfflineExpView>},
     {MODULE_ID_ONLINE_GIFT, NEW_ACTIVITY_FREE_ID_ONLINE_GIFT, &makePage<OnlineRewardView>},
     {MODULE_ID_UI, NEW_ACTIVITY_FREE_ID_GIFT_CODE, &makePage<RedeemCodeView>},
     {MODULE_ID_UI, NEW_ACTIVITY_FREE_ID_Wechat, &makePage<WeChatView>},
