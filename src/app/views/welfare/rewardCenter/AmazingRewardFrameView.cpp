@@ -8,6 +8,7 @@
 #include "app/views/welfare/reward/OfflineExpView.h"
 #include "app/views/welfare/reward/OnlineRewardView.h"
 #include "app/views/welfare/reward/RedeemCodeView.h"
+#include "app/views/welfare/reward/ResouresBackView.h"
 #include "base/Math.h"
 #include "core/Requests.h"
 #include "protocol/functions/Welfare.h"
@@ -28,6 +29,7 @@ constexpr Info kActivityInfos[] = {
     {MODULE_ID_SIGN, NEW_ACTIVITY_FREE_ID_DAY_SIGN, &makePage<DaySignView>},
     {MODULE_ID_NEW_ACTIVITY_CONTINUE_SIGN_RECHARGE, NEW_ACTIVITY_FREE_ID_15DAY_SIGN,
      &makePage<FifteenDaysRewardView>},
+    {MODULE_ID_MISSING_RESOURCE_BUYBACK, NEW_ACTIVITY_FREE_ID_RESOURCE_BUYBACK, &makePage<ResouresBackView>},
     {MODULE_ID_OFFLINE_EXP_COMPENSATION, NEW_ACTIVITY_FREE_ID_OFFLINE_EXP_COMPENSATION,
      &makePage<OfflineExpView>},
     {MODULE_ID_ONLINE_GIFT, NEW_ACTIVITY_FREE_ID_ONLINE_GIFT, &makePage<OnlineRewardView>},
