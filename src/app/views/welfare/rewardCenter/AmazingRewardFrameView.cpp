@@ -3,6 +3,7 @@
 #include "app/views/common/frames/ServerTabFrame.h"
 #include "app/views/welfare/active/DayActiveView.h"
 #include "app/views/welfare/follow/WeChatView.h"
+#include "app/views/welfare/reward/CertificationView.h"
 #include "app/views/welfare/reward/DaySignView.h"
 #include "app/views/welfare/reward/FifteenDaysRewardView.h"
 #include "app/views/welfare/reward/OfflineExpView.h"
@@ -35,6 +36,8 @@ constexpr Info kActivityInfos[] = {
     {MODULE_ID_ONLINE_GIFT, NEW_ACTIVITY_FREE_ID_ONLINE_GIFT, &makePage<OnlineRewardView>},
     {MODULE_ID_UI, NEW_ACTIVITY_FREE_ID_GIFT_CODE, &makePage<RedeemCodeView>},
     {MODULE_ID_UI, NEW_ACTIVITY_FREE_ID_Wechat, &makePage<WeChatView>},
+    {MODULE_ID_ACCOUNT_PROC, NEW_ACTIVITY_FREE_ID_Certification, &makePage<CertificationView>},
+    {MODULE_ID_ACCOUNT_PROC, NEW_ACTIVITY_FREE_ID_Phone_Bind, &PhoneBindView::create},
     {MODULE_ID_LIVENESS, NEW_ACTIVITY_LIVENESS, &makePage<DayActiveView>},
 };
 
