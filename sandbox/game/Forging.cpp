@@ -33,12 +33,9 @@ constexpr int kFirstScroll = 7410, kLastScroll = 7415, kFirstScrollStars = 5;
 constexpr int kStarInheritQuality = 4, kStarInheritLead = 2, kIngotsPerStar = 50;
 /// The advanced server's character has strengthened for a while.
 constexpr int kAdvancedLevels[] = {13, 13, 13, 12, 12, 12, 12, 12, 12, 12};
-/// Its stars, and duplicates of its helmet and weapon in the bag to raise them with.
-constexpr std::pair<EquipPos, int> kAdvancedStars[] = {{EQUIPPOS_HELMET, 5},
-                                                       {EQUIPPOS_WEAPON, 6},
-                                                       {EQUIPPOS_DRESS, 3},
-                                                       {EQUIPPOS_NECKLACE, 4},
-                                                       {EQUIPPOS_BOOT, 2}};
+/// Its stars, and duplicates of its helmet in the bag to raise them with.
+constexpr std::pair<EquipPos, int> kAdvancedStars[] = {
+    {EQUIPPOS_HELMET, 5}, {EQUIPPOS_DRESS, 3}, {EQUIPPOS_NECKLACE, 4}, {EQUIPPOS_BOOT, 2}};
 
 int indexOf(EquipPos position) {
     const auto* found = std::ranges::find(ForgedEquipPositions, position);
@@ -104,7 +101,7 @@ void Forging::onCreate(const Json&) {
         const Json piece = session_.get<Equipment>().at(position);
         if (piece.absent()) continue;
         bag.change(Json::object({{"RecogID", piece["RecogID"]}, {"StarNum", stars}}));
-        if (position == EQUIPPOS_WEAPON || position == EQUIPPOS_HELMET) bag.give(piece["ItemID"].asInt(), 3);
+        if (position == EQUIPPOS_HELMET) bag.give(piece["ItemID"].asInt(), 3);
     }
     grantStarBonus();
 }
@@ -290,8 +287,11 @@ void Forging::grantStarBonus() {
         const Ref<ItemInfo> piece = session_.get<Bag>().describe(record);
         const int stars = std::min(piece->getStarNum(), kMaxStars);
         if (stars <= 0) continue;
-        for (const AbilityValue& value : piece->getBaseAbilities().getValues())
-            total[value.getID()] += value.getValue() * kStars[stars - 1].rate / 100;
+        // Stars raise the flat abilities: life, magic, attacks and defences.
+        for (const AbilityValue& value : piece->getBaseAbilities().getValues()) {
+            if (value.getID() <= ABILITY_MAXMAC)
+                total[value.getID()] += value.getValue() * kStars[stars - 1].rate / 100;
+        }
     }
     session_.get<Attributes>().setBonuses(total, "stars");
 }

@@ -50,7 +50,7 @@ constexpr Refinable kPool[] = {
 };
 constexpr int64_t kGoldPerLevel = 20000;
 constexpr int kIngotsPerLevel = 20;
-/// The advanced server's character has refined its weapon to the fourth level and left a candidate unsaved.
+/// The advanced server's character has refined its armour to the fourth level and left a candidate unsaved.
 constexpr int kAdvancedLevel = 4;
 
 const Refinable* refinable(int id) {
@@ -76,17 +76,17 @@ Refining::Refining(Session& session) : Handler(session), state_(session.characte
 
 void Refining::onCreate(const Json&) {
     if (!session_.evaluate("advanced").asBool()) return;
-    Json record = recordAt(EquipPos::EQUIPPOS_WEAPON);
+    Json record = recordAt(EquipPos::EQUIPPOS_DRESS);
     if (record.absent()) return;
     record.set("level", kAdvancedLevel);
     record.set("slots",
-               Json::array({Json::object({{"id", toInt(ABILITY_MAXDC)}, {"minvalue", 5}, {"value", 18}}),
-                            Json::object({{"id", toInt(ABILITY_CRITRATE)}, {"value", 120}})}));
-    record.set("pending", Json::object({{"id", toInt(ABILITY_MAXDC)},
+               Json::array({Json::object({{"id", toInt(ABILITY_MAXAC)}, {"minvalue", 5}, {"value", 18}}),
+                            Json::object({{"id", toInt(ABILITY_MAXHP)}, {"value", 600}})}));
+    record.set("pending", Json::object({{"id", toInt(ABILITY_MAXAC)},
                                         {"minvalue", 6},
                                         {"value", 22},
-                                        {"target", toInt(ABILITY_MAXDC)}}));
-    store(EquipPos::EQUIPPOS_WEAPON);
+                                        {"target", toInt(ABILITY_MAXAC)}}));
+    store(EquipPos::EQUIPPOS_DRESS);
 }
 
 Json Refining::pieceAt(EquipPos position) {

@@ -59,7 +59,7 @@ TEST_F(Forging, BlessingSpendsOilAndRaisesTheWeaponsLuckUpToNine) {
 TEST_F(Forging, StarsTakeIdenticalPiecesAndAScrollSetsThemAtOnce) {
     const Json entered = enter();
     EXPECT_EQ(entered["MODULE_ID_EQUIP_SHENGXING FUNC_QUERY"].size(), 15);
-    EXPECT_EQ(valueOf("[worn(0).StarNum, count(worn(0).ItemID)]").dump(), "[5,3]");
+    EXPECT_EQ(valueOf("[worn(0).StarNum, count(worn(0).ItemID), worn(1).StarNum]").dump(), "[5,3,0]");
     const Json answer = ask("MODULE_ID_EQUIP_SHENGXING FUNC_UPGRADE", R"({"equipPos": 0})");
     const int code = answer["MODULE_ID_EQUIP_SHENGXING FUNC_UPGRADE"]["retcode"].asInt();
     EXPECT_TRUE(code == 1 || code == -2) << code;

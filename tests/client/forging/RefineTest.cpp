@@ -22,31 +22,31 @@ TEST(RefineValues, PercentagesAreShownInHundredthsAndColoursByTheirBands) {
 }
 
 TEST_F(Refine, ARecordOfAnotherPositionIsNotDrawnOverTheSelectedOne) {
-    goTo("forging/refine-weapon");
+    goTo("forging/refine-armour");
     push(kQuery, Json::parse(R"({"equipPos": 0, "curWashLevel": 1, "createRandomAB": {"id": 0},
         "washInfoList": [{"WashLevel": 1, "CurMaxRandomABNum": 1, "NeedEquipRankLevel": 1}]})"));
     EXPECT_TRUE(isShown("btn_giveUp"));
-    EXPECT_EQ(text("lab_pieceName"), "紫电长剑");
+    EXPECT_EQ(text("lab_pieceName"), "紫电重铠");
 }
 
 TEST_F(Refine, ABetterCandidateIsSavedOnceForThePositionItWasRolledFor) {
-    goTo("forging/refine-weapon");
+    goTo("forging/refine-armour");
     tap("btn_save");
     wait(1);
     tap("btn_refine");
     answer(kSave);
     push(kCreate,
          Json::parse(
-             R"({"retCode": 1, "equipPos": 1, "createAbility": {"id": 4, "minvalue": 9, "value": 40}})"));
+             R"({"retCode": 1, "equipPos": 2, "createAbility": {"id": 10, "minvalue": 9, "value": 40}})"));
     tap("btn_save");
     wait(2);
     ASSERT_EQ(sent(kSave).size(), 2u) << "the one before, and one for this candidate";
-    EXPECT_EQ(sent(kSave).back(), Json::parse(R"({"equipPos": 1})"));
+    EXPECT_EQ(sent(kSave).back(), Json::parse(R"({"equipPos": 2})"));
 }
 
 TEST_F(Refine, ALevelMissingFromTheListDrawsWhatItCan) {
-    goTo("forging/refine-weapon");
-    push(kQuery, Json::parse(R"({"equipPos": 1, "curWashLevel": 7, "createRandomAB": {"id": 0},
+    goTo("forging/refine-armour");
+    push(kQuery, Json::parse(R"({"equipPos": 2, "curWashLevel": 7, "createRandomAB": {"id": 0},
         "curRandomABList": [{"id": 1, "value": 300}],
         "washInfoList": [{"WashLevel": 1, "CurMaxRandomABNum": 3, "NeedEquipRankLevel": 1}]})"));
     EXPECT_TRUE(showsText("生命上限"));
@@ -54,8 +54,8 @@ TEST_F(Refine, ALevelMissingFromTheListDrawsWhatItCan) {
 }
 
 TEST_F(Refine, GivingUpTheHighestValueAsksFirst) {
-    goTo("forging/refine-weapon");
-    push(kCreate, Json::parse(R"({"retCode": 1, "equipPos": 1, "createAbility": {"id": 1, "value": 1200}})"));
+    goTo("forging/refine-armour");
+    push(kCreate, Json::parse(R"({"retCode": 1, "equipPos": 2, "createAbility": {"id": 1, "value": 1200}})"));
     EXPECT_TRUE(showsText("1200 MAX"));
     wait(2);
     tap("btn_giveUp");

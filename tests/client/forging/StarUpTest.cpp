@@ -12,7 +12,7 @@ constexpr const char* kUpgrade = "MODULE_ID_EQUIP_SHENGXING FUNC_UPGRADE";
 
 TEST_F(StarUp, TheFirstPieceThatCanRiseIsChosenAndTheCountsFollowTheBag) {
     goTo("forging/star-up");
-    EXPECT_EQ(Widget_Equip_shengxing::getHelperInfo().current, 5 + 6 + 3 + 4 + 2);
+    EXPECT_EQ(Widget_Equip_shengxing::getHelperInfo().current, 5 + 3 + 4 + 2);
     EXPECT_TRUE(Widget_Equip_shengxing::hasNewPoint());
     EXPECT_EQ(text("lab_cost"), "3/2");
     EXPECT_EQ(text("lab_nextRate"), "13%");
