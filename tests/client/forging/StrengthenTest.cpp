@@ -74,7 +74,7 @@ TEST_F(Strengthen, TheSetPopupShowsTheTierReachedAndTheNext) {
     goTo("forging/suit-bonus");
     EXPECT_TRUE(showsText("全身强化+20（未激活）"));
     tapAt({10, 10});
-    EXPECT_FALSE(isShown("panel_root"));
+    EXPECT_FALSE(isShown("panel_root/lab_title"));
 }
 
 }  // namespace
