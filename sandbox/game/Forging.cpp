@@ -28,6 +28,8 @@ struct StarRow {
 constexpr StarRow kStars[] = {{2, 1},  {4, 1},  {6, 1},  {8, 2},  {10, 2}, {13, 2}, {16, 3}, {19, 3},
                               {22, 3}, {25, 4}, {29, 4}, {33, 4}, {37, 5}, {41, 5}, {45, 5}};
 constexpr int kMaxStars = static_cast<int>(std::size(kStars));
+/// The star scrolls, from 5 stars to 10.
+constexpr int kFirstScroll = 7410, kLastScroll = 7415, kFirstScrollStars = 5;
 constexpr int kStarInheritQuality = 4, kStarInheritLead = 2, kIngotsPerStar = 50;
 /// The advanced server's character has strengthened for a while.
 constexpr int kAdvancedLevels[] = {13, 13, 13, 12, 12, 12, 12, 12, 12, 12};
@@ -318,7 +320,9 @@ void Forging::useStarScroll(const Json& request) {
     Bag& bag = session_.get<Bag>();
     const Json record = session_.get<Equipment>().at(static_cast<EquipPos>(request["equipPos"].asInt(-1)));
     const Json scroll = bag.items().find(request["scrollItemID"].asInt64());
-    const int stars = scroll.present() ? bag.describe(scroll)->getStarNum() : 0;
+    const int scrollID = scroll["ItemID"].asInt();
+    const int stars =
+        scrollID >= kFirstScroll && scrollID <= kLastScroll ? kFirstScrollStars + scrollID - kFirstScroll : 0;
     const bool applies = record.present() && stars > bag.describe(record)->getStarNum();
     if (applies) {
         bag.items().reduce(scroll, 1);

@@ -7,6 +7,7 @@
 #include "sandbox/game/Heroes.h"
 #include "sandbox/game/Mailbox.h"
 #include "sandbox/game/Purchases.h"
+#include "sandbox/game/Refining.h"
 #include "sandbox/game/Session.h"
 #include "sandbox/world/Skills.h"
 #include "sandbox/world/Tasks.h"
@@ -30,6 +31,7 @@ void addHandlers(Session& session) {
     session.add<BagRequests>();
     session.add<Purchases>();
     session.add<Forging>();
+    session.add<Refining>();
     session.add<Mailbox>();
     session.add<Heroes>();
     session.add<Travel>();

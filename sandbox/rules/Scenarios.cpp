@@ -1,12 +1,15 @@
 #include "sandbox/rules/Scenarios.h"
 
 #include "base/Error.h"
+#include "protocol/functions/Recharge.h"
 #include "sandbox/rules/RuleRun.h"
 
 namespace sandbox {
 namespace {
 
 constexpr std::string_view kFileKeys[] = {"note", "data", "templates", "rules"};
+constexpr ModuleFunction kDesktopPurchase{ModuleID::MODULE_ID_RECHARGE,
+                                          RECHARGE_FUNCID::FUN_DESKTOP_PURCHASE};
 
 template <class F>
 void withinFile(const std::string& name, F body) {
@@ -43,7 +46,11 @@ Scenarios::Scenarios(const std::vector<JsonFile>& files) {
 void Scenarios::index(Area& area, const Json& rule) {
     if (!rule.has("on")) throw Error("a rule has no \"on\"");
     for (const Json& trigger : asList(rule["on"])) {
-        std::vector<Rule>& rules = rules_[Trigger::parse(trigger.asText())];
+        const Trigger parsed = Trigger::parse(trigger.asText());
+        // Every paid order must reach the tally.
+        if (parsed == Trigger(kDesktopPurchase))
+            throw Error(parsed.name() + " is for no rule: deliver on @order");
+        std::vector<Rule>& rules = rules_[parsed];
         const auto isFallback = [](const Rule& other) { return other.body["fallback"].asBool(); };
         rules.insert(rule["fallback"].asBool() ? rules.end() : std::ranges::find_if(rules, isFallback),
                      {&area, rule});

@@ -8,10 +8,12 @@
 #include "app/views/common/install.h"
 #include "app/views/forging/install.h"
 #include "app/views/guide/install.h"
+#include "app/views/heroes/install.h"
 #include "app/views/hud/install.h"
 #include "app/views/login/install.h"
 #include "app/views/social/install.h"
 #include "app/views/stage/MainView.h"
+#include "app/views/welfare/install.h"
 #include "app/views/world/install.h"
 #include "engine/services/FileUtils.h"
 #include "engine/theme/Theme.h"
@@ -54,7 +56,9 @@ void installAreas() {
     installWorld(features);
     installCharacter(features);
     installForging(features);
+    installHeroes(features);
     installSocial(features);
+    installWelfare(features);
 }
 
 }  // namespace

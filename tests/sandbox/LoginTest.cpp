@@ -143,7 +143,8 @@ TEST_F(Login, AccountsAndCharactersSurviveARestartAndNoPasswordIsKept) {
 }
 
 TEST_F(Login, ASignedOrderIsCreditedOnce) {
-    start(R"({"rules": [{"on": "MODULE_ID_RECHARGE 10", "add": {"paid": "${req.itemid}"}}]})");
+    start(R"({"data": {"products": [{"item": 6, "yuan": 198}]},
+               "rules": [{"on": "@recharged", "add": {"paid": "${req.itemid}"}}]})");
     enter();
     const Json products = Json::parse(
         Json::parse(servers_->serve("/game/getproductlist?packageid=905").body)["content"].asText());

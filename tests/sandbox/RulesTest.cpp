@@ -27,6 +27,7 @@ TEST(Scenarios, AnUnknownNameIsRefusedWithFileAndName) {
         {R"({"on": "@enter", "attr": {"INTVALUE_LEVLE": 1}})", "INTVALUE_LEVLE"},
         {R"({"on": "@enter", "give": [{"item": 141, "num": 1}]})", "num"},
         {R"({"on": "@enter", "run": "@nobody"})", "@nobody"},
+        {R"({"on": "MODULE_ID_RECHARGE FUN_DESKTOP_PURCHASE"})", "@order"},
     };
     for (const auto& [rule, name] : cases) {
         const std::vector<JsonFile> files{

@@ -24,19 +24,19 @@ std::string layersOf(const RoleFigure& figure) {
 TEST_F(Figure, EachLayerThatCannotBeMadeDropsOnlyItself) {
     const auto figure = make<RoleFigure>();
     // No halo of material 99 and no hat picture 4711: the rest stands, in the doll's order and z-orders. The
-    // weapon is drawn as another's, since the player's own would take the super weapon's form.
+    // weapons are others' looks, so that the player's own super weapon stays out.
+    constexpr WeaponLook kOther = WeaponLook::Other;
     figure->showLook({.sex = Sex::FEMALE,
                       .hair = 2,
                       .weapon = 3301,
-                      .weaponLook = WeaponLook::Other,
+                      .weaponLook = kOther,
                       .wing = 374,
                       .halo = 99,
                       .hat = 4711});
     EXPECT_EQ(layersOf(*figure),
               "wing:equip374.png@0 body:equip9000.png@1 weapon:equip3301.png@2 hair:hair2.png@2");
 
-    figure->showLook(
-        {.sex = Sex::MALE, .dress = 3402, .weaponLook = WeaponLook::Other, .halo = 2, .face = 8903});
+    figure->showLook({.sex = Sex::MALE, .dress = 3402, .weaponLook = kOther, .halo = 2, .face = 8903});
     EXPECT_EQ(layersOf(*figure), "body:equip3402.png@1 face:equip8903.png@3 halo:effect@3");
 }
 

@@ -74,7 +74,8 @@ TEST_F(Strengthen, TheSetPopupShowsTheTierReachedAndTheNext) {
     goTo("forging/suit-bonus");
     EXPECT_TRUE(showsText("全身强化+20（未激活）"));
     tapAt({10, 10});
-    EXPECT_FALSE(isShown("panel_root/lab_title"));
+    // The HUD has a panel of that name too, so the popup is known by its text.
+    EXPECT_FALSE(showsText("全身强化+20（未激活）"));
 }
 
 }  // namespace

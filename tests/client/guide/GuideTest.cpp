@@ -99,6 +99,19 @@ TEST_F(Guide, TheFreshServersLessonsArePlayedToTheirEnds) {
     EXPECT_TRUE(MainPlayerModel::getInstance().getIsAutomatic());
 }
 
+TEST_F(Guide, StrengtheningIsTaughtThroughTheForgeWindow) {
+    restart({.fresh = true, .tutorial = true});
+    step(2);
+    follow();
+    server(Json::parse(R"({"set": {"finishedGuides": [60, 9, 52, 11, 7, 61, 29, 34, 35]}})"), "base");
+    server(Json::object({{"attr", Json::object({{"INTVALUE_LEVEL", 11}})}}));
+    step(2);
+    EXPECT_EQ(follow(), 4);
+    EXPECT_EQ(sent("MODULE_EQUIP_STRENGTH FUNC_START_ONE_STRENGTH").size(), 1u);
+    EXPECT_FALSE(isShown("btn_oneKey")) << "the guide ends on the forge window's close button";
+    EXPECT_EQ(reported(), Json::array({1, 2}));
+}
+
 TEST_F(Guide, WearingEquipmentIsTaughtFromTheHudsBagButton) {
     restart({.fresh = true, .tutorial = true});
     step(2);

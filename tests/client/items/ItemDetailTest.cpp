@@ -90,7 +90,8 @@ TEST_F(ItemDetail, PiecesOfAHigherSuitCountForALowerOne) {
     const auto wornOf = [](int piece) {
         return SuitDetail::of(ItemDetailRequest::forMainPlayer(fresh(piece)))->wornCount();
     };
-    EXPECT_EQ(wornOf(13000), 4);
+    // The four of the first set that the character starts with count too.
+    EXPECT_EQ(wornOf(13000), 8);
     EXPECT_EQ(wornOf(13200), 0);
 }
 

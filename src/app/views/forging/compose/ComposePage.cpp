@@ -53,15 +53,15 @@ void showName(Node& panel, const std::string& name, int quality) {
     label.setTextColor(EquipColor(quality));
 }
 
-void bob(Node& arrow) {
+}  // namespace
+
+void ComposePage::bob(Node& arrow) {
     using namespace act;
     arrow.runAction(repeatForever(sequence(
         {easeInOut(spawn({moveBy(kBobSeconds, {0, kBobHeight}), scaleTo(kBobSeconds, 1, 1)}), kBobRate),
          easeInOut(spawn({moveBy(kBobSeconds, {0, -kBobHeight}), scaleTo(kBobSeconds, 1, kBobSquash)}),
                    kBobRate)})));
 }
-
-}  // namespace
 
 bool ComposePage::canCompose(EquipPos position) {
     if (const Ref<EquipInfo> entry = player().getEquipInfoWithPos(position)) {

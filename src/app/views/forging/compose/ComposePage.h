@@ -20,6 +20,8 @@ public:
     /// An empty position whose base item is in the bag, or a worn piece whose next level the bag pays for.
     /// The module switches are for each page to test.
     static bool canCompose(EquipPos position);
+    /// The arrow that points at a page's button bobs for ever: up, then down and squashed.
+    static void bob(Node& arrow);
 
 protected:
     explicit ComposePage(std::vector<EquipPos> positions) : positions_(std::move(positions)) {}

@@ -20,13 +20,14 @@
 #include "app/views/common/items/ItemBriefInfoView.h"
 #include "app/views/common/items/ServerItemInfoView.h"
 #include "app/views/common/items/Widget_ItemIcon.h"
+#include "app/views/forging/compose/ComposePage.h"
+#include "app/views/forging/equip/EquipPositionSlot.h"
 #include "base/Math.h"
 #include "base/Text.h"
 #include "core/HTMLLabel.h"
 #include "core/LocalDataManager.h"
 #include "core/MainPlayerModel.h"
 #include "core/Requests.h"
-#include "engine/actions/Action.h"
 #include "engine/layout/Layout.h"
 #include "engine/services/Audio.h"
 #include "engine/text/Label.h"
@@ -46,13 +47,6 @@ constexpr int kSuitBox = 13000;
 constexpr int kFullSet = 8, kHalfSet = 4;
 constexpr float kCostWidth = 78, kCostHeight = 120, kCostListWidth = 520, kCostListHeight = 125;
 constexpr float kCostScale = 0.8f, kCountRise = 8, kSetTextSize = 16;
-constexpr float kBobHeight = 10, kBobSquash = 0.7f;
-constexpr double kBobSeconds = 0.5, kBobRate = 0.5;
-
-// The suit's own abilities: those of an item without the ones that only other kinds of item have.
-constexpr AllTAbility kNotOnSuits[] = {AllTAbility::ABILITY_ANTI_CRITDAMAGE, AllTAbility::ABILITY_HOLYDC,
-                                       AllTAbility::ABILITY_HPRECOVER, AllTAbility::ABILITY_HPRECOVER_RATE,
-                                       AllTAbility::ABILITY_BASE_ADDRATE};
 
 MainPlayerModel& player() {
     return MainPlayerModel::getInstance();
@@ -101,22 +95,6 @@ int pieceOf(const SuitInfo& set, EquipPos position) {
     return place != SuitEquipPosList.end() && index < std::ssize(ids) ? ids[index] : 0;
 }
 
-std::vector<AbilityRow> suitAbilityRows() {
-    std::vector<AbilityRow> rows;
-    for (const AbilityRow& row : baseAbilityRows()) {
-        if (std::ranges::count(kNotOnSuits, row.id) == 0) rows.push_back(row);
-    }
-    return rows;
-}
-
-void bob(Node& arrow) {
-    using namespace act;
-    arrow.runAction(repeatForever(sequence(
-        {easeInOut(spawn({moveBy(kBobSeconds, {0, kBobHeight}), scaleTo(kBobSeconds, 1, 1)}), kBobRate),
-         easeInOut(spawn({moveBy(kBobSeconds, {0, -kBobHeight}), scaleTo(kBobSeconds, 1, kBobSquash)}),
-                   kBobRate)})));
-}
-
 }  // namespace
 
 bool Compose_Suit::isShowRedPoint(EquipPos position) {
@@ -156,7 +134,7 @@ void Compose_Suit::onEnter() {
                                  RuleInfoView::showRuleInfoView(helpText("comPoseDesc.suit"), getParent());
                              }));
     find("btn_action").onClick(Sound::Click, guarded(&Compose_Suit::onButton));
-    bob(find("img_arrow"));
+    ComposePage::bob(find("img_arrow"));
 
     if (!MainPlayerModelEx::getInstance().growth().getEquipSuitConfig().empty()) {
         reLoadData();
@@ -195,27 +173,25 @@ void Compose_Suit::reLoadData(std::optional<int> kept) {
     updateSuitAttr();
 }
 
-bool Compose_Suit::refreshEquipItem(Node& row, EquipPos position) const {
-    Node& icon = row.find("icon");
-    icon.removeAllChildren();
+bool Compose_Suit::refreshEquipItem(Node& row, EquipPos position) {
+    Node& holder = row.find("icon");
+    holder.removeAllChildren();
+    auto& slot = holder.add<EquipPositionSlot>(position);
+    slot.centerInParent();
+    slot.showPiece(/*tooltip=*/true);
+    const int index = row.getTag();
+    slot.onSlotTapped(guarded([this, index] { onSelectItem(index, false); }));
     auto& name = row.find<Label>("lab_name");
     const Ref<ItemInfo> piece = player().getWornItem(position);
+    const bool dot = piece && canRise(position);
+    slot.setRedDot(dot);
     if (!piece) {
         name.setString("未穿戴套装装备");
         name.setTextColor(TextColor::cl_color_5);
-        icon.add<Sprite>(fmt::format("ui_character_{}.png", toInt(position) - toInt(EQUIPPOS_SUIT_MIN)))
-            .centerInParent();
-        game_setHasNewWidget(row, false);
         return false;
-    }
-    if (const Ref<Widget_ItemIcon> cell = game_getEquipIcon(piece, true)) {
-        icon.addChild(cell).centerInParent();
-        cell->onClick(Sound::Click, unowned([piece] { ServerItemInfoView::showServerItemInfoView(piece); }));
     }
     name.setString(piece->getName());
     name.setTextColor(EquipColor(piece->getQuality()));
-    const bool dot = canRise(position);
-    game_setHasNewWidget(row, dot);
     return dot;
 }
 
@@ -398,7 +374,7 @@ void Compose_Suit::showBaseAbility(int itemID) {
         if (const int value = record->getBaseAbility(ability); value != 0) values[ability] = value;
     }
     // The first row stands lowest.
-    showAbilityLines(panel, abilityLines(suitAbilityRows(), values, {.reversed = true}));
+    showAbilityLines(panel, abilityLines(levelBonusRows(), values, {.reversed = true}));
 }
 
 void Compose_Suit::updateSuitAttr() {

@@ -25,7 +25,7 @@ protected:
 
 private:
     void reLoadData(std::optional<int> kept = {});
-    bool refreshEquipItem(Node& row, EquipPos position) const;
+    bool refreshEquipItem(Node& row, EquipPos position);
     void onSelectItem(int index, bool force);
     void refreshEquipDetailInfo();
     void showWorn(const ItemInfo& piece, EquipPos position);

@@ -11,7 +11,10 @@
 
 EquipPositionSlot::EquipPositionSlot(EquipPos position) : position_(position) {
     addLayout("csb/equip/EquipPositionSlot.csb");
-    find<Sprite>("img_outline").setPicture(fmt::format("ui_character_{}.png", toInt(position)));
+    // A suit position has the outline of the normal position that it repeats.
+    const int outline =
+        SuitPos.contains(position) ? toInt(position) - toInt(EquipPos::EQUIPPOS_SUIT_MIN) : toInt(position);
+    find<Sprite>("img_outline").setPicture(fmt::format("ui_character_{}.png", outline));
     find("panel_touch").onClick(Sound::Click, guarded([this] { tapped_(); }));
 }
 

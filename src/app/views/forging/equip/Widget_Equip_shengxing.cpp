@@ -16,9 +16,11 @@
 #include "app/views/common/items/Widget_ItemIcon.h"
 #include "app/views/common/money/Widget_ResPlusList.h"
 #include "app/views/forging/equip/BagItemNews.h"
+#include "app/views/forging/equip/StarInheritView.h"
 #include "app/views/forging/equip/View_Equip.h"
 #include "app/views/forging/equip/WornPieceRow.h"
 #include "app/views/stage/HotPoints.h"
+#include "app/views/stage/UIRootView.h"
 #include "base/Math.h"
 #include "core/AudioManager.h"
 #include "core/GameItemHelper.h"
@@ -207,9 +209,6 @@ void Widget_Equip_shengxing::drawDetails() {
     }
 
     const EquipPos position = worn_[*selected_ - 1];
-    const auto openOwned = unowned([position] {
-        ServerItemInfoView::showServerItemInfoView(MainPlayerModel::getInstance().getWornItem(position));
-    });
     const IconOverrides own{.quality = kFromItem,
                             .icon = kFromItem,
                             .stars = kFromItem,
@@ -217,9 +216,7 @@ void Widget_Equip_shengxing::drawDetails() {
                             .rareAttrInfos = kFromItem};
     Node& current = find("icon_cur");
     current.removeAllChildren();
-    current.addChild(Widget_ItemIcon::quickCreateEquipIcon(piece, own))
-        .setPosition(current.getContentSize().center());
-    current.getChildren().front()->onClick(Sound::Click, openOwned);
+    current.addChild(wornPieceIcon(position)).setPosition(current.getContentSize().center());
 
     Node& cost = find("icon_cost");
     cost.removeAllChildren();
@@ -319,6 +316,10 @@ void Widget_Equip_shengxing::onIntValue(const SM_IntValueChanged& change) {
     if (change.getType() == INTVALUE_GOLD || change.getType() == INTVALUE_BINDGOLD) drawDetails();
 }
 
-void Widget_Equip_shengxing::onEquipChanged(EquipPos /*position*/) {
+void Widget_Equip_shengxing::onEquipChanged(EquipPos position) {
     rebuild(selected_);
+    if (auto* popup = dynamic_cast<StarInheritView*>(UIRootView::getStarInheritView());
+        popup && popup->equipPos() == position) {
+        popup->close();
+    }
 }

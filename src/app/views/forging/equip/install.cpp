@@ -1,13 +1,20 @@
 #include "app/views/forging/equip/install.h"
 
 #include "app/Features.h"
+#include "app/views/forging/equip/EquipUpStarView.h"
+#include "app/views/forging/equip/StarInheritView.h"
 #include "app/views/forging/equip/View_Equip.h"
 #include "app/views/forging/equip/Widget_Equip_Bless.h"
+#include "app/views/forging/equip/Widget_Equip_QuickInherit.h"
 #include "app/views/forging/equip/Widget_Equip_ShenBing.h"
 #include "app/views/forging/equip/Widget_Equip_Strength.h"
+#include "app/views/forging/equip/Widget_Equip_Xilian.h"
+#include "app/views/forging/equip/Widget_Equip_Zhuling.h"
 #include "app/views/forging/equip/Widget_Equip_shengxing.h"
 #include "app/views/stage/UIRootView.h"
+#include "core/MainPlayerModel.h"
 #include "protocol/PanelID.h"
+#include "protocol/functions/Forging.h"
 
 namespace {
 
@@ -41,6 +48,25 @@ void installEquip(Features& features) {
     features.addProgress("Widget_Equip_Bless.getBlessLoadingData", &Widget_Equip_Bless::getBlessLoadingData);
 
     features.addView<Widget_Equip_ShenBing>("Widget_Equip_ShenBing");
+    features.addView<Widget_Equip_Xilian>("Widget_Equip_Xilian");
+    features.addView<Widget_Equip_Zhuling>("Widget_Equip_Zhuling");
+    features.addProgress("Widget_Equip_Zhuling.getHelperInfo", &Widget_Equip_Zhuling::getHelperInfo);
+
+    features.addPushedView(ModuleID::MODULE_ID_EQUIP_QUICK_INHERIT,
+                           EQUIP_QUICK_INHERIT_FUNCID::FUNC_QUERY_QUICK_INHERIT,
+                           &Widget_Equip_QuickInherit::showQuickInherit);
+    features.addView("Widget_Equip_QuickInherit", [](const Json& with) -> Ref<Node> {
+        if (with.has("offer")) return make<Widget_Equip_QuickInherit>(with["offer"]);
+        return make<Widget_Equip_QuickInherit>(with["slot"].as<EquipPos>(), with["recogID"].asInt64());
+    });
+
+    features.addOpener(PanelID::UseEquipStarUpgradeScrollPanel, [](const PanelRequest& request) {
+        UIRootView::addPopupView(make<EquipUpStarView>(request.frameID.value_or(0)));
+    });
+    features.addView("StarInheritView", [](const Json& with) -> Ref<Node> {
+        const auto position = with["pos"].as<EquipPos>();
+        return make<StarInheritView>(position, MainPlayerModel::getInstance().getWornItem(position));
+    });
 
     features.addView<Widget_Equip_shengxing>("Widget_Equip_shengxing");
     features.addTest("Widget_Equip_shengxing.hasNewPoint", &Widget_Equip_shengxing::hasNewPoint);

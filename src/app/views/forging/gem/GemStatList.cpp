@@ -12,10 +12,10 @@ void GemStatList::show(int gemtype) {
 }
 
 std::vector<GemAttr> GemStatList::rowsFor(int gemtype, int openDays) {
-    const int days = openDays > 0 ? openDays : 1;
+    // Before the server has told its age, every level is listed.
     int first = 1, last = 36;
     for (const GemShowInfo& range : conf_gem::showInfo()) {
-        if (range.key >= 1 && range.key <= days) {
+        if (range.key >= 1 && range.key <= openDays) {
             first = range.firstRow;
             last = range.lastRow;
         }

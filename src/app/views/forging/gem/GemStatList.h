@@ -10,7 +10,8 @@ class GemStatList : public Window {
 public:
     /// As a dialog of the in-game layer.
     static void show(int gemtype);
-    /// The rows for that kind when the server has been open for `openDays` (0 while unknown).
+    /// The rows for that kind when the server has been open for `openDays` (0 while unknown, which lists
+    /// every level).
     static std::vector<GemAttr> rowsFor(int gemtype, int openDays);
 
     explicit GemStatList(int gemtype) : gemtype_(gemtype) {}

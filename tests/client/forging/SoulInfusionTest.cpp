@@ -1,0 +1,40 @@
+#include "app/Features.h"
+#include "app/views/forging/equip/Widget_Equip_Zhuling.h"
+#include "app/views/stage/UIRootView.h"
+#include "core/GameController.h"
+#include "tests/client/Fixtures.h"
+
+namespace {
+
+using SoulInfusion = InGame;
+
+constexpr const char* kUpgrade = "MODULE_ID_EQUIP_ZHULING FUNC_UPGRADE";
+
+TEST_F(SoulInfusion, ALostReplyFreesTheButtonAfterFiveSeconds) {
+    goTo("forging/soul");
+    EXPECT_EQ(Widget_Equip_Zhuling::getHelperInfo().target, 12);
+    answer(kUpgrade);
+    tap("btn_zhuling");
+    wait(2.5);
+    tap("btn_zhuling");
+    EXPECT_EQ(sent(kUpgrade).size(), 1u);
+    wait(3);
+    tap("btn_zhuling");
+    EXPECT_EQ(sent(kUpgrade).size(), 2u);
+}
+
+TEST_F(SoulInfusion, TheLastRecordEndsWithTheCharacter) {
+    goTo("forging/soul");
+    push("MODULE_ID_EQUIP_ZHULING FUNC_QUERY", R"({"curLv": 3, "maxLv": 99, "nextLv": 4})");
+    EXPECT_EQ(text("lab_curLevel"), "3/99");
+    closeAll();
+    GameController::getInstance().leaveGame();
+    step(2);
+    enterGame();
+    answer("MODULE_ID_EQUIP_ZHULING FUNC_QUERY");
+    UIRootView::addGeneralView(Features::getInstance().createView("Widget_Equip_Zhuling"));
+    step();
+    EXPECT_NE(text("lab_curLevel"), "3/99");
+}
+
+}  // namespace
