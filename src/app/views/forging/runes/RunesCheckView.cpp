@@ -26,7 +26,9 @@ const RuneCache& runes() {
 void showItem(Node& holder, int itemID) {
     const Ref<ItemInfo> item = LocalDataManager::getInstance().lookupItemInfo(itemID);
     holder.find<Sprite>("img_quality").setPicture(qualityFramePicture(item ? item->getQuality() : 0));
-    holder.find<Sprite>("img_icon").setPicture(itemPictureOf(itemID));
+    auto& icon = holder.find<Sprite>("img_icon");
+    icon.setVisible(bool(item));  // a damaged entry names no item, and so no picture
+    if (item) icon.setPicture(itemPictureOf(itemID));
     auto& name = holder.find<Label>("lab_name");
     name.setString(item ? item->getName() : "");
     name.setTextColor(EquipColor(item ? item->getQuality() : 0));
