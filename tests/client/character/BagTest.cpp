@@ -77,14 +77,13 @@ TEST_F(Bag, TheMenuFollowsRaceAndFlags) {
     } cases[] = {
         {kBetterSword, 1, {ITEMFLAG_CAN_SHOW, ITEM_CAN_DECOMPOSE}, "[展  示][替  换][分  解][销  毁]"},
         {kWizardStaff, 1, {ITEMFLAG_CAN_DROP}, "[丢  弃]"},
-        {8902, 1, {ITEMFLAG_NODESTORY}, "[装  备]"},
+        {8902, 1, {ITEMFLAG_NODESTORY}, ""},  // no better than the worn hat
         {7500, 1, {ITEMFLAG_CAN_USE, ITEMFLAG_NODESTORY}, "[镶  嵌 ]"},
         {7400, 1, {ITEMFLAG_CAN_SENDFRIEND}, "[附  魔][赠  送][销  毁]"},
         {kPotion, 5, {ITEMFLAG_CAN_USE, ITEMFLAG_CAN_OPEN, ITEMFLAG_CAN_DROP}, "[使  用][拆  分][丢  弃]"},
         {kPotion, 5, {ITEMFLAG_CAN_OPEN, ITEMFLAG_CAN_DROP, ITEMFLAG_BIND}, "[开  启][销  毁]"},
     };
-    ASSERT_FALSE(player().getWornItem(EquipPos::EQUIPPOS_HAT))
-        << "a worn hat would take the hat's offer away";
+    ASSERT_TRUE(player().getWornItem(EquipPos::EQUIPPOS_HAT)) << "the hat's case needs a hat worn";
     for (const auto& [itemID, pile, flags, menu] : cases) {
         const Ref<ItemInfo> item = LocalDataManager::getInstance().lookupItemInfo(itemID)->copy();
         item->setPileCount(pile);
