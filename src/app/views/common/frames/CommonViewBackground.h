@@ -68,6 +68,8 @@ private:
     Weak<Node> coveredMoneyBar_;
     HelpText helperInfo_;
     bool isShowGameRes_;
+    /// Whether it counts among the windows over the world.
+    bool coversWorld_ = false;
 };
 
 /// Null for a style that does not exist.
