@@ -78,17 +78,12 @@ constexpr KnownFault kKnownFaults[] = {
     {"hudPanels/challenge", "MainScene/node"},
     {"items/compare", "MainScene/item_detail"},
     {"items/detail", "MainScene/item_detail"},
-    {"items/compose", "MainScene/Panel_BG"},
     {"bag/better-piece", "MainScene/bg"},
     {"guide/new-module", "MainScene/steps"},
     {"guide/talk-right", "MainScene/steps"},
     {"login/reconnect", "MainScene/reconnect"},
     {"hud/web-page", "MainScene/webPage"},
     {"boxes/payment-page", "MainScene/webPage"},
-    // Windows whose backdrop takes every touch but does not dim the HUD beside them.
-    {"bag/enchant-without-halo", "buttons of the HUD"},
-    {"strength/layer-complete", "buttons of the HUD"},
-    {"wingStages/forms", "buttons of the HUD"},
 };
 
 /// The part of a defect that names what lies where it must not.

@@ -178,8 +178,10 @@ private:
         const std::vector<const Piece*> captions = captionsOf(index);
         checkOwnParts(index);
         bool dimmed = false;
+        bool underWindow = false;
         for (size_t later = index + 1; later < pieces_.size(); ++later) {
             const Piece& above = pieces_[later];
+            underWindow |= modal_.contains(above.window);
             if (above.window && !above.label() && paints(*above.node) && !isBackdrop(above) &&
                 above.visible.within(button.visible).area() >= button.visible.area() - kTolerance)
                 return;  // the window hides it
@@ -212,7 +214,7 @@ private:
                 }
             }
         }
-        if (!modal_.empty() && !dimmed) bright_.push_back(button.name());
+        if (underWindow && !dimmed) bright_.push_back(button.name());
     }
 
     /// A pill or tag of a button stands beside its picture, and its glow stays within it.

@@ -1,5 +1,6 @@
 #include "app/views/stage/WorldCover.h"
 
+#include "app/views/stage/UIRootView.h"
 #include "base/Runtime.h"
 
 WorldCover& WorldCover::getInstance() {
@@ -12,4 +13,14 @@ void WorldCover::cover() {
 
 void WorldCover::uncover() {
     if (windows_ > 0 && --windows_ == 0) changed.emit(false);
+}
+
+void CoverMark::enter() {
+    if (covering_ || !UIRootView::getInstance()) return;
+    WorldCover::getInstance().cover();
+    covering_ = true;
+}
+
+void CoverMark::exit() {
+    if (std::exchange(covering_, false) && UIRootView::getInstance()) WorldCover::getInstance().uncover();
 }

@@ -18,3 +18,13 @@ public:
 private:
     int windows_ = 0;
 };
+
+/// Counts its holder in the `WorldCover` from its entering the scene in the game to its leaving.
+class CoverMark {
+public:
+    void enter();
+    void exit();
+
+private:
+    bool covering_ = false;
+};

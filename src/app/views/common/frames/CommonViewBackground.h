@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/views/stage/View.h"
+#include "app/views/stage/WorldCover.h"
 
 class Button;
 
@@ -68,8 +69,7 @@ private:
     Weak<Node> coveredMoneyBar_;
     HelpText helperInfo_;
     bool isShowGameRes_;
-    /// Whether it counts among the windows over the world.
-    bool coversWorld_ = false;
+    CoverMark coverMark_;
 };
 
 /// Null for a style that does not exist.
