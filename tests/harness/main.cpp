@@ -52,10 +52,13 @@ bool visit(const Stop& stop, const Arguments& arguments) {
         arguments.allSizes ? std::span<const Size>(Tour::kAllSizes) : std::span<const Size>(Tour::kSizes);
     for (const Size size : sizes) {
         if (size == options.size || !printed.empty()) continue;
-        for (const std::string& defect : inspect(stop, {.size = size, .thorough = false}).defects) {
+        const Findings other = inspect(stop, {.size = size, .thorough = false});
+        for (const std::string& defect : other.defects) {
             if (printed.insert(defect).second)
                 printDefect(fmt::format(" at {}x{}", size.width, size.height), defect);
         }
+        for (const std::string& defect : other.known)
+            fmt::print("  KNOWN at {}x{}: {}\n", size.width, size.height, defect);
     }
     std::fflush(stdout);
     return printed.empty();

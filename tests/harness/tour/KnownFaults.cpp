@@ -12,9 +12,8 @@ struct KnownFault {
 };
 
 constexpr KnownFault kKnownFaults[] = {
-    // Countdown pills and tags stand on their buttons' pictures, and a glow reaches over a neighbour's pill:
-    // the rows
-    // of the HUD have no lane for them under the captions yet.
+    // Countdown pills and tags stand on their buttons' pictures, and a glow reaches over a
+    // neighbour's pill: the rows of the HUD have no lane for them under the captions yet.
     {"", "btn_treasureBowl/img_time_bg"},
     {"hud/every-entry", "panel_down/Button_WishLamp/layout_testTips"},
     {"hud/every-entry", "panel_down/btn_levelBuy/glow"},
@@ -22,9 +21,8 @@ constexpr KnownFault kKnownFaults[] = {
     {"hud/menu", "panel_down/Button_WishLamp/layout_testTips"},
     {"hud/menu", "panel_down/btn_levelBuy/glow"},
     {"hud/menu", "panel_3/btn_limitBuyGift"},
-    // Offer bubbles and the buff bubble stand over neighbouring buttons instead of pointing at their own from
-    // a
-    // lane.
+    // Offer bubbles and the buff bubble stand over neighbouring buttons instead of pointing at
+    // their own from a lane.
     {"hud/offer-bubbles", "MainScene/layout_sevenStar_tips"},
     {"hud/offer-bubbles", "btn_sc/layout_levelBuy_tips_0"},
     {"hud/offer-bubbles", "Button_recharge/layout_supreme_tips"},
@@ -34,9 +32,8 @@ constexpr KnownFault kKnownFaults[] = {
     {"hud/treasure-menu", "MainScene/rootPanel/ani_node"},
     {"hudPanels/attack-mode", "Panel_AttackModeList"},
     {"tasks/quick-help", "panel_task/panel/context"},
-    // Notices, banners and pushed buttons are placed without a lane of their own, over the HUD's buttons or
-    // names in
-    // the world.
+    // Notices, banners and pushed buttons are placed without a lane of their own, over the HUD's
+    // buttons or names in the world.
     {"tips/hints", "MainScene/(unnamed"},
     {"tips/hints", "MainScene/img_gained"},
     {"tips/hints", "MainScene/lab_gained"},
@@ -69,8 +66,8 @@ constexpr KnownFault kKnownFaults[] = {
     {"guide/talk", "MainScene/marker"},
     {"guide/talk-right", "MainScene/marker"},
     {"guide/welcome", "MainScene/marker"},
-    // Popups over the world that neither dim nor hide the HUD: their panels lie over its buttons and over
-    // names.
+    // Popups over the world that neither dim nor hide the HUD: their panels lie over its buttons
+    // and over names.
     {"pushed/wines", "MainScene/ani_node"},
     {"pushed/table", "MainScene/img_frame"},
     {"pushed/activation-bonus", "MainScene/panel_root"},
@@ -82,8 +79,6 @@ constexpr KnownFault kKnownFaults[] = {
     {"guide/new-module", "MainScene/steps"},
     {"guide/talk-right", "MainScene/steps"},
     {"login/reconnect", "MainScene/reconnect"},
-    {"hud/web-page", "MainScene/webPage"},
-    {"boxes/payment-page", "MainScene/webPage"},
 };
 
 /// The part of a defect that names what lies where it must not.

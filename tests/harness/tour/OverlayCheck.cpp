@@ -63,11 +63,13 @@ bool paints(const Node& node) {
     return dynamic_cast<const Effect*>(&node) || dynamic_cast<const Button*>(&node);
 }
 
-/// Dims what lies under it: a shade.
+/// Dims what lies under it: a shade, or a panel's picture, which hides it. (A bare picture over the screen is
+/// rather a vignette.)
 bool dims(const Node& node) {
     const int opacity = node.getOpacity();
     if (const auto* panel = dynamic_cast<const Panel*>(&node))
-        return panel->getBackgroundColor().a * opacity / kOpaque >= kDimmingAlpha;
+        return (panel->hasPicture() ? kOpaque : panel->getBackgroundColor().a) * opacity / kOpaque >=
+               kDimmingAlpha;
     return dynamic_cast<const ColorLayer*>(&node) && node.getColor().a * opacity / kOpaque >= kDimmingAlpha;
 }
 
