@@ -17,6 +17,7 @@ struct Arguments {
     bool show = false;
     bool nodes = false;
     bool layouts = false;
+    bool allSizes = false;
 };
 
 Size sizeOf(const std::string& text) {
@@ -46,12 +47,18 @@ bool visit(const Stop& stop, const Arguments& arguments) {
     for (const std::string& defect : findings.defects) {
         if (printed.insert(defect).second) printDefect("", defect);
     }
-    for (const Size size : Tour::kSizes) {
+    for (const std::string& defect : findings.known) fmt::print("  KNOWN: {}\n", defect);
+    const std::span<const Size> sizes =
+        arguments.allSizes ? std::span<const Size>(Tour::kAllSizes) : std::span<const Size>(Tour::kSizes);
+    for (const Size size : sizes) {
         if (size == options.size || !printed.empty()) continue;
-        for (const std::string& defect : inspect(stop, {.size = size, .thorough = false}).defects) {
+        const Findings other = inspect(stop, {.size = size, .thorough = false});
+        for (const std::string& defect : other.defects) {
             if (printed.insert(defect).second)
                 printDefect(fmt::format(" at {}x{}", size.width, size.height), defect);
         }
+        for (const std::string& defect : other.known)
+            fmt::print("  KNOWN at {}x{}: {}\n", size.width, size.height, defect);
     }
     std::fflush(stdout);
     return printed.empty();
@@ -94,6 +101,7 @@ int main(int argc, char** argv) try {
     app.add_flag("--show", arguments.show, "Open the window at the stop");
     app.add_flag("--nodes", arguments.nodes, "Also print the shown nodes with their boxes");
     app.add_flag("--layouts", arguments.layouts, "Only name the layout files that these stops do not load");
+    app.add_flag("--all-sizes", arguments.allSizes, "Also check at 1280x720 and 2048x1536");
     app.add_option("--size", arguments.size, "Of the screenshots")->capture_default_str();
     app.add_option("--out", arguments.out, "The folder of the screenshots")->capture_default_str();
     CLI11_PARSE(app, argc, argv);

@@ -11,6 +11,8 @@ class Effect : public Node {
 public:
     Effect();
     bool configure(const Attribute& attribute) override;
+    /// What is drawn in front, if anything.
+    const Picture* picture() const { return picture_; }
 
 protected:
     Ref<Node> cloneSelf() const override;

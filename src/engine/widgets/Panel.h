@@ -12,6 +12,8 @@ public:
     void setPicture(std::string_view name);
     /// Drawn behind the picture.
     void setBackgroundColor(Color color) { background_ = color; }
+    Color getBackgroundColor() const { return background_; }
+    bool hasPicture() const { return picture_ != nullptr; }
 
     bool configure(const Attribute& attribute) override;
 

@@ -5,6 +5,7 @@
 #include "app/views/stage/Window.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/LayoutLibrary.h"
+#include "protocol/UiEnums.h"
 #include "tests/client/Fixtures.h"
 #include "tests/harness/tour/Inspection.h"
 #include "tests/harness/tour/Steps.h"
@@ -31,7 +32,22 @@ private:
     Json with_;
 };
 
+/// A view of the given layout over the HUD, as a pushed banner or a notice is.
+class Overlay : public View {
+public:
+    explicit Overlay(const Json& with) : with_(with) {}
+
+private:
+    void onEnter() override {
+        addChild(parseLayout(fmt::format(R"(<node name="overlay">{}</node>)", with_["xml"].asText())));
+        doLayout();
+        onNotify(NotifyTag::GOTO_MAINSCENE, guarded(&View::close));
+    }
+    Json with_;
+};
+
 TOUR_CALL(specimen) {
+    if (with["fault"] == "overlay") return UIRootView::addPopupView(make<Overlay>(with));
     UIRootView::addGeneralView(make<Specimen>(with));
 }
 
@@ -57,7 +73,7 @@ constexpr Case kCases[] = {
      R"(<node name="box" size="60 40" clip="true"><text text="一段放不下的文字"/></node>)"},
     {"TextOffScreen", "out of the screen", R"(<text x="0" text="屏幕边上"/>)"},
     {"TextOverlapping", "overlaps \"乙方\"", R"(<text text="甲方"/><text x="50%+12" text="乙方"/>)"},
-    {"ButtonOffScreen", "specimen/far sticks", R"(<button name="far" size="80 40" x="100%"/>)"},
+    {"ButtonOffScreen", "specimen/far sticks", R"(<button name="far" size="80 40" x="30%" y="-4"/>)"},
     {"ButtonUnderAnother", "low lies under MainScene/specimen/high",
      R"(<button name="low"/><button name="high"/>)"},
     {"ScrolledOutContent", "",
@@ -65,6 +81,16 @@ constexpr Case kCases[] = {
     {"ContentBehindACatcher", "",
      R"(<button text="甲方"/><node size="300 200" touch="true"><button text="乙方"/></node>)"},
     {"LinesWithoutAGap", "", R"(<node column="0"><text text="甲方"/><text text="乙方"/></node>)"},
+    // The bag's button of the HUD stands 296 from the right edge and 32 from the foot.
+    {"OverlayOverAHudButton", "lies over the button MainScene/rootPanel/btn_bag",
+     R"(<text text="遮住了" right="300" bottom="50"/>)", "overlay"},
+    {"OverlayOverAName", "lies over the name \"云中客\"", R"(<panel picture="panel/tooltip" size="40 300"/>)",
+     "overlay"},
+    {"WindowThatLeavesTheHudBright", "buttons of the HUD stay bright beside a window",
+     R"(<node touch="true"/>)"},
+    {"WindowThatDimsTheHud", "", R"(<panel background="black/60" touch="true"/>)"},
+    {"TapHintAtNothing", "points at nothing",
+     R"(<panel background="black"/><effect file="effect/tap" x="30%"/>)"},
 };
 
 using TourChecks = testing::TestWithParam<Case>;

@@ -5,6 +5,8 @@
 #include "base/Text.h"
 #include "engine/layout/LayoutLibrary.h"
 #include "engine/render/OffScreen.h"
+#include "tests/harness/tour/KnownFaults.h"
+#include "tests/harness/tour/OverlayCheck.h"
 #include "tests/harness/tour/ScreenCheck.h"
 #include "tests/harness/tour/Walk.h"
 
@@ -124,6 +126,10 @@ private:
         }
         add(screenDefects(definition.has("front") ? player_.find(definition["front"].asText()) : frontView(),
                           allowed));
+        for (std::string& defect : overlayDefects(allowed)) {
+            (isKnownFault(stop_.name, defect) ? findings_.known : findings_.defects)
+                .push_back(std::move(defect));
+        }
     }
 
     /// What `look` still finds once things have had time to go.

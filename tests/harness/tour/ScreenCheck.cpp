@@ -10,44 +10,13 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/ScrollView.h"
+#include "tests/harness/tour/Box.h"
 
 namespace {
 
-/// In points.
-constexpr float kTolerance = 2;
 /// A line's box is taller than its letters, so neighbours may share this much of it.
 constexpr float kLineSlack = 0.3F;
 constexpr int kQuotedLetters = 16;
-
-struct Box {
-    float left, bottom, right, top;
-
-    static Box of(const Rect& rect) {
-        return {rect.origin.x, rect.origin.y, rect.origin.x + rect.size.width,
-                rect.origin.y + rect.size.height};
-    }
-    float width() const { return right - left; }
-    float height() const { return top - bottom; }
-    bool isEmpty() const { return width() <= 0 || height() <= 0; }
-    Vec2 middle() const { return {(left + right) / 2, (bottom + top) / 2}; }
-    bool holds(Vec2 point) const {
-        return point.x >= left && point.x <= right && point.y >= bottom && point.y <= top;
-    }
-    Box within(const Box& other) const {
-        return {std::max(left, other.left), std::max(bottom, other.bottom), std::min(right, other.right),
-                std::min(top, other.top)};
-    }
-    /// How far it sticks out of `outer`, beyond `slack` above and below; 0 within the tolerance.
-    float excessOver(const Box& outer, float slack = 0) const {
-        const float excess = std::max(
-            {outer.left - left, right - outer.right, outer.bottom - bottom - slack, top - outer.top - slack});
-        return excess > kTolerance ? excess : 0;
-    }
-};
-
-Box screenBox() {
-    return Box::of({{}, Director::getInstance().getVisibleSize()});
-}
 
 /// A shown node that matters: a text, or something that takes touches.
 struct Piece {

@@ -25,6 +25,7 @@
 #include "app/views/hud/tasks/MainUIPanel_taskAndTroop.h"
 #include "app/views/stage/UIRootView.h"
 #include "app/views/stage/View_Guide.h"
+#include "app/views/stage/WorldCover.h"
 #include "core/Requests.h"
 #include "engine/theme/Theme.h"
 #include "protocol/UiEnums.h"
@@ -35,6 +36,11 @@
 namespace {
 
 constexpr std::string_view kGuideViewName = "guide_mainView";
+constexpr int kOpaque = 255;
+/// What a framed window over the world takes out of sight: the rows along the top of the screen.
+constexpr std::string_view kTopRows[] = {
+    "panel_role",     "panel_role_buff", "panel_role_attackMode", "panel_map",     "panel_deviceInfo",
+    "panel_resident", "btn_clearScreen", "panel_charge",          "btn_op_charge", "panel_activity"};
 
 struct Slot {
     std::string_view name;
@@ -92,6 +98,13 @@ void MainUIView::onEnter() {
 
     View_Guide::onEnter_GuideView(kGuideViewName);
     View_Guide::registerGuideWidget_click(*this, "guide_welcome", "test");
+    WorldCover::getInstance().changed.connect(*this, guarded(&MainUIView::showTopRows));
+    showTopRows(WorldCover::getInstance().isCovered());
+}
+
+void MainUIView::showTopRows(bool covered) {
+    // Out of sight but in place, so that every rule that shows, hides or moves them goes on as before.
+    for (const std::string_view slot : kTopRows) root_->find(slot).setOpacity(covered ? 0 : kOpaque);
 }
 
 void MainUIView::onExit() {

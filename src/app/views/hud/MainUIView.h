@@ -42,6 +42,7 @@ private:
     void addChat();
     void addButtons();
     void addComponents();
+    void showTopRows(bool covered);
 
     Ref<Node> root_;
     Ref<MainUIPanel_taskAndTroop> taskPanel_;

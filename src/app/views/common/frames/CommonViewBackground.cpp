@@ -3,6 +3,7 @@
 #include "app/views/common/Placing.h"
 #include "app/views/common/boxes/RuleInfoView.h"
 #include "app/views/common/money/Widget_GameMoneyPlusList.h"
+#include "app/views/stage/WorldCover.h"
 #include "base/Log.h"
 #include "engine/layout/Layout.h"
 #include "engine/widgets/Button.h"
@@ -39,6 +40,7 @@ CommonViewBackground::CommonViewBackground(const FrameConfig& config, std::strin
 
 void CommonViewBackground::onEnter() {
     View::onEnter();
+    coverMark_.enter();
     if (!isShowGameRes_) return;
     // A dialog lies on the window that opened it, and shows the same purse: the window's bar would peep out.
     const Node* path = this;
@@ -56,6 +58,7 @@ void CommonViewBackground::onEnter() {
 }
 
 void CommonViewBackground::onExit() {
+    coverMark_.exit();
     if (const Ref<Node> bar = coveredMoneyBar_.lock()) bar->setVisible(true);
     coveredMoneyBar_ = {};
     View::onExit();

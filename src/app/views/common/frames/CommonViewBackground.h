@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/views/stage/View.h"
+#include "app/views/stage/WorldCover.h"
 
 class Button;
 
@@ -68,6 +69,7 @@ private:
     Weak<Node> coveredMoneyBar_;
     HelpText helperInfo_;
     bool isShowGameRes_;
+    CoverMark coverMark_;
 };
 
 /// Null for a style that does not exist.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/views/stage/WorldCover.h"
 #include "core/Listening.h"
 #include "engine/scene/Node.h"
 
@@ -19,10 +20,13 @@ public:
 
 protected:
     void onEnter() override;
+    void onExit() override { coverMark_.exit(); }
 
 private:
     void changeCount(std::string_view label, int64_t amount);
     void intValueChanged(const SM_IntValueChanged& message);
 
     Ref<Node> uiLayout_;
+    /// Over the world the HUD's top rows would peep out around it.
+    CoverMark coverMark_;
 };

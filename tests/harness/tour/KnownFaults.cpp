@@ -1,0 +1,102 @@
+#include "tests/harness/tour/KnownFaults.h"
+
+#include <array>
+
+namespace {
+
+struct KnownFault {
+    /// The stop, or empty for every stop.
+    std::string_view stop;
+    /// A piece of the name of what lies where it must not, as the defect gives it first.
+    std::string_view node;
+};
+
+constexpr KnownFault kKnownFaults[] = {
+    // Countdown pills and tags stand on their buttons' pictures, and a glow reaches over a
+    // neighbour's pill: the rows of the HUD have no lane for them under the captions yet.
+    {"", "btn_treasureBowl/img_time_bg"},
+    {"hud/every-entry", "panel_down/Button_WishLamp/layout_testTips"},
+    {"hud/every-entry", "panel_down/btn_levelBuy/glow"},
+    {"hud/every-entry", "panel_3/btn_limitBuyGift"},
+    {"hud/menu", "panel_down/Button_WishLamp/layout_testTips"},
+    {"hud/menu", "panel_down/btn_levelBuy/glow"},
+    {"hud/menu", "panel_3/btn_limitBuyGift"},
+    // Offer bubbles and the buff bubble stand over neighbouring buttons instead of pointing at
+    // their own from a lane.
+    {"hud/offer-bubbles", "MainScene/layout_sevenStar_tips"},
+    {"hud/offer-bubbles", "btn_sc/layout_levelBuy_tips_0"},
+    {"hud/offer-bubbles", "Button_recharge/layout_supreme_tips"},
+    {"hudPanels/buffs", "panel_show/panel_bubble"},
+    // Drop-downs of the HUD cover the captions of the rows beside their button.
+    {"hud/challenge-menu", "MainScene/rootPanel/ani_node"},
+    {"hud/treasure-menu", "MainScene/rootPanel/ani_node"},
+    {"hudPanels/attack-mode", "Panel_AttackModeList"},
+    {"tasks/quick-help", "panel_task/panel/context"},
+    // Notices, banners and pushed buttons are placed without a lane of their own, over the HUD's
+    // buttons or names in the world.
+    {"tips/hints", "MainScene/(unnamed"},
+    {"tips/hints", "MainScene/img_gained"},
+    {"tips/hints", "MainScene/lab_gained"},
+    {"tips/hints", "MainScene/lab_hint"},
+    {"tips/announcement", "MainScene/Node_1"},
+    {"tips/friend-request", "MainScene/Panel_Root"},
+    {"tips/super-equipment", "MainScene/Panel_bg"},
+    {"boxes/banner", "MainScene/Panel_Root"},
+    {"hud/arena-countdown", "MainScene/count_3"},
+    {"hud/dungeon-warning", "MainScene/mojie_weixian_di_1"},
+    {"hud/gathered-prize", "MainScene/Node_rewardInfo"},
+    {"hud/drinking", "MainScene/(unnamed"},
+    {"hud/drinking", "MainScene/bar_bg"},
+    {"hud/drinking", "MainScene/panel_drinks"},
+    {"hudPanels/banners", "MainScene/node_banners"},
+    {"hudPanels/combat-score", "MainScene/(unnamed"},
+    {"hudPanels/combat-score", "MainScene/figures"},
+    {"hudPanels/combat-score", "MainScene/lab_hint"},
+    {"hudPanels/kill-streak", "MainScene/badge"},
+    {"hudPanels/new-title", "MainScene/(unnamed"},
+    {"hudPanels/prizes", "MainScene/panel_touch"},
+    {"hudPanels/promise-fight", "MainScene/layout"},
+    {"hudPanels/server-text", "MainScene/offer_reward_panel"},
+    {"pushed/buttons", "MainScene/Button_1"},
+    {"pushed/buttons", "MainScene/ExtendButton_Ani_3"},
+    {"pushed/buttons", "MainScene/Node_ColdTimeInfo"},
+    {"guide/float-tip", "MainScene/mainmenu.hero"},
+    {"guide/unlock-banner", "MainScene/dlg"},
+    {"guide/new-module", "MainScene/marker"},
+    {"guide/talk", "MainScene/marker"},
+    {"guide/talk-right", "MainScene/marker"},
+    {"guide/welcome", "MainScene/marker"},
+    // Popups over the world that neither dim nor hide the HUD: their panels lie over its buttons
+    // and over names.
+    {"pushed/wines", "MainScene/ani_node"},
+    {"pushed/table", "MainScene/img_frame"},
+    {"pushed/activation-bonus", "MainScene/panel_root"},
+    {"pushed/fight-failed", "MainScene/layout"},
+    {"hudPanels/challenge", "MainScene/node"},
+    {"items/compare", "MainScene/item_detail"},
+    {"items/detail", "MainScene/item_detail"},
+    {"bag/better-piece", "MainScene/bg"},
+    {"guide/new-module", "MainScene/steps"},
+    {"guide/talk-right", "MainScene/steps"},
+    {"login/reconnect", "MainScene/reconnect"},
+};
+
+/// The part of a defect that names what lies where it must not.
+std::string_view culprit(std::string_view defect) {
+    constexpr std::array kVerbs = {" lies over ",  " overlaps ",  " stands on ",
+                                   " spills out ", " points at ", " stay bright "};
+    size_t end = defect.size();
+    for (const std::string_view verb : kVerbs) end = std::min(end, defect.find(verb));
+    return defect.substr(0, end);
+}
+
+}  // namespace
+
+bool isKnownFault(std::string_view stop, std::string_view defect) {
+    const std::string_view named = culprit(defect);
+    for (const KnownFault& fault : kKnownFaults) {
+        if ((fault.stop.empty() || fault.stop == stop) && named.find(fault.node) != std::string_view::npos)
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,305 @@
+#include "tests/harness/tour/OverlayCheck.h"
+
+#include <map>
+#include <set>
+
+#include "app/views/hud/MainUIView.h"
+#include "app/views/stage/UIRootView.h"
+#include "app/views/stage/Window.h"
+#include "base/Text.h"
+#include "engine/animation/Effect.h"
+#include "engine/render/Picture.h"
+#include "engine/testing/Driver.h"
+#include "engine/text/Label.h"
+#include "engine/theme/Theme.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/ColorLayer.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/Sprite.h"
+#include "tests/harness/tour/Box.h"
+
+namespace {
+
+/// A shade at least this opaque (of 255) dims what lies beneath it, so that no text reads through.
+constexpr int kDimmingAlpha = 96;
+constexpr int kOpaque = 255;
+/// An overlay that covers less of a button than this, and not its middle, only touches its edge.
+constexpr float kEdgeShare = 0.15F;
+/// A node larger than this share of the screen is a backdrop or a screen effect, not an overlay.
+constexpr float kBackdropShare = 0.9F;
+/// How far beyond its tip an arrow's target may lie, in points.
+constexpr float kArrowReach = 120;
+constexpr float kArrowStep = 8;
+constexpr int kQuotedLetters = 16;
+
+enum class Region { World, Overlay, Window };
+
+struct Piece {
+    const Node* node;
+    Region region;
+    Box visible;
+    /// The window that it belongs to, if any.
+    const Node* window;
+
+    const Label* label() const { return dynamic_cast<const Label*>(node); }
+    bool isButton() const { return dynamic_cast<const Button*>(node) && node->isTouchEnabled(); }
+    bool isRelated(const Piece& other) const {
+        return node == other.node || node->isDescendantOf(*other.node) || other.node->isDescendantOf(*node);
+    }
+    float area() const { return visible.area(); }
+    std::string name() const {
+        const std::string path = Driver::describe(*node);
+        return label() ? fmt::format("\"{}\" ({})", utf8::prefix(label()->getString(), kQuotedLetters), path)
+                       : path;
+    }
+};
+
+bool paints(const Node& node) {
+    if (const auto* label = dynamic_cast<const Label*>(&node)) return !trim(label->getString()).empty();
+    if (const auto* panel = dynamic_cast<const Panel*>(&node))
+        return panel->hasPicture() || panel->getBackgroundColor().a > 0;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) return !sprite->getPictureName().empty();
+    if (dynamic_cast<const ColorLayer*>(&node)) return node.getColor().a > 0;
+    return dynamic_cast<const Effect*>(&node) || dynamic_cast<const Button*>(&node);
+}
+
+/// Dims what lies under it: a shade, or a panel's picture, which hides it. (A bare picture over the screen is
+/// rather a vignette.)
+bool dims(const Node& node) {
+    const int opacity = node.getOpacity();
+    if (const auto* panel = dynamic_cast<const Panel*>(&node))
+        return (panel->hasPicture() ? kOpaque : panel->getBackgroundColor().a) * opacity / kOpaque >=
+               kDimmingAlpha;
+    return dynamic_cast<const ColorLayer*>(&node) && node.getColor().a * opacity / kOpaque >= kDimmingAlpha;
+}
+
+bool isTapHint(const Node& node) {
+    const auto* effect = dynamic_cast<const Effect*>(&node);
+    if (!effect || !effect->picture()) return false;
+    Theme& theme = Theme::getInstance();
+    return effect->picture() == theme.picture("effect/arrow") ||
+           effect->picture() == theme.picture("effect/hand");
+}
+
+class OverlayCheck {
+public:
+    explicit OverlayCheck(const Json& allowed) : allowed_(allowed) {
+        const Node* root = UIRootView::getInstance();
+        if (!root || !MainUIView::getInstance()) return;
+        for (const Ref<Node>& node : Driver::shownBelow(*Director::getInstance().getRunningScene()))
+            collect(*node, *root);
+        fixed_ = &MainUIView::getInstance()->mainUIViewRootLayer();
+        for (const Piece& piece : pieces_) {
+            if (piece.window && isBackdrop(piece) && piece.node->isTouchEnabled())
+                modal_.insert(piece.window);
+            const bool isPane =
+                dynamic_cast<const Panel*>(piece.node) || dynamic_cast<const Sprite*>(piece.node);
+            if (!piece.window || isBackdrop(piece) || !isPane || !paints(*piece.node)) continue;
+            const auto [frame, added] = frames_.try_emplace(piece.window, piece.visible);
+            if (!added && piece.area() > frame->second.area()) frame->second = piece.visible;
+        }
+        for (size_t index = 0; index < pieces_.size(); ++index) {
+            const Piece& piece = pieces_[index];
+            if (piece.region == Region::Overlay && piece.isButton()) checkButton(index);
+            if (piece.region == Region::World && piece.label()) checkName(index);
+            if (piece.region == Region::Overlay && piece.label()) checkOverlays(index);
+            if (piece.region != Region::World && isTapHint(*piece.node)) checkHint(piece);
+        }
+        if (!bright_.empty()) {
+            defects.push_back(fmt::format("{} buttons of the HUD stay bright beside a window, such as {}",
+                                          bright_.size(), bright_.front()));
+        }
+    }
+
+    std::vector<std::string> defects;
+
+private:
+    bool isPassedOver(const Node& node) const {
+        for (const Node* each = &node; each; each = each->getParent()) {
+            if (each->getOpacity() == 0) return true;
+            for (const Json& name : allowed_) {
+                if (name.asText() == each->getName()) return true;
+            }
+        }
+        return false;
+    }
+
+    void collect(const Node& node, const Node& root) {
+        if (!paints(node) && !node.isTouchEnabled()) return;
+        Piece piece{&node, Region::World, Box::of(node.getWorldBox()), nullptr};
+        // An effect is a point that it draws about, unless it is given a size.
+        const auto* effect = dynamic_cast<const Effect*>(&node);
+        if (effect && effect->picture() && piece.visible.isEmpty()) {
+            const Vec2 at = node.convertToWorldSpace({});
+            const Size size = effect->picture()->size;
+            piece.visible = Box::of({{at.x - size.width / 2, at.y - size.height / 2}, size});
+        }
+        for (const Node* each = node.getParent(); each; each = each->getParent()) {
+            if (each->isClippingEnabled()) piece.visible = piece.visible.within(Box::of(each->getWorldBox()));
+        }
+        piece.visible = piece.visible.within(screenBox());
+        for (const Node* each = &node; each; each = each->getParent()) {
+            if (!piece.window && dynamic_cast<const Window*>(each)) piece.window = each;
+            if (each == &root) piece.region = piece.window ? Region::Window : Region::Overlay;
+        }
+        if (piece.visible.isEmpty() || isPassedOver(node)) return;
+        pieces_.push_back(piece);
+    }
+
+    /// What lies dimmed behind a view's shade is out of play, and that view may cover it; a window's own
+    /// rules follow below. Behind a clear touch catcher it is still seen.
+    bool isShadeBetween(size_t below, size_t above) const {
+        if (pieces_[above].window) return false;
+        return std::any_of(pieces_.begin() + static_cast<std::ptrdiff_t>(below) + 1,
+                           pieces_.begin() + static_cast<std::ptrdiff_t>(above), [&](const Piece& piece) {
+                               return dims(*piece.node) && isBackdrop(piece) &&
+                                      !pieces_[below].node->isDescendantOf(*piece.node);
+                           });
+    }
+
+    static bool isBackdrop(const Piece& piece) {
+        return piece.area() > kBackdropShare * screenBox().width() * screenBox().height();
+    }
+
+    static bool overlaps(const Box& shared) {
+        return shared.width() > kTolerance && shared.height() > kTolerance;
+    }
+
+    /// The texts inside a button: its caption.
+    std::vector<const Piece*> captionsOf(size_t button) const {
+        std::vector<const Piece*> captions;
+        for (size_t later = button + 1; later < pieces_.size(); ++later) {
+            if (!pieces_[later].node->isDescendantOf(*pieces_[button].node)) break;
+            if (pieces_[later].label()) captions.push_back(&pieces_[later]);
+        }
+        return captions;
+    }
+
+    void checkButton(size_t index) {
+        const Piece& button = pieces_[index];
+        const std::vector<const Piece*> captions = captionsOf(index);
+        checkOwnParts(index);
+        bool dimmed = false;
+        bool underWindow = false;
+        for (size_t later = index + 1; later < pieces_.size(); ++later) {
+            const Piece& above = pieces_[later];
+            underWindow |= modal_.contains(above.window);
+            if (above.window && !above.label() && paints(*above.node) && !isBackdrop(above) &&
+                above.visible.within(button.visible).area() >= button.visible.area() - kTolerance)
+                return;  // the window hides it
+            if (above.isRelated(button) || isBackdrop(above) || !paints(*above.node)) {
+                dimmed |= dims(*above.node) && above.visible.holds(button.visible.middle());
+                continue;
+            }
+            if (isShadeBetween(index, later)) continue;
+            // A window that takes every touch dims the HUD, and is seen as one with it only where it reaches
+            // out of its frame, as a money bar does; any other window lies over the HUD like an overlay.
+            const Box shared = button.visible.within(above.visible);
+            const bool isModal = modal_.contains(above.window);
+            if (const auto frame = frames_.find(above.window);
+                isModal && (frame == frames_.end() || frame->second.holds(shared.middle())))
+                continue;
+            // What reaches out of a modal window's frame, as its tabs do, may cover the dimmed HUD's
+            // pictures, but not its captions, nor lay texts over them.
+            if (!isModal || above.label()) {
+                if (overlaps(shared) && (shared.holds(button.visible.middle()) ||
+                                         shared.width() * shared.height() > kEdgeShare * button.area())) {
+                    defects.push_back(fmt::format("{} lies over the button {}", above.name(), button.name()));
+                    continue;
+                }
+            }
+            for (const Piece* caption : captions) {
+                if (overlaps(caption->visible.within(above.visible)) && !above.isRelated(*caption)) {
+                    defects.push_back(
+                        fmt::format("{} lies over the caption {}", above.name(), caption->name()));
+                    break;
+                }
+            }
+        }
+        if (underWindow && !dimmed) bright_.push_back(button.name());
+    }
+
+    /// A pill or tag of a button stands beside its picture, and its glow stays within it.
+    void checkOwnParts(size_t index) {
+        const Piece& button = pieces_[index];
+        for (size_t later = index + 1; later < pieces_.size(); ++later) {
+            const Piece& part = pieces_[later];
+            if (!part.node->isDescendantOf(*button.node)) break;
+            if (dynamic_cast<const Effect*>(part.node) &&
+                Box::of(part.node->getWorldBox()).excessOver(Box::of(button.node->getWorldBox())) > 0) {
+                defects.push_back(fmt::format("the glow {} spills out of its button", part.name()));
+            }
+            const bool isTag =
+                dynamic_cast<const Panel*>(part.node) || dynamic_cast<const Sprite*>(part.node);
+            const bool holdsText = std::any_of(
+                pieces_.begin() + static_cast<std::ptrdiff_t>(later) + 1, pieces_.end(),
+                [&](const Piece& inner) { return inner.node->isDescendantOf(*part.node) && inner.label(); });
+            const Box shared = part.visible.within(button.visible);
+            if (isTag && holdsText && overlaps(shared) &&
+                shared.width() * shared.height() > kEdgeShare * button.area()) {
+                defects.push_back(fmt::format("{} stands on the picture of its button", part.name()));
+            }
+        }
+    }
+
+    void checkName(size_t index) {
+        const Piece& name = pieces_[index];
+        for (size_t later = index + 1; later < pieces_.size(); ++later) {
+            const Piece& above = pieces_[later];
+            // The HUD's own panels stand where they always stand: the world is seen around them.
+            if (above.region != Region::Overlay || isBackdrop(above) || !paints(*above.node) ||
+                (fixed_ && above.node->isDescendantOf(*fixed_)))
+                continue;
+            if (overlaps(name.visible.within(above.visible)) && !isShadeBetween(index, later))
+                defects.push_back(fmt::format("{} lies over the name {}", above.name(), name.name()));
+        }
+    }
+
+    /// Texts of two overlays that overlap, neither inside the other.
+    void checkOverlays(size_t index) {
+        const Piece& below = pieces_[index];
+        for (size_t later = index + 1; later < pieces_.size(); ++later) {
+            const Piece& above = pieces_[later];
+            if (above.region != Region::Overlay || !above.label() || above.isRelated(below)) continue;
+            if (overlaps(below.visible.within(above.visible)) && !isShadeBetween(index, later))
+                defects.push_back(fmt::format("{} overlaps {}", above.name(), below.name()));
+        }
+    }
+
+    /// An arrow points along its length from its middle, a hand at its own middle.
+    void checkHint(const Piece& hint) {
+        const Affine toWorld = hint.node->nodeToWorld();
+        const Vec2 middle = hint.visible.middle();
+        const auto* effect = static_cast<const Effect*>(hint.node);
+        const bool isArrow = effect->picture() == Theme::getInstance().picture("effect/arrow");
+        Vec2 way = toWorld.apply(Vec2{0, -1}) - toWorld.apply(Vec2{0, 0});
+        const float length = std::hypot(way.x, way.y);
+        way = length > 0 ? Vec2{way.x / length, way.y / length} : Vec2{0, -1};
+        for (float reach = 0; reach <= (isArrow ? kArrowReach : 0); reach += kArrowStep) {
+            const Vec2 point{middle.x + way.x * reach, middle.y + way.y * reach};
+            for (const Piece& piece : pieces_) {
+                if (piece.node->isTouchEnabled() && !isBackdrop(piece) && piece.node != hint.node &&
+                    !piece.node->isDescendantOf(*hint.node) && piece.visible.holds(point))
+                    return;
+            }
+        }
+        defects.push_back(fmt::format("the tap hint {} points at nothing that can be tapped", hint.name()));
+    }
+
+    const Json& allowed_;
+    const Node* fixed_ = nullptr;
+    /// Windows with a backdrop that takes every touch.
+    std::set<const Node*> modal_;
+    /// The HUD's buttons that no shade dims while a window takes every touch.
+    std::vector<std::string> bright_;
+    /// The largest panel of each window.
+    std::map<const Node*, Box> frames_;
+    /// In drawing order.
+    std::vector<Piece> pieces_;
+};
+
+}  // namespace
+
+std::vector<std::string> overlayDefects(const Json& allowed) {
+    return OverlayCheck(allowed).defects;
+}
