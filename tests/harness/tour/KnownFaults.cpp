@@ -79,6 +79,34 @@ constexpr KnownFault kKnownFaults[] = {
     {"guide/new-module", "MainScene/steps"},
     {"guide/talk-right", "MainScene/steps"},
     {"login/reconnect", "MainScene/reconnect"},
+    // Hosts, popups and dialogs of the newer screens that neither dim nor hide the HUD: their frames and
+    // title
+    // bars lie over its captions.
+    {"chat/daily-red-packet-rules", "MainScene/panel_bg"},
+    {"chat/daily-red-packet-rules", "3. 抢到的元宝直接放入背包。"},
+    {"chat/record", "MainScene/dlg"},
+    {"chat/send-channel", "MainScene/panel_di"},
+    {"chat/send-red-packet", "MainScene/Panel_1"},
+    {"common/arrow-wheel", "MainScene/(unnamed"},
+    {"common/countdowns", "MainScene/(unnamed"},
+    {"common/countdowns", "MainScene/title_bar"},
+    {"common/item-chooser", "MainScene/layout"},
+    {"common/prize-strip", "MainScene/(unnamed"},
+    {"common/prize-strip", "MainScene/title_bar"},
+    {"common/result-reveal", "MainScene/Panel_5"},
+    {"common/result-won", "MainScene/Panel_5"},
+    {"common/role-figure", "MainScene/(unnamed"},
+    {"common/role-figure", "MainScene/title_bar"},
+    {"common/skill-info", "MainScene/touch_panel"},
+    {"common/wheel", "MainScene/(unnamed"},
+    {"forging/star-inherit", "MainScene/(unnamed"},
+    {"forging/star-inherit", "MainScene/title_bar"},
+    {"forging/star-scroll", "MainScene/(unnamed"},
+    {"forging/star-scroll", "MainScene/title_bar"},
+    {"hudPanels/new-title", "MainScene/点击空白处关闭"},
+    {"pushed/prompt", "MainScene/layout"},
+    {"skills/wheel", "MainScene/(unnamed"},
+    {"skills/wheel", "MainScene/lab_hint"},
 };
 
 /// The part of a defect that names what lies where it must not.

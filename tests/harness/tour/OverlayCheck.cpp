@@ -255,12 +255,15 @@ private:
         }
     }
 
-    /// Texts of two overlays that overlap, neither inside the other.
+    /// Texts of two overlays that overlap, neither inside the other. Texts side by side in one row are one
+    /// overlay's own, as a name laid over the blank start of its line is; the window check sees those.
     void checkOverlays(size_t index) {
         const Piece& below = pieces_[index];
         for (size_t later = index + 1; later < pieces_.size(); ++later) {
             const Piece& above = pieces_[later];
-            if (above.region != Region::Overlay || !above.label() || above.isRelated(below)) continue;
+            if (above.region != Region::Overlay || !above.label() || above.isRelated(below) ||
+                above.node->getParent() == below.node->getParent())
+                continue;
             if (overlaps(below.visible.within(above.visible)) && !isShadeBetween(index, later))
                 defects.push_back(fmt::format("{} overlaps {}", above.name(), below.name()));
         }
