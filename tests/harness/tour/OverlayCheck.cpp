@@ -255,16 +255,32 @@ private:
         }
     }
 
-    /// Texts of two overlays that overlap, neither inside the other. Texts side by side in one row are one
-    /// overlay's own, as a name laid over the blank start of its line is; the window check sees those.
+    /// What a text covers: a text that blanks indent, only its inked lines.
+    static std::vector<Box> inkOf(const Piece& piece) {
+        const Label* label = piece.label();
+        if (!label || !label->getString().starts_with(' ')) return {piece.visible};
+        std::vector<Box> lines;
+        for (const Rect& line : label->getInkedLines())
+            lines.push_back(Box::of(piece.node->nodeToWorld().apply(line)).within(piece.visible));
+        return lines;
+    }
+
+    bool inksOverlap(const Piece& below, const Piece& above) const {
+        for (const Box& lower : inkOf(below)) {
+            for (const Box& upper : inkOf(above)) {
+                if (overlaps(lower.within(upper))) return true;
+            }
+        }
+        return false;
+    }
+
+    /// Texts of two overlays that overlap, neither inside the other.
     void checkOverlays(size_t index) {
         const Piece& below = pieces_[index];
         for (size_t later = index + 1; later < pieces_.size(); ++later) {
             const Piece& above = pieces_[later];
-            if (above.region != Region::Overlay || !above.label() || above.isRelated(below) ||
-                above.node->getParent() == below.node->getParent())
-                continue;
-            if (overlaps(below.visible.within(above.visible)) && !isShadeBetween(index, later))
+            if (above.region != Region::Overlay || !above.label() || above.isRelated(below)) continue;
+            if (inksOverlap(below, above) && !isShadeBetween(index, later))
                 defects.push_back(fmt::format("{} overlaps {}", above.name(), below.name()));
         }
     }
