@@ -183,4 +183,29 @@ TEST_F(RewardCentre, ALivenessCloseTipClosesEveryWindow) {
     EXPECT_FALSE(isShown("list_tasks"));
 }
 
+TEST_F(RewardCentre, APastDayCountsAsClaimedWithoutItsRechargeRewardAndTodayDoesNot) {
+    goTo("welfare/fifteen-days");
+    constexpr ModuleID kFifteen = MODULE_ID_NEW_ACTIVITY_CONTINUE_SIGN_RECHARGE;
+    push(kFifteen, NEW_ACTIVITY_CONTINUELOGIN_FUNCID::FUN_CHG_INFO, Json::parse(R"({"totalLogonDays": 3,
+        "logonBtnFlags": [{"idx": 1, "btnflag": 3}, {"idx": 2, "btnflag": 3}, {"idx": 3, "btnflag": 3}],
+        "rechargeBtnFlags": [{"idx": 1, "btnflag": 2}, {"idx": 2, "btnflag": 1}, {"idx": 3, "btnflag": 1}]})"));
+    EXPECT_TRUE(isShown("day_2/img_get"));
+    EXPECT_FALSE(isShown("day_3/img_get"));
+    EXPECT_FALSE(isShown("day_3/img_hasNew_1"));
+    EXPECT_TRUE(isShown("day_1/img_hasNew_1"));
+    EXPECT_EQ(text("lab_total"), "3天");
+
+    tap("day_3");
+    EXPECT_TRUE(isShown("img_signGot"));
+    EXPECT_EQ(text("btn_recharge"), "前往充值");
+    tap("day_2");
+    EXPECT_FALSE(isShown("btn_recharge"));
+    // The next state moves the choice from a day with nothing left to the first that has something.
+    push(kFifteen, NEW_ACTIVITY_CONTINUELOGIN_FUNCID::FUN_CHG_INFO, Json::parse(R"({"totalLogonDays": 3,
+        "logonBtnFlags": [{"idx": 1, "btnflag": 3}, {"idx": 2, "btnflag": 3}, {"idx": 3, "btnflag": 3}],
+        "rechargeBtnFlags": [{"idx": 1, "btnflag": 2}, {"idx": 2, "btnflag": 1}, {"idx": 3, "btnflag": 1}]})"));
+    EXPECT_TRUE(isShown("day_1/img_sel"));
+    EXPECT_EQ(text("btn_recharge"), "领  取");
+}
+
 }  // namespace

@@ -194,6 +194,7 @@ void DayActiveView::showTaskState(const Json& task) {
 }
 
 void DayActiveView::openPhase(int k) {
+    if (k < 1 || k > static_cast<int>(phases_.size())) return;
     const Phase& phase = phases_[static_cast<size_t>(k - 1)];
     const int flag = phase.flag.asInt(-1);
     if (flag != kCanOpen && flag != kNotYet) return;
