@@ -3,8 +3,10 @@
 #include "app/Features.h"
 #include "app/views/stage/UIRootView.h"
 #include "app/views/welfare/MailBox/MailBoxView.h"
+#include "app/views/welfare/reward/CashRedBagView.h"
 #include "app/views/welfare/rewardCenter/AmazingRewardFrameView.h"
 #include "protocol/PanelID.h"
+#include "protocol/functions/Shell.h"
 
 void installWelfare(Features& features) {
     features.addOpener(PanelID::NewActivityManagerFreePanel, [](const PanelRequest& request) {
@@ -12,5 +14,9 @@ void installWelfare(Features& features) {
     });
     features.addOpener(PanelID::MailBoxPanel,
                        [](const PanelRequest&) { UIRootView::addGeneralView(MailBoxView::create()); });
+    features.addPushedView(ModuleID::MODULE_ID_UI, MODULE_UI_FUNCTION_ID::FUNC_OPEN_CASH_REDBAG,
+                           [](const Json& data) {
+                               UIRootView::addCashRedBagView(CashRedBagView::create(data["num"].asInt64()));
+                           });
     features.addTest("MailBoxView.hasNew", &MailBoxView::hasNew);
 }
