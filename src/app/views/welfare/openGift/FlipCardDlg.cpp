@@ -56,7 +56,7 @@ void FlipCardDlg::refreshItemList() {
         Node& icon = card.find("img_icon");
         if (PrizeCell* cell = addPrizeCell(icon, firstItem(entry), true))
             cell->setPosition(icon.getContentSize().center());
-        card.onClick(guarded([this, &card] { clickFlipItem(card); }));
+        card.onClick(guarded([this, index] { clickFlipItem(*listCard_[index - 1].node); }));
         listCard_.push_back({&card, home, index});
         x += kColumn;
         if (x + kColumn > kRowWidth) {
@@ -82,17 +82,19 @@ void FlipCardDlg::startFlip() {
     isWaitFlip_ = false;
     for (const Card& card : listCard_) {
         Node& node = *card.node;
+        const int index = card.index;
         node.stopAllActions();
         node.setScale(1);
         node.setPosition(card.home);
         showFace(node, true);
-        node.runAction(act::sequence({act::delay(0.1), act::scaleTo(0.3, 0, 1),
-                                      act::call(guarded([&node] { showFace(node, false); })),
-                                      act::scaleTo(0.3, 1, 1), act::moveTo(0.4, gather), act::delay(0.5),
-                                      act::moveTo(0.8, card.home), act::call(guarded([this] {
-                                          isWaitFlip_ = true;
-                                          find("lab_tip").setVisible(true);
-                                      }))}));
+        node.runAction(
+            act::sequence({act::delay(0.1), act::scaleTo(0.3, 0, 1),
+                           act::call(guarded([this, index] { showFace(*listCard_[index - 1].node, false); })),
+                           act::scaleTo(0.3, 1, 1), act::moveTo(0.4, gather), act::delay(0.5),
+                           act::moveTo(0.8, card.home), act::call(guarded([this] {
+                               isWaitFlip_ = true;
+                               find("lab_tip").setVisible(true);
+                           }))}));
     }
 }
 
@@ -101,8 +103,8 @@ void FlipCardDlg::clickFlipItem(Node& card) {
     isWaitFlip_ = false;
     flipItem_ = &card;
     card.stopAllActions();
-    card.runAction(act::sequence({act::scaleTo(0.3, 0, 1), act::call(guarded([this, &card] {
-                                      showFace(card, true);
+    card.runAction(act::sequence({act::scaleTo(0.3, 0, 1), act::call(guarded([this] {
+                                      showFace(*flipItem_, true);
                                       sendChoice(0);
                                   }))}));
 }
