@@ -115,6 +115,8 @@ Heroes::Heroes(Session& session) : Handler(session), state_(session.character().
     on(events::kEnter, &Heroes::onLevelUp);
     on(events::kCreate, &Heroes::outfit);
     on(events::kKill, &Heroes::gainAnger);
+    on("MODULE_ID_UI FUN_RECYCLE_HERO", &Heroes::askRecycle);
+    on("MODULE_ID_UI FUN_QUERY_HERO_COMPARE_INFO", &Heroes::compare);
     on("CM_OPEN_UNION_SKILL", &Heroes::strikeTogether);
 }
 
@@ -185,6 +187,8 @@ Json Heroes::own(int heroID) {
     record.set("skills", Json::object());
     record.set("worn", Json::object());
     owned_.set(key(heroID), record);
+    // Each hero of the collection adds a per cent to all of them.
+    session_.get<Attributes>().set(INTVALUE_HEROCARD_ADDABILITY, owned_.size());
     return owned(heroID);
 }
 
@@ -665,6 +669,36 @@ void Heroes::queryRecycle(const CM_HeroQueryRecycle& request) {
             {item, each["count"].asInt(), item == CommonItemID::CI_ID_BindGold ? 1 : 0});
     }
     session_.send(ServerMsgID::SM_HERO_QUERY_RECYCLE, answer);
+}
+
+void Heroes::askRecycle(const Json& request) {
+    const auto query = CM_HeroQueryRecycle::create();
+    query->setHeroID(request["heroid"].asInt());
+    queryRecycle(*query);
+}
+
+Json Heroes::compareInfo(int heroID) const {
+    const Json record = owned(heroID);
+    return Json::object({{"HeroID", heroID},
+                         {"HeroLevel", record["level"].asInt(1)},
+                         {"HeroTrainingLv", record["train"].asInt()},
+                         {"HeroAbility", abilityList(abilitiesOf(heroID))}});
+}
+
+void Heroes::compare(const Json& request) {
+    const int heroID = request["heroid"].asInt();
+    if (rosterEntry(heroID).absent()) return;
+    // The other is the strongest hero of the same job that the character owns.
+    int other = 0;
+    for (const auto& [id, record] : owned_.members()) {
+        const int candidate = Json(id).asInt();
+        if (candidate != heroID && rosterEntry(candidate)["job"] == rosterEntry(heroID)["job"] &&
+            (other == 0 || record["level"].asInt() > owned(other)["level"].asInt()))
+            other = candidate;
+    }
+    Json answer = Json::object({{"CurrHeroInfo", compareInfo(heroID)}});
+    if (other != 0) answer.set("CompareHeroInfo", compareInfo(other));
+    session_.reply(ModuleID::MODULE_ID_UI, MODULE_UI_FUNCTION_ID::FUN_QUERY_HERO_COMPARE_INFO, answer);
 }
 
 void Heroes::recycle(const CM_HeroReqRecycle& request) {

@@ -56,6 +56,9 @@ private:
     void takeOff(const CM_HeroEquipChange& request);
     void queryRecycle(const CM_HeroQueryRecycle& request);
     void recycle(const CM_HeroReqRecycle& request);
+    void askRecycle(const Json& request);
+    void compare(const Json& request);
+    Json compareInfo(int heroID) const;
     void sendCardList(const Json& request);
     void sendAllRanks(const Json& request);
     void sendRankInfo(const Json& request);

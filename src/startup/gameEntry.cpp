@@ -8,6 +8,7 @@
 #include "app/views/common/install.h"
 #include "app/views/forging/install.h"
 #include "app/views/guide/install.h"
+#include "app/views/heroes/install.h"
 #include "app/views/hud/install.h"
 #include "app/views/login/install.h"
 #include "app/views/social/install.h"
@@ -55,6 +56,7 @@ void installAreas() {
     installWorld(features);
     installCharacter(features);
     installForging(features);
+    installHeroes(features);
     installSocial(features);
     installWelfare(features);
 }

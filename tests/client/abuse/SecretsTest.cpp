@@ -4,7 +4,9 @@
 #include "base/Text.h"
 #include "core/Crypto.h"
 #include "core/GameController.h"
+#include "engine/scene/Director.h"
 #include "engine/services/FileUtils.h"
+#include "protocol/PanelID.h"
 #include "tests/client/Fixtures.h"
 #include "tests/client/login/Newcomer.h"
 
@@ -12,6 +14,8 @@ namespace {
 
 constexpr const char* kPassword = "open_sesame";
 constexpr const char* kLog = "client.log";
+constexpr const char* kIdCard = "330102199203154417";
+constexpr const char* kPhone = "13958127046";
 
 class Secrets : public BeforeStart, public testing::WithParamInterface<Platform> {
 protected:
@@ -25,6 +29,33 @@ protected:
         type("TextField_PassWord", kPassword);
         tap("Button_Register");
         ASSERT_TRUE(playIntoWorld(*this));
+    }
+
+    /// Certifies a name and binds a phone with the code that the server hints; gives that code.
+    std::string certifyAndBind() {
+        open(PanelID::NewActivityManagerFreePanel, Json::object({{"frameID", 7}}));
+        settle();
+        type("field_name/edit", "林清远");
+        type("field_idcard/edit", kIdCard);
+        tap("btn_check");
+        settle();
+        closeAll();
+        open(PanelID::NewActivityManagerFreePanel, Json::object({{"frameID", 8}}));
+        settle();
+        type("field_phone/edit", kPhone);
+        tap("btn_code");
+        wait(1);
+        const std::string told = "验证码已发送：";
+        std::string code;
+        for (const Ref<Node>& node : shownBelow(*Director::getInstance().getRunningScene())) {
+            const std::string shown = textOf(*node).value_or("");
+            if (shown.starts_with(told)) code = shown.substr(told.size());
+        }
+        type("field_code/edit", code);
+        tap("btn_bind");
+        settle();
+        closeAll();
+        return code;
     }
 
     /// By name, all that would let somebody else in.
@@ -53,8 +84,14 @@ TEST_P(Secrets, AreInNoLogAndNoFileAfterLoginPurchaseAndReconnect) {
     wait(3);
     ASSERT_TRUE(isInWorld());
     ASSERT_EQ(sent("CM_LOGIN").size(), 2u);
+    const std::string code = certifyAndBind();
+    ASSERT_EQ(code.size(), 6u);
+    ASSERT_EQ(sent("MODULE_ID_ACCOUNT_PROC FUN_BINGPHONE").size(), 1u);
 
-    const std::map<std::string, std::string> wanted = secrets();
+    std::map<std::string, std::string> wanted = secrets();
+    wanted["identity number"] = kIdCard;
+    wanted["phone number"] = kPhone;
+    wanted["code"] = code;
     const std::vector<Json> receipts = sent("CM_RECHARGE_VERIFY");
     EXPECT_EQ(receipts.empty(), GetParam() != Platform::Ios);
     // The stored accounts are sealed, but the key lies beside them.

@@ -34,11 +34,13 @@ TEST_F(Resolve, FiltersTakeTheirTiersInOrderAndNeverAnImprovement) {
 TEST_F(Resolve, StonesOfAHeroNotRecruitedAreKeptUnlessAsked) {
     ResolveFilters filters(ResolveSource::Bag);
     filters.setTicked(4, false);
-    filters.setTierIndex(6, 9);
+    filters.setTicked(6, true);
+    filters.setTierIndex(6, static_cast<int>(filters.tierLabels(6).size()) - 1);
     const auto taken = [](const ResolveFilters& by) {
         std::vector<int> ids;
         for (const Ref<ItemInfo>& item : by.select({gear(7603), gear(7608)}))
             ids.push_back(item->getItemID());
+        std::ranges::sort(ids);
         return ids;
     };
     // 燕北辰 (7603) is recruited, 云无涯 (7608) is not.

@@ -340,3 +340,31 @@ TEST_F(Chat, ANameOpensThePlayerMenuButTheOwnDoesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Chat, TheServerEchoesEachLineOnItsChannelAndAnswersWhispers) {
+    openWindow();
+    choose(2);
+    typeAndSend("有人一起打首领吗");
+    EXPECT_TRUE(lists(kWorld, "有人一起打首领吗")) << "the echo, without its prefix";
+    choose(3);
+    typeAndSend("行会的朋友们好");
+    wait(0.6);
+    EXPECT_FALSE(lists(kGuild, "行会的朋友们好"));
+    EXPECT_TRUE(showsText("你还没有加入行会"));
+
+    tapAt({800, 320});
+    const auto request = LM_OpenPrivateChat::create();
+    request->setPlayerName("青衫客");
+    MsgCenter::getInstance().postLocalMsg(LocalMsgID::LM_OPEN_PRIVATE_CHAT, request);
+    type("edit_input", "/青衫客 在吗");
+    tap("btn_send");
+    EXPECT_TRUE(lists(kPrivate, "对青衫客说：在吗"));
+    tapAt({800, 320});
+    wait(2.5);
+    EXPECT_EQ(strip().privateChatName(), "青衫客");
+    EXPECT_TRUE(isShown("btn_bubble"));
+}
+
+}  // namespace

@@ -13,6 +13,7 @@ constexpr int kRedPacket = 1016;
 using RedBag = InGame;
 
 TEST_F(RedBag, ARedPacketFromTheBagIsSentGrabbedOnceAndWon) {
+    give(kRedPacket, 2);
     const int64_t packets = MainPlayerModel::getInstance().getBagItemTotalCnt(kRedPacket);
     ASSERT_GT(packets, 0);
     push("MODULE_ID_REDBAG FUN_OPEN_WIN", Json::object({{"itemid", kRedPacket}}));

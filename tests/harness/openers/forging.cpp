@@ -1,4 +1,4 @@
-#include "app/views/forging/equip/QuickInheritDialog.h"
+#include "app/views/forging/equip/Widget_Equip_QuickInherit.h"
 #include "app/views/forging/equip/Widget_Equip_Zhuling.h"
 #include "app/views/stage/UIRootView.h"
 #include "app/views/stage/Window.h"
@@ -14,7 +14,7 @@ TOUR_CALL(wornToNew) {
         const Ref<ItemInfo> item = model.getBagItemInfoWithPos(cell);
         if (item && item->getRace() == TItemRace::ITEM_RACE_NORMALEQUIP &&
             item->getSubRace() == static_cast<int>(EquipPos::EQUIPPOS_WEAPON)) {
-            return QuickInheritDialog::open(EquipPos::EQUIPPOS_WEAPON, item->getRecogID());
+            return Widget_Equip_QuickInherit::open(EquipPos::EQUIPPOS_WEAPON, item->getRecogID());
         }
     }
 }

@@ -6,10 +6,10 @@
 #include "app/ConstTexts.h"
 #include "app/views/common/Effects.h"
 #include "app/views/common/Layer_SwallowTouch.h"
-#include "app/views/common/Pictures.h"
 #include "app/views/common/boxes/LessResDialog.h"
 #include "app/views/common/money/Widget_ResPlusList.h"
 #include "app/views/forging/equip/BagItemNews.h"
+#include "app/views/forging/equip/WeaponArea.h"
 #include "app/views/stage/HotPoints.h"
 #include "app/views/stage/View_Guide.h"
 #include "base/Runtime.h"
@@ -83,7 +83,7 @@ void Widget_Equip_Bless::onEnter() {
     }
 
     addLayout("csb/equip_action_bless.csb");
-    find("node_furnace").addChild(createTimeline_repeatePlay("csb/Animation/ronglutexiao/ronglutexiao.csb"));
+    weaponArea_ = find("weapon_area").add<WeaponArea>();
     resources_ = find("myRes").add<Widget_ResPlusList>(std::vector{_resID[kOil], _resID[kCharm]});
 
     auto& autoFill = find<CheckBox>("check_autoFill");
@@ -120,8 +120,7 @@ void Widget_Equip_Bless::onEnter() {
     find("panel_targets").setVisible(false);
     setTarget(1);
 
-    weaponRecogID_ = 0;
-    weaponIcon_ = -1;
+    weaponArea_->reload(true);
     reloadWeapon(true);
     block_ = add<Layer_SwallowTouch>();
 }
@@ -138,27 +137,7 @@ int Widget_Equip_Bless::weaponLuck() const {
 
 void Widget_Equip_Bless::reloadWeapon(bool changed) {
     if (changed) weaponChanged_ = true;
-    const Ref<ItemInfo> worn = weapon();
-    const int64_t recogID = worn ? worn->getRecogID() : 0;
-    const int icon = worn ? worn->getIconID() : 0;
-    if (recogID != weaponRecogID_ || icon != weaponIcon_) {
-        weaponRecogID_ = recogID;
-        weaponIcon_ = icon;
-        auto& name = find<Label>("lab_weaponName");
-        name.setString(worn ? worn->getName() : "无");
-        const int quality = worn ? worn->getQuality() : -1;
-        name.setTextColor(!worn                          ? TextColor::cl_white
-                          : quality >= 0 && quality <= 5 ? EquipColor(quality)
-                                                         : TextColor::cl_color_1);
-        find("lab_noWeapon").setVisible(!worn);
-        find("panel_weapon").setVisible(worn != nullptr);
-        Node& picture = find("node_weapon");
-        picture.removeAllChildren();
-        if (worn) {
-            if (const Ref<Node> look = getWeaponAnimation(icon))
-                picture.addChild(look).setPosition(picture.getContentSize().center());
-        }
-    }
+    weaponArea_->reload(false);
     refresh();
 }
 
@@ -256,7 +235,7 @@ void Widget_Equip_Bless::bless() {
 
 void Widget_Equip_Bless::blessAutomatically() {
     weaponChanged_ = false;
-    if (weaponLuck() >= target_) return;
+    if (weaponLuck() >= curSelLuckValue_) return;
     find("btn_auto").setVisible(false);
     find("btn_auto").setEnabled(false);
     find("btn_stop").setVisible(true);
@@ -280,7 +259,7 @@ void Widget_Equip_Bless::startBlessing(bool blocking) {
     if (weaponChanged_ || !weapon()) return;
     requesting_ = true;
     if (blocking) block_->setCanTouchTime(kBlockSeconds);
-    playEffectOnce(find("node_weapon"), kBurst, [] {
+    playEffectOnce(weaponArea_->weapon(), kBurst, [] {
         const auto request = CM_ReqAddLuck::create();
         if (isPutIn(kOil)) request->setOilItemNum(materials().cost[kOil]);
         if (isPutIn(kCharm)) request->setAddLuckItemNum(materials().cost[kCharm]);
@@ -291,7 +270,7 @@ void Widget_Equip_Bless::startBlessing(bool blocking) {
 void Widget_Equip_Bless::onResult(const SM_AckAddLuck& answer) {
     const int luck = weaponLuck();
     if (blessMode_ == Mode::Single) setTarget(luck + 1);
-    if (blessMode_ == Mode::Automatic && luck >= target_) {
+    if (blessMode_ == Mode::Automatic && luck >= curSelLuckValue_) {
         blessMode_ = Mode::Idle;
         setTarget(luck + 1);
     }
@@ -342,6 +321,6 @@ void Widget_Equip_Bless::chooseTarget(int target) {
 }
 
 void Widget_Equip_Bless::setTarget(int target) {
-    target_ = std::max(target, 1);
-    find<Label>("lab_target").setString(fmt::format("{}", target_));
+    curSelLuckValue_ = std::max(target, 1);
+    find<Label>("lab_target").setString(fmt::format("{}", curSelLuckValue_));
 }

@@ -6,6 +6,7 @@
 #include "app/views/stage/View.h"
 
 class Layer_SwallowTouch;
+class WeaponArea;
 class Message;
 class SM_AckAddLuck;
 class SM_AckAddLuckProp;
@@ -55,13 +56,12 @@ private:
     bool canBless() const;
 
     Mode blessMode_ = Mode::Idle;
-    int target_ = 1;
-    int64_t weaponRecogID_ = 0;
-    int weaponIcon_ = -1;
+    int curSelLuckValue_ = 1;
     bool firstLuckShown_ = false;
     bool requesting_ = false;
     bool weaponChanged_ = false;
     bool autoOffered_ = true;
+    Ref<WeaponArea> weaponArea_;
     Ref<Layer_SwallowTouch> block_;
     Ref<Widget_ResPlusList> resources_;
 };

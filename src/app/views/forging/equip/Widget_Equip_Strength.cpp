@@ -148,7 +148,7 @@ void Widget_Equip_Strength::onAllStrength(const Json& data) {
     if (!data.isObject()) return;
     config_ = data.clone();
     nextpos_ = static_cast<EquipPos>(data["nextpos"].asInt());
-    if (!isWalking()) select(nextpos_);
+    if (!isWalking()) updateCurSelect(nextpos_);
     drawTiles();
     // The reply does not carry the next position's costs, and both buttons wait for them.
     JsonMsg_postToGameServer(kModule, Func::FUNC_QUERY_STRENGTH, Json::object({{"pos", toInt(nextpos_)}}));
@@ -157,7 +157,7 @@ void Widget_Equip_Strength::onAllStrength(const Json& data) {
 void Widget_Equip_Strength::onQuery(const Json& data) {
     if (!data.isObject()) return;
     info_ = data;
-    if (!isWalking()) select(nextpos_);
+    if (!isWalking()) updateCurSelect(nextpos_);
     drawDetail();
 }
 
@@ -186,7 +186,7 @@ void Widget_Equip_Strength::drawTile(EquipPos position, int shownLevel) {
     slot->showPiece(/*tooltip=*/true);
 }
 
-void Widget_Equip_Strength::select(EquipPos position) {
+void Widget_Equip_Strength::updateCurSelect(EquipPos position) {
     if (!hasTile(position)) return;
     for (const Ref<EquipPositionSlot>& slot : slots_) {
         const bool selected = slot->position() == position;
@@ -251,7 +251,7 @@ void Widget_Equip_Strength::drawDetail() {
 
 void Widget_Equip_Strength::refresh() {
     resources_->updateCount();
-    if (!isWalking()) select(nextpos_);
+    if (!isWalking()) updateCurSelect(nextpos_);
     drawDetail();
 }
 
@@ -290,7 +290,7 @@ void Widget_Equip_Strength::onStrengthened(const Json& data) {
     EquipPositionSlot* slot = slotOf(former);
     if (!slot) return;
     playEffectOnce(*slot, kEffect, guarded([this] {
-        select(nextpos_);
+        updateCurSelect(nextpos_);
         JsonMsg_postToGameServer(kModule, Func::FUNC_QUERY_STRENGTH,
                                  Json::object({{"pos", toInt(nextpos_)}}));
         View_Guide::postGuideEvent(kGuide, "endStrongthenAni");
@@ -331,14 +331,14 @@ void Widget_Equip_Strength::playQueue(int generation) {
         queue_.clear();
         queueIndex_ = 0;
         drawTiles();
-        select(nextpos_);
+        updateCurSelect(nextpos_);
         drawDetail();
         return;
     }
     const EquipPos position = queue_[queueIndex_];
     const bool firstVisit = queue_.size() > kRound && queueIndex_ < queue_.size() - kRound;
     drawTile(position, levelOf(position) - (firstVisit ? 1 : 0));
-    select(position);
+    updateCurSelect(position);
     ++queueIndex_;
     EquipPositionSlot* slot = slotOf(position);
     if (!slot) return playQueue(generation);

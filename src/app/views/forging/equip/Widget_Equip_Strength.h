@@ -50,7 +50,7 @@ private:
 
     void drawTiles();
     void drawTile(EquipPos position, int shownLevel);
-    void select(EquipPos position);
+    void updateCurSelect(EquipPos position);
     void drawDetail();
     void refresh();
     void playQueue(int generation);

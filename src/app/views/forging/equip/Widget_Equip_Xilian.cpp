@@ -629,6 +629,10 @@ void Widget_Equip_Xilian::giveUp() {
     if (refining_ || !lastSeledEquipPos_) return;
     const Json payload = Json::object({{"equipPos", toInt(*lastSeledEquipPos_)}});
     if (!isMax_) return JsonMsg_postToGameServer(kModule, Func::FUNC_EQUIP_RANDOMAB_DROP, payload);
+    tipsOFGiveUp(payload);
+}
+
+void Widget_Equip_Xilian::tipsOFGiveUp(const Json& payload) {
     MessageBoxView::showMessageBoxView(
         {.text = "当前所洗炼出的属性已达到最高值，是否确定放弃？",
          .buttonsInfo = {{"取  消", {}}, {"确  定", unowned([payload] {

@@ -66,6 +66,8 @@ private:
     void refine();
     void save(EquipPos position);
     void giveUp();
+    /// Asks before a candidate at the highest value is given up.
+    void tipsOFGiveUp(const Json& payload);
     void breakThrough();
 
     int64_t getRandomAbility(int id) const;

@@ -8,7 +8,6 @@
 #include "app/models/Resources.h"
 #include "app/views/common/Effects.h"
 #include "app/views/common/Layer_SwallowTouch.h"
-#include "app/views/common/Pictures.h"
 #include "app/views/common/Placing.h"
 #include "app/views/common/boxes/LessResDialog.h"
 #include "app/views/common/boxes/MessageBoxView.h"
@@ -17,6 +16,7 @@
 #include "app/views/common/items/Widget_ItemIcon.h"
 #include "app/views/common/money/Widget_ResPlusList.h"
 #include "app/views/forging/equip/View_Equip.h"
+#include "app/views/forging/equip/WeaponArea.h"
 #include "base/Runtime.h"
 #include "core/AudioManager.h"
 #include "core/LocalDataManager.h"
@@ -77,7 +77,7 @@ void Widget_Equip_Zhuling::onEnter() {
     onReply(kModule, &Widget_Equip_Zhuling::onRecv_JsonMsg);
 
     addLayout("csb/equip_action_zhuling.csb");
-    find("node_furnace").addChild(createTimeline_repeatePlay("csb/Animation/ronglutexiao/ronglutexiao.csb"));
+    weaponArea_ = find("weapon_area").add<WeaponArea>();
     resPlusList_ = find("myRes").add<Widget_ResPlusList>(std::vector{_costRes});
     bindClick("btn_zhuling", &Widget_Equip_Zhuling::onClickBtn_zhuling);
     bindClick("btn_recycleGold", guarded([this] { onClickBtn_recycle(0); }));
@@ -99,26 +99,7 @@ void Widget_Equip_Zhuling::onEnter() {
 }
 
 void Widget_Equip_Zhuling::reLoadData(bool always) {
-    const Ref<ItemInfo> weapon = MainPlayerModel::getInstance().getWornItem(EQUIPPOS_WEAPON);
-    const int64_t recogID = weapon ? weapon->getRecogID() : 0;
-    const int icon = weapon ? weapon->getIconID() : 0;
-    if (!always && recogID == lastRecogID_ && icon == lastEquipID_) return;
-    lastRecogID_ = recogID;
-    lastEquipID_ = icon;
-    auto& name = find<Label>("lab_weaponName");
-    name.setString(weapon ? weapon->getName() : "无");
-    const int quality = weapon ? weapon->getQuality() : -1;
-    name.setTextColor(!weapon                        ? TextColor::cl_white
-                      : quality >= 0 && quality <= 5 ? EquipColor(quality)
-                                                     : TextColor::cl_color_1);
-    find("lab_noWeapon").setVisible(!weapon);
-    find("panel_weapon").setVisible(weapon != nullptr);
-    Node& picture = find("node_weapon");
-    picture.removeAllChildren();
-    if (weapon) {
-        if (const Ref<Node> look = getWeaponAnimation(icon))
-            picture.addChild(look).setPosition(picture.getContentSize().center());
-    }
+    weaponArea_->reload(always);
 }
 
 void Widget_Equip_Zhuling::onSwitch(int page) {

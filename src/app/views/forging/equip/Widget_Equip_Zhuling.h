@@ -4,6 +4,7 @@
 #include "app/views/stage/View.h"
 
 class Layer_SwallowTouch;
+class WeaponArea;
 class Widget_ResPlusList;
 
 /// Infuses the worn weapon's soul with spirit stones, a level at a time, and recycles it for stones again:
@@ -36,10 +37,9 @@ private:
     void startAction();
 
     int selTab_ = 1;
-    int64_t lastRecogID_ = -1;
-    int lastEquipID_ = -1;
     bool isDoAction_ = false;
     Handle actionTimeout_;
+    Ref<WeaponArea> weaponArea_;
     Ref<Layer_SwallowTouch> swallowTouchLayer_;
     Ref<Widget_ResPlusList> resPlusList_;
 };

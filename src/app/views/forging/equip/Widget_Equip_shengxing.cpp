@@ -209,9 +209,6 @@ void Widget_Equip_shengxing::drawDetails() {
     }
 
     const EquipPos position = worn_[*selected_ - 1];
-    const auto openOwned = unowned([position] {
-        ServerItemInfoView::showServerItemInfoView(MainPlayerModel::getInstance().getWornItem(position));
-    });
     const IconOverrides own{.quality = kFromItem,
                             .icon = kFromItem,
                             .stars = kFromItem,
@@ -219,9 +216,7 @@ void Widget_Equip_shengxing::drawDetails() {
                             .rareAttrInfos = kFromItem};
     Node& current = find("icon_cur");
     current.removeAllChildren();
-    current.addChild(Widget_ItemIcon::quickCreateEquipIcon(piece, own))
-        .setPosition(current.getContentSize().center());
-    current.getChildren().front()->onClick(Sound::Click, openOwned);
+    current.addChild(wornPieceIcon(position)).setPosition(current.getContentSize().center());
 
     Node& cost = find("icon_cost");
     cost.removeAllChildren();

@@ -6,6 +6,22 @@
 #include "core/MainPlayerModel.h"
 #include "engine/text/Label.h"
 
+Ref<Widget_ItemIcon> wornPieceIcon(EquipPos position) {
+    const Ref<ItemInfo> piece = MainPlayerModel::getInstance().getWornItem(position);
+    if (!piece) return nullptr;
+    Ref<Widget_ItemIcon> icon =
+        Widget_ItemIcon::quickCreateEquipIcon(piece, IconOverrides{.quality = kFromItem,
+                                                                   .icon = kFromItem,
+                                                                   .stars = kFromItem,
+                                                                   .itemRace = piece->getRace(),
+                                                                   .rareAttrInfos = kFromItem});
+    icon->onClick(
+        Sound::Click, unowned([position] {
+            ServerItemInfoView::showServerItemInfoView(MainPlayerModel::getInstance().getWornItem(position));
+        }));
+    return icon;
+}
+
 WornPieceRow::WornPieceRow(EquipPos position) : position_(position) {
     setContentSize(addLayout("csb/equipItem.csb").getContentSize());
     redraw();

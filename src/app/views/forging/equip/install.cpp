@@ -2,10 +2,10 @@
 
 #include "app/Features.h"
 #include "app/views/forging/equip/EquipUpStarView.h"
-#include "app/views/forging/equip/QuickInheritDialog.h"
 #include "app/views/forging/equip/StarInheritView.h"
 #include "app/views/forging/equip/View_Equip.h"
 #include "app/views/forging/equip/Widget_Equip_Bless.h"
+#include "app/views/forging/equip/Widget_Equip_QuickInherit.h"
 #include "app/views/forging/equip/Widget_Equip_ShenBing.h"
 #include "app/views/forging/equip/Widget_Equip_Strength.h"
 #include "app/views/forging/equip/Widget_Equip_Xilian.h"
@@ -54,10 +54,10 @@ void installEquip(Features& features) {
 
     features.addPushedView(ModuleID::MODULE_ID_EQUIP_QUICK_INHERIT,
                            EQUIP_QUICK_INHERIT_FUNCID::FUNC_QUERY_QUICK_INHERIT,
-                           &QuickInheritDialog::showQuickInherit);
-    features.addView("QuickInheritDialog", [](const Json& with) -> Ref<Node> {
-        if (with.has("offer")) return make<QuickInheritDialog>(with["offer"]);
-        return make<QuickInheritDialog>(with["slot"].as<EquipPos>(), with["recogID"].asInt64());
+                           &Widget_Equip_QuickInherit::showQuickInherit);
+    features.addView("Widget_Equip_QuickInherit", [](const Json& with) -> Ref<Node> {
+        if (with.has("offer")) return make<Widget_Equip_QuickInherit>(with["offer"]);
+        return make<Widget_Equip_QuickInherit>(with["slot"].as<EquipPos>(), with["recogID"].asInt64());
     });
 
     features.addOpener(PanelID::UseEquipStarUpgradeScrollPanel, [](const PanelRequest& request) {

@@ -2,8 +2,14 @@
 
 #include "app/views/common/frames/ServerTabFrame.h"
 #include "app/views/welfare/active/DayActiveView.h"
+#include "app/views/welfare/follow/WeChatView.h"
+#include "app/views/welfare/reward/CertificationView.h"
 #include "app/views/welfare/reward/DaySignView.h"
+#include "app/views/welfare/reward/FifteenDaysRewardView.h"
+#include "app/views/welfare/reward/OfflineExpView.h"
 #include "app/views/welfare/reward/OnlineRewardView.h"
+#include "app/views/welfare/reward/RedeemCodeView.h"
+#include "app/views/welfare/reward/ResouresBackView.h"
 #include "base/Math.h"
 #include "core/Requests.h"
 #include "protocol/functions/Welfare.h"
@@ -22,7 +28,16 @@ Ref<Node> makePage() {
 /// The pages that the client owns, whichever of them the server lists.
 constexpr Info kActivityInfos[] = {
     {MODULE_ID_SIGN, NEW_ACTIVITY_FREE_ID_DAY_SIGN, &makePage<DaySignView>},
+    {MODULE_ID_NEW_ACTIVITY_CONTINUE_SIGN_RECHARGE, NEW_ACTIVITY_FREE_ID_15DAY_SIGN,
+     &makePage<FifteenDaysRewardView>},
+    {MODULE_ID_MISSING_RESOURCE_BUYBACK, NEW_ACTIVITY_FREE_ID_RESOURCE_BUYBACK, &makePage<ResouresBackView>},
+    {MODULE_ID_OFFLINE_EXP_COMPENSATION, NEW_ACTIVITY_FREE_ID_OFFLINE_EXP_COMPENSATION,
+     &makePage<OfflineExpView>},
     {MODULE_ID_ONLINE_GIFT, NEW_ACTIVITY_FREE_ID_ONLINE_GIFT, &makePage<OnlineRewardView>},
+    {MODULE_ID_UI, NEW_ACTIVITY_FREE_ID_GIFT_CODE, &makePage<RedeemCodeView>},
+    {MODULE_ID_UI, NEW_ACTIVITY_FREE_ID_Wechat, &makePage<WeChatView>},
+    {MODULE_ID_ACCOUNT_PROC, NEW_ACTIVITY_FREE_ID_Certification, &makePage<CertificationView>},
+    {MODULE_ID_ACCOUNT_PROC, NEW_ACTIVITY_FREE_ID_Phone_Bind, &PhoneBindView::create},
     {MODULE_ID_LIVENESS, NEW_ACTIVITY_LIVENESS, &makePage<DayActiveView>},
 };
 

@@ -12,7 +12,7 @@ class ItemInfo;
 /// Moves the growth of a replaced piece to the new one, a kind at a time: strengthening, stars and soul. The
 /// server either pushes an offer, from the bag piece that was replaced to the worn one, or a worn piece and
 /// the bag piece that is to replace it ask for one; that piece is worn when the dialog closes.
-class QuickInheritDialog : public Window {
+class Widget_Equip_QuickInherit : public Window {
 public:
     enum class Source { Pushed, WornToNew };
 
@@ -23,8 +23,8 @@ public:
     /// Closes any such dialog and asks for the offer from the worn piece at `slot` to the bag piece.
     static void open(EquipPos slot, int64_t recogID);
 
-    explicit QuickInheritDialog(Json offer);
-    QuickInheritDialog(EquipPos slot, int64_t recogID);
+    explicit Widget_Equip_QuickInherit(Json offer);
+    Widget_Equip_QuickInherit(EquipPos slot, int64_t recogID);
 
 protected:
     void onOpen() override;
@@ -42,7 +42,7 @@ private:
     void onQueried(const Json& reply);
     void refreshDialog(bool first);
     void fillRow(const Row& row, bool first);
-    void onClick_inherit(EQUIP_QUICK_INHERIT_TYPE kind);
+    void postMsg_doAction_quickInherit(EQUIP_QUICK_INHERIT_TYPE kind);
     void onInherited(const Json& reply);
     void playStamp();
     Ref<ItemInfo> source() const;

@@ -1,4 +1,4 @@
-#include "app/views/forging/equip/QuickInheritDialog.h"
+#include "app/views/forging/equip/Widget_Equip_QuickInherit.h"
 
 #include <fmt/core.h>
 
@@ -64,7 +64,7 @@ Offers& offers() {
 
 }  // namespace
 
-void QuickInheritDialog::showQuickInherit(const Json& offer) {
+void Widget_Equip_QuickInherit::showQuickInherit(const Json& offer) {
     if (!offer.isObject()) return;
     // The answer to a worn-to-new dialog's question arrives here too; only pushed offers name a bag piece.
     if (!offer.has("srcrecogid")) return;
@@ -82,7 +82,7 @@ void QuickInheritDialog::showQuickInherit(const Json& offer) {
     openQueued();
 }
 
-void QuickInheritDialog::openQueued() {
+void Widget_Equip_QuickInherit::openQueued() {
     Offers& queued = offers();
     queued.pending.cancel();
     queued.pending = queued.after(kShowDelay, [] {
@@ -90,38 +90,38 @@ void QuickInheritDialog::openQueued() {
         if (UIRootView::getQuickInheritEquipDialog() || queue.empty()) return;
         const Json head = queue.front();
         queue.erase(queue.begin());
-        UIRootView::addQuickInheritEquipDilog(make<QuickInheritDialog>(head));
+        UIRootView::addQuickInheritEquipDilog(make<Widget_Equip_QuickInherit>(head));
     });
 }
 
-void QuickInheritDialog::open(EquipPos slot, int64_t recogID) {
+void Widget_Equip_QuickInherit::open(EquipPos slot, int64_t recogID) {
     if (Node* present = UIRootView::getQuickInheritEquipDialog()) present->removeFromParent();
-    UIRootView::addQuickInheritEquipDilog(make<QuickInheritDialog>(slot, recogID));
+    UIRootView::addQuickInheritEquipDilog(make<Widget_Equip_QuickInherit>(slot, recogID));
 }
 
-QuickInheritDialog::QuickInheritDialog(Json offer)
+Widget_Equip_QuickInherit::Widget_Equip_QuickInherit(Json offer)
     : source_(Source::Pushed),
       offer_(std::move(offer)),
       srcRecogID_(offer_["srcrecogid"].asInt64()),
       targPos_(static_cast<EquipPos>(offer_["targequippos"].asInt(-1))) {}
 
-QuickInheritDialog::QuickInheritDialog(EquipPos slot, int64_t recogID)
+Widget_Equip_QuickInherit::Widget_Equip_QuickInherit(EquipPos slot, int64_t recogID)
     : source_(Source::WornToNew), srcPos_(slot), targRecogID_(recogID) {}
 
-Ref<ItemInfo> QuickInheritDialog::source() const {
+Ref<ItemInfo> Widget_Equip_QuickInherit::source() const {
     const MainPlayerModel& player = MainPlayerModel::getInstance();
     return source_ == Source::Pushed ? player.getBagItemInfoWithRecogID(srcRecogID_)
                                      : player.getWornItem(srcPos_);
 }
 
-Ref<ItemInfo> QuickInheritDialog::target() const {
+Ref<ItemInfo> Widget_Equip_QuickInherit::target() const {
     const MainPlayerModel& player = MainPlayerModel::getInstance();
     return source_ == Source::Pushed ? player.getWornItem(targPos_)
                                      : player.getBagItemInfoWithRecogID(targRecogID_);
 }
 
-void QuickInheritDialog::onOpen() {
-    onReply(kModule, Func::FUNC_DO_QUICK_INHERIT, &QuickInheritDialog::onInherited);
+void Widget_Equip_QuickInherit::onOpen() {
+    onReply(kModule, Func::FUNC_DO_QUICK_INHERIT, &Widget_Equip_QuickInherit::onInherited);
     frame_ = createWidget_CommonViewBackgroundBySubFramePath(
         {.style = FrameStyle::Dialog, .isHideCross = true, .pathTitle = "ui_QuickTransfer_title.png"},
         "csb/equip_dlg_quickInherit.csb", "layout");
@@ -142,12 +142,12 @@ void QuickInheritDialog::onOpen() {
         return;
     }
     setVisible(false);
-    onReply(kModule, Func::FUNC_QUERY_QUICK_INHERIT, &QuickInheritDialog::onQueried);
+    onReply(kModule, Func::FUNC_QUERY_QUICK_INHERIT, &Widget_Equip_QuickInherit::onQueried);
     JsonMsg_postToGameServer(kModule, Func::FUNC_QUERY_QUICK_INHERIT,
                              Json::object({{"srcequippos", toInt(srcPos_)}, {"targrecogid", targRecogID_}}));
 }
 
-void QuickInheritDialog::onClose() {
+void Widget_Equip_QuickInherit::onClose() {
     if (source_ == Source::WornToNew && answered_) {
         if (const Ref<ItemInfo> piece =
                 MainPlayerModel::getInstance().getBagItemInfoWithRecogID(targRecogID_))
@@ -157,7 +157,7 @@ void QuickInheritDialog::onClose() {
     if (source_ == Source::Pushed && GameController::getInstance().isInGame()) openQueued();
 }
 
-void QuickInheritDialog::onQueried(const Json& reply) {
+void Widget_Equip_QuickInherit::onQueried(const Json& reply) {
     if (!reply.isObject() || answered_) return;
     srcPos_ = static_cast<EquipPos>(reply["srcequippos"].asInt(toInt(srcPos_)));
     targRecogID_ = reply["targrecogid"].asInt64(targRecogID_);
@@ -168,7 +168,7 @@ void QuickInheritDialog::onQueried(const Json& reply) {
     refreshDialog(true);
 }
 
-void QuickInheritDialog::convertInfo(const Json& offer) {
+void Widget_Equip_QuickInherit::convertInfo(const Json& offer) {
     rows_.clear();
     const std::vector<Ref<Node>> cells = find("list_rows").getChildren();
     for (const RowKind& kind : kRowKinds) {
@@ -178,7 +178,7 @@ void QuickInheritDialog::convertInfo(const Json& offer) {
     }
 }
 
-void QuickInheritDialog::fillRow(const Row& row, bool first) {
+void Widget_Equip_QuickInherit::fillRow(const Row& row, bool first) {
     const RowKind& kind = kindOf(row.kind);
     Node& cell = *row.cell;
     cell.setTag(toInt(row.kind));
@@ -198,11 +198,11 @@ void QuickInheritDialog::fillRow(const Row& row, bool first) {
     cost.setString(fmt::format("X {}", row.cost));
     cost.setTextColor(row.cost <= MainPlayerModel::getInstance().getYBNum() ? TextColor::cl_white
                                                                             : TextColor::cl_red);
-    button.onClick(Sound::Click, guarded([this, kind = row.kind] { onClick_inherit(kind); }));
+    button.onClick(Sound::Click, guarded([this, kind = row.kind] { postMsg_doAction_quickInherit(kind); }));
     if (first) button.setEnabled(true);
 }
 
-void QuickInheritDialog::refreshDialog(bool first) {
+void Widget_Equip_QuickInherit::refreshDialog(bool first) {
     int shown = 0;
     for (const Row& row : rows_) {
         const bool visible = source_ == Source::WornToNew || !row.inherited;
@@ -235,7 +235,7 @@ void QuickInheritDialog::refreshDialog(bool first) {
     panel.centerInParent();
 }
 
-void QuickInheritDialog::onClick_inherit(Kind kind) {
+void Widget_Equip_QuickInherit::postMsg_doAction_quickInherit(Kind kind) {
     AudioManager::getInstance().playSoundEffect("sound/104.mp3");
     if (source_ == Source::Pushed) {
         if (!MainPlayerModel::getInstance().getBagItemInfoWithRecogID(srcRecogID_)) return close();
@@ -251,7 +251,7 @@ void QuickInheritDialog::onClick_inherit(Kind kind) {
             {{"srcequippos", toInt(srcPos_)}, {"targrecogid", targRecogID_}, {"inherittype", toInt(kind)}}));
 }
 
-void QuickInheritDialog::onInherited(const Json& reply) {
+void Widget_Equip_QuickInherit::onInherited(const Json& reply) {
     if (reply["retcode"] != 1) return;
     const auto found = std::ranges::find(rows_, reply["inherittype"].asInt(),
                                          [](const Row& row) { return toInt(row.kind); });
@@ -266,7 +266,7 @@ void QuickInheritDialog::onInherited(const Json& reply) {
     refreshDialog(false);
 }
 
-void QuickInheritDialog::playStamp() {
+void Widget_Equip_QuickInherit::playStamp() {
     Node& stamp = find("img_stamp");
     stamp.stopAllActions();
     stamp.setOpacity(255);

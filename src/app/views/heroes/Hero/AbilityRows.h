@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+#include "base/Json.h"
+#include "protocol/ItemEnums.h"
+#include "protocol/PlayerEnums.h"
+
+/// The attack that a hero's job shows: its two abilities and their caption.
+struct JobAttack {
+    AllTAbility low;
+    AllTAbility high;
+    std::string_view caption;
+};
+
+namespace AbilityRows {
+
+/// Warriors show DC, wizards MC, taoists SC.
+JobAttack jobAttack(Job job);
+/// The value of an ability in a list of {"id", "value"}; 0 when it is not there.
+int getAbilityValue(const Json& list, AllTAbility id);
+
+}  // namespace AbilityRows

@@ -1,0 +1,29 @@
+#include "app/views/heroes/install.h"
+
+#include "app/Features.h"
+#include "app/views/common/Placing.h"
+#include "app/views/heroes/Hero/HeroRedDots.h"
+#include "app/views/heroes/Hero/HeroView.h"
+#include "app/views/heroes/HeroSexChooseView.h"
+#include "app/views/heroes/HeroSwapView.h"
+#include "app/views/stage/UIRootView.h"
+#include "protocol/PanelID.h"
+#include "protocol/functions/Shell.h"
+
+void installHeroes(Features& features) {
+    features.addOpener(PanelID::HeroPanel, [](const PanelRequest& request) {
+        UIRootView::addHeroView(
+            make<HeroView>(request.frameID, request.extParam, request.guideMode.value_or(0)));
+    });
+    features.addView("HeroView", [](const Json& with) -> Ref<Node> {
+        return make<HeroView>(with["frameID"].toInt(), with["extParam"].toInt(), with["guideMode"].asInt());
+    });
+    features.addView<HeroSwapView>("HeroSwapView");
+    features.addPushedView(
+        ModuleID::MODULE_ID_UI, MODULE_UI_FUNCTION_ID::FUN_SHOW_HERO_GENDER_UI, [](const Json& ask) {
+            addAsDialog(nullptr, make<HeroSexChooseView>(ask["job"].asInt(1), ask["gender"].asInt(1)));
+        });
+    features.addTest("HeroView.hasNew", HeroRedDots::hasNew);
+    features.addTest("HeroView.checkShowHeroByLevel", HeroRedDots::checkShowHeroByLevel);
+    features.addTest("HeroView.checkShowHeroByTrainLv", HeroRedDots::checkShowHeroByTrainLv);
+}

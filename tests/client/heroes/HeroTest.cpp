@@ -1,0 +1,215 @@
+#include "app/Format.h"
+#include "app/views/heroes/Hero/HeroRedDots.h"
+#include "core/MainPlayerModel.h"
+#include "engine/widgets/ProgressBar.h"
+#include "protocol/PanelID.h"
+#include "protocol/functions/Shell.h"
+#include "sandbox/game/Session.h"
+#include "tests/client/Fixtures.h"
+
+namespace {
+
+// The advanced start: 燕北辰 (4) called in slot 1, 姬流火 (8) dead in slot 2, 白鹿翁 (6) in slot 3.
+class Heroes : public InGame {
+protected:
+    void openHeroes(const Json& request = {}) { open(PanelID::HeroPanel, request); }
+    int playerLevel() const { return MainPlayerModel::getInstance().getLevel(); }
+};
+
+TEST_F(Heroes, TheFirstHeroShownIsTheCalledOneOrTheAskedJobs) {
+    openHeroes();
+    EXPECT_EQ(text("Text_HeroName"), "燕北辰");
+    closeAll();
+    openHeroes(Json::object({{"extParam", 2 * 65536 + 2}}));
+    EXPECT_EQ(text("Text_HeroName"), "姬流火");
+    closeAll();
+
+    server(R"({"attr": {"INTVALUE_SELECTED_HEROID": 0}})");
+    openHeroes();
+    EXPECT_EQ(text("Text_HeroName"), "姬流火") << "with none called, slot 2 comes first";
+}
+
+TEST_F(Heroes, AnEmptySlotOfTheAskedJobShowsNoHeroAndIgnoresTaps) {
+    servers().session().raise("CM_HEROCARD_CHGSTATUS", Json::object({{"HeroID", 6}, {"Status", 1}}));
+    settle();
+    openHeroes(Json::object({{"extParam", 3 * 65536}}));
+    EXPECT_TRUE(isShown("Node_NoHeroInfo"));
+    EXPECT_EQ(text("Node_CardSlot3/Text_Lock"), "未解锁");
+    EXPECT_FALSE(find("Node_CardSlot3").isTouchEnabled());
+    EXPECT_EQ(text("Text_Level"), "0");
+    EXPECT_EQ(text("Text_DC"), "0~0");
+    EXPECT_FALSE(find("Button_Upgrade").isEnabled());
+}
+
+TEST_F(Heroes, TheHeroCannotRiseAboveThePlayerAndNoGoldIsTestedBeforeSending) {
+    openHeroes();
+    push("SM_HERO_ABILITY", Json::object({{"HeroID", 4}, {"Level", playerLevel()}, {"NextExp", 1}}));
+    tap("Button_QuickUpgrade");
+    EXPECT_TRUE(sent("CM_HERO_REQ_UPGRADE").empty());
+    wait(1);
+    EXPECT_TRUE(showsText("英雄等级不可超过主号等级！"));
+    push("SM_HERO_ABILITY",
+         Json::object({{"HeroID", 4}, {"Level", playerLevel() - 1}, {"NextExp", 1'000'000'000}}));
+    servers().holdReplies();
+    tap("Button_Upgrade");
+    EXPECT_EQ(lastSent("CM_HERO_REQ_UPGRADE")["UpgradeMode"], 0);
+    tap("Button_QuickUpgrade");
+    EXPECT_EQ(lastSent("CM_HERO_REQ_UPGRADE")["UpgradeMode"], 1);
+}
+
+TEST_F(Heroes, ABarWithoutAHighestIsEmptyAndLuckBelowZeroReadsZero) {
+    openHeroes();
+    push("SM_HERO_ABILITY", R"({"HeroID": 4, "Level": 3, "HP": 5, "MP": 0, "Abilities": {"Values": [
+        {"ID": "ABILITY_LUCK", "Value": -3}]}})");
+    EXPECT_EQ(find<ProgressBar>("LoadingBar_HP").getPercent(), 0);
+    EXPECT_EQ(text("Text_HP"), "5/0");
+    EXPECT_EQ(text("Text_Luck"), "0");
+}
+
+TEST_F(Heroes, AHeroOnBoardInTheChosenSlotIsShownOnTheVisiblePage) {
+    openHeroes();
+    tap("Button_HeroOperate");
+    tapText("替 换");
+    EXPECT_EQ(text("hero_1/Button_Onboard"), "替  换");
+    EXPECT_FALSE(isShown("hero_4/Button_Onboard")) << "the hero already in the slot";
+    tap("hero_1/Button_Onboard");
+    EXPECT_EQ(lastSent("CM_HEROCARD_CHGSTATUS")["ReadyIdx"], 1);
+    EXPECT_EQ(text("Text_HeroName"), "石惊川");
+    EXPECT_EQ(text("Text_Level"), "30");
+}
+
+TEST_F(Heroes, TakingOffSendsTheReliveWaitAndAnyRestEmptiesTheSide) {
+    openHeroes();
+    tap("Node_CardSlot2");
+    EXPECT_EQ(text("Text_ReliveCountDownTime"), "00:30:00");
+    wait(2);
+    EXPECT_EQ(text("Text_ReliveCountDownTime"), "00:29:58");
+    tap("Button_HeroOperate");
+    tapText("下 阵");
+    EXPECT_EQ(lastSent("CM_HEROCARD_CHGSTATUS")["ReadyIdx"].asInt(), 1798);
+    EXPECT_TRUE(isShown("Node_NoHeroInfo"));
+}
+
+TEST_F(Heroes, ADeadHerosCardShowsItsWaitAtOnce) {
+    openHeroes();
+    tap("Node_CardSlot2");
+    tap("Button_HeroOperate");
+    tapText("替 换");
+    const int wait =
+        MainPlayerModel::getInstance().getHeroManager()->getHeroCardInfoWithHeroID(8)->getWaitReliveSec();
+    EXPECT_EQ(text("hero_8/Text_ReliveCountDownTime"), Time_sencondToHHMMSS(wait));
+    EXPECT_FALSE(isShown("hero_8/Button_Onboard"));
+    EXPECT_EQ(text("hero_2/Button_Onboard"), "替  换");
+}
+
+TEST_F(Heroes, TheHandbookListsEveryCardOfAJobWithItsStones) {
+    openHeroes();
+    tap("Button_PictorialHandbook");
+    EXPECT_EQ(text("Text_Complete"), "8/12");
+    tap("tab_sub4");
+    EXPECT_EQ(text("hero_9/Text_Info"), "60/60");
+    EXPECT_TRUE(isShown("hero_9/Button_Recruit"));
+    EXPECT_FALSE(isShown("hero_1")) << "a warrior";
+    tap("hero_9/Button_Recruit");
+    EXPECT_EQ(text("hero_9/Text_Info"), "1级");
+    EXPECT_EQ(text("Text_Complete"), "9/12");
+}
+
+TEST_F(Heroes, TheRedDotsFollowGoldLevelAndTheCalledHero) {
+    EXPECT_TRUE(HeroRedDots::hasNew());
+    server(R"({"take": [{"item": -141, "count": "${count(-141)}"}]})");
+    settle();
+    EXPECT_FALSE(HeroRedDots::canLevelUp(4));
+    server(R"({"give": [{"item": 141, "count": 1000000}]})");
+    settle();
+    EXPECT_TRUE(HeroRedDots::checkShowHeroByLevel());
+    server(R"({"attr": {"INTVALUE_LEVEL": 100}})");
+    settle();
+    EXPECT_FALSE(HeroRedDots::checkShowHeroByLevel()) << "the floating button stops at level 100";
+    EXPECT_TRUE(HeroRedDots::canLevelUp(4));
+    server(R"({"attr": {"INTVALUE_SELECTED_HEROID": 0}})");
+    settle();
+    EXPECT_FALSE(HeroRedDots::checkShowHeroByLevel());
+}
+
+TEST_F(Heroes, AHeroSkillRisesByItsMissingExperienceOnceUntilAnswered) {
+    openHeroes();
+    tap("tab_3");
+    push("SM_HERO_MAGICADD",
+         R"({"HeroID": 4, "MagicInfo": {"MagicID": 102, "Level": 2, "MaxLevel": 5, "Exp": 40,
+        "MaxExp": 100, "AddExpItemID": 242, "AddExpItemNum": 2, "NextNeedLevel": 10, "IsSwitchOpen": true}})");
+    tapText("旋刃");
+    EXPECT_EQ(text("Text_NeedItemCnt"), "x120");
+    answer("CM_HERO_REQ_ADDSKILLEXP");
+    tap("Button_Upgrade1");
+    tap("Button_Upgrade1");
+    EXPECT_EQ(sent("CM_HERO_REQ_ADDSKILLEXP").size(), 1u);
+    EXPECT_EQ(lastSent("CM_HERO_REQ_ADDSKILLEXP")["Param"], 60);
+    push("SM_HERO_ACK_ADDSKILLEXP", R"({"HeroID": 4, "SkillID": 999})");
+    tap("Button_Upgrade1");
+    EXPECT_EQ(sent("CM_HERO_REQ_ADDSKILLEXP").size(), 2u) << "any answer unlocks";
+}
+
+TEST_F(Heroes, TheComboSkillTakesOneStepAndNamesItsShortage) {
+    openHeroes();
+    tap("tab_3");
+    push("SM_HERO_MAGICADD",
+         R"({"HeroID": 4, "MagicInfo": {"MagicID": 201, "Level": 1, "MaxLevel": 5, "Exp": 0,
+        "MaxExp": 10, "AddExpItemID": 725, "AddExpItemNum": 5, "NextNeedLevel": 200, "IsSwitchOpen": true}})");
+    server(R"({"take": [{"item": 725, "count": "${count(725) - 4}"}]})");
+    settle();
+    tapText("双锋破阵");
+    EXPECT_EQ(text("Text_NeedItemInfo"), "合击书页  x  4/5");
+    tap("Button_Upgrade1");
+    EXPECT_TRUE(sent("CM_HERO_REQ_ADDSKILLEXP").empty());
+    give(725);
+    tap("Button_Upgrade1");
+    EXPECT_EQ(lastSent("CM_HERO_REQ_ADDSKILLEXP")["Param"], 1) << "the hero's level is not asked";
+}
+
+TEST_F(Heroes, TheHudPanelListsTheOtherHeroesAndItsHintShowsUntilOpened) {
+    EXPECT_TRUE(isShown("clickSwitchTips"));
+    tap("Panel_Hero1/Button_Hero");
+    EXPECT_TRUE(isShown("Panel_Hero2") && isShown("Panel_Hero3"));
+    EXPECT_FALSE(isShown("clickSwitchTips"));
+    tap("Panel_Hero2/Button_Hero");
+    EXPECT_TRUE(sent("CM_HERO_RECALL").empty()) << "a dead hero is not called";
+    tap("Panel_Hero1/Button_Hero");
+    EXPECT_FALSE(isShown("Panel_Hero2"));
+    EXPECT_FALSE(isShown("clickSwitchTips")) << "for good";
+    server(R"({"attr": {"INTVALUE_SELECTED_HEROID": 0}})");
+    settle();
+    EXPECT_FALSE(isShown("Panel_Hero1"));
+}
+
+TEST_F(Heroes, TheAdvancePageOpensByItsFrameAndFollowsANewHeroOnBoard) {
+    openHeroes(Json::object({{"frameID", 5}, {"guideMode", 1}}));
+    EXPECT_EQ(text("txt_now_lv"), "3阶");
+    EXPECT_FALSE(isShown("tab_5"));
+    servers().session().raise("CM_HEROCARD_CHGSTATUS",
+                              Json::object({{"HeroID", 1}, {"Status", 2}, {"ReadyIdx", 1}}));
+    settle();
+    EXPECT_EQ(lastSent("MODULE_ID_HERO_RANK FUNC_UPDATE_HERO_RANK_INFO")["HeroID"], 1);
+    EXPECT_EQ(text("txt_now_lv"), "0阶") << "the former hero's record is not drawn for the new one";
+}
+
+TEST_F(Heroes, AnAdvanceShortOfGoldWithStonesHeldAsksWhereGoldComesFrom) {
+    server(R"({"take": [{"item": -141, "count": "${count(-141)}"}]})");
+    openHeroes(Json::object({{"frameID", 5}}));
+    tap("btn_advance");
+    EXPECT_TRUE(sent("MODULE_ID_HERO_RANK FUNC_UPGRADE_HERO_RANK_LEVEL").empty());
+    EXPECT_EQ(lastSent("MODULE_ID_QUICK_HELP FUNC_ID_REQ_ITEMID")["itemid"], 141);
+}
+
+TEST_F(Heroes, TheGenderChoiceAnswersByItselfAfterThirtySeconds) {
+    push(ModuleID::MODULE_ID_UI, MODULE_UI_FUNCTION_ID::FUN_SHOW_HERO_GENDER_UI,
+         R"({"job": 3, "gender": 2})");
+    EXPECT_EQ(text("textTime"), "(30秒后自动确认当前选择)");
+    wait(29.5);
+    EXPECT_TRUE(sent("MODULE_ID_UI FUN_CHOOSE_HERO_GENDER").empty());
+    wait(1);
+    EXPECT_EQ(lastSent("MODULE_ID_UI FUN_CHOOSE_HERO_GENDER").dump(), R"({"job":3,"gender":2})");
+    EXPECT_FALSE(isShown("btnSure"));
+}
+
+}  // namespace
