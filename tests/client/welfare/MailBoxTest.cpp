@@ -138,6 +138,16 @@ TEST_F(MailBox, AnAbsentReadFlagIsReadEverywhere) {
     EXPECT_TRUE(hasNew());
 }
 
+TEST_F(MailBox, TheMailButtonsDotShowsUnreadMailOrPrizesLeft) {
+    openWith(kThree);
+    tap("btn_close");
+    wait(2.1);
+    EXPECT_TRUE(isShown("btn_reward/img_hasNew_1"));
+    push(kList, R"([{"MailID": 1, "SendTime": 100, "HaveRead": true, "HavePrize": false}])");
+    wait(2.1);
+    EXPECT_FALSE(isShown("btn_reward/img_hasNew_1"));
+}
+
 TEST_F(MailBox, AListedMailsAttachmentsAreReadAsTheSingleReplyReadsThem) {
     openWith(R"([{"MailID": 5, "SendTime": 10, "Title": "带附件", "HaveRead": true, "HavePrize": false,
                   "Msg": "x", "PrizeInfo": "191:2:1|"}])");
