@@ -137,7 +137,7 @@ void Mailbox::deliver(const Json& mail) {
                          {"SendTime", static_cast<int64_t>(session_.backend().now)},
                          {"Title", mail["title"].asText()},
                          {"Sender", mail["sender"].asText("系统")},
-                         {"HaveRead", false},
+                         {"HaveRead", mail["read"].asBool()},
                          {"HavePrize", !mail["prizes"].empty()},
                          {"Msg", mail["text"].asText()},
                          {"Prizes", mail["prizes"].isArray() ? mail["prizes"].clone() : Json::array()}}));

@@ -136,8 +136,8 @@ TEST_F(Mailbox, ANewCharacterFindsTheWelcomeMailOfTheWelfareFile) {
     start("{}", {"welfare"});
     enter(kFreshRealm);
     const Json list = act("FUNC_SEND_MAILLIST")[kList];
-    ASSERT_EQ(list.size(), 1);
-    EXPECT_EQ(act("FUNC_UPDATE_SINGLE_MAIL", list[0]["MailID"].asInt64())[kOne]["PrizeInfo"],
+    ASSERT_EQ(list.size(), 2);  // the welcome, and a compensation delivered after it
+    EXPECT_EQ(act("FUNC_UPDATE_SINGLE_MAIL", list[1]["MailID"].asInt64())[kOne]["PrizeInfo"],
               "141:10000:0|191:1:1|");
 }
 

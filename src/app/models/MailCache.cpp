@@ -41,6 +41,12 @@ int MailCache::getSingleMailIndexWithMailID(int64_t mailID) const {
     return positionOf(mailVec_, "MailID", mailID) + 1;
 }
 
+int MailCache::unreadCount() const {
+    int count = 0;
+    for (const Json mail : mailVec_) count += isUnread(mail) ? 1 : 0;
+    return count;
+}
+
 void MailCache::updateMailList(const Json& list) {
     if (!list.isTable()) return;
     std::vector<Json> mails;
@@ -52,9 +58,12 @@ void MailCache::updateMailList(const Json& list) {
     mailVec_ = Json::array();
     for (Json& mail : mails) {
         // The list carries no bodies, so those that were fetched are kept.
-        if (const Json known = mailTable_[mail["MailID"].asText()]; known.present()) {
+        if (const Json known = mailTable_[mail["MailID"].asText()]; known["PrizeInfo"].isArray()) {
             mail.set("Msg", known["Msg"]);
             mail.set("PrizeInfo", known["PrizeInfo"]);
+        } else if (mail["PrizeInfo"].isText()) {
+            // A mail never fetched: its attachments in the one form that the window reads.
+            mail.set("PrizeInfo", attachmentsOf(mail["PrizeInfo"].asText()));
         }
         mailVec_.push(mail);
     }

@@ -17,6 +17,10 @@ public:
     Json getSingleMailWithIndex(int position) const { return mailVec_[position - 1]; }
     int getSingleMailIndexWithMailID(int64_t mailID) const;
 
+    /// Only a `HaveRead` of false is unread; a mail without the flag counts as read.
+    static bool isUnread(const Json& mail) { return mail["HaveRead"].isBool() && !mail["HaveRead"].asBool(); }
+    int unreadCount() const;
+
 private:
     void onCreate() override;
     void updateMailList(const Json& list);
