@@ -82,7 +82,7 @@ constexpr Case kCases[] = {
      R"(<button text="甲方"/><node size="300 200" touch="true"><button text="乙方"/></node>)"},
     {"LinesWithoutAGap", "", R"(<node column="0"><text text="甲方"/><text text="乙方"/></node>)"},
     // The bag's button of the HUD stands 296 from the right edge and 32 from the foot.
-    {"OverlayOverAHudButton", "lies over the button MainScene/rootPanel/btn_bag",
+    {"OverlayOverAHudButton", "lies over the button MainScene/rootPanel/panel_talk/Panel_1/btn_bag",
      R"(<text text="遮住了" right="300" bottom="50"/>)", "overlay"},
     {"OverlayOverAName", "lies over the name \"云中客\"", R"(<panel picture="panel/tooltip" size="40 300"/>)",
      "overlay"},
