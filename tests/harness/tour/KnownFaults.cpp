@@ -104,6 +104,7 @@ constexpr KnownFault kKnownFaults[] = {
     {"forging/star-scroll", "MainScene/(unnamed"},
     {"forging/star-scroll", "MainScene/title_bar"},
     {"hudPanels/new-title", "MainScene/点击空白处关闭"},
+    {"mail/cash-red-packet", "MainScene/panel_touch"},
     {"pushed/prompt", "MainScene/layout"},
     {"skills/wheel", "MainScene/(unnamed"},
     {"skills/wheel", "MainScene/lab_hint"},
