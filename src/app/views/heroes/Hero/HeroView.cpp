@@ -13,6 +13,7 @@
 #include "app/views/common/frames/TabButton.h"
 #include "app/views/heroes/Hero/HeroAdvancePage.h"
 #include "app/views/heroes/Hero/HeroCardArea.h"
+#include "app/views/heroes/Hero/HeroEquipPage.h"
 #include "app/views/heroes/Hero/HeroLevelPage.h"
 #include "app/views/heroes/Hero/HeroMagicPage.h"
 #include "app/views/heroes/Hero/HeroOperateMenu.h"
@@ -102,6 +103,7 @@ void HeroView::onOpen() {
     every(1.0, guarded([this](double) { updateHeroReliveCountDownTime(); }));
     updateHeroReliveCountDownTime();
     if (nFrameID_ == HeroFrameID::CardInfoFrame) onHeroPictorialHandbookClicked();
+    if (nFrameID_ == HeroFrameID::BagInfoFrame) onTabClicked(2);
     if (nFrameID_ == HeroFrameID::MagicInfoFrame) onTabClicked(3);
     // The advance tab never shows, so a guide that points at it opens the page itself.
     if (nFrameID_ == HeroFrameID::advanceFrame ||
@@ -110,10 +112,14 @@ void HeroView::onOpen() {
     if (guideMode_ == 1 && initFrameID_ == toInt(HeroFrameID::MagicInfoFrame)) {
         if (const Ref<TabButton> tab = magicTab_.lock()) View_Guide::bindGuideButton(*tab);
     }
+    if (guideMode_ == 1 && initFrameID_ == toInt(HeroFrameID::BagInfoFrame)) {
+        if (const Ref<TabButton> tab = equipTab_.lock()) View_Guide::bindGuideButton(*tab);
+    }
     listen();
 }
 
 void HeroView::onClose() {
+    doAction_schedule(false);
     View_Guide::unregisterGuideWidget(kRecruitGuide, "btn_hero_upAndPlay");
 }
 
@@ -166,6 +172,8 @@ void HeroView::listen() {
                 magic->onHeroMagicStatusChanged(heroID_, status.getMagicID());
         }));
     onLocal(LM_HERO_REST, &HeroView::onHeroRest);
+    for (const LocalMsgID id : {LM_HERO_BAG_ITEM_ADD, LM_HERO_BAG_ITEM_DEL})
+        onLocal(id, &HeroView::updateEquipRedDotDisplay);
     onLocal(LM_HERO_CARD_ADD_ABILITY_CHANGED, guarded([this] {
                 if (const Ref<HeroCardArea> cards = cards_.lock()) cards->showBonus();
             }));
@@ -196,14 +204,14 @@ void HeroView::buildTabs() {
     Node& column = find("tab");
     float top = column.getContentSize().height - 16;
     for (const auto& [tag, title] :
-         {std::pair{1, "等  级"}, std::pair{3, "技  能"}, std::pair{5, "进  阶"}}) {
+         {std::pair{1, "等  级"}, std::pair{2, "装  备"}, std::pair{3, "技  能"}, std::pair{5, "进  阶"}}) {
         TabButton& tab = column.add<TabButton>(TabButtonInfo{.style = 0, .title = title});
         tab.setTag(tag);
         tab.setName(fmt::format("tab_{}", tag));
         top -= tab.getContentSize().height + 4;
         tab.setPosition({2, top});
         tab.addClickEventListener(guarded([this, tag](TabButton&) { onTabClicked(tag); }), Sound::Tab);
-        (tag == 1 ? levelTab_ : tag == 3 ? magicTab_ : advanceTab_) = tab;
+        (tag == 1 ? levelTab_ : tag == 2 ? equipTab_ : tag == 3 ? magicTab_ : advanceTab_) = tab;
     }
     // Only a frame of the panel opens the advance page.
     advanceTab_.lock()->setVisible(false);
@@ -212,6 +220,7 @@ void HeroView::buildTabs() {
 
 bool HeroView::isPageShown(int tag) const {
     return find(tag == 1   ? "Node_HeroLevelInfo"
+                : tag == 2 ? "Node_HeroBagInfo"
                 : tag == 3 ? "Node_HeroMagicInfo"
                            : "Node_HeroAdvanceInfo")
         .isVisible();
@@ -242,7 +251,7 @@ void HeroView::onAdvanced(const Json& result) {
 }
 
 void HeroView::onTabClicked(int tag) {
-    for (const Weak<TabButton>& each : {levelTab_, magicTab_, advanceTab_}) {
+    for (const Weak<TabButton>& each : {levelTab_, equipTab_, magicTab_, advanceTab_}) {
         if (const Ref<TabButton> tab = each.lock()) {
             tab->setSelected(tab->getTag() == tag);
             tab->setTouchEnabled(tab->getTag() != tag);
@@ -251,9 +260,12 @@ void HeroView::onTabClicked(int tag) {
     const Ref<HeroMagicPage> magic = magicPage_.lock();
     if (magic) magic->removeSkillDetailInfo();
     find("Node_HeroLevelInfo").setVisible(tag == 1);
+    find("Node_HeroBagInfo").setVisible(tag == 2);
     find("Node_HeroMagicInfo").setVisible(tag == 3);
     find("Node_HeroAdvanceInfo").setVisible(tag == 5);
-    if (tag == 5) {
+    if (tag == 2) {
+        openEquipPage();
+    } else if (tag == 5) {
         if (const Ref<HeroAdvancePage> page = advancePage_.lock()) page->clear();
         requestRankInfo();
     } else if (tag == 1) {
@@ -261,6 +273,41 @@ void HeroView::onTabClicked(int tag) {
     } else if (magic) {
         magic->updateHeroMagicInfo(heroID_);
     }
+}
+
+void HeroView::openEquipPage() {
+    Ref<HeroEquipPage> page = equipPage_.lock();
+    if (!page) {
+        page = find("Node_HeroBagInfo").add<HeroEquipPage>();
+        equipPage_ = page;
+        updateEquipRedDotDisplay();
+    }
+    page->showFor(heroID_);
+    doAction_schedule(true);
+}
+
+void HeroView::doAction_schedule(bool on) {
+    bagTips_.cancel();
+    if (!on) return;
+    updateHeroBagTipsInfo();
+    bagTips_ = every(2.0, guarded([this](double) { updateHeroBagTipsInfo(); }));
+}
+
+void HeroView::updateHeroBagTipsInfo() {
+    const Ref<HeroEquipPage> page = equipPage_.lock();
+    const Ref<TabButton> tab = equipTab_.lock();
+    if (page && tab && tab->isVisible() && find("panel_HeroDetailInfo").isVisible())
+        page->updateHeroBagTipsInfo();
+}
+
+void HeroView::updateEquipRedDotDisplay() {
+    const Ref<TabButton> tab = equipTab_.lock();
+    if (!tab) return;
+    if (View_Guide::isGuide()) return tab->setRedPointVisible(false);
+    const bool shown = find("panel_HeroDetailInfo").isVisible() && tab->isVisible() && heroID_ != 0 &&
+                       HeroRedDots::checkSingleHeroCanEquip(heroID_);
+    tab->setRedPointVisible(shown);
+    if (const Ref<HeroEquipPage> page = equipPage_.lock()) page->showOneKeyRedDot(shown);
 }
 
 void HeroView::updateMagicRedDotDisplay() {
@@ -372,8 +419,10 @@ void HeroView::showHero(int heroID) {
     if (const Ref<HeroLevelPage> page = levelPage_.lock()) page->updateHeroLevelInfo(heroID);
     if (const Ref<HeroMagicPage> magic = magicPage_.lock(); magic && isPageShown(3))
         magic->updateHeroMagicInfo(heroID);
+    if (const Ref<HeroEquipPage> equip = equipPage_.lock()) equip->setHero(heroID);
     updateHeroLevelUpRedDotDisplay();
     updateMagicRedDotDisplay();
+    updateEquipRedDotDisplay();
 }
 
 void HeroView::onHeroCardSlotButtonClicked(int slot) {
@@ -496,6 +545,7 @@ void HeroView::onIntValueChanged(const SM_IntValueChanged& change) {
     const Ref<HeroAdvancePage> advance = advancePage_.lock();
     if (advance && isPageShown(5)) advance->updateAdvanceInfo(advanceUpdateInfo_, heroID_);
     updateHeroLevelUpRedDotDisplay();
+    updateEquipRedDotDisplay();
 }
 
 void HeroView::onBagChanged() {

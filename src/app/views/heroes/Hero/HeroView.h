@@ -8,6 +8,7 @@
 
 class HeroAdvancePage;
 class HeroCardArea;
+class HeroEquipPage;
 class HeroLevelPage;
 class HeroMagicPage;
 class HeroPortrait;
@@ -38,8 +39,14 @@ private:
     void listen();
     void buildSlots();
     void buildTabs();
-    /// Shows one page of the detail panel: 1 level, 3 skills, 5 advance.
+    /// Shows one page of the detail panel: 1 level, 2 equipment, 3 skills, 5 advance.
     void onTabClicked(int tag);
+    /// The equipment page, built on its first opening.
+    void openEquipPage();
+    /// Every two seconds, while the detail panel shows a hero: the marks of the hero bag.
+    void doAction_schedule(bool on);
+    void updateHeroBagTipsInfo();
+    void updateEquipRedDotDisplay();
     bool isPageShown(int tag) const;
     void updateMagicRedDotDisplay();
     void requestRankInfo();
@@ -81,12 +88,15 @@ private:
     std::array<int, 3> slotHeroes_{};
     Weak<HeroPortrait> portrait_;
     Weak<HeroLevelPage> levelPage_;
+    Weak<HeroEquipPage> equipPage_;
+    Handle bagTips_;
     Weak<HeroMagicPage> magicPage_;
     Weak<HeroAdvancePage> advancePage_;
     /// The last rank record, of the hero that it names.
     Json advanceUpdateInfo_;
     Weak<HeroCardArea> cards_;
     Weak<TabButton> levelTab_;
+    Weak<TabButton> equipTab_;
     Weak<TabButton> magicTab_;
     Weak<TabButton> advanceTab_;
     Weak<Node> operateMenu_;
