@@ -12,6 +12,7 @@ class HeroEquipPage;
 class HeroLevelPage;
 class HeroMagicPage;
 class HeroPortrait;
+class HeroTrainPage;
 class LM_HeroOnBoard;
 class SM_HeroAbility;
 class SM_HeroAckUpgrade;
@@ -39,7 +40,7 @@ private:
     void listen();
     void buildSlots();
     void buildTabs();
-    /// Shows one page of the detail panel: 1 level, 2 equipment, 3 skills, 5 advance.
+    /// Shows one page of the detail panel: 1 level, 2 equipment, 3 skills, 4 training, 5 advance.
     void onTabClicked(int tag);
     /// The equipment page, built on its first opening.
     void openEquipPage();
@@ -47,6 +48,15 @@ private:
     void doAction_schedule(bool on);
     void updateHeroBagTipsInfo();
     void updateEquipRedDotDisplay();
+    void updateTrainInfoRedDotDisplay();
+    /// Builds the training page on its first drawing.
+    Ref<HeroTrainPage> trainPage();
+    void onHeroTrainingInfo();
+    void onTrainConfigState(const Json& state);
+    void onTrainPreview(const Json& reply);
+    /// The preview of a hero of the highest quality, built once into the content area; false without the
+    /// hero's ability record.
+    bool showHeroTrainPreview2(const Json& reply);
     bool isPageShown(int tag) const;
     void updateMagicRedDotDisplay();
     void requestRankInfo();
@@ -89,6 +99,8 @@ private:
     Weak<HeroPortrait> portrait_;
     Weak<HeroLevelPage> levelPage_;
     Weak<HeroEquipPage> equipPage_;
+    Weak<HeroTrainPage> trainPage_;
+    Weak<Node> trainPreview_;
     Handle bagTips_;
     Weak<HeroMagicPage> magicPage_;
     Weak<HeroAdvancePage> advancePage_;
@@ -97,6 +109,7 @@ private:
     Weak<HeroCardArea> cards_;
     Weak<TabButton> levelTab_;
     Weak<TabButton> equipTab_;
+    Weak<TabButton> trainTab_;
     Weak<TabButton> magicTab_;
     Weak<TabButton> advanceTab_;
     Weak<Node> operateMenu_;
