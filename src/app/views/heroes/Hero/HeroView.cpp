@@ -14,6 +14,7 @@
 #include "app/views/common/frames/TabButton.h"
 #include "app/views/heroes/Hero/HeroAdvancePage.h"
 #include "app/views/heroes/Hero/HeroCardArea.h"
+#include "app/views/heroes/Hero/HeroCommonSkillView.h"
 #include "app/views/heroes/Hero/HeroEquipPage.h"
 #include "app/views/heroes/Hero/HeroLevelPage.h"
 #include "app/views/heroes/Hero/HeroMagicPage.h"
@@ -95,7 +96,7 @@ void HeroView::onOpen() {
     find("Button_PictorialHandbook").onClick(Sound::Click, guarded([this] {
                                                  onHeroPictorialHandbookClicked();
                                              }));
-    find("Button_heroCommonSkill").setVisible(false);
+    find("Button_heroCommonSkill").onClick(guarded([this] { onBtnHeroCommonSkillClicked(); }));
 
     Node& quick = levelPage_.lock()->quickButton();
     View_Guide::registerGuideWidget_click(quick, kRecruitGuide, "btn_hero_upgrade_onKey");
@@ -189,6 +190,11 @@ void HeroView::listen() {
             }));
     onReply(ModuleID::MODULE_ID_HERO_TRAINING_EX, MODULE_FUN_ID::FUNC_CHGINFO, &HeroView::onTrainConfigState);
     onReply(ModuleID::MODULE_ID_HERO_TRAINING_EX, MODULE_FUN_ID::FUNC_QUERY, &HeroView::onTrainPreview);
+    onReply(ModuleID::MODULE_ID_HERO_SUPER_SKILL, MODULE_FUN_HERO_COMMON_SKILL::FUNC_SEND_CHG_INFO,
+            guarded([this](const Json& change) {
+                if (const Ref<HeroCommonSkillView> panel = commonSkills_.lock(); panel && panel->isVisible())
+                    panel->updateSkillData(change);
+            }));
     for (const LocalMsgID id : {LM_HERO_BAG_ITEM_ADD, LM_HERO_BAG_ITEM_DEL})
         onLocal(id, &HeroView::updateEquipRedDotDisplay);
     onLocal(LM_HERO_CARD_ADD_ABILITY_CHANGED, guarded([this] {
@@ -517,6 +523,10 @@ void HeroView::setFirstTab(int index) {
 
 void HeroView::showDetailPanel(bool shown) {
     find("panel_HeroDetailInfo").setVisible(shown);
+    if (shown) {
+        hideCommonSkills();
+        find("tab").setVisible(true);
+    }
     if (const Ref<HeroCardArea> cards = cards_.lock(); cards && shown) cards->setVisible(false);
 }
 
@@ -558,9 +568,32 @@ void HeroView::onHeroCardSlotButtonClicked(int slot) {
     onTabClicked(1);
 }
 
+void HeroView::onBtnHeroCommonSkillClicked() {
+    AudioManager::getInstance().playSoundEffect("sound/104.mp3");
+    Ref<HeroCommonSkillView> panel = commonSkills_.lock();
+    if (panel && panel->isVisible()) return;
+    showHero(0);
+    find("panel_HeroDetailInfo").setVisible(false);
+    find("tab").setVisible(false);
+    if (const Ref<HeroCardArea> cards = cards_.lock()) cards->setVisible(false);
+    setFirstTab(0);
+    if (!panel) {
+        panel = find("Node_HeroCommonSkill").add<HeroCommonSkillView>();
+        panel->setTag(0);
+        commonSkills_ = panel;
+    }
+    panel->setViewFocus();
+    panel->setVisible(true);
+}
+
+void HeroView::hideCommonSkills() {
+    if (const Ref<HeroCommonSkillView> panel = commonSkills_.lock()) panel->setVisible(false);
+}
+
 void HeroView::onHeroPictorialHandbookClicked() {
     const Ref<HeroCardArea> cards = cards_.lock();
     if (!cards) return;
+    hideCommonSkills();
     if (cards->isHandbookShown()) return cards->setCardTab(true);
     setFirstTab(kHandbookEntry);
     find("panel_HeroDetailInfo").setVisible(false);
@@ -571,6 +604,7 @@ void HeroView::onHeroPictorialHandbookClicked() {
 void HeroView::showSlotHero(int slot) {
     const Ref<HeroCardArea> cards = cards_.lock();
     if (!cards) return;
+    hideCommonSkills();
     find("panel_HeroDetailInfo").setVisible(false);
     cards->showChooser(slot);
 }

@@ -8,6 +8,7 @@
 
 class HeroAdvancePage;
 class HeroCardArea;
+class HeroCommonSkillView;
 class HeroEquipPage;
 class HeroLevelPage;
 class HeroMagicPage;
@@ -75,6 +76,9 @@ private:
 
     void onHeroCardSlotButtonClicked(int slot);
     void onHeroPictorialHandbookClicked();
+    /// The god skills take the place of the detail panel, and no hero is shown.
+    void onBtnHeroCommonSkillClicked();
+    void hideCommonSkills();
     void showSlotHero(int slot);
     void onHeroOperateButtonClicked();
     void onHeroRecycleButtonClicked() const;
@@ -101,6 +105,7 @@ private:
     Weak<HeroEquipPage> equipPage_;
     Weak<HeroTrainPage> trainPage_;
     Weak<Node> trainPreview_;
+    Weak<HeroCommonSkillView> commonSkills_;
     Handle bagTips_;
     Weak<HeroMagicPage> magicPage_;
     Weak<HeroAdvancePage> advancePage_;
