@@ -1,5 +1,7 @@
 #include "app/Features.h"
 #include "app/models/Resources.h"
+#include "app/views/login/root/Phases.h"
+#include "app/views/recharge/recharge/VipView.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/ScrollView.h"
 #include "protocol/ItemID.h"
@@ -189,6 +191,162 @@ TEST_F(Recharge, AClosedTabIsRefusedAndAClosedSwitchLeavesThePageOnScreen) {
     EXPECT_TRUE(isShown("ScrollView_grid"));
     openFrame(1);
     EXPECT_TRUE(isShown("ScrollView_grid"));
+}
+
+}  // namespace
+
+namespace {
+
+using enum VIP_FUNCID;
+constexpr ModuleID kVip = ModuleID::MODULE_ID_VIP;
+
+class VipPage : public Recharge {
+protected:
+    void openVip() {
+        openFrame(3);
+        ASSERT_TRUE(isShown("vip_15"));
+    }
+    /// Levels 1 to `levels`, each needing 100 yuan more than the last and selling its gift for ten times its
+    /// number.
+    static Json levels(int levels) {
+        Json list = Json::array();
+        for (int level = 1; level <= levels; ++level) {
+            list.push(Json::object({{"viplv", level},
+                                    {"recharge", level == 1 ? 0 : 100 * level},
+                                    {"needyb", 10 * level},
+                                    {"awards", Json::parse(R"([{"id": 406, "num": 2}])")},
+                                    {"Desc", "特权"}}));
+        }
+        return list;
+    }
+    void pushChange(int level, double total, std::vector<std::pair<int, int>> flags = {}) {
+        Json list = Json::array();
+        for (const auto& [id, flag] : flags) list.push(Json::object({{"id", id}, {"btnflag", flag}}));
+        push(kVip, VIP_CHANGE_INFO,
+             Json::object({{"btnflags", list}, {"viplv", level}, {"totalrecharge", total}}));
+    }
+    float bar() const { return find<ProgressBar>("LoadingBar_1").getPercent(); }
+};
+
+TEST_F(VipPage, TheFirstChangeSelectsTheNextLevelAndEveryChangeMovesTheBarAndTheNextLevel) {
+    answer("MODULE_ID_VIP VIP_CHANGE_INFO");
+    openVip();
+    push(kVip, VIP_BASE_INFO, levels(15));
+    pushChange(7, 400);
+    EXPECT_TRUE(isShown("vip_8/img_2"));
+    EXPECT_EQ(text("txt_nextLv"), "皇族特权8");
+    EXPECT_EQ(text("txt_rechargeInfo"), "再充值400元即可成为");
+    EXPECT_FLOAT_EQ(bar(), 50);
+    EXPECT_FLOAT_EQ(find<ScrollView>("ListView_vip").getScrollOffset().y, 5 * VipView::kCellPitch);
+
+    // A recharge with the page open: the level, bar and need move on, and the selection stays.
+    tap("vip_2");
+    pushChange(8, 850);
+    EXPECT_EQ(text("txt_nextLv"), "皇族特权9");
+    EXPECT_EQ(text("nextVipLv"), "9");
+    EXPECT_EQ(text("txt_rechargeInfo"), "再充值50元即可成为");
+    EXPECT_NEAR(bar(), 94.4, 0.1);
+    EXPECT_TRUE(isShown("vip_2/img_2"));
+    EXPECT_FALSE(isShown("vip_8/img_2"));
+
+    pushChange(15, 2000);
+    EXPECT_FALSE(isShown("Node_4"));
+    EXPECT_FLOAT_EQ(bar(), 100);
+
+    // A first level that needs nothing gives a defined bar.
+    closeAll();
+    openFrame(3);
+    pushChange(0, 0);
+    EXPECT_TRUE(isShown("vip_1/img_2"));
+    EXPECT_FLOAT_EQ(bar(), 0);
+}
+
+TEST_F(VipPage, TheGiftSellsAfterAConfirmationOfTheLevelShownWhenTheBoxOpened) {
+    answer("MODULE_ID_VIP VIP_GET_REWARD");
+    openVip();
+    push(kVip, VIP_BASE_INFO, levels(15));
+    pushChange(5, 0, {{3, 1}, {4, 2}, {5, 0}});
+    tap("vip_3");
+    EXPECT_EQ(text("btn_lqjl"), "可购买");
+    EXPECT_EQ(text("Text_2"), "30");
+    tap("btn_lqjl");
+    ASSERT_TRUE(showsText("是否花费30绑定元宝购买皇族特权礼包"));
+    tapText("确  定");
+    EXPECT_EQ(lastSent("MODULE_ID_VIP VIP_GET_REWARD"), Json::object({{"id", 3}}));
+    tap("vip_4");
+    EXPECT_EQ(text("btn_lqjl"), "已购买");
+    tap("vip_5");
+    EXPECT_EQ(text("btn_lqjl"), "不可购买");
+}
+
+TEST_F(VipPage, ALookedAtLevelLosesItsDotAndTheStatesOfTheGameStayBetweenOpeningsButNotIntoTheNext) {
+    openVip();
+    answer("MODULE_ID_VIP VIP_CHANGE_INFO");
+    push(kVip, VIP_BASE_INFO, levels(15));
+    pushChange(5, 0, {{1, 2}, {2, 1}, {3, 1}, {4, 2}, {5, 2}});
+    EXPECT_TRUE(isShown("vip_2/img_redPoint"));
+    tap("vip_2");
+    EXPECT_FALSE(isShown("vip_2/img_redPoint"));
+    wait(2.5);
+    EXPECT_TRUE(isShown("tab_3/img_hasNew_1"));
+    tap("vip_3");
+    wait(2.5);
+    EXPECT_FALSE(isShown("tab_3/img_hasNew_1"));
+
+    closeAll();
+    openVip();
+    tap("vip_3");
+    EXPECT_EQ(text("btn_lqjl"), "可购买");
+    closeAll();
+
+    Phases::returnToLogin();
+    step(2);
+    enterGame("青衫");
+    answer("MODULE_ID_VIP VIP_CHANGE_INFO");
+    openFrame(3);
+    push(kVip, VIP_BASE_INFO, levels(15));
+    tap("vip_3");
+    EXPECT_EQ(text("btn_lqjl"), "不可购买");
+}
+
+TEST_F(VipPage, TheServiceFormChecksItsNumbersInTurnAndSendsThemAsTyped) {
+    restart({.parameters = Json::object({{"authtype", 1}})});
+    openVip();
+    tap("btn_tq");
+    settle();
+    push("MODULE_ID_UI FUNC_CHANGE_INFO", Json::object({{"leftrecharge", 0}}));
+    EXPECT_FALSE(isShown("img_zz"));
+    EXPECT_EQ(text("lab_last"), "再累计充值0元即可显示美女QQ");
+    tap("btn_up");
+    const std::tuple<const char*, const char*, const char*> kCases[] = {
+        {"", "", "请输入QQ号"},
+        {"10086", "", "请输入电话号码"},
+        {"10086", "1380013800", "请输入正确的电话号码"},
+        {"10086", "138001380000", "请输入正确的电话号码"},
+    };
+    for (const auto& [qq, phone, hint] : kCases) {
+        SCOPED_TRACE(hint);
+        type("textField_qq", qq);
+        type("textField_phone", phone);
+        tap("btn_commit");
+        wait(0.6);
+        EXPECT_TRUE(showsText(hint));
+        wait(3);
+    }
+    EXPECT_TRUE(sent("MODULE_ID_UI FUNC_WRITE_PHONE").empty());
+    type("textField_phone", "abcdefghijk");
+    tap("btn_commit");
+    EXPECT_EQ(lastSent("MODULE_ID_UI FUNC_WRITE_PHONE"),
+              Json::object({{"phone", "abcdefghijk"}, {"qq", "10086"}}));
+
+    push("MODULE_ID_UI FUNC_CHANGE_INFO", Json::object({{"leftrecharge", 20}}));
+    EXPECT_TRUE(isShown("img_zz"));
+    forgetSent();
+    tap("btn_close");
+    tap("btn_close");
+    tap("btn_tq");
+    EXPECT_TRUE(sent("MODULE_ID_UI FUNC_SERVICE_INFO").empty());
+    EXPECT_EQ(sent("MODULE_ID_UI FUNC_CHANGE_INFO").size(), 1u);
 }
 
 }  // namespace

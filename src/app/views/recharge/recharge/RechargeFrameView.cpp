@@ -7,6 +7,7 @@
 #include "app/models/VipCache.h"
 #include "app/views/common/frames/Widget_CommonTabViewBackground.h"
 #include "app/views/recharge/recharge/RechargeViewNew.h"
+#include "app/views/recharge/recharge/VipView.h"
 #include "app/views/stage/UIRootView.h"
 #include "base/Math.h"
 #include "core/Requests.h"
@@ -34,6 +35,7 @@ Ref<Node> makePage() {
 
 constexpr PageTab kPageTabs[] = {
     {tabType::Type_Recharge, "充 值", Switch::RECHARGE, PanelID::RechargePanel, &makePage<RechargeViewNew>},
+    {tabType::Type_SuperVip, "特 权", Switch::VIP, PanelID::VIPPanel, &makePage<VipView>},
 };
 
 const PageTab* tabOf(int tab) {
