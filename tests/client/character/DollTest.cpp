@@ -104,8 +104,9 @@ TEST_F(Doll, AGuidedRequestPointsAtItsTabFromTheAttributes) {
 }
 
 TEST_F(Doll, TheAttributesFollowTheServer) {
-    // The worn sword's refined values would add to the critical rate.
+    // The worn sword's refined values and the super weapon would add to the critical rate.
     server(R"({"change": {"RecogID": "${worn(1).RecogID}", "WashAbilities": {"Values": []}}})");
+    server(R"({"attr": {"ABILITY_CRITRATE": 0}})", "forging");
     open(PanelID::MainPlayerInfoPanel);
     server(R"({"attr": {"ABILITY_LUCK": -3, "ABILITY_CRITRATE": 50}})");
     EXPECT_EQ(text("item_Lucky/labValue"), "0");
