@@ -112,4 +112,7 @@ BENCHMARK_CAPTURE(TourStopsOpen, shared, "common/", kSharedTargetMilliseconds)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
+/// The chat window, the strip's widgets and the red packets.
+BENCHMARK_CAPTURE(TourStopsOpen, chat, "chat/", kTargetMilliseconds)->Iterations(1)->Unit(benchmark::kSecond);
+
 }  // namespace
