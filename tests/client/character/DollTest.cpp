@@ -108,8 +108,9 @@ TEST_F(Doll, AGuidedRequestPointsAtItsTabFromTheAttributes) {
 }
 
 TEST_F(Doll, TheAttributesFollowTheServer) {
-    // The worn sword's refined values would add to the critical rate.
+    // The worn sword's refined values and the super weapon would add to the critical rate.
     server(R"({"change": {"RecogID": "${worn(1).RecogID}", "WashAbilities": {"Values": []}}})");
+    server(R"({"attr": {"ABILITY_CRITRATE": 0}})", "forging");
     open(PanelID::MainPlayerInfoPanel);
     // Other files of the start may give a critical rate of their own: this one's share adds to theirs.
     server(R"({"attr": {"ABILITY_CRITRATE": 0}})");

@@ -9,6 +9,7 @@ void Window::onEnter() {
     if (!admitted) return close();
 
     open_ = true;
+    if (options_.coversWorld) coverMark_.enter();
     if (options_.closesOnGotoMainScene) onNotify(NotifyTag::GOTO_MAINSCENE, guarded(&Window::close));
     View_Guide::onEnter_GuideView(options_.guideViewName);
     // A half-built window might cover the screen and have no way out.
@@ -17,6 +18,7 @@ void Window::onEnter() {
 
 void Window::onExit() {
     if (!std::exchange(open_, false)) return;
+    coverMark_.exit();
     View_Guide::onExit_GuideView(options_.guideViewName);
     onClose();
 }

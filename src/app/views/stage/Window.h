@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/views/stage/View.h"
+#include "app/views/stage/WorldCover.h"
 
 /// What a window does when it is opened while a forced guide runs.
 enum class UnderGuide { Close, Stay };
@@ -15,6 +16,9 @@ struct WindowOptions {
     /// Its name on the guide's stack of open screens, if it has one.
     std::string guideViewName;
     bool closesOnGotoMainScene = true;
+    /// A popup as large as a framed window counts in the `WorldCover` as one, so that the HUD's top rows
+    /// leave.
+    bool coversWorld = false;
 };
 
 /// A view that stands over the world until it is closed: a window, a dialog, a popup.
@@ -36,4 +40,5 @@ private:
 
     WindowOptions options_;
     bool open_ = false;
+    CoverMark coverMark_;
 };
