@@ -118,7 +118,7 @@ void OpenServerRewardView::showDayConfig(const Json& config) {
     }
     targets_->refreshView();
     targets_->scrollToTop();
-    PrizeCell::fill(find("list_final"), Prize::listFrom(config["finalprizelist"]), {.side = 64});
+    PrizeCell::fill(find("list_final"), Prize::listFrom(config["finalprizelist"]), {.side = 56});
 
     if (const Json change = cachedChange(selectedDay_); change["openday"].asInt() == day) applyChange(change);
     JsonMsg_postToGameServer(kModule, Return_ChangeData, Json::object({{"openday", day}}));
