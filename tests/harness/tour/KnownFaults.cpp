@@ -84,8 +84,6 @@ constexpr KnownFault kKnownFaults[] = {
     // bars lie over its captions.
     {"chat/daily-red-packet-rules", "MainScene/panel_bg"},
     {"chat/daily-red-packet-rules", "3. 抢到的元宝直接放入背包。"},
-    {"chat/record", "MainScene/dlg"},
-    {"chat/send-channel", "MainScene/panel_di"},
     {"chat/send-red-packet", "MainScene/Panel_1"},
     {"common/arrow-wheel", "MainScene/(unnamed"},
     {"common/countdowns", "MainScene/(unnamed"},
