@@ -4,6 +4,7 @@
 #include "app/views/common/Placing.h"
 #include "app/views/heroes/Hero/HeroRedDots.h"
 #include "app/views/heroes/Hero/HeroView.h"
+#include "app/views/heroes/HeroDetailInfoView.h"
 #include "app/views/heroes/HeroSexChooseView.h"
 #include "app/views/heroes/HeroSwapView.h"
 #include "app/views/stage/UIRootView.h"
@@ -23,6 +24,9 @@ void installHeroes(Features& features) {
         ModuleID::MODULE_ID_UI, MODULE_UI_FUNCTION_ID::FUN_SHOW_HERO_GENDER_UI, [](const Json& ask) {
             addAsDialog(nullptr, make<HeroSexChooseView>(ask["job"].asInt(1), ask["gender"].asInt(1)));
         });
+    features.addPushedView(
+        ModuleID::MODULE_ID_UI, MODULE_UI_FUNCTION_ID::FUN_QUERY_HERO_COMPARE_INFO,
+        [](const Json& record) { UIRootView::addHeroCompareView(make<HeroDetailInfoView>(record)); });
     features.addTest("HeroView.hasNew", HeroRedDots::hasNew);
     features.addTest("HeroView.checkShowHeroByLevel", HeroRedDots::checkShowHeroByLevel);
     features.addTest("HeroView.checkShowHeroByTrainLv", HeroRedDots::checkShowHeroByTrainLv);
