@@ -1,6 +1,7 @@
 #include "base/Math.h"
 #include "core/MainPlayerModel.h"
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
 #include "protocol/PanelID.h"
 #include "protocol/functions/Heroes.h"
@@ -103,6 +104,26 @@ TEST_F(HeroCompare, PairsMergeAndTheClickedHeroAloneCarriesArrowsByItsOwnAttack)
     EXPECT_EQ(rows(), std::vector<std::string>{"生　　命：500"});
     compare(info(4, {{ABILITY_MAXHP, 1}}));
     EXPECT_EQ(rows(), std::vector<std::string>{"生　　命：500"}) << "one popup at a time";
+}
+
+}  // namespace
+
+namespace {
+
+using HeroReset = InGame;
+
+TEST_F(HeroReset, ASecondAnswerRefreshesTheOneDialogAndItsConfirmationResetsThatHero) {
+    open(PanelID::HeroPanel);
+    push("SM_HERO_QUERY_RECYCLE", R"({"HeroID": 4, "RecycleInfo": [141, 500, 1, 7323, 20, 0, 99999, 1, 0]})");
+    EXPECT_EQ(find<ScrollView>("itemlist").getInnerContainer().getChildrenCount(), 2)
+        << "an unknown item is skipped";
+    push("SM_HERO_QUERY_RECYCLE", R"({"HeroID": 6, "RecycleInfo": [7605, 8, 0]})");
+    EXPECT_EQ(find<ScrollView>("itemlist").getInnerContainer().getChildrenCount(), 1);
+    servers().holdReplies();
+    tap("btn_yes");
+    EXPECT_EQ(lastSent("CM_HERO_REQ_RECYCLE")["HeroID"], 6);
+    EXPECT_EQ(sent("CM_HERO_REQ_RECYCLE").size(), 1u);
+    EXPECT_FALSE(isShown("btn_yes"));
 }
 
 }  // namespace
