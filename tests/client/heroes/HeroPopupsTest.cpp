@@ -127,3 +127,43 @@ TEST_F(HeroReset, ASecondAnswerRefreshesTheOneDialogAndItsConfirmationResetsThat
 }
 
 }  // namespace
+
+namespace {
+
+using GoldHero = InGame;
+
+TEST_F(GoldHero, TheOfferIsBoughtThenClaimedAndItsTimeCountsDown) {
+    open(PanelID::BuyHeroPanel);
+    EXPECT_EQ(sent("MODULE_ID_ACTIVITY_BUY_GOLD_HERO FUNC_ID_SEND_BASECONFIG").size(), 1u);
+    EXPECT_EQ(sent("MODULE_ID_ACTIVITY_BUY_GOLD_HERO FUNC_ID_SEND_CHGINFO").size(), 1u);
+    EXPECT_EQ(find("list_item").getContentSize().width, 320) << "four rewards";
+    tap("btn_go");
+    EXPECT_TRUE(isShown("btn_get"));
+    EXPECT_FALSE(isShown("btn_go"));
+    tap("btn_get");
+    const Ref<HeroCardInfo> card =
+        MainPlayerModel::getInstance().getHeroManager()->getHeroCardInfoWithHeroID(10);
+    ASSERT_TRUE(card);
+    EXPECT_NE(card->getStatus(), HeroCardStatus::notRecruited);
+    closeAll();
+
+    forgetSent();
+    open(PanelID::BuyHeroPanel);
+    EXPECT_TRUE(sent("MODULE_ID_ACTIVITY_BUY_GOLD_HERO FUNC_ID_SEND_BASECONFIG").empty()) << "it is kept";
+    EXPECT_EQ(sent("MODULE_ID_ACTIVITY_BUY_GOLD_HERO FUNC_ID_SEND_CHGINFO").size(), 1u);
+    push(ModuleID::MODULE_ID_ACTIVITY_BUY_GOLD_HERO, BUY_GOLD_HERO_FUNCID::FUNC_ID_SEND_CHGINFO,
+         R"({"status": 0, "lefttime": 90000})");
+    EXPECT_EQ(text("Panel_BG/lab_time"), "剩余1天01时00分结束");
+    EXPECT_TRUE(isShown("btn_go"));
+    push(ModuleID::MODULE_ID_ACTIVITY_BUY_GOLD_HERO, BUY_GOLD_HERO_FUNCID::FUNC_ID_SEND_BASECONFIG,
+         R"({"heroID": 10, "items": [{"id": 141, "num": 1}, {"id": 141, "num": 1}, {"id": 141, "num": 1},
+             {"id": 141, "num": 1}, {"id": 141, "num": 1}, {"id": 141, "num": 1}]})");
+    EXPECT_FALSE(isShown("btn_go") || isShown("btn_get")) << "until the next change";
+    EXPECT_EQ(find("list_item").getContentSize().width, 400);
+    push(ModuleID::MODULE_ID_ACTIVITY_BUY_GOLD_HERO, BUY_GOLD_HERO_FUNCID::FUNC_ID_SEND_CHGINFO,
+         R"({"status": 1})");
+    EXPECT_FALSE(isShown("Panel_BG/lab_time")) << "no time left";
+    EXPECT_TRUE(isShown("btn_get"));
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "app/views/heroes/HeroDetailInfoView.h"
 #include "app/views/heroes/HeroSexChooseView.h"
 #include "app/views/heroes/HeroSwapView.h"
+#include "app/views/heroes/buyHero/BuyHeroView.h"
 #include "app/views/stage/UIRootView.h"
 #include "protocol/PanelID.h"
 #include "protocol/functions/Shell.h"
@@ -16,6 +17,8 @@ void installHeroes(Features& features) {
         UIRootView::addHeroView(
             make<HeroView>(request.frameID, request.extParam, request.guideMode.value_or(0)));
     });
+    features.addOpener(PanelID::BuyHeroPanel,
+                       [](const PanelRequest&) { UIRootView::addGeneralView(make<BuyHeroView>()); });
     features.addView("HeroView", [](const Json& with) -> Ref<Node> {
         return make<HeroView>(with["frameID"].toInt(), with["extParam"].toInt(), with["guideMode"].asInt());
     });
