@@ -4,8 +4,10 @@
 #include "app/views/common/Placing.h"
 #include "app/views/heroes/Hero/HeroRedDots.h"
 #include "app/views/heroes/Hero/HeroView.h"
+#include "app/views/heroes/HeroDetailInfoView.h"
 #include "app/views/heroes/HeroSexChooseView.h"
 #include "app/views/heroes/HeroSwapView.h"
+#include "app/views/heroes/buyHero/BuyHeroView.h"
 #include "app/views/stage/UIRootView.h"
 #include "protocol/PanelID.h"
 #include "protocol/functions/Shell.h"
@@ -15,6 +17,8 @@ void installHeroes(Features& features) {
         UIRootView::addHeroView(
             make<HeroView>(request.frameID, request.extParam, request.guideMode.value_or(0)));
     });
+    features.addOpener(PanelID::BuyHeroPanel,
+                       [](const PanelRequest&) { UIRootView::addGeneralView(make<BuyHeroView>()); });
     features.addView("HeroView", [](const Json& with) -> Ref<Node> {
         return make<HeroView>(with["frameID"].toInt(), with["extParam"].toInt(), with["guideMode"].asInt());
     });
@@ -23,6 +27,9 @@ void installHeroes(Features& features) {
         ModuleID::MODULE_ID_UI, MODULE_UI_FUNCTION_ID::FUN_SHOW_HERO_GENDER_UI, [](const Json& ask) {
             addAsDialog(nullptr, make<HeroSexChooseView>(ask["job"].asInt(1), ask["gender"].asInt(1)));
         });
+    features.addPushedView(
+        ModuleID::MODULE_ID_UI, MODULE_UI_FUNCTION_ID::FUN_QUERY_HERO_COMPARE_INFO,
+        [](const Json& record) { UIRootView::addHeroCompareView(make<HeroDetailInfoView>(record)); });
     features.addTest("HeroView.hasNew", HeroRedDots::hasNew);
     features.addTest("HeroView.checkShowHeroByLevel", HeroRedDots::checkShowHeroByLevel);
     features.addTest("HeroView.checkShowHeroByTrainLv", HeroRedDots::checkShowHeroByTrainLv);
