@@ -30,6 +30,8 @@ public:
 
     const Ref<ItemInfo>& getItemInfo() const { return request_.itemInfo; }
     void removeMySelf();
+    /// Shows a worn piece beside this one, without buttons, as the piece that this one would replace.
+    void compareWith(const Ref<ItemInfo>& worn);
 
     /// "72小时05分"
     static std::string TimeChangeToHHMM(int64_t seconds);
@@ -45,7 +47,6 @@ private:
     void fitToContent();
     void showButtons();
     void press(const ItemDetailButton& button);
-    void compareWith(const Ref<ItemInfo>& worn);
     /// Centres the panel, with the worn piece's and the buttons, on the screen.
     void placePanels();
 
