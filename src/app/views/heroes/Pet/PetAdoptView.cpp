@@ -110,17 +110,16 @@ void PetAdoptView::takeList() {
 
 void PetAdoptView::sortList() {
     if (petAdoptInfo_.absent()) return;
-    std::vector<Json> rows;
-    for (const Json& record : petAdoptInfo_) rows.push_back(record);
-    const auto key = [this](const Json& record) {
-        return (petAdoptInfoOrder_ <= 2 ? record["PetQualityLv"] : record["PetStatus"]).asInt();
-    };
+    const bool byQuality = petAdoptInfoOrder_ <= 2;
     const bool rising = petAdoptInfoOrder_ == 2 || petAdoptInfoOrder_ == 3;
-    std::ranges::sort(rows, [&key, rising](const Json& a, const Json& b) {
-        return rising ? key(a) < key(b) : key(a) > key(b);
+    std::vector<std::pair<int, Json>> rows;
+    for (const Json& record : petAdoptInfo_)
+        rows.emplace_back((byQuality ? record["PetQualityLv"] : record["PetStatus"]).asInt(), record);
+    std::ranges::stable_sort(rows, [rising](const auto& a, const auto& b) {
+        return rising ? a.first < b.first : a.first > b.first;
     });
     Json sorted = Json::array();
-    for (const Json& record : rows) sorted.push(record);
+    for (const auto& [key, record] : rows) sorted.push(record);
     petAdoptInfo_ = sorted;
 }
 

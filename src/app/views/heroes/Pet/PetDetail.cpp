@@ -130,7 +130,7 @@ void PetDetail::updatePetDetailInfo() {
     const Json pet = pets().getPetInfoWithPetID(selected_);
     if (selected_ == 0 || record.absent() || pet.absent()) return;
     const int level = record["Level"].asInt();
-    const int top = pets().getPetMaxLv().value_or(level);
+    const int top = pets().getPetMaxLv().value_or(level + 1);
 
     page().find<Label>("Text_CurLevel").setString(fmt::format("{}级", level));
     page().find<Label>("Text_NextLevel").setString(fmt::format("{}级", std::min(top, level + 1)));

@@ -298,10 +298,14 @@ void PetEquipment::showBonus() const {
     // Read anew each time; without the table there is nothing to show.
     const Json tiers = FileUtils::getInstance().readJson(kBonusTable);
     if (tiers.empty()) return;
-    Node& list = page().find("Panel_List");
+    const Ref<Node> screen = screen_.lock();
+    if (!screen) return;
+    // Hung from the list's top right corner, above the rest of the screen.
+    const Node& list = page().find("Panel_List");
+    const Vec2 corner = list.convertToWorldSpace({list.getContentSize().width, list.getContentSize().height});
     make<Widget_CommonActivate>(ActivateInfo{.activateCount = rows.size(),
                                              .activateInfos = tiers,
                                              .cmpkey = "PetCnt",
                                              .strTitle = "战灵数量对主角基础属性加成"})
-        ->attachTo(list, {list.getContentSize().width, list.getContentSize().height});
+        ->attachTo(*screen, screen->convertToNodeSpace(corner));
 }

@@ -106,7 +106,7 @@ void PetFeeding::updateExpBufText(const Json& buff) {
     page().find("Text_BuffCaption").setVisible(true);
     time.setVisible(true);
     CountdownLabel::run(time, left, guarded(&PetFeeding::expBufTimeCountDownUpdate),
-                        guarded(&PetFeeding::hideBuff), CountdownForm::StepAtOnce);
+                        guarded(&PetFeeding::hideBuff), CountdownForm::EverySecond);
 }
 
 void PetFeeding::expBufTimeCountDownUpdate(int64_t left) {
