@@ -96,6 +96,7 @@ void TourStopsOpen(benchmark::State& state, std::string_view prefix, double targ
 }
 
 BENCHMARK_CAPTURE(TourStopsOpen, every, "", kTargetMilliseconds)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(TourStopsOpen, pets, "pets/", kTargetMilliseconds)->Iterations(1)->Unit(benchmark::kSecond);
 /// The stops of the pieces that every area shares.
 BENCHMARK_CAPTURE(TourStopsOpen, shared, "common/", kSharedTargetMilliseconds)
     ->Iterations(1)

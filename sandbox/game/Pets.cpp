@@ -10,7 +10,6 @@
 #include "protocol/ItemInfo.h"
 #include "protocol/functions/Character.h"
 #include "protocol/functions/Heroes.h"
-#include "sandbox/game/Attributes.h"
 #include "sandbox/game/Bag.h"
 #include "sandbox/game/Session.h"
 
@@ -111,10 +110,6 @@ void Pets::outfit(const Json& /*request*/) {
     }
     state_.set("called", start["called"].asInt());
     state_.set("buffEnds", session_.backend().now + start["buffSeconds"].asReal());
-    // The pets' goods bring cells of their own, so that a full bag still takes them.
-    Attributes& attributes = session_.get<Attributes>();
-    attributes.set(IntValueType::INTVALUE_BAG_SPACE,
-                   attributes.value(IntValueType::INTVALUE_BAG_SPACE) + start["bagCells"].asInt());
     session_.get<Bag>().give(start["goods"]);
 }
 

@@ -58,7 +58,7 @@ int wornIn(const Json& record, int slot) {
     return record["EquipItems"][slot - 1].asInt();
 }
 
-void takeOff(int petID, int slot) {
+void onPetEquipTakeOffClicked(int petID, int slot) {
     JsonMsg_postToGameServer(ModuleID::MODULE_ID_PET, PET_FUNCID::FUNC_TAKEOFF_PET_EQUIP,
                              Json::object({{"petid", petID}, {"pos", slot}}));
 }
@@ -163,8 +163,8 @@ void PetEquipment::showWorn(const Ref<ItemInfo>& worn) const {
     ItemDetailInfoView::showItemDetailInfoView(
         {.itemInfo = worn,
          .isEquiped = true,
-         .buttonsInfo = {
-             {ITEM_ACTION::TakedownItem_Button, unowned([petID, slot] { takeOff(petID, slot); })}}});
+         .buttonsInfo = {{ITEM_ACTION::TakedownItem_Button,
+                          unowned([petID, slot] { onPetEquipTakeOffClicked(petID, slot); })}}});
 }
 
 void PetEquipment::requestWorn(int itemID) {
@@ -188,7 +188,7 @@ void PetEquipment::onItemInfoMsg(const ItemInfo& reply) {
     }
 }
 
-void PetEquipment::onPetBagItemClicked(int pos, const Ref<ItemInfo>& item) {
+void PetEquipment::onPetBagItemClicked(int /*pos*/, const Ref<ItemInfo>& item) {
     if (!item || !isPetEquip(*item) || item->getSubRace() < 1) return;
     const int slot = item->getSubRace();
     const int petID = petID_;
@@ -213,7 +213,6 @@ void PetEquipment::onPetBagItemClicked(int pos, const Ref<ItemInfo>& item) {
     const Ref<ItemDetailInfoView> detail = ItemDetailInfoView::showItemDetailInfoView(
         {.itemInfo = item, .buttonsInfo = std::move(buttons)}, {.parent = screen.get(), .zOrder = kDetailZ});
     bagDetail_ = detail;
-    (void)pos;
 
     const Json record = pets().getUpdatePetInfo();
     if (!detail || petID_ == 0 || record.absent() || slot > kSlots) return;
@@ -239,31 +238,45 @@ bool PetEquipment::onBagMessage(ServerMsgID id, const Ref<Message>& message, int
     using enum ServerMsgID;
     if (id == SM_BAGITEM_ADD) {
         const auto added = message.as<SM_ItemAdd>();
-        const Ref<ItemInfo> item = added ? added->getItemInfo() : nullptr;
-        if (!item || !isPetEquip(*item)) return false;
-        bag_.add(item);
-        displayBagItem(item);
-        return true;
+        return added && onMainPlayerBagItemAdd(added->getItemInfo());
     }
-    if (id == SM_ITEM_UPDATE) {
-        const auto item = message.as<ItemInfo>();
-        const int pos = item ? bag_.getItemPosWithRecogID(item->getRecogID()) : -1;
-        if (pos < 0) return false;
-        bag_.put(pos, item);
-        displayBagItem(item);
-        return true;
+    if (id == SM_ITEM_UPDATE) return onMainPlayerBagItemUpdate(message.as<ItemInfo>());
+    if (id == SM_BAGITEM_DEL) {
+        const auto removed = message.as<SM_ItemDel>();
+        return removed && onMainPlayerBagItemDel(removed->getItemRecogID());
     }
-    int64_t recogID = 0;
-    if (const auto removed = message.as<SM_ItemDel>()) recogID = removed->getItemRecogID();
-    if (const auto changed = message.as<SM_ItemChange>()) recogID = changed->getItemRecogID();
+    const auto changed = message.as<SM_ItemChange>();
+    return changed && onMainPlayerBagItemChange(changed->getItemRecogID());
+}
+
+bool PetEquipment::onMainPlayerBagItemAdd(const Ref<ItemInfo>& item) {
+    if (!item || !isPetEquip(*item)) return false;
+    bag_.add(item);
+    displayBagItem(item);
+    return true;
+}
+
+bool PetEquipment::onMainPlayerBagItemUpdate(const Ref<ItemInfo>& item) {
+    const int pos = item ? bag_.getItemPosWithRecogID(item->getRecogID()) : -1;
+    if (pos < 0) return false;
+    bag_.put(pos, item);
+    displayBagItem(item);
+    return true;
+}
+
+// The gap stays until the tidy button packs the list.
+bool PetEquipment::onMainPlayerBagItemDel(int64_t recogID) {
     const int pos = bag_.getItemPosWithRecogID(recogID);
     if (pos < 0) return false;
-    if (id == SM_BAGITEM_DEL) {
-        bag_.put(pos, nullptr);
-        if (const Ref<ItemGrid> grid = grid_.lock(); grid && pos < kBagCells) grid->updateCell(pos);
-    } else {
-        displayBagItem(bag_.getItemInfoWithPos(pos));
-    }
+    bag_.put(pos, nullptr);
+    if (const Ref<ItemGrid> grid = grid_.lock(); grid && pos < kBagCells) grid->updateCell(pos);
+    return true;
+}
+
+bool PetEquipment::onMainPlayerBagItemChange(int64_t recogID) {
+    const Ref<ItemInfo> item = bag_.getItemInfoWithRecogID(recogID);
+    if (!item) return false;
+    displayBagItem(item);
     return true;
 }
 

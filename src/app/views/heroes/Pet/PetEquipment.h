@@ -36,6 +36,10 @@ private:
     void initPetBag();
     GridCell cellAt(int pos) const;
     void displayBagItem(const Ref<ItemInfo>& item);
+    bool onMainPlayerBagItemAdd(const Ref<ItemInfo>& item);
+    bool onMainPlayerBagItemUpdate(const Ref<ItemInfo>& item);
+    bool onMainPlayerBagItemDel(int64_t recogID);
+    bool onMainPlayerBagItemChange(int64_t recogID);
     bool isBetter(const ItemInfo& piece) const;
     void onSlotTouched(int slot);
     void onPetBagItemClicked(int pos, const Ref<ItemInfo>& item);

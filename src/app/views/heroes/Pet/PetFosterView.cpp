@@ -2,11 +2,12 @@
 
 #include <fmt/core.h>
 
-#include <cmath>
+#include <algorithm>
 
 #include "app/Format.h"
 #include "app/models/MainPlayerModelEx.h"
 #include "app/models/PetCache.h"
+#include "app/views/common/CountdownLabel.h"
 #include "app/views/common/Placing.h"
 #include "app/views/common/TableViewGridLayout.h"
 #include "app/views/common/boxes/RuleInfoView.h"
@@ -49,7 +50,6 @@ void PetFosterView::onEnter() {
         TableViewGridLayout::Template{kRow, "grid"});
     grid_ = grid;
     if (const Json records = pets().getPetFosterInfo(); records.present()) buildGrid(records);
-    every(1.0, guarded(&PetFosterView::countDown));
     JsonMsg_postToGameServer(ModuleID::MODULE_ID_PET, FUNC_SHOW_MY_FEED_PET_INFO);
     onReply(ModuleID::MODULE_ID_PET, FUNC_SHOW_MY_FEED_PET_INFO, &PetFosterView::buildGrid);
     onReply(ModuleID::MODULE_ID_PET, FUNC_SHOW_MY_SINGLE_FEED_PET_INFO, &PetFosterView::onSingleRecord);
@@ -77,7 +77,7 @@ void PetFosterView::refreshRow(Node& row) {
     }
 }
 
-void PetFosterView::drawCell(Node& cell, const Json& record) const {
+void PetFosterView::drawCell(Node& cell, const Json& record) {
     const int petID = record["PetID"].asInt();
     cell.setName(fmt::format("foster_{}", petID));
     cell.find<Sprite>("Image_Avatar").setPicture(fmt::format("ui_pet_avatar_{}.png", petID));
@@ -86,7 +86,15 @@ void PetFosterView::drawCell(Node& cell, const Json& record) const {
     for (const char* name : {"Button_Foster", "Button_TakeBack", "Text_WaitForAdopt", "Node_AdoptInfo"})
         cell.find(name).setVisible(false);
     cell.find<Label>("Text_AdoptPlayerName").setString(record["FeederName"].asText() + "领养中");
-    cell.find<Label>("Text_LeftTime").setString(Time_sencondToHHMMSS(record["AdoptLeftTime"].asInt64()));
+    Label& left = cell.find<Label>("Text_LeftTime");
+    left.setString(Time_sencondToHHMMSS(record["AdoptLeftTime"].asInt64()));
+    if (record["PetStatus"].asInt() == kAdopted) {
+        // The record counts with the label, so that a redraw goes on from where it stood.
+        CountdownLabel::run(left, std::max<int64_t>(record["AdoptLeftTime"].asInt64(), 0),
+                            guarded([this, petID](int64_t seconds) { countDown(petID, seconds); }));
+    } else {
+        CountdownLabel::stop(left);
+    }
     cell.find("Button_Foster").onClick(Sound::Close, unowned([petID] { send(FUNC_LEAVE_MY_PET, petID); }));
     cell.find("Button_TakeBack").onClick(Sound::Close, unowned([petID] {
                                              send(FUNC_TAKEBACK_MY_PET, petID);
@@ -109,14 +117,13 @@ void PetFosterView::onSingleRecord(const Json& record) {
     }
 }
 
-void PetFosterView::countDown(double seconds) {
-    bool changed = false;
+void PetFosterView::countDown(int petID, int64_t seconds) {
     for (Json record : petFosterAvatarTable_) {
-        if (record["PetStatus"].asInt() != kAdopted) continue;
-        const double left = std::floor(record["AdoptLeftTime"].asReal() - seconds);
-        record.set("AdoptLeftTime", static_cast<int64_t>(std::max(left, 0.0)));
-        changed = true;
+        if (record["PetID"] != petID) continue;
+        record.set("AdoptLeftTime", seconds);
+        const Ref<TableViewGridLayout> grid = grid_.lock();
+        if (Label* left =
+                grid ? grid->tryFind<Label>(fmt::format("foster_{}/Text_LeftTime", petID)) : nullptr)
+            left->setString(Time_sencondToHHMMSS(seconds));
     }
-    if (!changed) return;
-    if (const Ref<TableViewGridLayout> grid = grid_.lock()) grid->updateAllCells(true);
 }

@@ -14,9 +14,10 @@ protected:
 private:
     void buildGrid(const Json& records);
     void refreshRow(Node& row);
-    void drawCell(Node& cell, const Json& record) const;
+    void drawCell(Node& cell, const Json& record);
     void onSingleRecord(const Json& record);
-    void countDown(double seconds);
+    /// What a cell's countdown shows is also what its record holds.
+    void countDown(int petID, int64_t seconds);
     int rows() const;
 
     /// The records by list order: `PetID`, `PetStatus`, `FeederName`, `AdoptLeftTime`.
