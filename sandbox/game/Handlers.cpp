@@ -6,6 +6,7 @@
 #include "sandbox/game/Forging.h"
 #include "sandbox/game/Heroes.h"
 #include "sandbox/game/Mailbox.h"
+#include "sandbox/game/Pets.h"
 #include "sandbox/game/Purchases.h"
 #include "sandbox/game/Refining.h"
 #include "sandbox/game/Session.h"
@@ -34,6 +35,7 @@ void addHandlers(Session& session) {
     session.add<Refining>();
     session.add<Mailbox>();
     session.add<Heroes>();
+    session.add<Pets>();
     session.add<Travel>();
     session.add<Units>();
     session.add<Skills>();

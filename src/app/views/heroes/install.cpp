@@ -7,12 +7,26 @@
 #include "app/views/heroes/HeroDetailInfoView.h"
 #include "app/views/heroes/HeroSexChooseView.h"
 #include "app/views/heroes/HeroSwapView.h"
+#include "app/views/heroes/Pet/PetDrugView.h"
+#include "app/views/heroes/Pet/PetView.h"
 #include "app/views/heroes/buyHero/BuyHeroView.h"
 #include "app/views/stage/UIRootView.h"
 #include "protocol/PanelID.h"
 #include "protocol/functions/Shell.h"
 
+namespace {
+
+void installPets(Features& features) {
+    features.addOpener(PanelID::PetPanel,
+                       [](const PanelRequest&) { UIRootView::addGeneralView(make<PetView>()); });
+    features.addOpener(PanelID::PetExpDrugPanel,
+                       [](const PanelRequest&) { UIRootView::addPopupView(make<PetDrugView>()); });
+}
+
+}  // namespace
+
 void installHeroes(Features& features) {
+    installPets(features);
     features.addOpener(PanelID::HeroPanel, [](const PanelRequest& request) {
         UIRootView::addHeroView(
             make<HeroView>(request.frameID, request.extParam, request.guideMode.value_or(0)));
