@@ -4,6 +4,7 @@
 #include "sandbox/game/Chat.h"
 #include "sandbox/game/Equipment.h"
 #include "sandbox/game/Forging.h"
+#include "sandbox/game/Friends.h"
 #include "sandbox/game/Heroes.h"
 #include "sandbox/game/Mailbox.h"
 #include "sandbox/game/Purchases.h"
@@ -39,6 +40,7 @@ void addHandlers(Session& session) {
     session.add<Skills>();
     session.add<Tasks>();
     session.add<Chat>();
+    session.add<Friends>();
 }
 
 }  // namespace sandbox

@@ -20,5 +20,6 @@ RECORD(FriendRoleInfo, (std::string, RoleName), (Sex, RoleSex), (Job, RoleJob), 
        (bool, IsOnline));
 
 /// For `FOP_UP_ONLINE` the result is the friend's new state: 1 online, 2 offline.
+inline constexpr int kFriendOnline = 1, kFriendOffline = 2;
 MESSAGE(SM_FriendOpResult, (FriendOpCode, OpID), (std::string, TargName), (int, OpResult),
         (std::vector<FriendRoleInfo>, RoleInfoVec));
