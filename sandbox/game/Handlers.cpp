@@ -7,6 +7,7 @@
 #include "sandbox/game/Friends.h"
 #include "sandbox/game/Heroes.h"
 #include "sandbox/game/Mailbox.h"
+#include "sandbox/game/Observe.h"
 #include "sandbox/game/Purchases.h"
 #include "sandbox/game/Refining.h"
 #include "sandbox/game/Session.h"
@@ -41,6 +42,7 @@ void addHandlers(Session& session) {
     session.add<Tasks>();
     session.add<Chat>();
     session.add<Friends>();
+    session.add<Observe>();
 }
 
 }  // namespace sandbox
