@@ -4,8 +4,10 @@
 #include "sandbox/game/Chat.h"
 #include "sandbox/game/Equipment.h"
 #include "sandbox/game/Forging.h"
+#include "sandbox/game/Friends.h"
 #include "sandbox/game/Heroes.h"
 #include "sandbox/game/Mailbox.h"
+#include "sandbox/game/Observe.h"
 #include "sandbox/game/Pets.h"
 #include "sandbox/game/Purchases.h"
 #include "sandbox/game/Refining.h"
@@ -41,6 +43,8 @@ void addHandlers(Session& session) {
     session.add<Skills>();
     session.add<Tasks>();
     session.add<Chat>();
+    session.add<Friends>();
+    session.add<Observe>();
 }
 
 }  // namespace sandbox
