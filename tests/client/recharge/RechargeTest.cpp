@@ -2,6 +2,7 @@
 #include "app/models/Resources.h"
 #include "app/views/login/root/Phases.h"
 #include "app/views/recharge/recharge/VipView.h"
+#include "engine/widgets/ListView.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/ScrollView.h"
 #include "protocol/ItemID.h"
@@ -347,6 +348,54 @@ TEST_F(VipPage, TheServiceFormChecksItsNumbersInTurnAndSendsThemAsTyped) {
     tap("btn_tq");
     EXPECT_TRUE(sent("MODULE_ID_UI FUNC_SERVICE_INFO").empty());
     EXPECT_EQ(sent("MODULE_ID_UI FUNC_CHANGE_INFO").size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+using enum PRIVILEGE_FUNCID;
+constexpr ModuleID kCards = ModuleID::MODULE_ID_PRIVILEGE_CARD;
+
+using MonthCard = Recharge;
+
+TEST_F(MonthCard, CardsStandHighestFirstAndStatesThatCameBeforeTheirCardsApplyWhenTheCardsArrive) {
+    answer("MODULE_ID_PRIVILEGE_CARD FUNC_ID_SEND_CHGINFO");
+    openFrame(2);
+    push(kCards, FUNC_ID_SEND_CHGINFO,
+         Json::parse(
+             R"([{"Level": 2, "HaveGetFreePrize": true, "LeftDays": 12}, {"Level": 9, "LeftDays": 1}])"));
+    push(kCards, FUNC_ID_SEND_BASECONFIG, Json::parse(R"([
+        {"Level": 1, "NeedYB": 10, "RateNeedYB": 20, "DayFreePrizeBox": [{"id": 406, "num": 1}, {"id": 99999, "num": 1}]},
+        {"Level": 3, "NeedYB": 30, "RateNeedYB": 60}, {"Level": 2, "NeedYB": 20, "RateNeedYB": 40}])"));
+    const auto cards = find<ListView>("ListView_Content").getItems();
+    ASSERT_EQ(cards.size(), 3u);
+    EXPECT_EQ(cards[0]->getName(), "card_3");
+    EXPECT_EQ(cards[2]->getName(), "card_1");
+    EXPECT_EQ(text("lab_fact"), "60");
+    EXPECT_EQ(text("lab_cur"), "120");
+    EXPECT_EQ(find("card_1/ListView_Prize").getChildrenCount(), 1);
+    EXPECT_EQ(text("card_2/lab_day"), "剩余时间 : 12 天");
+    EXPECT_TRUE(isShown("card_2/Button_TakePrize/img_hasNew_1"));
+    EXPECT_FALSE(isShown("card_3/Button_TakePrize/img_hasNew_1"));
+
+    tap("card_2/Button_TakePrize");
+    EXPECT_EQ(lastSent("MODULE_ID_PRIVILEGE_CARD FUNC_ID_GET_FREE_PRIZE"), Json::object({{"cardlevel", 2}}));
+    tap("card_3/Button_Buy");
+    EXPECT_EQ(lastSent("MODULE_ID_PRIVILEGE_CARD FUNC_ID_BUY_PRIVILEGE_CARD"),
+              Json::object({{"cardlevel", 3}}));
+}
+
+TEST_F(MonthCard, ABoughtCardPaysTodaysPrizeOnce) {
+    openFrame(2);
+    tap("card_1/Button_Buy");
+    settle();
+    EXPECT_EQ(text("card_1/lab_day"), "剩余时间 : 30 天");
+    const int64_t bound = player_getResCount(CommonItemID::CI_ID_BindYB);
+    tap("card_1/Button_TakePrize");
+    settle();
+    EXPECT_EQ(player_getResCount(CommonItemID::CI_ID_BindYB), bound + 100);
+    EXPECT_FALSE(isShown("card_1/Button_TakePrize/img_hasNew_1"));
 }
 
 }  // namespace

@@ -9,6 +9,9 @@ void installRecharge(Features& features) {
     features.addOpener(PanelID::RechargePanel, [](const PanelRequest&) {
         RechargeFrameView::showRechargeView(toInt(tabType::Type_Recharge));
     });
+    features.addOpener(PanelID::SupremePanel, [](const PanelRequest&) {
+        RechargeFrameView::showRechargeView(toInt(tabType::Type_MonthCard));
+    });
     features.addAction("RechargeFrameView.showRechargeView", [](const Json& arguments) {
         RechargeFrameView::showRechargeView(arguments["page"].toInt());
     });
