@@ -5,8 +5,10 @@
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Sprite.h"
 #include "protocol/ItemID.h"
 #include "protocol/ModuleSwitchID.h"
+#include "protocol/PanelID.h"
 #include "protocol/functions/Recharge.h"
 #include "tests/client/Fixtures.h"
 
@@ -396,6 +398,83 @@ TEST_F(MonthCard, ABoughtCardPaysTodaysPrizeOnce) {
     settle();
     EXPECT_EQ(player_getResCount(CommonItemID::CI_ID_BindYB), bound + 100);
     EXPECT_FALSE(isShown("card_1/Button_TakePrize/img_hasNew_1"));
+}
+
+}  // namespace
+
+namespace {
+
+class FirstRecharge : public Recharge {
+protected:
+    void pushStates(std::vector<int> statuses, int rechargeDay = 1) {
+        Json flags = Json::array();
+        for (size_t i = 0; i < statuses.size(); ++i) {
+            flags.push(Json::object({{"idx", static_cast<int>(i) + 1}, {"status", statuses[i]}}));
+        }
+        push(kModule, FIRST_RECHARGE_CHG_INFO,
+             Json::object({{"btnflags", flags}, {"rechargeday", rechargeDay}}));
+    }
+    std::string wordOfNext() const { return find<Sprite>("btn_next/img_word").getPictureName(); }
+};
+
+TEST_F(FirstRecharge, APurchaseReachesTheNewVipLevelAndTheDaysClaim) {
+    setVip(0);
+    tap("btn_sc");
+    settle();
+    ASSERT_TRUE(isShown("btn_cz"));
+    tap("btn_cz");
+    settle();
+    tap("Panel_specialItem/Panel_1");
+    settle();
+    EXPECT_EQ(text("label_curLv"), "1");
+    EXPECT_EQ(text("Text_VipLevel"), "1");
+    tap("btn_close");
+    ASSERT_TRUE(isShown("btn_lq"));
+    tap("btn_lq");
+    settle();
+    EXPECT_EQ(lastSent("MODULE_ID_RECHARGE DRAW_FIRST_RECHARGE"), Json::object({{"idx", 1}}));
+    EXPECT_TRUE(isShown("btn_next"));
+    EXPECT_TRUE(isShown("Panel_Day_2"));
+    EXPECT_EQ(wordOfNext(), "ui_common_button_word_03.png");
+    tap("Panel_Btn/btn_3");
+    EXPECT_EQ(wordOfNext(), "ui_common_button_word_04.png");
+    tap("Panel_Btn/btn_1");
+    EXPECT_TRUE(isShown("Image_haveGet"));
+}
+
+TEST_F(FirstRecharge, TheShownDayIsTheFirstClaimableElseTheFirstToComeAndAllClaimedCloses) {
+    answer("MODULE_ID_RECHARGE FIRST_RECHARGE_CHG_INFO");
+    open(PanelID::FirstRechargePanel);
+    settle();
+    pushStates({0, 0, 0});
+    EXPECT_TRUE(isShown("Panel_Day_1"));
+    EXPECT_TRUE(isShown("btn_cz"));
+    pushStates({2, 1, 3});
+    EXPECT_TRUE(isShown("Panel_Day_2"));
+    EXPECT_TRUE(isShown("btn_lq"));
+    EXPECT_FLOAT_EQ(find("Panel_Reward").getContentSize().width, 3 * 85 + 2 * 4);
+    pushStates({2, 2, 2});
+    EXPECT_FALSE(isShown("Panel_Reward"));
+
+    open(PanelID::FirstRechargePanel);
+    settle();
+    push(kModule, FIRST_RECHARGE_CHG_INFO, Json::object({{"btnflags", Json::array()}}));
+    EXPECT_FALSE(isShown("Panel_Reward"));
+}
+
+TEST_F(FirstRecharge, ARewardTableThatComesAfterTheStatesIsDrawn) {
+    restart({.fresh = true});
+    answer("MODULE_ID_RECHARGE FIRST_RECHARGE_BASE_INFO");
+    open(PanelID::FirstRechargePanel);
+    settle();
+    ASSERT_TRUE(isShown("Panel_Reward"));
+    EXPECT_EQ(find("Panel_Reward").getChildrenCount(), 0);
+    push(kModule, FIRST_RECHARGE_BASE_INFO,
+         Json::parse(
+             R"([[{"id": 406, "num": 1}, {"id": 407, "num": 2}, {"id": 408, "num": 3}, {"id": 143, "num": 4}],
+                         [{"id": 406, "num": 1}], [{"id": 406, "num": 1}]])"));
+    EXPECT_EQ(find("Panel_Reward").getChildrenCount(), 4);
+    EXPECT_FLOAT_EQ(find("Panel_Reward").getContentSize().width, 352);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "app/views/recharge/install.h"
 
 #include "app/Features.h"
+#include "app/views/recharge/recharge/FirstRechargeView.h"
 #include "app/views/recharge/recharge/RechargeFrameView.h"
+#include "app/views/stage/UIRootView.h"
 #include "base/Math.h"
 #include "protocol/PanelID.h"
 
@@ -11,6 +13,9 @@ void installRecharge(Features& features) {
     });
     features.addOpener(PanelID::SupremePanel, [](const PanelRequest&) {
         RechargeFrameView::showRechargeView(toInt(tabType::Type_MonthCard));
+    });
+    features.addOpener(PanelID::FirstRechargePanel, [](const PanelRequest&) {
+        UIRootView::addFirstRechargeView(make<FirstRechargeView>());
     });
     features.addAction("RechargeFrameView.showRechargeView", [](const Json& arguments) {
         RechargeFrameView::showRechargeView(arguments["page"].toInt());
