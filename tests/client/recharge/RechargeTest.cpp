@@ -1,7 +1,12 @@
+#include "app/ClientPanel.h"
 #include "app/Features.h"
 #include "app/models/Resources.h"
+#include "app/models/purchase/IAPManagerModel.h"
 #include "app/views/login/root/Phases.h"
+#include "app/views/recharge/fund/FundView.h"
 #include "app/views/recharge/recharge/VipView.h"
+#include "engine/services/UserDefault.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/ScrollView.h"
@@ -475,6 +480,142 @@ TEST_F(FirstRecharge, ARewardTableThatComesAfterTheStatesIsDrawn) {
                          [{"id": 406, "num": 1}], [{"id": 406, "num": 1}]])"));
     EXPECT_EQ(find("Panel_Reward").getChildrenCount(), 4);
     EXPECT_FLOAT_EQ(find("Panel_Reward").getContentSize().width, 352);
+}
+
+}  // namespace
+
+namespace {
+
+using enum INVEST_FOUNDATION_FUNCID;
+constexpr ModuleID kFunds = ModuleID::MODULE_ID_ACTIVITY_INVEST_FOUNDATION;
+
+class Fund : public Recharge {
+protected:
+    void SetUp() override {
+        Recharge::SetUp();
+        answer("MODULE_ID_ACTIVITY_INVEST_FOUNDATION FUN_CHG_INFO");
+        answer("MODULE_ID_ACTIVITY_INVEST_FOUNDATION FUN_BASE_INFO");
+        open(ClientPanel::Fund);
+        settle();
+    }
+    /// Both funds with the same `rows` thresholds, 10 apart from 10.
+    void pushFunds(int rows, int paidPrizes = 2) {
+        Json funds = Json::array();
+        for (int type = 1; type <= 2; ++type) {
+            Json entries = Json::array();
+            for (int idx = 1; idx <= rows; ++idx) {
+                Json paid = Json::array();
+                for (int k = 0; k < paidPrizes; ++k) paid.push(Json::object({{"id", 142}, {"num", 10}}));
+                entries.push(Json::object({{"idx", idx},
+                                           {"checkvalue", 10 * idx},
+                                           {"prizelist", Json::parse(R"([{"id": 143, "num": 5}])")},
+                                           {"extprizelist", paid}}));
+            }
+            funds.push(Json::object({{"ConfigID", type},
+                                     {"RechargeItemID", 20 + type},
+                                     {"NeedYBNum", 98},
+                                     {"ShowTip", "买吗"},
+                                     {"EntryList", entries}}));
+        }
+        push(kFunds, FUN_BASE_INFO, funds);
+    }
+    void pushState(int64_t value, int64_t freeMask, int64_t paidMask, bool paid, bool showFirst = true) {
+        Json state = Json::object({{"HavePayFlag", paid},
+                                   {"CurValue", value},
+                                   {"FreeDrawFlag", freeMask},
+                                   {"PayDrawFlag", paidMask}});
+        Json first = state.clone(), second = state.clone();
+        first.set("ConfigID", 1);
+        first.set("CanShow", showFirst);
+        second.set("ConfigID", 2);
+        second.set("CanShow", true);
+        push(kFunds, FUN_CHG_INFO, Json::array({first, second}));
+    }
+    float bar() const { return find<ProgressBar>("loadingBar").getPercent(); }
+};
+
+TEST_F(Fund, EachRowOffersItsFreeRewardFirstThenThePaidOneOrTheFund) {
+    pushFunds(3);
+    pushState(30, 6, 2, true);
+    EXPECT_TRUE(isShown("row_1/img_recv1"));
+    EXPECT_TRUE(isShown("row_1/img_recv2"));
+    EXPECT_FALSE(isShown("row_1/btn"));
+    EXPECT_EQ(text("row_2/btn"), "领  取");
+    EXPECT_TRUE(isShown("row_2/img_recv1"));
+    EXPECT_EQ(text("row_3/btn"), "领  取");
+    EXPECT_FALSE(isShown("row_3/img_recv1"));
+    EXPECT_EQ(text("row_3/lab_cur"), "(30/30)");
+    tap("row_2/btn");
+    EXPECT_EQ(lastSent("MODULE_ID_ACTIVITY_INVEST_FOUNDATION FUN_DRAW_GIFT"),
+              Json::object({{"configid", 1}, {"idx", 2}}));
+
+    pushState(30, 6, 2, false);
+    EXPECT_EQ(text("row_2/btn"), "继续领取");
+    tap("row_2/btn");
+    ASSERT_TRUE(showsText("买吗"));
+    tapText("取  消");
+
+    pushState(5, 0, 0, false);
+    EXPECT_EQ(text("row_1/btn"), "立即前往");
+    EXPECT_EQ(text("row_1/lab_cur"), "(5/10)");
+    tap("row_1/btn");
+    settle();
+    EXPECT_TRUE(isShown("tab_10"));
+}
+
+TEST_F(Fund, MasksHoldSixtyFourBitsAndTheBarGivesEachRowItsShare) {
+    pushFunds(40, 1);
+    const int64_t row35 = int64_t{1} << 35;
+    pushState(1000, row35, 0, false);
+    EXPECT_TRUE(isShown("row_35/img_recv1"));
+    EXPECT_FALSE(isShown("row_3/img_recv1"));
+    EXPECT_FALSE(isShown("row_1/rewardItem_2"));
+    EXPECT_TRUE(FundView::isClaimed(uint64_t{1} << 63, 63));
+    EXPECT_FALSE(FundView::isClaimed(~uint64_t{0}, 64));
+    EXPECT_FALSE(FundView::isClaimed(1, 0));
+
+    pushFunds(3);
+    const std::pair<int64_t, float> kCases[] = {{0, 0}, {10, 100.0F / 6}, {20, 50}, {40, 100}, {55, 100}};
+    for (const auto& [value, percent] : kCases) {
+        SCOPED_TRACE(value);
+        pushState(value, 0, 0, false);
+        EXPECT_NEAR(bar(), percent, 0.1);
+    }
+}
+
+TEST_F(Fund, TheFirstStateDecidesTheTabsAndTheInvestmentHidesTheScoreHint) {
+    pushFunds(3);
+    pushState(0, 0, 0, false, /*showFirst=*/false);
+    EXPECT_FALSE(isShown("tab_1"));
+    EXPECT_TRUE(isShown("row_3"));
+    EXPECT_TRUE(isShown("img_score_tips"));
+    pushState(0, 0, 0, false, /*showFirst=*/true);
+    EXPECT_FALSE(isShown("tab_1"));
+    tap("tab_2");
+    EXPECT_FALSE(isShown("img_score_tips"));
+    EXPECT_EQ(text("row_1/lab_name"), "角色等级达到");
+}
+
+using FundPurchase = Recharge;
+
+TEST_F(FundPurchase, TheFundIsBoughtThroughItsOwnOrderAndASecondPurchaseADayIsRefused) {
+    open(ClientPanel::Fund);
+    settle();
+    tap("btn_buy");
+    tapText("确  认");
+    settle();
+    EXPECT_EQ(lastSent("MODULE_ID_RECHARGE FUN_DESKTOP_PURCHASE"), Json::object({{"itemid", 21}}));
+    EXPECT_FALSE(find<Button>("btn_buy").isEnabled());
+
+    UserDefault::getInstance().setIntegerForKey(IAPManagerModel::getTodayBuyItemCountKey("cloudmarch.item22"),
+                                                1);
+    tap("tab_2");
+    forgetSent();
+    tap("btn_buy");
+    tapText("确  认");
+    wait(0.6);
+    EXPECT_TRUE(showsText("无法重复购买！"));
+    EXPECT_TRUE(sent("MODULE_ID_RECHARGE FUN_DESKTOP_PURCHASE").empty());
 }
 
 }  // namespace

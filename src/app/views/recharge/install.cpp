@@ -1,6 +1,9 @@
 #include "app/views/recharge/install.h"
 
+#include "app/ClientPanel.h"
 #include "app/Features.h"
+#include "app/views/recharge/fund/FundAndInvertBgView.h"
+#include "app/views/recharge/fund/FundType.h"
 #include "app/views/recharge/recharge/FirstRechargeView.h"
 #include "app/views/recharge/recharge/RechargeFrameView.h"
 #include "app/views/stage/UIRootView.h"
@@ -16,6 +19,14 @@ void installRecharge(Features& features) {
     });
     features.addOpener(PanelID::FirstRechargePanel, [](const PanelRequest&) {
         UIRootView::addFirstRechargeView(make<FirstRechargeView>());
+    });
+    features.addOpener(ClientPanel::Fund,
+                       [](const PanelRequest&) { UIRootView::addGeneralView(make<FundAndInvertBgView>()); });
+    features.addOpener(PanelID::InvestFoundationPanel1, [](const PanelRequest&) {
+        UIRootView::addGeneralView(make<FundAndInvertBgView>(FundType::INVEST_FOUNDATION_TYPE_LIVENESS));
+    });
+    features.addOpener(PanelID::InvestFoundationPanel2, [](const PanelRequest&) {
+        UIRootView::addGeneralView(make<FundAndInvertBgView>(FundType::INVEST_FOUNDATION_TYPE_PLAYERLEVEL));
     });
     features.addAction("RechargeFrameView.showRechargeView", [](const Json& arguments) {
         RechargeFrameView::showRechargeView(arguments["page"].toInt());
