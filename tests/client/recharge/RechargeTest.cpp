@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "app/ClientPanel.h"
 #include "app/Features.h"
 #include "app/models/Resources.h"
@@ -5,6 +7,7 @@
 #include "app/views/login/root/Phases.h"
 #include "app/views/recharge/fund/FundView.h"
 #include "app/views/recharge/recharge/VipView.h"
+#include "app/views/stage/UIRootView.h"
 #include "engine/services/UserDefault.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ListView.h"
@@ -616,6 +619,107 @@ TEST_F(FundPurchase, TheFundIsBoughtThroughItsOwnOrderAndASecondPurchaseADayIsRe
     wait(0.6);
     EXPECT_TRUE(showsText("无法重复购买！"));
     EXPECT_TRUE(sent("MODULE_ID_RECHARGE FUN_DESKTOP_PURCHASE").empty());
+}
+
+}  // namespace
+
+namespace {
+
+using enum FREE_VIP_FUNC_ID;
+constexpr ModuleID kFreeVip = ModuleID::MODULE_ID_FREE_VIP;
+
+class FreeVip : public Recharge {
+protected:
+    /// Levels 1 to `levels`, the first needing `firstNeed` and each next 100 more. The screen builds its
+    /// strip once, from the levels that it finds first.
+    void pushLevels(int levels, int64_t firstNeed = 100) {
+        Json rows = Json::array();
+        for (int level = 1; level <= levels; ++level) {
+            rows.push(Json::object({{"viplv", level},
+                                    {"needexp", firstNeed + 100 * (level - 1)},
+                                    {"desc", "特权"},
+                                    {"plusshowstr", "+5%"},
+                                    {"rewardlist", Json::parse(R"([{"id": 406, "num": 1}])")}}));
+        }
+        push(kFreeVip, FUNC_ID_BASE_INFO, rows);
+    }
+    void pushChange(int level, int64_t exp, std::vector<int> claimed) {
+        Json all = Json::array();
+        for (const int status : claimed) all.push(Json::object({{"status", status}}));
+        push(kFreeVip, FUNC_ID_CHG_INFO,
+             Json::object({{"curlv", level}, {"curexp", exp}, {"allstatus", all}}));
+    }
+    bool selected(int level) const { return isShown(fmt::format("tab_{}/img_sel", level)); }
+};
+
+TEST_F(FreeVip, TheLowestUnclaimedLevelIsChosenAndTheClaimFollowsLevelAndExperience) {
+    answer("MODULE_ID_FREE_VIP FUNC_ID_CHG_INFO");
+    answer("MODULE_ID_FREE_VIP FUNC_ID_DRAW_REWARD");
+    UIRootView::addGeneralView(Features::getInstance().createView("FreeVIPView"));
+    settle();
+    pushLevels(15);
+    pushChange(3, 450, {1, 0, 1});
+    EXPECT_TRUE(selected(2));
+    EXPECT_TRUE(isShown("btn_claim"));
+    EXPECT_EQ(text("lab_exp"), "450/400");
+    EXPECT_EQ(text("lab_sentence"), "还需 0 点VIP经验，击败BOSS是VIP经验的唯一产出途径 ！");
+    EXPECT_EQ(text("node_2/lab_num"), "/5:");
+    tap("tab_1");
+    EXPECT_TRUE(isShown("img_claimed"));
+    tap("tab_4");
+    EXPECT_TRUE(isShown("btn_claim"));
+    tap("btn_claim");
+    EXPECT_EQ(lastSent("MODULE_ID_FREE_VIP FUNC_ID_DRAW_REWARD"), Json::object({{"level", 4}}));
+    tap("tab_5");
+    EXPECT_FALSE(isShown("btn_claim"));
+    EXPECT_FALSE(isShown("img_claimed"));
+
+    pushChange(15, 0, std::vector<int>(15, 1));
+    EXPECT_TRUE(selected(15));
+    EXPECT_TRUE(isShown("img_claimed"));
+    EXPECT_EQ(text("lab_sentence"), "当前已是最高等级");
+    EXPECT_FALSE(isShown("lab_exp"));
+    EXPECT_FLOAT_EQ(find<ProgressBar>("bar_exp").getPercent(), 100);
+
+    // A level that needs nothing gives a full bar, not a division by zero.
+    pushLevels(15, 0);
+    pushChange(0, 0, {});
+    EXPECT_FLOAT_EQ(find<ProgressBar>("bar_exp").getPercent(), 100);
+}
+
+TEST_F(FreeVip, TheLevelUpPopupCountsDownOnlyAfterASuccessAndLeadsToTheLadder) {
+    answer("MODULE_ID_FREE_VIP FUNC_ID_UPGRADE");
+    UIRootView::addGeneralView(Features::getInstance().createView("VIPUpdateView"));
+    settle();
+    EXPECT_EQ(sent("MODULE_ID_FREE_VIP FUNC_ID_UPGRADE").size(), 1u);
+    push(kFreeVip, FUNC_ID_UPGRADE, Json::object({{"retcode", 0}, {"curlv", 4}}));
+    wait(12);
+    EXPECT_TRUE(isShown("btn_go"));
+    push(kFreeVip, FUNC_ID_UPGRADE, Json::object({{"retcode", 1}, {"curlv", 99}}));
+    wait(12);
+    EXPECT_TRUE(isShown("btn_go"));
+
+    push(kFreeVip, FUNC_ID_UPGRADE, Json::object({{"retcode", 1}, {"curlv", 4}}));
+    wait(5.2);
+    EXPECT_EQ(text("lab_countDown"), "5s后自动前往");
+    push(kFreeVip, FUNC_ID_UPGRADE, Json::object({{"retcode", 1}, {"curlv", 4}}));
+    wait(1.2);
+    EXPECT_EQ(text("lab_countDown"), "9s后自动前往");
+    // The orb opens this popup again while its level and experience still allow a level-up.
+    forgetSent();
+    wait(9);
+    EXPECT_EQ(sent("MODULE_ID_FREE_VIP FUNC_ID_UPGRADE").size(), 1u);
+    EXPECT_EQ(text("lab_countDown"), "");
+}
+
+TEST_F(FreeVip, TheBowlWritesTenThousandsFromAHundredThousand) {
+    answer("MODULE_ID_TREASURE_BOWL FUNC_ID_CHGINFO");
+    open(ClientPanel::TreasureBowl);
+    settle();
+    push("MODULE_ID_TREASURE_BOWL FUNC_ID_CHGINFO", Json::object({{"bowlgold", 123456}}));
+    EXPECT_EQ(text("lab_gold"), "12万 金币");
+    push("MODULE_ID_TREASURE_BOWL FUNC_ID_CHGINFO", Json::object({{"bowlgold", 99999}}));
+    EXPECT_EQ(text("lab_gold"), "99999 金币");
 }
 
 }  // namespace

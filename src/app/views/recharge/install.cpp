@@ -2,6 +2,9 @@
 
 #include "app/ClientPanel.h"
 #include "app/Features.h"
+#include "app/views/recharge/freeVIP/FreeVIPView.h"
+#include "app/views/recharge/freeVIP/TreasureBowlView.h"
+#include "app/views/recharge/freeVIP/VIPUpdateView.h"
 #include "app/views/recharge/fund/FundAndInvertBgView.h"
 #include "app/views/recharge/fund/FundType.h"
 #include "app/views/recharge/recharge/FirstRechargeView.h"
@@ -28,6 +31,10 @@ void installRecharge(Features& features) {
     features.addOpener(PanelID::InvestFoundationPanel2, [](const PanelRequest&) {
         UIRootView::addGeneralView(make<FundAndInvertBgView>(FundType::INVEST_FOUNDATION_TYPE_PLAYERLEVEL));
     });
+    features.addOpener(ClientPanel::TreasureBowl,
+                       [](const PanelRequest&) { UIRootView::addGeneralView(make<TreasureBowlView>()); });
+    features.addView<FreeVIPView>("FreeVIPView");
+    features.addView<VIPUpdateView>("VIPUpdateView");
     features.addAction("RechargeFrameView.showRechargeView", [](const Json& arguments) {
         RechargeFrameView::showRechargeView(arguments["page"].toInt());
     });

@@ -49,6 +49,8 @@ void MainUIPanel_freeVIP::onEnter() {
 
     onReply(ModuleID::MODULE_ID_FREE_VIP, FREE_VIP_FUNC_ID::FUNC_ID_CHG_INFO,
             &MainUIPanel_freeVIP::onChangeInfo);
+    // The levels may come after the state, and the orb needs both.
+    onReply(ModuleID::MODULE_ID_FREE_VIP, FREE_VIP_FUNC_ID::FUNC_ID_BASE_INFO, guarded([this] { redraw(); }));
     onNet<SM_IntValueChanged>(NetMsgID::SM_INTVALUE_CHANGED, &MainUIPanel_freeVIP::onIntValueChanged);
 }
 
