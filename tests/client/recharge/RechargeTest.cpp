@@ -6,8 +6,11 @@
 #include "app/models/purchase/IAPManagerModel.h"
 #include "app/views/login/root/Phases.h"
 #include "app/views/recharge/fund/FundView.h"
+#include "app/views/recharge/gift/Widget_MaterialGiftBag.h"
 #include "app/views/recharge/recharge/VipView.h"
 #include "app/views/stage/UIRootView.h"
+#include "base/Clock.h"
+#include "core/MainPlayerModel.h"
 #include "engine/services/UserDefault.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ListView.h"
@@ -720,6 +723,67 @@ TEST_F(FreeVip, TheBowlWritesTenThousandsFromAHundredThousand) {
     EXPECT_EQ(text("lab_gold"), "12万 金币");
     push("MODULE_ID_TREASURE_BOWL FUNC_ID_CHGINFO", Json::object({{"bowlgold", 99999}}));
     EXPECT_EQ(text("lab_gold"), "99999 金币");
+}
+
+}  // namespace
+
+namespace {
+
+using enum MATERIAL_BUY_FUNCID;
+constexpr ModuleID kBags = ModuleID::MODULE_ID_RESOURCE_GIFT;
+
+class MaterialBag : public Recharge {
+protected:
+    void pushBag(int gifts) {
+        Json items = Json::array();
+        for (int i = 0; i < gifts; ++i) items.push(Json::object({{"id", 406}, {"num", i + 1}}));
+        push(kBags, FUN_SEND_GIFT_INFO,
+             Json::array(
+                 {Json::object({{"id", 7}, {"needyb", 100}, {"tishi", "买下？"}, {"buygifts", items}})}));
+    }
+    std::string noTip() const {
+        return UserDefault::getInstance().getStringForKey(
+            std::string(MainPlayerModel::getInstance().getName()) + "materialGiftBag7");
+    }
+};
+
+TEST_F(MaterialBag, GiftsStandInRowsOfFourAndAnEmptyPushOpensNothing) {
+    push(kBags, FUN_SEND_GIFT_INFO, Json::array());
+    EXPECT_FALSE(isShown("panel_gifts"));
+    pushBag(3);
+    const float y = find("gift_1").getPosition().y;
+    EXPECT_FLOAT_EQ(find("gift_3").getPosition().y, y);
+    EXPECT_FLOAT_EQ(find("gift_2").getPosition().x - find("gift_1").getPosition().x, 80 + 35);
+    tap("btn_close");
+    pushBag(10);
+    EXPECT_GT(find("gift_4").getPosition().y, find("gift_5").getPosition().y);
+    EXPECT_FALSE(isShown("gift_9"));
+}
+
+TEST_F(MaterialBag, ATickedBoxIsRememberedForTheDayAndReportedOnceAsTheWindowCloses) {
+    answer("MODULE_ID_RESOURCE_GIFT FUN_BUY_GIFT");
+    pushBag(2);
+    tap("btn_close");
+    EXPECT_EQ(noTip(), "");
+    EXPECT_TRUE(sent("MODULE_ID_RESOURCE_GIFT FUN_SET_NOTIP_FLAG").empty());
+
+    pushBag(2);
+    tap("panel_check");
+    tap("btn_buy");
+    EXPECT_EQ(noTip(), Clock::getInstance().todayText());
+    EXPECT_FALSE(Widget_MaterialGiftBag::canShowToday(7));
+    tapText("确  定");
+    EXPECT_EQ(lastSent("MODULE_ID_RESOURCE_GIFT FUN_BUY_GIFT"), Json::object({{"id", 7}}));
+    push(kBags, FUN_BUY_GIFT, Json::object({{"retcode", 0}}));
+    EXPECT_TRUE(isShown("btn_buy"));
+    EXPECT_TRUE(sent("MODULE_ID_RESOURCE_GIFT FUN_SET_NOTIP_FLAG").empty());
+    push(kBags, FUN_BUY_GIFT, Json::object({{"retcode", 1}}));
+    EXPECT_FALSE(isShown("btn_buy"));
+    EXPECT_EQ(sent("MODULE_ID_RESOURCE_GIFT FUN_SET_NOTIP_FLAG").size(), 1u);
+
+    UserDefault::getInstance().setStringForKey(
+        std::string(MainPlayerModel::getInstance().getName()) + "materialGiftBag7", "01/01/20");
+    EXPECT_TRUE(Widget_MaterialGiftBag::canShowToday(7));
 }
 
 }  // namespace

@@ -7,11 +7,13 @@
 #include "app/views/recharge/freeVIP/VIPUpdateView.h"
 #include "app/views/recharge/fund/FundAndInvertBgView.h"
 #include "app/views/recharge/fund/FundType.h"
+#include "app/views/recharge/gift/Widget_MaterialGiftBag.h"
 #include "app/views/recharge/recharge/FirstRechargeView.h"
 #include "app/views/recharge/recharge/RechargeFrameView.h"
 #include "app/views/stage/UIRootView.h"
 #include "base/Math.h"
 #include "protocol/PanelID.h"
+#include "protocol/functions/Recharge.h"
 
 void installRecharge(Features& features) {
     features.addOpener(PanelID::RechargePanel, [](const PanelRequest&) {
@@ -35,6 +37,11 @@ void installRecharge(Features& features) {
                        [](const PanelRequest&) { UIRootView::addGeneralView(make<TreasureBowlView>()); });
     features.addView<FreeVIPView>("FreeVIPView");
     features.addView<VIPUpdateView>("VIPUpdateView");
+    features.addPushedView(ModuleID::MODULE_ID_RESOURCE_GIFT, MATERIAL_BUY_FUNCID::FUN_SEND_GIFT_INFO,
+                           [](const Json& offers) {
+                               if (offers[0].present())
+                                   UIRootView::addGeneralView(make<Widget_MaterialGiftBag>(offers));
+                           });
     features.addAction("RechargeFrameView.showRechargeView", [](const Json& arguments) {
         RechargeFrameView::showRechargeView(arguments["page"].toInt());
     });
