@@ -25,7 +25,7 @@ constexpr float kTextSize = 20;
 
 }  // namespace
 
-EquipUpStarView::EquipUpStarView(int stars) : Window({.coversWorld = true}), stars_(stars) {}
+EquipUpStarView::EquipUpStarView(int stars) : stars_(stars) {}
 
 void EquipUpStarView::onOpen() {
     addLayout("csb/roleBag/shengxingView.csb");

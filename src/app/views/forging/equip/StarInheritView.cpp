@@ -33,7 +33,7 @@ void showPiece(Node& slot, const ItemInfo& piece, int stars) {
 }  // namespace
 
 StarInheritView::StarInheritView(EquipPos equipPos, Ref<ItemInfo> target)
-    : Window({.coversWorld = true}), equipPos_(equipPos), target_(std::move(target)) {}
+    : equipPos_(equipPos), target_(std::move(target)) {}
 
 void StarInheritView::onOpen() {
     addLayout("csb/starInherit/starInheritView.csb");
