@@ -107,6 +107,7 @@ BENCHMARK_CAPTURE(TourStopsOpen, runes, "runes/", kTargetMilliseconds)
 BENCHMARK_CAPTURE(TourStopsOpen, compose, "compose/", kTargetMilliseconds)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(TourStopsOpen, pets, "pets/", kTargetMilliseconds)->Iterations(1)->Unit(benchmark::kSecond);
 /// The stops of the pieces that every area shares.
 BENCHMARK_CAPTURE(TourStopsOpen, shared, "common/", kSharedTargetMilliseconds)
     ->Iterations(1)

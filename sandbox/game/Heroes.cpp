@@ -126,6 +126,7 @@ Heroes::Heroes(Session& session) : Handler(session), state_(session.character().
     on(events::kEnter, &Heroes::onLevelUp);
     on(events::kCreate, &Heroes::outfit);
     on(events::kKill, &Heroes::gainAnger);
+    on(events::kGiveHero, &Heroes::giveHero);
     on("MODULE_ID_UI FUN_RECYCLE_HERO", &Heroes::askRecycle);
     on("MODULE_ID_UI FUN_QUERY_HERO_COMPARE_INFO", &Heroes::compare);
     on("MODULE_ID_HERO_TRAINING_EX FUNC_QUERY", &Heroes::queryTraining);
@@ -475,6 +476,16 @@ void Heroes::recruit(int heroID) {
     const Json entry = rosterEntry(heroID);
     const Json stones = Json::array({Json::object({{"item", entry["stone"]}, {"count", entry["pics"]}})});
     if (!session_.get<Bag>().take(stones)) return session_.say("魂石不足，无法招募");
+    own(heroID);
+    sendCard(heroID);
+    sendHero(heroID);
+    if (inSlot(entry["job"].asInt()) == 0) board(heroID, entry["job"].asInt());
+}
+
+void Heroes::giveHero(const Json& request) {
+    const int heroID = request["heroID"].asInt();
+    const Json entry = rosterEntry(heroID);
+    if (entry.absent() || owned(heroID).present()) return;
     own(heroID);
     sendCard(heroID);
     sendHero(heroID);

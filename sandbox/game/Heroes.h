@@ -48,6 +48,8 @@ private:
     void changeMode(const CM_HeroChangeMode& request);
     void changeStatus(const CM_HeroCardChangeStatus& request);
     void recruit(int heroID);
+    /// A hero given outright, as a bought one: `heroID`. One already owned is not given again.
+    void giveHero(const Json& request);
     void upgrade(const CM_HeroReqUpgrade& request);
     void useItem(const CM_HeroUseItem& request);
     void flipSkill(const CM_HeroSkillStatus& request);

@@ -221,6 +221,7 @@ Ref<Message> createMessage(ServerMsgID id) {
         // Social.h
         case SM_TEXTMESSAGE: return SM_TextMessage::create();
         case SM_FRIEND_OP_RESULT: return SM_FriendOpResult::create();
+        case SM_PLAYER_EQUIP_CHECK: return SM_PlayerEquipCheck::create();
 
         // Status.h
         case SM_TITLE_LIST: return SM_TitleList::create();

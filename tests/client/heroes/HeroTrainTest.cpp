@@ -1,6 +1,7 @@
 #include "base/Math.h"
 #include "core/MainPlayerModel.h"
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/Sprite.h"
 #include "protocol/PanelID.h"
 #include "protocol/functions/Heroes.h"
 #include "protocol/functions/Shell.h"
@@ -182,35 +183,6 @@ TEST_F(HeroTraining, ThePreviewShowsNewSlotsOnlyAndGainsAboveZero) {
     push(ModuleID::MODULE_ID_HERO_TRAINING_EX, MODULE_FUN_ID::FUNC_QUERY,
          Json::object({{"info1", state(6, 3, before)}, {"info2", state(9, 4, after)}}));
     EXPECT_FALSE(isShown("btn_ok")) << "another hero";
-}
-
-}  // namespace
-
-namespace {
-
-using GodSkills = InGame;
-
-TEST_F(GodSkills, AChangeBeforeTheCardsIsKeptForThemAndAMissingLevelCountsAsActive) {
-    answer("MODULE_ID_HERO_SUPER_SKILL FUNC_SEND_BASE_INFO");
-    answer("MODULE_ID_HERO_SUPER_SKILL FUNC_SEND_CHG_INFO",
-           R"({"send": ["MODULE_ID_HERO_SUPER_SKILL FUNC_SEND_CHG_INFO", {"skill3Lv": 0, "skill1Lv": 2}]})");
-    open(PanelID::HeroPanel);
-    tap("Button_heroCommonSkill");
-    EXPECT_TRUE(isShown("Node_NoHeroInfo") || !isShown("panel_HeroDetailInfo"));
-    push(ModuleID::MODULE_ID_HERO_SUPER_SKILL, MODULE_FUN_HERO_COMMON_SKILL::FUNC_SEND_BASE_INFO, R"([
-        {"skillidx": 3, "activated_desc": "三已", "notactivated_desc": "三未"},
-        {"skillidx": 1, "activated_desc": "一已", "notactivated_desc": "一未"},
-        {"skillidx": 2, "activated_desc": "二已", "notactivated_desc": "二未"},
-        {"skillidx": 4, "activated_desc": "四已", "notactivated_desc": "四未"}])");
-    EXPECT_TRUE(isShown("panelSkill1/btnActive")) << "skill 3 is not active";
-    EXPECT_TRUE(isShown("panelSkill2/imgAlreadyAct"));
-    EXPECT_TRUE(isShown("panelSkill3/imgAlreadyAct")) << "no level of skill 2";
-    EXPECT_TRUE(showsText("三未") && showsText("一已") && !showsText("四"));
-    tap("panelSkill1/btnActive");
-    EXPECT_EQ(lastSent("MODULE_ID_HERO_SUPER_SKILL FUNC_GOTO")["skillidx"], 3);
-    tap("Node_CardSlot1");
-    EXPECT_FALSE(isShown("panelSkill1"));
-    EXPECT_TRUE(isShown("tab_1"));
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "app/views/social/redBag/SendRedBagView.h"
 #include "app/views/social/roleChat/ChatMsgView.h"
 #include "app/views/social/roleChat/ChatView.h"
+#include "app/views/social/roleRelated/GiveFriendView.h"
+#include "app/views/social/roleRelated/PlayerEquipInfoView.h"
+#include "app/views/social/roleRelated/RelatedView.h"
 #include "app/views/social/sns/Dlg_SNS_Action.h"
 #include "app/views/social/voice/Mgr_Voice.h"
 #include "app/views/social/voice/PopupDialog_Voice_Record.h"
@@ -27,6 +30,16 @@ void installSocial(Features& features) {
     features.addOpener(PanelID::RedBagExPanel, [] { ChatMsgView::openRedBag(); });
 
     features.addAction("snsDialog_open", [](const Json& with) { Dlg_SNS_Action::snsDialog_open(with); });
+    features.addOpener(PanelID::RelatePanel,
+                       [](const PanelRequest& request) { RelatedView::open(request.frameID); });
+    features.addView("PlayerEquipInfoView", [](const Json& record) -> Ref<Node> {
+        const auto payload = SM_PlayerEquipCheck::create();
+        payload->fill(record);
+        return make<PlayerEquipInfoView>(payload);
+    });
+    features.addView("GiveFriendView", [](const Json& with) -> Ref<Node> {
+        return make<GiveFriendView>(with["recogID"].asInt64());
+    });
 
     features.addView<NewRedBagView>("NewRedBagView");
     features.addTest("NewRedBagView.hasNew", [] { return NewRedBagView::hasNew(); });

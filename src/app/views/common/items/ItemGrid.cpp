@@ -161,6 +161,14 @@ void ItemGrid::scrollToCell(int pos) {
     scrollTo({0, static_cast<float>(cell / columns()) * look_.pitch});
 }
 
+void ItemGrid::onOffsetChanged() {
+    showCellsInSight();
+    if (const int page = getCurrentPage(); page != shownPage_) {
+        shownPage_ = page;
+        if (pageShown_) pageShown_(page);
+    }
+}
+
 int ItemGrid::getPageCount() const {
     return isPaged() ? std::max(ceilDiv(getCellCount(), look_.pageSize), 1) : 1;
 }

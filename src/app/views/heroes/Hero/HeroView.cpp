@@ -20,6 +20,7 @@
 #include "app/views/heroes/Hero/HeroMagicPage.h"
 #include "app/views/heroes/Hero/HeroOperateMenu.h"
 #include "app/views/heroes/Hero/HeroPortrait.h"
+#include "app/views/heroes/Hero/HeroRecycleDialog.h"
 #include "app/views/heroes/Hero/HeroRedDots.h"
 #include "app/views/heroes/Hero/HeroTrainPage.h"
 #include "app/views/heroes/Hero/HeroUpgradePreview.h"
@@ -627,17 +628,7 @@ void HeroView::onHeroRecycleButtonClicked() const {
 }
 
 void HeroView::onRecvQueryRecycleHero(const SM_HeroQueryRecycle& reply) {
-    std::string returns;
-    const std::vector<int>& list = reply.getRecycleInfo();
-    for (size_t at = 0; at + 2 < list.size(); at += 3) {
-        const Ref<ItemInfo> item = LocalDataManager::getInstance().lookupItemInfo(list[at]);
-        if (item) returns += fmt::format("{}×{}  ", item->getName(), list[at + 1]);
-    }
-    const int heroID = reply.getHeroID();
-    MessageBoxView::showMessageBoxView(
-        {.text = fmt::format("重置后英雄回到1级，并通过邮件返还：\n{}", returns.empty() ? "无" : returns),
-         .buttonsInfo = cancelAndConfirm(unowned(
-             [heroID] { MainPlayerModelEx::getInstance().heroes().postMsg_recycleHero(heroID, false); }))});
+    HeroRecycleDialog::showRecycleView(*this, reply.getHeroID(), reply.getRecycleInfo());
 }
 
 void HeroView::onHeroUpgradeACK(const Ref<SM_HeroAckUpgrade>& result) {

@@ -6,6 +6,7 @@
 #include "app/models/Model_ModuleSwitch.h"
 #include "app/models/VipCache.h"
 #include "app/views/common/frames/Widget_CommonTabViewBackground.h"
+#include "app/views/recharge/Supreme/SupremeView.h"
 #include "app/views/recharge/recharge/RechargeViewNew.h"
 #include "app/views/recharge/recharge/VipView.h"
 #include "app/views/stage/UIRootView.h"
@@ -35,6 +36,8 @@ Ref<Node> makePage() {
 
 constexpr PageTab kPageTabs[] = {
     {tabType::Type_Recharge, "充 值", Switch::RECHARGE, PanelID::RechargePanel, &makePage<RechargeViewNew>},
+    {tabType::Type_MonthCard, "月 卡", Switch::MODULE_SWITCH_SUPREME, PanelID::SupremePanel,
+     &makePage<SupremeView>},
     {tabType::Type_SuperVip, "特 权", Switch::VIP, PanelID::VIPPanel, &makePage<VipView>},
 };
 

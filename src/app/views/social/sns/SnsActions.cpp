@@ -38,13 +38,6 @@ void sendBodiless(ClientMsgID id) {
     NetManager::getInstance().sendMsgToGameServer(id, make<Message>());
 }
 
-void sendFriendOp(FriendOpCode op, const Json& argument) {
-    const auto message = CM_FriendOp::create();
-    message->setOpID(op);
-    message->setOpName(nameOf(argument));
-    NetManager::getInstance().sendMsgToGameServer(ClientMsgID::CM_FRIEND_OP, message);
-}
-
 void sendGuildOp(GuildOpCode op, std::string text) {
     const auto message = CM_GuildOp::create();
     message->setOpID(op);
@@ -97,10 +90,12 @@ void whisper(const Json& argument) {
 constexpr std::array kActions{
     SnsAction{"gc", "观  察", observe},
     SnsAction{"sl", "私  聊", whisper},
-    SnsAction{"jhy", "加好友", [](const Json& a) { sendFriendOp(FriendOpCode::FOP_REQ_ADD, a); }},
-    SnsAction{"tytjhy", "同意加好友", [](const Json& a) { sendFriendOp(FriendOpCode::FOP_ADD_FRIEND, a); }},
+    SnsAction{"jhy", "加好友", [](const Json& a) { sendFriendOp(FriendOpCode::FOP_REQ_ADD, nameOf(a)); }},
+    SnsAction{"tytjhy", "同意加好友",
+              [](const Json& a) { sendFriendOp(FriendOpCode::FOP_ADD_FRIEND, nameOf(a)); }},
     SnsAction{"sc", "删  除", [](const Json& a) { confirmFirst("是否删除好友？", "sc_auto", a); }},
-    SnsAction{"sc_auto", "删  除", [](const Json& a) { sendFriendOp(FriendOpCode::FOP_DEL_FRIEND, a); }},
+    SnsAction{"sc_auto", "删  除",
+              [](const Json& a) { sendFriendOp(FriendOpCode::FOP_DEL_FRIEND, nameOf(a)); }},
     SnsAction{"jrhmd", "拉  黑",
               [](const Json& a) {
                   JsonMsg_postToGameServer(ModuleID::MODULE_ID_ROLE_INFO, BLACK_LIST_FUNCID::FUN_ROLE_BRIEF,
@@ -149,6 +144,13 @@ const SnsAction* findAction(std::string_view code) {
 }
 
 }  // namespace
+
+void sendFriendOp(FriendOpCode op, const std::string& name) {
+    const auto message = CM_FriendOp::create();
+    message->setOpID(op);
+    message->setOpName(name);
+    NetManager::getInstance().sendMsgToGameServer(ClientMsgID::CM_FRIEND_OP, message);
+}
 
 void sns_msg_post(std::string_view code, const Json& argument) {
     const SnsAction* action = findAction(code);
