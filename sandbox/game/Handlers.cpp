@@ -4,6 +4,7 @@
 #include "sandbox/game/Chat.h"
 #include "sandbox/game/Equipment.h"
 #include "sandbox/game/Forging.h"
+#include "sandbox/game/Guild.h"
 #include "sandbox/game/Heroes.h"
 #include "sandbox/game/Mailbox.h"
 #include "sandbox/game/Purchases.h"
@@ -34,6 +35,7 @@ void addHandlers(Session& session) {
     session.add<Refining>();
     session.add<Mailbox>();
     session.add<Heroes>();
+    session.add<Guild>();
     session.add<Travel>();
     session.add<Units>();
     session.add<Skills>();
