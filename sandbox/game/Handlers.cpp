@@ -5,6 +5,7 @@
 #include "sandbox/game/Equipment.h"
 #include "sandbox/game/Forging.h"
 #include "sandbox/game/Friends.h"
+#include "sandbox/game/Guild.h"
 #include "sandbox/game/Heroes.h"
 #include "sandbox/game/Mailbox.h"
 #include "sandbox/game/Observe.h"
@@ -38,6 +39,7 @@ void addHandlers(Session& session) {
     session.add<Mailbox>();
     session.add<Heroes>();
     session.add<Pets>();
+    session.add<Guild>();
     session.add<Travel>();
     session.add<Units>();
     session.add<Skills>();
