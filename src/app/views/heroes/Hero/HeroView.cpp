@@ -190,7 +190,7 @@ void HeroView::listen() {
                 JsonMsg_postToGameServer(ModuleID::MODULE_ID_HERO_TRAINING_EX, MODULE_FUN_ID::FUNC_CHGINFO);
             }));
     onReply(ModuleID::MODULE_ID_HERO_TRAINING_EX, MODULE_FUN_ID::FUNC_CHGINFO, &HeroView::onTrainConfigState);
-    onReply(ModuleID::MODULE_ID_HERO_TRAINING_EX, MODULE_FUN_ID::FUNC_QUERY, &HeroView::onTrainPreview);
+    onReply(ModuleID::MODULE_ID_HERO_TRAINING_EX, MODULE_FUN_ID::FUNC_QUERY, &HeroView::showHeroTrainPreview);
     onReply(ModuleID::MODULE_ID_HERO_SUPER_SKILL, MODULE_FUN_HERO_COMMON_SKILL::FUNC_SEND_CHG_INFO,
             guarded([this](const Json& change) {
                 if (const Ref<HeroCommonSkillView> panel = commonSkills_.lock(); panel && panel->isVisible())
@@ -379,7 +379,7 @@ void HeroView::onTrainConfigState(const Json& state) {
     page->refreshHeroTrainPoint();
 }
 
-void HeroView::onTrainPreview(const Json& reply) {
+void HeroView::showHeroTrainPreview(const Json& reply) {
     const Json first = reply["info1"], second = reply["info2"];
     if (second.absent() || heroID_ == 0) return;
     if (first["HeroID"].asInt() != heroID_ && second["HeroID"].asInt() != heroID_) return;
