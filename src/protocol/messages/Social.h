@@ -13,6 +13,9 @@ MESSAGE(CM_Say, (TextMessageType, MsgType), (std::string, MsgContent));
 /// Names the other player; the two list queries name the player's own character.
 MESSAGE(CM_FriendOp, (FriendOpCode, OpID), (std::string, OpName));
 
+/// Asks for another player's worn equipment by role name.
+MESSAGE(CM_PlayerEquipCheckByName, (std::string, Name));
+
 RECORD(FriendRoleInfo, (std::string, RoleName), (Sex, RoleSex), (Job, RoleJob), (int, RoleLevel),
        (bool, IsOnline));
 

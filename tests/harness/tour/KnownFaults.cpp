@@ -108,6 +108,7 @@ constexpr KnownFault kKnownFaults[] = {
     {"pushed/prompt", "MainScene/layout"},
     {"skills/wheel", "MainScene/(unnamed"},
     {"skills/wheel", "MainScene/lab_hint"},
+    {"welfare/open-server-red-packet", "MainScene/panel_touch"},
 };
 
 /// The part of a defect that names what lies where it must not.

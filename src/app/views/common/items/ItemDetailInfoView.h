@@ -30,7 +30,8 @@ public:
 
     const Ref<ItemInfo>& getItemInfo() const { return request_.itemInfo; }
     void removeMySelf();
-    /// Shows a worn piece beside this one, without buttons, as the piece that this one would replace.
+    /// Shows a worn piece's details beside this one, on its left, without buttons or a mask of its own.
+    /// Call it once the view is running.
     void compareWith(const Ref<ItemInfo>& worn);
 
     /// "72小时05分"

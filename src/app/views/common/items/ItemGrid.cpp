@@ -120,6 +120,12 @@ Node* ItemGrid::cellAt(int pos) {
     return slotOf(cellOfPosition(pos));
 }
 
+ItemBriefInfoView* ItemGrid::shownItem(int pos) const {
+    const int cell = cellOfPosition(pos);
+    if (!contains(cell) || !slots_[cell]) return nullptr;
+    return dynamic_cast<ItemBriefInfoView*>(slots_[cell]->getChildByTag(kItemCellTag));
+}
+
 Node* ItemGrid::slotOf(int cell) {
     if (!contains(cell)) return nullptr;
     if (!slots_[cell]) {

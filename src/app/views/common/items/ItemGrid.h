@@ -74,6 +74,9 @@ public:
     /// The node of a position's cell, named "cell_" and the position: for a guide or a mark. Null outside the
     /// grid.
     Node* cellAt(int pos);
+    /// The item drawn in a position's cell, for a mark; null while that cell has not come into sight or shows
+    /// no item. Builds nothing.
+    ItemBriefInfoView* shownItem(int pos) const;
     /// A position outside the grid selects nothing.
     void select(int pos);
     std::optional<int> getSelected() const;
