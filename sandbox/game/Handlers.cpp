@@ -8,6 +8,7 @@
 #include "sandbox/game/Heroes.h"
 #include "sandbox/game/Mailbox.h"
 #include "sandbox/game/Observe.h"
+#include "sandbox/game/Pets.h"
 #include "sandbox/game/Purchases.h"
 #include "sandbox/game/Refining.h"
 #include "sandbox/game/Session.h"
@@ -37,6 +38,7 @@ void addHandlers(Session& session) {
     session.add<Refining>();
     session.add<Mailbox>();
     session.add<Heroes>();
+    session.add<Pets>();
     session.add<Travel>();
     session.add<Units>();
     session.add<Skills>();

@@ -9,6 +9,7 @@
 #include "app/views/common/CountdownLabel.h"
 #include "app/views/common/Placing.h"
 #include "app/views/common/items/PrizeCell.h"
+#include "app/views/stage/Window.h"
 #include "base/Text.h"
 #include "core/MainPlayerModel.h"
 #include "core/Requests.h"
@@ -48,6 +49,8 @@ bool LimitTaskView::isEveryoneFinished(const Json& progress) {
 }
 
 void LimitTaskView::onEnter() {
+    shade_ = addChild(createShade());
+    shade_->setVisible(isShown_);
     content_ = addLayout("csb/interaction/limitTask.csb");
     content_->setVisible(false);
     content_->timeline().setFrameEventCallFunc(guarded([this](std::string_view event) {
@@ -68,13 +71,22 @@ void LimitTaskView::runOpenAction(Vec2 origin) {
     showCooperateChangeInfo(cache().getCooperateChangeInfo());
     content_->setVisible(true);
     content_->setPosition(origin);
+    shade_->setVisible(true);
+    coverMark_.enter();
     moveContent(getContentSize().center(), "open");
 }
 
 void LimitTaskView::runCloseAction() {
     if (!isShown_) return;
     isShown_ = false;
+    shade_->setVisible(false);
+    coverMark_.exit();
     moveContent(origin_, "close");
+}
+
+void LimitTaskView::onExit() {
+    coverMark_.exit();
+    View::onExit();
 }
 
 void LimitTaskView::moveContent(Vec2 place, std::string_view clip) {
