@@ -13,6 +13,7 @@
 #include "sandbox/game/Purchases.h"
 #include "sandbox/game/Refining.h"
 #include "sandbox/game/Session.h"
+#include "sandbox/game/Team.h"
 #include "sandbox/world/Skills.h"
 #include "sandbox/world/Tasks.h"
 #include "sandbox/world/Travel.h"
@@ -47,6 +48,7 @@ void addHandlers(Session& session) {
     session.add<Chat>();
     session.add<Friends>();
     session.add<Observe>();
+    session.add<Team>();
 }
 
 }  // namespace sandbox
