@@ -66,7 +66,7 @@ void UpdateView::onEnter() {
     // The backdrop is the scene's, so that it stays until the next scene has entered.
     getParent()->addLayout("startup/backdrop", -1);
     addLayout("csb/Widget_update.csb");
-    find<Label>("lab_version").setString("版本号:" + currVersion_);
+    showVersion(currVersion_);
     find("img_waiting").runAction(act::repeatForever(act::rotateBy(1, 360)));
     postServerConfig();
 }
@@ -85,6 +85,11 @@ void UpdateView::postServerConfig() {
     showProgress("正在连接服务器", "", 0);
     find("img_waiting").setVisible(true);
     HttpClient::getInstance().get(*this, getServerURL(), guarded(&UpdateView::onServerConfig));
+}
+
+/// Shown from the start, so that a player who cannot reach the server can still tell which version is here.
+void UpdateView::showVersion(const std::string& version) {
+    find<Label>("lab_version").setString("版本号：" + version);
 }
 
 void UpdateView::onServerConfig(const HttpResponse& response) {

@@ -45,6 +45,7 @@ private:
     void onFailure_dlAssets();
     /// False when the version could not be stored.
     bool setCurrVersion(const std::string& version);
+    void showVersion(const std::string& version);
 
     // The look
     void openDialog(std::string_view message, const Choice& first, const std::optional<Choice>& second = {});

@@ -81,6 +81,6 @@ void UpdateView::onFailure_dlAssets() {
 bool UpdateView::setCurrVersion(const std::string& version) {
     if (!UpdateFolder::storeVersion(version)) return false;
     Config::getInstance().GAMEVERSION = currVersion_ = version;
-    find<Label>("lab_version").setString("版本号：" + version);
+    showVersion(version);
     return true;
 }

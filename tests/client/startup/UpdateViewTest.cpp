@@ -78,7 +78,7 @@ TEST_F(UpdateScreen, ShowsADownloadsProgressAndGivesUpOnAStalledOne) {
     web().publish({"1.0.1001", {{"data/note.txt", "first"}}});
     servers().stall("patch.zip");
     start();
-    EXPECT_EQ(text("lab_version"), "版本号:1.0.1000");
+    EXPECT_EQ(text("lab_version"), "版本号：1.0.1000");
     EXPECT_EQ(text("lab_pro"),
               fmt::format("下载进度: {}%", static_cast<int>(find<ProgressBar>("bar").getPercent())));
     EXPECT_NEAR(find<ProgressBar>("bar").getPercent(), 50, 1);

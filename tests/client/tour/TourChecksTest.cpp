@@ -16,7 +16,9 @@ namespace {
 class Specimen : public Window {
 public:
     explicit Specimen(const Json& with)
-        : Window({.closesOnGotoMainScene = with["fault"] != "stays"}), with_(with) {}
+        : Window({.closesOnGotoMainScene = with["fault"] != "stays",
+                  .backdrop = with["fault"] == "undimmed" ? Backdrop::None : Backdrop::Shade}),
+          with_(with) {}
 
 private:
     void onOpen() override {
@@ -87,10 +89,31 @@ constexpr Case kCases[] = {
     {"OverlayOverAName", "lies over the name \"云中客\"", R"(<panel picture="panel/tooltip" size="40 300"/>)",
      "overlay"},
     {"WindowThatLeavesTheHudBright", "buttons of the HUD stay bright beside a window",
-     R"(<node touch="true"/>)"},
+     R"(<node touch="true"/>)", "undimmed"},
+    {"WindowThatBringsNoShade", "", R"(<node touch="true"/>)"},
     {"WindowThatDimsTheHud", "", R"(<panel background="black/60" touch="true"/>)"},
     {"TapHintAtNothing", "points at nothing",
      R"(<panel background="black"/><effect file="effect/tap" x="30%"/>)"},
+    {"BubbleBesideItsButton", "specimen/offer/bubble points at a place beside its button",
+     R"(<panel background="black" touch="true"/><button name="offer" size="52 52" x="30%" y="50%">
+          <panel name="bubble" picture="hud/bubble" size="60 40" anchor="top" at="50% -60">
+            <image picture="hud/bubble-tail" anchor="bottom" at="50% 100%-1"/></panel></button>)"},
+    {"BubbleAtItsButton", "",
+     R"(<panel background="black" touch="true"/><button name="offer" size="52 52" x="30%" y="50%">
+          <panel name="bubble" picture="hud/bubble" size="60 40" anchor="top" at="50% -4">
+            <image picture="hud/bubble-tail" anchor="bottom" at="50% 100%-1"/></panel></button>)"},
+    {"BannersOfALaneOverlap", "overlaps the banner",
+     R"(<panel background="black"/><node x="40%" y="50%">
+          <panel picture="panel/tooltip" size="200 40" anchor="center" at="0 0"><text text="第一条" x="20%"/></panel>
+          <panel picture="panel/tooltip" size="200 40" anchor="center" at="0 24"><text text="第二条" x="80%"/></panel>
+        </node>)",
+     "overlay"},
+    {"BannersOfALaneStacked", "",
+     R"(<panel background="black"/><node x="40%" y="50%">
+          <panel picture="panel/tooltip" size="200 40" anchor="center" at="0 0"><text text="第一条"/></panel>
+          <panel picture="panel/tooltip" size="200 40" anchor="center" at="0 44"><text text="第二条"/></panel>
+        </node>)",
+     "overlay"},
 };
 
 using TourChecks = testing::TestWithParam<Case>;

@@ -41,8 +41,12 @@ public:
             if (!isView(node) || std::ranges::any_of(views_, [&](const auto& old) { return old.is(node); }))
                 return;
             if (dynamic_cast<Window*>(&node) ? node.getChildrenCount() == 0 : !showsAnything(node)) return;
-            const Node& named = *node.getChildren().front();  // views have no names, but their layouts do
-            found.push_back(fmt::format("still open after closing: {}", Driver::describe(named)));
+            // Views have no names, but their layouts do; a window's shade has none either.
+            const std::vector<Ref<Node>> children = node.getChildren();
+            const auto named = std::ranges::find_if(
+                children, [](const Ref<Node>& child) { return !child->getName().empty(); });
+            const Node& shown = named != children.end() ? **named : *children.front();
+            found.push_back(fmt::format("still open after closing: {}", Driver::describe(shown)));
         });
         return found;
     }

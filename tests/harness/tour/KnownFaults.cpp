@@ -66,48 +66,21 @@ constexpr KnownFault kKnownFaults[] = {
     {"guide/talk", "MainScene/marker"},
     {"guide/talk-right", "MainScene/marker"},
     {"guide/welcome", "MainScene/marker"},
-    // Popups over the world that neither dim nor hide the HUD: their panels lie over its buttons
-    // and over names.
+    // The wine panel unfolds from its button over the rows beside it, and the better piece's notice
+    // stands over names in the world: neither has a lane of its own yet.
     {"pushed/wines", "MainScene/ani_node"},
-    {"pushed/table", "MainScene/img_frame"},
-    {"pushed/activation-bonus", "MainScene/panel_root"},
-    {"pushed/fight-failed", "MainScene/layout"},
-    {"hudPanels/challenge", "MainScene/node"},
-    {"items/compare", "MainScene/item_detail"},
-    {"items/detail", "MainScene/item_detail"},
     {"bag/better-piece", "MainScene/bg"},
+    // The guide's steps stand over the HUD on purpose, but over its captions too.
     {"guide/new-module", "MainScene/steps"},
     {"guide/talk-right", "MainScene/steps"},
     {"login/reconnect", "MainScene/reconnect"},
-    // Hosts, popups and dialogs of the newer screens that neither dim nor hide the HUD: their frames and
-    // title
-    // bars lie over its captions.
-    {"chat/daily-red-packet-rules", "MainScene/panel_bg"},
-    {"chat/daily-red-packet-rules", "3. 抢到的元宝直接放入背包。"},
-    {"chat/record", "MainScene/dlg"},
-    {"chat/send-channel", "MainScene/panel_di"},
-    {"chat/send-red-packet", "MainScene/Panel_1"},
-    {"common/arrow-wheel", "MainScene/(unnamed"},
-    {"common/countdowns", "MainScene/(unnamed"},
-    {"common/countdowns", "MainScene/title_bar"},
-    {"common/item-chooser", "MainScene/layout"},
-    {"common/prize-strip", "MainScene/(unnamed"},
-    {"common/prize-strip", "MainScene/title_bar"},
-    {"common/result-reveal", "MainScene/Panel_5"},
-    {"common/result-won", "MainScene/Panel_5"},
-    {"common/role-figure", "MainScene/(unnamed"},
-    {"common/role-figure", "MainScene/title_bar"},
-    {"common/skill-info", "MainScene/touch_panel"},
-    {"common/wheel", "MainScene/(unnamed"},
-    {"forging/star-inherit", "MainScene/(unnamed"},
-    {"forging/star-inherit", "MainScene/title_bar"},
-    {"forging/star-scroll", "MainScene/(unnamed"},
-    {"forging/star-scroll", "MainScene/title_bar"},
+    // The comparing tooltip's buttons stand on the quick-use slot of the skill wheel.
+    {"items/compare", "MainScene/item_detail"},
+    // The new title's "tap to close" and the skill wheel's notice have no lane of their own.
     {"hudPanels/new-title", "MainScene/点击空白处关闭"},
-    {"mail/cash-red-packet", "MainScene/panel_touch"},
-    {"pushed/prompt", "MainScene/layout"},
     {"skills/wheel", "MainScene/(unnamed"},
     {"skills/wheel", "MainScene/lab_hint"},
+    {"welfare/open-server-red-packet", "MainScene/panel_touch"},
 };
 
 /// The part of a defect that names what lies where it must not.

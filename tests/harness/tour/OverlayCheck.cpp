@@ -31,6 +31,8 @@ constexpr float kBackdropShare = 0.9F;
 constexpr float kArrowReach = 120;
 constexpr float kArrowStep = 8;
 constexpr int kQuotedLetters = 16;
+/// How far from its button, or from the button's caption, a bubble's tail may end, in points.
+constexpr float kTailReach = 4;
 
 enum class Region { World, Overlay, Window };
 
@@ -81,6 +83,15 @@ bool isTapHint(const Node& node) {
            effect->picture() == theme.picture("effect/hand");
 }
 
+bool isBubbleTail(const Node& node) {
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    return sprite && sprite->getPictureName() == "hud/bubble-tail";
+}
+
+Box grown(const Box& box, float by) {
+    return {box.left - by, box.bottom - by, box.right + by, box.top + by};
+}
+
 class OverlayCheck {
 public:
     explicit OverlayCheck(const Json& allowed) : allowed_(allowed) {
@@ -104,6 +115,8 @@ public:
             if (piece.region == Region::World && piece.label()) checkName(index);
             if (piece.region == Region::Overlay && piece.label()) checkOverlays(index);
             if (piece.region != Region::World && isTapHint(*piece.node)) checkHint(piece);
+            if (piece.region != Region::World && isBubbleTail(*piece.node)) checkBubble(index);
+            if (piece.region == Region::Overlay && isBanner(index)) checkLane(index);
         }
         if (!bright_.empty()) {
             defects.push_back(fmt::format("{} buttons of the HUD stay bright beside a window, such as {}",
@@ -303,6 +316,74 @@ private:
             }
         }
         defects.push_back(fmt::format("the tap hint {} points at nothing that can be tapped", hint.name()));
+    }
+
+    /// A bubble's tail ends at the button that the bubble speaks for: the button that holds it, or else
+    /// any button. The tip is the side of the tail farthest from the middle of its bubble.
+    void checkBubble(size_t index) {
+        const Piece& tail = pieces_[index];
+        const Node* bubble = tail.node->getParent();
+        if (!bubble) return;
+        const Box box = Box::of(tail.node->getWorldBox());
+        const Vec2 middle = Box::of(bubble->getWorldBox()).middle();
+        const Vec2 away{box.middle().x - middle.x, box.middle().y - middle.y};
+        Vec2 tip = box.middle();
+        if (std::abs(away.y) >= std::abs(away.x)) {
+            tip.y = away.y >= 0 ? box.top : box.bottom;
+        } else {
+            tip.x = away.x >= 0 ? box.right : box.left;
+        }
+        const Node* own = nullptr;
+        for (const Node* each = bubble; each && !own; each = each->getParent()) {
+            if (dynamic_cast<const Button*>(each)) own = each;
+        }
+        // A button's reach takes in its caption, which a bubble that hangs below it points past.
+        const auto reaches = [&](const Node& button) {
+            Box reach = Box::of(button.getWorldBox());
+            for (const Piece& caption : pieces_) {
+                if (!caption.label() || !caption.node->isDescendantOf(button) ||
+                    caption.node->isDescendantOf(*bubble))
+                    continue;
+                reach = {std::min(reach.left, caption.visible.left),
+                         std::min(reach.bottom, caption.visible.bottom),
+                         std::max(reach.right, caption.visible.right),
+                         std::max(reach.top, caption.visible.top)};
+            }
+            return grown(reach, kTailReach).holds(tip);
+        };
+        if (own && reaches(*own)) return;
+        if (!own && std::any_of(pieces_.begin(), pieces_.end(), [&](const Piece& button) {
+                return button.isButton() && !button.isRelated(tail) && reaches(*button.node);
+            }))
+            return;
+        defects.push_back(fmt::format("the bubble {} points at {}", Driver::describe(*bubble),
+                                      own ? "a place beside its button" : "no button"));
+    }
+
+    /// A drawn banner, or a pane with a text of its own, outside any button: a banner, a notice, a pill.
+    bool isBanner(size_t index) const {
+        const Piece& piece = pieces_[index];
+        const auto* panel = dynamic_cast<const Panel*>(piece.node);
+        const bool isDrawn = dynamic_cast<const Effect*>(piece.node) && !isTapHint(*piece.node);
+        if (!(isDrawn || (panel && panel->hasPicture())) || isBackdrop(piece)) return false;
+        for (const Node* each = piece.node->getParent(); each; each = each->getParent()) {
+            if (dynamic_cast<const Button*>(each)) return false;
+        }
+        return std::any_of(
+            pieces_.begin() + static_cast<std::ptrdiff_t>(index) + 1, pieces_.end(),
+            [&](const Piece& inner) { return inner.label() && inner.node->isDescendantOf(*piece.node); });
+    }
+
+    /// Banners of one lane, the children of one node, stack without overlapping.
+    void checkLane(size_t index) {
+        const Piece& below = pieces_[index];
+        for (size_t later = index + 1; later < pieces_.size(); ++later) {
+            const Piece& above = pieces_[later];
+            if (above.node->getParent() != below.node->getParent() || !isBanner(later)) continue;
+            if (overlaps(below.visible.within(above.visible)))
+                defects.push_back(
+                    fmt::format("{} overlaps the banner {} of its lane", above.name(), below.name()));
+        }
     }
 
     const Json& allowed_;

@@ -4,9 +4,21 @@
 #include <vector>
 
 #include "app/views/stage/View.h"
+#include "app/views/stage/WorldCover.h"
 
 /// What a window does when it is opened while a forced guide runs.
 enum class UnderGuide { Close, Stay };
+
+/// What a window puts behind itself.
+enum class Backdrop {
+    /// A shade that dims the world and the HUD and takes every touch, unless its layout brings one; and
+    /// the HUD's top rows go out of sight while it stands.
+    Shade,
+    /// A container whose content brings the shade: the top rows go, as above.
+    ContentsShade,
+    /// A container that stays while the game runs, and whose boxes bring their own shade.
+    None,
+};
 
 struct WindowOptions {
     UnderGuide underGuide = UnderGuide::Close;
@@ -15,9 +27,20 @@ struct WindowOptions {
     /// Its name on the guide's stack of open screens, if it has one.
     std::string guideViewName;
     bool closesOnGotoMainScene = true;
+    Backdrop backdrop = Backdrop::Shade;
 };
 
-/// A view that stands over the world until it is closed: a window, a dialog, a popup.
+/// The shade that a window puts behind itself: it dims what lies beneath so that no text reads through, and
+/// takes every touch. For a view that shows and hides its content rather than closing.
+Ref<Node> createShade();
+
+/// A popup that stays under a guide and on `GOTO_MAINSCENE`: it closes with its host, or by a tap.
+inline WindowOptions popupOptions() {
+    return {.underGuide = UnderGuide::Stay, .closesOnGotoMainScene = false};
+}
+
+/// A view that stands over the world until it is closed: a window, a dialog, a popup. What lies behind it
+/// is dimmed, so that no text reads through.
 ///
 ///     RoleBagView::RoleBagView() : Window({.guides = {"guide_resolve"}}) {}
 class Window : public View {
@@ -33,7 +56,9 @@ protected:
 private:
     void onEnter() final;
     void onExit() final;
+    void dimBehind();
 
     WindowOptions options_;
+    CoverMark coverMark_;
     bool open_ = false;
 };

@@ -22,7 +22,7 @@ Ref<FloatDialog> FloatDialog::showFloatDialog(FloatDialogInfo info, Node* parent
     return dialog;
 }
 
-void FloatDialog::onEnter() {
+void FloatDialog::onOpen() {
     Node& layout = addLayout("csb/common/FloatDialog.csb");
     Label_setColorString(find<Label>("lab_title"), dlgInfo_.titles);
     Label_setColorString(find<Label>("lab_desc"), dlgInfo_.desc);

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app/views/common/Labels.h"
-#include "app/views/stage/View.h"
+#include "app/views/stage/Window.h"
 
 struct FloatDialogInfo {
     struct Choice {
@@ -22,17 +22,17 @@ struct FloatDialogInfo {
 };
 
 /// A small prompt with two buttons that leaves the rest of the screen in play. Either button closes it.
-class FloatDialog : public View {
+class FloatDialog : public Window {
 public:
     static constexpr int kDefaultZ = 100;
 
     /// Without a parent it goes to the in-game layer.
     static Ref<FloatDialog> showFloatDialog(FloatDialogInfo info, Node* parent = nullptr, int z = kDefaultZ);
 
-    explicit FloatDialog(FloatDialogInfo info) : dlgInfo_(std::move(info)) {}
+    explicit FloatDialog(FloatDialogInfo info) : Window(popupOptions()), dlgInfo_(std::move(info)) {}
 
 protected:
-    void onEnter() override;
+    void onOpen() override;
 
 private:
     void bindChoice(std::string_view buttonName, const FloatDialogInfo::Choice& choice);

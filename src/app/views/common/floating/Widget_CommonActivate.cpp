@@ -66,7 +66,7 @@ void Widget_CommonActivate::attachTo(Node& parent, Vec2 point) {
     addOverScreen(parent, *this, kZOrder);
 }
 
-void Widget_CommonActivate::onEnter() {
+void Widget_CommonActivate::onOpen() {
     Node& root = addLayout("csb/common/Widget_CommonActivate.csb");
     if (!info_.strTitle.empty()) find<Label>("lab_title").setString(info_.strTitle);
 

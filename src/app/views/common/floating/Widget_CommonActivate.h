@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/views/stage/View.h"
+#include "app/views/stage/Window.h"
 
 enum class ActivateShowModel {
     /// Every tier, as reached or not.
@@ -33,15 +33,15 @@ struct ActivateInfo {
 };
 
 /// Lists the bonuses that owning so many of a thing unlocks. The end of any touch closes it.
-class Widget_CommonActivate : public View {
+class Widget_CommonActivate : public Window {
 public:
-    explicit Widget_CommonActivate(ActivateInfo info) : info_(std::move(info)) {}
+    explicit Widget_CommonActivate(ActivateInfo info) : Window(popupOptions()), info_(std::move(info)) {}
 
     /// Hangs the content by its top left corner from a point of `parent`.
     void attachTo(Node& parent, Vec2 point);
 
 protected:
-    void onEnter() override;
+    void onOpen() override;
 
 private:
     ActivateInfo info_;

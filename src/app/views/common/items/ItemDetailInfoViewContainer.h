@@ -13,7 +13,7 @@ public:
     /// Replaces the view of the in-game layer's container, which is made if need be.
     static void addItemDetailInfoView(const Ref<ItemDetailInfoView>& view);
 
-    ItemDetailInfoViewContainer() : Window({.guides = equipGuides()}) {}
+    ItemDetailInfoViewContainer() : Window({.guides = equipGuides(), .backdrop = Backdrop::ContentsShade}) {}
 
 protected:
     void onOpen() override {}

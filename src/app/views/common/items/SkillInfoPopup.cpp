@@ -39,7 +39,7 @@ SkillInfoPopup& SkillInfoPopup::show(Skill skill, Node* host) {
     return *popup;
 }
 
-void SkillInfoPopup::onEnter() {
+void SkillInfoPopup::onOpen() {
     addLayout(kLayout);
     onClick(guarded(&SkillInfoPopup::close));
     find<Label>("skill_name").setString(skill_.name);

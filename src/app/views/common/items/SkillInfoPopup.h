@@ -2,13 +2,13 @@
 
 #include <optional>
 
-#include "app/views/stage/View.h"
+#include "app/views/stage/Window.h"
 #include "protocol/PlayerEnums.h"
 
 /// A skill's name, career, description and icon over "meridian_dialog_skillInfo". A tap anywhere closes it.
 ///
 ///     if (auto skill = SkillInfoPopup::Skill::of(id)) SkillInfoPopup::show(*skill, this);
-class SkillInfoPopup : public View {
+class SkillInfoPopup : public Window {
 public:
     static constexpr const char* kLayout = "csb/meridian_dialog_skillInfo.csb";
 
@@ -33,10 +33,10 @@ public:
     /// in-game layer's middle layer.
     static SkillInfoPopup& show(Skill skill, Node* host = nullptr);
 
-    explicit SkillInfoPopup(Skill skill) : skill_(std::move(skill)) {}
+    explicit SkillInfoPopup(Skill skill) : Window(popupOptions()), skill_(std::move(skill)) {}
 
 protected:
-    void onEnter() override;
+    void onOpen() override;
 
 private:
     Skill skill_;

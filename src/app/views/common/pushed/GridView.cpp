@@ -18,7 +18,7 @@ float sideOr(const Json& given, float fallback) {
 
 }  // namespace
 
-void GridView::onEnter() {
+void GridView::onOpen() {
     addLayout("csb/common/GridView.csb");
     find("Button_Close").onClick(Sound::Close, guarded(&View::close));
     updateConfigUi();

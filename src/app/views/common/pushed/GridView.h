@@ -2,18 +2,18 @@
 
 #include <vector>
 
-#include "app/views/stage/View.h"
+#include "app/views/stage/Window.h"
 
 /// A table whose frame, columns and rows all come from the server, through the player model's cache.
-class GridView : public View {
+class GridView : public Window {
 public:
-    explicit GridView(int gridID) : gridId_(gridID) {}
+    explicit GridView(int gridID) : Window(popupOptions()), gridId_(gridID) {}
 
     /// Rebuilds the rows. The frame and the columns stay as they were on opening.
     void updateChangeUi();
 
 protected:
-    void onEnter() override;
+    void onOpen() override;
 
 private:
     Json gridData() const;

@@ -9,6 +9,7 @@
 #include "app/views/common/CountdownLabel.h"
 #include "app/views/common/Placing.h"
 #include "app/views/common/items/PrizeCell.h"
+#include "app/views/stage/Window.h"
 #include "base/Text.h"
 #include "core/MainPlayerModel.h"
 #include "core/Requests.h"
@@ -32,11 +33,13 @@ GuildCache& cache() {
     return MainPlayerModelEx::getInstance().guild();
 }
 
-void openPlayerMenu(const std::string& name, Vec2 place) {
-    Features::getInstance().run(
-        "snsDialog_open",
-        Json::object(
-            {{"name", name}, {"actions", Json::array({"gc", "sl", "jhy"})}, {"x", place.x}, {"y", place.y}}));
+void openPlayerMenu(const std::string& name, const Rect& box) {
+    Features::getInstance().run("snsDialog_open", Json::object({{"name", name},
+                                                                {"actions", Json::array({"gc", "sl", "jhy"})},
+                                                                {"x", box.origin.x},
+                                                                {"y", box.origin.y},
+                                                                {"width", box.size.width},
+                                                                {"height", box.size.height}}));
 }
 
 }  // namespace
@@ -46,6 +49,8 @@ bool LimitTaskView::isEveryoneFinished(const Json& progress) {
 }
 
 void LimitTaskView::onEnter() {
+    shade_ = addChild(createShade());
+    shade_->setVisible(isShown_);
     content_ = addLayout("csb/interaction/limitTask.csb");
     content_->setVisible(false);
     content_->timeline().setFrameEventCallFunc(guarded([this](std::string_view event) {
@@ -66,13 +71,22 @@ void LimitTaskView::runOpenAction(Vec2 origin) {
     showCooperateChangeInfo(cache().getCooperateChangeInfo());
     content_->setVisible(true);
     content_->setPosition(origin);
+    shade_->setVisible(true);
+    coverMark_.enter();
     moveContent(getContentSize().center(), "open");
 }
 
 void LimitTaskView::runCloseAction() {
     if (!isShown_) return;
     isShown_ = false;
+    shade_->setVisible(false);
+    coverMark_.exit();
     moveContent(origin_, "close");
+}
+
+void LimitTaskView::onExit() {
+    coverMark_.exit();
+    View::onExit();
 }
 
 void LimitTaskView::moveContent(Vec2 place, std::string_view clip) {
@@ -128,7 +142,7 @@ void LimitTaskView::showPartner(Node& row, const std::string& name, bool canCall
     Label* label = &row.find<Label>("text_name");
     label->setString(name);
     label->setTextColor(GameColorDefine::LimitName);
-    label->onClick(label->guarded([label, name] { openPlayerMenu(name, label->getWorldBox().center()); }));
+    label->onClick(label->guarded([label, name] { openPlayerMenu(name, label->getWorldBox()); }));
     if (!canCall) return;
 
     // The button's handlers end with the button, and so with this view.

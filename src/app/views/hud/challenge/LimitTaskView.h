@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/views/stage/View.h"
+#include "app/views/stage/WorldCover.h"
 
 class Button;
 
@@ -22,6 +23,7 @@ public:
 
 protected:
     void onEnter() override;
+    void onExit() override;
 
 private:
     void showCooperateConfigInfo(const Json& config);
@@ -37,6 +39,9 @@ private:
     Vec2 origin_;
     bool isShown_ = false;
     Ref<Node> content_;
+    /// Dims the world and the HUD while it is shown, as a window does.
+    Ref<Node> shade_;
+    CoverMark coverMark_;
     int promptInterval_ = 0;
     std::vector<std::string> partners_;
     /// The seconds until each partner may be nudged again.

@@ -11,6 +11,7 @@
 #include "app/views/world/roleSkill/SkillRules.h"
 #include "core/LocalDataManager.h"
 #include "core/LocalSettingMgr.h"
+#include "core/MainPlayerModel.h"
 #include "core/NetManager.h"
 #include "core/Requests.h"
 #include "engine/text/RichText.h"
@@ -60,11 +61,15 @@ void SkillDetail::refresh() {
     find("node_upgrade").setVisible(learnt.has_value());
 
     const bool atMax = learnt && learnt->isAtMax();
-    find<Label>("lab_caption").setString(atMax ? "已至最高等级" : "需求角色等级:    ");
+    // A skill not learnt yet asks for the level that the skill table gives; without one the line goes.
+    const int needLevel = learnt ? learnt->info->getNextNeedLevel() : skill_->getNeedLevel();
+    Label& caption = find<Label>("lab_caption");
+    caption.setString(atMax ? "已至最高等级" : "需求角色等级:    ");
+    caption.setVisible(atMax || needLevel > 0);
     Label& need = find<Label>("lab_need");
-    need.setVisible(!atMax);
-    need.setString(learnt ? fmt::format("{} 级", learnt->info->getNextNeedLevel()) : "未知");
-    need.setTextColor(redUnless(!learnt || learnt->isLevelMet()));
+    need.setVisible(!atMax && needLevel > 0);
+    need.setString(fmt::format("{} 级", needLevel));
+    need.setTextColor(redUnless(MainPlayerModel::getInstance().getLevel() >= needLevel));
 
     const int level = learnt ? learnt->info->getLevel() : 0;
     showLevels(level, atMax ? level : level + 1);
