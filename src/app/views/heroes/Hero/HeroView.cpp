@@ -7,6 +7,7 @@
 #include "app/models/MainPlayerModelEx.h"
 #include "app/models/Model_ModuleSwitch.h"
 #include "app/views/common/Effects.h"
+#include "app/views/common/Pictures.h"
 #include "app/views/common/Placing.h"
 #include "app/views/common/ViewFunctions.h"
 #include "app/views/common/boxes/MessageBoxView.h"
@@ -462,8 +463,9 @@ void HeroView::updateOnboardHeroCardSlotDisplay() {
         if (!card) continue;
         node.find<Sprite>("Sprite_HeroAvatar")
             .setPicture(fmt::format("image/textures/Hero/HeroAvatar/hero_{}.png", card->getHeroID()));
-        node.find<Sprite>("Sprite_HeroJob")
-            .setPicture(fmt::format("ui_common_hero_job_{}.png", toInt(card->getJob())));
+        // A job that the theme has no mark for keeps the layout's.
+        setPictureIfKnown(node.find<Sprite>("Sprite_HeroJob"),
+                          fmt::format("ui_common_hero_job_{}.png", toInt(card->getJob())));
         rank.setString(fmt::format("{}阶", card->getRankLv()));
         level.setString(fmt::format("{}级", card->getLevel()));
     }
