@@ -96,9 +96,24 @@ void TourStopsOpen(benchmark::State& state, std::string_view prefix, double targ
 }
 
 BENCHMARK_CAPTURE(TourStopsOpen, every, "", kTargetMilliseconds)->Iterations(1)->Unit(benchmark::kSecond);
+/// The forge, the gems, the runes and the compose window, whose tabs and popups each have that budget.
+BENCHMARK_CAPTURE(TourStopsOpen, forging, "forging/", kTargetMilliseconds)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(TourStopsOpen, gems, "gems/", kTargetMilliseconds)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(TourStopsOpen, runes, "runes/", kTargetMilliseconds)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(TourStopsOpen, compose, "compose/", kTargetMilliseconds)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(TourStopsOpen, pets, "pets/", kTargetMilliseconds)->Iterations(1)->Unit(benchmark::kSecond);
 /// The stops of the pieces that every area shares.
 BENCHMARK_CAPTURE(TourStopsOpen, shared, "common/", kSharedTargetMilliseconds)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+
+/// The chat window, the strip's widgets and the red packets.
+BENCHMARK_CAPTURE(TourStopsOpen, chat, "chat/", kTargetMilliseconds)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -69,6 +69,10 @@ Abilities Equipment::abilities() const {
     return total;
 }
 
+std::vector<EquipPos> equipPositionsFor(const ItemInfo& item) {
+    return positionsFor(item);
+}
+
 EquipPos Equipment::placeFor(const ItemInfo& item) const {
     const std::vector<EquipPos> positions = positionsFor(item);
     return at(positions.front()).present() && at(positions.back()).absent() ? positions.back()

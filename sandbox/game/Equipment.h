@@ -6,6 +6,9 @@
 
 namespace sandbox {
 
+/// The positions that take an item: one, or both hands, the left first.
+std::vector<EquipPos> equipPositionsFor(const ItemInfo& item);
+
 /// What the character wears.
 class Equipment : public Handler {
 public:

@@ -16,8 +16,6 @@ using enum EquipPos;
 
 constexpr int kStone = 406, kOil = 137, kCharm = 6000;
 constexpr int kMaxLuck = 9;
-/// One key walks one round of the positions at most, so that its effects stay short.
-constexpr int kOneKeyRound = static_cast<int>(ForgedEquipPositions.size());
 /// The chance of a blessing by the weapon's luck, in percent; a charm adds its share.
 constexpr int kLuckChance[kMaxLuck] = {100, 90, 75, 60, 45, 35, 25, 15, 10};
 constexpr int kCharmShare = 20;
@@ -92,11 +90,17 @@ Forging::Forging(Session& session) : Handler(session), state_(session.character(
 void Forging::onCreate(const Json&) {
     if (!session_.evaluate("advanced").asBool()) return;
     Json levels = state_["strength"];
-    for (int index = 0; index < levels.size(); ++index) levels.setAt(index, kAdvancedLevels[index]);
+    Bag& bag = session_.get<Bag>();
+    for (int index = 0; index < levels.size(); ++index) {
+        levels.setAt(index, kAdvancedLevels[index]);
+        // A piece carries the level of the position that it is worn at.
+        const Json piece = session_.get<Equipment>().at(ForgedEquipPositions[index]);
+        if (piece.present())
+            bag.change(Json::object({{"RecogID", piece["RecogID"]}, {"StrengthLv", kAdvancedLevels[index]}}));
+    }
     state_.set("next", toInt(EQUIPPOS_NECKLACE));
     grantStrengthBonus();
 
-    Bag& bag = session_.get<Bag>();
     for (const auto& [position, stars] : kAdvancedStars) {
         const Json piece = session_.get<Equipment>().at(position);
         if (piece.absent()) continue;
@@ -210,8 +214,9 @@ void Forging::strengthen(const Json& request) {
 }
 
 void Forging::strengthenAll(const Json&) {
+    // As far as the purse and the player's level go; each level asks one more of the player's.
     Json successes = Json::array();
-    for (int round = 0; round < kOneKeyRound; ++round) {
+    for (;;) {
         const auto position = static_cast<EquipPos>(state_["next"].asInt());
         if (!strengthenNext()) break;
         successes.push(Json::object({{"pos", toInt(position)}, {"level", strengthLevel(position)}}));

@@ -4,8 +4,11 @@
 #include "sandbox/game/Chat.h"
 #include "sandbox/game/Equipment.h"
 #include "sandbox/game/Forging.h"
+#include "sandbox/game/Friends.h"
 #include "sandbox/game/Heroes.h"
 #include "sandbox/game/Mailbox.h"
+#include "sandbox/game/Observe.h"
+#include "sandbox/game/Pets.h"
 #include "sandbox/game/Purchases.h"
 #include "sandbox/game/Refining.h"
 #include "sandbox/game/Session.h"
@@ -34,11 +37,14 @@ void addHandlers(Session& session) {
     session.add<Refining>();
     session.add<Mailbox>();
     session.add<Heroes>();
+    session.add<Pets>();
     session.add<Travel>();
     session.add<Units>();
     session.add<Skills>();
     session.add<Tasks>();
     session.add<Chat>();
+    session.add<Friends>();
+    session.add<Observe>();
 }
 
 }  // namespace sandbox

@@ -63,15 +63,26 @@ Abilities rankAbilities(int job, int rank) {
     return given;
 }
 
-/// What a training level gives; 50 and 51 feed the common skills.
+/// What a training level gives; the holy values and the rates feed the common skills.
 Abilities trainingAbilities(int job, int level) {
     Abilities given;
+    const auto [low, high] = attackOf(job);
+    given.add(ABILITY_TOMONDC, 2 * level);
+    given.add(ABILITY_MAX_TOMONDC, 4 * level);
+    given.add(ABILITY_TOMONAC, level);
+    given.add(ABILITY_MAX_TOMONAC, 2 * level);
     given.add(ABILITY_MAXHP, 40 * level);
-    given.add(attackOf(job).second, 3 * level);
+    given.add(low, level);
+    given.add(high, 3 * level);
+    given.add(ABILITY_AC, level);
     given.add(ABILITY_MAXAC, 2 * level);
+    given.add(ABILITY_MAC, level);
     given.add(ABILITY_MAXMAC, 2 * level);
-    given.add(static_cast<AllTAbility>(50), 10 * level);
-    given.add(static_cast<AllTAbility>(51), 25 * level);
+    given.add(ABILITY_HOLYDC, 10 * level);
+    given.add(ABILITY_HOLYAC, 25 * level);
+    given.add(ABILITY_INCREASEDAMAGE, 20 * level);
+    given.add(ABILITY_REDUCEDAMAGE, 15 * level);
+    given.add(ABILITY_CRITRATE, 10 * level);
     return given;
 }
 
@@ -115,8 +126,10 @@ Heroes::Heroes(Session& session) : Handler(session), state_(session.character().
     on(events::kEnter, &Heroes::onLevelUp);
     on(events::kCreate, &Heroes::outfit);
     on(events::kKill, &Heroes::gainAnger);
+    on(events::kGiveHero, &Heroes::giveHero);
     on("MODULE_ID_UI FUN_RECYCLE_HERO", &Heroes::askRecycle);
     on("MODULE_ID_UI FUN_QUERY_HERO_COMPARE_INFO", &Heroes::compare);
+    on("MODULE_ID_HERO_TRAINING_EX FUNC_QUERY", &Heroes::queryTraining);
     on("CM_OPEN_UNION_SKILL", &Heroes::strikeTogether);
 }
 
@@ -236,8 +249,10 @@ Ref<HeroCardInfo> Heroes::card(int heroID) const {
 }
 
 Abilities Heroes::abilitiesOf(int heroID) const {
-    const Json entry = rosterEntry(heroID);
-    Json record = owned(heroID);
+    return abilitiesOf(rosterEntry(heroID), owned(heroID));
+}
+
+Abilities Heroes::abilitiesOf(const Json& entry, const Json& record) const {
     const int level = record["level"].asInt(1);
     const int quality = entry["quality"].asInt(2);
     const int job = entry["job"].asInt(1);
@@ -467,6 +482,16 @@ void Heroes::recruit(int heroID) {
     if (inSlot(entry["job"].asInt()) == 0) board(heroID, entry["job"].asInt());
 }
 
+void Heroes::giveHero(const Json& request) {
+    const int heroID = request["heroID"].asInt();
+    const Json entry = rosterEntry(heroID);
+    if (entry.absent() || owned(heroID).present()) return;
+    own(heroID);
+    sendCard(heroID);
+    sendHero(heroID);
+    if (inSlot(entry["job"].asInt()) == 0) board(heroID, entry["job"].asInt());
+}
+
 void Heroes::upgrade(const CM_HeroReqUpgrade& request) {
     const int heroID = request.getHeroID();
     Json record = owned(heroID);
@@ -683,6 +708,54 @@ Json Heroes::compareInfo(int heroID) const {
                          {"HeroLevel", record["level"].asInt(1)},
                          {"HeroTrainingLv", record["train"].asInt()},
                          {"HeroAbility", abilityList(abilitiesOf(heroID))}});
+}
+
+Json Heroes::trainingState(int heroID, const Json& record, int level, bool nextCard) const {
+    const Json entry = rosterEntry(heroID);
+    if (entry.absent() || record.absent()) return {};
+    Json trained = record.clone();
+    trained.set("train", level);
+    Json skills = Json::array();
+    for (const auto& [id, learnt] : record["skills"].members())
+        skills.push(
+            Json::object({{"idx", static_cast<int>(skills.size()) + 1}, {"magicid", Json(id).asInt()}}));
+    if (nextCard) {
+        const std::string job(protocol::nameOf(static_cast<Job>(entry["job"].asInt())));
+        for (const Json& skill : session_.backend().content->skills) {
+            if (skill["Job"].asText() != job || skill["MagicTag"].asText() != "hero" ||
+                record["skills"].has(skill["MagicID"].asText()))
+                continue;
+            skills.push(
+                Json::object({{"idx", static_cast<int>(skills.size()) + 1}, {"magicid", skill["MagicID"]}}));
+            break;
+        }
+    }
+    // The holy values that training gives count here too, though they stay out of the fighting values.
+    Abilities stateAbilities = abilitiesOf(entry, trained);
+    const Abilities fromTraining = trainingAbilities(entry["job"].asInt(1), level);
+    for (const AllTAbility holy : {ABILITY_HOLYDC, ABILITY_HOLYAC})
+        stateAbilities.add(holy, fromTraining.value(holy));
+    return Json::object({{"HeroID", heroID},
+                         {"HeroTrainingLv", level},
+                         {"HeroAbility", abilityList(stateAbilities)},
+                         {"HeroQualityLv", entry["quality"]},
+                         {"HeroGender", record["sex"].asInt(entry["sex"].asInt())},
+                         {"HeroJob", entry["job"]},
+                         {"HeroWingIcon", 0},
+                         {"HeroDressIcon", entry["dress"].asInt()},
+                         {"HeroWeaponIcon", entry["weapon"].asInt()},
+                         {"HeroSkills", skills}});
+}
+
+void Heroes::queryTraining(const Json& request) {
+    const int heroID = request["heroid1"].asInt(), next = request["heroid2"].asInt(heroID);
+    const Json record = owned(heroID);
+    if (record.absent()) return session_.say("请先选择英雄");
+    session_.reply(
+        ModuleID::MODULE_ID_HERO_TRAINING_EX, MODULE_FUN_ID::FUNC_QUERY,
+        Json::object(
+            {{"info1", trainingState(heroID, record, request["traininglv1"].asInt(), false)},
+             {"info2", trainingState(next, record, request["traininglv2"].asInt(), next != heroID)}}));
 }
 
 void Heroes::compare(const Json& request) {

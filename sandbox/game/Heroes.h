@@ -25,6 +25,8 @@ private:
     Ref<HeroCardInfo> card(int heroID) const;
     Ref<SM_HeroAbility> ability(int heroID) const;
     Abilities abilitiesOf(int heroID) const;
+    /// Of a roster entry with an owned hero's record, which need not be its own.
+    Abilities abilitiesOf(const Json& entry, const Json& record) const;
     Ref<SM_HeroMagicList> magics(int heroID) const;
     Ref<MagicInfo> magic(int heroID, int magicID) const;
     Ref<SM_HeroTrainingInfo> training(int heroID) const;
@@ -46,6 +48,8 @@ private:
     void changeMode(const CM_HeroChangeMode& request);
     void changeStatus(const CM_HeroCardChangeStatus& request);
     void recruit(int heroID);
+    /// A hero given outright, as a bought one: `heroID`. One already owned is not given again.
+    void giveHero(const Json& request);
     void upgrade(const CM_HeroReqUpgrade& request);
     void useItem(const CM_HeroUseItem& request);
     void flipSkill(const CM_HeroSkillStatus& request);
@@ -59,6 +63,9 @@ private:
     void askRecycle(const Json& request);
     void compare(const Json& request);
     Json compareInfo(int heroID) const;
+    /// The hero before and after its next breakthrough; the card after it brings the next skill of its job.
+    void queryTraining(const Json& request);
+    Json trainingState(int heroID, const Json& record, int level, bool nextCard) const;
     void sendCardList(const Json& request);
     void sendAllRanks(const Json& request);
     void sendRankInfo(const Json& request);

@@ -53,8 +53,11 @@ inline constexpr std::string_view kTeleport = "@teleport";
 inline constexpr std::string_view kEnterInstance = "@enterInstance";
 inline constexpr std::string_view kLeaveInstance = "@leaveInstance";
 inline constexpr std::string_view kMail = "@mail";
+inline constexpr std::string_view kGiveHero = "@giveHero";
+inline constexpr std::string_view kAskFriend = "@askFriend";
 /// Handlers answer these, so a rule may run them although no file has a rule for them.
-inline constexpr std::string_view kHandled[] = {kSendStore, kTeleport, kEnterInstance, kLeaveInstance, kMail};
+inline constexpr std::string_view kHandled[] = {kSendStore, kTeleport, kEnterInstance, kLeaveInstance,
+                                                kMail,      kGiveHero, kAskFriend};
 }  // namespace events
 
 }  // namespace sandbox

@@ -2,6 +2,7 @@
 
 #include "protocol/messages/Player.h"
 #include "sandbox/game/Attributes.h"
+#include "sandbox/game/Friends.h"
 #include "sandbox/game/Session.h"
 #include "sandbox/world/Skills.h"
 #include "sandbox/world/Tasks.h"
@@ -16,6 +17,11 @@ constexpr int64_t kFirstFighterID = 910'000'000;
 constexpr int kHitDamage = 30;
 constexpr int kCastDamage = 60;
 constexpr double kRespawnSeconds = 6;
+
+/// A player's name in the world carries the guild's after a bar.
+std::string roleName(const std::string& shown) {
+    return shown.substr(0, shown.find('|'));
+}
 
 }  // namespace
 
@@ -69,8 +75,18 @@ void Units::add(UnitKind kind, int64_t objID, const Json& record, const Json& at
     look->setSex(record["sex"].as<Sex>());
     look->setJob(record["job"].as<Job>());
     look->setClothID(record["look"].asInt());
+    if (kind == UnitKind::Player)
+        look->setIsFriend(session_.get<Friends>().isFriend(roleName(look->getName())));
     units_.push_back({look, record["exp"].asInt64()});
     session_.send(ServerMsgID::SM_APPEAR, look);
+}
+
+void Units::showFriendship(const std::string& name, bool isFriend) {
+    for (Unit& unit : units_) {
+        if (unit.look->getType() != UnitKind::Player || roleName(unit.look->getName()) != name) continue;
+        unit.look->setIsFriend(isFriend);
+        session_.send(ServerMsgID::SM_APPEAR, unit.look);
+    }
 }
 
 void Units::onAdvance(double seconds) {

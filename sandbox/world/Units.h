@@ -22,6 +22,8 @@ public:
     /// Shows the client the units of that map, all unhurt: those of the world, or those of `instance`, an
     /// `@enterInstance` request.
     void populate(int mapID, const Json& instance = {});
+    /// Shows the other player of that role name anew, as the player's friend or not.
+    void showFriendship(const std::string& name, bool isFriend);
 
 private:
     struct Unit {

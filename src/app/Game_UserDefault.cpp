@@ -52,6 +52,20 @@ void write(const Store& store, std::string_view key, const Json& value) {
     UserDefault::getInstance().flush();
 }
 
+void replace(const Store& store, const Json& records) {
+    const auto character = characterName();
+    if (!character) return;
+    load(store, *character);
+    g_gameConfCache()[store.cacheKey].set(*character, records.isObject() ? records.clone() : Json::object());
+    const std::string key = store.entryPrefix + *character;
+    if (records.empty()) {
+        UserDefault::getInstance().deleteValueForKey(key);
+    } else {
+        UserDefault::getInstance().setStringForKey(key, records.dump());
+    }
+    UserDefault::getInstance().flush();
+}
+
 }  // namespace
 
 Json get(std::string_view key, const Json& fallback) {
@@ -68,6 +82,10 @@ Json getBlackList(std::string_view playerName, const Json& fallback) {
 
 void setBlackList(std::string_view playerName, const Json& entry) {
     write(kBlackList, playerName, entry);
+}
+
+void replaceBlackList(const Json& records) {
+    replace(kBlackList, records);
 }
 
 Json blackList() {

@@ -16,5 +16,7 @@ Json getBlackList(std::string_view playerName, const Json& fallback = {});
 void setBlackList(std::string_view playerName, const Json& entry);
 /// Every blocked player's record, by name.
 Json blackList();
+/// Stores these records, by name, in place of the whole list, in one write.
+void replaceBlackList(const Json& records);
 
 }  // namespace Game_UserDefault

@@ -1,5 +1,7 @@
 #include "core/MainPlayerModel.h"
 
+#include <algorithm>
+
 #include "base/Runtime.h"
 #include "core/GameController.h"
 #include "protocol/messages/Guild.h"
@@ -14,6 +16,7 @@ MainPlayerModel::MainPlayerModel() {
     keep<SM_StrValueChanged>(NetMsgID::SM_STRVALUE_CHANGED, &MainPlayerModel::onStrValue);
     keep<SM_PlayerGuildInfo>(NetMsgID::SM_PLAYER_GUILD_INFO, &MainPlayerModel::onGuildInfo);
     keep<Message>(NetMsgID::SM_LEAVE_GUILD, guarded([this] { setGuild({}, {}); }));
+    keep<SM_FriendOpResult>(NetMsgID::SM_FRIEND_OP_RESULT, &MainPlayerModel::onFriendOp);
     keep<SM_AddExp>(NetMsgID::SM_ADD_EXP, &MainPlayerModel::onAddExp);
     keep<SM_PlayerAbility>(NetMsgID::SM_PLAYER_ABILITY, &MainPlayerModel::onAbility);
     keep<SM_HPChanged>(NetMsgID::SM_HPCHANGED, &MainPlayerModel::onHP);
@@ -73,6 +76,29 @@ void MainPlayerModel::onGuildInfo(const SM_PlayerGuildInfo& message) {
 void MainPlayerModel::setGuild(std::string name, GuildOpLimitCode rank) {
     guildName_ = std::move(name);
     powerLv_ = guildName_.empty() ? GuildOpLimitCode{} : rank;
+}
+
+void MainPlayerModel::onFriendOp(const SM_FriendOpResult& result) {
+    const auto named = [&result](const FriendRoleInfo& role) {
+        return role.getRoleName() == result.getTargName();
+    };
+    switch (result.getOpID()) {
+        case FriendOpCode::FOP_FRIEND_LIST: friends_ = result.getRoleInfoVec(); break;
+        case FriendOpCode::FOP_ADD_FRIEND:
+            for (const FriendRoleInfo& role : result.getRoleInfoVec()) {
+                const bool known = std::ranges::any_of(friends_, [&role](const FriendRoleInfo& each) {
+                    return each.getRoleName() == role.getRoleName();
+                });
+                if (!known) friends_.push_back(role);
+            }
+            break;
+        case FriendOpCode::FOP_DEL_FRIEND: std::erase_if(friends_, named); break;
+        case FriendOpCode::FOP_UP_ONLINE:
+            if (const auto found = std::ranges::find_if(friends_, named); found != friends_.end())
+                found->setIsOnline(result.getOpResult() == kFriendOnline);
+            break;
+        default: break;
+    }
 }
 
 void MainPlayerModel::onAddExp(const SM_AddExp& message) {

@@ -10,6 +10,7 @@
 #include "core/world/WorldPlayer.h"
 #include "protocol/SocialEnums.h"
 #include "protocol/messages/Player.h"
+#include "protocol/messages/Social.h"
 
 class SM_PlayerGuildInfo;
 
@@ -43,6 +44,9 @@ public:
     const std::string& getGuildName() const { return guildName_; }
     const std::string& getGroupName() const { return groupName_; }
 
+    /// The player's friends, in the order of the last list with those made since appended.
+    const std::vector<FriendRoleInfo>& getFriendInfoVec() const { return friends_; }
+
     /// The rank in the guild.
     GuildOpLimitCode getPowerLv() const { return powerLv_; }
     /// The version of the recruit list that the client holds; whoever keeps that list sets it.
@@ -55,6 +59,7 @@ private:
     void onStrValue(const SM_StrValueChanged& message);
     void onGuildInfo(const SM_PlayerGuildInfo& message);
     void setGuild(std::string name, GuildOpLimitCode rank);
+    void onFriendOp(const SM_FriendOpResult& result);
     void onAddExp(const SM_AddExp& message);
     void onAbility(const SM_PlayerAbility& message);
     void onHP(const SM_HPChanged& message);
@@ -70,5 +75,6 @@ private:
     std::string groupName_;
     GuildOpLimitCode powerLv_{};
     int recruitInfoVersion_ = 0;
+    std::vector<FriendRoleInfo> friends_;
     Ref<HeroManager> heroes_;
 };

@@ -4,6 +4,7 @@
 
 #include "protocol/Names.h"
 #include "protocol/messages/Forging.h"
+#include "protocol/messages/Group.h"
 #include "protocol/messages/Guild.h"
 #include "protocol/messages/Hero.h"
 #include "protocol/messages/Hud.h"
@@ -36,6 +37,11 @@ Ref<Message> withoutBody(Id id) {
 Ref<Message> createMessage(ClientMsgID id) {
     using enum ClientMsgID;
     switch (id) {
+        // Group.h
+        case CM_ADDGROUPMEMBER: return CM_AddGroupMember::create();
+        case CM_DELGROUPMEMBER: return CM_DelGroupMember::create();
+        case CM_REQENTERGROUP: return CM_ReqEnterGroup::create();
+
         // Guild.h
         case CM_GUILD_OP: return CM_GuildOp::create();
 
@@ -86,6 +92,7 @@ Ref<Message> createMessage(ClientMsgID id) {
         // Social.h
         case CM_SAY: return CM_Say::create();
         case CM_FRIEND_OP: return CM_FriendOp::create();
+        case CM_PLAYER_EQUIP_BYNAME: return CM_PlayerEquipCheckByName::create();
 
         // Status.h
         case CM_TITLE_CURRENT: return CM_TitleSwitch::create();
@@ -131,6 +138,13 @@ Ref<Message> createMessage(ClientMsgID id) {
 Ref<Message> createMessage(ServerMsgID id) {
     using enum ServerMsgID;
     switch (id) {
+        // Group.h
+        case SM_GROUPMEMBER: return SM_GroupMember::create();
+        case SM_ADDGROUPMEMBER: return SM_AddGroupMember::create();
+        case SM_DELGROUPMEMBER: return SM_DelGroupMember::create();
+        case SM_GROUP_MEMBER_STATUS: return SM_GroupMemberStatus::create();
+        case SM_ACK_AROUNDGROUPINFO: return SM_AckAroundGroupInfo::create();
+
         // Guild.h
         case SM_GUILD_OP_RESULT: return SM_GuildOpResult::create();
         case SM_PLAYER_GUILD_INFO: return SM_PlayerGuildInfo::create();
@@ -207,6 +221,7 @@ Ref<Message> createMessage(ServerMsgID id) {
         // Social.h
         case SM_TEXTMESSAGE: return SM_TextMessage::create();
         case SM_FRIEND_OP_RESULT: return SM_FriendOpResult::create();
+        case SM_PLAYER_EQUIP_CHECK: return SM_PlayerEquipCheck::create();
 
         // Status.h
         case SM_TITLE_LIST: return SM_TitleList::create();

@@ -11,6 +11,7 @@
 #include "app/views/heroes/install.h"
 #include "app/views/hud/install.h"
 #include "app/views/login/install.h"
+#include "app/views/recharge/install.h"
 #include "app/views/social/install.h"
 #include "app/views/stage/MainView.h"
 #include "app/views/welfare/install.h"
@@ -59,6 +60,7 @@ void installAreas() {
     installHeroes(features);
     installSocial(features);
     installWelfare(features);
+    installRecharge(features);
 }
 
 }  // namespace

@@ -39,6 +39,33 @@ TEST_F(Forging, OneKeyGoesAsFarAsThePurseAndTheLevelAllow) {
     apply(R"({"give": [{"item": 141, "count": 100000}]})");
     EXPECT_EQ(ask(kOneKey, "{}")[kOneKey]["successlist"].size(), 8) << "level 1 stops at the first round";
     EXPECT_EQ(ask(kOneKey, "{}")[kOneKey]["successlist"].size(), 0);
+
+    apply(
+        R"({"attr": {"INTVALUE_LEVEL": 4}, "give": [{"item": 141, "count": 100000}, {"item": 406, "count": 30}]})");
+    const Json rounds = ask(kOneKey, "{}");
+    EXPECT_EQ(rounds[kOneKey]["successlist"].size(), 30) << "rounds on while level and purse allow";
+}
+
+TEST_F(Forging, TheAdvancedPiecesCarryTheirPositionsLevels) {
+    enter();
+    EXPECT_EQ(valueOf("[worn(0).StrengthLv, worn(3).StrengthLv, worn(10).StrengthLv]").dump(), "[13,12,12]");
+}
+
+TEST_F(Forging, SoulLevelsAndTheSuperWeaponRaiseAbilities) {
+    start("{}", {"forging"});
+    enter();
+    apply(R"({"give": [{"item": 8013, "count": 50}]})");
+    const Json score = valueOf("combatScore");
+    ask("MODULE_ID_EQUIP_ZHULING FUNC_UPGRADE", R"({"opertype": 0})");
+    EXPECT_EQ(valueOf("worn(1).SoulAbilities").dump(), R"({"Values":[{"ID":68,"Value":50,"QualityLv":0}]})");
+    EXPECT_GT(valueOf("combatScore").asInt(), score.asInt());
+
+    ask("MODULE_ID_EQUIP_ZHULING FUNC_RECYCLE", R"({"opertype": 0})");
+    EXPECT_EQ(valueOf("worn(1).SoulAbilities").dump(), R"({"Values":[]})");
+    EXPECT_EQ(valueOf("combatScore"), score);
+
+    ask("MODULE_ID_WEAPON_SUPER_POWER FUNC_ID_DO_UPGRADE");
+    EXPECT_GT(valueOf("combatScore").asInt(), score.asInt()) << "the super weapon's next level";
 }
 
 TEST_F(Forging, BlessingSpendsOilAndRaisesTheWeaponsLuckUpToNine) {

@@ -57,7 +57,7 @@ void Brush::halo(Vec2 center, Vec2 radii, Color color) {
 
 void Brush::ring(Vec2 radii, float width, Color color) {
     if (color.a == 0) return;
-    stroke(segmentsFor(radii * 2), [&](float t) {
+    stroke(segmentsFor(radii * 1.5f), [&](float t) {
         return Sample{onEllipse(radii, t), heading(t) * width, color};
     });
 }
@@ -75,12 +75,10 @@ void Brush::spark(Vec2 center, float radius, Color color) {
     const Color core = hot(color), clear = color.withAlpha(0);
     for (const Vec2 arms : {Vec2{0.5, 0.5}, Vec2{1, 0.16}, Vec2{0.16, 1}}) {
         const Vec2 x{arms.x * radius, 0}, y{0, arms.y * radius};
-        shade({{center, arms.x == arms.y ? color : core},
-               {center + x, clear},
-               {center + y, clear},
-               {center - x, clear},
-               {center - y, clear},
-               {center + x, clear}});
+        const Color middle = arms.x == arms.y ? color : core;
+        // Two fans of four corners each, which the mesh takes as they are, where one of six would be cut.
+        shade({{center, middle}, {center + x, clear}, {center + y, clear}, {center - x, clear}});
+        shade({{center, middle}, {center - x, clear}, {center - y, clear}, {center + x, clear}});
     }
 }
 

@@ -158,10 +158,12 @@ void outlineBox(Brush& brush, Vec2 half, float width, Color color) {
 /// Two lights that chase each other round an outline, each with a tail.
 void comets(Brush& brush, const EffectFrame& frame, Edge (*outline)(Vec2, float)) {
     constexpr float kTail = 0.3f;
+    // A tail spans under a third of the outline: twelve straight pieces still look smooth on it.
+    constexpr int kTailPieces = 12;
     for (const float lead : {0.f, 0.5f}) {
         const float head = frame.phase + lead;
         const auto tail = [&](float width, Color color) {
-            brush.stroke(20, [&](float t) {
+            brush.stroke(kTailPieces, [&](float t) {
                 const Edge edge = outline(frame.half, head - kTail * (1 - t));
                 return Brush::Sample{edge.at, edge.outward * width, Brush::faded(color, t)};
             });

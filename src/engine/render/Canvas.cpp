@@ -280,10 +280,18 @@ void Canvas::polygon(std::span<const Vec2> corners, Color color) {
 }
 
 void Canvas::shadedPolygon(std::span<const ShadedPoint> corners, Vec2 offset) {
-    corners_.clear();
-    for (const ShadedPoint& corner : corners)
-        corners_.push_back(plainVertex(corner.at + offset, corner.color));
-    mesh_.add(corners_, mesh_.lastPage());
+    // Effects send thousands of these a frame: the page's white point and the tint are looked at once for all
+    // corners.
+    const int page = mesh_.lastPage();
+    const Vec2 white = atlas_.pages()[page].white;
+    const bool plain = state_.tint == Color::White && !state_.grey;
+    corners_.resize(corners.size());
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 at = toScreen(corners[i].at + offset);
+        const Color color = plain ? corners[i].color : shaded(corners[i].color);
+        corners_[i] = {at.x, at.y, color, white.x, white.y};
+    }
+    mesh_.add(corners_, page);
 }
 
 void Canvas::glyphs(const GlyphRun& run, Vec2 origin) {

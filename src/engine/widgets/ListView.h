@@ -33,6 +33,8 @@ public:
     float getItemsLength() const;
     /// Places the items now.
     void refreshView();
+    /// Places the items now if any came, went or changed since they were last placed.
+    void refreshIfStale();
 
     /// Brings the item to the top or left, as far as the list scrolls.
     void scrollToItem(int index, double seconds = 0);
@@ -61,7 +63,6 @@ private:
         Size size;
         bool visible;
     };
-    void refreshIfStale();
     bool isStale() const;
 
     Uncopied<std::vector<Placed>> placed_;

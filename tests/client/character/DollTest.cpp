@@ -6,6 +6,10 @@
 #include "protocol/PanelID.h"
 #include "tests/client/Fixtures.h"
 
+#include <fmt/format.h>
+
+#include <string>
+
 namespace {
 
 using enum EquipPos;
@@ -104,13 +108,17 @@ TEST_F(Doll, AGuidedRequestPointsAtItsTabFromTheAttributes) {
 }
 
 TEST_F(Doll, TheAttributesFollowTheServer) {
-    // The worn sword's refined values would add to the critical rate.
+    // The worn sword's refined values and the super weapon would add to the critical rate.
     server(R"({"change": {"RecogID": "${worn(1).RecogID}", "WashAbilities": {"Values": []}}})");
+    server(R"({"attr": {"ABILITY_CRITRATE": 0}})", "forging");
     open(PanelID::MainPlayerInfoPanel);
+    // Other files of the start may give a critical rate of their own: this one's share adds to theirs.
+    server(R"({"attr": {"ABILITY_CRITRATE": 0}})");
+    const double others = std::stod(text("item_hit/labValue"));
     server(R"({"attr": {"ABILITY_LUCK": -3, "ABILITY_CRITRATE": 50}})");
     EXPECT_EQ(text("item_Lucky/labValue"), "0");
     EXPECT_EQ(text("item_Curse/labValue"), "3");
-    EXPECT_EQ(text("item_hit/labValue"), "0.50%");
+    EXPECT_EQ(text("item_hit/labValue"), fmt::format("{:.2f}%", others + 0.5));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "app/views/forging/equip/Widget_Equip_Xilian.h"
+#include "app/views/forging/equip/RefineAbilityRows.h"
 #include "tests/client/Fixtures.h"
 
 namespace {
@@ -11,14 +11,14 @@ constexpr const char* kCreate = "MODULE_ID_EQUIP_RANDOM_ABILITY FUNC_EQUIP_RANDO
 constexpr const char* kSave = "MODULE_ID_EQUIP_RANDOM_ABILITY FUNC_EQUIP_RANDOMAB_SAVE";
 
 TEST(RefineValues, PercentagesAreShownInHundredthsAndColoursByTheirBands) {
-    EXPECT_EQ(Widget_Equip_Xilian::displayValue(ABILITY_CRITRATE, 550), "5.5%");
-    EXPECT_EQ(Widget_Equip_Xilian::displayValue(ABILITY_INCREASEDAMAGE, 1225), "12.25%");
-    EXPECT_EQ(Widget_Equip_Xilian::displayValue(ABILITY_MAXDC, 550), "550");
+    EXPECT_EQ(RefineAbilityRows::displayValue(ABILITY_CRITRATE, 550), "5.5%");
+    EXPECT_EQ(RefineAbilityRows::displayValue(ABILITY_INCREASEDAMAGE, 1225), "12.25%");
+    EXPECT_EQ(RefineAbilityRows::displayValue(ABILITY_MAXDC, 550), "550");
     const Json bands = Json::parse(R"([{"maxvalue": 10, "color": 2}, {"maxvalue": 20, "color": 4}])");
     const std::pair<int64_t, int> cases[] = {{5, 2}, {10, 2}, {11, 4}, {21, 1}};
     for (const auto& [value, colour] : cases)
-        EXPECT_EQ(Widget_Equip_Xilian::getTextColorId(bands, value), colour);
-    EXPECT_EQ(Widget_Equip_Xilian::getTextColorId(Json(), 3), 1);
+        EXPECT_EQ(RefineAbilityRows::getTextColorId(bands, value), colour);
+    EXPECT_EQ(RefineAbilityRows::getTextColorId(Json(), 3), 1);
 }
 
 TEST_F(Refine, ARecordOfAnotherPositionIsNotDrawnOverTheSelectedOne) {
@@ -26,7 +26,7 @@ TEST_F(Refine, ARecordOfAnotherPositionIsNotDrawnOverTheSelectedOne) {
     push(kQuery, Json::parse(R"({"equipPos": 0, "curWashLevel": 1, "createRandomAB": {"id": 0},
         "washInfoList": [{"WashLevel": 1, "CurMaxRandomABNum": 1, "NeedEquipRankLevel": 1}]})"));
     EXPECT_TRUE(isShown("btn_giveUp"));
-    EXPECT_EQ(text("lab_pieceName"), "紫电重铠");
+    EXPECT_EQ(text("node_piece/lab_name"), "紫电重铠");
 }
 
 TEST_F(Refine, ABetterCandidateIsSavedOnceForThePositionItWasRolledFor) {

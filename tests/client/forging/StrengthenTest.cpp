@@ -39,6 +39,8 @@ TEST_F(Strengthen, TheTabAsksForTheNextPositionAndBothButtonsWork) {
     EXPECT_TRUE(isShown("tile_5/img_selected"));
     EXPECT_EQ(text("lab_curLevel"), "+12");
 
+    // Stones for one round of ten, at three a level.
+    server(Json::parse(R"({"take": [{"item": 406, "count": "${count(406) - 30}"}]})"));
     tap("btn_oneKey");
     wait(0.1);
     EXPECT_TRUE(isShown("tile_5/img_selected")) << "the walk starts at the former next position";

@@ -1,3 +1,4 @@
+#include "app/NotifyCenter.h"
 #include "app/views/common/boxes/MessageBoxView.h"
 #include "app/views/guide/GuideOperations.h"
 #include "app/views/guide/GuideView.h"
@@ -110,6 +111,18 @@ TEST_F(Guide, StrengtheningIsTaughtThroughTheForgeWindow) {
     EXPECT_EQ(sent("MODULE_EQUIP_STRENGTH FUNC_START_ONE_STRENGTH").size(), 1u);
     EXPECT_FALSE(isShown("btn_oneKey")) << "the guide ends on the forge window's close button";
     EXPECT_EQ(reported(), Json::array({1, 2}));
+}
+
+TEST_F(Guide, TheBlessButtonLeavesTheGuideWithTheForge) {
+    restart({.fresh = true, .tutorial = true});
+    step(2);
+    follow();
+    open(PanelID::BlessPanel);
+    const View_Guide& guide = *View_Guide::getInstance();
+    ASSERT_TRUE(guide.getGuideHitWidget("bless", "btn_bless"));
+    NotifyCenter::getInstance().postNotify(NotifyTag::GOTO_MAINSCENE);
+    // The window lives on to the end of the frame, but its button leaves the guide with it.
+    EXPECT_FALSE(guide.getGuideHitWidget("bless", "btn_bless"));
 }
 
 TEST_F(Guide, WearingEquipmentIsTaughtFromTheHudsBagButton) {

@@ -83,6 +83,7 @@ TEST_F(HudButtons, TheBowlOpensWhileCountingAndClaimsWhenDue) {
 }
 
 TEST_F(HudButtons, NoDrawsLeftStopsTheBowlsCountdown) {
+    answer("MODULE_ID_TREASURE_BOWL FUNC_ID_CHGINFO");  // the bowl's window, which the tap opens, asks too
     bowl(2, 3);
     bowl(0, 0);
     wait(4);

@@ -53,6 +53,22 @@ TEST_F(Strip, TheOrbsFollowHealthAndNeverDivideByNothing) {
     wait(0.5);
 }
 
+TEST_F(Strip, TheFreeVipBallFollowsALevelTableThatComesAfterTheExperience) {
+    push("MODULE_ID_FREE_VIP FUNC_ID_CHG_INFO", R"({"curlv": 1, "curexp": 30})");
+    push("MODULE_ID_FREE_VIP FUNC_ID_BASE_INFO",
+         R"([{"viplv": 1, "needexp": 10}, {"viplv": 2, "needexp": 500},
+                                                     {"viplv": 3, "needexp": 900}])");
+    EXPECT_EQ(text("panel_vip/lab_loading"), "30/500");
+}
+
+TEST_F(Strip, RunningActivitiesLightTheirIconsUnasked) {
+    wait(3);
+    const Node& icons = find("ListView_1");
+    EXPECT_TRUE(icons.getChildByTag(1) && icons.getChildByTag(2));
+    tap("ListView_1/icon");
+    EXPECT_EQ(sent("MODULE_ID_UI FUN_ACTION_NOTIFY").size(), 1u);
+}
+
 TEST_F(Strip, ActivityIconsComeOnceAndGoOnTheServersWord) {
     const Json fire =
         Json::object({{"btnid", 7}, {"status", 1}, {"moduleid", 60}, {"ico", 1}, {"caption", "篝火"}});

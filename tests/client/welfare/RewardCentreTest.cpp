@@ -208,4 +208,63 @@ TEST_F(RewardCentre, APastDayCountsAsClaimedWithoutItsRechargeRewardAndTodayDoes
     EXPECT_EQ(text("btn_recharge"), "领  取");
 }
 
+TEST_F(RewardCentre, ASecondTabListRebuildsTheTabsAndClearsTheirDots) {
+    openOn(3);
+    constexpr ModuleID kFrame = MODULE_ID_NEW_ACTIVITY_MANAGER_FREE;
+    using enum New_Activity_Manager_Free_BaseFuncID;
+    push(kFrame, FUNC_ID_SEND_CHGINFO, Json::parse(R"([{"id": 3, "flag": 1}, {"id": 2, "flag": 1}])"));
+    EXPECT_TRUE(isShown("tab_3/img_hasNew_1"));
+
+    // The chosen tab stays chosen while it is listed, and no dot outlives the list.
+    push(kFrame, FUNC_ID_SEND_BASECONFIG,
+         Json::parse(R"([{"id": 2, "desp": "签到"}, {"id": 3, "desp": "在线"}])"));
+    EXPECT_FALSE(isShown("tab_10"));
+    EXPECT_TRUE(isShown("tab_3/seled"));
+    EXPECT_FALSE(isShown("tab_3/img_hasNew_1"));
+    EXPECT_FALSE(isShown("tab_2/img_hasNew_1"));
+    EXPECT_TRUE(isShown("list_rewards"));
+
+    // Once it is gone the first tab opens, and the old page stays hidden.
+    push(kFrame, FUNC_ID_SEND_BASECONFIG,
+         Json::parse(R"([{"id": 2, "desp": "签到"}, {"id": 10, "desp": "活跃"}])"));
+    EXPECT_FALSE(isShown("tab_3"));
+    EXPECT_TRUE(isShown("tab_2/seled"));
+    EXPECT_FALSE(isShown("list_rewards"));
+    EXPECT_TRUE(isShown("scroll_days"));
+    EXPECT_EQ(text("tab_10/unsel/title"), "活跃");
+}
+
+TEST_F(RewardCentre, ASecondDayListRebuildsTheStripAndKeepsTheState) {
+    goTo("welfare/fifteen-days");
+    constexpr ModuleID kFifteen = MODULE_ID_NEW_ACTIVITY_CONTINUE_SIGN_RECHARGE;
+    push(kFifteen, NEW_ACTIVITY_CONTINUELOGIN_FUNCID::FUN_BASE_INFO, Json::parse(R"([
+        {"ID": 1, "TotalDays": 1, "ShowName": "铜钱袋", "ShowSmallIcon": 180, "SignAwards": [{"id": 141, "num": 1}]},
+        {"ID": 2, "TotalDays": 2, "ShowName": "强化石", "ShowSmallIcon": 406, "SignAwards": [{"id": 406, "num": 1}]}])"));
+    EXPECT_TRUE(isShown("day_2"));
+    EXPECT_FALSE(isShown("day_3"));
+    EXPECT_EQ(text("day_2/lab_name"), "强化石");
+    // The advanced character claimed its first days: the state held so far marks the new cells.
+    EXPECT_TRUE(isShown("day_1/img_get"));
+}
+
+TEST_F(RewardCentre, ANewDayStartsTheCountsAgainAndAFullMonthANewOne) {
+    server(Json::parse(R"({"set": {"welfareDay": -1, "signDays": 30, "signedOn": -1, "onlineClaimed[1]": 1,
+                               "boughtBack[1]": 2}})"),
+           "welfare");
+    openOn(2);
+    EXPECT_EQ(text("lab_days"), "0");
+    EXPECT_TRUE(isShown("day_1/img_selected"));
+    tap("btn_sign");
+    settle();
+    EXPECT_EQ(text("lab_days"), "1");
+    EXPECT_TRUE(isShown("day_1/img_tick"));
+
+    tap("tab_3");
+    settle();
+    EXPECT_TRUE(find("row_1/btn_claim").isEnabled());
+    tap("tab_5");
+    settle();
+    EXPECT_EQ(text("entry_1/lab_times"), "剩余2次");
+}
+
 }  // namespace

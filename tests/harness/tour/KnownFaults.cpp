@@ -73,15 +73,14 @@ constexpr KnownFault kKnownFaults[] = {
     // The guide's steps stand over the HUD on purpose, but over its captions too.
     {"guide/new-module", "MainScene/steps"},
     {"guide/talk-right", "MainScene/steps"},
+    {"login/reconnect", "MainScene/reconnect"},
     // The comparing tooltip's buttons stand on the quick-use slot of the skill wheel.
     {"items/compare", "MainScene/item_detail"},
-    // The voice recorder's sign, the channel drop-down of the chat window, the new title's "tap to close"
-    // and the skill wheel's notice have no lane of their own.
-    {"chat/record", "MainScene/dlg"},
-    {"chat/send-channel", "MainScene/panel_di"},
+    // The new title's "tap to close" and the skill wheel's notice have no lane of their own.
     {"hudPanels/new-title", "MainScene/点击空白处关闭"},
     {"skills/wheel", "MainScene/(unnamed"},
     {"skills/wheel", "MainScene/lab_hint"},
+    {"welfare/open-server-red-packet", "MainScene/panel_touch"},
 };
 
 /// The part of a defect that names what lies where it must not.

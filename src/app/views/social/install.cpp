@@ -7,6 +7,10 @@
 #include "app/views/social/redBag/SendRedBagView.h"
 #include "app/views/social/roleChat/ChatMsgView.h"
 #include "app/views/social/roleChat/ChatView.h"
+#include "app/views/social/roleRelated/GiveFriendView.h"
+#include "app/views/social/roleRelated/PlayerEquipInfoView.h"
+#include "app/views/social/roleRelated/RelatedView.h"
+#include "app/views/social/sns/Dlg_SNS_Action.h"
 #include "app/views/social/voice/Mgr_Voice.h"
 #include "app/views/social/voice/PopupDialog_Voice_Record.h"
 #include "app/views/stage/UIRootView.h"
@@ -24,6 +28,18 @@ void installSocial(Features& features) {
                        [](const Json& with) { ChatMsgView::showLessRecoveryInfo(with["text"]); });
     features.addAction("ChatMsgView.CheckFullBag", [](const Json&) { ChatMsgView::CheckFullBag(); });
     features.addOpener(PanelID::RedBagExPanel, [] { ChatMsgView::openRedBag(); });
+
+    features.addAction("snsDialog_open", [](const Json& with) { Dlg_SNS_Action::snsDialog_open(with); });
+    features.addOpener(PanelID::RelatePanel,
+                       [](const PanelRequest& request) { RelatedView::open(request.frameID); });
+    features.addView("PlayerEquipInfoView", [](const Json& record) -> Ref<Node> {
+        const auto payload = SM_PlayerEquipCheck::create();
+        payload->fill(record);
+        return make<PlayerEquipInfoView>(payload);
+    });
+    features.addView("GiveFriendView", [](const Json& with) -> Ref<Node> {
+        return make<GiveFriendView>(with["recogID"].asInt64());
+    });
 
     features.addView<NewRedBagView>("NewRedBagView");
     features.addTest("NewRedBagView.hasNew", [] { return NewRedBagView::hasNew(); });

@@ -5,6 +5,7 @@
 #include "app/views/welfare/MailBox/MailBoxView.h"
 #include "app/views/welfare/openGift/OpenGiftDlg.h"
 #include "app/views/welfare/reward/CashRedBagView.h"
+#include "app/views/welfare/reward/OpenServerRewardView.h"
 #include "app/views/welfare/rewardCenter/AmazingRewardFrameView.h"
 #include "protocol/PanelID.h"
 #include "protocol/functions/Shell.h"
@@ -16,6 +17,9 @@ void installWelfare(Features& features) {
     });
     features.addOpener(PanelID::MailBoxPanel,
                        [](const PanelRequest&) { UIRootView::addGeneralView(MailBoxView::create()); });
+    features.addOpener(PanelID::OpenServerPanel, [](const PanelRequest&) {
+        UIRootView::addOpenServerView(OpenServerRewardView::create());
+    });
     features.addPushedView(ModuleID::MODULE_ID_UI, MODULE_UI_FUNCTION_ID::FUNC_OPEN_CASH_REDBAG,
                            [](const Json& data) {
                                UIRootView::addCashRedBagView(CashRedBagView::create(data["num"].asInt64()));

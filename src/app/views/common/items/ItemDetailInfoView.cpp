@@ -206,6 +206,7 @@ void ItemDetailInfoView::press(const ItemDetailButton& button) {
 }
 
 void ItemDetailInfoView::compareWith(const Ref<ItemInfo>& worn) {
+    if (wornView_) wornView_->removeFromParent();
     wornView_ = add<ItemDetailInfoView>(ItemDetailRequest{.itemInfo = worn,
                                                           .level = request_.level,
                                                           .job = request_.job,

@@ -30,6 +30,9 @@ public:
 
     const Ref<ItemInfo>& getItemInfo() const { return request_.itemInfo; }
     void removeMySelf();
+    /// Shows a worn piece's details beside this one, on its left, without buttons or a mask of its own.
+    /// Call it once the view is running.
+    void compareWith(const Ref<ItemInfo>& worn);
 
     /// "72小时05分"
     static std::string TimeChangeToHHMM(int64_t seconds);
@@ -45,7 +48,6 @@ private:
     void fitToContent();
     void showButtons();
     void press(const ItemDetailButton& button);
-    void compareWith(const Ref<ItemInfo>& worn);
     /// Centres the panel, with the worn piece's and the buttons, on the screen.
     void placePanels();
 

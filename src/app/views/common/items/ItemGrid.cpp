@@ -120,6 +120,12 @@ Node* ItemGrid::cellAt(int pos) {
     return slotOf(cellOfPosition(pos));
 }
 
+ItemBriefInfoView* ItemGrid::shownItem(int pos) const {
+    const int cell = cellOfPosition(pos);
+    if (!contains(cell) || !slots_[cell]) return nullptr;
+    return dynamic_cast<ItemBriefInfoView*>(slots_[cell]->getChildByTag(kItemCellTag));
+}
+
 Node* ItemGrid::slotOf(int cell) {
     if (!contains(cell)) return nullptr;
     if (!slots_[cell]) {
@@ -153,6 +159,14 @@ void ItemGrid::scrollToCell(int pos) {
     const int cell = std::max(cellOfPosition(pos), 0);
     if (isPaged()) return scrollToPage(cell / look_.pageSize);
     scrollTo({0, static_cast<float>(cell / columns()) * look_.pitch});
+}
+
+void ItemGrid::onOffsetChanged() {
+    showCellsInSight();
+    if (const int page = getCurrentPage(); page != shownPage_) {
+        shownPage_ = page;
+        if (pageShown_) pageShown_(page);
+    }
 }
 
 int ItemGrid::getPageCount() const {

@@ -55,6 +55,8 @@ public:
     /// Lets the grid's taps wait in the screen's `PendingTap`, as grid `grid`, keyed by position.
     void shareTaps(const Ref<PendingTap>& taps, int grid);
     void onLockedTapped(Callback<void(int pos)> callback) { lockedTapped_ = std::move(callback); }
+    /// Hears the page in sight change, however it was turned.
+    void onPageShown(Callback<void(int page)> callback) { pageShown_ = std::move(callback); }
 
     /// Sets the number of cells, and asks for them again. The scroll offset stays, as far as it can.
     void reloadData(int count);
@@ -72,6 +74,9 @@ public:
     /// The node of a position's cell, named "cell_" and the position: for a guide or a mark. Null outside the
     /// grid.
     Node* cellAt(int pos);
+    /// The item drawn in a position's cell, for a mark; null while that cell has not come into sight or shows
+    /// no item. Builds nothing.
+    ItemBriefInfoView* shownItem(int pos) const;
     /// A position outside the grid selects nothing.
     void select(int pos);
     std::optional<int> getSelected() const;
@@ -84,7 +89,7 @@ public:
     void scrollToPage(int page, double seconds = 0);
 
 protected:
-    void onOffsetChanged() override { showCellsInSight(); }
+    void onOffsetChanged() override;
     void onDragEnded(Vec2 velocity) override;
     bool wheelTurned(Vec2 notches) override;
 
@@ -105,6 +110,8 @@ private:
     Callback<GridCell(int)> source_;
     ItemCallback tapped_, doubleTapped_;
     Callback<void(int)> lockedTapped_;
+    Callback<void(int)> pageShown_;
+    int shownPage_ = 0;
     /// A cell.
     std::optional<int> selected_;
     Ref<PendingTap> taps_;

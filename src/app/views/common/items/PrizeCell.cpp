@@ -19,10 +19,15 @@ Json either(const Json& record, std::string_view key, std::string_view otherKey)
 }  // namespace
 
 Prize Prize::from(const Json& record) {
-    return {.id = either(record, "id", "itemid").asInt(),
-            .num = either(record, "num", "count").asInt64(1),
-            .bind = record["bind"].asBool(),
-            .effect = record["effect"].toInt()};
+    Prize prize{.id = either(record, "id", "itemid").asInt(),
+                .num = either(record, "num", "count").asInt64(1),
+                .bind = record["bind"].asBool(),
+                .effect = record["effect"].toInt(),
+                .stars = record["starnum"].asInt()};
+    for (const Json& attribute : record["RndAtrribList"]) {
+        if (const auto value = attribute.toInt()) prize.rareAttrs.push_back(*value);
+    }
+    return prize;
 }
 
 std::vector<Prize> Prize::listFrom(const Json& records) {
@@ -54,9 +59,11 @@ PrizeCell::PrizeCell(const Prize& prize, PrizeLook look) : prize_(prize) {
                       .count = prize.num,
                       .isBind = prize.bind,
                       .name = item->getName(),
+                      .starNum = prize.stars,
                       .itemRace = item->getRace(),
                       .strengthlv = InitSpecialItemStrengthLv,
-                      .equipRank = item->getEquipRank()});
+                      .equipRank = item->getEquipRank(),
+                      .rareAttrInfos = prize.rareAttrs});
     cell.setPosition(corner);
     cell.setScale(look.side / cell.getContentSize().width);
     cell.updateItemEffectExtend(prize.effect, look.glows ? item->getQuality() : 0);

@@ -19,6 +19,9 @@ struct Prize {
     bool bind = false;
     /// The entry of `ITEM_EFFECT` that glows, 0 for none. Without it, a precious quality glows.
     std::optional<int> effect;
+    /// From "starnum" and "RndAtrribList", for the prizes that show them.
+    int stars = 0;
+    std::vector<int> rareAttrs;
 };
 
 struct PrizeLook {

@@ -16,6 +16,7 @@
 #include "app/views/common/items/Widget_ItemIcon.h"
 #include "app/views/forging/equip/EquipPositionSlot.h"
 #include "app/views/forging/equip/View_Equip.h"
+#include "app/views/forging/equip/WornPieceRow.h"
 #include "base/Math.h"
 #include "core/MainPlayerModel.h"
 #include "core/Requests.h"
@@ -38,12 +39,6 @@ constexpr ModuleID kModule = ModuleID::MODULE_ID_EQUIP_RANDOM_ABILITY;
 constexpr int kDimmed = 50, kOpaque = 255;
 constexpr double kFadeSeconds = 0.25;
 constexpr float kArrowGap = 10;
-constexpr int kRowsPerColumn = 4;
-constexpr float kCellGap = 6;
-
-constexpr AllTAbility kPercentages[] = {ABILITY_CRITRATE,     ABILITY_ANTICRITRATE,
-                                        ABILITY_CRITDAMAGE,   ABILITY_ANTI_CRITDAMAGE,
-                                        ABILITY_REDUCEDAMAGE, ABILITY_INCREASEDAMAGE};
 
 /// The order of the current rows; a range is named by its upper id.
 struct RowKind {
@@ -70,27 +65,11 @@ constexpr RowKind kRowOrder[] = {
     {ABILITY_CRITDAMAGE},
 };
 
-bool isPercentage(AllTAbility id) {
-    return std::ranges::count(kPercentages, id) > 0;
-}
-
 Json entryOf(const Json& list, int level) {
     return list.findBy("WashLevel", level);
 }
 
 }  // namespace
-
-std::string Widget_Equip_Xilian::displayValue(AllTAbility id, int64_t value) {
-    if (!isPercentage(id)) return std::to_string(value);
-    return fmt::format("{}%", static_cast<double>(value) / 100);
-}
-
-int Widget_Equip_Xilian::getTextColorId(const Json& bands, int64_t value) {
-    for (const Json& band : bands) {
-        if (band["maxvalue"].asInt64() >= value) return band["color"].asInt(1);
-    }
-    return 1;
-}
 
 void Widget_Equip_Xilian::init() {
     lastSeledEquipPos_.reset();
@@ -106,8 +85,7 @@ void Widget_Equip_Xilian::init() {
     needGoldNum_.reset();
     needYBNum_.reset();
     curRandomABList_.clear();
-    MaxAbilityTb_.clear();
-    ColorAbilityTb_.clear();
+    rows_ = {};
     SpecialTb_.clear();
     refinedPos_.reset();
     saveSent_ = false;
@@ -141,6 +119,8 @@ void Widget_Equip_Xilian::onEnter() {
     bindClick("btn_help",
               [] { RuleInfoView::showRuleInfoView(helpText("equip.xilian"), View_Equip::getInstance()); });
 
+    piece_ = make<WornPieceRow>(EquipPos::EQUIPPOS_HELMET, WornPieceRow::Look::Heading);
+    find("node_piece").addChild(piece_);
     Node& column = find("equips");
     for (const EquipPos position : ForgedEquipPositions) {
         Ref<EquipPositionSlot> slot = make<EquipPositionSlot>(position);
@@ -190,27 +170,7 @@ void Widget_Equip_Xilian::updateEquipList() {
 void Widget_Equip_Xilian::onSelectItem(EquipPos position) {
     isMax_ = false;
     lastSeledEquipPos_ = position;
-    const Ref<ItemInfo> piece = pieceAt(position);
-    Node& holder = find("icon_piece");
-    holder.removeAllChildren();
-    auto& name = find<Label>("lab_pieceName");
-    name.setString(piece ? piece->getName() : "");
-    find<Sprite>("img_outline").setPicture(fmt::format("ui_character_{}.png", toInt(position)));
-    find("img_outline").setVisible(!piece);
-    if (piece) {
-        name.setTextColor(EquipColor(piece->getQuality()));
-        Node& icon = holder.addChild(
-            Widget_ItemIcon::quickCreateEquipIcon(piece, IconOverrides{.quality = kFromItem,
-                                                                       .icon = kFromItem,
-                                                                       .stars = kFromItem,
-                                                                       .itemRace = piece->getRace(),
-                                                                       .rareAttrInfos = kFromItem}));
-        icon.setPosition(holder.getContentSize().center());
-        icon.onClick(Sound::Click, unowned([position] {
-                         ServerItemInfoView::showServerItemInfoView(
-                             MainPlayerModel::getInstance().getWornItem(position));
-                     }));
-    }
+    piece_->show(position);
     isRandomXilian(0, true);
     createType_ = 0;
     resultAbilityTb_.reset();
@@ -261,10 +221,8 @@ void Widget_Equip_Xilian::showEquipDetailInfo(const Json& record) {
     canWashRandomABNum_ = current["CurMaxRandomABNum"].asInt();
     needYBNum_ = record["superNeedYB"].toInt64();
     needGoldNum_ = record["commonNeedGold"].toInt64();
-    ColorAbilityTb_.clear();
-    for (const Json& entry : record["abilityValueColors"])
-        ColorAbilityTb_[entry["id"].asInt()] = entry["colors"];
-    getPlayerEquipAllCanAbility(current["RandomABList"]);
+    rows_.readColours(record["abilityValueColors"]);
+    rows_.drawObtainable(find("grid_obtainable"), current["RandomABList"]);
 
     const Json pending = record["createRandomAB"];
     if (pending["id"].asInt() == 0) {
@@ -297,54 +255,10 @@ void Widget_Equip_Xilian::showEquipDetailInfo(const Json& record) {
     if (pending["value"].asInt64() != 0) setRowsTappable(false);
 }
 
-std::string Widget_Equip_Xilian::valueTextOf(AllTAbility id, int64_t value, int64_t minvalue, bool asRange,
-                                             bool& isMax) const {
-    const std::string shown = displayValue(id, value);
-    std::string text = asRange ? fmt::format("{} ~ {}", displayValue(id, minvalue), shown) : shown;
-    const auto top = MaxAbilityTb_.find(toInt(id));
-    isMax = top != MaxAbilityTb_.end() && top->second == shown;
-    if (isMax) text += " MAX";
-    return text;
-}
-
-void Widget_Equip_Xilian::getPlayerEquipAllCanAbility(const Json& list) {
-    MaxAbilityTb_.clear();
-    Node& grid = find("grid_obtainable");
-    grid.removeAllChildren();
-    for (const Json& entry : list) {
-        const auto id = static_cast<AllTAbility>(entry["id"].asInt());
-        const Json shown = entry["showvalue"];
-        const std::string high = displayValue(id, shown["max"].asInt64());
-        MaxAbilityTb_[toInt(id)] = high;
-        const Ref<Node> row = loadLayout("csb/xilian/shuxingtiao_1.csb");
-        row->find<Label>("lab_name").setString(EquipPosDesc(id));
-        row->find<Label>("lab_value")
-            .setString(shown.has("min")
-                           ? fmt::format("{} ~ {}", displayValue(id, shown["min"].asInt64()), high)
-                           : high);
-        // Four rows to a column, filled column by column.
-        const int index = grid.getChildrenCount();
-        const Size cell = row->getContentSize();
-        row->setPosition(
-            {(index / kRowsPerColumn) * (cell.width + kCellGap),
-             grid.getContentSize().height - (index % kRowsPerColumn + 1) * (cell.height + kCellGap)});
-        grid.addChild(row);
-    }
-}
-
 void Widget_Equip_Xilian::appendSpecialAttributeTextInfo(AllTAbility id, int64_t value,
                                                          std::optional<int64_t> upper) {
     const Ref<Node> row = loadLayout("csb/xilian/shuxingtiao_2.csb");
-    const int64_t shown = upper.value_or(value);
-    bool max = false;
-    const std::string text = valueTextOf(id, shown, value, upper.has_value(), max);
-    const Color colour = EquipColor(getTextColorId(ColorAbilityTb_[toInt(id)], shown));
-    auto& name = row->find<Label>("lab_name");
-    name.setString(EquipPosDesc(id));
-    name.setTextColor(colour);
-    auto& valueLabel = row->find<Label>("lab_value");
-    valueLabel.setString(text);
-    valueLabel.setTextColor(colour);
+    rows_.write(*row, id, upper.value_or(value), value, upper.has_value());
     row->find("lab_slot").setVisible(false);
     SpecialTb_.push_back({toInt(id), row});
 }
@@ -501,13 +415,7 @@ void Widget_Equip_Xilian::drawCandidate(const Candidate& candidate, int directio
     row->find("img_highlight").setVisible(true);
     row->find("lab_slot").setVisible(false);
     row->find("panel_touch").setTouchEnabled(false);
-    const Color colour = EquipColor(getTextColorId(ColorAbilityTb_[candidate.id], candidate.value));
-    auto& name = row->find<Label>("lab_name");
-    name.setString(EquipPosDesc(id));
-    name.setTextColor(colour);
-    auto& value = row->find<Label>("lab_value");
-    value.setString(valueTextOf(id, candidate.value, candidate.minvalue, candidate.minvalue != 0, isMax_));
-    value.setTextColor(colour);
+    isMax_ = rows_.write(*row, id, candidate.value, candidate.minvalue, candidate.minvalue != 0);
     area.addChild(row);
     showRandAttrDir(*row, direction);
 }
@@ -586,18 +494,9 @@ void Widget_Equip_Xilian::onSaved(const Json& reply) {
     if (lastSeledAbilityIndex_ >= 1 && lastSeledAbilityIndex_ <= std::ssize(SpecialTb_)) {
         CurrentRow& current = SpecialTb_[lastSeledAbilityIndex_ - 1];
         Node& row = *current.node;
-        const auto id = static_cast<AllTAbility>(candidate.id);
-        const Color colour = EquipColor(getTextColorId(ColorAbilityTb_[candidate.id], candidate.value));
-        bool max = false;
         row.find("lab_slot").setVisible(false);
-        auto& name = row.find<Label>("lab_name");
-        name.setVisible(true);
-        name.setString(EquipPosDesc(id));
-        name.setTextColor(colour);
-        auto& value = row.find<Label>("lab_value");
-        value.setVisible(true);
-        value.setString(valueTextOf(id, candidate.value, candidate.minvalue, candidate.minvalue != 0, max));
-        value.setTextColor(colour);
+        rows_.write(row, static_cast<AllTAbility>(candidate.id), candidate.value, candidate.minvalue,
+                    candidate.minvalue != 0);
         current.targID = candidate.id;
         row.setOpacity(kDimmed);
         saving_ = true;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/views/forging/equip/RefineAbilityRows.h"
 #include "app/views/stage/View.h"
 #include "protocol/EquipPos.h"
 #include "protocol/ItemEnums.h"
@@ -12,16 +13,11 @@
 class EquipPositionSlot;
 class ItemInfo;
 class SM_IntValueChanged;
+class WornPieceRow;
 
 /// The refine tab: a refine rolls a candidate ability for one slot of a worn piece, which the player saves or
 /// gives up, and a breakthrough opens more slots. Values are kept in stored units, percentages in hundredths.
 class Widget_Equip_Xilian : public View {
-public:
-    /// 550 of a percentage ability is "5.5%"; any other stays as it is.
-    static std::string displayValue(AllTAbility id, int64_t value);
-    /// The colour of a value by the ability's bands: the first band that reaches it, else 1.
-    static int getTextColorId(const Json& bands, int64_t value);
-
 protected:
     void onEnter() override;
     void onExit() override;
@@ -49,7 +45,6 @@ private:
     void onHotInfo(const Json& list);
     void intValueChanged(const SM_IntValueChanged& change);
 
-    void getPlayerEquipAllCanAbility(const Json& list);
     void getPlayerCurSpecpalAbility(int topSlots);
     void appendSpecialAttributeTextInfo(AllTAbility id, int64_t value, std::optional<int64_t> upper);
     void drawCandidate(const Candidate& candidate, int direction);
@@ -71,10 +66,11 @@ private:
     void breakThrough();
 
     int64_t getRandomAbility(int id) const;
-    std::string valueTextOf(AllTAbility id, int64_t value, int64_t minvalue, bool asRange, bool& isMax) const;
     Ref<ItemInfo> pieceAt(EquipPos position) const;
 
     std::vector<Ref<EquipPositionSlot>> slots_;
+    Ref<WornPieceRow> piece_;
+    RefineAbilityRows rows_;
     std::optional<EquipPos> lastSeledEquipPos_;
     int createType_ = 0;
     int lastSeledAbilityID_ = 0;
@@ -88,8 +84,6 @@ private:
     std::optional<int64_t> needGoldNum_;
     std::optional<int64_t> needYBNum_;
     std::map<int, int64_t> curRandomABList_;
-    std::map<int, std::string> MaxAbilityTb_;
-    std::map<int, Json> ColorAbilityTb_;
     std::vector<CurrentRow> SpecialTb_;
     bool lastSelectMoney_ = true;
     bool specialAvailable_ = true;

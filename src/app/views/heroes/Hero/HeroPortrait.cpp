@@ -12,6 +12,9 @@
 #include "base/Math.h"
 #include "core/MainPlayerModel.h"
 #include "core/NetManager.h"
+#include "engine/animation/Timeline.h"
+#include "engine/layout/Layout.h"
+#include "engine/text/AtlasLabel.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Sprite.h"
@@ -93,7 +96,23 @@ void HeroPortrait::showWorn(int heroID) {
         icon.setPicture(fmt::format("ui_itm{:04}.png", item->getIconID()));
         icon.setContentSize({size.width - 12, size.height - 12});
         icon.setPosition({size.width / 2, size.height / 2});
+        setHeroEquipRank(*item, *slot, frame);
+        if (item->getSuitID() > 0) {
+            Node& glow = slot->addChild(loadLayout("csb/Animation/taozhuangliuguang/taozhuangliuguang.csb"));
+            glow.setPosition({size.width / 2, size.height / 2});
+            glow.timeline().play("animation0", true);
+        }
     }
+}
+
+void HeroPortrait::setHeroEquipRank(const ItemInfo& item, Node& slot, const Node& frame) {
+    if (item.getEquipRank() <= 0) return;
+    Node& badge = slot.addChild(loadLayout("common/items/Badge"), 2);
+    const Size box = frame.getContentSize();
+    const Size own = badge.getContentSize();
+    badge.setAnchorPoint(Anchor::Center);
+    badge.setPosition({box.width - own.width / 2, box.height - own.height / 2});
+    badge.find<AtlasLabel>("txt_lv").setNumber(item.getEquipRank());
 }
 
 void HeroPortrait::updateHeroReliveCountDownTime(bool detailShown) {

@@ -3,6 +3,8 @@
 #include "app/views/stage/View.h"
 #include "protocol/EquipPos.h"
 
+class ItemInfo;
+
 /// The shown hero's side of the hero screen: quality, name and job, the figure among its worn pieces, and
 /// whether it is out or waits to be revived. It fills the layout that it is added to.
 class HeroPortrait : public View {
@@ -17,6 +19,8 @@ protected:
 
 private:
     void showWorn(int heroID);
+    /// The rank on a worn piece, at its frame's upper right corner; none below rank 1.
+    static void setHeroEquipRank(const ItemInfo& item, Node& slot, const Node& frame);
     void updateHeroStatusUI();
     void onWornSlot(EquipPos pos);
 

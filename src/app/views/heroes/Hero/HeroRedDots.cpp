@@ -33,15 +33,17 @@ bool isTrainingOpen() {
     return Model_ModuleSwitch::isOpen(Module_Switch_ID::HERO_TRAINNING);
 }
 
-/// The slot that a piece of hero equipment takes; either hand of a pair takes the left one's pieces.
-bool fits(const ItemInfo& item, EquipPos slot) {
-    const EquipPos pos = GameItemHelper::getEquipPos(item);
-    if (pos == slot) return true;
-    return (slot == EquipPos::EQUIPPOS_HERO_R_ARMRING && pos == EquipPos::EQUIPPOS_HERO_L_ARMRING) ||
-           (slot == EquipPos::EQUIPPOS_HERO_R_RING && pos == EquipPos::EQUIPPOS_HERO_L_RING);
+}  // namespace
+
+EquipPos slotTakes(EquipPos slot) {
+    if (slot == EquipPos::EQUIPPOS_HERO_R_ARMRING) return EquipPos::EQUIPPOS_HERO_L_ARMRING;
+    if (slot == EquipPos::EQUIPPOS_HERO_R_RING) return EquipPos::EQUIPPOS_HERO_L_RING;
+    return slot;
 }
 
-}  // namespace
+bool fits(const ItemInfo& item, EquipPos slot) {
+    return GameItemHelper::getEquipPos(item) == slotTakes(slot);
+}
 
 int getOpenedHeroSlotCnt() {
     return openedHeroSlotCount(MainPlayerModel::getInstance().getLevel());

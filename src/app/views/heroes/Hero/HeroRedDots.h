@@ -1,8 +1,17 @@
 #pragma once
 
+#include "protocol/EquipPos.h"
+
+class ItemInfo;
+
 /// The red-dot rules of the heroes, answered from the hero manager, the player's level, bag and gold. Each
 /// answers false outside the game.
 namespace HeroRedDots {
+
+/// The position of the pieces that a hero's slot takes: its own, or the left one's for the right hand of a
+/// pair.
+EquipPos slotTakes(EquipPos slot);
+bool fits(const ItemInfo& item, EquipPos slot);
 
 /// Slots of the line-up that are open at the player's level.
 int getOpenedHeroSlotCnt();

@@ -6,6 +6,7 @@
 #include "app/models/HeroCache.h"
 #include "app/models/MainPlayerModelEx.h"
 #include "app/models/Model_ModuleSwitch.h"
+#include "app/views/common/Effects.h"
 #include "app/views/common/Placing.h"
 #include "app/views/common/ViewFunctions.h"
 #include "app/views/common/boxes/MessageBoxView.h"
@@ -13,11 +14,16 @@
 #include "app/views/common/frames/TabButton.h"
 #include "app/views/heroes/Hero/HeroAdvancePage.h"
 #include "app/views/heroes/Hero/HeroCardArea.h"
+#include "app/views/heroes/Hero/HeroCommonSkillView.h"
+#include "app/views/heroes/Hero/HeroEquipPage.h"
 #include "app/views/heroes/Hero/HeroLevelPage.h"
 #include "app/views/heroes/Hero/HeroMagicPage.h"
 #include "app/views/heroes/Hero/HeroOperateMenu.h"
 #include "app/views/heroes/Hero/HeroPortrait.h"
+#include "app/views/heroes/Hero/HeroRecycleDialog.h"
 #include "app/views/heroes/Hero/HeroRedDots.h"
+#include "app/views/heroes/Hero/HeroTrainPage.h"
+#include "app/views/heroes/Hero/HeroUpgradePreview.h"
 #include "app/views/heroes/Hero/HeroUpgradeResultView.h"
 #include "app/views/stage/View_Guide.h"
 #include "app/views/world/roleSkill/ComboButton.h"
@@ -30,6 +36,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Sprite.h"
+#include "protocol/ModuleSwitchID.h"
 #include "protocol/functions/Heroes.h"
 #include "protocol/functions/Shell.h"
 #include "protocol/messages/Player.h"
@@ -40,6 +47,8 @@ constexpr const char* kRecruitGuide = "guide_heroRecruit";
 constexpr int kJobFactor = 65536;
 constexpr int kHandbookEntry = 4;
 constexpr int kResultZ = 100;
+constexpr int kSuccessZ = 200;
+constexpr int kTopQuality = 6;
 constexpr int kSlots = 3;
 
 Ref<HeroManager> heroes() {
@@ -88,7 +97,7 @@ void HeroView::onOpen() {
     find("Button_PictorialHandbook").onClick(Sound::Click, guarded([this] {
                                                  onHeroPictorialHandbookClicked();
                                              }));
-    find("Button_heroCommonSkill").setVisible(false);
+    find("Button_heroCommonSkill").onClick(guarded([this] { onBtnHeroCommonSkillClicked(); }));
 
     Node& quick = levelPage_.lock()->quickButton();
     View_Guide::registerGuideWidget_click(quick, kRecruitGuide, "btn_hero_upgrade_onKey");
@@ -102,6 +111,9 @@ void HeroView::onOpen() {
     every(1.0, guarded([this](double) { updateHeroReliveCountDownTime(); }));
     updateHeroReliveCountDownTime();
     if (nFrameID_ == HeroFrameID::CardInfoFrame) onHeroPictorialHandbookClicked();
+    if (nFrameID_ == HeroFrameID::BagInfoFrame) onTabClicked(2);
+    // The training page opens by its frame even while its tab is hidden.
+    if (nFrameID_ == HeroFrameID::TraningInfoFrame) onTabClicked(4);
     if (nFrameID_ == HeroFrameID::MagicInfoFrame) onTabClicked(3);
     // The advance tab never shows, so a guide that points at it opens the page itself.
     if (nFrameID_ == HeroFrameID::advanceFrame ||
@@ -110,10 +122,17 @@ void HeroView::onOpen() {
     if (guideMode_ == 1 && initFrameID_ == toInt(HeroFrameID::MagicInfoFrame)) {
         if (const Ref<TabButton> tab = magicTab_.lock()) View_Guide::bindGuideButton(*tab);
     }
+    if (guideMode_ == 1 && initFrameID_ == toInt(HeroFrameID::BagInfoFrame)) {
+        if (const Ref<TabButton> tab = equipTab_.lock()) View_Guide::bindGuideButton(*tab);
+    }
+    if (guideMode_ == 1 && initFrameID_ == toInt(HeroFrameID::TraningInfoFrame)) {
+        if (const Ref<TabButton> tab = trainTab_.lock()) View_Guide::bindGuideButton(*tab);
+    }
     listen();
 }
 
 void HeroView::onClose() {
+    doAction_schedule(false);
     View_Guide::unregisterGuideWidget(kRecruitGuide, "btn_hero_upAndPlay");
 }
 
@@ -166,6 +185,19 @@ void HeroView::listen() {
                 magic->onHeroMagicStatusChanged(heroID_, status.getMagicID());
         }));
     onLocal(LM_HERO_REST, &HeroView::onHeroRest);
+    onNet(SM_HERO_UPDATE_TRAININGINFO, &HeroView::onHeroTrainingInfo);
+    onReply(ModuleID::MODULE_ID_HERO_TRAINING_EX, MODULE_FUN_ID::FUNC_BASE_CONFIG, guarded([](const Json&) {
+                JsonMsg_postToGameServer(ModuleID::MODULE_ID_HERO_TRAINING_EX, MODULE_FUN_ID::FUNC_CHGINFO);
+            }));
+    onReply(ModuleID::MODULE_ID_HERO_TRAINING_EX, MODULE_FUN_ID::FUNC_CHGINFO, &HeroView::onTrainConfigState);
+    onReply(ModuleID::MODULE_ID_HERO_TRAINING_EX, MODULE_FUN_ID::FUNC_QUERY, &HeroView::onTrainPreview);
+    onReply(ModuleID::MODULE_ID_HERO_SUPER_SKILL, MODULE_FUN_HERO_COMMON_SKILL::FUNC_SEND_CHG_INFO,
+            guarded([this](const Json& change) {
+                if (const Ref<HeroCommonSkillView> panel = commonSkills_.lock(); panel && panel->isVisible())
+                    panel->updateSkillData(change);
+            }));
+    for (const LocalMsgID id : {LM_HERO_BAG_ITEM_ADD, LM_HERO_BAG_ITEM_DEL})
+        onLocal(id, &HeroView::updateEquipRedDotDisplay);
     onLocal(LM_HERO_CARD_ADD_ABILITY_CHANGED, guarded([this] {
                 if (const Ref<HeroCardArea> cards = cards_.lock()) cards->showBonus();
             }));
@@ -195,24 +227,31 @@ void HeroView::buildSlots() {
 void HeroView::buildTabs() {
     Node& column = find("tab");
     float top = column.getContentSize().height - 16;
-    for (const auto& [tag, title] :
-         {std::pair{1, "等  级"}, std::pair{3, "技  能"}, std::pair{5, "进  阶"}}) {
+    for (const auto& [tag, title] : {std::pair{1, "等  级"}, std::pair{2, "装  备"}, std::pair{3, "技  能"},
+                                     std::pair{4, "培  养"}, std::pair{5, "进  阶"}}) {
         TabButton& tab = column.add<TabButton>(TabButtonInfo{.style = 0, .title = title});
         tab.setTag(tag);
         tab.setName(fmt::format("tab_{}", tag));
         top -= tab.getContentSize().height + 4;
         tab.setPosition({2, top});
         tab.addClickEventListener(guarded([this, tag](TabButton&) { onTabClicked(tag); }), Sound::Tab);
-        (tag == 1 ? levelTab_ : tag == 3 ? magicTab_ : advanceTab_) = tab;
+        (tag == 1   ? levelTab_
+         : tag == 2 ? equipTab_
+         : tag == 3 ? magicTab_
+         : tag == 4 ? trainTab_
+                    : advanceTab_) = tab;
     }
     // Only a frame of the panel opens the advance page.
     advanceTab_.lock()->setVisible(false);
+    trainTab_.lock()->setVisible(Model_ModuleSwitch::isOpen(Module_Switch_ID::HERO_TRAINNING));
     onTabClicked(1);
 }
 
 bool HeroView::isPageShown(int tag) const {
     return find(tag == 1   ? "Node_HeroLevelInfo"
+                : tag == 2 ? "Node_HeroBagInfo"
                 : tag == 3 ? "Node_HeroMagicInfo"
+                : tag == 4 ? "Node_HeroTrainInfo"
                            : "Node_HeroAdvanceInfo")
         .isVisible();
 }
@@ -242,7 +281,7 @@ void HeroView::onAdvanced(const Json& result) {
 }
 
 void HeroView::onTabClicked(int tag) {
-    for (const Weak<TabButton>& each : {levelTab_, magicTab_, advanceTab_}) {
+    for (const Weak<TabButton>& each : {levelTab_, equipTab_, magicTab_, trainTab_, advanceTab_}) {
         if (const Ref<TabButton> tab = each.lock()) {
             tab->setSelected(tab->getTag() == tag);
             tab->setTouchEnabled(tab->getTag() != tag);
@@ -251,9 +290,18 @@ void HeroView::onTabClicked(int tag) {
     const Ref<HeroMagicPage> magic = magicPage_.lock();
     if (magic) magic->removeSkillDetailInfo();
     find("Node_HeroLevelInfo").setVisible(tag == 1);
+    find("Node_HeroBagInfo").setVisible(tag == 2);
     find("Node_HeroMagicInfo").setVisible(tag == 3);
+    find("Node_HeroTrainInfo").setVisible(tag == 4);
     find("Node_HeroAdvanceInfo").setVisible(tag == 5);
-    if (tag == 5) {
+    if (tag == 2) {
+        openEquipPage();
+    } else if (tag == 4) {
+        const Ref<HeroTrainPage> page = trainPage();
+        page->updateHeroTrainInfo();
+        page->refreshHeroTrainPoint();
+        page->refreshHeroTrainGodSkill();
+    } else if (tag == 5) {
         if (const Ref<HeroAdvancePage> page = advancePage_.lock()) page->clear();
         requestRankInfo();
     } else if (tag == 1) {
@@ -261,6 +309,127 @@ void HeroView::onTabClicked(int tag) {
     } else if (magic) {
         magic->updateHeroMagicInfo(heroID_);
     }
+}
+
+void HeroView::openEquipPage() {
+    Ref<HeroEquipPage> page = equipPage_.lock();
+    if (!page) {
+        page = find("Node_HeroBagInfo").add<HeroEquipPage>();
+        equipPage_ = page;
+        updateEquipRedDotDisplay();
+    }
+    page->showFor(heroID_);
+    doAction_schedule(true);
+}
+
+void HeroView::doAction_schedule(bool on) {
+    bagTips_.cancel();
+    if (!on) return;
+    updateHeroBagTipsInfo();
+    bagTips_ = every(2.0, guarded([this](double) { updateHeroBagTipsInfo(); }));
+}
+
+void HeroView::updateHeroBagTipsInfo() {
+    const Ref<HeroEquipPage> page = equipPage_.lock();
+    const Ref<TabButton> tab = equipTab_.lock();
+    if (page && tab && tab->isVisible() && find("panel_HeroDetailInfo").isVisible())
+        page->updateHeroBagTipsInfo();
+}
+
+Ref<HeroTrainPage> HeroView::trainPage() {
+    Ref<HeroTrainPage> page = trainPage_.lock();
+    if (page) return page;
+    page = find("Node_HeroTrainInfo").add<HeroTrainPage>();
+    page->setHero(heroID_);
+    if (isNeedGuide_) {
+        isNeedGuide_ = false;
+        page->askForGuide();
+    }
+    trainPage_ = page;
+    return page;
+}
+
+void HeroView::updateTrainInfoRedDotDisplay() {
+    const Ref<TabButton> tab = trainTab_.lock();
+    if (!tab) return;
+    tab->setRedPointVisible(!View_Guide::isGuide() && find("panel_HeroDetailInfo").isVisible() &&
+                            tab->isVisible() && heroID_ != 0 &&
+                            HeroRedDots::checkSingleHeroCanTrain(heroID_));
+}
+
+void HeroView::onHeroTrainingInfo() {
+    if (!find("panel_HeroDetailInfo").isVisible()) return;
+    updateTrainInfoRedDotDisplay();
+    const Ref<HeroTrainPage> page = trainPage_.lock();
+    if (!page) return;
+    if (isPageShown(4)) page->onHeroTrainingInfo();
+    if (heroID_ == 0 || !page->takeSuccess()) return;
+    AudioManager::getInstance().playSoundEffect("sound/CS7.mp3");
+    if (const Ref<Node> success =
+            createTimeline_autoRmoveSelf("csb/Animation/peiyangchengong/peiyangchengong.csb")) {
+        Node& content = find("panel_content");
+        content.addChild(success, kSuccessZ).setPosition(content.getContentSize().center());
+    }
+}
+
+void HeroView::onTrainConfigState(const Json& state) {
+    const Ref<HeroTrainPage> page = trainPage_.lock();
+    if (!page) return;
+    page->updateTrainGodSkillData(MainPlayerModelEx::getInstance().heroes().getHeroTrainConfigInfo(), state);
+    page->refreshHeroTrainPoint();
+}
+
+void HeroView::onTrainPreview(const Json& reply) {
+    const Json first = reply["info1"], second = reply["info2"];
+    if (second.absent() || heroID_ == 0) return;
+    if (first["HeroID"].asInt() != heroID_ && second["HeroID"].asInt() != heroID_) return;
+    const Ref<HeroManager> manager = heroes();
+    const Ref<HeroCardInfo> card =
+        manager ? manager->getHeroCardInfoWithHeroID(first["HeroID"].asInt()) : nullptr;
+    if (!card || !second.has("HeroTrainingLv")) return;
+    if (card->getQuality() < kTopQuality) {
+        addOverScreen(*this, make<HeroUpgradePreview>(reply), kResultZ);
+    } else {
+        showHeroTrainPreview2(reply);
+    }
+}
+
+bool HeroView::showHeroTrainPreview2(const Json& reply) {
+    const Ref<HeroManager> manager = heroes();
+    const Ref<HeroAbility> ability =
+        manager ? manager->getHeroAbilityWithHeroID(reply["info1"]["HeroID"].asInt()) : nullptr;
+    if (!ability) return false;
+    Ref<Node> panel = trainPreview_.lock();
+    if (!panel) {
+        Node& content = find("panel_content");
+        Node& made = content.addLayout("csb/Hero/HeroTrainPreview.csb", kResultZ);
+        // The shade covers the whole screen, and a tap on it or on the body hides the preview.
+        Node& shade = made.find("img_bg");
+        shade.setContentSize(getContentSize());
+        shade.setPosition(content.convertToNodeSpace({0, 0}));
+        for (const char* part : {"img_bg", "Panel_Body"}) {
+            made.find(part).onClick(guarded([this] {
+                if (const Ref<Node> shown = trainPreview_.lock()) shown->setVisible(false);
+            }));
+        }
+        trainPreview_ = made;
+        panel = made;
+    }
+    panel->setVisible(true);
+    panel->find<Label>("Text_TrainLevel")
+        .setString(fmt::format("{}级", reply["info2"]["HeroTrainingLv"].asInt()));
+    HeroUpgradePreview::setHeroAbility(panel->find("Panel_Ability"), reply, ability->getJob());
+    return true;
+}
+
+void HeroView::updateEquipRedDotDisplay() {
+    const Ref<TabButton> tab = equipTab_.lock();
+    if (!tab) return;
+    if (View_Guide::isGuide()) return tab->setRedPointVisible(false);
+    const bool shown = find("panel_HeroDetailInfo").isVisible() && tab->isVisible() && heroID_ != 0 &&
+                       HeroRedDots::checkSingleHeroCanEquip(heroID_);
+    tab->setRedPointVisible(shown);
+    if (const Ref<HeroEquipPage> page = equipPage_.lock()) page->showOneKeyRedDot(shown);
 }
 
 void HeroView::updateMagicRedDotDisplay() {
@@ -355,6 +524,10 @@ void HeroView::setFirstTab(int index) {
 
 void HeroView::showDetailPanel(bool shown) {
     find("panel_HeroDetailInfo").setVisible(shown);
+    if (shown) {
+        hideCommonSkills();
+        find("tab").setVisible(true);
+    }
     if (const Ref<HeroCardArea> cards = cards_.lock(); cards && shown) cards->setVisible(false);
 }
 
@@ -372,8 +545,18 @@ void HeroView::showHero(int heroID) {
     if (const Ref<HeroLevelPage> page = levelPage_.lock()) page->updateHeroLevelInfo(heroID);
     if (const Ref<HeroMagicPage> magic = magicPage_.lock(); magic && isPageShown(3))
         magic->updateHeroMagicInfo(heroID);
+    if (const Ref<HeroEquipPage> equip = equipPage_.lock()) equip->setHero(heroID);
+    if (const Ref<HeroTrainPage> train = trainPage_.lock()) {
+        train->setHero(heroID);
+        if (isPageShown(4)) {
+            train->updateHeroTrainInfo();
+            train->refreshHeroTrainPoint();
+        }
+    }
     updateHeroLevelUpRedDotDisplay();
     updateMagicRedDotDisplay();
+    updateEquipRedDotDisplay();
+    updateTrainInfoRedDotDisplay();
 }
 
 void HeroView::onHeroCardSlotButtonClicked(int slot) {
@@ -386,9 +569,32 @@ void HeroView::onHeroCardSlotButtonClicked(int slot) {
     onTabClicked(1);
 }
 
+void HeroView::onBtnHeroCommonSkillClicked() {
+    AudioManager::getInstance().playSoundEffect("sound/104.mp3");
+    Ref<HeroCommonSkillView> panel = commonSkills_.lock();
+    if (panel && panel->isVisible()) return;
+    showHero(0);
+    find("panel_HeroDetailInfo").setVisible(false);
+    find("tab").setVisible(false);
+    if (const Ref<HeroCardArea> cards = cards_.lock()) cards->setVisible(false);
+    setFirstTab(0);
+    if (!panel) {
+        panel = find("Node_HeroCommonSkill").add<HeroCommonSkillView>();
+        panel->setTag(0);
+        commonSkills_ = panel;
+    }
+    panel->setViewFocus();
+    panel->setVisible(true);
+}
+
+void HeroView::hideCommonSkills() {
+    if (const Ref<HeroCommonSkillView> panel = commonSkills_.lock()) panel->setVisible(false);
+}
+
 void HeroView::onHeroPictorialHandbookClicked() {
     const Ref<HeroCardArea> cards = cards_.lock();
     if (!cards) return;
+    hideCommonSkills();
     if (cards->isHandbookShown()) return cards->setCardTab(true);
     setFirstTab(kHandbookEntry);
     find("panel_HeroDetailInfo").setVisible(false);
@@ -399,6 +605,7 @@ void HeroView::onHeroPictorialHandbookClicked() {
 void HeroView::showSlotHero(int slot) {
     const Ref<HeroCardArea> cards = cards_.lock();
     if (!cards) return;
+    hideCommonSkills();
     find("panel_HeroDetailInfo").setVisible(false);
     cards->showChooser(slot);
 }
@@ -421,17 +628,7 @@ void HeroView::onHeroRecycleButtonClicked() const {
 }
 
 void HeroView::onRecvQueryRecycleHero(const SM_HeroQueryRecycle& reply) {
-    std::string returns;
-    const std::vector<int>& list = reply.getRecycleInfo();
-    for (size_t at = 0; at + 2 < list.size(); at += 3) {
-        const Ref<ItemInfo> item = LocalDataManager::getInstance().lookupItemInfo(list[at]);
-        if (item) returns += fmt::format("{}×{}  ", item->getName(), list[at + 1]);
-    }
-    const int heroID = reply.getHeroID();
-    MessageBoxView::showMessageBoxView(
-        {.text = fmt::format("重置后英雄回到1级，并通过邮件返还：\n{}", returns.empty() ? "无" : returns),
-         .buttonsInfo = cancelAndConfirm(unowned(
-             [heroID] { MainPlayerModelEx::getInstance().heroes().postMsg_recycleHero(heroID, false); }))});
+    HeroRecycleDialog::showRecycleView(*this, reply.getHeroID(), reply.getRecycleInfo());
 }
 
 void HeroView::onHeroUpgradeACK(const Ref<SM_HeroAckUpgrade>& result) {
@@ -495,7 +692,14 @@ void HeroView::onIntValueChanged(const SM_IntValueChanged& change) {
     if (page && heroID_ != 0 && find("panel_HeroDetailInfo").isVisible()) page->showCost();
     const Ref<HeroAdvancePage> advance = advancePage_.lock();
     if (advance && isPageShown(5)) advance->updateAdvanceInfo(advanceUpdateInfo_, heroID_);
+    if (const Ref<HeroTrainPage> train = trainPage_.lock(); train && isPageShown(4)) {
+        train->updateHeroTrainInfo();
+        train->refreshHeroTrainPoint();
+        train->refreshHeroTrainGodSkill();
+    }
+    updateTrainInfoRedDotDisplay();
     updateHeroLevelUpRedDotDisplay();
+    updateEquipRedDotDisplay();
 }
 
 void HeroView::onBagChanged() {
@@ -506,6 +710,9 @@ void HeroView::onBagChanged() {
     updateMagicRedDotDisplay();
     if (const Ref<HeroMagicPage> magic = magicPage_.lock(); magic && isPageShown(3))
         magic->updateHeroMagicInfo(heroID_);
+    if (const Ref<HeroTrainPage> train = trainPage_.lock(); train && isPageShown(4))
+        train->updateHeroTrainInfo();
+    updateTrainInfoRedDotDisplay();
 }
 
 void HeroView::updateHeroReliveCountDownTime() {

@@ -8,9 +8,12 @@
 
 class HeroAdvancePage;
 class HeroCardArea;
+class HeroCommonSkillView;
+class HeroEquipPage;
 class HeroLevelPage;
 class HeroMagicPage;
 class HeroPortrait;
+class HeroTrainPage;
 class LM_HeroOnBoard;
 class SM_HeroAbility;
 class SM_HeroAckUpgrade;
@@ -38,8 +41,23 @@ private:
     void listen();
     void buildSlots();
     void buildTabs();
-    /// Shows one page of the detail panel: 1 level, 3 skills, 5 advance.
+    /// Shows one page of the detail panel: 1 level, 2 equipment, 3 skills, 4 training, 5 advance.
     void onTabClicked(int tag);
+    /// The equipment page, built on its first opening.
+    void openEquipPage();
+    /// Every two seconds, while the detail panel shows a hero: the marks of the hero bag.
+    void doAction_schedule(bool on);
+    void updateHeroBagTipsInfo();
+    void updateEquipRedDotDisplay();
+    void updateTrainInfoRedDotDisplay();
+    /// Builds the training page on its first drawing.
+    Ref<HeroTrainPage> trainPage();
+    void onHeroTrainingInfo();
+    void onTrainConfigState(const Json& state);
+    void onTrainPreview(const Json& reply);
+    /// The preview of a hero of the highest quality, built once into the content area; false without the
+    /// hero's ability record.
+    bool showHeroTrainPreview2(const Json& reply);
     bool isPageShown(int tag) const;
     void updateMagicRedDotDisplay();
     void requestRankInfo();
@@ -58,6 +76,9 @@ private:
 
     void onHeroCardSlotButtonClicked(int slot);
     void onHeroPictorialHandbookClicked();
+    /// The god skills take the place of the detail panel, and no hero is shown.
+    void onBtnHeroCommonSkillClicked();
+    void hideCommonSkills();
     void showSlotHero(int slot);
     void onHeroOperateButtonClicked();
     void onHeroRecycleButtonClicked() const;
@@ -81,12 +102,19 @@ private:
     std::array<int, 3> slotHeroes_{};
     Weak<HeroPortrait> portrait_;
     Weak<HeroLevelPage> levelPage_;
+    Weak<HeroEquipPage> equipPage_;
+    Weak<HeroTrainPage> trainPage_;
+    Weak<Node> trainPreview_;
+    Weak<HeroCommonSkillView> commonSkills_;
+    Handle bagTips_;
     Weak<HeroMagicPage> magicPage_;
     Weak<HeroAdvancePage> advancePage_;
     /// The last rank record, of the hero that it names.
     Json advanceUpdateInfo_;
     Weak<HeroCardArea> cards_;
     Weak<TabButton> levelTab_;
+    Weak<TabButton> equipTab_;
+    Weak<TabButton> trainTab_;
     Weak<TabButton> magicTab_;
     Weak<TabButton> advanceTab_;
     Weak<Node> operateMenu_;

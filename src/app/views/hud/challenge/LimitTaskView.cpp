@@ -33,11 +33,13 @@ GuildCache& cache() {
     return MainPlayerModelEx::getInstance().guild();
 }
 
-void openPlayerMenu(const std::string& name, Vec2 place) {
-    Features::getInstance().run(
-        "snsDialog_open",
-        Json::object(
-            {{"name", name}, {"actions", Json::array({"gc", "sl", "jhy"})}, {"x", place.x}, {"y", place.y}}));
+void openPlayerMenu(const std::string& name, const Rect& box) {
+    Features::getInstance().run("snsDialog_open", Json::object({{"name", name},
+                                                                {"actions", Json::array({"gc", "sl", "jhy"})},
+                                                                {"x", box.origin.x},
+                                                                {"y", box.origin.y},
+                                                                {"width", box.size.width},
+                                                                {"height", box.size.height}}));
 }
 
 }  // namespace
@@ -140,7 +142,7 @@ void LimitTaskView::showPartner(Node& row, const std::string& name, bool canCall
     Label* label = &row.find<Label>("text_name");
     label->setString(name);
     label->setTextColor(GameColorDefine::LimitName);
-    label->onClick(label->guarded([label, name] { openPlayerMenu(name, label->getWorldBox().center()); }));
+    label->onClick(label->guarded([label, name] { openPlayerMenu(name, label->getWorldBox()); }));
     if (!canCall) return;
 
     // The button's handlers end with the button, and so with this view.

@@ -24,7 +24,8 @@
 
 namespace {
 
-constexpr Size kPanelSize{196, 60};
+/// The ball and a short column of caption and count: the panel stands among others above the chat strip.
+constexpr Size kPanelSize{128, 56};
 /// Any experience at all fills the ball this high, so that it shows.
 constexpr float kLeastFill = 12;
 constexpr int kFlyingSprites = 4;
@@ -49,6 +50,9 @@ void MainUIPanel_freeVIP::onEnter() {
 
     onReply(ModuleID::MODULE_ID_FREE_VIP, FREE_VIP_FUNC_ID::FUNC_ID_CHG_INFO,
             &MainUIPanel_freeVIP::onChangeInfo);
+    // The level table may come after the experience: the ball is drawn once both are known.
+    onReply(ModuleID::MODULE_ID_FREE_VIP, FREE_VIP_FUNC_ID::FUNC_ID_BASE_INFO,
+            guarded([this](const Json&) { redraw(); }));
     onNet<SM_IntValueChanged>(NetMsgID::SM_INTVALUE_CHANGED, &MainUIPanel_freeVIP::onIntValueChanged);
 }
 

@@ -75,7 +75,7 @@ void ChatMsgView::showChatMessage(const SM_TextMessage& message) {
 }
 
 ChatRowStyle ChatMsgView::rowStyle() const {
-    return {.width = rows_->getContentSize().width,
+    return {.width = rows_->getContentSize().width - 2 * kRowsMargin,
             .fontSize = WordFonts::defaultBigSize,
             .blank = emptyWidth_,
             .colon = ":",
@@ -92,10 +92,11 @@ void ChatMsgView::showMsgInfoView(const ChatRecord& record) {
     if (const Ref<ChatRow> row = ChatRow::create(record, rowStyle())) removeMsgOverH(row);
 }
 
-// Each new row takes the bottom; the rows above it leave once their top passes the strip's height.
+// Each new row takes the bottom, a margin above the strip's edge so that nothing of it is cut; the rows above
+// it leave once their top passes the strip's height.
 void ChatMsgView::removeMsgOverH(const Ref<ChatRow>& row) {
     row->setAnchorPoint({0, 1});
-    row->setPosition({0, 0});
+    row->setPosition({kRowsMargin, kRowsMargin});
     rows_->addChild(row);
     chatMsgTb_.push_back(row);
     const float height = row->getContentSize().height;

@@ -17,6 +17,7 @@ class ChatMsgView : public View {
 public:
     /// Rows stand up to this height; older ones leave.
     static constexpr float kRowsHeight = 208;
+    static constexpr float kRowsMargin = 6;
     static constexpr size_t kMostRecords = 10;
 
     /// Null while the HUD has no strip.

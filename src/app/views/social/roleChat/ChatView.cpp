@@ -95,6 +95,7 @@ void ChatView::onEnter() {
     recordButton_ = find("btn_yy");
     Mgr_Voice::bindRecordButton(*recordButton_);
     selectTab(kComplexList);
+    everyFrame(guarded([this](double) { placeMovedLists(); }));
 
     Node& field = find("textField_input");
     input_ = make<EditBox>(field.getContentSize());
@@ -250,35 +251,43 @@ void ChatView::addRow(int index, const ChatRecord& record, int64_t recordID) {
 }
 
 void ChatView::appendRow(List& list, const Ref<ChatRow>& row) {
-    list.view->pushBackItem(row);
+    list.view->addChild(row);
     // Red-packet rows hold no record, and leave once the list has more rows than it keeps records.
-    for (int i = 0;
-         list.view->getItemCount() > static_cast<int>(kMostRecords) && i < list.view->getItemCount();) {
-        const Ref<ChatRow> oldest = asRow(list.view->getItem(i));
-        if (oldest && oldest->bagid()) {
-            list.view->removeItem(i);
-        } else {
-            ++i;
-        }
+    const std::vector<Ref<Node>> rows = list.view->getItems();
+    size_t kept = rows.size();
+    for (size_t i = 0; kept > kMostRecords && i < rows.size(); ++i) {
+        const Ref<ChatRow> oldest = asRow(rows[i].get());
+        if (!oldest || !oldest->bagid()) continue;
+        oldest->removeFromParent();
+        --kept;
     }
-    if (list.view->isVisible()) {
-        list.view->refreshView();
-        list.view->scrollToBottom();
-    }
+    list.moved = true;
 }
 
 // Each dropped record takes its own row, which a blocked sender's record never had.
 void ChatView::trim(List& list) {
+    if (list.records.size() <= kMostRecords) return;
+    std::vector<Ref<Node>> rows = list.view->getItems();
     while (list.records.size() > kMostRecords) {
         const int64_t dropped = list.records.front();
         list.records.pop_front();
-        for (int i = 0; i < list.view->getItemCount(); ++i) {
-            const Ref<ChatRow> row = asRow(list.view->getItem(i));
-            if (row && !row->bagid() && row->recordID() == dropped) {
-                list.view->removeItem(i);
-                break;
-            }
-        }
+        const auto found = std::ranges::find_if(rows, [dropped](const Ref<Node>& item) {
+            const Ref<ChatRow> row = asRow(item.get());
+            return row && !row->bagid() && row->recordID() == dropped;
+        });
+        if (found == rows.end()) continue;
+        (*found)->removeFromParent();
+        rows.erase(found);
+    }
+    list.moved = true;
+}
+
+// A flood of lines places each list once a frame, not once a line; the shown one keeps to its newest row.
+void ChatView::placeMovedLists() {
+    for (List& list : lists_) {
+        if (!std::exchange(list.moved, false) || !list.view->isVisible()) continue;
+        list.view->refreshIfStale();
+        list.view->scrollToBottom();
     }
 }
 

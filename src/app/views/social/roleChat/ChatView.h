@@ -47,6 +47,8 @@ private:
         Ref<ListView> view;
         /// Oldest first.
         std::deque<int64_t> records;
+        /// Rows came or went since the list was last placed.
+        bool moved = false;
     };
 
     void tapTab(int index);
@@ -55,6 +57,7 @@ private:
     void updateVoicePrefix() const;
     void toggleSendMenu();
     void closeSendMenu();
+    void placeMovedLists();
     void openEmoji();
     void send();
     void sendText(const std::string& text) const;

@@ -171,7 +171,12 @@ void ObjBriefInfoView::hideGoto() {
 }
 
 void ObjBriefInfoView::openPlayerMenu() const {
-    Features::getInstance().run(
-        "snsDialog_open",
-        Json::object({{"name", unit_.getName()}, {"actions", Json::array({"gc", "sl", "jhy", "zd"})}}));
+    const Rect box = find("Button").getWorldBox();
+    Features::getInstance().run("snsDialog_open",
+                                Json::object({{"name", unit_.getName()},
+                                              {"actions", Json::array({"gc", "sl", "jhy", "zd"})},
+                                              {"x", box.origin.x},
+                                              {"y", box.origin.y},
+                                              {"width", box.size.width},
+                                              {"height", box.size.height}}));
 }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "protocol/messages/Social.h"
+#include "sandbox/game/Handler.h"
+
+namespace sandbox {
+
+/// The player's friends and the requests between players. The people of friends.json and the world's players
+/// are the others: those online accept a request, and now and then a friend comes online or leaves. It also
+/// recommends players, gives a present from the bag to an online friend and describes a player to be
+/// blocked.
+class Friends : public Handler {
+public:
+    explicit Friends(Session& session);
+    void onEnter() override;
+    void onAdvance(double seconds) override;
+
+    bool isFriend(const std::string& name);
+
+private:
+    void operate(const CM_FriendOp& request);
+    /// The askers of friends.json ask to be friends, once each.
+    void askNow(const Json& request);
+    void recommend(const Json& request);
+    void describe(const Json& request);
+    void present(const Json& request);
+
+    void answer(FriendOpCode op, const std::string& name, const Json& roles = Json::array(), int result = 0);
+    void befriend(const std::string& name);
+    void sendList();
+    void toggleSomeone();
+    /// Absent for a name that nobody has.
+    Json person(const std::string& name);
+    Json role(const std::string& name);
+    bool isOnline(const std::string& name);
+    Json table(std::string_view name);
+
+    Json state_;
+    double untilChange_ = 0;
+    double untilAsking_ = 0;
+};
+
+}  // namespace sandbox

@@ -1,0 +1,48 @@
+#include "app/views/recharge/install.h"
+
+#include "app/ClientPanel.h"
+#include "app/Features.h"
+#include "app/views/recharge/freeVIP/FreeVIPView.h"
+#include "app/views/recharge/freeVIP/TreasureBowlView.h"
+#include "app/views/recharge/freeVIP/VIPUpdateView.h"
+#include "app/views/recharge/fund/FundAndInvertBgView.h"
+#include "app/views/recharge/fund/FundType.h"
+#include "app/views/recharge/gift/Widget_MaterialGiftBag.h"
+#include "app/views/recharge/recharge/FirstRechargeView.h"
+#include "app/views/recharge/recharge/RechargeFrameView.h"
+#include "app/views/stage/UIRootView.h"
+#include "base/Math.h"
+#include "protocol/PanelID.h"
+#include "protocol/functions/Recharge.h"
+
+void installRecharge(Features& features) {
+    features.addOpener(PanelID::RechargePanel, [](const PanelRequest&) {
+        RechargeFrameView::showRechargeView(toInt(tabType::Type_Recharge));
+    });
+    features.addOpener(PanelID::SupremePanel, [](const PanelRequest&) {
+        RechargeFrameView::showRechargeView(toInt(tabType::Type_MonthCard));
+    });
+    features.addOpener(PanelID::FirstRechargePanel, [](const PanelRequest&) {
+        UIRootView::addFirstRechargeView(make<FirstRechargeView>());
+    });
+    features.addOpener(ClientPanel::Fund,
+                       [](const PanelRequest&) { UIRootView::addGeneralView(make<FundAndInvertBgView>()); });
+    features.addOpener(PanelID::InvestFoundationPanel1, [](const PanelRequest&) {
+        UIRootView::addGeneralView(make<FundAndInvertBgView>(FundType::INVEST_FOUNDATION_TYPE_LIVENESS));
+    });
+    features.addOpener(PanelID::InvestFoundationPanel2, [](const PanelRequest&) {
+        UIRootView::addGeneralView(make<FundAndInvertBgView>(FundType::INVEST_FOUNDATION_TYPE_PLAYERLEVEL));
+    });
+    features.addOpener(ClientPanel::TreasureBowl,
+                       [](const PanelRequest&) { UIRootView::addGeneralView(make<TreasureBowlView>()); });
+    features.addView<FreeVIPView>("FreeVIPView");
+    features.addView<VIPUpdateView>("VIPUpdateView");
+    features.addPushedView(ModuleID::MODULE_ID_RESOURCE_GIFT, MATERIAL_BUY_FUNCID::FUN_SEND_GIFT_INFO,
+                           [](const Json& offers) {
+                               if (offers[0].present())
+                                   UIRootView::addGeneralView(make<Widget_MaterialGiftBag>(offers));
+                           });
+    features.addAction("RechargeFrameView.showRechargeView", [](const Json& arguments) {
+        RechargeFrameView::showRechargeView(arguments["page"].toInt());
+    });
+}
