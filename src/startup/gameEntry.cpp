@@ -12,6 +12,7 @@
 #include "app/views/hud/install.h"
 #include "app/views/login/install.h"
 #include "app/views/recharge/install.h"
+#include "app/views/shops/install.h"
 #include "app/views/social/install.h"
 #include "app/views/stage/MainView.h"
 #include "app/views/welfare/install.h"
@@ -61,6 +62,7 @@ void installAreas() {
     installSocial(features);
     installWelfare(features);
     installRecharge(features);
+    installShops(features);
 }
 
 }  // namespace

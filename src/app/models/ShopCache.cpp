@@ -5,6 +5,7 @@
 #include "app/Features.h"
 #include "app/models/DrugBuyer.h"
 #include "app/models/JsonMaps.h"
+#include "base/Clock.h"
 #include "base/Math.h"
 #include "protocol/ItemID.h"
 #include "protocol/functions/Shops.h"
@@ -72,6 +73,11 @@ void ShopCache::resetShopTimeDownByType(std::optional<ShopPageType> page) {
     }
 }
 
+int64_t ShopCache::shopServerTimeNow() const {
+    if (shopServerTimeAt_ == 0) return shopServerTime_;
+    return shopServerTime_ + static_cast<int64_t>(Clock::getInstance().now() - shopServerTimeAt_);
+}
+
 Json ShopCache::getStoreHeroStoneInfo() const {
     return getSingleShopItemInfoByTypeAndItemId(ShopPageType::storeGold, CommonItemID::CI_ID_HEROSTONEBIG);
 }
@@ -104,6 +110,7 @@ void ShopCache::tick() {
 
 void ShopCache::onStoreData(const SM_StoreData& data) {
     shopServerTime_ = data.getServerTime();
+    shopServerTimeAt_ = Clock::getInstance().now();
     allShopItemInfos_ = data.getStoreItemList();
     if (buyDrugLastStatus_ != kOutOfDrugs) return;
     if (DrugBuyer* buyer = Features::getInstance().find<DrugBuyer>()) buyer->onAction_autoBuyDrug();

@@ -39,6 +39,8 @@ public:
 
     const std::vector<StoreItem>& getAllShopItemInfos() const { return allShopItemInfos_; }
     int64_t getShopServerTime() const { return shopServerTime_; }
+    /// The server's time now: the last one it sent, and the seconds since.
+    int64_t shopServerTimeNow() const;
 
     /// The gold page's rows for what the HUD buys by itself.
     Json getStoreHeroStoneInfo() const;
@@ -58,6 +60,7 @@ private:
     Countdown mysteryShopLeftTime_;
     std::vector<StoreItem> allShopItemInfos_;
     int64_t shopServerTime_ = 0;
+    double shopServerTimeAt_ = 0;
     int buyDrugLastStatus_ = 0;
     Json newShopItemInfos_;
     Json shopBuyInfosTab_;

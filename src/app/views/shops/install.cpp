@@ -1,0 +1,18 @@
+#include "app/views/shops/install.h"
+
+#include "app/Features.h"
+#include "app/views/shops/shop/ShopView_New.h"
+#include "protocol/PanelID.h"
+
+void installShops(Features& features) {
+    // The frame of the request names the item to show, its extra parameter the page.
+    features.addOpener(PanelID::ShopPanel, [](const PanelRequest& request) {
+        ShopView_New::showNewShopView(
+            request.frameID,
+            request.extParam ? std::optional(static_cast<ShopPageType>(*request.extParam)) : std::nullopt);
+    });
+    features.addOpener(PanelID::RandomShopPanel, [](const PanelRequest& request) {
+        if (request.frameID && *request.frameID != 0) return ShopView_New::showNewShopView(request.frameID);
+        ShopView_New::showNewShopView({}, ShopPageType::storeLimitBuy);
+    });
+}

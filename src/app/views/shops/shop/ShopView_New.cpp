@@ -1,0 +1,358 @@
+#include "app/views/shops/shop/ShopView_New.h"
+
+#include <fmt/core.h>
+
+#include "app/Format.h"
+#include "app/models/MainPlayerModelEx.h"
+#include "app/models/Resources.h"
+#include "app/models/ShopCache.h"
+#include "app/views/common/CountStepper.h"
+#include "app/views/common/CountdownLabel.h"
+#include "app/views/common/Placing.h"
+#include "app/views/common/boxes/LessResDialog.h"
+#include "app/views/common/items/CostLabel.h"
+#include "app/views/common/items/ItemPictures.h"
+#include "app/views/common/items/PrizeCell.h"
+#include "app/views/common/money/Widget_GameMoneyPlusList.h"
+#include "app/views/shops/shop/RefreshPrice.h"
+#include "app/views/stage/UIRootView.h"
+#include "base/Math.h"
+#include "core/Requests.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/TableView.h"
+#include "protocol/ItemID.h"
+#include "protocol/PanelID.h"
+#include "protocol/functions/Shops.h"
+
+namespace {
+
+using enum NEW_STORE_FUN_ID;
+constexpr ModuleID kStore = ModuleID::MODULE_ID_GAMESTORE;
+constexpr float kIconSide = 80;
+
+ShopCache& shop() {
+    return MainPlayerModelEx::getInstance().shop();
+}
+
+Json pageRequest(ShopPageType page) {
+    return Json::object({{"storetype", toInt(page)}});
+}
+
+/// The offers that can be drawn: those whose item the static data knows.
+Json drawable(const Json& offers) {
+    Json known = Json::array();
+    for (const Json offer : offers) {
+        if (!itemNameOf(offer["itemid"].asInt()).empty()) known.push(offer);
+    }
+    return known;
+}
+
+std::string limitText(const Json& offer) {
+    const int kind = offer["limittype"].asInt();
+    const char* prefix = kind == 1 ? "今日可购买：" : kind == 2 ? "角色可购买：" : "可购买：";
+    return fmt::format("{}{}", prefix, offer["lefttimes"].asInt());
+}
+
+bool soldOut(const Json& offer) {
+    return offer["maxtimes"].asInt() > 0 && offer["lefttimes"].asInt() <= 0;
+}
+
+/// Ingot prices point to recharge, gold prices to gold, and any other item to where it can be had.
+void showShortage(int itemID) {
+    switch (itemID) {
+        case CommonItemID::CI_ID_YB:
+        case CommonItemID::CI_ID_BindYB:
+            return showLessResDialog(LessResErrorCode::Less_YuanBao, "您的元宝不足");
+        case CommonItemID::CI_ID_Gold:
+        case CommonItemID::CI_ID_BindGold: return showLessResDialog(LessResErrorCode::Less_Money);
+        default: return showLessResDialog(itemID);
+    }
+}
+
+}  // namespace
+
+ShopView_New::ShopView_New(std::optional<int> itemID, std::optional<ShopPageType> page)
+    : initDisplayItemID_(itemID) {
+    setName("ShopView_New");
+    takeTabList(shop().getNewShopTabList());
+    if (page && *page != ShopPageType::storeUnknow) {
+        curSelectedType_ = page;
+    } else if (const auto selling = shop().getShopTypeByItemId(itemID.value_or(0))) {
+        curSelectedType_ = selling;
+    } else if (m_typeTab_.size() > 0) {
+        curSelectedType_ = m_typeTab_[0]["storetype"].as<ShopPageType>();
+    }
+    shop().resetShopTimeDownByType();
+}
+
+void ShopView_New::showNewShopView(std::optional<int> itemID, std::optional<ShopPageType> page) {
+    UIRootView::addShopView(make<ShopView_New>(itemID, page));
+}
+
+void ShopView_New::takeTabList(const Json& list) {
+    if (!list["shoplist"].isTable()) return;
+    m_typeTab_ = list["shoplist"];
+    limitBuyInfo_ = Json::object(
+        {{"maxrefreshtimes", list["maxrefreshtimes"].asInt()}, {"refreshitems", list["refreshitems"]}});
+}
+
+void ShopView_New::onOpen() {
+    addLayout("csb/shop/ShopView_New.csb");
+    find("panel_gameMoneyRes").add<Widget_GameMoneyPlusList>();
+    find("btn_close").onClick(Sound::Close, guarded([this] { close(); }));
+    find("btn_recharge").onClick(Sound::Click, [] {
+        postKivMsg(LocalMsgID::LM_KIV_ACTION_OPEN_PANEL,
+                   Json::object({{"panelID", toInt(PanelID::RechargePanel)}, {"isCloseOtherDlg", false}}));
+    });
+    find("btn_refresh").onClick(Sound::Click, guarded(&ShopView_New::onRefreshClicked));
+    find("btn_buy").onClick(Sound::Click, guarded(&ShopView_New::onBuyClicked));
+    refreshPrice_ = &CostLabel::in(find("node_refreshPrice"), {.showsOwned = false, .sign = "X"});
+    total_ = &CostLabel::in(find("node_total"), {.showsOwned = false});
+    find<Label>("lab_tokens")
+        .setString(game_convertCount(player_getResCount(CommonItemID::CI_ID_SHUAXINGLIN)));
+
+    stepper_ = &CountStepper::over(find<Label>("lab_count"), 1, max_buy_count);
+    stepper_->bindStep(find("btn_add1"), 1);
+    stepper_->bindStep(find("btn_add10"), 10);
+    stepper_->bindStep(find("btn_sub1"), -1);
+    stepper_->bindStep(find("btn_sub10"), -10);
+    stepper_->onCountChanged(guarded([this](int) { showTotal(); }));
+
+    tabs_ = &find<TableView>("table_tabs");
+    tabs_->onFillCell(guarded(&ShopView_New::fillTab));
+    tabs_->onCellTouched(guarded(&ShopView_New::tabTouched));
+    tabs_->reloadData(m_typeTab_.size());
+    goods_ = &find<TableView>("table_goods");
+    goods_->onFillCell(guarded(&ShopView_New::fillOffer));
+    goods_->onCellTouched(guarded(&ShopView_New::onShopItemInfoPanelClicked));
+    onReply(kStore, guarded(&ShopView_New::onRecv_JsonMsg));
+
+    updateShopItemDetailInfoPanel();
+    reqShopItemInfos();
+    serverTime_ = shop().shopServerTimeNow();
+    every(1, guarded([this] { ++serverTime_; }));
+    JsonMsg_postToGameServer(kStore, FUN_SEND_STORELIST);
+}
+
+void ShopView_New::fillTab(Node& cell, int index) {
+    const Json tab = m_typeTab_[index];
+    cell.setName(fmt::format("tab_{}", tab["storetype"].asInt()));
+    const bool chosen = curSelectedType_ && tab["storetype"] == toInt(*curSelectedType_);
+    for (const char* look : {"unsel", "seled"})
+        cell.find(look).find<Label>("title").setString(tab["name"].asText());
+    cell.find("seled").setVisible(chosen);
+    cell.find("unsel").setVisible(!chosen);
+}
+
+void ShopView_New::tabTouched(int index) {
+    const auto page = m_typeTab_[index]["storetype"].as<ShopPageType>();
+    if (curSelectedType_ == page) return;
+    isSelectedTabCell_ = true;
+    curSelectedType_ = page;
+    tabs_->updateVisibleCells();
+    reqShopItemInfos();
+}
+
+void ShopView_New::reqShopItemInfos() {
+    if (!curSelectedType_) return;
+    const ShopPageType page = *curSelectedType_;
+    Json& copy = shopItemInfoTable_[page];
+    if (copy.empty()) copy = shop().getNewShopItemsListByType(page)["items"];
+    const bool cached = !copy.empty();
+    if (!cached || shop().checkCanReqShopItemInfosByType(page)) {
+        JsonMsg_postToGameServer(kStore, FUN_QUERY_ITEMS, pageRequest(page));
+        shop().resetShopTimeDownByType(page);
+    }
+    if (page == ShopPageType::storeLimitBuy) refreshMysterUI();
+    if (cached) return updateShopItemListView(page, initDisplayItemID_, true);
+    // Nothing of the old page may stay to be bought under this one's name.
+    shownPage_ = page;
+    shownOffers_ = Json::array();
+    selected_ = -1;
+    find("panel_refresh").setVisible(page == ShopPageType::storeLimitBuy);
+    goods_->reloadData(0);
+    updateShopItemDetailInfoPanel();
+}
+
+void ShopView_New::refreshMysterUI() {
+    const Json allowance = shop().getNewShopBuyInfos();
+    find<Label>("lab_refreshTimes")
+        .setString(
+            fmt::format("{}/{}", allowance["lefttimes"].asInt(), limitBuyInfo_["maxrefreshtimes"].asInt()));
+    if (const Json price = refreshPriceOf(limitBuyInfo_["refreshitems"]); price.present())
+        refreshPrice_->setCost(price["id"].asInt(), price["num"].asInt64());
+    Label& countdown = find<Label>("lab_refreshTime");
+    CountdownLabel::stop(countdown);
+    CountdownLabel::start(countdown, std::max(0, allowance["leftsecond"].asInt()));
+}
+
+void ShopView_New::onRefreshClicked() {
+    Button& button = find<Button>("btn_refresh");
+    button.setTouchEnabled(false);
+    JsonMsg_postToGameServer(kStore, FUNC_REFRESH_SHOP);
+    JsonMsg_postToGameServer(kStore, FUN_SEND_CHGINFO);
+    unlock_ = after(2, guarded(&ShopView_New::unlockRefresh));
+}
+
+void ShopView_New::unlockRefresh() {
+    unlock_.cancel();
+    find<Button>("btn_refresh").setTouchEnabled(true);
+}
+
+void ShopView_New::onRecv_JsonMsg(FuncID function, const Json& reply) {
+    switch (function.as<NEW_STORE_FUN_ID>()) {
+        case FUN_SEND_STORELIST: {
+            const Json list = shop().getNewShopTabList();
+            if (m_typeTab_.present() && list["shoplist"].size() == m_typeTab_.size()) return;
+            takeTabList(list);
+            return tabs_->reloadData(m_typeTab_.size());
+        }
+        case FUN_QUERY_ITEMS:
+        case FUNC_REFRESH_SHOP: {
+            unlockRefresh();
+            find<Label>("lab_tokens")
+                .setString(game_convertCount(player_getResCount(CommonItemID::CI_ID_SHUAXINGLIN)));
+            if (!reply.isTable()) return;
+            const auto page = reply["storetype"].as<ShopPageType>();
+            shopItemInfoTable_[page] = shop().getNewShopItemsListByType(page)["items"];
+            // A late reply for a page left behind only renews its copy.
+            if (page == curSelectedType_) updateShopItemListView(page, initDisplayItemID_, true);
+            return;
+        }
+        case FUN_SEND_CHGINFO:
+            if (reply.isTable()) refreshMysterUI();
+            return;
+        case FUN_UPDATE_ITEM:
+            if (reply.isTable()) onGoodsUpdated(reply);
+            return;
+        default: return;
+    }
+}
+
+void ShopView_New::onGoodsUpdated(const Json& update) {
+    const auto page = update["storetype"].as<ShopPageType>();
+    const auto copy = shopItemInfoTable_.find(page);
+    if (copy == shopItemInfoTable_.end()) return;
+    Json offer = copy->second.findBy("idx", update["idx"]);
+    if (offer.absent()) return;
+    offer.set("lefttimes", update["lefttimes"]);
+    if (page != curSelectedType_ || shownPage_ != page) return;
+    // Only the cells drawn for this page count.
+    for (int index = 0; index < shownOffers_.size(); ++index) {
+        if (shownOffers_[index]["idx"] != update["idx"]) continue;
+        shownOffers_.setAt(index, offer);
+        goods_->updateCellAtIndex(index);
+        onShopItemInfoPanelClicked(index);
+        return;
+    }
+}
+
+void ShopView_New::updateShopItemListView(ShopPageType page, std::optional<int> itemID, bool scroll) {
+    const bool samePage = shownPage_ == page;
+    const Json before = samePage && selected_ >= 0 ? shownOffers_[selected_]["idx"] : Json();
+    shownPage_ = page;
+    shownOffers_ = drawable(shopItemInfoTable_[page]);
+    find("panel_refresh").setVisible(page == ShopPageType::storeLimitBuy);
+    const float top = page == ShopPageType::storeLimitBuy ? 52 : 4;
+    goods_->setContentSize(
+        {goods_->getContentSize().width, find("panel_list").getContentSize().height - top - 4});
+    selected_ = shownOffers_.empty() ? -1 : 0;
+    for (int index = 0; index < shownOffers_.size(); ++index) {
+        const Json offer = shownOffers_[index];
+        const bool wanted = !isSelectedTabCell_ && itemID && offer["itemid"] == *itemID;
+        if (wanted || (!wanted && before.present() && offer["idx"] == before)) {
+            selected_ = index;
+            if (wanted) break;
+        }
+    }
+    goods_->reloadData(shownOffers_.size());
+    if (scroll && selected_ >= 0) goods_->revealCell(selected_);
+    updateShopItemDetailInfoPanel();
+}
+
+void ShopView_New::fillOffer(Node& cell, int index) {
+    const Json offer = shownOffers_[index];
+    cell.setName(fmt::format("offer_{}", index + 1));
+    cell.find("panel_selected").setVisible(index == selected_);
+    cell.find("panel_unSelected").setVisible(index != selected_);
+    const int itemID = offer["itemid"].asInt();
+    PrizeCell::showIn(cell.find("node_icon"), {.id = itemID, .num = offer["num"].asInt64(), .bind = true},
+                      {.side = kIconSide});
+    cell.find<Label>("lab_name").setString(itemNameOf(itemID));
+    CostLabel::in(cell.find("node_price"), {.showsOwned = false, .anchor = Anchor::Left})
+        .setCost(offer["needitemid"].asInt(), offer["price"].asInt64());
+    const bool former = offer["srcprice"].asInt() > 0;
+    cell.find<Label>("lab_srcPrice").setString(former ? offer["srcprice"].asText() : "");
+    cell.find("line_srcPrice").setVisible(former);
+    const bool discounted = offer["rate"].asInt() > 0;
+    cell.find("img_discount").setVisible(discounted);
+    cell.find<Label>("lab_rate").setString(fmt::format("{}折", offer["rate"].asInt()));
+    Label& limit = cell.find<Label>("lab_limit");
+    limit.setVisible(offer["maxtimes"].asInt() > 0 && !former);
+    limit.setString(limitText(offer));
+    cell.find("lab_soldOut").setVisible(soldOut(offer));
+
+    Label& time = cell.find<Label>("lab_time");
+    CountdownLabel::stop(time);
+    const int64_t start = offer["starttime"].asInt64(), end = offer["endtime"].asInt64();
+    const bool timed = start <= serverTime_ && serverTime_ < end;
+    cell.find("img_limitTime").setVisible(timed);
+    time.setVisible(timed);
+    if (timed) {
+        limit.setVisible(false);
+        CountdownLabel::start(time, end - serverTime_, {.prefix = "剩余 "});
+    }
+}
+
+void ShopView_New::onShopItemInfoPanelClicked(int index) {
+    if (index < 0 || index >= shownOffers_.size()) return;
+    selected_ = index;
+    goods_->updateVisibleCells();
+    updateShopItemDetailInfoPanel();
+}
+
+void ShopView_New::updateShopItemDetailInfoPanel() {
+    const Json offer = selected_ >= 0 ? shownOffers_[selected_] : Json();
+    Node& detail = find("panel_detail");
+    for (Node* child : {&detail.find("node_count"), &detail.find("btn_buy")})
+        child->setVisible(offer.present());
+    find<Label>("lab_detailName").setString(offer.present() ? itemNameOf(offer["itemid"].asInt()) : "");
+    find<Label>("lab_detailDesc")
+        .setString(offer.absent()                  ? "请选择要购买的商品"
+                   : offer["maxtimes"].asInt() > 0 ? limitText(offer)
+                                                   : "不限购买次数");
+    find("node_detailIcon").removeAllChildren();
+    const bool friendship = shownPage_ == ShopPageType::storeFriendShip;
+    find("btn_recharge").setVisible(!(friendship && offer.present()));
+    find<Label>("lab_friendship")
+        .setString(friendship ? fmt::format("友情点：{}", player_getResCount(CommonItemID::CI_ID_FRIENDSHIP))
+                              : "");
+    if (offer.absent()) {
+        total_->setCost(0, 0);
+        return;
+    }
+    PrizeCell::showIn(find("node_detailIcon"),
+                      {.id = offer["itemid"].asInt(), .num = offer["num"].asInt64(), .bind = true},
+                      {.side = 86});
+    find<Button>("btn_buy").setTitleText(friendship ? "兑  换" : "购  买");
+    find<Button>("btn_buy").setEnabled(!soldOut(offer));
+    stepper_->setCount(1);
+    showTotal();
+}
+
+void ShopView_New::showTotal() {
+    if (selected_ < 0) return;
+    const Json offer = shownOffers_[selected_];
+    total_->setCost(offer["needitemid"].asInt(), offer["price"].asInt64() * stepper_->getCount());
+}
+
+void ShopView_New::onBuyClicked() {
+    if (selected_ < 0 || !shownPage_) return;
+    const Json offer = shownOffers_[selected_];
+    if (!total_->isAffordable()) return showShortage(offer["needitemid"].asInt());
+    JsonMsg_postToGameServer(
+        kStore, FUN_BUY_ITEM,
+        Json::object(
+            {{"storetype", toInt(*shownPage_)}, {"idx", offer["idx"]}, {"num", stepper_->getCount()}}));
+}

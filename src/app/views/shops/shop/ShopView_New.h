@@ -1,0 +1,71 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "app/views/stage/Window.h"
+#include "base/Json.h"
+#include "protocol/ItemEnums.h"
+
+class TableView;
+class CountStepper;
+class CostLabel;
+
+/// The game store: the server's pages as tabs, a page's offers two to a row, and the chosen offer with its
+/// count and the purchase. It draws the player model's copy at once and asks again at most once a minute.
+class ShopView_New : public Window {
+public:
+    /// The largest count of one purchase.
+    static constexpr int max_buy_count = 10000;
+
+    ShopView_New(std::optional<int> itemID, std::optional<ShopPageType> page);
+
+    /// Adds a store above whatever is open, another store too.
+    static void showNewShopView(std::optional<int> itemID = {}, std::optional<ShopPageType> page = {});
+
+    std::optional<ShopPageType> currentPage() const { return curSelectedType_; }
+    /// The store's clock, in the server's seconds.
+    int64_t serverTime() const { return serverTime_; }
+
+protected:
+    void onOpen() override;
+
+private:
+    void takeTabList(const Json& list);
+    void fillTab(Node& cell, int index);
+    void tabTouched(int index);
+    void reqShopItemInfos();
+    void refreshMysterUI();
+    void onRefreshClicked();
+    void unlockRefresh();
+    void onRecv_JsonMsg(FuncID function, const Json& reply);
+    void onGoodsUpdated(const Json& update);
+
+    /// Draws a page and selects the offer of `itemID`, else the one selected before, else the first.
+    void updateShopItemListView(ShopPageType page, std::optional<int> itemID, bool scroll);
+    void fillOffer(Node& cell, int index);
+    void onShopItemInfoPanelClicked(int index);
+    void updateShopItemDetailInfoPanel();
+    void showTotal();
+    void onBuyClicked();
+
+    std::optional<int> initDisplayItemID_;
+    std::optional<ShopPageType> curSelectedType_;
+    Json m_typeTab_;
+    Json limitBuyInfo_ = Json::object();
+    std::map<ShopPageType, Json> shopItemInfoTable_;
+    bool isSelectedTabCell_ = false;
+    int64_t serverTime_ = 0;
+
+    /// The page that the list draws, and its offers that the static data knows.
+    std::optional<ShopPageType> shownPage_;
+    Json shownOffers_ = Json::array();
+    int selected_ = -1;
+
+    Handle unlock_;
+    TableView* tabs_ = nullptr;
+    TableView* goods_ = nullptr;
+    CountStepper* stepper_ = nullptr;
+    CostLabel* total_ = nullptr;
+    CostLabel* refreshPrice_ = nullptr;
+};
