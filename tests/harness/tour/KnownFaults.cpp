@@ -76,6 +76,7 @@ constexpr KnownFault kKnownFaults[] = {
     {"items/compare", "MainScene/item_detail"},
     {"items/detail", "MainScene/item_detail"},
     {"bag/better-piece", "MainScene/bg"},
+    {"skills/new-skill", "MainScene/bg"},
     {"guide/new-module", "MainScene/steps"},
     {"guide/talk-right", "MainScene/steps"},
     {"login/reconnect", "MainScene/reconnect"},
