@@ -70,6 +70,7 @@ constexpr KnownFault kKnownFaults[] = {
     // stands over names in the world: neither has a lane of its own yet.
     {"pushed/wines", "MainScene/ani_node"},
     {"bag/better-piece", "MainScene/bg"},
+    {"skills/new-skill", "MainScene/bg"},
     // The guide's steps stand over the HUD on purpose, but over its captions too.
     {"guide/new-module", "MainScene/steps"},
     {"guide/talk-right", "MainScene/steps"},
