@@ -1,8 +1,10 @@
 #include "app/models/RechargeCache.h"
 
 #include "app/PlatformBridge.h"
+#include "app/SharedRecords.h"
 #include "app/models/JsonMaps.h"
 #include "base/Clock.h"
+#include "core/Requests.h"
 #include "protocol/functions/Recharge.h"
 
 using enum ModuleID;
@@ -11,6 +13,21 @@ namespace {
 
 constexpr ModuleID kFunds = MODULE_ID_ACTIVITY_INVEST_FOUNDATION;
 constexpr double kFundFreshSeconds = 5;
+
+/// The level packs' record of the shared configuration: each pack under its id, with the looked-at flag of
+/// the offer, beside the offer itself.
+void onLevelBuyInfo(const Json& info) {
+    Json record = Json::object(
+        {{"curInfo", Json::array()}, {"CurrShowID", info["CurrShowID"]}, {"NeedTip", info["NeedTip"]}});
+    for (const Json& pack : info["packs"]) record.set(pack["id"].asText(), pack.clone());
+    for (const Json& offer : info["curInfo"]) {
+        const bool looked = offer["bhavelooked"].asBool();
+        record["curInfo"].push(Json::object({{"id", offer["id"]}, {"bhavelooked", looked}}));
+        if (Json pack = record[offer["id"].asText()]; pack.present()) pack.set("bhavelooked", looked);
+    }
+    g_gameConfCache().set("levelBuy", record);
+    postKivMsg(LocalMsgID::LM_KIV_ACTION_LEVEL_BUY, Json::object({{"currid", info["currid"].asInt()}}));
+}
 
 }  // namespace
 
@@ -31,6 +48,8 @@ void RechargeCache::onCreate() {
     });
     onReply(MODULE_ID_RECHARGE, RECHARGE_FUNCID::RECHARGE_RESULT_INFO,
             [](const Json& result) { postMsgToPlat_payResult(result); });
+    onReply(MODULE_ID_LEVEL_BUY, LEVEL_BUY_FUNCID::FUN_SEND_GIFT_INFO,
+            [](const Json& info) { onLevelBuyInfo(info); });
     onReply(kFunds, INVEST_FOUNDATION_FUNCID::FUN_BASE_INFO, &RechargeCache::onFundBaseInfo);
     onReply(kFunds, INVEST_FOUNDATION_FUNCID::FUN_CHG_INFO, &RechargeCache::onFundChangeInfo);
 }

@@ -3,6 +3,8 @@
 #include "app/ClientPanel.h"
 #include "app/ConstColors.h"
 #include "app/Features.h"
+#include "app/Game_UserDefault.h"
+#include "app/SharedRecords.h"
 #include "app/models/Resources.h"
 #include "app/models/purchase/IAPManagerModel.h"
 #include "app/views/login/root/Phases.h"
@@ -12,6 +14,7 @@
 #include "app/views/stage/UIRootView.h"
 #include "base/Clock.h"
 #include "core/MainPlayerModel.h"
+#include "core/Requests.h"
 #include "engine/services/UserDefault.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
@@ -820,6 +823,56 @@ TEST_F(OpenServerGift, OnlyTheSalesOwnStateDrawsAndTooFewIngotsOpenTheShortageBo
     tap("btn_buy");
     EXPECT_TRUE(sent("MODULE_ID_OPENSERVER_GIFT FUN_BUY_GIFT").empty());
     EXPECT_TRUE(showsText("您的元宝不足，是否前往获取？"));
+}
+
+}  // namespace
+
+namespace {
+
+constexpr ModuleID kLevelPacks = ModuleID::MODULE_ID_LEVEL_BUY;
+
+using LevelPacks = Recharge;
+
+TEST_F(LevelPacks, AnOfferKeepsThePacksWithTheirFlagsAndShowsTheButtonWhileItsFirstPackIsReal) {
+    Game_UserDefault::set("levelBuy_hasNewItem", 0);
+    push(kLevelPacks, LEVEL_BUY_FUNCID::FUN_SEND_GIFT_INFO, Json::parse(R"({
+        "packs": [{"id": 4, "rankid": 1, "bhavelooked": false}, {"id": 5, "rankid": 2}],
+        "curInfo": [{"id": 5, "bhavelooked": 0}, {"id": 4, "bhavelooked": 1}, {"id": 9}],
+        "CurrShowID": 5, "NeedTip": 1, "currid": 5})"));
+    const Json cache = g_gameConfCache()["levelBuy"];
+    EXPECT_EQ(cache["4"]["bhavelooked"], Json(true));
+    EXPECT_EQ(cache["5"]["bhavelooked"], Json(false));
+    EXPECT_EQ(cache["CurrShowID"].asInt(), 5);
+    EXPECT_EQ(Game_UserDefault::get("levelBuy_hasNewItem").asInt(), 1);
+    EXPECT_TRUE(isShown("btn_levelBuy"));
+    EXPECT_TRUE(isShown("btn_levelBuy/img_hasNew_1"));
+
+    push(kLevelPacks, LEVEL_BUY_FUNCID::FUN_SEND_GIFT_INFO,
+         Json::parse(R"({"packs": [{"id": 4}], "curInfo": [{"id": 4, "bhavelooked": true}], "currid": 4})"));
+    EXPECT_TRUE(isShown("btn_levelBuy"));
+    EXPECT_FALSE(isShown("btn_levelBuy/img_hasNew_1"));
+    EXPECT_TRUE(g_gameConfCache()["levelBuy"]["5"].absent());
+
+    for (const char* empty : {R"({"curInfo": [{"id": 0}], "currid": 0})", R"({"currid": 0})"}) {
+        push(kLevelPacks, LEVEL_BUY_FUNCID::FUN_SEND_GIFT_INFO, Json::parse(empty));
+        EXPECT_FALSE(isShown("btn_levelBuy")) << empty;
+    }
+}
+
+TEST_F(LevelPacks, TheSandboxOffersPacksAsLevelsReachThemAndALookMarksOneLookedAt) {
+    const Json first = g_gameConfCache()["levelBuy"]["curInfo"].findBy("id", 4);
+    ASSERT_TRUE(first.present());
+    JsonMsg_postToGameServer(kLevelPacks, LEVEL_BUY_FUNCID::FUN_LOOK_GIFT, Json::object({{"id", 4}}));
+    settle();
+    const Json cache = g_gameConfCache()["levelBuy"];
+    EXPECT_EQ(cache["curInfo"].findBy("id", 4)["bhavelooked"], Json(true));
+    EXPECT_EQ(cache["4"]["name"].asText(), "金翅礼包");
+
+    server(R"({"attr": {"INTVALUE_LEVEL": 19}})");
+    Game_UserDefault::set("levelBuy_hasNewItem", 0);
+    server(R"({"attr": {"INTVALUE_LEVEL": 20}})");
+    EXPECT_EQ(Game_UserDefault::get("levelBuy_hasNewItem").asInt(), 1);
+    EXPECT_TRUE(g_gameConfCache()["levelBuy"]["curInfo"].findBy("id", 5).present());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/views/common/ViewFunctions.h"
 #include "app/views/hud/buttons/HudButton.h"
 #include "app/views/stage/UIRootView.h"
+#include "protocol/LocalMsgID.h"
 
 namespace {
 
@@ -33,6 +34,18 @@ void LevelGiftButton::onEnter() {
     features.addOpener(PanelID::LevelGiftExPanel, guarded(&LevelGiftButton::onClick_LevelBuy));
     features.addAction("MainUIView.changeLevelBuyStatus",
                        guarded([this](const Json& show) { changeLevelBuyStatus(show.asBool()); }));
+    onKiv(LocalMsgID::LM_KIV_ACTION_LEVEL_BUY, guarded([this](const Json&) { onLevelBuyChanged(); }));
+}
+
+void LevelGiftButton::onLevelBuyChanged() {
+    const Json cache = levelBuyCache();
+    if (cache["NeedTip"].asBool()) Game_UserDefault::set("levelBuy_hasNewItem", 1);
+    const Json offers = cache["curInfo"];
+    for (const Json& offer : offers) {
+        if (Json pack = cache[offer["id"].asText()]; pack.present())
+            pack.set("bhavelooked", offer["bhavelooked"]);
+    }
+    changeLevelBuyStatus(!offers.empty() && offers[0]["id"].asInt() != 0);
 }
 
 void LevelGiftButton::changeLevelBuyStatus(bool show) {
