@@ -5,6 +5,7 @@
 #include "sandbox/game/Equipment.h"
 #include "sandbox/game/Forging.h"
 #include "sandbox/game/Friends.h"
+#include "sandbox/game/Guild.h"
 #include "sandbox/game/Heroes.h"
 #include "sandbox/game/Mailbox.h"
 #include "sandbox/game/Observe.h"
@@ -12,6 +13,7 @@
 #include "sandbox/game/Purchases.h"
 #include "sandbox/game/Refining.h"
 #include "sandbox/game/Session.h"
+#include "sandbox/game/Team.h"
 #include "sandbox/world/Skills.h"
 #include "sandbox/world/Tasks.h"
 #include "sandbox/world/Travel.h"
@@ -38,6 +40,7 @@ void addHandlers(Session& session) {
     session.add<Mailbox>();
     session.add<Heroes>();
     session.add<Pets>();
+    session.add<Guild>();
     session.add<Travel>();
     session.add<Units>();
     session.add<Skills>();
@@ -45,6 +48,7 @@ void addHandlers(Session& session) {
     session.add<Chat>();
     session.add<Friends>();
     session.add<Observe>();
+    session.add<Team>();
 }
 
 }  // namespace sandbox

@@ -89,6 +89,31 @@ void Units::showFriendship(const std::string& name, bool isFriend) {
     }
 }
 
+void Units::showTeam(const std::string& name, const std::string& team) {
+    for (const Unit& unit : units_) {
+        if (unit.look->getType() != UnitKind::Player || roleName(unit.look->getName()) != name) continue;
+        const auto message = SM_StrValueChanged::create();
+        message->setObjID(unit.look->getObjID());
+        message->setType(StrValueChangeType::STRVALUE_GROUPNAME);
+        message->setString(team);
+        session_.send(ServerMsgID::SM_STRVALUE_CHANGED, message);
+    }
+}
+
+Json Units::playerNamed(const std::string& name) const {
+    for (const Unit& unit : units_) {
+        const SM_Appear& look = *unit.look;
+        if (look.getType() != UnitKind::Player || roleName(look.getName()) != name) continue;
+        const std::string& shown = look.getName();
+        const size_t bar = shown.find('|');
+        return Json::object({{"name", name},
+                             {"level", look.getLevel()},
+                             {"job", static_cast<int>(look.getJob())},
+                             {"guild", bar == std::string::npos ? "" : shown.substr(bar + 1)}});
+    }
+    return {};
+}
+
 void Units::onAdvance(double seconds) {
     if (instance_.present()) return;
     for (Unit& unit : units_) {

@@ -24,6 +24,10 @@ public:
     void populate(int mapID, const Json& instance = {});
     /// Shows the other player of that role name anew, as the player's friend or not.
     void showFriendship(const std::string& name, bool isFriend);
+    /// Tells the client the team of the other player of that role name; empty for none.
+    void showTeam(const std::string& name, const std::string& team);
+    /// Name, level, job and guild of the other player of that role name, when he stands on this map.
+    Json playerNamed(const std::string& name) const;
 
 private:
     struct Unit {

@@ -17,6 +17,7 @@ MainPlayerModel::MainPlayerModel() {
     keep<SM_PlayerGuildInfo>(NetMsgID::SM_PLAYER_GUILD_INFO, &MainPlayerModel::onGuildInfo);
     keep<Message>(NetMsgID::SM_LEAVE_GUILD, guarded([this] { setGuild({}, {}); }));
     keep<SM_FriendOpResult>(NetMsgID::SM_FRIEND_OP_RESULT, &MainPlayerModel::onFriendOp);
+    keep<SM_GuildOpResult>(NetMsgID::SM_GUILD_OP_RESULT, &MainPlayerModel::onGuildOp);
     keep<SM_AddExp>(NetMsgID::SM_ADD_EXP, &MainPlayerModel::onAddExp);
     keep<SM_PlayerAbility>(NetMsgID::SM_PLAYER_ABILITY, &MainPlayerModel::onAbility);
     keep<SM_HPChanged>(NetMsgID::SM_HPCHANGED, &MainPlayerModel::onHP);
@@ -73,9 +74,26 @@ void MainPlayerModel::onGuildInfo(const SM_PlayerGuildInfo& message) {
     setGuild(message.getGuildName(), message.getPowerLv());
 }
 
+// A full list replaces the one held, with its version, so that the next version query ends the exchange.
+void MainPlayerModel::onGuildOp(const SM_GuildOpResult& message) {
+    if (message.getRes() != GuildOpResCode::RES_SUCCESS) return;
+    if (message.getOpID() == GuildOpCode::GOP_GET_MEMBER) {
+        members_ = message.getGuildMemberInfoVec();
+        memberInfoVersion_ = message.getGuildVersionInfo().getMemberVersion();
+    } else if (message.getOpID() == GuildOpCode::GOP_GET_RECRUIT) {
+        recruits_ = message.getRecruitPlayerInfoVec();
+        recruitInfoVersion_ = message.getGuildVersionInfo().getRecruitVersion();
+    }
+}
+
+// Without a guild its lists go too: a later failed reply must not show the former guild's members.
 void MainPlayerModel::setGuild(std::string name, GuildOpLimitCode rank) {
     guildName_ = std::move(name);
     powerLv_ = guildName_.empty() ? GuildOpLimitCode{} : rank;
+    if (!guildName_.empty()) return;
+    members_.clear();
+    recruits_.clear();
+    memberInfoVersion_ = recruitInfoVersion_ = 0;
 }
 
 void MainPlayerModel::onFriendOp(const SM_FriendOpResult& result) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/player/CombatAttributes.h"
 #include "core/player/HeroManager.h"
@@ -9,9 +10,11 @@
 #include "core/player/StateKeeper.h"
 #include "core/world/WorldPlayer.h"
 #include "protocol/SocialEnums.h"
+#include "protocol/messages/Guild.h"
 #include "protocol/messages/Player.h"
 #include "protocol/messages/Social.h"
 
+class SM_GuildOpResult;
 class SM_PlayerGuildInfo;
 
 /// The player's character as the server reports it; its bases hold the numbers, the fighting values, the
@@ -49,15 +52,19 @@ public:
 
     /// The rank in the guild.
     GuildOpLimitCode getPowerLv() const { return powerLv_; }
-    /// The version of the recruit list that the client holds; whoever keeps that list sets it.
+    /// The guild's members and its join requests as the last full list replies gave them, with their
+    /// versions; both empty, at version 0, without a guild.
+    int getGuildMemberInfoVersion() const { return memberInfoVersion_; }
+    const std::vector<GuildMemberInfo>& getGuildMemberInfoVec() const { return members_; }
     int getRecruitInfoVersion() const { return recruitInfoVersion_; }
-    void setRecruitInfoVersion(int version) { recruitInfoVersion_ = version; }
+    const std::vector<RecruitPlayerInfo>& getRecruitPlayerInfoVec() const { return recruits_; }
 
 private:
     void applyValue(IntValueType type, int64_t value);
     void onIntValue(const SM_IntValueChanged& message);
     void onStrValue(const SM_StrValueChanged& message);
     void onGuildInfo(const SM_PlayerGuildInfo& message);
+    void onGuildOp(const SM_GuildOpResult& message);
     void setGuild(std::string name, GuildOpLimitCode rank);
     void onFriendOp(const SM_FriendOpResult& result);
     void onAddExp(const SM_AddExp& message);
@@ -74,7 +81,10 @@ private:
     std::string guildName_;
     std::string groupName_;
     GuildOpLimitCode powerLv_{};
+    int memberInfoVersion_ = 0;
+    std::vector<GuildMemberInfo> members_;
     int recruitInfoVersion_ = 0;
     std::vector<FriendRoleInfo> friends_;
+    std::vector<RecruitPlayerInfo> recruits_;
     Ref<HeroManager> heroes_;
 };

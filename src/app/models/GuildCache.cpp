@@ -80,8 +80,6 @@ void GuildCache::onGuildOpResultInfo(const SM_GuildOpResult& result) {
             if (result.getRes() != GuildOpResCode::RES_SUCCESS) break;
             recruitPlayerInfoVec_ = result.getRecruitPlayerInfoVec();
             recruitNum_ = static_cast<int>(recruitPlayerInfoVec_.size());
-            MainPlayerModel::getInstance().setRecruitInfoVersion(
-                result.getGuildVersionInfo().getRecruitVersion());
             break;
         case GuildOpCode::GOP_ADD_MEMBER_FROMREQ:
         case GuildOpCode::GOP_REFUSE_REQ:

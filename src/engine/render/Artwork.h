@@ -26,6 +26,13 @@ public:
         return addTile(atlas, width, height, grey);
     }
 
+    /// How opaque (of 255) the middle of a painting of that size in pixels is: whether a panel shows
+    /// anything of what lies beneath it.
+    int opacityAtMiddle(int width, int height) const {
+        const Bitmap painting = paint(width, height);
+        return painting.empty() ? 0 : painting.at(painting.width / 2, painting.height / 2).a;
+    }
+
 protected:
     virtual int bleed(int /*width*/, int /*height*/) const { return 0; }
     /// The picture with its bleed. It may have fewer pixels than asked for, and is then stretched.

@@ -14,6 +14,7 @@ public:
     void setBackgroundColor(Color color) { background_ = color; }
     Color getBackgroundColor() const { return background_; }
     bool hasPicture() const { return picture_ != nullptr; }
+    const Picture* picture() const { return picture_; }
 
     bool configure(const Attribute& attribute) override;
 

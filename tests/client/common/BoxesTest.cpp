@@ -122,7 +122,7 @@ TEST_F(Boxes, ADropDownCallsBackOnlyForAChoiceAndClosesOnATouchElsewhere) {
     EXPECT_EQ(text("Text_CurSelected"), "甲");
 
     tap("Button_DropDown");
-    tapAt({620, 330});
+    tapAt({620, 280});  // clear of the free VIP orb, which now opens its screen
     EXPECT_FALSE(isShown("ListView_Content"));
     tap("Button_DropDown");
     tapText("乙");

@@ -1,6 +1,7 @@
 #include "CoreFixture.h"
 #include "core/GameController.h"
 #include "core/MainPlayerModel.h"
+#include "protocol/messages/Guild.h"
 #include "protocol/messages/Item.h"
 #include "protocol/messages/Local.h"
 
@@ -105,6 +106,32 @@ TEST_F(CorePlayer, WornItemsAndGroupStoresAreKeptApart) {
     EXPECT_TRUE(player().isFullGoup(STORAGE_TYPE::WORLDSTORE));
     EXPECT_FALSE(player().getGroupItemInfoWithRecogID(STORAGE_TYPE::GUILDSTORE, 10));
     EXPECT_EQ(player().getBagItemList().getItemCount(), 3);
+}
+
+TEST_F(CorePlayer, FullGuildListsReplaceTheHeldOnesBeforeListenersAndGoWithTheGuild) {
+    enterGame();
+    push<SM_PlayerGuildInfo>(SM_PLAYER_GUILD_INFO, R"({"GuildName": "听雪楼", "PowerLv": "CHIEF_POWER"})");
+    listener->onNet(SM_GUILD_OP_RESULT, unowned([log = &heard] {
+                        log->push_back(std::to_string(player().getGuildMemberInfoVersion()) + "/" +
+                                       std::to_string(player().getRecruitInfoVersion()));
+                    }));
+    push<SM_GuildOpResult>(SM_GUILD_OP_RESULT, R"({"OpID": "GOP_GET_MEMBER", "Res": "RES_SUCCESS",
+        "GuildVersionInfo": {"MemberVersion": 4, "RecruitVersion": 9},
+        "GuildMemberInfoVec": [{"PlayerName": "云中客"}, {"PlayerName": "柳如烟"}]})");
+    push<SM_GuildOpResult>(SM_GUILD_OP_RESULT, R"({"OpID": "GOP_GET_RECRUIT", "Res": "RES_SUCCESS",
+        "GuildVersionInfo": {"MemberVersion": 4, "RecruitVersion": 2}, "RecruitPlayerInfoVec": [{"PlayerName": "一剑寒"}]})");
+    // A list that is current, or a failure, changes nothing that is held.
+    for (const char* result : {"RES_SAME_VERSION", "RES_FAILED"}) {
+        push<SM_GuildOpResult>(SM_GUILD_OP_RESULT,
+                               fmt::format(R"({{"OpID": "GOP_GET_MEMBER", "Res": "{}"}})", result));
+    }
+    EXPECT_EQ(takeHeard(), (Words{"4/0", "4/2", "4/2", "4/2"}));
+    EXPECT_EQ(player().getGuildMemberInfoVec().size(), 2u);
+    EXPECT_EQ(player().getRecruitPlayerInfoVec().at(0).getPlayerName(), "一剑寒");
+
+    push(SM_LEAVE_GUILD);
+    EXPECT_TRUE(player().getGuildMemberInfoVec().empty() && player().getRecruitPlayerInfoVec().empty());
+    EXPECT_EQ(player().getGuildMemberInfoVersion() + player().getRecruitInfoVersion(), 0);
 }
 
 TEST_F(CorePlayer, OnlyThePlayersOwnValuesCount) {

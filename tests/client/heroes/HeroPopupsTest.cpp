@@ -117,8 +117,9 @@ TEST_F(HeroReset, ASecondAnswerRefreshesTheOneDialogAndItsConfirmationResetsThat
     push("SM_HERO_QUERY_RECYCLE", R"({"HeroID": 4, "RecycleInfo": [141, 500, 1, 7323, 20, 0, 99999, 1, 0]})");
     EXPECT_EQ(find<ScrollView>("itemlist").getInnerContainer().getChildrenCount(), 2)
         << "an unknown item is skipped";
-    push("SM_HERO_QUERY_RECYCLE", R"({"HeroID": 6, "RecycleInfo": [7605, 8, 0]})");
-    EXPECT_EQ(find<ScrollView>("itemlist").getInnerContainer().getChildrenCount(), 1);
+    push("SM_HERO_QUERY_RECYCLE", R"({"HeroID": 6, "RecycleInfo": [7605, 8, 0, 7323]})");
+    EXPECT_EQ(find<ScrollView>("itemlist").getInnerContainer().getChildrenCount(), 1)
+        << "a list not in threes";
     servers().holdReplies();
     tap("btn_yes");
     EXPECT_EQ(lastSent("CM_HERO_REQ_RECYCLE")["HeroID"], 6);

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "app/ClientPanel.h"
+#include "app/ConstColors.h"
 #include "app/Features.h"
 #include "app/models/Resources.h"
 #include "app/models/purchase/IAPManagerModel.h"
@@ -12,6 +13,7 @@
 #include "base/Clock.h"
 #include "core/MainPlayerModel.h"
 #include "engine/services/UserDefault.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/ProgressBar.h"
@@ -784,6 +786,40 @@ TEST_F(MaterialBag, ATickedBoxIsRememberedForTheDayAndReportedOnceAsTheWindowClo
     UserDefault::getInstance().setStringForKey(
         std::string(MainPlayerModel::getInstance().getName()) + "materialGiftBag7", "01/01/20");
     EXPECT_TRUE(Widget_MaterialGiftBag::canShowToday(7));
+}
+
+}  // namespace
+
+namespace {
+
+using OpenServerGift = Recharge;
+
+TEST_F(OpenServerGift, OnlyTheSalesOwnStateDrawsAndTooFewIngotsOpenTheShortageBox) {
+    answer("MODULE_ID_OPENSERVER_GIFT FUN_CHG_INFO");
+    UIRootView::addGeneralView(Features::getInstance().createView("OpenServerGiftView"));
+    settle();
+    const int64_t ingots = player_getResCount(CommonItemID::CI_ID_YB);
+    push("MODULE_ID_OPENSERVER_GIFT FUN_GIFT_INFO",
+         Json::parse(fmt::format(R"({{"id": 8, "name": "开服特惠", "phaselist": [
+        {{"idx": 4, "gifts": [{{"id": 406, "num": 3}}], "discount": 2, "oldneedyb": 50, "needyb": {}}}]}})",
+                                 ingots + 1)));
+    push("MODULE_ID_OPENSERVER_GIFT FUN_CHG_INFO",
+         Json::parse(R"({"curid": 9, "canbuyidx": 4, "status": 1})"));
+    EXPECT_EQ(text("lab_price"), "");
+    push("MODULE_ID_OPENSERVER_GIFT FUN_CHG_INFO",
+         Json::parse(R"({"curid": 8, "canbuyidx": 4, "status": 0})"));
+    EXPECT_EQ(text("lab_price"), std::to_string(ingots + 1));
+    EXPECT_FALSE(find<Button>("btn_buy").isEnabled());
+    push("MODULE_ID_OPENSERVER_GIFT FUN_CHG_INFO",
+         Json::parse(R"({"curid": 8, "canbuyidx": 4, "status": 2})"));
+    EXPECT_FALSE(isShown("btn_buy"));
+    EXPECT_TRUE(isShown("lab_soldOut"));
+    push("MODULE_ID_OPENSERVER_GIFT FUN_CHG_INFO",
+         Json::parse(R"({"curid": 8, "canbuyidx": 4, "status": 1})"));
+    EXPECT_EQ(find<Label>("lab_price").getTextColor(), GameColorDefine::Red);
+    tap("btn_buy");
+    EXPECT_TRUE(sent("MODULE_ID_OPENSERVER_GIFT FUN_BUY_GIFT").empty());
+    EXPECT_TRUE(showsText("您的元宝不足，是否前往获取？"));
 }
 
 }  // namespace

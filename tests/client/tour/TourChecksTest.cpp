@@ -26,6 +26,19 @@ private:
         doLayout();
         if (with_["fault"] == "timer") MainView::getInstance()->every(1, [] {});
         if (with_["fault"] == "node") appInstance<Hoard>().nodes.push_back(make<Node>());
+        // A pane of a view of its own over this window's text.
+        if (with_["fault"] == "lightPane" || with_["fault"] == "solidPane") {
+            add<View>().addChild(parseLayout(fmt::format(
+                R"(<panel name="pane" picture="{}" size="200 120" anchor="center" at="30% 50%"/>)",
+                with_["fault"] == "lightPane" ? "panel/inset" : "panel/window")));
+            doLayout();
+        }
+        // A second window over this one, which takes every touch, with or without a shade.
+        if (with_["fault"] == "covered" || with_["fault"] == "shaded") {
+            UIRootView::addGeneralView(
+                make<Specimen>(Json::object({{"xml", R"(<node touch="true"/>)"},
+                                             {"fault", with_["fault"] == "covered" ? "undimmed" : ""}})));
+        }
     }
 
     struct Hoard : Object {
@@ -108,6 +121,16 @@ constexpr Case kCases[] = {
           <panel picture="panel/tooltip" size="200 40" anchor="center" at="0 24"><text text="第二条" x="80%"/></panel>
         </node>)",
      "overlay"},
+    {"PaneThatShowsWhatLiesBeneath", "pane shows \"底下的字\"",
+     R"(<panel background="black" touch="true"/><text text="底下的字" x="30%" y="50%"/>)", "lightPane"},
+    {"OpaquePane", "", R"(<panel background="black" touch="true"/><text text="底下的字" x="30%" y="50%"/>)",
+     "solidPane"},
+    {"WindowOverAWindowLeavesItBright", "specimen/btn_close of a lower window stays bright",
+     R"(<panel background="black" touch="true"/><button name="btn_close" style="close" x="50%" y="50%"/>)",
+     "covered"},
+    {"WindowOverAWindowDimsIt", "",
+     R"(<panel background="black" touch="true"/><button name="btn_close" style="close" x="50%" y="50%"/>)",
+     "shaded"},
     {"BannersOfALaneStacked", "",
      R"(<panel background="black"/><node x="40%" y="50%">
           <panel picture="panel/tooltip" size="200 40" anchor="center" at="0 0"><text text="第一条"/></panel>

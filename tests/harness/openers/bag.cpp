@@ -1,3 +1,4 @@
+#include "app/views/common/Placing.h"
 #include "app/views/common/doll/RoleAttributeView.h"
 #include "app/views/common/items/ItemGrid.h"
 #include "app/views/stage/UIRootView.h"
@@ -12,9 +13,13 @@ namespace {
 /// The doll as the zodiac's upgrade page holds it, in a frame of that page's size.
 class ZodiacChooser : public Window {
     void onOpen() override {
-        addChild(parseLayout(R"(<panel style="shade">
-            <panel style="window" size="472 528"><node name="page" size="440 496"/></panel></panel>)"));
+        addChild(parseLayout(
+            R"(<panel style="shade"><include file="common/DialogFrame" size="472 576" lab_title.text="生肖">
+              <button name="btn_close" style="close" right="6" top="5"/>
+              <node name="page" size="440 496" bottom="16"/>
+            </include></panel>)"));
         doLayout();
+        find("btn_close").onClick(Sound::Close, guarded(&ZodiacChooser::close));
         find("page").add<RoleAttributeView>(RoleInfoPageType::RoleInfoPage_Zodiac, true,
                                             RoleAttributeView::kComposeLayout);
     }

@@ -85,8 +85,8 @@ constexpr KnownFault kKnownFaults[] = {
 
 /// The part of a defect that names what lies where it must not.
 std::string_view culprit(std::string_view defect) {
-    constexpr std::array kVerbs = {" lies over ",  " overlaps ",  " stands on ",
-                                   " spills out ", " points at ", " stay bright "};
+    constexpr std::array kVerbs = {" lies over ", " overlaps ",    " stands on ",    " spills out ",
+                                   " points at ", " stay bright ", " stays bright ", " shows "};
     size_t end = defect.size();
     for (const std::string_view verb : kVerbs) end = std::min(end, defect.find(verb));
     return defect.substr(0, end);

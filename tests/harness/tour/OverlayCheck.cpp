@@ -8,6 +8,7 @@
 #include "app/views/stage/Window.h"
 #include "base/Text.h"
 #include "engine/animation/Effect.h"
+#include "engine/render/Artwork.h"
 #include "engine/render/Picture.h"
 #include "engine/testing/Driver.h"
 #include "engine/text/Label.h"
@@ -31,6 +32,9 @@ constexpr float kBackdropShare = 0.9F;
 constexpr float kArrowReach = 120;
 constexpr float kArrowStep = 8;
 constexpr int kQuotedLetters = 16;
+/// A panel at least this large each way is a pane, which shows nothing of what lies beneath it; a pill or a
+/// tag may be lighter.
+constexpr float kPaneSide = 96;
 /// How far from its button, or from the button's caption, a bubble's tail may end, in points.
 constexpr float kTailReach = 4;
 
@@ -117,6 +121,8 @@ public:
             if (piece.region != Region::World && isTapHint(*piece.node)) checkHint(piece);
             if (piece.region != Region::World && isBubbleTail(*piece.node)) checkBubble(index);
             if (piece.region == Region::Overlay && isBanner(index)) checkLane(index);
+            if (piece.region != Region::World && isSeeThrough(piece)) checkPane(index);
+            if (piece.region == Region::Window && piece.isButton()) checkLowerWindow(index);
         }
         if (!bright_.empty()) {
             defects.push_back(fmt::format("{} buttons of the HUD stay bright beside a window, such as {}",
@@ -384,6 +390,83 @@ private:
                 defects.push_back(
                     fmt::format("{} overlaps the banner {} of its lane", above.name(), below.name()));
         }
+    }
+
+    static bool isSeeThrough(const Piece& piece) {
+        const auto* panel = dynamic_cast<const Panel*>(piece.node);
+        if (!panel || !panel->picture() || !panel->picture()->artwork || isBackdrop(piece)) return false;
+        const Size size = piece.node->getContentSize();
+        if (size.width < kPaneSide || size.height < kPaneSide) return false;
+        const int opacity = panel->picture()->artwork->opacityAtMiddle(static_cast<int>(size.width),
+                                                                       static_cast<int>(size.height));
+        return opacity * piece.node->getOpacity() / kOpaque < kOpaque;
+    }
+
+    /// What reads through a light pane: a text, a button, a drawn effect or a picture smaller than the pane,
+    /// rather than a surface that it lies on.
+    static bool isContent(const Piece& under, const Piece& pane) {
+        if (!paints(*under.node) || dynamic_cast<const Panel*>(under.node)) return false;
+        if (dynamic_cast<const Sprite*>(under.node) && !dynamic_cast<const Button*>(under.node))
+            return under.visible.within(pane.visible).area() < pane.area() - kTolerance;
+        return true;
+    }
+
+    /// An opaque panel under the whole pane, which hides whatever lies below it.
+    static bool hides(const Piece& under, const Piece& pane) {
+        const auto* panel = dynamic_cast<const Panel*>(under.node);
+        if (!panel || under.visible.within(pane.visible).area() < pane.area() - kTolerance) return false;
+        if (panel->getBackgroundColor().a == kOpaque && under.node->getOpacity() == kOpaque) return true;
+        if (!panel->picture() || !panel->picture()->artwork) return false;
+        const Size size = under.node->getContentSize();
+        return panel->picture()->artwork->opacityAtMiddle(static_cast<int>(size.width),
+                                                          static_cast<int>(size.height)) *
+                   under.node->getOpacity() / kOpaque ==
+               kOpaque;
+    }
+
+    static const Node* viewOf(const Node& node) {
+        for (const Node* each = &node; each; each = each->getParent()) {
+            if (dynamic_cast<const View*>(each)) return each;
+        }
+        return nullptr;
+    }
+
+    /// What a pane covers of another view reads through it, unless a shade lies between; the wells of a
+    /// view's own layout may be lighter than what they lie on.
+    void checkPane(size_t index) {
+        const Piece& pane = pieces_[index];
+        const Node* view = viewOf(*pane.node);
+        for (size_t below = index; below-- > 0;) {
+            const Piece& under = pieces_[below];
+            if (dims(*under.node) && isBackdrop(under)) return;
+            if (hides(under, pane)) return;
+            if (pane.node->isDescendantOf(*under.node) || viewOf(*under.node) == view) continue;
+            if (!isContent(under, pane) || !overlaps(under.visible.within(pane.visible))) continue;
+            defects.push_back(fmt::format("the panel {} shows {} through it", pane.name(), under.name()));
+            return;
+        }
+    }
+
+    /// A window opened over another, and taking every touch, hides the lower one's buttons, its close box and
+    /// tabs among them, or dims them.
+    void checkLowerWindow(size_t index) {
+        const Piece& button = pieces_[index];
+        const auto isOther = [&](const Node* window) {
+            return window && window != button.window && !window->isDescendantOf(*button.window) &&
+                   !button.window->isDescendantOf(*window);
+        };
+        bool covered = false;
+        for (size_t later = index + 1; later < pieces_.size(); ++later) {
+            const Piece& above = pieces_[later];
+            if (!isOther(above.window)) continue;
+            if (dims(*above.node) && above.visible.holds(button.visible.middle())) return;
+            if (!above.label() && paints(*above.node) &&
+                above.visible.within(button.visible).area() >= button.visible.area() - kTolerance)
+                return;
+            covered |= modal_.contains(above.window);
+        }
+        if (covered)
+            defects.push_back(fmt::format("{} of a lower window stays bright under another", button.name()));
     }
 
     const Json& allowed_;

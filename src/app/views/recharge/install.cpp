@@ -2,6 +2,7 @@
 
 #include "app/ClientPanel.h"
 #include "app/Features.h"
+#include "app/views/recharge/OpenServerGift/OpenServerGiftView.h"
 #include "app/views/recharge/freeVIP/FreeVIPView.h"
 #include "app/views/recharge/freeVIP/TreasureBowlView.h"
 #include "app/views/recharge/freeVIP/VIPUpdateView.h"
@@ -37,6 +38,8 @@ void installRecharge(Features& features) {
                        [](const PanelRequest&) { UIRootView::addGeneralView(make<TreasureBowlView>()); });
     features.addView<FreeVIPView>("FreeVIPView");
     features.addView<VIPUpdateView>("VIPUpdateView");
+    // No screen leads to the open-server sale; the server pushes its information on entering.
+    features.addView<OpenServerGiftView>("OpenServerGiftView");
     features.addPushedView(ModuleID::MODULE_ID_RESOURCE_GIFT, MATERIAL_BUY_FUNCID::FUN_SEND_GIFT_INFO,
                            [](const Json& offers) {
                                if (offers[0].present())

@@ -60,6 +60,17 @@ FigureLook FigureLook::ofMainPlayer() {
     return look.wearing(player.getEquipList());
 }
 
+FigureLook FigureLook::ofHero(bool male, int dress, int weapon, int wing) {
+    constexpr int kMaleClothes = 8000, kFemaleClothes = 9000;
+    FigureLook look;
+    look.sex = male ? Sex::MALE : Sex::FEMALE;
+    look.hair = male ? 1 : 2;
+    look.dress = dress != 0 ? dress : (male ? kMaleClothes : kFemaleClothes);
+    look.weapon = weapon;
+    look.wing = wing;
+    return look;
+}
+
 FigureLook FigureLook::wearing(const EquipList& worn) const {
     FigureLook look = *this;
     look.dress = iconOf(worn, EQUIPPOS_DRESS);

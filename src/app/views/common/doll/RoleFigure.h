@@ -27,6 +27,9 @@ struct FigureLook {
 
     /// This look with the parts that `worn` holds; their icon numbers, and the halo's material.
     FigureLook wearing(const EquipList& worn) const;
+    /// A hero's, from its picture numbers: the hair of its sex, and without clothes the plain ones of its
+    /// sex.
+    static FigureLook ofHero(bool male, int dress, int weapon, int wing);
 
     Sex sex = Sex::NONE;
     int hair = 0;

@@ -1,5 +1,7 @@
 #include "app/views/heroes/Hero/AbilityRows.h"
 
+#include <fmt/core.h>
+
 #include "base/Math.h"
 
 namespace AbilityRows {
@@ -15,6 +17,17 @@ JobAttack jobAttack(Job job) {
 
 int getAbilityValue(const Json& list, AllTAbility id) {
     return list.findBy("id", toInt(id))["value"].asInt();
+}
+
+std::string range(int low, int high) {
+    return low == -1 || high == -1 ? "0" : fmt::format("{}~{}", low, high);
+}
+
+std::string hundredths(int value) {
+    std::string text = fmt::format("{:.2f}", value / 100.0);
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text + "%";
 }
 
 }  // namespace AbilityRows

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "base/Json.h"
@@ -19,5 +20,9 @@ namespace AbilityRows {
 JobAttack jobAttack(Job job);
 /// The value of an ability in a list of {"id", "value"}; 0 when it is not there.
 int getAbilityValue(const Json& list, AllTAbility id);
+/// "min~max", or "0" when either end is missing (-1).
+std::string range(int low, int high);
+/// A value in hundredths of a per cent, without trailing zeros: 1250 is "12.5%".
+std::string hundredths(int value);
 
 }  // namespace AbilityRows

@@ -37,7 +37,8 @@ void HeroPortrait::onEnter() {
          ++each) {
         Node* button = tryFind(fmt::format("Button_HeroEquip{}", each));
         if (button)
-            button->onClick(Sound::Click, guarded([this, each] { onWornSlot(static_cast<EquipPos>(each)); }));
+            button->onClick(Sound::Click,
+                            guarded([this, each] { onHeroEquipButtonClicked(static_cast<EquipPos>(each)); }));
     }
     updateHeroAvatarInfo(0);
 }
@@ -65,14 +66,10 @@ void HeroPortrait::updateHeroAvatarInfo(int heroID) {
     const Ref<HeroAbility> ability = heroes->getHeroAbilityWithHeroID(heroID);
     const Ref<EquipList> worn = heroes->getHeroEquipListWithHeroID(heroID);
     if (!ability || !worn) return;
-    const bool male = ability->getSex() == Sex::MALE;
-    FigureLook look;
-    look.sex = male ? Sex::MALE : Sex::FEMALE;
-    look.dress = ability->getShowDress() != 0 ? ability->getShowDress() : (male ? 8000 : 9000);
-    look.weapon = ability->getShowWeapon();
-    look.wing = ability->getShowWing();
-    look.hair = male ? 1 : 2;
-    figure.add<RoleFigure>().showLook(look, kHeroLayers);
+    figure.add<RoleFigure>().showLook(
+        FigureLook::ofHero(ability->getSex() == Sex::MALE, ability->getShowDress(), ability->getShowWeapon(),
+                           ability->getShowWing()),
+        kHeroLayers);
     showWorn(heroID);
 }
 
@@ -139,7 +136,7 @@ void HeroPortrait::updateHeroStatusUI() {
     mark.setTextColor(called ? TextColor::cl_green_1 : TextColor::cl_gray);
 }
 
-void HeroPortrait::onWornSlot(EquipPos pos) {
+void HeroPortrait::onHeroEquipButtonClicked(EquipPos pos) {
     const Ref<HeroManager> heroes = MainPlayerModel::getInstance().getHeroManager();
     const Ref<EquipList> worn =
         heroes && heroID_ != 0 ? heroes->getHeroEquipListWithHeroID(heroID_) : nullptr;

@@ -22,7 +22,7 @@ private:
     /// The rank on a worn piece, at its frame's upper right corner; none below rank 1.
     static void setHeroEquipRank(const ItemInfo& item, Node& slot, const Node& frame);
     void updateHeroStatusUI();
-    void onWornSlot(EquipPos pos);
+    void onHeroEquipButtonClicked(EquipPos pos);
 
     int heroID_ = 0;
 };

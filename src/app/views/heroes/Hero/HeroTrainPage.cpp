@@ -41,21 +41,8 @@ Ref<HeroManager> heroes() {
     return MainPlayerModel::getInstance().getHeroManager();
 }
 
-/// "min~max", or "0" when the record lacks either end.
-std::string range(int low, int high) {
-    return low == -1 || high == -1 ? "0" : fmt::format("{}~{}", low, high);
-}
-
-/// A hundredth of a per cent as "12.5%".
-std::string percent(int value) {
-    std::string text = fmt::format("{:.2f}", value / 100.0);
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-    return text + "%";
-}
-
 std::string godValue(int id, int value) {
-    return id == kPlainAbility ? std::to_string(value) : percent(value);
+    return id == kPlainAbility ? std::to_string(value) : AbilityRows::hundredths(value);
 }
 
 struct Cost {
@@ -132,9 +119,9 @@ void HeroTrainPage::updateHeroTrainInfo() {
         {"MAC", ABILITY_MAC, ABILITY_MAXMAC}};
     for (const auto& [name, low, high] : rows) {
         find<Label>(fmt::format("Text_Cur_{}", name))
-            .setString(range(info->getAbility(low), info->getAbility(high)));
+            .setString(AbilityRows::range(info->getAbility(low), info->getAbility(high)));
         find<Label>(fmt::format("Text_Next_{}", name))
-            .setString(range(info->getNextLevelAblity(low), info->getNextLevelAblity(high)));
+            .setString(AbilityRows::range(info->getNextLevelAblity(low), info->getNextLevelAblity(high)));
     }
     find<Label>("Text_Cur_HP").setString(std::to_string(std::max(info->getAbility(ABILITY_MAXHP), 0)));
     find<Label>("Text_Next_HP")

@@ -25,15 +25,7 @@ constexpr int kSkillPlaces = 2;
 
 std::string range(const Json& list, AllTAbility low, AllTAbility high) {
     const Json lowEntry = list.findBy("id", toInt(low)), highEntry = list.findBy("id", toInt(high));
-    const int from = lowEntry["value"].asInt(), to = highEntry["value"].asInt();
-    return from == -1 || to == -1 ? "0" : fmt::format("{}~{}", from, to);
-}
-
-std::string hundredths(int value) {
-    std::string text = fmt::format("{:.2f}", value / 100.0);
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-    return text + "%";
+    return AbilityRows::range(lowEntry["value"].asInt(), highEntry["value"].asInt());
 }
 
 }  // namespace
@@ -64,26 +56,27 @@ void HeroUpgradePreview::setHeroAbility(Node& panel, const Json& reply, Job job)
         const int gain = value - AbilityRows::getAbilityValue(before, id);
         const bool plain = id == ABILITY_HOLYDC;
         panel.find<Label>(fmt::format("Text_Value{}", row))
-            .setString(plain ? std::to_string(value) : hundredths(value));
+            .setString(plain ? std::to_string(value) : AbilityRows::hundredths(value));
         panel.find(fmt::format("img_gain{}", row)).setVisible(gain > 0);
         panel.find<Label>(fmt::format("Text_Gain{}", row))
-            .setString(gain > 0 ? "+" + (plain ? std::to_string(gain) : hundredths(gain)) : "");
+            .setString(gain > 0 ? "+" + (plain ? std::to_string(gain) : AbilityRows::hundredths(gain)) : "");
     }
 }
 
 void HeroUpgradePreview::onEnter() {
     addLayout("csb/Hero/HeroUpgradePreview.csb");
-    for (const char* button : {"btn_close", "btn_ok"}) {
-        find(button).onClick(guarded([this] {
-            AudioManager::getInstance().playSoundEffect("sound/113.mp3");
-            close();
-        }));
-    }
+    for (const char* button : {"btn_close", "btn_ok"})
+        find(button).onClick(guarded(&HeroUpgradePreview::onCloseBtnEvent));
     const bool male = reply_["info1"]["HeroGender"].asInt() == toInt(Sex::MALE);
     setHeroDisplay(find("Panel_Left"), reply_["info1"], male);
     setHeroDisplay(find("Panel_Right"), reply_["info2"], male);
     setHeroSkill();
     setHeroAbility(find("Panel_Ability"), reply_, static_cast<Job>(reply_["info1"]["HeroJob"].asInt()));
+}
+
+void HeroUpgradePreview::onCloseBtnEvent() {
+    AudioManager::getInstance().playSoundEffect("sound/113.mp3");
+    close();
 }
 
 void HeroUpgradePreview::setHeroDisplay(Node& panel, const Json& state, bool male) const {
@@ -97,13 +90,8 @@ void HeroUpgradePreview::setHeroDisplay(Node& panel, const Json& state, bool mal
         panel.find<Sprite>("Sprite_Quality").setPicture(fmt::format("ui_hero_quality_{}.png", quality));
         name.setTextColor(EquipColor(quality - 1));
     }
-    FigureLook look;
-    look.sex = male ? Sex::MALE : Sex::FEMALE;
-    const int dress = state["HeroDressIcon"].asInt();
-    look.dress = dress != 0 ? dress : (male ? 8000 : 9000);
-    look.weapon = state["HeroWeaponIcon"].asInt();
-    look.wing = state["HeroWingIcon"].asInt();
-    look.hair = male ? 1 : 2;
+    const FigureLook look = FigureLook::ofHero(
+        male, state["HeroDressIcon"].asInt(), state["HeroWeaponIcon"].asInt(), state["HeroWingIcon"].asInt());
     panel.find("Node_Figure").add<RoleFigure>().showLook(look, kHeroLayers);
 }
 

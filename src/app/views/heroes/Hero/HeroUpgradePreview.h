@@ -17,6 +17,7 @@ protected:
     void onEnter() override;
 
 private:
+    void onCloseBtnEvent();
     void setHeroDisplay(Node& panel, const Json& state, bool male) const;
     void setHeroSkill();
 

@@ -7,6 +7,7 @@
 #include "app/models/MainPlayerModelEx.h"
 #include "app/models/Model_ModuleSwitch.h"
 #include "app/views/common/Effects.h"
+#include "app/views/common/Pictures.h"
 #include "app/views/common/Placing.h"
 #include "app/views/common/ViewFunctions.h"
 #include "app/views/common/boxes/MessageBoxView.h"
@@ -190,7 +191,7 @@ void HeroView::listen() {
                 JsonMsg_postToGameServer(ModuleID::MODULE_ID_HERO_TRAINING_EX, MODULE_FUN_ID::FUNC_CHGINFO);
             }));
     onReply(ModuleID::MODULE_ID_HERO_TRAINING_EX, MODULE_FUN_ID::FUNC_CHGINFO, &HeroView::onTrainConfigState);
-    onReply(ModuleID::MODULE_ID_HERO_TRAINING_EX, MODULE_FUN_ID::FUNC_QUERY, &HeroView::onTrainPreview);
+    onReply(ModuleID::MODULE_ID_HERO_TRAINING_EX, MODULE_FUN_ID::FUNC_QUERY, &HeroView::showHeroTrainPreview);
     onReply(ModuleID::MODULE_ID_HERO_SUPER_SKILL, MODULE_FUN_HERO_COMMON_SKILL::FUNC_SEND_CHG_INFO,
             guarded([this](const Json& change) {
                 if (const Ref<HeroCommonSkillView> panel = commonSkills_.lock(); panel && panel->isVisible())
@@ -379,7 +380,7 @@ void HeroView::onTrainConfigState(const Json& state) {
     page->refreshHeroTrainPoint();
 }
 
-void HeroView::onTrainPreview(const Json& reply) {
+void HeroView::showHeroTrainPreview(const Json& reply) {
     const Json first = reply["info1"], second = reply["info2"];
     if (second.absent() || heroID_ == 0) return;
     if (first["HeroID"].asInt() != heroID_ && second["HeroID"].asInt() != heroID_) return;
@@ -462,8 +463,9 @@ void HeroView::updateOnboardHeroCardSlotDisplay() {
         if (!card) continue;
         node.find<Sprite>("Sprite_HeroAvatar")
             .setPicture(fmt::format("image/textures/Hero/HeroAvatar/hero_{}.png", card->getHeroID()));
-        node.find<Sprite>("Sprite_HeroJob")
-            .setPicture(fmt::format("ui_common_hero_job_{}.png", toInt(card->getJob())));
+        // A job that the theme has no mark for keeps the layout's.
+        setPictureIfKnown(node.find<Sprite>("Sprite_HeroJob"),
+                          fmt::format("ui_common_hero_job_{}.png", toInt(card->getJob())));
         rank.setString(fmt::format("{}阶", card->getRankLv()));
         level.setString(fmt::format("{}级", card->getLevel()));
     }

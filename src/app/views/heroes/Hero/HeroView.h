@@ -54,7 +54,7 @@ private:
     Ref<HeroTrainPage> trainPage();
     void onHeroTrainingInfo();
     void onTrainConfigState(const Json& state);
-    void onTrainPreview(const Json& reply);
+    void showHeroTrainPreview(const Json& reply);
     /// The preview of a hero of the highest quality, built once into the content area; false without the
     /// hero's ability record.
     bool showHeroTrainPreview2(const Json& reply);

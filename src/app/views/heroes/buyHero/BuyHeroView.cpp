@@ -120,13 +120,8 @@ void BuyHeroView::showHero(int heroID) {
     name.setString(card->getHeroName());
     name.setTextColor(EquipColor(card->getQuality() - 1));
     find<Label>("lab_job").setString(roleJob(card->getJob()));
-    const bool male = card->getSex() == Sex::MALE;
-    FigureLook look;
-    look.sex = male ? Sex::MALE : Sex::FEMALE;
-    look.dress = card->getDressIcon();
-    look.weapon = card->getWeaponIcon();
-    look.wing = card->getWingIcon();
-    look.hair = male ? 1 : 2;
+    const FigureLook look = FigureLook::ofHero(card->getSex() == Sex::MALE, card->getDressIcon(),
+                                               card->getWeaponIcon(), card->getWingIcon());
     Node& figure = find("Node_Figure");
     figure.removeAllChildren();
     figure.add<RoleFigure>().showLook(look, kHeroLayers);

@@ -7,7 +7,6 @@ namespace {
 
 using enum PanelID;
 
-constexpr HelperIcon kExpIcon{"ui_itm0922.png", 156};
 constexpr HelperIcon kEquipIcon{"ui_itm2001.png", 161};
 constexpr HelperIcon kIngotIcon{"ui_itm2003.png", 142};
 constexpr HelperIcon kGoldIcon{"ui_itm2002.png", 140};
@@ -60,15 +59,15 @@ constexpr HelperItem kStrength[] = {
 };
 
 constexpr HelperItem kExperience[] = {
-    {"挂机", "挂机时有几率触发恶魔哦", kExpIcon, {1}, 1, HelperTarget::monsterInfo},
-    {"英雄远征", "日常经验产出，不止有经验", kExpIcon, {60}, 2, SingleCopyPanel},
-    {"魔王试炼", "每日必做，耗时少经验多", kExpIcon, {60}, 4, activity(ActivityFrameID::DF_2)},
-    {"除魔任务", "每日六次，星级越高经验越多", kExpIcon, {58}, 4, HelperTarget::npcInfo},
-    {"喝酒", "每天三次，极速升级", kExpIcon, {78}, 4, HelperTarget::npcInfo1},
-    {"封魔禁地", "每天三次，必掉经验神水", kExpIcon, {81}, 5, activity(ActivityFrameID::FMJD)},
-    {"练功房", "层数越高奖励越高", kExpIcon, {67}, 3, ExercisePanel},
-    {"焰火屠魔", "多倍兑换大量经验", kExpIcon, {91}, 3, activity(ActivityFrameID::YHTM)},
-    {"单人押镖", "每日三次，获得大量经验", kExpIcon, {84}, 5, activity(ActivityFrameID::DRYB)},
+    {"挂机", "挂机时有几率触发恶魔哦", {"helper/idle"}, {1}, 1, HelperTarget::monsterInfo},
+    {"英雄远征", "日常经验产出，不止有经验", {"helper/expedition"}, {60}, 2, SingleCopyPanel},
+    {"魔王试炼", "每日必做，耗时少经验多", {"helper/trial"}, {60}, 4, activity(ActivityFrameID::DF_2)},
+    {"除魔任务", "每日六次，星级越高经验越多", {"helper/demons"}, {58}, 4, HelperTarget::npcInfo},
+    {"喝酒", "每天三次，极速升级", {"helper/drinking"}, {78}, 4, HelperTarget::npcInfo1},
+    {"封魔禁地", "每天三次，必掉经验神水", {"helper/sealedLand"}, {81}, 5, activity(ActivityFrameID::FMJD)},
+    {"练功房", "层数越高奖励越高", {"helper/training"}, {67}, 3, ExercisePanel},
+    {"焰火屠魔", "多倍兑换大量经验", {"helper/fireworks"}, {91}, 3, activity(ActivityFrameID::YHTM)},
+    {"单人押镖", "每日三次，获得大量经验", {"helper/escort"}, {84}, 5, activity(ActivityFrameID::DRYB)},
 };
 
 constexpr HelperItem kEquipment[] = {

@@ -148,6 +148,7 @@ std::vector<std::string> PlayerEquipInfoView::abilityLines(const Json& abilities
 }
 
 void PlayerEquipInfoView::onOpen() {
+    cover_.enter();
     const std::string name = payload_->getName();
     JsonMsg_postToGameServer(ModuleID::MODULE_ID_GEM, GEM_FUNCID::FUNC_QUERY_OTHER_GEMS,
                              Json::object({{"name", name}}));
@@ -190,6 +191,7 @@ void PlayerEquipInfoView::onOpen() {
 }
 
 void PlayerEquipInfoView::onClose() {
+    cover_.exit();
     LastOpened& last = gameInstance<LastOpened>();
     if (last.screen.lock().get() == this) last.screen = nullptr;
 }

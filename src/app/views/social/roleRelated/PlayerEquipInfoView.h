@@ -9,6 +9,7 @@
 #include "app/views/common/doll/RoleFigure.h"
 #include "app/views/common/items/ItemDetailRequest.h"
 #include "app/views/stage/Window.h"
+#include "app/views/stage/WorldCover.h"
 #include "protocol/FrameID.h"
 #include "protocol/messages/Social.h"
 
@@ -65,4 +66,5 @@ private:
     std::optional<EquipPos> askedGemSlot_;
     int freeviplv_ = 0;
     std::vector<AbilityRow> abilityRows_;
+    CoverMark cover_;
 };

@@ -1,0 +1,243 @@
+#include "sandbox/game/Guild.h"
+
+#include <algorithm>
+
+#include "base/Error.h"
+#include "base/Text.h"
+#include "protocol/Names.h"
+#include "protocol/messages/Player.h"
+#include "sandbox/game/Attributes.h"
+#include "sandbox/game/Session.h"
+#include "sandbox/rules/Scenarios.h"
+
+namespace sandbox {
+namespace {
+
+using enum GuildOpCode;
+
+constexpr int kPage = 10;
+constexpr const char* kTitles[] = {"GUILD_NORMAL_TITLEID", "GUILD_MANAGER_TITLEID", "GUILD_CHIEF_TITLEID"};
+
+const char* titleOf(std::string_view shown) {
+    if (shown == "会长") return kTitles[2];
+    if (shown == "副会长") return kTitles[1];
+    return kTitles[0];
+}
+
+/// A member as the member list carries it.
+Json memberOf(const Json& person, const char* title) {
+    return Json::object({{"PlayerName", person["name"]},
+                         {"Sex", person["sex"].asText("MALE")},
+                         {"Job", person["job"].asText("JOB_WARRIOR")},
+                         {"Level", person["level"].asInt(1)},
+                         {"IsOnline", person["online"].asBool()},
+                         {"LastLoginDate", person["offline"].asInt64()},
+                         {"TitleID", title}});
+}
+
+void fillOrThrow(Message& message, const Json& fields) {
+    std::string error;
+    if (!message.fill(fields, &error)) throw Error("sandbox: a guild reply " + error);
+}
+
+int textAt(const Json& list, const std::string& text) {
+    for (int i = 0; i < list.size(); ++i) {
+        if (list[i].asText() == text) return i;
+    }
+    return -1;
+}
+
+int positionOf(const Json& list, const std::string& name) {
+    for (int i = 0; i < list.size(); ++i) {
+        if (list[i]["PlayerName"].asText() == name) return i;
+    }
+    return -1;
+}
+
+}  // namespace
+
+Guild::Guild(Session& session) : Handler(session), state_(session.character().section("guildMembership")) {
+    if (!state_.has("members")) {
+        for (const char* list : {"members", "applicants", "applied"}) state_.set(list, Json::array());
+        state_.set("memberVersion", 1);
+        state_.set("recruitVersion", 1);
+    }
+    on(ClientMsgID::CM_GUILD_OP, &Guild::operate);
+}
+
+void Guild::onEnter() {
+    if (!state_["name"].asText().empty()) sendPlayerGuildInfo();
+}
+
+Json Guild::content(std::string_view name) {
+    // A world without guild content, as the sandbox's own tests load, has no other guilds.
+    if (!session_.backend().content->scenarios.findArea("guild")) return Json::array();
+    return session_.evaluate(name, "guild");
+}
+
+void Guild::operate(const CM_GuildOp& request) {
+    const std::string& text = request.getContentStr();
+    switch (request.getOpID()) {
+        case GOP_GET_ALL_GUILD_INFO: return sendGuildList();
+        case GOP_REQ_JOIN: return apply(text, true);
+        case GOP_CANCEL_REQ: return apply(text, false);
+        case GOP_CREAT_GUILD: return found();
+        case GOP_GET_VERSION_INFO: return reply(GOP_GET_VERSION_INFO);
+        case GOP_GET_MEMBER: return answerList(request, true);
+        case GOP_GET_RECRUIT: return answerList(request, false);
+        case GOP_ADD_MEMBER_FROMREQ: return settleApplicants(text, true);
+        case GOP_REFUSE_REQ: return settleApplicants(text, false);
+        case GOP_MOVE_MEMBER: return changeTitle(text);
+        case GOP_DEL_MEMBER: return removeMember(text);
+        case GOP_LEAVE_GUILD:
+        case GOP_REQ_DISBAND: return leave();
+        default: return reply(request.getOpID());
+    }
+}
+
+// Pages of ten, and an empty page that ends the series.
+void Guild::sendGuildList() {
+    const Json guilds = content("guilds");
+    for (int first = 0;; first += kPage) {
+        Json page = Json::array();
+        for (int i = first; i < std::min(first + kPage, guilds.size()); ++i) {
+            const Json guild = guilds[i];
+            const bool applied = textAt(state_["applied"], guild["name"].asText()) >= 0;
+            page.push(Json::object({{"GuildName", guild["name"]},
+                                    {"ChiefName", guild["chief"]},
+                                    {"GuildMemberCnt", guild["members"]},
+                                    {"LevelMemberCnt", guild["capacity"]},
+                                    {"Param", applied ? "applyed" : "unApplyed"}}));
+        }
+        reply(GOP_GET_ALL_GUILD_INFO, Json::object({{"GuildInfoVec", page}}));
+        if (page.empty()) return;
+    }
+}
+
+// One answer a guild, for one name or a "|" list.
+void Guild::apply(const std::string& names, bool applying) {
+    Json applied = state_["applied"];
+    for (const std::string& name : stringSplit(names, "|")) {
+        if (name.empty() || content("guilds").findBy("name", name).absent()) continue;
+        const int at = textAt(applied, name);
+        if (applying && at < 0) applied.push(name);
+        if (!applying && at >= 0) applied.removeAt(at);
+        reply(applying ? GOP_REQ_JOIN : GOP_CANCEL_REQ, Json::object({{"OpStr", name}}));
+    }
+}
+
+// The founder leads a guild of a name of the server's, and players of the world soon ask to join.
+void Guild::found() {
+    if (!state_["name"].asText().empty())
+        return reply(GOP_CREAT_GUILD, Json::object({{"Res", "RES_FAILED"}}));
+    const std::string name = content("founded").asText("凌云阁");
+    state_.set("name", name);
+    state_.set("power", "CHIEF_POWER");
+    state_.set("applied", Json::array());
+    const Character& character = session_.character();
+    Json members = Json::array({memberOf(
+        Json::object({{"name", character.name()}, {"level", session_.evaluate("level")}, {"online", true}}),
+        kTitles[2])});
+    state_.set("members", members);
+    Json applicants = Json::array();
+    for (const Json& person : content("applicants")) {
+        applicants.push(Json::object({{"PlayerName", person["name"]}, {"Level", person["level"]}}));
+    }
+    state_.set("applicants", applicants);
+    bump("memberVersion");
+    bump("recruitVersion");
+    reply(GOP_CREAT_GUILD, Json::object({{"Res", "RES_SUCCESS"}}));
+    session_.get<Attributes>().setText(StrValueChangeType::STRVALUE_GUILDNAME, name);
+    sendPlayerGuildInfo();
+}
+
+// The list itself only when the client's version is not the server's.
+void Guild::answerList(const CM_GuildOp& request, bool members) {
+    const char* version = members ? "memberVersion" : "recruitVersion";
+    if (state_["name"].asText().empty())
+        return reply(request.getOpID(), Json::object({{"Res", "RES_FAILED"}}));
+    if (request.getParam() == state_[version].asInt()) {
+        return reply(request.getOpID(), Json::object({{"Res", "RES_SAME_VERSION"}}));
+    }
+    reply(request.getOpID(), Json::object({{"Res", "RES_SUCCESS"},
+                                           {members ? "GuildMemberInfoVec" : "RecruitPlayerInfoVec",
+                                            state_[members ? "members" : "applicants"]}}));
+}
+
+void Guild::settleApplicants(const std::string& names, bool accepting) {
+    Json applicants = state_["applicants"];
+    Json members = state_["members"];
+    for (const std::string& name : stringSplit(names, "|")) {
+        const int at = positionOf(applicants, name);
+        if (at < 0) continue;
+        if (accepting) {
+            const Json person = content("applicants").findBy("name", name);
+            members.push(memberOf(person.present() ? person : Json::object({{"name", name}}), kTitles[0]));
+        }
+        applicants.removeAt(at);
+    }
+    if (accepting) bump("memberVersion");
+    bump("recruitVersion");
+    reply(accepting ? GOP_ADD_MEMBER_FROMREQ : GOP_REFUSE_REQ);
+}
+
+void Guild::changeTitle(const std::string& content) {
+    const std::vector<std::string> parts = stringSplit(content, "|");
+    Json members = state_["members"];
+    const int at = parts.size() == 2 ? positionOf(members, parts[0]) : -1;
+    if (at >= 0) {
+        Json member = members[at];
+        member.set("TitleID", titleOf(parts[1]));
+        bump("memberVersion");
+    }
+    reply(GOP_MOVE_MEMBER);
+}
+
+void Guild::removeMember(const std::string& name) {
+    Json members = state_["members"];
+    const int at = positionOf(members, name);
+    if (at > 0) {
+        members.removeAt(at);
+        bump("memberVersion");
+    }
+    reply(GOP_DEL_MEMBER);
+}
+
+void Guild::leave() {
+    if (state_["name"].asText().empty()) return;
+    state_.set("name", "");
+    state_.set("power", "INVALID_POWER");
+    state_.set("members", Json::array());
+    state_.set("applicants", Json::array());
+    bump("memberVersion");
+    bump("recruitVersion");
+    session_.send(ServerMsgID::SM_LEAVE_GUILD);
+    session_.get<Attributes>().setText(StrValueChangeType::STRVALUE_GUILDNAME, "");
+}
+
+void Guild::sendPlayerGuildInfo() {
+    const auto info = SM_PlayerGuildInfo::create();
+    Json fields = Json::object({{"GuildName", state_["name"]},
+                                {"LevelMemberCount", content("capacity").asInt(50)},
+                                {"PowerLv", state_["power"]}});
+    fillOrThrow(*info, fields);
+    session_.send(ServerMsgID::SM_PLAYER_GUILD_INFO, info);
+}
+
+// Every reply carries the versions and the player's power.
+void Guild::reply(GuildOpCode op, Json fields) {
+    fields.set("OpID", Json(protocol::nameOf(op)));
+    if (!fields.has("Res")) fields.set("Res", "RES_SUCCESS");
+    fields.set("PowerLv", state_["power"].asText("INVALID_POWER"));
+    fields.set("GuildVersionInfo", Json::object({{"MemberVersion", state_["memberVersion"]},
+                                                 {"RecruitVersion", state_["recruitVersion"]}}));
+    const auto message = SM_GuildOpResult::create();
+    fillOrThrow(*message, fields);
+    session_.send(ServerMsgID::SM_GUILD_OP_RESULT, message);
+}
+
+void Guild::bump(const char* version) {
+    state_.set(version, state_[version].asInt() + 1);
+}
+
+}  // namespace sandbox

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "protocol/messages/Guild.h"
+#include "sandbox/game/Handler.h"
+
+namespace sandbox {
+
+/// The guilds of the realm and the character's own: the paged list, applications, founding, the members and
+/// the join requests with a version each, which goes up by one on every change. Names and numbers stand in
+/// guild.json; what the character's guild became is kept in its "guildMembership" section.
+class Guild : public Handler {
+public:
+    explicit Guild(Session& session);
+    void onEnter() override;
+
+private:
+    void operate(const CM_GuildOp& request);
+    void sendGuildList();
+    void apply(const std::string& names, bool applying);
+    void found();
+    void answerList(const CM_GuildOp& request, bool members);
+    void settleApplicants(const std::string& names, bool accepting);
+    void changeTitle(const std::string& content);
+    void removeMember(const std::string& name);
+    void leave();
+    void sendPlayerGuildInfo();
+    void reply(GuildOpCode op, Json fields = Json::object());
+    void bump(const char* version);
+    Json content(std::string_view name);
+
+    Json state_;
+};
+
+}  // namespace sandbox
