@@ -97,7 +97,7 @@ TEST_F(InGame, StoreBuysPriceTimesCountWithinTheLimitAndShowsWhatIsLeft) {
     tap("btn_buy");
     EXPECT_EQ(player_getResCount(kIngot), ingots - 2 * kPrice);
     EXPECT_EQ(player_getResCount(kChest), chests + 2);
-    EXPECT_EQ(text("offer_2/lab_limit"), "今日可购买：1");
+    EXPECT_EQ(text("offer_2/lab_limit"), "今日可购买：1次");
     EXPECT_EQ(text("lab_count"), "1");
     EXPECT_TRUE(isShown("offer_2/panel_selected"));
 }
@@ -111,7 +111,9 @@ TEST_F(Store, APushForTheShownPageSelectsItsOfferAndOneForAnotherPageChangesNoth
     EXPECT_TRUE(selected(3));
     EXPECT_TRUE(isShown("offer_3/lab_soldOut"));
     EXPECT_FALSE(find<Button>("btn_buy").isEnabled());
-    EXPECT_EQ(text("offer_3/lab_limit"), "今日可购买：0");
+    EXPECT_FALSE(isShown("offer_3/lab_limit"));
+    EXPECT_FALSE(isShown("offer_3/node_price"));
+    EXPECT_EQ(text("lab_detailDesc"), "今日可购买：0次");
 }
 
 TEST_F(Store, EachShortageSaysWhatIsShort) {
@@ -149,6 +151,27 @@ TEST_F(Store, TheClockRunsOnFromTheServersTimeSinceItArrived) {
     tap("Button_shop");
     EXPECT_GE(store().serverTime(), arrived + 40);
     EXPECT_LE(store().serverTime(), arrived + 42);
+}
+
+TEST_F(Store, OnlyAnOfferInsideItsWindowCountsDownAndTheEndHidesItsMark) {
+    const int64_t now = MainPlayerModelEx::getInstance().shop().shopServerTimeNow();
+    Json timed = page(2, {{137, 30}, {242, 8}, {406, 5}});
+    const std::pair<int64_t, int64_t> windows[] = {
+        {now - 10, now + 5}, {now + 60, now + 600}, {now - 600, now - 1}};
+    for (int index = 0; index < 3; ++index) {
+        timed["items"][index].set("starttime", windows[index].first);
+        timed["items"][index].set("endtime", windows[index].second);
+    }
+    push(kPage, timed);
+    open(PanelID::ShopPanel, Json::object({{"extParam", 2}}));
+    EXPECT_TRUE(isShown("offer_1/img_limitTime"));
+    EXPECT_EQ(text("offer_1/lab_time").substr(0, 9), "限时：");
+    EXPECT_FALSE(isShown("offer_1/lab_limit"));
+    EXPECT_FALSE(isShown("offer_2/img_limitTime"));
+    EXPECT_FALSE(isShown("offer_3/img_limitTime"));
+    wait(6);
+    EXPECT_FALSE(isShown("offer_1/img_limitTime"));
+    EXPECT_FALSE(isShown("offer_1/lab_time"));
 }
 
 TEST_F(Store, TheRefreshPriceIsTheFirstThePlayerCanPayElseTheLast) {

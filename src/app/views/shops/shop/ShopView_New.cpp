@@ -2,12 +2,14 @@
 
 #include <fmt/core.h>
 
+#include "app/ConstColors.h"
 #include "app/Format.h"
 #include "app/models/MainPlayerModelEx.h"
 #include "app/models/Resources.h"
 #include "app/models/ShopCache.h"
 #include "app/views/common/CountStepper.h"
 #include "app/views/common/CountdownLabel.h"
+#include "app/views/common/Labels.h"
 #include "app/views/common/Placing.h"
 #include "app/views/common/boxes/LessResDialog.h"
 #include "app/views/common/items/CostLabel.h"
@@ -17,6 +19,8 @@
 #include "app/views/shops/shop/RefreshPrice.h"
 #include "app/views/stage/UIRootView.h"
 #include "base/Math.h"
+#include "core/LocalDataManager.h"
+#include "core/MainPlayerModel.h"
 #include "core/Requests.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
@@ -30,6 +34,7 @@ namespace {
 using enum NEW_STORE_FUN_ID;
 constexpr ModuleID kStore = ModuleID::MODULE_ID_GAMESTORE;
 constexpr float kIconSide = 80;
+constexpr EquipPos kAuraSlot = static_cast<EquipPos>(4);
 
 ShopCache& shop() {
     return MainPlayerModelEx::getInstance().shop();
@@ -48,10 +53,29 @@ Json drawable(const Json& offers) {
     return known;
 }
 
-std::string limitText(const Json& offer) {
+constexpr Color kLimitWord{255, 203, 90};
+
+void showLimit(Label& label, const Json& offer) {
     const int kind = offer["limittype"].asInt();
-    const char* prefix = kind == 1 ? "今日可购买：" : kind == 2 ? "角色可购买：" : "可购买：";
-    return fmt::format("{}{}", prefix, offer["lefttimes"].asInt());
+    const int left = offer["lefttimes"].asInt();
+    Label_setColorString(
+        label, {{kind == 1   ? "今日可购买："
+                 : kind == 2 ? "角色限购："
+                             : "",
+                 kLimitWord},
+                {std::to_string(std::max(left, 0)), left > 0 ? TextColor::cl_green : TextColor::cl_red},
+                {"次", kLimitWord}});
+}
+
+/// Whether the player wears or holds an aura of that item.
+bool isHaveItem(int itemID) {
+    const MainPlayerModel& player = MainPlayerModel::getInstance();
+    if (const Ref<ItemInfo> worn = player.getWornItem(kAuraSlot); worn && worn->getItemID() == itemID)
+        return true;
+    for (const auto& held : player.getBagItemInfoVecWithItemRace(TItemRace::ITEM_RACE_GUANGHUAN)) {
+        if (held->getItemID() == itemID) return true;
+    }
+    return false;
 }
 
 bool soldOut(const Json& offer) {
@@ -128,9 +152,9 @@ void ShopView_New::onOpen() {
     goods_->onCellTouched(guarded(&ShopView_New::onShopItemInfoPanelClicked));
     onReply(kStore, guarded(&ShopView_New::onRecv_JsonMsg));
 
+    serverTime_ = shop().shopServerTimeNow();
     updateShopItemDetailInfoPanel();
     reqShopItemInfos();
-    serverTime_ = shop().shopServerTimeNow();
     every(1, guarded([this] { ++serverTime_; }));
     JsonMsg_postToGameServer(kStore, FUN_SEND_STORELIST);
 }
@@ -249,8 +273,7 @@ void ShopView_New::onGoodsUpdated(const Json& update) {
 }
 
 void ShopView_New::updateShopItemListView(ShopPageType page, std::optional<int> itemID, bool scroll) {
-    const bool samePage = shownPage_ == page;
-    const Json before = samePage && selected_ >= 0 ? shownOffers_[selected_]["idx"] : Json();
+    if (isSelectedTabCell_) itemID.reset();
     shownPage_ = page;
     shownOffers_ = drawable(shopItemInfoTable_[page]);
     find("panel_refresh").setVisible(page == ShopPageType::storeLimitBuy);
@@ -258,16 +281,14 @@ void ShopView_New::updateShopItemListView(ShopPageType page, std::optional<int> 
     goods_->setContentSize(
         {goods_->getContentSize().width, find("panel_list").getContentSize().height - top - 4});
     selected_ = shownOffers_.empty() ? -1 : 0;
-    for (int index = 0; index < shownOffers_.size(); ++index) {
-        const Json offer = shownOffers_[index];
-        const bool wanted = !isSelectedTabCell_ && itemID && offer["itemid"] == *itemID;
-        if (wanted || (!wanted && before.present() && offer["idx"] == before)) {
+    for (int index = 0; itemID && index < shownOffers_.size(); ++index) {
+        if (shownOffers_[index]["itemid"] == *itemID) {
             selected_ = index;
-            if (wanted) break;
+            break;
         }
     }
     goods_->reloadData(shownOffers_.size());
-    if (scroll && selected_ >= 0) goods_->revealCell(selected_);
+    if (scroll && selected_ >= 0) goods_->scrollToCell(selected_);
     updateShopItemDetailInfoPanel();
 }
 
@@ -277,9 +298,12 @@ void ShopView_New::fillOffer(Node& cell, int index) {
     cell.find("panel_selected").setVisible(index == selected_);
     cell.find("panel_unSelected").setVisible(index != selected_);
     const int itemID = offer["itemid"].asInt();
+    const Ref<ItemInfo> item = LocalDataManager::getInstance().lookupItemInfo(itemID);
     PrizeCell::showIn(cell.find("node_icon"), {.id = itemID, .num = offer["num"].asInt64(), .bind = true},
                       {.side = kIconSide});
-    cell.find<Label>("lab_name").setString(itemNameOf(itemID));
+    Label& name = cell.find<Label>("lab_name");
+    name.setString(itemNameOf(itemID));
+    name.setTextColor(EquipColor(item ? item->getQuality() : 0));
     CostLabel::in(cell.find("node_price"), {.showsOwned = false, .anchor = Anchor::Left})
         .setCost(offer["needitemid"].asInt(), offer["price"].asInt64());
     const bool former = offer["srcprice"].asInt() > 0;
@@ -288,21 +312,40 @@ void ShopView_New::fillOffer(Node& cell, int index) {
     const bool discounted = offer["rate"].asInt() > 0;
     cell.find("img_discount").setVisible(discounted);
     cell.find<Label>("lab_rate").setString(fmt::format("{}折", offer["rate"].asInt()));
+    cell.find("img_owned")
+        .setVisible(item && item->getRace() == TItemRace::ITEM_RACE_GUANGHUAN &&
+                    isHaveItem(offer["id"].asInt()));
     Label& limit = cell.find<Label>("lab_limit");
     limit.setVisible(offer["maxtimes"].asInt() > 0 && !former);
-    limit.setString(limitText(offer));
-    cell.find("lab_soldOut").setVisible(soldOut(offer));
+    showLimit(limit, offer);
 
     Label& time = cell.find<Label>("lab_time");
+    Node& badge = cell.find("img_limitTime");
+    setLimitTimeUI(time, offer["starttime"].asInt64(), offer["endtime"].asInt64());
+    badge.setVisible(time.isVisible());
+    if (time.isVisible()) limit.setVisible(false);
+
+    const bool gone = soldOut(offer);
+    cell.find("lab_soldOut").setVisible(gone);
+    if (!gone) return;
+    for (const char* part : {"lab_limit", "node_price", "lab_time", "lab_srcPrice", "line_srcPrice"})
+        cell.find(part).setVisible(false);
     CountdownLabel::stop(time);
-    const int64_t start = offer["starttime"].asInt64(), end = offer["endtime"].asInt64();
+}
+
+void ShopView_New::setLimitTimeUI(Label& label, int64_t start, int64_t end) {
+    CountdownLabel::stop(label);
     const bool timed = start <= serverTime_ && serverTime_ < end;
-    cell.find("img_limitTime").setVisible(timed);
-    time.setVisible(timed);
-    if (timed) {
-        limit.setVisible(false);
-        CountdownLabel::start(time, end - serverTime_, {.prefix = "剩余 "});
-    }
+    label.setVisible(timed);
+    if (!timed) return;
+    Node* badge = label.getParent() ? label.getParent()->tryFind("img_limitTime") : nullptr;
+    const auto ended = unowned([shown = Weak<Node>(label), mark = Weak<Node>(badge)] {
+        for (const Weak<Node>& part : {shown, mark}) {
+            if (const Ref<Node> node = part.lock()) node->setVisible(false);
+        }
+    });
+    CountdownLabel::start(label, end - serverTime_, {.format = &Time_sencondToHHMMSS, .prefix = "限时："},
+                          ended, CountdownForm::EveryFrame);
 }
 
 void ShopView_New::onShopItemInfoPanelClicked(int index) {
@@ -320,8 +363,9 @@ void ShopView_New::updateShopItemDetailInfoPanel() {
     find<Label>("lab_detailName").setString(offer.present() ? itemNameOf(offer["itemid"].asInt()) : "");
     find<Label>("lab_detailDesc")
         .setString(offer.absent()                  ? "请选择要购买的商品"
-                   : offer["maxtimes"].asInt() > 0 ? limitText(offer)
+                   : offer["maxtimes"].asInt() > 0 ? ""
                                                    : "不限购买次数");
+    if (offer.present() && offer["maxtimes"].asInt() > 0) showLimit(find<Label>("lab_detailDesc"), offer);
     find("node_detailIcon").removeAllChildren();
     const bool friendship = shownPage_ == ShopPageType::storeFriendShip;
     find("btn_recharge").setVisible(!(friendship && offer.present()));

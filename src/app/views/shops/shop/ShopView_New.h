@@ -10,6 +10,7 @@
 class TableView;
 class CountStepper;
 class CostLabel;
+class Label;
 
 /// The game store: the server's pages as tabs, a page's offers two to a row, and the chosen offer with its
 /// count and the purchase. It draws the player model's copy at once and asks again at most once a minute.
@@ -45,6 +46,8 @@ private:
     void updateShopItemListView(ShopPageType page, std::optional<int> itemID, bool scroll);
     void fillOffer(Node& cell, int index);
     void onShopItemInfoPanelClicked(int index);
+    /// Counts down a limited-time window on the label by the store's clock; hidden outside it.
+    void setLimitTimeUI(Label& label, int64_t start, int64_t end);
     void updateShopItemDetailInfoPanel();
     void showTotal();
     void onBuyClicked();
