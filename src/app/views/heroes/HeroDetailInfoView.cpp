@@ -1,4 +1,5 @@
 #include "app/views/heroes/HeroDetailInfoView.h"
+#include "app/views/common/Pictures.h"
 
 #include <fmt/core.h>
 
@@ -130,8 +131,8 @@ Ref<Node> HeroDetailInfoView::heroPanel(const Json& info, const Abilities* base,
     state.setTextColor(status == HeroCardStatus::onboard ? TextColor::cl_green_1 : TextColor::cl_red);
     panel->find<Sprite>("Image_Quality")
         .setPicture(fmt::format("ui_common_img_equipQuality_{}.png", std::clamp(quality, 1, 6)));
-    panel->find<Sprite>("Image_Hero")
-        .setPicture(fmt::format("image/textures/Hero/HeroAvatar/hero_{}.png", info["HeroID"].asInt()));
+    setPictureIfKnown(panel->find<Sprite>("Image_Hero"),
+                      fmt::format("image/textures/Hero/HeroAvatar/hero_{}.png", info["HeroID"].asInt()));
     panel->find<Label>("Text_Level").setString(std::to_string(info["HeroLevel"].asInt()));
     panel->find<Label>("Text_PYLevel")
         .setString(info.has("HeroTrainingLv") ? std::to_string(info["HeroTrainingLv"].asInt()) : "0");

@@ -1,4 +1,5 @@
 #include "app/views/heroes/HeroSwapView.h"
+#include "app/views/common/Pictures.h"
 
 #include <fmt/core.h>
 
@@ -134,10 +135,11 @@ void HeroSwapView::updateHeroPanel(Node& panel, int heroID) {
     panel.find<Label>("txt_lv").setString(fmt::format("{}阶", rankLv));
     panel.find("txt_lv").setVisible(rankLv != 0);
     panel.find("img_heidi").setVisible(rankLv != 0);
-    panel.find<Sprite>("Sprite_HeroAvatar")
-        .setPicture(fmt::format("image/textures/Hero/HeroAvatar/hero_{}.png", heroID));
-    panel.find<Sprite>("Sprite_HeroJob")
-        .setPicture(fmt::format("ui_common_hero_job_{}.png", toInt(card->getJob())));
+    // A hero or job that the theme has no picture for keeps the layout's.
+    setPictureIfKnown(panel.find<Sprite>("Sprite_HeroAvatar"),
+                      fmt::format("image/textures/Hero/HeroAvatar/hero_{}.png", heroID));
+    setPictureIfKnown(panel.find<Sprite>("Sprite_HeroJob"),
+                      fmt::format("ui_common_hero_job_{}.png", toInt(card->getJob())));
     panel.find<Label>("Text_HeroLevel").setString(std::to_string(card->getLevel()));
     const Ref<HeroAbility> ability = heroes->getHeroAbilityWithHeroID(heroID);
     panel.find<ProgressBar>("LoadingBar_HP")

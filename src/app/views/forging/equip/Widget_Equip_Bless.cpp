@@ -1,4 +1,5 @@
 #include "app/views/forging/equip/Widget_Equip_Bless.h"
+#include "app/views/common/Pictures.h"
 
 #include <fmt/core.h>
 
@@ -183,8 +184,9 @@ void Widget_Equip_Bless::applyAutoFill(bool on) {
         const bool shown = stockOf(slot) > 0 && isPutIn(slot);
         auto& icon = cell.find<Sprite>("img_icon");
         const Ref<ItemInfo> held = MainPlayerModel::getInstance().getBagItemInfoWithItemID(_resID[slot]);
-        icon.setPicture(shown && held ? fmt::format("itm{:04}.png", held->getIconID())
-                                      : "ui_common_add_2.png");
+        icon.setPicture("ui_common_add_2.png");
+        // An icon the theme lacks, as a damaged record names, leaves the empty slot's sign.
+        if (shown && held) setPictureIfKnown(icon, fmt::format("itm{:04}.png", held->getIconID()));
         cell.find<Label>("lab_count").setString(shown ? fmt::format("{}/{}", stockOf(slot), kCostSize) : "");
     }
 }

@@ -1,4 +1,5 @@
 #include "app/views/heroes/Hero/HeroCardView.h"
+#include "app/views/common/Pictures.h"
 
 #include <fmt/core.h>
 
@@ -47,9 +48,11 @@ void HeroCardView::updateHeroCardDisplay() {
     Label& name = find<Label>("Text_HeroName");
     name.setString(card.getHeroName());
     name.setTextColor(EquipColor(card.getQuality() - 1));
-    find<Sprite>("Sprite_HeroAvatar")
-        .setPicture(fmt::format("image/textures/Hero/HeroAvatar/hero_{}.png", card.getHeroID()));
-    find<Sprite>("Sprite_HeroJob").setPicture(fmt::format("ui_common_hero_job_{}.png", toInt(card.getJob())));
+    // A hero or job that the theme has no picture for keeps the layout's.
+    setPictureIfKnown(find<Sprite>("Sprite_HeroAvatar"),
+                      fmt::format("image/textures/Hero/HeroAvatar/hero_{}.png", card.getHeroID()));
+    setPictureIfKnown(find<Sprite>("Sprite_HeroJob"),
+                      fmt::format("ui_common_hero_job_{}.png", toInt(card.getJob())));
     Label& rank = find<Label>("Text_RankLv");
     rank.setVisible(card.getRankLv() != 0);
     rank.setString(fmt::format("{}阶", card.getRankLv()));

@@ -1,4 +1,5 @@
 #include "app/views/heroes/Hero/HeroUpgradeResultView.h"
+#include "app/views/common/Pictures.h"
 
 #include <fmt/core.h>
 
@@ -80,8 +81,8 @@ void HeroUpgradeResultView::initPanelWithHeroAbility(Node& panel, const Side& si
     Label& name = panel.find<Label>("Text_HeroName");
     name.setString(card->getHeroName());
     name.setTextColor(EquipColor(card->getQuality() - 1));
-    panel.find<Sprite>("Sprite_HeroAvatar")
-        .setPicture(fmt::format("image/textures/Hero/HeroAvatar/hero_{}.png", side.heroID));
+    setPictureIfKnown(panel.find<Sprite>("Sprite_HeroAvatar"),
+                      fmt::format("image/textures/Hero/HeroAvatar/hero_{}.png", side.heroID));
     panel.find<Label>("Text_Level").setString(side.grade);
     panel.find<Label>("Text_MaxHP").setString(std::to_string(values.value(ABILITY_MAXHP)));
     panel.find<Label>("Text_AC").setString(

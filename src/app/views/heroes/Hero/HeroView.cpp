@@ -461,9 +461,9 @@ void HeroView::updateOnboardHeroCardSlotDisplay() {
         rank.setVisible(card && card->getRankLv() != 0);
         level.setVisible(card && card->getLevel() > 1);
         if (!card) continue;
-        node.find<Sprite>("Sprite_HeroAvatar")
-            .setPicture(fmt::format("image/textures/Hero/HeroAvatar/hero_{}.png", card->getHeroID()));
-        // A job that the theme has no mark for keeps the layout's.
+        // A hero or job that the theme has no picture for keeps the layout's.
+        setPictureIfKnown(node.find<Sprite>("Sprite_HeroAvatar"),
+                          fmt::format("image/textures/Hero/HeroAvatar/hero_{}.png", card->getHeroID()));
         setPictureIfKnown(node.find<Sprite>("Sprite_HeroJob"),
                           fmt::format("ui_common_hero_job_{}.png", toInt(card->getJob())));
         rank.setString(fmt::format("{}阶", card->getRankLv()));

@@ -7,6 +7,7 @@
 #include "app/views/common/Placing.h"
 #include "app/views/common/boxes/LessResDialog.h"
 #include "app/views/common/items/PrizeCell.h"
+#include "app/views/recharge/gift/Discount.h"
 #include "core/LocalDataManager.h"
 #include "core/MainPlayerModel.h"
 #include "core/Requests.h"
@@ -61,8 +62,7 @@ void OpenServerGiftView::updateDisplay() {
     if (!LocalDataManager::getInstance().lookupItemInfo(gift["id"].asInt())) return;
     PrizeCell::showIn(slot, Prize::from(gift), {.compare = false});
 
-    find<Sprite>("img_discount")
-        .setPicture(fmt::format("ui_gift_discount_{}.png", phase["discount"].asInt()));
+    showDiscount(find<Sprite>("img_discount"), phase["discount"].asInt());
     auto& old = find<Label>("lab_oldPrice");
     old.setString(phase["oldneedyb"].asText("0"));
     Node& strike = find("img_strike");

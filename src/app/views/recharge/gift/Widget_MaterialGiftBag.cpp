@@ -5,6 +5,7 @@
 #include "app/Const.h"
 #include "app/views/common/Placing.h"
 #include "app/views/common/boxes/MessageBoxView.h"
+#include "app/views/recharge/gift/Discount.h"
 #include "app/views/recharge/gift/GiftRows.h"
 #include "base/Clock.h"
 #include "core/MainPlayerModel.h"
@@ -72,8 +73,7 @@ bool Widget_MaterialGiftBag::ticked() const {
 
 void Widget_MaterialGiftBag::initMaterialBuyinfo() {
     find<Label>("lab_price").setString(offer_["needyb"].asText("0"));
-    find<Sprite>("img_discount")
-        .setPicture(fmt::format("ui_gift_discount_{}.png", offer_["discount"].asInt(2)));
+    showDiscount(find<Sprite>("img_discount"), offer_["discount"].asInt(2));
     const int showid = offer_["showid"].asInt();
     for (const FeatureLook& look : kLooks) {
         if (look.showid != showid) continue;
