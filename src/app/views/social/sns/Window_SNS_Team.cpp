@@ -184,18 +184,18 @@ void Window_SNS_Team::drawTeams(int code) {
         {{"btn_left", "刷新", &M::onClick_getTeams, true}, {"btn_right", "一键申请", &M::onClick_apply}});
 }
 
-void Window_SNS_Team::updateBtnGroup(std::initializer_list<ButtonSpec> buttons) {
+void Window_SNS_Team::updateBtnGroup(std::initializer_list<TeamButton> buttons) {
     for (const Ref<Node>& child : find("btn_group").getChildren()) {
         auto& button = dynamic_cast<Button&>(*child);
         button_addListener_delayCanTouch(button, button.getTitleText(), {}, 0);
         button.setVisible(false);
         button.setTouchEnabled(false);
     }
-    for (const ButtonSpec& spec : buttons) {
-        auto& button = find<Button>(spec.name);
-        button_addListener_delayCanTouch(button, spec.caption,
-                                         unowned([action = spec.action] { (model().*action)(); }),
-                                         spec.locked ? kLock : 0, "104");
+    for (const TeamButton& entry : buttons) {
+        auto& button = find<Button>(entry.name);
+        button_addListener_delayCanTouch(button, entry.caption,
+                                         unowned([action = entry.action] { (model().*action)(); }),
+                                         entry.locked ? kLock : 0, "104");
     }
 }
 

@@ -28,7 +28,7 @@ protected:
 
 private:
     using Action = void (Model_SNS_Team::*)();
-    struct ButtonSpec {
+    struct TeamButton {
         const char* name;
         const char* caption;
         Action action;
@@ -40,7 +40,7 @@ private:
     void drawPlayers();
     void drawTeams(int code);
     void showPanel(const char* name);
-    void updateBtnGroup(std::initializer_list<ButtonSpec> buttons);
+    void updateBtnGroup(std::initializer_list<TeamButton> buttons);
     void fillPlayer(Node& row, const TeamMember& member, Color color, TeamRow::Touch touch, bool gangTouch);
     StripedList& list(const char* name, const char* content, int firstStriped = 1);
 
