@@ -1,5 +1,8 @@
 #include "app/models/RechargeCache.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "app/PlatformBridge.h"
 #include "app/SharedRecords.h"
 #include "app/models/JsonMaps.h"
@@ -101,4 +104,17 @@ void RechargeCache::buyGift_HeroSuperSkill_byIdx(int idx) const {
 
 void RechargeCache::getGiftReward_HeroSuperSkill_byIdx(int idx) const {
     request(MODULE_ID_HERO_GODSKILL, HEROSUPERSKILL_FUN_ID::FUN_DRAWBACK, Json::object({{"idx", idx}}));
+}
+
+Json RechargeCache::levelBuyOffers() {
+    const Json cache = g_gameConfCache()["levelBuy"];
+    std::vector<Json> packs;
+    for (const Json& offer : cache["curInfo"]) {
+        if (Json pack = cache[offer["id"].asText()]; pack.isObject()) packs.push_back(pack);
+    }
+    std::ranges::stable_sort(packs, std::ranges::greater{},
+                             [](const Json& pack) { return pack["rankid"].asInt(); });
+    Json list = Json::array();
+    for (const Json& pack : packs) list.push(pack);
+    return list;
 }

@@ -29,6 +29,10 @@ public:
     void buyGift_HeroSuperSkill_byIdx(int idx) const;
     void getGiftReward_HeroSuperSkill_byIdx(int idx) const;
 
+    /// The level packs on offer, from the record "levelBuy" of `g_gameConfCache`: the records of its offer's
+    /// ids, the highest rank first. An id without a record is passed over.
+    static Json levelBuyOffers();
+
 private:
     void onCreate() override;
     void onFundBaseInfo() const;

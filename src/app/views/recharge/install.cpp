@@ -9,6 +9,8 @@
 #include "app/views/recharge/fund/FundAndInvertBgView.h"
 #include "app/views/recharge/fund/FundType.h"
 #include "app/views/recharge/gift/Widget_MaterialGiftBag.h"
+#include "app/views/recharge/levelBuy/Widget_LevelBuy.h"
+#include "app/views/recharge/levelBuy/Widget_LevelBuy_New.h"
 #include "app/views/recharge/recharge/FirstRechargeView.h"
 #include "app/views/recharge/recharge/RechargeFrameView.h"
 #include "app/views/stage/UIRootView.h"
@@ -40,6 +42,11 @@ void installRecharge(Features& features) {
     features.addView<VIPUpdateView>("VIPUpdateView");
     // No screen leads to the open-server sale; the server pushes its information on entering.
     features.addView<OpenServerGiftView>("OpenServerGiftView");
+    features.addView("Widget_LevelBuy_New",
+                     [](const Json& packs) -> Ref<Node> { return make<Widget_LevelBuy_New>(packs); });
+    // No screen offers the list form of the level packs.
+    features.addView("Widget_LevelBuy",
+                     [](const Json& packs) -> Ref<Node> { return make<Widget_LevelBuy>(packs); });
     features.addPushedView(ModuleID::MODULE_ID_RESOURCE_GIFT, MATERIAL_BUY_FUNCID::FUN_SEND_GIFT_INFO,
                            [](const Json& offers) {
                                if (offers[0].present())

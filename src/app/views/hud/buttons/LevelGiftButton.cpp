@@ -1,9 +1,8 @@
 #include "app/views/hud/buttons/LevelGiftButton.h"
 
-#include <algorithm>
-
 #include "app/Game_UserDefault.h"
 #include "app/SharedRecords.h"
+#include "app/models/RechargeCache.h"
 #include "app/views/common/ViewFunctions.h"
 #include "app/views/hud/buttons/HudButton.h"
 #include "app/views/stage/UIRootView.h"
@@ -13,18 +12,6 @@ namespace {
 
 Json levelBuyCache() {
     return g_gameConfCache()["levelBuy"];
-}
-
-/// The gifts on offer, the highest rank first.
-Json currentGifts(const Json& cache) {
-    std::vector<Json> gifts;
-    for (const Json& offer : cache["curInfo"]) gifts.push_back(cache[offer["id"].asText()]);
-    std::ranges::stable_sort(gifts, std::ranges::greater{},
-                             [](const Json& gift) { return gift["rankid"].asInt(); });
-
-    Json list = Json::array();
-    for (const Json& gift : gifts) list.push(gift);
-    return list;
 }
 
 }  // namespace
@@ -59,7 +46,7 @@ void LevelGiftButton::onClick_LevelBuy() {
     if (cache.present()) Game_UserDefault::set("levelBuy_hasNewItem", 0);
     changeLevelBuyStatus(true);
 
-    const Json gifts = currentGifts(cache);
+    const Json gifts = RechargeCache::levelBuyOffers();
     if (gifts.empty()) return;
     if (Node* open = UIRootView::getDisCountView()) {
         open->setVisible(true);
