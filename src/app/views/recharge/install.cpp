@@ -8,6 +8,7 @@
 #include "app/views/recharge/freeVIP/VIPUpdateView.h"
 #include "app/views/recharge/fund/FundAndInvertBgView.h"
 #include "app/views/recharge/fund/FundType.h"
+#include "app/views/recharge/gift/GiftDlg_HeroSuperSkill.h"
 #include "app/views/recharge/gift/Widget_MaterialGiftBag.h"
 #include "app/views/recharge/levelBuy/Widget_LevelBuy.h"
 #include "app/views/recharge/levelBuy/Widget_LevelBuy_New.h"
@@ -35,6 +36,9 @@ void installRecharge(Features& features) {
     });
     features.addOpener(PanelID::InvestFoundationPanel2, [](const PanelRequest&) {
         UIRootView::addGeneralView(make<FundAndInvertBgView>(FundType::INVEST_FOUNDATION_TYPE_PLAYERLEVEL));
+    });
+    features.addOpener(PanelID::GiftHeroSuperSkill1, [](const PanelRequest& request) {
+        GiftDlg_HeroSuperSkill::openWindows(request.frameID);
     });
     features.addOpener(ClientPanel::TreasureBowl,
                        [](const PanelRequest&) { UIRootView::addGeneralView(make<TreasureBowlView>()); });
