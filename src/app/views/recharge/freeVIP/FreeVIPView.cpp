@@ -13,10 +13,9 @@
 #include "app/views/common/Placing.h"
 #include "app/views/common/items/PrizeCell.h"
 #include "app/views/common/money/Widget_GameMoneyPlusList.h"
+#include "app/views/recharge/freeVIP/FreeVipLevel.h"
 #include "base/Math.h"
 #include "base/Text.h"
-#include "core/HTMLLabel.h"
-#include "core/LocalDataManager.h"
 #include "core/MainPlayerModel.h"
 #include "core/Requests.h"
 #include "engine/layout/Layout.h"
@@ -35,7 +34,6 @@ namespace {
 using enum FREE_VIP_FUNC_ID;
 constexpr ModuleID kModule = ModuleID::MODULE_ID_FREE_VIP;
 constexpr int kUnscrolledLevels = 10;
-constexpr float kMinTextHeight = 300;
 constexpr float kRewardSide = 80, kRewardPitch = 90;
 constexpr int kRewardColumns = 2;
 constexpr int kEffectTag = 100;
@@ -172,30 +170,7 @@ void FreeVIPView::updateFreeVIPInfoView(std::optional<int> level) {
     find<Label>("lab_privilegeTitle").setString(fmt::format("VIP {} 特权详情：", chosen));
     find<Label>("lab_rewardTitle").setString(fmt::format("VIP {} 奖励：", chosen));
 
-    auto& list = find<ScrollView>("list_text");
-    Node& panel = list.getInnerContainer();
-    panel.removeAllChildren();
-    const float width = list.getContentSize().width;
-    const Ref<HTMLLabel> text =
-        HTMLLabel::create(row["desc"].asText(), {width, 0}, WordFonts::defaultMiddleSize);
-    const float height = std::max(kMinTextHeight, text->getContentSize().height);
-    list.setInnerContainerSize({width, height});
-    text->setAnchorPoint({0, 1});
-    text->setPosition({0, height});
-    panel.addChild(text);
-    list.scrollToTop();
-
-    Node& featured = find("node_item");
-    featured.setVisible(false);
-    find("lab_itemName").setVisible(false);
-    if (const Ref<ItemInfo> item = LocalDataManager::getInstance().lookupItemInfo(row["itemid"].asInt())) {
-        featured.setVisible(true);
-        PrizeCell::showIn(featured, Prize{.id = item->getItemID(), .effect = row["effect"].toInt()});
-        auto& name = find<Label>("lab_itemName");
-        name.setVisible(true);
-        name.setString(item->getName());
-        name.setTextColor(EquipColor(item->getQuality() + 1));
-    }
+    showFreeVipLevel(*this, row, WordFonts::defaultMiddleSize);
 
     find("btn_claim").setVisible(false);
     find("img_claimed").setVisible(false);

@@ -2,23 +2,17 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-
 #include "app/Const.h"
-#include "app/ConstColors.h"
 #include "app/models/MainPlayerModelEx.h"
 #include "app/models/VipCache.h"
 #include "app/views/common/Effects.h"
 #include "app/views/common/Placing.h"
-#include "app/views/common/items/PrizeCell.h"
+#include "app/views/recharge/freeVIP/FreeVipLevel.h"
 #include "base/Math.h"
-#include "core/HTMLLabel.h"
-#include "core/LocalDataManager.h"
 #include "core/Requests.h"
 #include "engine/animation/Timeline.h"
 #include "engine/layout/Layout.h"
 #include "engine/text/Label.h"
-#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
 #include "protocol/PanelID.h"
 #include "protocol/functions/Recharge.h"
@@ -29,7 +23,6 @@ namespace {
 using enum FREE_VIP_FUNC_ID;
 constexpr ModuleID kModule = ModuleID::MODULE_ID_FREE_VIP;
 constexpr const char* kLayout = "csb/freeVIP/VIPUpdateView.csb";
-constexpr float kMinTextHeight = 300;
 
 void moveOn() {
     postKivMsg(LocalMsgID::LM_KIV_ACTION_OPEN_PANEL,
@@ -57,29 +50,7 @@ void VIPUpdateView::onUpgrade(const Json& result) {
 void VIPUpdateView::playUpdateSucccessAnimation(int level) {
     const Json row = MainPlayerModelEx::getInstance().vip().getFreeVIPInfoWithIPLv(level);
     if (row.absent()) return;
-    Node& slot = find("node_item");
-    slot.removeAllChildren();
-    auto& name = find<Label>("lab_itemName");
-    name.setVisible(false);
-    if (const Ref<ItemInfo> item = LocalDataManager::getInstance().lookupItemInfo(row["itemid"].asInt())) {
-        PrizeCell::showIn(slot, Prize{.id = item->getItemID(), .effect = row["effect"].toInt()});
-        name.setVisible(true);
-        name.setString(item->getName());
-        name.setTextColor(EquipColor(item->getQuality() + 1));
-    }
-
-    auto& list = find<ScrollView>("list_text");
-    Node& panel = list.getInnerContainer();
-    panel.removeAllChildren();
-    const float width = list.getContentSize().width;
-    const Ref<HTMLLabel> text =
-        HTMLLabel::create(row["desc"].asText(), {width, 0}, WordFonts::defaultBigSize);
-    const float height = std::max(kMinTextHeight, text->getContentSize().height);
-    list.setInnerContainerSize({width, height});
-    text->setAnchorPoint({0, 1});
-    text->setPosition({0, height});
-    panel.addChild(text);
-    list.scrollToTop();
+    showFreeVipLevel(*this, row, WordFonts::defaultBigSize);
 
     find<Sprite>("img_level").setPicture(fmt::format("ui_vip_promotion_{}.png", level));
     Node& effectSlot = find("node_effect");
