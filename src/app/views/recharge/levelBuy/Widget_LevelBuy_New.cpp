@@ -12,6 +12,7 @@
 #include "app/views/common/items/PrizeCell.h"
 #include "app/views/common/items/SkillInfoPopup.h"
 #include "app/views/recharge/levelBuy/LevelPackOffer.h"
+#include "base/Math.h"
 #include "core/LocalDataManager.h"
 #include "core/data/SkillInfo.h"
 #include "engine/layout/Layout.h"
@@ -23,8 +24,20 @@
 
 namespace {
 
+enum class LevelBuyGiftType {
+    JinSeLiFuGift = 2,
+    JinChiGift = 4,
+    HeJiGift = 5,
+    HeroGrowUpGift = 6,
+    ShengXingGift = 7,
+    JueShiGift = 8,
+    NeiGongGift = 9,
+    JingMaiGift = 10,
+    MingGeGift = 11,
+};
+
 struct Kind {
-    int id;
+    LevelBuyGiftType id;
     const char* animation;
     /// The effects of the special slots, from the first.
     std::vector<const char*> slotEffects;
@@ -32,28 +45,28 @@ struct Kind {
 
 const std::vector<Kind>& kinds() {
     static const std::vector<Kind> table = {
-        {2, "csb/Animation/zhekoulibao_jszb/zhekoulibao_2_1", {}},
-        {4, "csb/Animation/zhekoulibao/zhekoulibao_4", {}},
-        {5,
+        {LevelBuyGiftType::JinSeLiFuGift, "csb/Animation/zhekoulibao_jszb/zhekoulibao_2_1", {}},
+        {LevelBuyGiftType::JinChiGift, "csb/Animation/zhekoulibao/zhekoulibao_4", {}},
+        {LevelBuyGiftType::HeJiGift,
          "csb/Animation/zhekoulibao/zhekoulibao_5",
          {"csb/Animation/zhekoulibao_icon/zhekoulibao_5_icon_yellow",
           "csb/Animation/zhekoulibao_icon/zhekoulibao_5_icon_yellow",
           "csb/Animation/zhekoulibao_icon/zhekoulibao_5_icon_yellow"}},
-        {6, "csb/Animation/zhekoulibao_yxnl/zhekoulibao_6_1", {}},
-        {7, "csb/Animation/zhekoulibao_zlbs/zhekoulibao_7_1", {}},
-        {8,
+        {LevelBuyGiftType::HeroGrowUpGift, "csb/Animation/zhekoulibao_yxnl/zhekoulibao_6_1", {}},
+        {LevelBuyGiftType::ShengXingGift, "csb/Animation/zhekoulibao_zlbs/zhekoulibao_7_1", {}},
+        {LevelBuyGiftType::JueShiGift,
          "csb/Animation/zhekoulibao/zhekoulibao_8",
          {"csb/Animation/zhekoulibao_icon/zhekoulibao_5_icon_red",
           "csb/Animation/zhekoulibao_icon/zhekoulibao_5_icon_green"}},
-        {9, "csb/Animation/zhekoulibao_fyts/zhekoulibao_9_1", {}},
-        {10, "csb/Animation/zhekoulibao_jmjn/zhekoulibao_10_1", {}},
-        {11, "csb/Animation/zhekoulibao_mgzs/zhekoulibao_11_1", {}},
+        {LevelBuyGiftType::NeiGongGift, "csb/Animation/zhekoulibao_fyts/zhekoulibao_9_1", {}},
+        {LevelBuyGiftType::JingMaiGift, "csb/Animation/zhekoulibao_jmjn/zhekoulibao_10_1", {}},
+        {LevelBuyGiftType::MingGeGift, "csb/Animation/zhekoulibao_mgzs/zhekoulibao_11_1", {}},
     };
     return table;
 }
 
 const Kind* kindOf(int id) {
-    const auto found = std::ranges::find(kinds(), id, &Kind::id);
+    const auto found = std::ranges::find(kinds(), id, [](const Kind& kind) { return toInt(kind.id); });
     return found == kinds().end() ? nullptr : &*found;
 }
 
@@ -69,8 +82,8 @@ void Widget_LevelBuy_New::onOpen() {
     const Ref<Node> dialog = loadLayout(kLayout);
     gift_panelTemplate_ = Ref<Node>(dialog->find("Panel_bg"));
     for (const Kind& kind : kinds()) {
-        if (Node* panel = gift_panelTemplate_->tryFind(fmt::format("Panel_{}", kind.id))) {
-            gift_panelTab_[kind.id] = Ref<Node>(panel);
+        if (Node* panel = gift_panelTemplate_->tryFind(fmt::format("Panel_{}", toInt(kind.id)))) {
+            gift_panelTab_[toInt(kind.id)] = Ref<Node>(panel);
             panel->removeFromParent();
         }
     }
@@ -81,8 +94,8 @@ void Widget_LevelBuy_New::onOpen() {
         selIndex_ = index + 1;
         refreshArrow();
     }));
-    background.find("btn_left").onClick(Sound::Click, guarded([this] { step(-1); }));
-    background.find("btn_right").onClick(Sound::Click, guarded([this] { step(1); }));
+    background.find("btn_left").onClick(Sound::Click, guarded(&Widget_LevelBuy_New::onLeftButtnEvent));
+    background.find("btn_right").onClick(Sound::Click, guarded(&Widget_LevelBuy_New::onRightButtnEvent));
 
     takeList(allBuyInfo_.empty() ? RechargeCache::levelBuyOffers() : allBuyInfo_);
     const Json first = g_gameConfCache()["levelBuy"]["CurrShowID"];
@@ -239,12 +252,13 @@ void Widget_LevelBuy_New::refreshArrow() {
     }
 }
 
-void Widget_LevelBuy_New::step(int by) {
-    const int count = static_cast<int>(shown_.size());
-    if ((by < 0 && selIndex_ > 1) || (by > 0 && selIndex_ < count)) {
-        selIndex_ += by;
-        pages().scrollToPage(selIndex_ - 1);
-    }
+void Widget_LevelBuy_New::onLeftButtnEvent() {
+    if (selIndex_ > 1) pages().scrollToPage(--selIndex_ - 1);
+    refreshArrow();
+}
+
+void Widget_LevelBuy_New::onRightButtnEvent() {
+    if (selIndex_ < static_cast<int>(shown_.size())) pages().scrollToPage(++selIndex_ - 1);
     refreshArrow();
 }
 

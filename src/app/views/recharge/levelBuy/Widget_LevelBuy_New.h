@@ -33,7 +33,8 @@ private:
     void refreshArrow();
     void refreshGiftUi(Node& page, const Json& pack);
     void showSpeacialItem(Node& slot, const Json& entry, const char* effect);
-    void step(int by);
+    void onLeftButtnEvent();
+    void onRightButtnEvent();
     void onClick_buy();
     void onClick_roleSkill(int magicID);
     PageView& pages() const;
