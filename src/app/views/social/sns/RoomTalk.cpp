@@ -95,6 +95,10 @@ void RoomTalk::showTalk() {
     }
 }
 
+void RoomTalk::showTalk_fadein() {
+    play("animation02", Status::FadingIn, guarded(&RoomTalk::showTalk_normal));
+}
+
 void RoomTalk::showTalk_normal() {
     play("animation03", Status::Showing, guarded(&RoomTalk::showTalk_fadeout));
 }

@@ -31,6 +31,7 @@ private:
     void drawMessage(const SM_TextMessage& message);
     void play(const char* clip, Status next, Callback<> ended, bool loop = false);
     void showTalk();
+    void showTalk_fadein();
     void showTalk_idle();
     void showTalk_normal();
     void showTalk_fadeout();

@@ -116,10 +116,7 @@ void Window_GroupCopy_Team::onOpen() {
     list(joinReq, "sns_item_info_groupCopy").onFillRow(guarded(&Window_GroupCopy_Team::fillRequest));
     for (int tab = 1; tab <= MaxTab; ++tab) find("content_" + std::to_string(tab)).setVisible(false);
 
-    find("btn_recruit").onClick(guarded([] {
-        Audio::getInstance().playEffect("sound/112.mp3");
-        post(GROUPCOPY_FUNCID::FUNC_SEND_MSG);
-    }));
+    find("btn_recruit").onClick(guarded(&Window_GroupCopy_Team::doAction_recruit));
     captainTipsButton = &find<Button>("btn_tips");
     captainTipsButton->onClick(guarded(&Window_GroupCopy_Team::doAction_postTips));
     resetCaptainTipsBtnStatus();
@@ -252,9 +249,9 @@ void Window_GroupCopy_Team::setReadyButton() {
     }
     const bool ready = model().heroInfo().status != 0;
     showActions({{"btn_left", "退出队伍", unowned([] { model().onClick_quitTeam(); })},
-                 {"btn_right", ready ? "取消准备" : "准备", unowned([ready] {
-                      post(GROUPCOPY_FUNCID::FUNC_ALREADY, Json::object({{"flag", ready ? 0 : 1}}));
-                  })}});
+                 {"btn_right", ready ? "取消准备" : "准备",
+                  guarded(ready ? &Window_GroupCopy_Team::doAction_unready
+                                : &Window_GroupCopy_Team::doAction_ready)}});
 }
 
 void Window_GroupCopy_Team::fillMember(Node& row, int index) {
@@ -268,8 +265,31 @@ void Window_GroupCopy_Team::fillMember(Node& row, int index) {
     auto& kick = info.find<Button>("btn");
     kick.setVisible(each.kick);
     if (each.kick) {
-        kick.onClick(Sound::Click, unowned([name = each.member.name] { sns_msg_post("qcdw", name); }));
+        kick.onClick(Sound::Click, unowned([name = each.member.name] { kickoutPlayer(name); }));
     }
+}
+
+void Window_GroupCopy_Team::kickoutPlayer(const std::string& name) {
+    sns_msg_post("qcdw", name);
+}
+
+// A member's flag changes only when the server tells it back.
+void Window_GroupCopy_Team::doAction_ready() {
+    post(GROUPCOPY_FUNCID::FUNC_ALREADY, Json::object({{"flag", 1}}));
+}
+
+void Window_GroupCopy_Team::doAction_unready() {
+    post(GROUPCOPY_FUNCID::FUNC_ALREADY, Json::object({{"flag", 0}}));
+}
+
+// The server alone checks readiness and numbers.
+void Window_GroupCopy_Team::doAction_entryCopy() {
+    post(GROUPCOPY_FUNCID::FUNC_ENTRY_COPY);
+}
+
+void Window_GroupCopy_Team::doAction_recruit() {
+    Audio::getInstance().playEffect("sound/112.mp3");
+    post(GROUPCOPY_FUNCID::FUNC_SEND_MSG);
 }
 
 void Window_GroupCopy_Team::doAction_createTeam() {

@@ -97,6 +97,11 @@ private:
     void doAction_queryJoinReqs();
     void doAction_agree(int index);
     void doAction_postTips();
+    void doAction_ready();
+    void doAction_unready();
+    void doAction_entryCopy();
+    void doAction_recruit();
+    static void kickoutPlayer(const std::string& name);
 
     void fillMember(Node& row, int index);
     void fillRoom(Node& row, int index);
