@@ -119,5 +119,9 @@ BENCHMARK_CAPTURE(TourStopsOpen, shared, "common/", kSharedTargetMilliseconds)
 
 /// The chat window, the strip's widgets and the red packets.
 BENCHMARK_CAPTURE(TourStopsOpen, chat, "chat/", kTargetMilliseconds)->Iterations(1)->Unit(benchmark::kSecond);
+/// The player menu, friends, observing, teams and the team-dungeon rooms.
+BENCHMARK_CAPTURE(TourStopsOpen, friends, "friends/", kTargetMilliseconds)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

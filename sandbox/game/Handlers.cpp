@@ -14,6 +14,7 @@
 #include "sandbox/game/Refining.h"
 #include "sandbox/game/Session.h"
 #include "sandbox/game/Team.h"
+#include "sandbox/game/TeamDungeon.h"
 #include "sandbox/world/Skills.h"
 #include "sandbox/world/Tasks.h"
 #include "sandbox/world/Travel.h"
@@ -49,6 +50,7 @@ void addHandlers(Session& session) {
     session.add<Friends>();
     session.add<Observe>();
     session.add<Team>();
+    session.add<TeamDungeon>();
 }
 
 }  // namespace sandbox

@@ -28,10 +28,71 @@ Team::Team(Session& session) : Handler(session) {
 
 void Team::create(const Json&) {
     if (!captain_.empty()) return session_.say("你已经在队伍中了");
+    createFor(0);
+}
+
+bool Team::leads() const {
+    return !captain_.empty() && captain_ == session_.character().name();
+}
+
+bool Team::has(const std::string& name) const {
+    return std::ranges::count(members_, name) > 0;
+}
+
+bool Team::createFor(int copyID) {
+    if (!captain_.empty()) return false;
     captain_ = session_.character().name();
     groupID_ = kFirstGroupID + session_.character().id();
+    copyID_ = copyID;
+    ready_.clear();
     sendList();
     session_.get<Attributes>().setText(StrValueChangeType::STRVALUE_GROUPNAME, captain_);
+    return true;
+}
+
+bool Team::joinRoom(int64_t groupID, int copyID, const Json& people) {
+    if (!captain_.empty() || people.empty()) return false;
+    captain_ = people[0]["name"].asText();
+    groupID_ = groupID;
+    copyID_ = copyID;
+    members_.clear();
+    strangers_.clear();
+    ready_.clear();
+    for (const Json& someone : people) {
+        members_.push_back(someone["name"].asText());
+        strangers_.push_back(someone);
+        ready_[someone["name"].asText()] = someone["ready"].asInt();
+    }
+    sendList();
+    session_.get<Attributes>().setText(StrValueChangeType::STRVALUE_GROUPNAME, captain_);
+    return true;
+}
+
+bool Team::admit(const Json& someone, int ready) {
+    const std::string name = someone["name"].asText();
+    if (!leads() || has(name) || members_.size() + 1 >= kMostMembers) return false;
+    members_.push_back(name);
+    if (member(name).absent()) strangers_.push_back(someone);
+    ready_[name] = ready;
+    const auto added = SM_AddGroupMember::create();
+    added->setRoleName(name);
+    added->setLevel(someone["level"].asInt());
+    added->setJob(someone["job"].as<Job>());
+    added->setGuildName(someone["guild"].asText());
+    added->setStatus(ready);
+    session_.send(ServerMsgID::SM_ADDGROUPMEMBER, added);
+    session_.say(name + "加入了队伍");
+    return true;
+}
+
+void Team::setReady(const std::string& name, int flag) {
+    if (captain_.empty()) return;
+    ready_[name] = flag;
+    const auto status = SM_GroupMemberStatus::create();
+    status->setGroupID(groupID_);
+    status->setRoleName(name);
+    status->setStatus(flag);
+    session_.send(ServerMsgID::SM_GROUP_MEMBER_STATUS, status);
 }
 
 void Team::invite(const CM_AddGroupMember& request) {
@@ -68,6 +129,7 @@ void Team::apply(const CM_ReqEnterGroup& request) {
     if (!captain_.empty() || team.absent()) return session_.say("无法加入该队伍");
     captain_ = team["leader"].asText();
     groupID_ = kFirstGroupID + team["id"].asInt64();
+    copyID_ = 0;
     members_.clear();
     members_.push_back(captain_);
     for (const Json& other : team["members"]) members_.push_back(other.asText());
@@ -89,7 +151,10 @@ void Team::dismiss(const Json&) {
 void Team::end(ServerMsgID how) {
     for (const std::string& name : members_) session_.get<Units>().showTeam(name, "");
     members_.clear();
+    strangers_.clear();
+    ready_.clear();
     captain_.clear();
+    copyID_ = 0;
     session_.send(how);
     session_.get<Attributes>().setText(StrValueChangeType::STRVALUE_GROUPNAME, "");
 }
@@ -112,13 +177,16 @@ void Team::around(const Json&) {
 void Team::sendList() {
     const auto list = SM_GroupMember::create();
     list->setGroupID(groupID_);
+    list->setCopyID(copyID_);
     std::vector<GroupMemberInfo> entries;
-    const auto add = [&entries](const Json& someone) {
+    const auto add = [this, &entries](const Json& someone) {
         GroupMemberInfo entry;
         entry.setRoleName(someone["name"].asText());
         entry.setLevel(someone["level"].asInt());
         entry.setJob(someone["job"].as<Job>());
         entry.setGuildName(someone["guild"].asText());
+        const auto ready = ready_.find(someone["name"].asText());
+        entry.setStatus(ready == ready_.end() ? 0 : ready->second);
         entries.push_back(entry);
     };
     const std::string self = session_.character().name();
@@ -138,6 +206,9 @@ Json Team::member(const std::string& name) {
     }
     const Json nearby = session_.get<Units>().playerNamed(name);
     if (nearby.present()) return nearby;
+    for (const Json& stranger : strangers_) {
+        if (stranger["name"] == name) return stranger;
+    }
     const Area* area = session_.backend().content->scenarios.findArea("friends");
     const Json someone = area ? area->data["people"].findBy("name", name) : Json();
     if (someone.absent()) return {};

@@ -13,6 +13,7 @@
 #include "app/views/social/sns/Dlg_SNS_Action.h"
 #include "app/views/social/sns/Dlg_SNS_Team.h"
 #include "app/views/social/sns/Model_SNS_Team.h"
+#include "app/views/social/sns/Window_GroupCopy_Team.h"
 #include "app/views/social/voice/Mgr_Voice.h"
 #include "app/views/social/voice/PopupDialog_Voice_Record.h"
 #include "app/views/stage/UIRootView.h"
@@ -32,10 +33,14 @@ void installSocial(Features& features) {
     features.addOpener(PanelID::RedBagExPanel, [] { ChatMsgView::openRedBag(); });
 
     features.addView<Dlg_SNS_Team>("Dlg_SNS_Team");
+    features.addView("Window_GroupCopy_Team",
+                     [](const Json& copy) -> Ref<Node> { return Window_GroupCopy_Team::create(copy); });
     features.addAction("Model_SNS_Team.enterGame", [](const Json&) { Model_SNS_Team::enterGame(); });
     features.addAction("Model_SNS_Team.exitGame", [](const Json&) { Model_SNS_Team::exitGame(); });
     features.addTest("Model_SNS_Team.hasNew_JoinGroupCopyTeam",
                      [] { return Model_SNS_Team::getInstance().hasNew_JoinGroupCopyTeam(true) != 0; });
+    features.addTest("Model_SNS_Team.hasNew_JoinGroupCopyTeam(false)",
+                     [] { return Model_SNS_Team::getInstance().hasNew_JoinGroupCopyTeam(false) != 0; });
     features.addAction("snsDialog_open", [](const Json& with) { Dlg_SNS_Action::snsDialog_open(with); });
     features.addOpener(PanelID::RelatePanel,
                        [](const PanelRequest& request) { RelatedView::open(request.frameID); });

@@ -19,6 +19,7 @@ namespace {
 constexpr double kSlideSeconds = 0.3;
 constexpr int kSlideActionTag = 1;
 constexpr int kDefaultWaveCount = 10;
+constexpr double kTeamDotSeconds = 2;
 
 void closeQuickHelp() {
     Features::getInstance().run("TaskListView.switchTab", false);
@@ -49,6 +50,11 @@ void MainUIPanel_taskAndTroop::onEnter() {
                      guarded([this, tag = tab->getTag()] { selectTab(static_cast<Tab>(tag)); }));
     }
     addPage(Tab::Team, "Dlg_SNS_Team");
+    // The team tab's dot asks nothing of the server: the team-dungeon button's test does that.
+    every(kTeamDotSeconds, guarded([this](double) {
+              find("tab_team/img_hasNew_1")
+                  .setVisible(Features::getInstance().test("Model_SNS_Team.hasNew_JoinGroupCopyTeam(false)"));
+          }));
     addPage(Tab::Tasks, "TaskListView");
     addPage(Tab::Activity, "Activity_Helper");
     followActivity();

@@ -10,6 +10,7 @@
 #include "app/views/common/Pictures.h"
 #include "app/views/common/Placing.h"
 #include "app/views/common/doll/RoleSuitPreView.h"
+#include "app/views/common/items/AbilityRows.h"
 #include "app/views/common/items/ItemDetailInfoView.h"
 #include "app/views/stage/UIRootView.h"
 #include "base/Runtime.h"
@@ -48,51 +49,8 @@ bool hasGemBackground(EquipPos position) {
     return position >= EQUIPPOS_MIN && position <= EQUIPPOS_NORMAL_MAX && position != EQUIPPOS_GUANGHUAN;
 }
 
-/// "1.5%" for 150.
-std::string hundredths(int64_t value) {
-    return value % 100 == 0 ? fmt::format("{}%", value / 100)
-                            : fmt::format("{:g}%", static_cast<double>(value) / 100);
-}
-
-struct Shown {
-    const char* key;
-    AllTAbility ability;
-    bool percent = false;
-};
-
-constexpr Shown kSingles[] = {
-    {"killMonDamage", ABILITY_KILLMON_DAMAGE},
-    {"increaseDamage", ABILITY_INCREASEDAMAGE, true},
-    {"reduceDamage", ABILITY_REDUCEDAMAGE, true},
-    {"critDamage", ABILITY_CRITDAMAGE, true},
-    {"anticritRate", ABILITY_ANTICRITRATE, true},
-    {"critRate", ABILITY_CRITRATE, true},
-    {"spellRecover", ABILITY_SPELLRECOVER},
-    {"healthRecover", ABILITY_HEALTHRECOVER},
-    {"poisonRecover", ABILITY_POISONRECOVER},
-    {"aniPoison", ABILITY_ANIPOSION},
-    {"aniMagic", ABILITY_ANIMAGIC},
-    {"speedPoint", ABILITY_SPEEDPOINT},
-};
-
-constexpr Shown kAfterLuck[] = {{"hitPoint", ABILITY_HITPOINT}, {"hpIncrease", ABILITY_HP_INCREASE, true}};
-
-struct Ranged {
-    const char* key;
-    AllTAbility low, high;
-};
-
-constexpr Ranged kRanges[] = {{"mac", ABILITY_MAC, ABILITY_MAXMAC},
-                              {"ac", ABILITY_AC, ABILITY_MAXAC},
-                              {"sc", ABILITY_SC, ABILITY_MAXSC},
-                              {"mc", ABILITY_MC, ABILITY_MAXMC},
-                              {"dc", ABILITY_DC, ABILITY_MAXDC}};
-
-constexpr Shown kLast[] = {{"mp", ABILITY_MAXMP},
-                           {"hp", ABILITY_MAXHP},
-                           {"innerDc", ABILITY_INNERDC},
-                           {"innerStrengthShield", ABILITY_INNERSTRENGTH_SHIELD},
-                           {"holyDc", ABILITY_HOLYDC}};
+/// The inner and holy rows that follow the level bonus rows in the bonus bubble.
+constexpr AllTAbility kBubbleTail[] = {ABILITY_INNERDC, ABILITY_INNERSTRENGTH_SHIELD, ABILITY_HOLYDC};
 
 }  // namespace
 
@@ -116,34 +74,16 @@ std::string PlayerEquipInfoView::meridianLevel(int level) {
 }
 
 std::vector<std::string> PlayerEquipInfoView::abilityLines(const Json& abilities) {
-    std::map<int, int64_t> values;
-    for (const Json& each : abilities) {
-        if (each["id"].toInt() && each["value"].toInt64())
-            values[each["id"].asInt()] = each["value"].asInt64();
+    std::vector<::AbilityRow> rows(levelBonusRows().begin(), levelBonusRows().end());
+    for (const AllTAbility id : kBubbleTail) {
+        const auto extra = extraAbilityRows();
+        if (const auto found = std::ranges::find(extra, id, &::AbilityRow::id); found != extra.end())
+            rows.push_back(*found);
     }
-    const auto value = [&values](AllTAbility ability) -> std::optional<int64_t> {
-        const auto found = values.find(static_cast<int>(ability));
-        return found == values.end() ? std::nullopt : std::optional(found->second);
-    };
     std::vector<std::string> lines;
-    const auto single = [&](const Shown& shown) {
-        if (const auto amount = value(shown.ability)) {
-            lines.push_back(fmt::format("{} +{}", All_AbilityName_m(shown.key),
-                                        shown.percent ? hundredths(*amount) : std::to_string(*amount)));
-        }
-    };
-    for (const Shown& shown : kSingles) single(shown);
-    if (const auto luck = value(ABILITY_LUCK); luck && *luck != 0)
-        lines.push_back(
-            fmt::format("{} +{}", All_AbilityName_m(*luck < 0 ? "curse" : "luck"), std::abs(*luck)));
-    for (const Shown& shown : kAfterLuck) single(shown);
-    for (const Ranged& range : kRanges) {
-        const auto low = value(range.low), high = value(range.high);
-        if (low || high)
-            lines.push_back(
-                fmt::format("{} +{} ~ {}", All_AbilityName_m(range.key), low.value_or(0), high.value_or(0)));
-    }
-    for (const Shown& shown : kLast) single(shown);
+    for (const AbilityLine& line :
+         ::abilityLines(rows, abilityValues(abilities), {.separator = " +", .rangeSeparator = " ~ "}))
+        lines.push_back(line.text());
     return lines;
 }
 
