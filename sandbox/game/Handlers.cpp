@@ -6,6 +6,7 @@
 #include "sandbox/game/Forging.h"
 #include "sandbox/game/Friends.h"
 #include "sandbox/game/Guild.h"
+#include "sandbox/game/HaloEnchanting.h"
 #include "sandbox/game/Heroes.h"
 #include "sandbox/game/Mailbox.h"
 #include "sandbox/game/Observe.h"
@@ -38,6 +39,7 @@ void addHandlers(Session& session) {
     session.add<Purchases>();
     session.add<Forging>();
     session.add<Refining>();
+    session.add<HaloEnchanting>();
     session.add<Mailbox>();
     session.add<Heroes>();
     session.add<Pets>();

@@ -7,6 +7,7 @@
 #include "app/views/character/install.h"
 #include "app/views/common/install.h"
 #include "app/views/forging/install.h"
+#include "app/views/growth/install.h"
 #include "app/views/guide/install.h"
 #include "app/views/heroes/install.h"
 #include "app/views/hud/install.h"
@@ -63,6 +64,7 @@ void installAreas() {
     installWelfare(features);
     installRecharge(features);
     installShops(features);
+    installGrowth(features);
 }
 
 }  // namespace

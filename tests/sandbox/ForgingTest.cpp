@@ -110,5 +110,39 @@ TEST_F(Forging, StarsTakeIdenticalPiecesAndAScrollSetsThemAtOnce) {
     EXPECT_EQ(use(3), 0) << "the scroll is used up";
 }
 
+TEST_F(Forging, AHaloCreationStaysPendingUntilSavedIntoTheWornHalo) {
+    constexpr const char* kQuery = "MODULE_ID_GUANGHUAN_RANDOM_ABILITY FUNC_EQUIP_RANDOMAB_QUERY";
+    constexpr const char* kCreate = "MODULE_ID_GUANGHUAN_RANDOM_ABILITY FUNC_EQUIP_RANDOMAB_CREATE";
+    constexpr const char* kSave = "MODULE_ID_GUANGHUAN_RANDOM_ABILITY FUNC_EQUIP_RANDOMAB_SAVE";
+    constexpr const char* kUnlock = "MODULE_ID_GUANGHUAN_RANDOM_ABILITY FUNC_EQUIP_RANDOMAB_UNLOCK";
+    enter();
+    apply(R"({"give": [{"item": 7403, "count": 2}, {"item": 142, "count": 1000}]})");
+    const Json gem = valueOf("row(bag, 'ItemID', 7403).RecogID");
+    const Json state = ask(kQuery, Json::object({{"ballrecogid", gem}}))[kQuery];
+    EXPECT_EQ(state["ballRecogID"], gem);
+    EXPECT_EQ(state["validRandomABNum"], 2);
+    EXPECT_EQ(state["ballRandomABInfo"].size(), 12) << "the fourth grade carries every ability";
+    EXPECT_EQ(ask(kQuery, R"({"ballrecogid": 0})")[kQuery]["ballRandomABInfo"].size(), 0);
+
+    EXPECT_EQ(ask(kCreate, Json::object({{"ballrecogid", gem}, {"srcAbilityID", 0}}))[kCreate]["retCode"], 0)
+        << "both unlocked slots are full";
+    const Json created = ask(kCreate, Json::object({{"ballrecogid", gem}, {"srcAbilityID", 1}}))[kCreate];
+    ASSERT_EQ(created["retCode"], 1);
+    EXPECT_EQ(valueOf("count(7403)"), 1);
+    EXPECT_EQ(ask(kQuery, Json::object({{"ballrecogid", gem}}))[kQuery]["createRandomAB"]["id"],
+              created["createAbility"]["id"]);
+    EXPECT_EQ(ask(kCreate, Json::object({{"ballrecogid", gem}, {"srcAbilityID", 1}}))[kCreate]["retCode"], 0)
+        << "one pending at a time";
+
+    const Json saved = ask(kSave);
+    EXPECT_EQ(saved[kSave]["retCode"], 1);
+    EXPECT_TRUE(saved["SM_ITEM_UPDATE"]["RandomAbilities"].dump().find(
+                    created["createAbility"]["value"].dump()) != std::string::npos);
+    EXPECT_EQ(ask(kSave)[kSave]["retCode"], 0);
+
+    EXPECT_EQ(ask(kUnlock)[kUnlock]["curValidRandomABNum"], 3);
+    EXPECT_EQ(valueOf("count(142)").asInt() % 1000, 800);
+}
+
 }  // namespace
 }  // namespace sandbox
