@@ -62,6 +62,13 @@ Guild::Guild(Session& session) : Handler(session), state_(session.character().se
         state_.set("memberVersion", 1);
         state_.set("recruitVersion", 1);
     }
+    if (!state_.has("recruit")) {
+        state_.set("recruit", Json::object({{"RecruitWarLevel", 30},
+                                            {"RecruitWizLevel", 30},
+                                            {"RecruitDaoLevel", 30},
+                                            {"FightScore", 5000},
+                                            {"AutoAgree", false}}));
+    }
     on(ClientMsgID::CM_GUILD_OP, &Guild::operate);
 }
 
@@ -89,6 +96,8 @@ void Guild::operate(const CM_GuildOp& request) {
         case GOP_REFUSE_REQ: return settleApplicants(text, false);
         case GOP_MOVE_MEMBER: return changeTitle(text);
         case GOP_DEL_MEMBER: return removeMember(text);
+        case GOP_QUERY_RECRUIT: return reply(GOP_QUERY_RECRUIT, state_["recruit"].clone());
+        case GOP_MODIFY_RECRUIT: return setConditions(request);
         case GOP_LEAVE_GUILD:
         case GOP_REQ_DISBAND: return leave();
         default: return reply(request.getOpID());
@@ -179,6 +188,18 @@ void Guild::settleApplicants(const std::string& names, bool accepting) {
     if (accepting) bump("memberVersion");
     bump("recruitVersion");
     reply(accepting ? GOP_ADD_MEMBER_FROMREQ : GOP_REFUSE_REQ);
+}
+
+// What the conditions were set to is what the next query shows.
+void Guild::setConditions(const CM_GuildOp& request) {
+    if (const Ref<CM_GuildApplyCondition>& conditions = request.getContentExStrWithGuildOpExInfo()) {
+        state_.set("recruit", Json::object({{"RecruitWarLevel", conditions->getWarLv()},
+                                            {"RecruitWizLevel", conditions->getWizLv()},
+                                            {"RecruitDaoLevel", conditions->getDaoLv()},
+                                            {"FightScore", conditions->getFightScore()},
+                                            {"AutoAgree", conditions->getIsAutoAgree()}}));
+    }
+    reply(GOP_MODIFY_RECRUIT);
 }
 
 void Guild::changeTitle(const std::string& content) {

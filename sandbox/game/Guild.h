@@ -22,6 +22,7 @@ private:
     void found();
     void answerList(const CM_GuildOp& request, bool members);
     void settleApplicants(const std::string& names, bool accepting);
+    void setConditions(const CM_GuildOp& request);
     void changeTitle(const std::string& content);
     void removeMember(const std::string& name);
     void leave();
