@@ -98,6 +98,9 @@ void Guild::operate(const CM_GuildOp& request) {
         case GOP_DEL_MEMBER: return removeMember(text);
         case GOP_QUERY_RECRUIT: return reply(GOP_QUERY_RECRUIT, state_["recruit"].clone());
         case GOP_MODIFY_RECRUIT: return setConditions(request);
+        case GOP_GET_RESOURCE_LOG:
+            return reply(GOP_GET_RESOURCE_LOG,
+                         Json::object({{"LogVec", state_.has("log") ? state_["log"] : Json::array()}}));
         case GOP_LEAVE_GUILD:
         case GOP_REQ_DISBAND: return leave();
         default: return reply(request.getOpID());
@@ -157,6 +160,8 @@ void Guild::found() {
     bump("recruitVersion");
     reply(GOP_CREAT_GUILD, Json::object({{"Res", "RES_SUCCESS"}}));
     session_.get<Attributes>().setText(StrValueChangeType::STRVALUE_GUILDNAME, name);
+    session_.get<Attributes>().set(IntValueType::INTVALUE_GUILD_STORAGE_SPACE,
+                                   content("storeCells").asInt(50));
     sendPlayerGuildInfo();
 }
 
@@ -233,6 +238,7 @@ void Guild::leave() {
     bump("memberVersion");
     bump("recruitVersion");
     session_.send(ServerMsgID::SM_LEAVE_GUILD);
+    session_.get<Attributes>().set(IntValueType::INTVALUE_GUILD_STORAGE_SPACE, 0);
     session_.get<Attributes>().setText(StrValueChangeType::STRVALUE_GUILDNAME, "");
 }
 

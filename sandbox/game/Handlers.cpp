@@ -6,6 +6,7 @@
 #include "sandbox/game/Forging.h"
 #include "sandbox/game/Friends.h"
 #include "sandbox/game/Guild.h"
+#include "sandbox/game/GuildStore.h"
 #include "sandbox/game/Heroes.h"
 #include "sandbox/game/Mailbox.h"
 #include "sandbox/game/Observe.h"
@@ -41,6 +42,7 @@ void addHandlers(Session& session) {
     session.add<Heroes>();
     session.add<Pets>();
     session.add<Guild>();
+    session.add<GuildStore>();
     session.add<Travel>();
     session.add<Units>();
     session.add<Skills>();

@@ -1,7 +1,9 @@
+#include "app/Game_UserDefault.h"
 #include "app/models/GuildCache.h"
 #include "app/models/MainPlayerModelEx.h"
 #include "app/views/common/frames/TabButton.h"
 #include "app/views/guild/roleRelated/GuildListView.h"
+#include "app/views/guild/roleRelated/GuildStoreView.h"
 #include "app/views/guild/roleRelated/GuildView.h"
 #include "app/views/guild/roleRelated/MemberListView.h"
 #include "core/MainPlayerModel.h"
@@ -262,6 +264,86 @@ TEST_F(Guild, ActivitiesListTheServersEntriesAndOpenAnEmptyPageWithoutItsArea) {
     EXPECT_FALSE(isShown("list_activity"));
     tap("btn_return");
     EXPECT_TRUE(isShown("list_activity"));
+}
+
+// The warehouse's fixture: a founded guild, one piece of the bag that may be deposited, and one bound.
+class GuildWarehouse : public Guild {
+protected:
+    GuildWarehouse() {
+        found();
+        tap("tab_4");
+        wait(0.5);
+    }
+
+    GuildStoreView& page() { return dynamic_cast<GuildStoreView&>(*find("panel_root").getParent()); }
+    MainPlayerModel& player() { return MainPlayerModel::getInstance(); }
+    Ref<ItemInfo> bagItem(int64_t recogID) { return player().getBagItemInfoWithRecogID(recogID); }
+};
+
+TEST_F(GuildWarehouse, ADoubleTapDepositsAndTakesOutAgainstTheScore) {
+    const std::vector<int64_t> depositable = page().depositable();
+    ASSERT_FALSE(depositable.empty());
+    for (const int64_t id : depositable) {
+        EXPECT_GT(bagItem(id)->getGuildStoreScore(), 0);
+        EXPECT_FALSE(bagItem(id)->isBound());
+    }
+    const int64_t first = depositable.front();
+    const int score = bagItem(first)->getGuildStoreScore();
+    forgetSent();
+    tap("sv/cell_0");
+    tap("sv/cell_0");
+    wait(0.7);
+    EXPECT_EQ(sent("CM_REQ_GUILDSTORE_PUT").size(), 1u);
+    EXPECT_FALSE(isShown("item_detail"));
+    EXPECT_FALSE(bagItem(first));
+    EXPECT_EQ(player().getGuildStoreScore(), score);
+    EXPECT_EQ(text("lab_storeScore"), "仓库积分：" + std::to_string(score));
+    EXPECT_EQ(page().keptStoreItems(), std::vector<int64_t>{first});
+
+    tap("tabStore/cell_0");
+    tap("tabStore/cell_0");
+    wait(0.7);
+    EXPECT_TRUE(bagItem(first));
+    EXPECT_EQ(player().getGuildStoreScore(), 0);
+    EXPECT_TRUE(page().keptStoreItems().empty());
+}
+
+TEST_F(GuildWarehouse, ASingleTapShowsOnlyTheLastPieceAndTheChiefMayDestroy) {
+    tap("sv/cell_0");
+    tap("sv/cell_1");
+    wait(0.3);
+    EXPECT_FALSE(showsText("销  毁 "));
+    wait(0.4);
+    EXPECT_TRUE(sent("CM_REQ_GUILDSTORE_PUT").empty());
+    tapAt({40, 40});
+    wait(0.3);
+    tap("sv/cell_0");
+    tap("sv/cell_0");
+    wait(0.7);
+    tap("tabStore/cell_0");
+    wait(0.7);
+    EXPECT_TRUE(showsText("销  毁 "));
+    tapText("销  毁 ");
+    wait(0.5);
+    EXPECT_TRUE(page().keptStoreItems().empty());
+}
+
+TEST_F(GuildWarehouse, TheFiltersHideWhatTheScoreDoesNotCoverAndAreKept) {
+    tap("sv/cell_0");
+    tap("sv/cell_0");
+    wait(0.7);
+    // Spending the score makes the deposited piece too dear.
+    push("SM_INTVALUE_CHANGED",
+         Json::object({{"ObjID", player().getObjID()},
+                       {"Type", static_cast<int>(IntValueType::INTVALUE_GUILD_STORAGE_SCORE)},
+                       {"Value", 0}}));
+    EXPECT_EQ(page().keptStoreItems().size(), 1u);
+    tap("panel_showCanExchargeItem");
+    EXPECT_TRUE(page().keptStoreItems().empty());
+    EXPECT_EQ(Game_UserDefault::get("GuildStoreShowOption1").asInt(), 1);
+    EXPECT_EQ(Game_UserDefault::get("GuildStoreShowOption2", 1).asInt(), 1);
+    EXPECT_EQ(GuildStoreView::storeCells(23), 25);
+    EXPECT_EQ(GuildStoreView::storeCells(0), 0);
 }
 
 }  // namespace

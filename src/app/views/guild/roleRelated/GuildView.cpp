@@ -10,6 +10,7 @@
 #include "app/views/guild/roleRelated/GuildActivitytView.h"
 #include "app/views/guild/roleRelated/GuildListView.h"
 #include "app/views/guild/roleRelated/GuildOps.h"
+#include "app/views/guild/roleRelated/GuildStoreView.h"
 #include "app/views/guild/roleRelated/MemberApplyView.h"
 #include "app/views/guild/roleRelated/MemberListView.h"
 #include "app/views/stage/UIRootView.h"
@@ -110,6 +111,9 @@ void GuildView::onOpen() {
         {.id = kRequestsTab,
          .title = "申 请",
          .createHandler = [] { return Ref<Node>(make<MemberApplyView>()); }},
+        {.id = kStoreTab,
+         .title = "仓 库",
+         .createHandler = [] { return Ref<Node>(make<GuildStoreView>()); }},
         {.id = kActivitiesTab,
          .title = "活 动",
          .createHandler = [] { return Ref<Node>(make<GuildActivitytView>()); }},
