@@ -2,7 +2,9 @@
 #include "app/models/GuildCache.h"
 #include "app/models/MainPlayerModelEx.h"
 #include "app/views/common/frames/TabButton.h"
+#include "app/views/guild/roleRelated/GoodsApplicantsView.h"
 #include "app/views/guild/roleRelated/GuildListView.h"
+#include "app/views/guild/roleRelated/GuildStorageView.h"
 #include "app/views/guild/roleRelated/GuildStoreView.h"
 #include "app/views/guild/roleRelated/GuildView.h"
 #include "app/views/guild/roleRelated/MemberListView.h"
@@ -344,6 +346,57 @@ TEST_F(GuildWarehouse, TheFiltersHideWhatTheScoreDoesNotCoverAndAreKept) {
     EXPECT_EQ(Game_UserDefault::get("GuildStoreShowOption2", 1).asInt(), 1);
     EXPECT_EQ(GuildStoreView::storeCells(23), 25);
     EXPECT_EQ(GuildStoreView::storeCells(0), 0);
+}
+
+TEST(GuildGoods, MoreApplicantsComeFirstThenMoreTimeAndAMissingCountIsNone) {
+    std::vector<Json> goods{Json::object({{"idx", 1}, {"reqnum", 3}, {"lefttime", 10}}),
+                            Json::object({{"idx", 2}}),
+                            Json::object({{"idx", 3}, {"reqnum", 3}, {"lefttime", 50}}),
+                            Json::object({{"idx", 4}, {"reqnum", 4}, {"lefttime", 0}}),
+                            Json::object({{"idx", 5}, {"lefttime", 0}})};
+    GuildStorageView::sortGoods(goods);
+    std::vector<int> order;
+    for (const Json& row : goods) order.push_back(row["idx"].asInt());
+    EXPECT_EQ(order, (std::vector<int>{4, 3, 1, 2, 5}));
+
+    std::vector<Json> records{Json::object({{"drawrole", "甲"}}), Json::object({{"createtime", 200}}),
+                              Json::object({{"createtime", 900}})};
+    GuildStorageView::sortRecords(records);
+    EXPECT_EQ(records[0]["createtime"], 900);
+    EXPECT_EQ(records[2]["drawrole"], "甲");
+}
+
+TEST(GuildGoods, NamesEnterTheBoxesAsText) {
+    const std::string handOut = GoodsApplicantsView::handOutText("<b>剑</b>", 2, "某<font color='red'>人");
+    EXPECT_EQ(handOut.find("<b>"), std::string::npos);
+    EXPECT_EQ(handOut.find("<font color='red'>"), std::string::npos);
+    EXPECT_EQ(GuildStorageView::deleteText("</font>", 1, 3).find("</font></font>"), std::string::npos);
+}
+
+// The applicants' popup stands for the piece of its own answer, whichever button was pressed last.
+TEST_F(Guild, TheApplicantsPopupKeepsItsOwnPiece) {
+    found();
+    closeAll();
+    openGuild(RelateFrameID::GuildWareHouse_old);
+    ASSERT_TRUE(showsText("金刚石"));
+    tap("btn_give#1");  // 金刚石, whose period is over
+    wait(0.5);
+    EXPECT_TRUE(find<Button>("btn_agree#1").isEnabled());
+    tap("layout/btn_close");
+    tap("btn_list#1");  // 玄铁精华, still open for applications
+    wait(0.5);
+    EXPECT_FALSE(find<Button>("btn_agree#1").isEnabled());
+    push("MODULE_ID_GUILD_STORE FUNC_GOODS_REQ_LIST",
+         R"({"idx": 2, "reqlist": [{"rolename": "沈落雁", "level": 52, "job": 3, "roleid": 90004}]})");
+    EXPECT_TRUE(find<Button>("btn_agree#1").isEnabled());
+    forgetSent();
+    tap("btn_agree#1");
+    EXPECT_TRUE(showsText("金刚石"));
+    tapText("确  定");
+    wait(0.5);
+    EXPECT_EQ(lastSent("MODULE_ID_GUILD_STORE FUNC_AGREE_GOODS_REQ")["idx"], 2);
+    EXPECT_FALSE(isShown("btn_agree"));
+    EXPECT_FALSE(showsText("金刚石"));
 }
 
 }  // namespace

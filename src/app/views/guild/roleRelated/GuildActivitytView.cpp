@@ -59,6 +59,7 @@ void GuildActivitytView::onEnter() {
     takeEntries(cache().getGuildActivityListInfo());
     cache().requestGuildActivityListInfo();
     every(5, guarded([this](double) { redrawRedDots(); }));
+    if (const std::optional<int> asked = std::exchange(asked_, std::nullopt)) showGuildActivitytView(*asked);
 }
 
 void GuildActivitytView::takeEntries(const Json& list) {
@@ -74,6 +75,11 @@ bool GuildActivitytView::isShown(int activity) const {
 }
 
 void GuildActivitytView::showGuildActivitytView(int activity) {
+    // The window asks as it adds the panel, which may not have entered yet.
+    if (!isRunning()) {
+        asked_ = activity;
+        return;
+    }
     if (activity != 0 && !isShown(activity)) activity = 0;
     Node& content = find("panel_content");
     Node* page = activity == 0 ? nullptr : content.getChildByTag(activity);

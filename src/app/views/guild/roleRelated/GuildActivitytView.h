@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "app/views/stage/View.h"
@@ -25,5 +26,6 @@ private:
     bool isShown(int activity) const;
 
     std::vector<Json> shown_;
+    std::optional<int> asked_;
     int current_ = -1;
 };

@@ -24,6 +24,7 @@ void GuildListView::onEnter() {
     bindClick("Button_1", &GuildListView::applyToAll);
     onNet<SM_GuildOpResult>(NetMsgID::SM_GUILD_OP_RESULT, &GuildListView::onResult);
     list_->reload(0);
+    if (const std::optional<std::string> asked = std::exchange(asked_, std::nullopt)) reloadView(*asked);
 }
 
 void GuildListView::onExit() {
@@ -33,7 +34,11 @@ void GuildListView::onExit() {
 }
 
 void GuildListView::reloadView(const std::string& guildName) {
-    if (!isRunning()) return;
+    // The window asks as it adds the tab, which may not have entered yet.
+    if (!isRunning()) {
+        asked_ = guildName;
+        return;
+    }
     find<EditBox>("TextField_1").setText("");
     // A listing still arriving would otherwise meet the new one in a single list.
     pages_.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,5 +48,6 @@ private:
     std::vector<GuildRow> all_;
     std::vector<int> shown_;
     std::vector<GuildRow> pages_;
+    std::optional<std::string> asked_;
     Ref<StripedList> list_;
 };

@@ -10,6 +10,7 @@
 #include "app/views/guild/roleRelated/GuildActivitytView.h"
 #include "app/views/guild/roleRelated/GuildListView.h"
 #include "app/views/guild/roleRelated/GuildOps.h"
+#include "app/views/guild/roleRelated/GuildStorageView.h"
 #include "app/views/guild/roleRelated/GuildStoreView.h"
 #include "app/views/guild/roleRelated/MemberApplyView.h"
 #include "app/views/guild/roleRelated/MemberListView.h"
@@ -31,6 +32,9 @@ namespace {
 constexpr Size kContentSize{864, 509};
 /// The step between tabs, from the top.
 constexpr float kTabStep = 77;
+/// The goods stand in the content area beside the tabs' pages, under a tag that no tab has.
+constexpr const char* kStorageName = "guild_storeage_view";
+constexpr int kStorageTag = 100;
 
 struct OpenGuildView : Object {
     Weak<GuildView> window;
@@ -189,12 +193,41 @@ void GuildView::refreshTab(int tab) {
     if (tab == kListTab) {
         if (auto* list = pageOf<GuildListView>(*frame_, kListTab)) list->reloadView(guild);
     }
-    if (guild.empty()) return;
+    if (guild.empty()) return showGoodsIfAsked(tab);
     if (tab == kActivitiesTab) {
         if (auto* activities = pageOf<GuildActivitytView>(*frame_, kActivitiesTab))
             activities->showGuildActivitytView(selection_);
     }
     sendGuildOp(GOP_GET_VERSION_INFO);
+    showGoodsIfAsked(tab);
+}
+
+// Kept after the guild checks: an entry at the goods brings them back at every refresh.
+void GuildView::showGoodsIfAsked(int tab) {
+    if (tab == kActivitiesTab && selection_ == static_cast<int>(ModuleID::MODULE_ID_GUILD_BOSS) &&
+        extra_ == 1) {
+        closeGuildStorageView();
+        showGuildStorageView();
+    }
+}
+
+void GuildView::showGuildStorageView() {
+    Node& content = frame_->content();
+    Node* goods = content.getChildByName(kStorageName);
+    if (!goods) {
+        const auto created = make<GuildStorageView>();
+        created->setName(kStorageName);
+        created->setTag(kStorageTag);
+        content.addChild(created);
+        goods = created.get();
+    }
+    goods->setVisible(true);
+    if (Node* activities = frame_->getTabContent(kActivitiesTab)) activities->setVisible(false);
+}
+
+void GuildView::closeGuildStorageView() {
+    if (Node* goods = frame_->content().getChildByName(kStorageName)) goods->setVisible(false);
+    if (Node* activities = frame_->getTabContent(kActivitiesTab)) activities->setVisible(true);
 }
 
 void GuildView::onGuildOp(const SM_GuildOpResult& result) {

@@ -30,6 +30,10 @@ public:
     /// Switches again to the current tab with the current selection; nothing before the first switch.
     void refreshView();
     int getCurrentTab() const { return currentTab_; }
+    /// Puts the guild's goods in the activities' place, built on first use.
+    void showGuildStorageView();
+    /// Shows the activities again.
+    void closeGuildStorageView();
 
 protected:
     void onOpen() override;
@@ -39,6 +43,7 @@ private:
     void switchTo(int tab, int selection, std::optional<int> extra);
     void onTabShown(int tab, int previous);
     void refreshTab(int tab);
+    void showGoodsIfAsked(int tab);
     void onGuildOp(const SM_GuildOpResult& result);
     void onGuildInfo(const SM_PlayerGuildInfo& info);
     void onStrValue(const SM_StrValueChanged& change);
