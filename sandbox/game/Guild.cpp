@@ -7,7 +7,9 @@
 #include "protocol/Names.h"
 #include "protocol/messages/Player.h"
 #include "sandbox/game/Attributes.h"
+#include "sandbox/game/Bag.h"
 #include "sandbox/game/Session.h"
+#include "sandbox/rules/Expression.h"
 #include "sandbox/rules/Scenarios.h"
 
 namespace sandbox {
@@ -61,6 +63,7 @@ Guild::Guild(Session& session) : Handler(session), state_(session.character().se
         for (const char* list : {"members", "applicants", "applied"}) state_.set(list, Json::array());
         state_.set("memberVersion", 1);
         state_.set("recruitVersion", 1);
+        if (isTrue(session_.evaluate("advanced"))) leadOurGuild();
     }
     if (!state_.has("recruit")) {
         state_.set("recruit", Json::object({{"RecruitWarLevel", 30},
@@ -73,7 +76,32 @@ Guild::Guild(Session& session) : Handler(session), state_(session.character().se
 }
 
 void Guild::onEnter() {
-    if (!state_["name"].asText().empty()) sendPlayerGuildInfo();
+    if (state_["name"].asText().empty()) return;
+    Attributes& attributes = session_.get<Attributes>();
+    if (attributes.value(IntValueType::INTVALUE_GUILD_STORAGE_SPACE) == 0)
+        attributes.set(IntValueType::INTVALUE_GUILD_STORAGE_SPACE,
+                       content("ourGuild")["storeCells"].asInt(50));
+    sendPlayerGuildInfo();
+}
+
+// The advanced character starts as the chief of a full guild, with members and applicants of the file's.
+void Guild::leadOurGuild() {
+    const Json ours = content("ourGuild");
+    if (!ours.isObject()) return;
+    state_.set("name", ours["name"]);
+    state_.set("power", "CHIEF_POWER");
+    const Character& character = session_.character();
+    Json members = Json::array({memberOf(
+        Json::object({{"name", character.name()}, {"level", session_.evaluate("level")}, {"online", true}}),
+        kTitles[2])});
+    for (const Json& person : ours["members"])
+        members.push(memberOf(person, person["title"].asText(kTitles[0]).c_str()));
+    state_.set("members", members);
+    Json applicants = Json::array();
+    for (const Json& person : ours["applicants"])
+        applicants.push(Json::object({{"PlayerName", person["name"]}, {"Level", person["level"]}}));
+    state_.set("applicants", applicants);
+    session_.character().section("texts").set("STRVALUE_GUILDNAME", ours["name"]);
 }
 
 Json Guild::content(std::string_view name) {
@@ -238,6 +266,9 @@ void Guild::leave() {
     bump("memberVersion");
     bump("recruitVersion");
     session_.send(ServerMsgID::SM_LEAVE_GUILD);
+    // The warehouse is the guild's, and stays with it.
+    ItemStore& store = session_.get<Bag>().store("guild");
+    while (store.records().size() > 0) store.remove(store.records()[0]);
     session_.get<Attributes>().set(IntValueType::INTVALUE_GUILD_STORAGE_SPACE, 0);
     session_.get<Attributes>().setText(StrValueChangeType::STRVALUE_GUILDNAME, "");
 }

@@ -17,6 +17,7 @@ public:
 
 private:
     void operate(const CM_GuildOp& request);
+    void leadOurGuild();
     void sendGuildList();
     void apply(const std::string& names, bool applying);
     void found();

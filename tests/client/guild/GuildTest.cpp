@@ -20,9 +20,18 @@ namespace {
 
 using enum GuildOpCode;
 
+// Every test starts without a guild: the advanced character dismisses the one that he leads.
 class Guild : public InGame {
 protected:
-    Guild() { wait(1); }
+    Guild() {
+        wait(1);
+        open(PanelID::GuildView);
+        wait(0.5);
+        tap("Button_jiesan");
+        tapText("确  认");
+        wait(0.5);
+        closeAll();
+    }
 
     void openGuild(std::optional<RelateFrameID> frame = {}) {
         Json request = Json::object();
