@@ -7,7 +7,9 @@
 #include "protocol/Names.h"
 #include "protocol/messages/Player.h"
 #include "sandbox/game/Attributes.h"
+#include "sandbox/game/Bag.h"
 #include "sandbox/game/Session.h"
+#include "sandbox/rules/Expression.h"
 #include "sandbox/rules/Scenarios.h"
 
 namespace sandbox {
@@ -61,12 +63,45 @@ Guild::Guild(Session& session) : Handler(session), state_(session.character().se
         for (const char* list : {"members", "applicants", "applied"}) state_.set(list, Json::array());
         state_.set("memberVersion", 1);
         state_.set("recruitVersion", 1);
+        if (isTrue(session_.evaluate("advanced"))) leadOurGuild();
+    }
+    if (!state_.has("recruit")) {
+        state_.set("recruit", Json::object({{"RecruitWarLevel", 30},
+                                            {"RecruitWizLevel", 30},
+                                            {"RecruitDaoLevel", 30},
+                                            {"FightScore", 5000},
+                                            {"AutoAgree", false}}));
     }
     on(ClientMsgID::CM_GUILD_OP, &Guild::operate);
 }
 
 void Guild::onEnter() {
-    if (!state_["name"].asText().empty()) sendPlayerGuildInfo();
+    if (state_["name"].asText().empty()) return;
+    Attributes& attributes = session_.get<Attributes>();
+    if (attributes.value(IntValueType::INTVALUE_GUILD_STORAGE_SPACE) == 0)
+        attributes.set(IntValueType::INTVALUE_GUILD_STORAGE_SPACE,
+                       content("ourGuild")["storeCells"].asInt(50));
+    sendPlayerGuildInfo();
+}
+
+// The advanced character starts as the chief of a full guild, with members and applicants of the file's.
+void Guild::leadOurGuild() {
+    const Json ours = content("ourGuild");
+    if (!ours.isObject()) return;
+    state_.set("name", ours["name"]);
+    state_.set("power", "CHIEF_POWER");
+    const Character& character = session_.character();
+    Json members = Json::array({memberOf(
+        Json::object({{"name", character.name()}, {"level", session_.evaluate("level")}, {"online", true}}),
+        kTitles[2])});
+    for (const Json& person : ours["members"])
+        members.push(memberOf(person, person["title"].asText(kTitles[0]).c_str()));
+    state_.set("members", members);
+    Json applicants = Json::array();
+    for (const Json& person : ours["applicants"])
+        applicants.push(Json::object({{"PlayerName", person["name"]}, {"Level", person["level"]}}));
+    state_.set("applicants", applicants);
+    session_.character().section("texts").set("STRVALUE_GUILDNAME", ours["name"]);
 }
 
 Json Guild::content(std::string_view name) {
@@ -89,6 +124,11 @@ void Guild::operate(const CM_GuildOp& request) {
         case GOP_REFUSE_REQ: return settleApplicants(text, false);
         case GOP_MOVE_MEMBER: return changeTitle(text);
         case GOP_DEL_MEMBER: return removeMember(text);
+        case GOP_QUERY_RECRUIT: return reply(GOP_QUERY_RECRUIT, state_["recruit"].clone());
+        case GOP_MODIFY_RECRUIT: return setConditions(request);
+        case GOP_GET_RESOURCE_LOG:
+            return reply(GOP_GET_RESOURCE_LOG,
+                         Json::object({{"LogVec", state_.has("log") ? state_["log"] : Json::array()}}));
         case GOP_LEAVE_GUILD:
         case GOP_REQ_DISBAND: return leave();
         default: return reply(request.getOpID());
@@ -148,6 +188,8 @@ void Guild::found() {
     bump("recruitVersion");
     reply(GOP_CREAT_GUILD, Json::object({{"Res", "RES_SUCCESS"}}));
     session_.get<Attributes>().setText(StrValueChangeType::STRVALUE_GUILDNAME, name);
+    session_.get<Attributes>().set(IntValueType::INTVALUE_GUILD_STORAGE_SPACE,
+                                   content("storeCells").asInt(50));
     sendPlayerGuildInfo();
 }
 
@@ -181,6 +223,18 @@ void Guild::settleApplicants(const std::string& names, bool accepting) {
     reply(accepting ? GOP_ADD_MEMBER_FROMREQ : GOP_REFUSE_REQ);
 }
 
+// What the conditions were set to is what the next query shows.
+void Guild::setConditions(const CM_GuildOp& request) {
+    if (const Ref<CM_GuildApplyCondition>& conditions = request.getContentExStrWithGuildOpExInfo()) {
+        state_.set("recruit", Json::object({{"RecruitWarLevel", conditions->getWarLv()},
+                                            {"RecruitWizLevel", conditions->getWizLv()},
+                                            {"RecruitDaoLevel", conditions->getDaoLv()},
+                                            {"FightScore", conditions->getFightScore()},
+                                            {"AutoAgree", conditions->getIsAutoAgree()}}));
+    }
+    reply(GOP_MODIFY_RECRUIT);
+}
+
 void Guild::changeTitle(const std::string& content) {
     const std::vector<std::string> parts = stringSplit(content, "|");
     Json members = state_["members"];
@@ -212,6 +266,10 @@ void Guild::leave() {
     bump("memberVersion");
     bump("recruitVersion");
     session_.send(ServerMsgID::SM_LEAVE_GUILD);
+    // The warehouse is the guild's, and stays with it.
+    ItemStore& store = session_.get<Bag>().store("guild");
+    while (store.records().size() > 0) store.remove(store.records()[0]);
+    session_.get<Attributes>().set(IntValueType::INTVALUE_GUILD_STORAGE_SPACE, 0);
     session_.get<Attributes>().setText(StrValueChangeType::STRVALUE_GUILDNAME, "");
 }
 

@@ -17,11 +17,13 @@ public:
 
 private:
     void operate(const CM_GuildOp& request);
+    void leadOurGuild();
     void sendGuildList();
     void apply(const std::string& names, bool applying);
     void found();
     void answerList(const CM_GuildOp& request, bool members);
     void settleApplicants(const std::string& names, bool accepting);
+    void setConditions(const CM_GuildOp& request);
     void changeTitle(const std::string& content);
     void removeMember(const std::string& name);
     void leave();

@@ -9,6 +9,7 @@
 #include "app/views/forging/install.h"
 #include "app/views/growth/install.h"
 #include "app/views/guide/install.h"
+#include "app/views/guild/install.h"
 #include "app/views/heroes/install.h"
 #include "app/views/hud/install.h"
 #include "app/views/login/install.h"
@@ -61,6 +62,7 @@ void installAreas() {
     installForging(features);
     installHeroes(features);
     installSocial(features);
+    installGuild(features);
     installWelfare(features);
     installRecharge(features);
     installShops(features);

@@ -81,5 +81,20 @@ TEST_F(Guild, EachChangeRaisesItsListsVersionAndACurrentListIsNotSentAgain) {
               GuildOpResCode::RES_FAILED);
 }
 
+TEST_F(Guild, TheWarehouseIsForMembersAndTheRecruitConditionsAreKept) {
+    enter(kFreshRealm);
+    EXPECT_EQ(ask("CM_REQ_GUILDSTORE_PUT", R"({"RecogIDVec": [1]})")["SM_TEXTMESSAGE"]["MsgContent"],
+              "你还没有加入行会");
+    operate("GOP_CREAT_GUILD");
+    EXPECT_EQ(result(operate("GOP_QUERY_RECRUIT"))["RecruitWarLevel"], 30);
+    operate(
+        "GOP_MODIFY_RECRUIT",
+        Json::object({{"ContentExStrWithGuildOpExInfo",
+                       Json::object({{"WarLv", 45}, {"WizLv", 40}, {"DaoLv", 35}, {"FightScore", 9000}})}}));
+    const Json conditions = result(operate("GOP_QUERY_RECRUIT"));
+    EXPECT_EQ(conditions["RecruitWarLevel"], 45);
+    EXPECT_EQ(conditions["FightScore"], 9000);
+}
+
 }  // namespace
 }  // namespace sandbox

@@ -44,6 +44,7 @@ void GuildCache::onCreate() {
             &GuildCache::onCooperateConfig);
     onNet<SM_GuildOpResult>(NetMsgID::SM_GUILD_OP_RESULT, &GuildCache::onGuildOpResultInfo);
     onNet<SM_PlayerGuildInfo>(NetMsgID::SM_PLAYER_GUILD_INFO, &GuildCache::playerGuildInfo);
+    onNet(NetMsgID::SM_LEAVE_GUILD, guarded([this] { memberListTb_.clear(); }));
 }
 
 void GuildCache::requestGuildActivityListInfo() const {
@@ -106,7 +107,8 @@ void GuildCache::storeMembers(const std::vector<GuildMemberInfo>& members) {
 }
 
 void GuildCache::playerGuildInfo(const SM_PlayerGuildInfo& info) {
-    if (!info.getGuildName().empty()) memberMaxCount_ = info.getLevelMemberCount();
+    if (info.getGuildName().empty()) return memberListTb_.clear();
+    memberMaxCount_ = info.getLevelMemberCount();
 }
 
 void GuildCache::setActivityHasNew(ModuleID activity, bool hasNew) {

@@ -30,6 +30,9 @@ public:
     const std::vector<GuildMemberInfo>& getMemberListInfoVer() const { return memberListInfoVer_; }
     /// Empty until a member list has named a chief.
     const std::string& getChiefName() const { return chiefName_; }
+    /// The members that the member list showed last, which it shows again after a failed reply. They go
+    /// with the guild.
+    std::vector<GuildMemberInfo>& memberListTb() { return memberListTb_; }
     /// How many members the guild may have at its level.
     int getGuildMemeberMaxCount() const { return memberMaxCount_; }
 
@@ -58,6 +61,7 @@ private:
     std::set<ModuleID> guildActivityHasNewInfo_;
     std::vector<RecruitPlayerInfo> recruitPlayerInfoVec_;
     std::vector<GuildMemberInfo> memberListInfoVer_;
+    std::vector<GuildMemberInfo> memberListTb_;
     std::string chiefName_;
     int recruitNum_ = 0;
     int memberMaxCount_ = GuildMemeberMaxCount;

@@ -96,6 +96,7 @@ bool showDayPrompt(std::string promptKey, std::string text, Callback<> confirm, 
     if (isPromptSkippedToday(promptKey)) return false;
     MessageBoxView::showMessageBoxView(
         {.text = std::move(text),
+         .isRichText = true,
          .buttonsInfo = cancelAndConfirm(std::move(confirm), std::move(cancel)),
          .promptKey = std::move(promptKey)},
         parent);

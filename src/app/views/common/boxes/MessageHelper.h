@@ -24,7 +24,8 @@ std::string makeDecomposeItemTipRichText(std::string_view name, int quality, int
 /// Whether this character ticked "do not remind" for the prompt today. The caller then acts as if confirmed.
 bool isPromptSkippedToday(std::string_view promptKey);
 void skipPromptToday(std::string_view promptKey);
-/// Asks, with a do-not-remind row. False, with nothing shown or called, when the prompt is skipped today.
+/// Asks, with a do-not-remind row; the text is markup. False, with nothing shown or called, when the prompt
+/// is skipped today.
 bool showDayPrompt(std::string promptKey, std::string text, Callback<> confirm, Callback<> cancel = {},
                    Node* parent = nullptr);
 
