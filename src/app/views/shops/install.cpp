@@ -1,6 +1,7 @@
 #include "app/views/shops/install.h"
 
 #include "app/Features.h"
+#include "app/views/shops/shop/MysteryShop.h"
 #include "app/views/shops/shop/ShopView_New.h"
 #include "protocol/PanelID.h"
 
@@ -14,5 +15,9 @@ void installShops(Features& features) {
     features.addOpener(PanelID::RandomShopPanel, [](const PanelRequest& request) {
         if (request.frameID && *request.frameID != 0) return ShopView_New::showNewShopView(request.frameID);
         ShopView_New::showNewShopView({}, ShopPageType::storeLimitBuy);
+    });
+    // The limited-activity frame's tab places it on the in-game layer.
+    features.addView("MysteryShop", [](const Json& with) -> Ref<Node> {
+        return make<MysteryShop>(with["closeOnMainScene"].asBool());
     });
 }

@@ -11,7 +11,6 @@
 #include "app/views/common/CountdownLabel.h"
 #include "app/views/common/Labels.h"
 #include "app/views/common/Placing.h"
-#include "app/views/common/boxes/LessResDialog.h"
 #include "app/views/common/boxes/MessageBoxView.h"
 #include "app/views/common/doll/RoleFigure.h"
 #include "app/views/common/items/CostLabel.h"
@@ -20,6 +19,7 @@
 #include "app/views/common/items/ServerItemInfoView.h"
 #include "app/views/common/money/Widget_GameMoneyPlusList.h"
 #include "app/views/shops/shop/ExchangeLvUpView.h"
+#include "app/views/shops/shop/PriceShortage.h"
 #include "app/views/shops/shop/RefreshPrice.h"
 #include "app/views/stage/UIRootView.h"
 #include "base/Math.h"
@@ -86,18 +86,6 @@ bool isHaveItem(int itemID) {
 
 bool soldOut(const Json& offer) {
     return offer["maxtimes"].asInt() > 0 && offer["lefttimes"].asInt() <= 0;
-}
-
-/// Ingot prices point to recharge, gold prices to gold, and any other item to where it can be had.
-void showShortage(int itemID) {
-    switch (itemID) {
-        case CommonItemID::CI_ID_YB:
-        case CommonItemID::CI_ID_BindYB:
-            return showLessResDialog(LessResErrorCode::Less_YuanBao, "您的元宝不足");
-        case CommonItemID::CI_ID_Gold:
-        case CommonItemID::CI_ID_BindGold: return showLessResDialog(LessResErrorCode::Less_Money);
-        default: return showLessResDialog(itemID);
-    }
 }
 
 /// The figure of the preview: the aura tried on stands in front, in place of the worn one.
@@ -481,7 +469,7 @@ void ShopView_New::onBuyClicked() {
     }
     if (!total_->isAffordable() || stepper_->getCount() <= 0) {
         if (shownPage_ != ShopPageType::storeFriendShip || detailKind_ != itemShopRace::ITEM_NORMAL)
-            return showShortage(offer["needitemid"].asInt());
+            return showPriceShortage(offer["needitemid"].asInt());
         MessageBoxView::showMessageBoxView(
             {.text = "当前所持有友情值不足\n\n提示：协助其他玩家击杀恶魔即可获得友情值。",
              .buttonsInfo = {{.buttonText = "确  认"}}});
