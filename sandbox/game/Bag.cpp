@@ -130,9 +130,15 @@ bool Bag::take(const Json& goods) {
         if (count(itemID) < needed) return false;
     }
     for (const auto& [recogID, needed] : byRecogID) {
-        if (!holderOf(recogID) || findAnywhere(recogID)["PileCount"].asInt() < needed) return false;
+        if (findAnywhere(recogID)["PileCount"].asInt() < needed) return false;
     }
-    for (const auto& [recogID, needed] : byRecogID) holderOf(recogID)->reduce(findAnywhere(recogID), needed);
+    for (const auto& [recogID, needed] : byRecogID) {
+        if (ItemStore* holder = holderOf(recogID)) {
+            holder->reduce(findAnywhere(recogID), needed);
+        } else if (needed > 0) {
+            session_.get<Equipment>().discard(recogID);
+        }
+    }
     for (const auto& [itemID, needed] : byID) takeByID(itemID, needed);
     return true;
 }

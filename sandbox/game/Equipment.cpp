@@ -126,6 +126,19 @@ void Equipment::moveToBag(EquipPos position) {
     session_.get<Bag>().items().add(record);
 }
 
+bool Equipment::discard(int64_t recogID) {
+    for (const auto& [position, record] : worn_.members()) {
+        if (record["RecogID"].asInt64() != recogID) continue;
+        worn_.set(position, {});
+        const auto message = SM_EquipDel::create();
+        message->setPos(static_cast<EquipPos>(std::stoi(position)));
+        session_.send(ServerMsgID::SM_EQUIP_DEL, message);
+        session_.get<Attributes>().refresh();
+        return true;
+    }
+    return false;
+}
+
 void Equipment::onTakeOn(const CM_EquipChange& request) {
     wear(request.getRecogID(), request.getPos());
 }

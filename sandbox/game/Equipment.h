@@ -25,6 +25,8 @@ public:
     void wear(int64_t recogID, EquipPos wanted = EquipPos::EQUIPPOS_NONE);
     /// Wears a piece that lies nowhere, whatever it demands.
     void dress(const Json& record);
+    /// Takes a worn piece away for good, as a price that names it; false when none is worn.
+    bool discard(int64_t recogID);
 
 private:
     void onTakeOn(const CM_EquipChange& request);

@@ -86,14 +86,18 @@ TEST_F(InGame, StoreBuysPriceTimesCountWithinTheLimitAndShowsWhatIsLeft) {
     tap("Button_shop");
     tap("tab_127");
     tap("offer_2");
+    // Steps stop at what is left; a typed count may pass it, and then the server refuses.
     tap("btn_add10");
-    EXPECT_EQ(text("lab_count"), "11");
+    EXPECT_EQ(text("lab_count"), "3");
+    type("lab_count_edit", "7");
+    EXPECT_EQ(text("lab_count"), "7");
     const int64_t ingots = player_getResCount(kIngot), chests = player_getResCount(kChest);
     tap("btn_buy");
     EXPECT_EQ(player_getResCount(kIngot), ingots);
 
-    tap("btn_sub10");
     tap("btn_add1");
+    EXPECT_EQ(text("lab_count"), "3");
+    tap("btn_sub1");
     tap("btn_buy");
     EXPECT_EQ(player_getResCount(kIngot), ingots - 2 * kPrice);
     EXPECT_EQ(player_getResCount(kChest), chests + 2);

@@ -1,7 +1,12 @@
 #include "app/views/shops/install.h"
 
+#include "app/ClientPanel.h"
 #include "app/Features.h"
+#include "app/views/shops/dajin/GoldStoreView.h"
+#include "app/views/shops/dajin/GoldView.h"
+#include "app/views/shops/shop/MysteryShop.h"
 #include "app/views/shops/shop/ShopView_New.h"
+#include "app/views/stage/UIRootView.h"
 #include "protocol/PanelID.h"
 
 void installShops(Features& features) {
@@ -15,4 +20,17 @@ void installShops(Features& features) {
         if (request.frameID && *request.frameID != 0) return ShopView_New::showNewShopView(request.frameID);
         ShopView_New::showNewShopView({}, ShopPageType::storeLimitBuy);
     });
+    // The limited-activity frame's tab places it on the in-game layer.
+    features.addView("MysteryShop", [](const Json& with) -> Ref<Node> {
+        return make<MysteryShop>(with["closeOnMainScene"].asBool());
+    });
+
+    // The frame of the request names the way in; one gold panel at a time.
+    features.addOpener(PanelID::YBFightingPanel, [](const PanelRequest& request) {
+        if (UIRootView::getGoldView()) return;
+        UIRootView::addGoldView(make<GoldView>(
+            request.frameID ? std::optional(static_cast<GOLD_TYPE>(*request.frameID)) : std::nullopt));
+    });
+    features.addOpener(PanelID::YBFightingGiftPanel, [] { UIRootView::addPopupView(make<GoldStoreView>()); });
+    features.addOpener(ClientPanel::GoldStore, [] { UIRootView::addGeneralView(make<GoldStoreView>()); });
 }

@@ -11,23 +11,29 @@
 #include "app/views/common/CountdownLabel.h"
 #include "app/views/common/Labels.h"
 #include "app/views/common/Placing.h"
-#include "app/views/common/boxes/LessResDialog.h"
+#include "app/views/common/boxes/MessageBoxView.h"
+#include "app/views/common/doll/RoleFigure.h"
 #include "app/views/common/items/CostLabel.h"
 #include "app/views/common/items/ItemPictures.h"
 #include "app/views/common/items/PrizeCell.h"
+#include "app/views/common/items/ServerItemInfoView.h"
 #include "app/views/common/money/Widget_GameMoneyPlusList.h"
+#include "app/views/shops/shop/ExchangeLvUpView.h"
+#include "app/views/shops/shop/PriceShortage.h"
 #include "app/views/shops/shop/RefreshPrice.h"
 #include "app/views/stage/UIRootView.h"
 #include "base/Math.h"
 #include "core/LocalDataManager.h"
 #include "core/MainPlayerModel.h"
 #include "core/Requests.h"
+#include "engine/layout/Layout.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/TableView.h"
 #include "protocol/ItemID.h"
 #include "protocol/PanelID.h"
 #include "protocol/functions/Shops.h"
+#include "protocol/messages/Player.h"
 
 namespace {
 
@@ -82,16 +88,18 @@ bool soldOut(const Json& offer) {
     return offer["maxtimes"].asInt() > 0 && offer["lefttimes"].asInt() <= 0;
 }
 
-/// Ingot prices point to recharge, gold prices to gold, and any other item to where it can be had.
-void showShortage(int itemID) {
-    switch (itemID) {
-        case CommonItemID::CI_ID_YB:
-        case CommonItemID::CI_ID_BindYB:
-            return showLessResDialog(LessResErrorCode::Less_YuanBao, "您的元宝不足");
-        case CommonItemID::CI_ID_Gold:
-        case CommonItemID::CI_ID_BindGold: return showLessResDialog(LessResErrorCode::Less_Money);
-        default: return showLessResDialog(itemID);
-    }
+/// The figure of the preview: the aura tried on stands in front, in place of the worn one.
+constexpr FigureLayer kPreviewLayers[] = {
+    {FigurePart::Wing}, {FigurePart::Body}, {FigurePart::Hair}, {FigurePart::Weapon}, {FigurePart::Halo}};
+
+/// An aura's look names an animation file, so only a whole number above 0 is taken; anything else is none.
+int auraLookOf(const Json& face) {
+    if (face.isNumber()) return face.asReal() == face.asInt() && face.asInt() > 0 ? face.asInt() : 0;
+    const std::string text = face.asText();
+    if (text.empty() || text.size() > 6 ||
+        !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }))
+        return 0;
+    return std::stoi(text);
 }
 
 }  // namespace
@@ -131,16 +139,18 @@ void ShopView_New::onOpen() {
     });
     find("btn_refresh").onClick(Sound::Click, guarded(&ShopView_New::onRefreshClicked));
     find("btn_buy").onClick(Sound::Click, guarded(&ShopView_New::onBuyClicked));
+    find("btn_buy").setEnabled(false);
     refreshPrice_ = &CostLabel::in(find("node_refreshPrice"), {.showsOwned = false, .sign = "X"});
     total_ = &CostLabel::in(find("node_total"), {.showsOwned = false});
     find<Label>("lab_tokens")
         .setString(game_convertCount(player_getResCount(CommonItemID::CI_ID_SHUAXINGLIN)));
 
     stepper_ = &CountStepper::over(find<Label>("lab_count"), 1, max_buy_count);
-    stepper_->bindStep(find("btn_add1"), 1);
-    stepper_->bindStep(find("btn_add10"), 10);
-    stepper_->bindStep(find("btn_sub1"), -1);
-    stepper_->bindStep(find("btn_sub10"), -10);
+    for (const auto& [button, step] :
+         {std::pair{"btn_add1", 1}, {"btn_add10", 10}, {"btn_sub1", -1}, {"btn_sub10", -10}})
+        find(button).onClick(Sound::Click, guarded([this, step] { stepCount(step); }));
+    find("btn_preview").onClick(guarded(&ShopView_New::showAuraPreview));
+    onNet<SM_IntValueChanged>(NetMsgID::SM_INTVALUE_CHANGED, &ShopView_New::intValueChanged);
     stepper_->onCountChanged(guarded([this](int) { showTotal(); }));
 
     tabs_ = &find<TableView>("table_tabs");
@@ -148,7 +158,7 @@ void ShopView_New::onOpen() {
     tabs_->onCellTouched(guarded(&ShopView_New::tabTouched));
     tabs_->reloadData(m_typeTab_.size());
     goods_ = &find<TableView>("table_goods");
-    goods_->onFillCell(guarded(&ShopView_New::fillOffer));
+    goods_->onFillCell(guarded(&ShopView_New::updateSingleShopItemInfoPanel));
     goods_->onCellTouched(guarded(&ShopView_New::onShopItemInfoPanelClicked));
     onReply(kStore, guarded(&ShopView_New::onRecv_JsonMsg));
 
@@ -292,15 +302,19 @@ void ShopView_New::updateShopItemListView(ShopPageType page, std::optional<int> 
     updateShopItemDetailInfoPanel();
 }
 
-void ShopView_New::fillOffer(Node& cell, int index) {
+void ShopView_New::updateSingleShopItemInfoPanel(Node& cell, int index) {
     const Json offer = shownOffers_[index];
     cell.setName(fmt::format("offer_{}", index + 1));
     cell.find("panel_selected").setVisible(index == selected_);
     cell.find("panel_unSelected").setVisible(index != selected_);
     const int itemID = offer["itemid"].asInt();
     const Ref<ItemInfo> item = LocalDataManager::getInstance().lookupItemInfo(itemID);
-    PrizeCell::showIn(cell.find("node_icon"), {.id = itemID, .num = offer["num"].asInt64(), .bind = true},
-                      {.side = kIconSide});
+    // A tap on the icon shows the item and chooses the offer too.
+    setListItem(cell.find("node_icon"), offer, kIconSide)
+        .onClick(Sound::Close, guarded([this, index, itemID] {
+                     ServerItemInfoView::showServerItemInfoView(itemID, true);
+                     onShopItemInfoPanelClicked(index);
+                 }));
     Label& name = cell.find<Label>("lab_name");
     name.setString(itemNameOf(itemID));
     name.setTextColor(EquipColor(item ? item->getQuality() : 0));
@@ -333,6 +347,12 @@ void ShopView_New::fillOffer(Node& cell, int index) {
     CountdownLabel::stop(time);
 }
 
+PrizeCell& ShopView_New::setListItem(Node& slot, const Json& offer, float side) {
+    // Whatever the server says, the store draws its goods with the bound mark.
+    return PrizeCell::showIn(
+        slot, {.id = offer["itemid"].asInt(), .num = offer["num"].asInt64(), .bind = true}, {.side = side});
+}
+
 void ShopView_New::setLimitTimeUI(Label& label, int64_t start, int64_t end) {
     CountdownLabel::stop(label);
     const bool timed = start <= serverTime_ && serverTime_ < end;
@@ -357,46 +377,121 @@ void ShopView_New::onShopItemInfoPanelClicked(int index) {
 
 void ShopView_New::updateShopItemDetailInfoPanel() {
     const Json offer = selected_ >= 0 ? shownOffers_[selected_] : Json();
-    Node& detail = find("panel_detail");
-    for (Node* child : {&detail.find("node_count"), &detail.find("btn_buy")})
-        child->setVisible(offer.present());
-    find<Label>("lab_detailName").setString(offer.present() ? itemNameOf(offer["itemid"].asInt()) : "");
-    find<Label>("lab_detailDesc")
-        .setString(offer.absent()                  ? "请选择要购买的商品"
-                   : offer["maxtimes"].asInt() > 0 ? ""
-                                                   : "不限购买次数");
-    if (offer.present() && offer["maxtimes"].asInt() > 0) showLimit(find<Label>("lab_detailDesc"), offer);
+    const int kind = offer.present() ? offer["itemtype"].asInt() : -1;
+    detailKind_.reset();
+    if (kind >= toInt(itemShopRace::ITEM_NORMAL) && kind <= toInt(itemShopRace::ITEM_PET))
+        detailKind_ = static_cast<itemShopRace>(kind);
+    const Ref<ItemInfo> item =
+        detailKind_ ? LocalDataManager::getInstance().lookupItemInfo(offer["itemid"].asInt()) : nullptr;
+    if (!item) detailKind_.reset();
+    const bool drawn = detailKind_.has_value();
+    const bool normal = detailKind_ == itemShopRace::ITEM_NORMAL;
+    const bool friendship = normal && shownPage_ == ShopPageType::storeFriendShip;
+
+    for (const char* part : {"lab_detailName", "lab_detailInfo", "node_totalRow", "btn_buy"})
+        find(part).setVisible(drawn);
+    find("node_count").setVisible(normal);
+    find("btn_preview").setVisible(detailKind_ == itemShopRace::ITEM_GUANGHUA);
     find("node_detailIcon").removeAllChildren();
-    const bool friendship = shownPage_ == ShopPageType::storeFriendShip;
-    find("btn_recharge").setVisible(!(friendship && offer.present()));
-    find<Label>("lab_friendship")
-        .setString(friendship ? fmt::format("友情点：{}", player_getResCount(CommonItemID::CI_ID_FRIENDSHIP))
-                              : "");
-    if (offer.absent()) {
+    find("btn_recharge").setVisible(!friendship);
+    find<Label>("lab_friendship").setVisible(friendship);
+    showFriendship();
+    upgrades_.clear();
+    Label& desc = find<Label>("lab_detailDesc");
+    if (!drawn) {
+        desc.setString(offer.absent() ? "请选择要购买的商品" : "");
         total_->setCost(0, 0);
         return;
     }
-    PrizeCell::showIn(find("node_detailIcon"),
-                      {.id = offer["itemid"].asInt(), .num = offer["num"].asInt64(), .bind = true},
-                      {.side = 86});
-    find<Button>("btn_buy").setTitleText(friendship ? "兑  换" : "购  买");
-    find<Button>("btn_buy").setEnabled(!soldOut(offer));
-    stepper_->setCount(1);
+    desc.setString(offer["maxtimes"].asInt() > 0 ? "" : "不限购买次数");
+    if (offer["maxtimes"].asInt() > 0) showLimit(desc, offer);
+    Label& name = find<Label>("lab_detailName");
+    name.setString(item->getName());
+    name.setTextColor(EquipColor(item->getQuality()));
+    find<Label>("lab_detailInfo")
+        .setString(detailKind_ == itemShopRace::ITEM_PET ? item->getDesEx() : item->getDes());
+    setListItem(find("node_detailIcon"), offer, 86);
+
+    Button& buy = find<Button>("btn_buy");
+    const int needs = offer["needitemid"].asInt();
+    if (!normal) {
+        // Pets and auras are bought one at a time, paid in the very currency that is named.
+        payingID_ = needs;
+        stepper_->setRange(1, 1);
+        buy.setEnabled(!soldOut(offer));
+        if (detailKind_ == itemShopRace::ITEM_GUANGHUA)
+            upgrades_ = isCanUpData(item->getItemID(), ownedAuras());
+        buy.setTitleText(upgrades_.empty() ? "购  买" : "升  级");
+        return showTotal();
+    }
+    // Bound currencies are paid with the unbound kind too.
+    payingID_ = needs == CommonItemID::CI_ID_BindYB || needs == CommonItemID::CI_ID_BindGold ? -needs : needs;
+    limited_ = offer["maxtimes"].asInt() > 0;
+    cap_ = limited_ ? std::max(0, offer["lefttimes"].asInt()) : 1;
+    const int first = limited_ ? std::min(1, cap_) : 1;
+    stepper_->setRange(first, max_buy_count);
+    stepper_->setCount(first);
+    buy.setTitleText(friendship ? "兑  换" : "购  买");
+    buy.setEnabled(friendship || first > 0);
     showTotal();
 }
 
+void ShopView_New::stepCount(int step) {
+    if (detailKind_ != itemShopRace::ITEM_NORMAL) return;
+    int count = std::clamp(stepper_->getCount() + step, 1, max_buy_count);
+    if (limited_) count = std::min(count, cap_);
+    stepper_->setRange(std::min(1, count), max_buy_count);
+    stepper_->setCount(count);
+}
+
 void ShopView_New::showTotal() {
-    if (selected_ < 0) return;
+    if (!detailKind_) return;
     const Json offer = shownOffers_[selected_];
-    total_->setCost(offer["needitemid"].asInt(), offer["price"].asInt64() * stepper_->getCount());
+    total_->setCost(payingID_, offer["price"].asInt64() * stepper_->getCount());
+    find<Label>("lab_count").setTextColor(stepper_->getCount() > 0 ? TextColor::cl_white : TextColor::cl_red);
+}
+
+void ShopView_New::showFriendship() {
+    find<Label>("lab_friendship")
+        .setString(fmt::format("友情点：{}", player_getResCount(CommonItemID::CI_ID_FRIENDSHIP)));
+}
+
+void ShopView_New::intValueChanged(const SM_IntValueChanged& change) {
+    if (change.getObjID() != MainPlayerModel::getInstance().getObjID()) return;
+    if (change.getType() == IntValueType::INTVALUE_FRIENDSHIP_POINT) showFriendship();
 }
 
 void ShopView_New::onBuyClicked() {
-    if (selected_ < 0 || !shownPage_) return;
+    if (!detailKind_ || !shownPage_) return;
     const Json offer = shownOffers_[selected_];
-    if (!total_->isAffordable()) return showShortage(offer["needitemid"].asInt());
+    if (!upgrades_.empty()) {
+        return UIRootView::addGeneralView(make<ExchangeLvUpView>(offer["itemid"].asInt(), upgrades_));
+    }
+    if (!total_->isAffordable() || stepper_->getCount() <= 0) {
+        if (shownPage_ != ShopPageType::storeFriendShip || detailKind_ != itemShopRace::ITEM_NORMAL)
+            return showPriceShortage(offer["needitemid"].asInt());
+        MessageBoxView::showMessageBoxView(
+            {.text = "当前所持有友情值不足\n\n提示：协助其他玩家击杀恶魔即可获得友情值。",
+             .buttonsInfo = {{.buttonText = "确  认"}}});
+        return;
+    }
     JsonMsg_postToGameServer(
         kStore, FUN_BUY_ITEM,
         Json::object(
             {{"storetype", toInt(*shownPage_)}, {"idx", offer["idx"]}, {"num", stepper_->getCount()}}));
+}
+
+void ShopView_New::showAuraPreview() {
+    if (selected_ < 0) return;
+    Node& preview = addChild(loadLayout("csb/shop/guanghuanyulan.csb"));
+    preview.setName("panel_auraPreview");
+    FigureLook look = FigureLook::ofMainPlayer();
+    look.halo = auraLookOf(shownOffers_[selected_]["face"]);
+    preview.find("node_figure").add<RoleFigure>().showLook(look, kPreviewLayers);
+    // A touch anywhere, on the figure's frame too, closes it.
+    const auto closing = unowned([shown = Weak<Node>(preview)] {
+        if (const Ref<Node> node = shown.lock()) node->removeFromParent();
+    });
+    preview.onClick(Sound::Click, closing);
+    preview.find("panel_bg").onClick(Sound::Click, closing);
 }

@@ -2,7 +2,9 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
+#include "app/views/shops/shop/AuraTradeIn.h"
 #include "app/views/stage/Window.h"
 #include "base/Json.h"
 #include "protocol/ItemEnums.h"
@@ -11,6 +13,11 @@ class TableView;
 class CountStepper;
 class CostLabel;
 class Label;
+class PrizeCell;
+class SM_IntValueChanged;
+
+/// What an offer is, and so which detail it shows.
+enum class itemShopRace { ITEM_NORMAL = 0, ITEM_GUANGHUA = 1, ITEM_PET = 2 };
 
 /// The game store: the server's pages as tabs, a page's offers two to a row, and the chosen offer with its
 /// count and the purchase. It draws the player model's copy at once and asks again at most once a minute.
@@ -44,13 +51,19 @@ private:
 
     /// Draws a page and selects the offer of `itemID`, else the one selected before, else the first.
     void updateShopItemListView(ShopPageType page, std::optional<int> itemID, bool scroll);
-    void fillOffer(Node& cell, int index);
+    void updateSingleShopItemInfoPanel(Node& cell, int index);
+    /// The offer's item, with its count, in the slot.
+    static PrizeCell& setListItem(Node& slot, const Json& offer, float side);
     void onShopItemInfoPanelClicked(int index);
     /// Counts down a limited-time window on the label by the store's clock; hidden outside it.
     void setLimitTimeUI(Label& label, int64_t start, int64_t end);
     void updateShopItemDetailInfoPanel();
+    void stepCount(int step);
     void showTotal();
+    void showFriendship();
+    void intValueChanged(const SM_IntValueChanged& change);
     void onBuyClicked();
+    void showAuraPreview();
 
     std::optional<int> initDisplayItemID_;
     std::optional<ShopPageType> curSelectedType_;
@@ -64,6 +77,14 @@ private:
     std::optional<ShopPageType> shownPage_;
     Json shownOffers_ = Json::array();
     int selected_ = -1;
+
+    /// The detail's kind, none while it shows no offer; what pays, and for a limited offer what is left.
+    std::optional<itemShopRace> detailKind_;
+    int payingID_ = 0;
+    bool limited_ = false;
+    int cap_ = 1;
+    /// The owned auras that may be traded in for the aura shown.
+    std::vector<TradeInCandidate> upgrades_;
 
     Handle unlock_;
     TableView* tabs_ = nullptr;
