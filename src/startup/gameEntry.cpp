@@ -6,6 +6,7 @@
 #include "app/ShellState.h"
 #include "app/views/character/install.h"
 #include "app/views/common/install.h"
+#include "app/views/dungeons/install.h"
 #include "app/views/forging/install.h"
 #include "app/views/guide/install.h"
 #include "app/views/heroes/install.h"
@@ -63,6 +64,7 @@ void installAreas() {
     installWelfare(features);
     installRecharge(features);
     installShops(features);
+    installDungeons(features);
 }
 
 }  // namespace
