@@ -9,7 +9,9 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Sprite.h"
+#include "protocol/PanelID.h"
 #include "protocol/functions/Dungeons.h"
 #include "tests/client/Fixtures.h"
 
@@ -253,6 +255,67 @@ TEST_F(DungeonScreen, ASweepShowsItsGainsAndSpendsStamina) {
     EXPECT_EQ(player_getResCount(141), gold + 2600);
     EXPECT_EQ(text("res_count"), "114/120");
     EXPECT_EQ(text("stageCard/unlockInfo/info"), "9");
+}
+
+/// Boxes listed out of order, each matched by its number: 4 stars reach box 1 only, box 2 is claimed.
+constexpr const char* kBoxChapter = R"({"idx": 1, "total": 1, "needlvtype": 1, "needlv": 1,
+    "copyinfos": [{"copyid": 101, "needlvtype": 1, "needlv": 1, "maxstar": 3},
+                  {"copyid": 102, "needlvtype": 1, "needlv": 1, "maxstar": 3},
+                  {"copyid": 103, "needlvtype": 1, "needlv": 1, "maxstar": 2}],
+    "awards": [{"idx": 3, "starcount": 8, "items": [{"id": 141, "num": 3}]},
+               {"idx": 1, "starcount": 4, "items": [{"id": 141, "num": 1}, {"id": 406, "num": 2}]},
+               {"idx": 2, "starcount": 6, "items": [{"id": 141, "num": 2}]}]})";
+
+TEST_F(DungeonScreen, StarBoxesAreDrawnAndTappedByTheirNumbers) {
+    answer("MODULE_ID_SINGLECOPY FUNC_CONFIGINFO",
+           Json::parse(R"({"send": [["MODULE_ID_SINGLECOPY FUNC_CONFIGINFO", )" + std::string(kBoxChapter) +
+                       "]]}"));
+    answer("MODULE_ID_SINGLECOPY FUNC_CURSTAGE",
+           Json::parse(
+               R"({"send": ["MODULE_ID_SINGLECOPY FUNC_CURSTAGE", {"curphase": 1, "curcopyid": 101}]})"));
+    answer("MODULE_ID_SINGLECOPY FUNC_PHASECHANGEINFO",
+           Json::parse(R"({"send": ["MODULE_ID_SINGLECOPY FUNC_PHASECHANGEINFO",
+        {"idx": 1, "starcount": 4, "btnflags": [{"idx": 2, "flag": 2}, {"idx": 3, "flag": 0}, {"idx": 1, "flag": 1}]}]})"));
+    tap("Button_singleChallenge");
+    wait(0.5);
+    tap("Button_SingleCopy");
+    wait(1);
+    EXPECT_EQ(text("ani_star/lab_star"), "4/8");
+    EXPECT_FLOAT_EQ(find<ProgressBar>("star_bar").getPercent(), 50);
+    EXPECT_TRUE(isShown("touch_star_1/effect_boxBg"));
+    EXPECT_FALSE(isShown("touch_star_1/m_box"));
+    EXPECT_EQ(find<Sprite>("touch_star_2/m_box").getPictureName(), "ui_single_case02_3.png");
+    EXPECT_EQ(find<Sprite>("touch_star_3/m_box").getPictureName(), "ui_single_case03_2.png");
+    EXPECT_EQ(text("lab_3"), "8");
+
+    forgetSent();
+    tap("touch_star_2");
+    EXPECT_FALSE(showsText("领  取")) << "a claimed box does nothing";
+    tap("touch_star_3");
+    EXPECT_FALSE(find<Button>("btn").isEnabled());
+    tapAt({10, 10});
+    tap("touch_star_1");
+    EXPECT_NE(find("context").getChildByTag(406), nullptr);
+    tap("btn");
+    EXPECT_EQ(lastSent("MODULE_ID_SINGLECOPY FUNC_DRAWBOX"), Json::parse(R"({"phaseidx": 1, "idx": 1})"));
+}
+
+TEST_F(DungeonScreen, AChapterWithoutStarsShowsAnEmptyBar) {
+    answer("MODULE_ID_SINGLECOPY FUNC_CONFIGINFO",
+           Json::parse(R"({"send": ["MODULE_ID_SINGLECOPY FUNC_CONFIGINFO",
+        {"idx": 1, "total": 1, "needlvtype": 1, "needlv": 1,
+         "copyinfos": [{"copyid": 101, "needlvtype": 1, "needlv": 1, "maxstar": 0}],
+         "awards": [{"idx": 1, "starcount": 0, "items": [{"id": 141, "num": 1}]}]}]})"));
+    answer("MODULE_ID_SINGLECOPY FUNC_PHASECHANGEINFO",
+           Json::parse(R"({"send": ["MODULE_ID_SINGLECOPY FUNC_PHASECHANGEINFO",
+        {"idx": 1, "starcount": 0, "btnflags": [{"idx": 1, "flag": 0}]}]})"));
+    answer("MODULE_ID_SINGLECOPY FUNC_CURSTAGE",
+           Json::parse(
+               R"({"send": ["MODULE_ID_SINGLECOPY FUNC_CURSTAGE", {"curphase": 1, "curcopyid": 101}]})"));
+    open(PanelID::SingleCopyPanel);
+    wait(1);
+    EXPECT_EQ(text("ani_star/lab_star"), "0/0");
+    EXPECT_FLOAT_EQ(find<ProgressBar>("star_bar").getPercent(), 0);
 }
 
 using DungeonResult = InGame;

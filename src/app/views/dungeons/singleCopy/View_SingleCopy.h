@@ -13,7 +13,7 @@ class SM_IntValueChanged;
 /// screen draws through the controller's calls.
 class View_SingleCopy : public Window, public SingleCopyWidget {
 public:
-    static constexpr float kRowHeight = 340;
+    static constexpr float kRowHeight = 330;
     static constexpr float kUnfoldSpeed = 2048;
     static constexpr float kFoldedWidth = 2;
     static constexpr float kCardGap = 6;
@@ -68,6 +68,8 @@ private:
     void showTimesLeft(Node& card, const Json& progress);
     void doAction_HitMainCopyPanel(Node& card);
     void doAction_HitSubCopyPanel(int copyid);
+    void drawStarPanel(int chapter);
+    void doAction_HitBox(int chapter, int box);
     void updateAni_mainCopy_openOrClose(double dt);
     void showPhysical(int value);
     void onIntValueChanged(const SM_IntValueChanged& change);
