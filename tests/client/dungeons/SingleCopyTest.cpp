@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "app/ConstColors.h"
 #include "app/models/Resources.h"
 #include "app/models/SingleCopy_Controller.h"
 #include "app/views/dungeons/singleCopy/View_SingleCopy.h"
@@ -316,6 +317,67 @@ TEST_F(DungeonScreen, AChapterWithoutStarsShowsAnEmptyBar) {
     wait(1);
     EXPECT_EQ(text("ani_star/lab_star"), "0/0");
     EXPECT_FLOAT_EQ(find<ProgressBar>("star_bar").getPercent(), 0);
+}
+
+using AbyssTab = InGame;
+
+TEST_F(AbyssTab, TheKeyCounterFollowsEveryBagMessageAndShortagesLeadToTheirDialogs) {
+    goTo("dungeons/abyss");
+    EXPECT_EQ(text("img_res_key/res_count"), "5");
+    server(R"({"take": [{"item": 474, "count": 4}]})");
+    EXPECT_EQ(text("img_res_key/res_count"), "1") << "a spent key is counted at once";
+    give(474, 2);
+    EXPECT_EQ(text("img_res_key/res_count"), "3");
+
+    // Short of stamina only.
+    server(R"({"attr": {"INTVALUE_PHYSICALPOINT": 5}})");
+    tap("abyss_3/btn_open");
+    EXPECT_EQ(text("count_res1"), "X 1");
+    forgetSent();
+    tap("btn_goto");
+    EXPECT_FALSE(isShown("hardDialog"));
+    tapText("确  定");
+    EXPECT_EQ(sent("MODULE_ID_QUICK_BUY FUN_QUERY_PRICE").size(), 1u);
+    tapText("取消");  // the server's offer
+
+    // Both short: the store comes first.
+    server(R"({"take": [{"item": 474, "count": 3}]})");
+    tap("abyss_3/btn_open");
+    EXPECT_EQ(find<Label>("count_res1").getColor(), Color(TextColor::cl_red));
+    tap("btn_goto");
+    EXPECT_TRUE(showsText("\"深渊邀请函\"数量不足, 是否前往商城购买"));
+}
+
+TEST_F(AbyssTab, ARunWithoutEntriesLeftGivesAHintAndAStageRunChecksItsStage) {
+    goTo("dungeons/abyss");
+    push(kModule, FUNC_ALLPITCOPY_CHANGEINFO,
+         Json::parse(R"([{"idx": 2, "pitmaxtimes": 3, "pitcurtimes": 3}])"));
+    EXPECT_EQ(text("abyss_2/lab_cnt"), "0");
+    tap("abyss_2/btn_open");
+    wait(1.5);
+    EXPECT_FALSE(isShown("hardDialog"));
+    EXPECT_TRUE(showsText("今日进入次数不足，请选择其他关卡。"));
+
+    // The single stage's run, which nothing in the screen offers.
+    auto& screen = find<View_SingleCopy>("View_SingleCopy");
+    screen.open_subHardCopyDialog(403);
+    wait(1.5);
+    EXPECT_FALSE(isShown("hardDialog"));
+    EXPECT_TRUE(showsText("需要通关一次才能开启深渊模式！"));
+    screen.open_subHardCopyDialog(402);
+    EXPECT_EQ(text("hardDialog/panel_content/title"), "") << "a stage's run has no title";
+    forgetSent();
+    tap("btn_goto");
+    EXPECT_EQ(lastSent("MODULE_ID_SINGLECOPY FUNC_ENTERCOPY"),
+              Json::parse(R"({"entermode": 1, "copyid": 402})"));
+    EXPECT_FALSE(isShown("View_SingleCopy"));
+}
+
+TEST_F(AbyssTab, APanelRequestOpensTheAskedChaptersRunWithoutALockTest) {
+    open(PanelID::SingleCopyPitPanel, Json::parse(R"({"frameID": 2})"));
+    wait(1);
+    EXPECT_TRUE(isShown("panel_content_hard"));
+    EXPECT_EQ(text("hardDialog/panel_content/title"), "青石寨");
 }
 
 using DungeonResult = InGame;

@@ -12,6 +12,9 @@ void installDungeons(Features& features) {
     features.addOpener(PanelID::SingleCopyPanel, [](const PanelRequest& request) {
         UIRootView::addGeneralView(View_SingleCopy::create(request.frameID, false, request.extParam));
     });
+    features.addOpener(PanelID::SingleCopyPitPanel, [](const PanelRequest& request) {
+        UIRootView::addGeneralView(View_SingleCopy::create(request.frameID, true));
+    });
     features.addAction("Dialog_SingleCopy.show", &Dialog_SingleCopy::show);
     features.addAction("Dialog_SingleCopy.show_hardMode", &Dialog_SingleCopy::show_hardMode);
     features.addView("ScShowAni", [](const Json& data) -> Ref<Node> { return ScShowAni::create(data); });

@@ -4,31 +4,39 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "app/Const.h"
 #include "app/ConstColors.h"
 #include "app/Game_UserDefault.h"
+#include "app/conf/Conf.h"
 #include "app/models/MainPlayerModelEx.h"
 #include "app/models/VipCache.h"
 #include "app/views/common/Effects.h"
 #include "app/views/common/Labels.h"
 #include "app/views/common/ViewFunctions.h"
+#include "app/views/common/boxes/MessageBoxView.h"
 #include "app/views/common/items/CommonRewardShowView.h"
+#include "app/views/common/items/PrizeCell.h"
 #include "app/views/common/money/Widget_GameMoneyPlusList.h"
 #include "app/views/stage/UIRootView.h"
 #include "app/views/stage/View_Guide.h"
 #include "base/Text.h"
 #include "core/AudioManager.h"
 #include "core/HTMLLabel.h"
+#include "core/LocalDataManager.h"
 #include "core/MainPlayerModel.h"
+#include "core/Requests.h"
 #include "core/player/HeroManager.h"
 #include "engine/layout/Layout.h"
+#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Sprite.h"
 #include "protocol/NetMsgID.h"
+#include "protocol/PanelID.h"
 #include "protocol/messages/Player.h"
 
 namespace {
@@ -37,6 +45,8 @@ constexpr std::string_view kTapHint = "csb/Animation/dianjiyindao/dianjiyindao.c
 constexpr std::string_view kTapHintName = "tapHint";
 constexpr int kCardZ = 2;
 constexpr int kBoxes = 3;
+constexpr int kDialogZ = 200;
+constexpr float kPropSide = 80;
 constexpr std::string_view kTipsSeen = "showSingleCopyTips";
 constexpr float kTipGap = 4;
 constexpr std::string_view kBoxEffects[] = {
@@ -104,7 +114,9 @@ View_SingleCopy::View_SingleCopy(std::optional<int> frameID, bool hard, std::opt
     : Window({.guides = {"guide_singleCopy"}, .guideViewName = "guide_SingleCopyView"}),
       willOpenFrameID_(frameID && *frameID != 0 ? frameID : std::nullopt),
       willOpenFrameModel_(hard),
-      lastTargetID_(lastTarget.value_or(0)) {}
+      lastTargetID_(lastTarget.value_or(0)) {
+    setName("View_SingleCopy");
+}
 
 Ref<View_SingleCopy> View_SingleCopy::create(std::optional<int> frameID, bool hard,
                                              std::optional<int> lastTarget) {
@@ -167,17 +179,31 @@ void View_SingleCopy::onOpen() {
     onNet<SM_IntValueChanged>(NetMsgID::SM_INTVALUE_CHANGED, &View_SingleCopy::onIntValueChanged);
     mainTemplate_ = loadLayout("csb/singleCopy/SC_Item_MainCopy.csb");
     subTemplate_ = loadLayout("csb/singleCopy/SC_Item_SubCopy.csb");
+    hardTemplate_ = loadLayout("csb/singleCopy/SC_Item_MainCopy_hard.csb");
     playSound("sound/CS6.mp3");
 
     addLayout("csb/singleCopy/SC_Dialog.csb");
     find("btn_close").onClick("sound/113.mp3", guarded([this] { close(); }));
     find("panel_gameMoneyRes").add<Widget_GameMoneyPlusList>();
-    find("myRes/btn_res").onClick(Sound::Click, unowned([] {
-                                      SingleCopy_Controller::postMsg_buyPhysical();
-                                  }));
+    for (const char* counter : {"panel_content/myRes/btn_res", "panel_content_hard/img_res/btn_res"})
+        find(counter).onClick(Sound::Click, unowned([] { SingleCopy_Controller::postMsg_buyPhysical(); }));
+    find("img_res_key/btn_res").onClick(Sound::Click, unowned([] {
+                                            SingleCopy_Controller::postMsg_buyInvivation();
+                                        }));
     showPhysical(MainPlayerModel::getInstance().getPhysicalPoint());
+    showInvitations();
+    // A removed item is no longer in the bag to be asked about, so every bag message recounts the keys.
+    for (const ServerMsgID bagMessage : {NetMsgID::SM_BAGITEM_ADD, NetMsgID::SM_BAGITEM_DEL,
+                                         NetMsgID::SM_ITEM_UPDATE, NetMsgID::SM_ITEM_CHANGE})
+        onNet(bagMessage, guarded(&View_SingleCopy::showInvitations));
+    find("tab_normal").onClick(Sound::Click, guarded([this] { chooseTab(false); }));
+    find("tab_hard").onClick(Sound::Click, guarded([this] { chooseTab(true); }));
+    std::string help;
+    for (const Json line : conf()["singleCopy_hard"]["desc_1"]) help += line.asText() + "\n";
+    find<Label>("lab_hard_desc").setString(help);
+    hardList_ = &find<ListView>("panel_content_hard/panel_mainCopy/listview_copy");
 
-    list_ = &find<ListView>("panel_mainCopy/listview_copy");
+    list_ = &find<ListView>("panel_content/panel_mainCopy/listview_copy");
     list_->setTouchEnabled(false);
     subCopyPanel_ = &find("panel_subCopy");
     find("panel_subCopy/btn_cancel").onClick(Sound::Click, guarded([this] { doAction_switchPanel(0); }));
@@ -208,6 +234,7 @@ void View_SingleCopy::onOpen() {
         Game_UserDefault::set(kTipsSeen, 1);
     }
     doAction_switchPanel(0);
+    chooseTab(willOpenFrameModel_);
 
     ctrl_->postMsg_query_baseInfo();
     SingleCopy_Controller::postMsg_query_AllMainHardCopyInfos();
@@ -221,16 +248,38 @@ void View_SingleCopy::onClose() {
     SingleCopy_Controller::releaseInstance();
     mainTemplate_ = nullptr;
     subTemplate_ = nullptr;
+    hardTemplate_ = nullptr;
 }
 
 void View_SingleCopy::showPhysical(int value) {
-    setText(find("myRes"), "res_count", fmt::format("{}/{}", value, SingleCopy_Controller::kMaxPhysical));
+    const std::string text = fmt::format("{}/{}", value, SingleCopy_Controller::kMaxPhysical);
+    setText(find("panel_content/myRes"), "res_count", text);
+    setText(find("panel_content_hard/img_res"), "res_count", text);
+}
+
+void View_SingleCopy::showInvitations() {
+    const int owned =
+        MainPlayerModel::getInstance().getBagItemTotalCnt(SingleCopy_Controller::kInvitationItem);
+    setText(find("img_res_key"), "res_count", std::to_string(owned));
+}
+
+void View_SingleCopy::chooseTab(bool hard) {
+    for (const auto& [name, chosen] : {std::pair{"tab_normal", !hard}, std::pair{"tab_hard", hard}}) {
+        Node& tab = find(name);
+        tab.setTouchEnabled(!chosen);
+        tab.setLocalZOrder(chosen ? 100 : 50);
+        setShown(tab, "seled", chosen);
+        setShown(tab, "unsel", !chosen);
+    }
+    find("panel_content").setVisible(!hard);
+    find("panel_content_hard").setVisible(hard);
 }
 
 void View_SingleCopy::onIntValueChanged(const SM_IntValueChanged& change) {
     if (change.getObjID() != MainPlayerModel::getInstance().getObjID()) return;
     if (change.getType() != IntValueType::INTVALUE_PHYSICALPOINT) return;
     showPhysical(static_cast<int>(change.getValue()));
+    if (ctrl_->allChgInfo_hard().present()) onRefresh_mainCopy_hardInfo(ctrl_->allChgInfo_hard());
 }
 
 Node* View_SingleCopy::chapterCard(int chapter) const {
@@ -272,6 +321,7 @@ void View_SingleCopy::createItem_mainCopy_baseinfo() {
         list_->pushBackItem(row);
     }
     list_->refreshView();
+    createItem_mainCopyHard();
     SingleCopy_Controller::postMsg_hotPoint();
     if (allStarInfo_.present()) onRecv_allcopyStarInfo(allStarInfo_);
 }
@@ -383,7 +433,8 @@ void View_SingleCopy::createItem_SubCopy(Node& row) {
         setPicture(*card, "img_title", fmt::format("ui_single_subcopy_name_{}.png", copyid));
         updateLockInfo(*card, !fillRequirement(*card, stage, false, *ctrl_));
         card->onClick(guarded([this, copyid] {
-            if (Node* hint = find("panel_mainCopy").seek(fmt::format("stage_{}/{}", copyid, kTapHintName)))
+            if (Node* hint = find("panel_content/panel_mainCopy")
+                                 .seek(fmt::format("stage_{}/{}", copyid, kTapHintName)))
                 hint->removeFromParent();
             playSound("sound/112.mp3");
             doAction_HitSubCopyPanel(copyid);
@@ -493,7 +544,7 @@ void View_SingleCopy::onRefresh_subCopy_info(int copyid, bool force) {
 }
 
 void View_SingleCopy::drawStarPanel(int chapter) {
-    Node* group = find("panel_mainCopy").tryFind<Node>("star_group");
+    Node* group = find("panel_content/panel_mainCopy").tryFind<Node>("star_group");
     const Json conf = ctrl_->getStaticMainCopyInfo(chapter);
     const Json progress = ctrl_->getUserMainCopyInfo(chapter);
     if (!group || conf.absent() || progress.absent()) return;
@@ -572,7 +623,173 @@ void View_SingleCopy::onRefresh_mainCopy_info(int chapter) {
     }
 }
 
-void View_SingleCopy::onRefresh_mainCopy_hardInfo(const Json&) {}
+Node* View_SingleCopy::hardCard(int chapter) const {
+    return hardList_ ? hardList_->getItem(chapter - 1) : nullptr;
+}
+
+void View_SingleCopy::updateLockInfoEx(Node& card, bool locked) {
+    setShown(card, "lockInfo", locked);
+    setShown(card, "unlockInfo", !locked);
+    if (Node* base = card.tryFind<Node>("baseInfo")) imageView_setGray(*base, locked);
+    card.setEnabled(!locked);
+    if (auto* open = card.tryFind<Button>("unlockInfo/btn_open")) open->setEnabled(!locked);
+}
+
+void View_SingleCopy::createItem_mainCopyHard() {
+    hardList_->removeAllItems();
+    for (const auto& [k, conf] : SingleCopy_Controller::configurations()) {
+        Node& card = hardList_->pushBackItem(hardTemplate_->clone());
+        card.setName(fmt::format("abyss_{}", k));
+        card.setTag(k);
+        setPicture(card, "img_title", fmt::format("ui_single_maincopy_name_{}.png", k));
+        setText(card, "m_num", fmt::format("第{}章", k));
+        setText(card, "lockInfo/lockInfo", fmt::format("通关第{}章节全部关卡解锁", conf["idx"].asInt()));
+        setShown(card, "img_hasNew_1", false);
+        if (Node* open = card.tryFind<Node>("unlockInfo/btn_open")) {
+            open->setTag(k);
+            open->onClick(guarded([this, chapter = k] {
+                if (ctrl_->isLockMainCopyHard(chapter)) return;
+                playSound(Sound::Click);
+                open_subHardCopyDialogEx(chapter);
+            }));
+        }
+        updateLockInfoEx(card, ctrl_->isLockMainCopyHard(k));
+        card.setEnabled(false);
+        if (auto* open = card.tryFind<Button>("unlockInfo/btn_open")) open->setEnabled(false);
+    }
+    hardList_->refreshView();
+}
+
+void View_SingleCopy::onRefresh_mainCopy_hardInfo(const Json& list) {
+    if (!SingleCopy_Controller::hasConfiguration()) return;
+    const int stamina = MainPlayerModel::getInstance().getPhysicalPoint();
+    for (const Json entry : list) {
+        Node* card = hardCard(entry["idx"].asInt());
+        if (!card || card->getTag() != entry["idx"].asInt()) continue;
+        const int cost = ctrl_->getStaticMainCopyInfo(entry["idx"].asInt())["pitphysical"].asInt();
+        const int left = entry["pitmaxtimes"].asInt() - entry["pitcurtimes"].asInt();
+        if (auto* power = card->tryFind<Label>("lab_needPower"))
+            Label_setColorString(*power, {{"", TextColor::cl_white},
+                                          {std::to_string(cost),
+                                           cost <= stamina ? TextColor::cl_more_copy : TextColor::cl_red}});
+        if (auto* count = card->tryFind<Label>("lab_cnt"))
+            Label_setColorString(
+                *count, {{"", TextColor::cl_white},
+                         {std::to_string(left), left > 0 ? TextColor::cl_more_copy : TextColor::cl_red}});
+    }
+}
+
+void View_SingleCopy::setTipsInfo(std::string text) {
+    showTip(std::move(text));
+}
+
+void View_SingleCopy::setGotoShopViewDialog(std::string text, int itemID) {
+    MessageBoxView::showMessageBoxView(
+        {.text = std::move(text), .buttonsInfo = cancelAndConfirm(unowned([itemID] {
+                                      postKivMsg(LocalMsgID::LM_KIV_ACTION_OPEN_PANEL,
+                                                 Json::object({{"isCloseOtherDlg", false},
+                                                               {"panelID", PanelID::ShopPanel},
+                                                               {"frameID", itemID}}));
+                                  }))});
+}
+
+void View_SingleCopy::buyPhysicalDialog(std::string text) {
+    MessageBoxView::showMessageBoxView(
+        {.text = std::move(text),
+         .buttonsInfo = cancelAndConfirm(unowned([] { SingleCopy_Controller::postMsg_buyPhysical(); }))});
+}
+
+void View_SingleCopy::open_subHardCopyDialogEx(int chapter) {
+    const Json conf = ctrl_->getStaticMainCopyInfo(chapter);
+    const Json progress = ctrl_->getUserMainCopyHardInfo(chapter);
+    if (conf.absent() || progress.absent()) return;
+    if (progress["pitmaxtimes"].asInt() <= progress["pitcurtimes"].asInt())
+        return setTipsInfo("今日进入次数不足，请选择其他关卡。");
+    showHardDialog(
+        {.title = conf["name"].asText(),
+         .conf = conf,
+         .physical = conf["pitphysical"].asInt(),
+         .enter = unowned([chapter] { SingleCopy_Controller::postMsg_query_entryHardCopyEx(chapter); })});
+}
+
+void View_SingleCopy::open_subHardCopyDialog(int copyid) {
+    const auto stage = ctrl_->getCopyInfoBySubCopyID(copyid);
+    if (!stage || stage->progress.absent()) return;
+    if (stage->progress["starcount"].asInt() <= 0) return setTipsInfo("需要通关一次才能开启深渊模式！");
+    if (stage->progress["maxtimes"].asInt() <= stage->progress["curtimes"].asInt())
+        return setTipsInfo("今日进入次数不足，请选择其他关卡。");
+    showHardDialog(
+        {.conf = stage->conf,
+         .physical = stage->conf["physical"].asInt(),
+         .enter = unowned([copyid] { SingleCopy_Controller::postMsg_query_entryHardCopy(copyid); })});
+}
+
+void View_SingleCopy::showHardDialog(const HardEntry& entry) {
+    const Ref<Node> dialog = loadLayout("csb/singleCopy/SC_HardModelDialog.csb");
+    dialog->setName("hardDialog");
+    dialog->setContentSize(Director::getInstance().getVisibleSize());
+    addChild(dialog, kDialogZ);
+    Node* raw = dialog.get();
+    const auto closeDialog = [raw] { raw->removeFromParent(); };
+    dialog->onClick("sound/113.mp3", unowned(closeDialog));
+    dialog->find("btn_close").onClick("sound/113.mp3", unowned(closeDialog));
+    dialog->find("panel_content").setTouchEnabled(true);
+    if (!entry.title.empty()) setText(*dialog, "title", entry.title);
+
+    const int itemID = entry.conf["pititemid"].asInt();
+    const int needed = entry.conf["pitneednum"].asInt();
+    const bool shortOfKeys = MainPlayerModel::getInstance().getBagItemTotalCnt(itemID) < needed;
+    const bool shortOfStamina = entry.physical > MainPlayerModel::getInstance().getPhysicalPoint();
+
+    auto& props = dialog->find<ListView>("list_props");
+    props.removeAllItems();
+    for (const Json award : entry.conf["pitawards"]) {
+        const int id = award["id"].asInt();
+        if (!LocalDataManager::getInstance().lookupItemInfo(id)) continue;
+        const Ref<Node> holder = make<Node>();
+        holder->setContentSize({kPropSide, kPropSide});
+        holder->setTag(id);
+        PrizeCell::showIn(*holder, Prize{.id = id}, {.side = kPropSide});
+        props.pushBackItem(holder);
+    }
+    props.refreshView();
+
+    Node& icon = dialog->find("panel_cost/icon_res1");
+    icon.removeAllChildren();
+    const Ref<ItemInfo> key = LocalDataManager::getInstance().lookupItemInfo(itemID);
+    if (key) {
+        const int picture_id = key->getIconID() != 0 ? key->getIconID() : key->getPicID();
+        auto& picture = icon.add<Sprite>(fmt::format("ui_itm{:04}.png", picture_id));
+        picture.setContentSize(icon.getContentSize());
+        picture.setPosition(icon.getContentSize().center());
+    }
+    auto& cost = dialog->find<Label>("panel_cost/count_res1");
+    cost.setString(fmt::format("X {}", needed));
+    cost.setColor(shortOfKeys ? TextColor::cl_red : TextColor::cl_white);
+
+    auto& desc = dialog->find<Label>("lab_desc");
+    desc.setString("");
+    if (Node* old = desc.getParent()->getChildByName("richLab_desc")) old->removeFromParent();
+    const Ref<HTMLLabel> rich = HTMLLabel::create(entry.conf["pitdesp"].asText(),
+                                                  {desc.getContentSize().width, 0}, desc.getFontSize());
+    rich->setName("richLab_desc");
+    rich->setAnchorPoint(desc.getAnchorPoint());
+    rich->setPosition(desc.getPosition());
+    desc.getParent()->addChild(rich);
+
+    const std::string keyName = key ? key->getName() : "深渊邀请函";
+    auto& enter = dialog->find("btn_goto");
+    enter.onClick(Sound::Click,
+                  guarded([this, raw, shortOfKeys, shortOfStamina, keyName, itemID, go = entry.enter] {
+                      raw->removeFromParent();
+                      if (shortOfKeys)
+                          return setGotoShopViewDialog(
+                              fmt::format("\"{}\"数量不足, 是否前往商城购买", keyName), itemID);
+                      if (shortOfStamina) return buyPhysicalDialog("体力不足, 是否购买");
+                      go();
+                      close();
+                  }));
+}
 
 void View_SingleCopy::onRecv_allcopyStarInfo(const Json& list) {
     allStarInfo_ = list;
@@ -588,11 +805,20 @@ void View_SingleCopy::onRecv_allcopyStarInfo(const Json& list) {
 }
 
 void View_SingleCopy::doAction_showHotPoint(const Json& reply) {
-    if (!SingleCopy_Controller::hasConfiguration() || !reply["hotinfo1"].isArray()) return;
-    for (const auto& [k, conf] : SingleCopy_Controller::configurations()) {
-        bool hot = false;
-        for (const Json chapter : reply["hotinfo1"]) hot = hot || chapter.asInt() == k;
-        if (Node* card = chapterCard(k)) setShown(*card, "img_hasNew_1", hot);
+    if (!SingleCopy_Controller::hasConfiguration()) return;
+    for (const auto& [key, tab, hard] :
+         {std::tuple{"hotinfo1", "tab_normal", false}, {"hotinfo2", "tab_hard", true}}) {
+        const Json hotList = reply[key];
+        bool any = false;
+        if (hotList.isArray()) {
+            for (const auto& [k, conf] : SingleCopy_Controller::configurations()) {
+                bool hot = false;
+                for (const Json chapter : hotList) hot = hot || chapter.asInt() == k;
+                any = any || hot;
+                if (Node* card = hard ? hardCard(k) : chapterCard(k)) setShown(*card, "img_hasNew_1", hot);
+            }
+        }
+        setShown(find(tab), "img_hasNew_1", any);
     }
 }
 
@@ -626,9 +852,22 @@ void View_SingleCopy::doAction_autoOpen(int chapter, std::optional<int> copyid) 
     firstOpenDone_ = true;
 }
 
-void View_SingleCopy::doAction_autoOpenHard(int, bool) {}
+void View_SingleCopy::doAction_autoOpenHard(int chapter, bool openDialog) {
+    if (chapter == 0) chapter = ctrl_->lastOpenStage() - 1;
+    for (const Ref<Node>& card : hardList_->getItems())
+        updateLockInfoEx(*card, ctrl_->isLockMainCopyHard(static_cast<int>(card->getTag())));
+    if (openDialog && chapter > 0) open_subHardCopyDialogEx(chapter);
+    Node* card = hardList_->getItemCount() > 0 ? hardList_->getItem(0) : nullptr;
+    Node* target = chapter > 0 ? hardCard(chapter) : nullptr;
+    if (!card || !target || target->getTag() != chapter) return;
+    const float margin = hardList_->getItemsMargin();
+    const float width = hardList_->getContentSize().width;
+    const float d = (card->getContentSize().width + margin) * static_cast<float>(chapter - 1);
+    if (d + target->getContentSize().width > width)
+        hardList_->setInnerContainerPosition({width - target->getContentSize().width - margin - d, 0});
+}
 
 void View_SingleCopy::doAction_switchPanel(int panel) {
-    find("panel_mainCopy").setVisible(panel == 0);
+    find("panel_content/panel_mainCopy").setVisible(panel == 0);
     subCopyPanel_->setVisible(panel == 1);
 }

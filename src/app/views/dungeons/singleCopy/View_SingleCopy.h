@@ -49,6 +49,16 @@ public:
     int lastTargetID() const override { return lastTargetID_; }
 
     void doAction_switchPanel(int panel);
+    void chooseTab(bool hard);
+    /// The lock look of an abyss card, which also turns its open button off.
+    static void updateLockInfoEx(Node& card, bool locked);
+    /// The abyss entry dialog of a chapter.
+    void open_subHardCopyDialogEx(int chapter);
+    /// The same for a single stage's abyss run.
+    void open_subHardCopyDialog(int copyid);
+    static void setTipsInfo(std::string text);
+    static void setGotoShopViewDialog(std::string text, int itemID);
+    static void buyPhysicalDialog(std::string text);
     void open_mainCopy(int tag, bool animate);
     /// Whether rows are still unfolding or folding.
     bool isAnimating() const { return animation_.isLive(); }
@@ -72,6 +82,16 @@ private:
     void doAction_HitBox(int chapter, int box);
     void updateAni_mainCopy_openOrClose(double dt);
     void showPhysical(int value);
+    void showInvitations();
+    Node* hardCard(int chapter) const;
+    void createItem_mainCopyHard();
+    struct HardEntry {
+        std::string title;
+        Json conf;
+        int physical = 0;
+        Callback<> enter;
+    };
+    void showHardDialog(const HardEntry& entry);
     void onIntValueChanged(const SM_IntValueChanged& change);
 
     std::optional<int> willOpenFrameID_;
@@ -79,10 +99,12 @@ private:
     int lastTargetID_ = 0;
     SingleCopy_Controller* ctrl_ = nullptr;
     ListView* list_ = nullptr;
+    ListView* hardList_ = nullptr;
     Node* subCopyPanel_ = nullptr;
     Node* unfolding_ = nullptr;
     Ref<Node> mainTemplate_;
     Ref<Node> subTemplate_;
+    Ref<Node> hardTemplate_;
     Handle animation_;
     bool firstOpenDone_ = false;
     Json allStarInfo_;
