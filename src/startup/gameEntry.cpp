@@ -6,6 +6,7 @@
 #include "app/ShellState.h"
 #include "app/views/character/install.h"
 #include "app/views/common/install.h"
+#include "app/views/dungeons/install.h"
 #include "app/views/forging/install.h"
 #include "app/views/growth/install.h"
 #include "app/views/guide/install.h"
@@ -67,6 +68,7 @@ void installAreas() {
     installRecharge(features);
     installShops(features);
     installGrowth(features);
+    installDungeons(features);
 }
 
 }  // namespace

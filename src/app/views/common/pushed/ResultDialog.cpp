@@ -19,8 +19,8 @@ constexpr int kMostPrizes = 2 * ResultDialog::kRowLength;
 
 }  // namespace
 
-ResultDialog::ResultDialog(std::string layout, ResultLook look)
-    : layout_(std::move(layout)), look_(std::move(look)) {}
+ResultDialog::ResultDialog(std::string layout, ResultLook look, WindowOptions options)
+    : Window(std::move(options)), layout_(std::move(layout)), look_(std::move(look)) {}
 
 void ResultDialog::onOpen() {
     if (look_.endsOnNewer && getParent()) {

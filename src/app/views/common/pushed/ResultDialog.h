@@ -46,7 +46,7 @@ public:
     bool isFinished() const { return finished_; }
 
 protected:
-    ResultDialog(std::string layout, ResultLook look);
+    ResultDialog(std::string layout, ResultLook look, WindowOptions options = {});
 
     /// Builds the screen's own parts, once the banner stands.
     virtual void onShow() = 0;

@@ -1,0 +1,21 @@
+#include "app/views/dungeons/install.h"
+
+#include "app/Features.h"
+#include "app/views/dungeons/singleCopy/Dialog_SingleCopy.h"
+#include "app/views/dungeons/singleCopy/ScShowAni.h"
+#include "app/views/dungeons/singleCopy/View_SingleCopy.h"
+#include "app/views/stage/UIRootView.h"
+#include "protocol/PanelID.h"
+
+void installDungeons(Features& features) {
+    // The frame names the stage to open on, the extra parameter the last target.
+    features.addOpener(PanelID::SingleCopyPanel, [](const PanelRequest& request) {
+        UIRootView::addGeneralView(View_SingleCopy::create(request.frameID, false, request.extParam));
+    });
+    features.addOpener(PanelID::SingleCopyPitPanel, [](const PanelRequest& request) {
+        UIRootView::addGeneralView(View_SingleCopy::create(request.frameID, true));
+    });
+    features.addAction("Dialog_SingleCopy.show", &Dialog_SingleCopy::show);
+    features.addAction("Dialog_SingleCopy.show_hardMode", &Dialog_SingleCopy::show_hardMode);
+    features.addView("ScShowAni", [](const Json& data) -> Ref<Node> { return ScShowAni::create(data); });
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <optional>
+
+#include "app/models/SingleCopy_Controller.h"
+#include "app/views/stage/Window.h"
+
+class ListView;
+class SM_IntValueChanged;
+
+/// The single-player dungeon: the chapters in one row, each unfolding its stages beside it, and the stage
+/// panel of the stage tapped. The controller sends every request and decides where the screen opens; the
+/// screen draws through the controller's calls.
+class View_SingleCopy : public Window, public SingleCopyWidget {
+public:
+    static constexpr float kRowHeight = 330;
+    static constexpr float kUnfoldSpeed = 2048;
+    static constexpr float kFoldedWidth = 2;
+    static constexpr float kCardGap = 6;
+
+    View_SingleCopy(std::optional<int> frameID, bool hard, std::optional<int> lastTarget);
+    static Ref<View_SingleCopy> create(std::optional<int> frameID, bool hard = false,
+                                       std::optional<int> lastTarget = {});
+
+    /// The labels of a chapter's or a stage's requirement; whether it is met.
+    static bool fillRequirement(Node& card, const Json& record, bool chapter,
+                                const SingleCopy_Controller& ctrl);
+    /// The locked or open look of a chapter or stage card.
+    static void updateLockInfo(Node& card, bool locked);
+
+    void createItem_mainCopy_baseinfo() override;
+    void onRefresh_mainCopy_info(int chapter) override;
+    void onRefresh_subCopy_info(int copyid, bool force) override;
+    void onRefresh_subCopy_info_inMainCopy(int chapter, int copyid) override;
+    void onRefresh_mainCopy_hardInfo(const Json& list) override;
+    void onRecv_allcopyStarInfo(const Json& list) override;
+    void doAction_showHotPoint(const Json& reply) override;
+    void doAction_showBoxItems(const Json& items, const Json& button) override;
+    void doAction_autoOpen(int chapter, std::optional<int> copyid) override;
+    void doAction_autoOpenHard(int chapter, bool openDialog) override;
+
+    int getMyHeroLevel() const override;
+    int getMyHeroTrainLevel() const override;
+    int getMyHeroTotalLevel() const override;
+    int getMyHeroTotalTrainLevel() const override;
+
+    std::optional<int> willOpenFrameID() const override { return willOpenFrameID_; }
+    bool willOpenFrameModel() const override { return willOpenFrameModel_; }
+    int lastTargetID() const override { return lastTargetID_; }
+
+    void doAction_switchPanel(int panel);
+    void chooseTab(bool hard);
+    /// The lock look of an abyss card, which also turns its open button off.
+    static void updateLockInfoEx(Node& card, bool locked);
+    /// The abyss entry dialog of a chapter.
+    void open_subHardCopyDialogEx(int chapter);
+    /// The same for a single stage's abyss run.
+    void open_subHardCopyDialog(int copyid);
+    static void setTipsInfo(std::string text);
+    static void setGotoShopViewDialog(std::string text, int itemID);
+    static void buyPhysicalDialog(std::string text);
+    void open_mainCopy(int tag, bool animate);
+    /// Whether rows are still unfolding or folding.
+    bool isAnimating() const { return animation_.isLive(); }
+    /// The stage on the stage panel; none before the first.
+    std::optional<int> shownStage() const { return shownStage_; }
+
+protected:
+    void onOpen() override;
+    void onClose() override;
+
+private:
+    Node* chapterCard(int chapter) const;
+    Node* stageRow(int chapter) const;
+    Node* stageCard(int chapter, int copyid) const;
+    void createItem_SubCopy(Node& row);
+    void onRefresh_subCopy(Node& card, const Json& conf, const Json& progress);
+    void showTimesLeft(Node& card, const Json& progress);
+    void doAction_HitMainCopyPanel(Node& card);
+    void doAction_HitSubCopyPanel(int copyid);
+    void drawStarPanel(int chapter);
+    void doAction_HitBox(int chapter, int box);
+    void updateAni_mainCopy_openOrClose(double dt);
+    void showPhysical(int value);
+    void showInvitations();
+    Node* hardCard(int chapter) const;
+    void createItem_mainCopyHard();
+    struct HardEntry {
+        std::string title;
+        Json conf;
+        int physical = 0;
+        Callback<> enter;
+    };
+    void showHardDialog(const HardEntry& entry);
+    void onIntValueChanged(const SM_IntValueChanged& change);
+
+    std::optional<int> willOpenFrameID_;
+    bool willOpenFrameModel_ = false;
+    int lastTargetID_ = 0;
+    SingleCopy_Controller* ctrl_ = nullptr;
+    ListView* list_ = nullptr;
+    ListView* hardList_ = nullptr;
+    Node* subCopyPanel_ = nullptr;
+    Node* unfolding_ = nullptr;
+    Ref<Node> mainTemplate_;
+    Ref<Node> subTemplate_;
+    Ref<Node> hardTemplate_;
+    Handle animation_;
+    bool firstOpenDone_ = false;
+    Json allStarInfo_;
+    std::optional<int> shownStage_;
+};
