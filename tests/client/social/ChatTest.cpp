@@ -349,9 +349,13 @@ TEST_F(Chat, TheServerEchoesEachLineOnItsChannelAndAnswersWhispers) {
     typeAndSend("有人一起打首领吗");
     EXPECT_TRUE(lists(kWorld, "有人一起打首领吗")) << "the echo, without its prefix";
     choose(3);
+    server(R"({"attr": {"STRVALUE_GUILDNAME": "听雪楼"}})");
     typeAndSend("行会的朋友们好");
+    EXPECT_TRUE(lists(kGuild, "行会的朋友们好"));
+    server(R"({"attr": {"STRVALUE_GUILDNAME": ""}})");
+    typeAndSend("还有人在吗");
     wait(0.6);
-    EXPECT_FALSE(lists(kGuild, "行会的朋友们好"));
+    EXPECT_FALSE(lists(kGuild, "还有人在吗"));
     EXPECT_TRUE(showsText("你还没有加入行会"));
 
     tapAt({800, 320});

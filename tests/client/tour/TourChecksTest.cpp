@@ -99,7 +99,7 @@ constexpr Case kCases[] = {
     // The bag's button of the HUD stands 296 from the right edge and 32 from the foot.
     {"OverlayOverAHudButton", "lies over the button MainScene/rootPanel/panel_talk/Panel_1/btn_bag",
      R"(<text text="遮住了" right="300" bottom="50"/>)", "overlay"},
-    {"OverlayOverAName", "lies over the name \"云中客\"", R"(<panel picture="panel/tooltip" size="40 300"/>)",
+    {"OverlayOverAName", "lies over the name \"云中客\"", R"(<panel picture="panel/tooltip" size="40 8" y="50%+110"/>)",
      "overlay"},
     {"WindowThatLeavesTheHudBright", "buttons of the HUD stay bright beside a window",
      R"(<node touch="true"/>)", "undimmed"},

@@ -14,6 +14,7 @@
 #include "app/models/VipCache.h"
 #include "app/views/common/Effects.h"
 #include "app/views/common/Labels.h"
+#include "app/views/common/Pictures.h"
 #include "app/views/common/ViewFunctions.h"
 #include "app/views/common/boxes/MessageBoxView.h"
 #include "app/views/common/items/CommonRewardShowView.h"
@@ -579,7 +580,9 @@ void View_SingleCopy::drawStarPanel(int chapter) {
         area.setPositionX(x - area.getContentSize().width * (0.5F - area.getAnchorPoint().x));
         const int state = flag["flag"].asInt();
         auto& picture = area.find<Sprite>("m_box");
-        picture.setPicture(fmt::format("ui_single_case0{}_{}.png", i, state + 1 <= 1 ? 2 : state + 1));
+        // A state the theme has no box for keeps the layout's picture.
+        setPictureIfKnown(picture,
+                          fmt::format("ui_single_case0{}_{}.png", i, state + 1 <= 1 ? 2 : state + 1));
         if (Node* effect = area.getChildByName("effect_boxBg")) {
             if (state == 1) {
                 effect->removeFromParent();
