@@ -228,6 +228,8 @@ void Heroes::outfit(const Json& /*request*/) {
     }
     bag.give(start["goods"]);
     setCalled(start["called"].asInt());
+    // What the start already meets is awake from the first, so that no later action announces it.
+    wakeGodSkills();
 }
 
 Json Heroes::heroesData(std::string_view name) const {

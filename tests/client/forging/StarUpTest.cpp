@@ -18,6 +18,8 @@ TEST_F(StarUp, TheFirstPieceThatCanRiseIsChosenAndTheCountsFollowTheBag) {
     EXPECT_EQ(text("lab_nextRate"), "13%");
     server(Json::parse(R"({"take": [{"item": "${worn(0).ItemID}", "count": 2}]})"));
     EXPECT_EQ(text("lab_cost"), "1/2") << "the pieces that left the bag are counted";
+    server(Json::parse(R"({"take": [{"item": "${worn(0).ItemID}", "count": 1}]})"));
+    EXPECT_EQ(text("lab_cost"), "0/2") << "and the last one too";
     tap("btn_upgrade");
     EXPECT_EQ(lastSent(kUpgrade), Json::parse(R"({"equipPos": 0})"));
 }
