@@ -1,9 +1,19 @@
 #include "app/views/growth/install.h"
 
 #include "app/Features.h"
+#include "app/views/growth/QiHun/LotteryScoreWeaponSoulView.h"
+#include "app/views/growth/QiHun/LotteryWeaponSoulView.h"
 #include "app/views/growth/haloFuMo/haloFuMoView.h"
+#include "app/views/stage/UIRootView.h"
+#include "protocol/PanelID.h"
 
 void installGrowth(Features& features) {
+    features.addOpener(PanelID::LotteryWeaponSoulPanel, [](const PanelRequest&) {
+        UIRootView::addGeneralView(make<LotteryWeaponSoulView>());
+    });
+    features.addOpener(PanelID::LotteryScoreWeaponSoulPanel, [](const PanelRequest&) {
+        UIRootView::addGeneralView(make<LotteryScoreWeaponSoulView>());
+    });
     features.addView("haloFuMoView", [](const Json& with) -> Ref<Node> {
         return make<haloFuMoView>(with["itemID"].asInt());
     });
