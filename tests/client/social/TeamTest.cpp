@@ -1,6 +1,8 @@
 #include "app/views/social/sns/Dlg_SNS_Action.h"
 #include "app/views/social/sns/Model_SNS_Team.h"
+#include "app/views/social/sns/Window_SNS_Team.h"
 #include "core/MainPlayerModel.h"
+#include "core/MsgCenter.h"
 #include "core/world/MapModel.h"
 #include "tests/client/Fixtures.h"
 
@@ -87,6 +89,30 @@ TEST_F(Team, TheDungeonDotIsOnlyForACaptainWithACopy) {
     EXPECT_EQ(model().hasNew_JoinGroupCopyTeam(true), 0);
     captain(self());
     EXPECT_EQ(model().groupInfo()->copyID, 3);
+}
+
+TEST_F(Team, TheTeamAndItsCopyEndWithTheCharacter) {
+    members(Json::array({member(self()), member("柳如烟")}), 2);
+    captain(self());
+    ASSERT_TRUE(model().groupInfo());
+    MsgCenter::getInstance().postLocalMsg(LocalMsgID::LM_EXIT_GAME);
+    settle();
+    enterGame();
+    wait(1);
+    EXPECT_FALSE(model().groupInfo()) << "a new character's model knows no copy";
+    EXPECT_EQ(model().getMyTeamStatus(), Model_SNS_Team::kNoTeam);
+}
+
+TEST_F(Team, AWindowThatClosedItselfOpensAgain) {
+    model().onClick_getPlayers();
+    settle();
+    ASSERT_TRUE(Window_SNS_Team::instance());
+    tap("btn_close");
+    EXPECT_FALSE(Window_SNS_Team::instance());
+    model().onClick_getTeams();
+    wait(0.5);
+    ASSERT_TRUE(Window_SNS_Team::instance());
+    EXPECT_TRUE(showsText("醉卧沙场的队伍"));
 }
 
 TEST_F(Team, TappingTheCaptainAsAMemberMarksNothingAndOthersTellOnce) {
