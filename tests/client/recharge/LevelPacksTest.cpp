@@ -111,10 +111,11 @@ TEST_F(LevelPackWindows, AnUnlookedPackIsReportedEachTimeItComesIntoSightAndAnEm
     EXPECT_FALSE(isShown("pageView_gifts"));
 }
 
-TEST_F(LevelPackWindows, TheSpecialSlotsTakeTheirKindsEffectsAndASkillOpensItsPopup) {
+TEST_F(LevelPackWindows, TheSpecialSlotsTakeTheirKindsEffectsItemsTheirStrengthAndASkillOpensItsPopup) {
     Json packs = Json::parse(R"([
         {"id": 5, "rankid": 2, "specshowinfo": [{"infotype": 1, "infoid": 406}, {"infotype": 1, "infoid": 407},
-                                                {"infotype": 2, "infoid": 13}]},
+                                                {"infotype": 2, "infoid": 13}],
+         "buygifts": [{"id": 8911, "strengthlv": 5}, {"id": 8911}]},
         {"id": 8, "rankid": 1, "specshowinfo": [{"infotype": 1, "infoid": 406}, {"infotype": 2, "infoid": 99999},
                                                 {"infotype": 2, "infoid": 13}]}])");
     push(kModule, FUN_SEND_GIFT_INFO,
@@ -129,6 +130,10 @@ TEST_F(LevelPackWindows, TheSpecialSlotsTakeTheirKindsEffectsAndASkillOpensItsPo
     EXPECT_FALSE(isShown("Panel_8/Panel_SpeacialItem2"));
     EXPECT_TRUE(isShown("Panel_8/Panel_SpeacialItem3/special_skill"));
     EXPECT_FALSE(isShown("Panel_8/Panel_SpeacialItem3/item_icon_ani"));
+
+    // A special piece shows its strengthen level, or its first.
+    EXPECT_EQ(text("page_5/gift_1/Panel_Lv/txt_lv"), "5");
+    EXPECT_EQ(text("page_5/gift_2/Panel_Lv/txt_lv"), "1");
 
     tap("Panel_5/Panel_SpeacialItem3/special_skill");
     EXPECT_EQ(text("skill_name"), "回风斩");

@@ -23,7 +23,8 @@ Prize Prize::from(const Json& record) {
                 .num = either(record, "num", "count").asInt64(1),
                 .bind = record["bind"].asBool(),
                 .effect = record["effect"].toInt(),
-                .stars = record["starnum"].asInt()};
+                .stars = record["starnum"].asInt(),
+                .strengthLv = record["strengthlv"].asInt()};
     for (const Json& attribute : record["RndAtrribList"]) {
         if (const auto value = attribute.toInt()) prize.rareAttrs.push_back(*value);
     }
@@ -61,7 +62,7 @@ PrizeCell::PrizeCell(const Prize& prize, PrizeLook look) : prize_(prize) {
                       .name = item->getName(),
                       .starNum = prize.stars,
                       .itemRace = item->getRace(),
-                      .strengthlv = InitSpecialItemStrengthLv,
+                      .strengthlv = std::max(prize.strengthLv, InitSpecialItemStrengthLv),
                       .equipRank = item->getEquipRank(),
                       .rareAttrInfos = prize.rareAttrs});
     cell.setPosition(corner);

@@ -21,6 +21,8 @@ struct Prize {
     std::optional<int> effect;
     /// From "starnum" and "RndAtrribList", for the prizes that show them.
     int stars = 0;
+    /// From "strengthlv": the level that a special piece shows on its badge, 0 for its first.
+    int strengthLv = 0;
     std::vector<int> rareAttrs;
 };
 
