@@ -28,6 +28,7 @@
 #include "core/Requests.h"
 #include "engine/layout/Layout.h"
 #include "engine/text/Label.h"
+#include "engine/text/RichText.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/TableView.h"
 #include "protocol/ItemID.h"
@@ -408,7 +409,8 @@ void ShopView_New::updateShopItemDetailInfoPanel() {
     Label& name = find<Label>("lab_detailName");
     name.setString(item->getName());
     name.setTextColor(EquipColor(item->getQuality()));
-    find<Label>("lab_detailInfo")
+    // Descriptions are markup of the static data.
+    find<RichText>("lab_detailInfo")
         .setString(detailKind_ == itemShopRace::ITEM_PET ? item->getDesEx() : item->getDes());
     setListItem(find("node_detailIcon"), offer, 86);
 
