@@ -196,9 +196,13 @@ void MysteryShop::onBuy() {
     const int needs = offer["needid"].asInt();
     if (heldOf(needs) < offer["neednum"].asInt64()) {
         find<Label>("lab_detailPrice").setTextColor(GameColorDefine::MysteryShop);
-        return showPriceShortage(needs, "您的元宝不足，是否前往获取？");
+        return currencyNotEnouth(needs);
     }
     JsonMsg_postToGameServer(kShop, FUNC_BUY_ITEM, Json::object({{"idx", offer["idx"]}}));
+}
+
+void MysteryShop::currencyNotEnouth(int itemID) {
+    showPriceShortage(itemID, "您的元宝不足，是否前往获取？");
 }
 
 void MysteryShop::onRefresh() {
