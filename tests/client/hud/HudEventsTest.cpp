@@ -88,6 +88,16 @@ TEST_F(HudEvents, TheHeroStoneReminderCanBeSilenced) {
     EXPECT_FALSE(showsText("魔血石已耗尽"));
 }
 
+TEST_F(HudEvents, TheHeroStoneReminderOpensTheStoreOnTheStone) {
+    takeAll(CommonItemID::CI_ID_HEROSTONEBIG);
+    LocalSettingMgr::getInstance().setSelected(false, ELocalSettingType::eLocalSetting_autoBuyHeroStone);
+    reportSupply("-4");
+    tapText("立即前往");
+    wait(0.5);
+    EXPECT_EQ(text("lab_detailName"), "英雄血石（大）");
+    EXPECT_TRUE(isShown("tab_4/seled"));
+}
+
 TEST_F(HudEvents, EitherKindOfFightingEndsTheOneBanner) {
     postSwitch(LocalMsgID::LM_AUTO_FIGHT_STATE_UPDATE, true);
     postSwitch(LocalMsgID::LM_MANUAL_FIGHT_STATE_UPDATE, true);

@@ -191,4 +191,33 @@ TEST_F(Store, TheRefreshPriceIsTheFirstThePlayerCanPayElseTheLast) {
     EXPECT_TRUE(refreshPriceOf(Json::parse(R"([{"num": 4}])")).absent());
 }
 
+TEST_F(Store, TheFriendshipPageExchangesAndSaysWhenPointsAreShort) {
+    push(kPage, page(7, {{1013, 1000000000}}, kFriendship));
+    open(PanelID::ShopPanel, Json::object({{"extParam", 7}}));
+    EXPECT_EQ(text("btn_buy"), "兑  换");
+    EXPECT_FALSE(isShown("btn_recharge"));
+    tap("btn_buy");
+    EXPECT_TRUE(showsText("当前所持有友情值不足"));
+    tapText("确  认");
+    EXPECT_TRUE(sent(kBuy).empty());
+    tap("tab_1");
+    EXPECT_TRUE(isShown("btn_recharge"));
+}
+
+TEST_F(Store, APetIsBoughtOneAtATimeWithTheVeryCurrencyItNames) {
+    Json pets = page(6, {{7330, 60}}, 143);
+    pets["items"][0].set("itemtype", 2);
+    push(kPage, pets);
+    server(R"({"attr": {"INTVALUE_GAMEGOLD": 1000, "INTVALUE_BINDGAMEGOLD": 30}})");
+    open(PanelID::ShopPanel, Json::object({{"extParam", 6}}));
+    EXPECT_FALSE(isShown("node_count"));
+    tap("btn_buy");
+    EXPECT_TRUE(showsText("您的元宝不足")) << "bound ingots alone pay for a pet";
+    tapText("取  消");
+    EXPECT_TRUE(sent(kBuy).empty());
+    server(R"({"attr": {"INTVALUE_BINDGAMEGOLD": 60}})");
+    tap("btn_buy");
+    EXPECT_EQ(lastSent(kBuy), Json::parse(R"({"storetype": 6, "idx": 1, "num": 1})"));
+}
+
 }  // namespace

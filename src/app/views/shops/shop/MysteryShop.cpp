@@ -10,6 +10,7 @@
 #include "app/views/common/items/PrizeCell.h"
 #include "app/views/common/money/Widget_GameMoneyPlusList.h"
 #include "app/views/shops/shop/PriceShortage.h"
+#include "app/views/shops/shop/RefreshPrice.h"
 #include "base/Math.h"
 #include "core/LocalDataManager.h"
 #include "core/MainPlayerModel.h"
@@ -99,12 +100,7 @@ void MysteryShop::commodityInfo(const Json& state, bool fresh) {
     showMaterials();
 
     // The first price that the player can pay, else the last, in red.
-    Json cost;
-    for (const Json entry : state["needitems"]) {
-        cost = entry;
-        if (heldOf(entry["id"].asInt()) >= entry["num"].asInt64()) break;
-    }
-    if (cost.present()) {
+    if (const Json cost = refreshPriceOf(state["needitems"]); cost.present()) {
         showIcon(find<Sprite>("img_refreshIcon"), cost["id"].asInt());
         Label& price = find<Label>("lab_refreshPrice");
         price.setString(fmt::format("X{}", cost["num"].asInt64()));
@@ -200,9 +196,13 @@ void MysteryShop::onBuy() {
     const int needs = offer["needid"].asInt();
     if (heldOf(needs) < offer["neednum"].asInt64()) {
         find<Label>("lab_detailPrice").setTextColor(GameColorDefine::MysteryShop);
-        return showPriceShortage(needs, "您的元宝不足，是否前往获取？");
+        return currencyNotEnouth(needs);
     }
     JsonMsg_postToGameServer(kShop, FUNC_BUY_ITEM, Json::object({{"idx", offer["idx"]}}));
+}
+
+void MysteryShop::currencyNotEnouth(int itemID) {
+    showPriceShortage(itemID, "您的元宝不足，是否前往获取？");
 }
 
 void MysteryShop::onRefresh() {

@@ -31,6 +31,7 @@ private:
     void showMaterials();
     void tick();
     void onBuy();
+    void currencyNotEnouth(int itemID);
     void onRefresh();
     void intValueChanged(const SM_IntValueChanged& change);
     void itemInfoChange(const LM_ItemChanged& change);

@@ -28,6 +28,7 @@
 #include "core/Requests.h"
 #include "engine/layout/Layout.h"
 #include "engine/text/Label.h"
+#include "engine/text/RichText.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/TableView.h"
 #include "protocol/ItemID.h"
@@ -408,32 +409,48 @@ void ShopView_New::updateShopItemDetailInfoPanel() {
     Label& name = find<Label>("lab_detailName");
     name.setString(item->getName());
     name.setTextColor(EquipColor(item->getQuality()));
-    find<Label>("lab_detailInfo")
+    // Descriptions are markup of the static data.
+    find<RichText>("lab_detailInfo")
         .setString(detailKind_ == itemShopRace::ITEM_PET ? item->getDesEx() : item->getDes());
     setListItem(find("node_detailIcon"), offer, 86);
 
-    Button& buy = find<Button>("btn_buy");
-    const int needs = offer["needitemid"].asInt();
-    if (!normal) {
-        // Pets and auras are bought one at a time, paid in the very currency that is named.
-        payingID_ = needs;
-        stepper_->setRange(1, 1);
-        buy.setEnabled(!soldOut(offer));
-        if (detailKind_ == itemShopRace::ITEM_GUANGHUA)
-            upgrades_ = isCanUpData(item->getItemID(), ownedAuras());
-        buy.setTitleText(upgrades_.empty() ? "购  买" : "升  级");
-        return showTotal();
+    switch (*detailKind_) {
+        case itemShopRace::ITEM_NORMAL: return initNormalItemDetailInfoPanel(offer);
+        case itemShopRace::ITEM_GUANGHUA: return initGuanghuanItemDetailInfoPanel(offer);
+        case itemShopRace::ITEM_PET: return initPetItemDetailInfoPanel(offer);
     }
+}
+
+void ShopView_New::initNormalItemDetailInfoPanel(const Json& offer) {
     // Bound currencies are paid with the unbound kind too.
+    const int needs = offer["needitemid"].asInt();
     payingID_ = needs == CommonItemID::CI_ID_BindYB || needs == CommonItemID::CI_ID_BindGold ? -needs : needs;
     limited_ = offer["maxtimes"].asInt() > 0;
     cap_ = limited_ ? std::max(0, offer["lefttimes"].asInt()) : 1;
     const int first = limited_ ? std::min(1, cap_) : 1;
     stepper_->setRange(first, max_buy_count);
     stepper_->setCount(first);
+    const bool friendship = shownPage_ == ShopPageType::storeFriendShip;
+    Button& buy = find<Button>("btn_buy");
     buy.setTitleText(friendship ? "兑  换" : "购  买");
     buy.setEnabled(friendship || first > 0);
     showTotal();
+}
+
+void ShopView_New::initPetItemDetailInfoPanel(const Json& offer) {
+    // Pets and auras are bought one at a time, paid in the very currency that is named.
+    payingID_ = offer["needitemid"].asInt();
+    stepper_->setRange(1, 1);
+    Button& buy = find<Button>("btn_buy");
+    buy.setEnabled(!soldOut(offer));
+    buy.setTitleText("购  买");
+    showTotal();
+}
+
+void ShopView_New::initGuanghuanItemDetailInfoPanel(const Json& offer) {
+    initPetItemDetailInfoPanel(offer);
+    upgrades_ = isCanUpData(offer["itemid"].asInt(), ownedAuras());
+    if (!upgrades_.empty()) find<Button>("btn_buy").setTitleText("升  级");
 }
 
 void ShopView_New::stepCount(int step) {

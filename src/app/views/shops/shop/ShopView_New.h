@@ -58,6 +58,9 @@ private:
     /// Counts down a limited-time window on the label by the store's clock; hidden outside it.
     void setLimitTimeUI(Label& label, int64_t start, int64_t end);
     void updateShopItemDetailInfoPanel();
+    void initNormalItemDetailInfoPanel(const Json& offer);
+    void initPetItemDetailInfoPanel(const Json& offer);
+    void initGuanghuanItemDetailInfoPanel(const Json& offer);
     void stepCount(int step);
     void showTotal();
     void showFriendship();
