@@ -34,10 +34,6 @@ constexpr KnownFault kKnownFaults[] = {
     {"tasks/quick-help", "panel_task/panel/context"},
     // Notices, banners and pushed buttons are placed without a lane of their own, over the HUD's
     // buttons or names in the world.
-    {"tips/hints", "MainScene/(unnamed"},
-    {"tips/hints", "MainScene/img_gained"},
-    {"tips/hints", "MainScene/lab_gained"},
-    {"tips/hints", "MainScene/lab_hint"},
     {"tips/announcement", "MainScene/Node_1"},
     {"tips/friend-request", "MainScene/Panel_Root"},
     {"tips/super-equipment", "MainScene/Panel_bg"},
@@ -49,12 +45,10 @@ constexpr KnownFault kKnownFaults[] = {
     {"hud/drinking", "MainScene/bar_bg"},
     {"hud/drinking", "MainScene/panel_drinks"},
     {"hudPanels/banners", "MainScene/node_banners"},
-    {"hudPanels/combat-score", "MainScene/(unnamed"},
     {"hudPanels/combat-score", "MainScene/figures"},
-    {"hudPanels/combat-score", "MainScene/lab_hint"},
     {"hudPanels/kill-streak", "MainScene/badge"},
-    {"hudPanels/new-title", "MainScene/(unnamed"},
     {"hudPanels/prizes", "MainScene/panel_touch"},
+    {"welfare/open-server-red-packet", "MainScene/panel_touch"},
     {"hudPanels/promise-fight", "MainScene/layout"},
     {"hudPanels/server-text", "MainScene/offer_reward_panel"},
     {"pushed/buttons", "MainScene/Button_1"},
@@ -77,11 +71,6 @@ constexpr KnownFault kKnownFaults[] = {
     {"login/reconnect", "MainScene/reconnect"},
     // The comparing tooltip's buttons stand on the quick-use slot of the skill wheel.
     {"items/compare", "MainScene/item_detail"},
-    // The new title's "tap to close" and the skill wheel's notice have no lane of their own.
-    {"hudPanels/new-title", "MainScene/点击空白处关闭"},
-    {"skills/wheel", "MainScene/(unnamed"},
-    {"skills/wheel", "MainScene/lab_hint"},
-    {"welfare/open-server-red-packet", "MainScene/panel_touch"},
 };
 
 /// The part of a defect that names what lies where it must not.
