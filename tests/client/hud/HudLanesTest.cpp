@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/views/hud/HudLanes.h"
+#include "app/views/stage/HudLanes.h"
 
 namespace {
 

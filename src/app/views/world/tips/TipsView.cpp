@@ -4,7 +4,7 @@
 #include "app/Format.h"
 #include "app/views/common/Effects.h"
 #include "app/views/common/items/ItemPictures.h"
-#include "app/views/hud/HudLanes.h"
+#include "app/views/stage/HudLanes.h"
 #include "core/LocalDataManager.h"
 #include "engine/actions/Action.h"
 #include "engine/text/AtlasLabel.h"

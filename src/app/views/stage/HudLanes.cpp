@@ -1,9 +1,9 @@
-#include "app/views/hud/HudLanes.h"
+#include "app/views/stage/HudLanes.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/views/hud/MainUIView.h"
+#include "app/views/stage/UIRootView.h"
 #include "base/Text.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
@@ -64,7 +64,7 @@ private:
 };
 
 std::vector<Rect> collect(const Node* skipped) {
-    const MainUIView* hud = MainUIView::getInstance();
+    const Node* hud = UIRootView::getMainUIView();
     const Node* scene = Director::getInstance().getRunningScene();
     if (!hud || !scene) return {};
     Collector collector(skipped);
