@@ -28,8 +28,6 @@ constexpr KnownFault kKnownFaults[] = {
     {"hud/offer-bubbles", "Button_recharge/layout_supreme_tips"},
     {"hudPanels/buffs", "panel_show/panel_bubble"},
     // Drop-downs of the HUD cover the captions of the rows beside their button.
-    {"hud/challenge-menu", "MainScene/rootPanel/ani_node"},
-    {"hud/treasure-menu", "MainScene/rootPanel/ani_node"},
     {"hudPanels/attack-mode", "Panel_AttackModeList"},
     {"tasks/quick-help", "panel_task/panel/context"},
     // Notices, banners and pushed buttons are placed without a lane of their own, over the HUD's
@@ -60,9 +58,7 @@ constexpr KnownFault kKnownFaults[] = {
     {"guide/talk", "MainScene/marker"},
     {"guide/talk-right", "MainScene/marker"},
     {"guide/welcome", "MainScene/marker"},
-    // The wine panel unfolds from its button over the rows beside it, and the better piece's notice
-    // stands over names in the world: neither has a lane of its own yet.
-    {"pushed/wines", "MainScene/ani_node"},
+    // The better piece's notice stands over names in the world: it has no lane of its own yet.
     {"bag/better-piece", "MainScene/bg"},
     {"skills/new-skill", "MainScene/bg"},
     // The guide's steps stand over the HUD on purpose, but over its captions too.
