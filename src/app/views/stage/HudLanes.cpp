@@ -48,7 +48,9 @@ public:
     void addWorld(const Node& node, bool underPlayer) {
         if (!node.isVisible() || node.getOpacity() == 0) return;
         underPlayer |= node.getName() == "mainPlayer";
-        const bool isName = node.getName() == "unitName" && dynamic_cast<const Label*>(&node);
+        const bool isName = (node.getName() == "unitName" || node.getName() == "unitTitle") &&
+                            dynamic_cast<const Label*>(&node) &&
+                            !trim(static_cast<const Label&>(node).getString()).empty();
         if (isName || (underPlayer && node.getName() == "figure")) {
             const Rect box = node.getWorldBox().intersection(screen());
             if (!box.empty()) boxes.push_back(box);
@@ -73,7 +75,10 @@ std::vector<Rect> collect(const Node* skipped) {
     return collector.boxes;
 }
 
-/// What a node shows: its box, or for a mere point, as an animation's root is, the boxes of what it holds.
+}  // namespace
+
+namespace HudLanes {
+
 Rect shownBox(const Node& node) {
     Rect box = node.getWorldBox();
     if (!box.empty()) return box;
@@ -84,10 +89,6 @@ Rect shownBox(const Node& node) {
     }
     return box;
 }
-
-}  // namespace
-
-namespace HudLanes {
 
 std::vector<Rect> keptClear() {
     return collect(nullptr);
@@ -119,18 +120,22 @@ std::optional<Rect> findRoom(Size size, Vec2 preferred, const std::vector<Rect>&
     return std::nullopt;
 }
 
+Vec2 shiftToRoom(const Rect& box, const Node* skipped, const std::vector<Rect>& also) {
+    std::vector<Rect> taken = collect(skipped);
+    taken.insert(taken.end(), also.begin(), also.end());
+    const std::optional<Rect> room = findRoom(box.size, box.center(), taken, screen());
+    return room ? room->center() - box.center() : Vec2{};
+}
+
 Rect placeClear(Node& overlay, const std::vector<Rect>& also) {
     const Rect now = shownBox(overlay);
-    std::vector<Rect> taken = collect(&overlay);
-    taken.insert(taken.end(), also.begin(), also.end());
-    const std::optional<Rect> room = findRoom(now.size, now.center(), taken, screen());
-    if (!room || !overlay.getParent()) return now;
-    const Vec2 shift = room->center() - now.center();
-    const Node& parent = *overlay.getParent();
-    const Vec2 from = parent.convertToNodeSpace(now.center());
-    const Vec2 to = parent.convertToNodeSpace(room->center());
-    overlay.setPosition(overlay.getPosition() + (to - from));
-    return {{now.origin.x + shift.x, now.origin.y + shift.y}, now.size};
+    const Vec2 shift = shiftToRoom(now, &overlay, also);
+    if (const Node* parent = overlay.getParent()) {
+        const Vec2 from = parent->convertToNodeSpace(now.center());
+        const Vec2 to = parent->convertToNodeSpace(now.center() + shift);
+        overlay.setPosition(overlay.getPosition() + (to - from));
+    }
+    return {now.origin + shift, now.size};
 }
 
 }  // namespace HudLanes

@@ -20,6 +20,14 @@ std::vector<Rect> keptClear();
 /// of `taken`; sideways counts double, so that what rises in a column keeps to it. Null when none fits.
 std::optional<Rect> findRoom(Size size, Vec2 preferred, const std::vector<Rect>& taken, const Rect& bounds);
 
+/// What a node shows on the screen: its box, or for a mere point, as an animation's root is, the boxes of
+/// what it holds.
+Rect shownBox(const Node& node);
+
+/// How far `box` must move, on the screen, to stand in the nearest room clear of `keptClear()` (without what
+/// lies under `skipped`) and of `also`; nothing when there is no room.
+Vec2 shiftToRoom(const Rect& box, const Node* skipped, const std::vector<Rect>& also = {});
+
 /// Moves `overlay`, already in its parent and at the place it would have, to the nearest room on the screen
 /// clear of `keptClear()` and of `also`; it stays where it is when there is none. Gives the box it takes.
 Rect placeClear(Node& overlay, const std::vector<Rect>& also = {});
