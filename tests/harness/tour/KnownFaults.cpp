@@ -12,15 +12,6 @@ struct KnownFault {
 };
 
 constexpr KnownFault kKnownFaults[] = {
-    // Countdown pills and tags stand on their buttons' pictures, and a glow reaches over a
-    // neighbour's pill: the rows of the HUD have no lane for them under the captions yet.
-    {"", "btn_treasureBowl/img_time_bg"},
-    {"hud/every-entry", "panel_down/Button_WishLamp/layout_testTips"},
-    {"hud/every-entry", "panel_down/btn_levelBuy/glow"},
-    {"hud/every-entry", "panel_3/btn_limitBuyGift"},
-    {"hud/menu", "panel_down/Button_WishLamp/layout_testTips"},
-    {"hud/menu", "panel_down/btn_levelBuy/glow"},
-    {"hud/menu", "panel_3/btn_limitBuyGift"},
     // Offer bubbles and the buff bubble stand over neighbouring buttons instead of pointing at
     // their own from a lane.
     {"hud/offer-bubbles", "MainScene/layout_sevenStar_tips"},
