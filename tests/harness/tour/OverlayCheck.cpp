@@ -216,9 +216,11 @@ private:
             // out of its frame, as a money bar does; any other window lies over the HUD like an overlay.
             const Box shared = button.visible.within(above.visible);
             const bool isModal = modal_.contains(above.window);
-            if (const auto frame = frames_.find(above.window);
-                isModal && (frame == frames_.end() || frame->second.holds(shared.middle())))
-                continue;
+            const auto frame = frames_.find(above.window);
+            const auto inFrame = [&](const Box& covered) {
+                return isModal && (frame == frames_.end() || frame->second.holds(covered.middle()));
+            };
+            if (overlaps(shared) && inFrame(shared)) continue;
             // What reaches out of a modal window's frame, as its tabs do, may cover the dimmed HUD's
             // pictures, but not its captions, nor lay texts over them.
             if (!isModal || above.label()) {
@@ -229,7 +231,8 @@ private:
                 }
             }
             for (const Piece* caption : captions) {
-                if (overlaps(caption->visible.within(above.visible)) && !above.isRelated(*caption)) {
+                const Box covered = caption->visible.within(above.visible);
+                if (overlaps(covered) && !above.isRelated(*caption) && !inFrame(covered)) {
                     defects.push_back(
                         fmt::format("{} lies over the caption {}", above.name(), caption->name()));
                     break;
