@@ -265,10 +265,12 @@ private:
         }
     }
 
-    /// The HUD's own panels stand where they always stand, within their slots, and the world is seen around
-    /// them; what a panel shows out of its slot stands over the world like any overlay.
+    /// The HUD's own panels and buttons stand where they always stand, within their slots or beside them as a
+    /// panel's toggle does, and the world is seen around them; what a panel shows out of its slot stands over
+    /// the world like any overlay.
     bool isFramed(const Piece& piece) const {
         if (!fixed_ || !piece.node->isDescendantOf(*fixed_)) return false;
+        if (dynamic_cast<const Button*>(piece.node)) return true;
         const Node* slot = piece.node;
         while (slot->getParent() && slot->getParent() != fixed_) slot = slot->getParent();
         return piece.visible.excessOver(Box::of(slot->getWorldBox())) == 0;
