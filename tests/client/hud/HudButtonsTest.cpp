@@ -59,6 +59,25 @@ TEST_F(HudButtons, OnlyTheDynamicAreaHidesWhenDisabled) {
     EXPECT_FALSE(isShown("panel_dynamic"));
 }
 
+TEST_F(HudButtons, TheUpperChargeRowTakesTheRowsThatTheActivityGroupLeaves) {
+    const auto top = [](std::string_view path) { return part(path).getWorldBox().top(); };
+    const float upper = top("panel_3/Button_mustBuy");
+    const float lower = top("Panel_child/Button_shop");
+    const float rows[] = {top("panel_up/Button_Boss"), top("panel_down/btn_sc")};
+    push("SM_SHOW_EXTBUTTON", R"({"ButtonID": "BUTTONID_UPPERGROUP", "OperType": "invisible"})");
+    push("SM_SHOW_EXTBUTTON", R"({"ButtonID": "BUTTONID_UPPERCROSS", "OperType": "visible"})");
+    step();
+    // The cross-server button keeps the first row; the charge row moves up into the second, on the same grid.
+    EXPECT_FLOAT_EQ(top("panel_3/Button_mustBuy"), rows[1]);
+    EXPECT_FLOAT_EQ(top("Panel_child/Button_shop"), lower);
+    push("SM_SHOW_EXTBUTTON", R"({"ButtonID": "BUTTONID_UPPERGROUP", "OperType": "visible"})");
+    push("SM_SHOW_EXTBUTTON", R"({"ButtonID": "BUTTONID_UPPERCROSS", "OperType": "invisible"})");
+    step();
+    EXPECT_FLOAT_EQ(top("panel_3/Button_mustBuy"), upper);
+    EXPECT_FLOAT_EQ(top("Panel_child/Button_shop"), lower);
+    EXPECT_LT(upper, rows[1]);
+}
+
 TEST_F(HudButtons, AFloatingMenusButtonOpensItsPanel) {
     const Json calls = watchOpener(PanelID::ArenaPanel);
     for (int visit = 1; visit <= 2; ++visit) {

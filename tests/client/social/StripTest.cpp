@@ -1,5 +1,6 @@
 #include "app/views/social/roleChat/ChatMsgView.h"
 #include "app/views/social/roleChat/strip/BagTips.h"
+#include "app/views/social/roleChat/strip/HotActivityIcons.h"
 #include "app/views/social/roleChat/strip/HpMpOrbs.h"
 #include "app/views/stage/UIRootView.h"
 #include "tests/client/Fixtures.h"
@@ -75,13 +76,13 @@ TEST_F(Strip, ActivityIconsComeOnceAndGoOnTheServersWord) {
     push("MODULE_ID_UI FUN_ACTION_NOTIFY", fire);
     push("MODULE_ID_UI FUN_ACTION_NOTIFY", fire);
     EXPECT_EQ(find("ListView_1").getChildrenCount(), 1);
-    EXPECT_FLOAT_EQ(find("ListView_1").getContentSize().width, 70);
+    EXPECT_FLOAT_EQ(find("ListView_1").getContentSize().width, HotActivityIcons::kCellWidth);
     for (int id = 8; id <= 13; ++id) {
         Json more = fire.clone();
         more.set("btnid", id);
         push("MODULE_ID_UI FUN_ACTION_NOTIFY", more);
     }
-    EXPECT_FLOAT_EQ(find("ListView_1").getContentSize().width, 300);
+    EXPECT_FLOAT_EQ(find("ListView_1").getContentSize().width, HotActivityIcons::kWidest);
     Json off = fire.clone();
     off.set("status", 0);
     push("MODULE_ID_UI FUN_ACTION_NOTIFY", off);

@@ -99,8 +99,11 @@ constexpr Case kCases[] = {
     // The bag's button of the HUD stands 296 from the right edge and 32 from the foot.
     {"OverlayOverAHudButton", "lies over the button MainScene/rootPanel/panel_talk/Panel_1/btn_bag",
      R"(<text text="遮住了" right="300" bottom="50"/>)", "overlay"},
-    {"OverlayOverAName", "lies over the name \"云中客\"", R"(<panel picture="panel/tooltip" size="40 8" y="50%+110"/>)",
-     "overlay"},
+    // The player stands in the middle of the screen, his name 110 to 129 above it and his guild's title over that.
+    {"OverlayOverAName", "lies over the name \"云中客\"",
+     R"(<panel picture="panel/tooltip" size="40 8" y="50%+114"/>)", "overlay"},
+    {"OverlayOverThePlayersFigure", "lies over the player's figure",
+     R"(<panel picture="panel/tooltip" size="40 40" y="50%+50"/>)", "overlay"},
     {"WindowThatLeavesTheHudBright", "buttons of the HUD stay bright beside a window",
      R"(<node touch="true"/>)", "undimmed"},
     {"WindowThatBringsNoShade", "", R"(<node touch="true"/>)"},

@@ -1,8 +1,11 @@
 #include <fmt/core.h>
 
+#include "app/views/hud/MainUIView.h"
 #include "app/views/stage/UIRootView.h"
 #include "core/LocalSettingMgr.h"
 #include "core/Requests.h"
+#include "engine/testing/Driver.h"
+#include "engine/widgets/Button.h"
 #include "tests/client/Fixtures.h"
 
 namespace {
@@ -38,6 +41,27 @@ TEST_F(Tips, AFloodKeepsTheNewestTenAndShowsTwoASecond) {
     EXPECT_EQ(text("lab_hint"), "提示12。");
     wait(1.3);
     EXPECT_EQ(UIRootView::getTipsView()->getChildrenCount(), 0);
+}
+
+TEST_F(Tips, HintsStandClearOfTheHudsButtonsAndOfEachOther) {
+    for (int i = 1; i <= 4; ++i) {
+        showTip(fmt::format("提示{}。", i));
+        push("SM_TEXTMESSAGE", Json::object({{"Type", "MSGTYPE_LEFTTIP"}, {"MsgContent", "获得经验 1200"}}));
+    }
+    wait(1);
+    std::vector<Rect> buttons;
+    for (const Ref<Node>& node : Driver::shownBelow(*MainUIView::getInstance())) {
+        if (node->isTouchEnabled() && dynamic_cast<const Button*>(node.get()))
+            buttons.push_back(node->getWorldBox());
+    }
+    const std::vector<Ref<Node>> hints = UIRootView::getTipsView()->getChildren();
+    ASSERT_GE(hints.size(), 3u);
+    for (size_t index = 0; index < hints.size(); ++index) {
+        const Rect box = hints[index]->getWorldBox();
+        for (const Rect& button : buttons) EXPECT_FALSE(box.intersects(button));
+        for (size_t other = index + 1; other < hints.size(); ++other)
+            EXPECT_FALSE(box.intersects(hints[other]->getWorldBox()));
+    }
 }
 
 TEST_F(Tips, AnnouncementsFollowEachOtherAndTheStripGoesWithTheLast) {

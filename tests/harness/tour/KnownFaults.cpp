@@ -12,15 +12,6 @@ struct KnownFault {
 };
 
 constexpr KnownFault kKnownFaults[] = {
-    // Countdown pills and tags stand on their buttons' pictures, and a glow reaches over a
-    // neighbour's pill: the rows of the HUD have no lane for them under the captions yet.
-    {"", "btn_treasureBowl/img_time_bg"},
-    {"hud/every-entry", "panel_down/Button_WishLamp/layout_testTips"},
-    {"hud/every-entry", "panel_down/btn_levelBuy/glow"},
-    {"hud/every-entry", "panel_3/btn_limitBuyGift"},
-    {"hud/menu", "panel_down/Button_WishLamp/layout_testTips"},
-    {"hud/menu", "panel_down/btn_levelBuy/glow"},
-    {"hud/menu", "panel_3/btn_limitBuyGift"},
     // Offer bubbles and the buff bubble stand over neighbouring buttons instead of pointing at
     // their own from a lane.
     {"hud/offer-bubbles", "MainScene/layout_sevenStar_tips"},
@@ -28,16 +19,10 @@ constexpr KnownFault kKnownFaults[] = {
     {"hud/offer-bubbles", "Button_recharge/layout_supreme_tips"},
     {"hudPanels/buffs", "panel_show/panel_bubble"},
     // Drop-downs of the HUD cover the captions of the rows beside their button.
-    {"hud/challenge-menu", "MainScene/rootPanel/ani_node"},
-    {"hud/treasure-menu", "MainScene/rootPanel/ani_node"},
     {"hudPanels/attack-mode", "Panel_AttackModeList"},
     {"tasks/quick-help", "panel_task/panel/context"},
     // Notices, banners and pushed buttons are placed without a lane of their own, over the HUD's
     // buttons or names in the world.
-    {"tips/hints", "MainScene/(unnamed"},
-    {"tips/hints", "MainScene/img_gained"},
-    {"tips/hints", "MainScene/lab_gained"},
-    {"tips/hints", "MainScene/lab_hint"},
     {"tips/announcement", "MainScene/Node_1"},
     {"tips/friend-request", "MainScene/Panel_Root"},
     {"tips/super-equipment", "MainScene/Panel_bg"},
@@ -49,12 +34,10 @@ constexpr KnownFault kKnownFaults[] = {
     {"hud/drinking", "MainScene/bar_bg"},
     {"hud/drinking", "MainScene/panel_drinks"},
     {"hudPanels/banners", "MainScene/node_banners"},
-    {"hudPanels/combat-score", "MainScene/(unnamed"},
     {"hudPanels/combat-score", "MainScene/figures"},
-    {"hudPanels/combat-score", "MainScene/lab_hint"},
     {"hudPanels/kill-streak", "MainScene/badge"},
-    {"hudPanels/new-title", "MainScene/(unnamed"},
     {"hudPanels/prizes", "MainScene/panel_touch"},
+    {"welfare/open-server-red-packet", "MainScene/panel_touch"},
     {"hudPanels/promise-fight", "MainScene/layout"},
     {"hudPanels/server-text", "MainScene/offer_reward_panel"},
     {"pushed/buttons", "MainScene/Button_1"},
@@ -66,9 +49,7 @@ constexpr KnownFault kKnownFaults[] = {
     {"guide/talk", "MainScene/marker"},
     {"guide/talk-right", "MainScene/marker"},
     {"guide/welcome", "MainScene/marker"},
-    // The wine panel unfolds from its button over the rows beside it, and the better piece's notice
-    // stands over names in the world: neither has a lane of its own yet.
-    {"pushed/wines", "MainScene/ani_node"},
+    // The better piece's notice stands over names in the world: it has no lane of its own yet.
     {"bag/better-piece", "MainScene/bg"},
     {"skills/new-skill", "MainScene/bg"},
     // The guide's steps stand over the HUD on purpose, but over its captions too.
@@ -77,11 +58,6 @@ constexpr KnownFault kKnownFaults[] = {
     {"login/reconnect", "MainScene/reconnect"},
     // The comparing tooltip's buttons stand on the quick-use slot of the skill wheel.
     {"items/compare", "MainScene/item_detail"},
-    // The new title's "tap to close" and the skill wheel's notice have no lane of their own.
-    {"hudPanels/new-title", "MainScene/点击空白处关闭"},
-    {"skills/wheel", "MainScene/(unnamed"},
-    {"skills/wheel", "MainScene/lab_hint"},
-    {"welfare/open-server-red-packet", "MainScene/panel_touch"},
 };
 
 /// The part of a defect that names what lies where it must not.

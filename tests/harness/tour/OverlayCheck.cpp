@@ -117,6 +117,7 @@ public:
             const Piece& piece = pieces_[index];
             if (piece.region == Region::Overlay && piece.isButton()) checkButton(index);
             if (piece.region == Region::World && piece.label()) checkName(index);
+            if (piece.region == Region::World && isPlayerFigure(*piece.node)) checkFigure(index);
             if (piece.region == Region::Overlay && piece.label()) checkOverlays(index);
             if (piece.region != Region::World && isTapHint(*piece.node)) checkHint(piece);
             if (piece.region != Region::World && isBubbleTail(*piece.node)) checkBubble(index);
@@ -215,9 +216,11 @@ private:
             // out of its frame, as a money bar does; any other window lies over the HUD like an overlay.
             const Box shared = button.visible.within(above.visible);
             const bool isModal = modal_.contains(above.window);
-            if (const auto frame = frames_.find(above.window);
-                isModal && (frame == frames_.end() || frame->second.holds(shared.middle())))
-                continue;
+            const auto frame = frames_.find(above.window);
+            const auto inFrame = [&](const Box& covered) {
+                return isModal && (frame == frames_.end() || frame->second.holds(covered.middle()));
+            };
+            if (overlaps(shared) && inFrame(shared)) continue;
             // What reaches out of a modal window's frame, as its tabs do, may cover the dimmed HUD's
             // pictures, but not its captions, nor lay texts over them.
             if (!isModal || above.label()) {
@@ -228,7 +231,8 @@ private:
                 }
             }
             for (const Piece* caption : captions) {
-                if (overlaps(caption->visible.within(above.visible)) && !above.isRelated(*caption)) {
+                const Box covered = caption->visible.within(above.visible);
+                if (overlaps(covered) && !above.isRelated(*caption) && !inFrame(covered)) {
                     defects.push_back(
                         fmt::format("{} lies over the caption {}", above.name(), caption->name()));
                     break;
@@ -261,16 +265,55 @@ private:
         }
     }
 
+    /// The HUD's own panels and buttons stand where they always stand, within their slots or beside them as a
+    /// panel's toggle does, and the world is seen around them; what a panel shows out of its slot stands over
+    /// the world like any overlay.
+    bool isFramed(const Piece& piece) const {
+        if (!fixed_ || !piece.node->isDescendantOf(*fixed_)) return false;
+        if (dynamic_cast<const Button*>(piece.node)) return true;
+        const Node* slot = piece.node;
+        while (slot->getParent() && slot->getParent() != fixed_) slot = slot->getParent();
+        return piece.visible.excessOver(Box::of(slot->getWorldBox())) == 0;
+    }
+
+    /// Whether an overlay above the world piece at `index` may cover it.
+    bool coversWorld(size_t index, size_t later) const {
+        const Piece& above = pieces_[later];
+        return above.region == Region::Overlay && !isBackdrop(above) && paints(*above.node) &&
+               !isFramed(above) && overlaps(pieces_[index].visible.within(above.visible)) &&
+               !isShadeBetween(index, later) && !isShadedOver(later);
+    }
+
+    /// Under a shade over the whole screen, the world and what stands over it are out of play together.
+    bool isShadedOver(size_t index) const {
+        return std::any_of(pieces_.begin() + static_cast<std::ptrdiff_t>(index) + 1, pieces_.end(),
+                           [&](const Piece& piece) {
+                               return dims(*piece.node) && isBackdrop(piece) &&
+                                      !pieces_[index].node->isDescendantOf(*piece.node);
+                           });
+    }
+
     void checkName(size_t index) {
-        const Piece& name = pieces_[index];
         for (size_t later = index + 1; later < pieces_.size(); ++later) {
-            const Piece& above = pieces_[later];
-            // The HUD's own panels stand where they always stand: the world is seen around them.
-            if (above.region != Region::Overlay || isBackdrop(above) || !paints(*above.node) ||
-                (fixed_ && above.node->isDescendantOf(*fixed_)))
-                continue;
-            if (overlaps(name.visible.within(above.visible)) && !isShadeBetween(index, later))
-                defects.push_back(fmt::format("{} lies over the name {}", above.name(), name.name()));
+            if (coversWorld(index, later))
+                defects.push_back(
+                    fmt::format("{} lies over the name {}", pieces_[later].name(), pieces_[index].name()));
+        }
+    }
+
+    static bool isPlayerFigure(const Node& node) {
+        if (node.getName() != "figure") return false;
+        for (const Node* each = node.getParent(); each; each = each->getParent()) {
+            if (each->getName() == "mainPlayer") return true;
+        }
+        return false;
+    }
+
+    /// The player's figure stands in the middle of the screen, and the HUD keeps it in sight.
+    void checkFigure(size_t index) {
+        for (size_t later = index + 1; later < pieces_.size(); ++later) {
+            if (coversWorld(index, later) && !pieces_[later].label())
+                defects.push_back(fmt::format("{} lies over the player's figure", pieces_[later].name()));
         }
     }
 

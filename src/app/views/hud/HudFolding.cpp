@@ -1,5 +1,7 @@
 #include "app/views/hud/HudFolding.h"
 
+#include <algorithm>
+
 #include "app/views/common/Placing.h"
 #include "app/views/hud/MainUIView.h"
 #include "app/views/hud/tasks/MainUIPanel_taskAndTroop.h"
@@ -21,6 +23,21 @@ constexpr ServerGroup kServerGroups[] = {
     {ButtonID::BUTTONID_AUCTION_PARENT, "panel_charge/Panel_child"},
 };
 
+/// Between the rows of the HUD's top buttons.
+constexpr float kRowPitch = 68;
+constexpr int kActivityRows = 2;
+
+/// How many of the top rows the activity group fills now: both while it is out, one for the cross-server
+/// button or the unfolding toggle alone, none when the screen is cleared.
+int activityRows(const Node& activity) {
+    if (!activity.isVisible()) return 0;
+    if (!activity.find("panel_on").isVisible()) return 1;
+    const auto& lower = activity.find("panel_down").getChildren();
+    const bool lowerShown =
+        std::ranges::any_of(lower, [](const Ref<Node>& button) { return button->isVisible(); });
+    return lowerShown ? kActivityRows : 1;
+}
+
 void showToggleState(const Node& toggle, bool groupShown) {
     toggle.find("img_hide").setVisible(groupShown);
     toggle.find("img_show").setVisible(!groupShown);
@@ -37,6 +54,23 @@ void HudFolding::onEnter() {
     onLocal(LocalMsgID::LM_RESTORE_BATTLE_UI, &HudFolding::clickMap);
     onNet<SM_ShowExtButton>(NetMsgID::SM_SHOW_EXTBUTTON, &HudFolding::onShowExtButton);
     switchOpEx(false);
+    everyFrame(guarded([this](double) { reflowTopRows(); }));
+}
+
+// Whatever hides the activity rows (the cross-server layout, folding, switches), the upper charge row moves
+// up into the first free row of the one grid; the lower one keeps its place under the map.
+void HudFolding::reflowTopRows() {
+    Node& charge = root().find("panel_charge");
+    Node* lower = charge.tryFind("Panel_child");
+    const int rows = activityRows(root().find("panel_activity"));
+    if (!lower || rows == shownRows_) return;
+    if (!homes_) homes_ = ChargeHomes{charge.getContentSize(), charge.getPosition(), lower->getPosition()};
+    shownRows_ = rows;
+    // The slot grows upwards from where its foot stands, which its upper row follows; the lower row stays.
+    const float rise = static_cast<float>(kActivityRows - rows) * kRowPitch;
+    charge.setContentSize({homes_->size.width, homes_->size.height + rise});
+    charge.setPosition(homes_->foot);
+    lower->setPosition(homes_->lowerRow);
 }
 
 void HudFolding::switchOpEx(bool show) {

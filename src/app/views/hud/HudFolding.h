@@ -23,10 +23,20 @@ private:
     void clickMap() { switchOpEx(false); }
     void showTaskList();
     void onShowExtButton(const SM_ShowExtButton& message);
+    void reflowTopRows();
 
     bool isSwitch_ = false;
     bool isChargeShown_ = true;
     bool isStageShown_ = true;
     /// Whether the menu was out when the screen was last cleared.
     bool showMainMenu_ = false;
+    /// The activity rows as the charge rows stand for them now.
+    int shownRows_ = 2;
+    /// Where the layout puts the charge rows' slot and the lower row within it.
+    struct ChargeHomes {
+        Size size;
+        Vec2 foot;
+        Vec2 lowerRow;
+    };
+    std::optional<ChargeHomes> homes_;
 };

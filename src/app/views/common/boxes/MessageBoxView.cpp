@@ -4,6 +4,7 @@
 #include "app/views/common/Placing.h"
 #include "app/views/common/boxes/MessageBoxContainer.h"
 #include "app/views/common/boxes/MessageHelper.h"
+#include "app/views/stage/HudLanes.h"
 #include "app/views/stage/MainView.h"
 #include "app/views/stage/UIRootView.h"
 #include "app/views/stage/View_Guide.h"
@@ -15,6 +16,23 @@
 namespace {
 
 constexpr int kStackedZOrder = 100;
+
+/// The widest text that a banner has room for.
+constexpr float kBannerTextRoom = 460;
+
+/// Narrows a banner to its text, keeping its middle, so that it finds room between the HUD's buttons.
+void fitBanner(Node& panel, float textWidth) {
+    const float spare = kBannerTextRoom - textWidth;
+    if (spare <= 0) return;
+    for (const Ref<Node>& child : panel.getChildren()) {
+        if (child->getName() == "time") {
+            child->setContentSize({child->getContentSize().width - spare, child->getContentSize().height});
+        } else {
+            child->setPositionX(child->getPosition().x - spare);
+        }
+    }
+    panel.setContentSize({panel.getContentSize().width - spare, panel.getContentSize().height});
+}
 
 void growBy(Node& node, float height) {
     node.setContentSize({node.getContentSize().width, node.getContentSize().height + height});
@@ -92,7 +110,12 @@ void MessageBoxView::buildBanner() {
     Node& content = root.find("Node_Content");
     if (!left.isVisible())
         content.setPositionX(content.getPosition().x + right.getPosition().x - left.getPosition().x);
-    content.find<RichText>("Rich_Content").setString(messageBoxInfo_.text.value_or(""));
+    auto& text = content.find<RichText>("Rich_Content");
+    text.setString(messageBoxInfo_.text.value_or(""));
+    Node& panel = root.find("Panel_Root");
+    fitBanner(panel, text.getContentSize().width);
+    // It asks without stopping the game, so it keeps clear of the HUD's buttons and the names in the world.
+    HudLanes::placeClear(panel);
 
     root.timeline().play("animation0");
     if (messageBoxInfo_.style != MessageBoxStyle::TimedBanner) return;

@@ -7,6 +7,7 @@
 #include "app/views/common/Labels.h"
 #include "app/views/hud/challenge/FingerTip.h"
 #include "app/views/hud/challenge/FlyingEnergy.h"
+#include "app/views/stage/HudLanes.h"
 #include "base/Math.h"
 #include "core/MainPlayerModel.h"
 #include "core/Requests.h"
@@ -37,6 +38,7 @@ void RandomBossButton::onEnter() {
     Node& button = addLayout("csb/interaction/bossBtn.csb");
     gain_ = find("panel_gain");
     tip_ = find("Image_tips");
+    tipHome_ = tip_->getPosition();
     fullHeight_ = gain_->getContentSize().height;
     find("btn_boss").onClick(guarded([this] {
         hideTip();
@@ -111,6 +113,9 @@ void RandomBossButton::setState(State state) {
 
 void RandomBossButton::showTip() {
     tip_->setVisible(true);
+    // Beside the button where there is room, else nearby, clear of the HUD and the names in the world.
+    tip_->setPosition(tipHome_);
+    HudLanes::placeClear(*tip_);
     tip_->setOpacity(0);
     tip_->runAction(act::sequence({act::fadeIn(kTipFadeSeconds), act::delay(kTipSeconds),
                                    act::fadeOut(kTipFadeSeconds), act::hide()}),

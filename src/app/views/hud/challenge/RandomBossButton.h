@@ -25,6 +25,8 @@ private:
 
     Ref<Node> gain_;
     Ref<Node> tip_;
+    /// Where its layout puts the tip.
+    Vec2 tipHome_;
     float fullHeight_ = 0;
     int64_t maxEnergy_ = 0;
     double target_ = 0;

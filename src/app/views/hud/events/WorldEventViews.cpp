@@ -1,8 +1,14 @@
 #include "app/views/hud/events/WorldEventViews.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/core.h>
+
 #include "app/Features.h"
 #include "app/views/hud/TargetFrame.h"
 #include "app/views/stage/UIRootView.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "protocol/messages/WorldLocal.h"
 
@@ -61,5 +67,7 @@ void WorldEventViews::doAction_topUI_loadingBar(const Json& progress) {
     if (!holder.isVisible()) return;
     if (holder.getChildrenCount() == 0)
         holder.addLayout("csb/Activity/Activity_Protect_bar.csb").centerInParent();
-    holder.find<ProgressBar>("bar_bg/bar").setPercent(progress["percent"].asReal());
+    const double percent = std::clamp(progress["percent"].asReal(), 0.0, 100.0);
+    holder.find<ProgressBar>("bar_bg/bar").setPercent(percent);
+    holder.find<Label>("bar_bg/title").setString(fmt::format("守护进度 {}%", std::lround(percent)));
 }

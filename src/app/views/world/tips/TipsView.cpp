@@ -4,6 +4,7 @@
 #include "app/Format.h"
 #include "app/views/common/Effects.h"
 #include "app/views/common/items/ItemPictures.h"
+#include "app/views/stage/HudLanes.h"
 #include "core/LocalDataManager.h"
 #include "engine/actions/Action.h"
 #include "engine/text/AtlasLabel.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int kStripZ = 10;
 constexpr double kFloatSeconds = 1.2;
-constexpr Vec2 kRise{0, 100};
 constexpr int kFadedOpacity = 100;
 constexpr float kCentreColumnHeight = 0.75F;
 // From the middle of the screen's bottom edge.
@@ -68,6 +68,7 @@ void TipsView::showWildWeapon(const Json& bonus) {
     if (bonus.has("addvalue")) {
         effect.find<AtlasLabel>("AtlasLabel_Num_0").setString("/" + bonus["addvalue"].asText());
     }
+    standClear(effect);
 }
 
 void TipsView::tick(double seconds) {
@@ -81,15 +82,26 @@ void TipsView::tipsText() {
         Node& strip = floatEntry(leftTipTb_.pop());
         strip.setAnchorPoint(Anchor::Center);
         strip.setPosition(Vec2{screen.width / 2, 0} + kLeftColumn);
+        standClear(strip);
     }
     if (!tipsTb_.empty()) {
-        std::visit([this](const auto& entry) -> Node& { return floatEntry(entry); }, tipsTb_.pop())
-            .setPosition({screen.width / 2, screen.height * kCentreColumnHeight});
+        Node& strip =
+            std::visit([this](const auto& entry) -> Node& { return floatEntry(entry); }, tipsTb_.pop());
+        strip.setPosition({screen.width / 2, screen.height * kCentreColumnHeight});
+        standClear(strip);
     }
 }
 
+void TipsView::standClear(Node& shown) {
+    std::vector<Rect> others;
+    for (const Ref<Node>& child : getChildren()) {
+        if (child.get() != &shown && child->isRunning()) others.push_back(child->getWorldBox());
+    }
+    HudLanes::placeClear(shown, others);
+}
+
 Node& TipsView::floatEntry(const std::string& text) {
-    Node& strip = addRisingStrip("tips/WordTip");
+    Node& strip = addFadingStrip("tips/WordTip");
     Label& label = strip.find<Label>("lab_hint");
     label.setString(text);
     label.runAction(act::fadeTo(kFloatSeconds, kFadedOpacity));
@@ -97,7 +109,7 @@ Node& TipsView::floatEntry(const std::string& text) {
 }
 
 Node& TipsView::floatEntry(const ItemEntry& item) {
-    Node& strip = addRisingStrip("tips/ItemTip");
+    Node& strip = addFadingStrip("tips/ItemTip");
     strip.find<Sprite>("img_gained").setPicture(itemPicture(item.picID));
     Label& name = strip.find<Label>("lab_gained");
     name.setString(item.name);
@@ -106,8 +118,9 @@ Node& TipsView::floatEntry(const ItemEntry& item) {
     return strip;
 }
 
-Node& TipsView::addRisingStrip(std::string_view layout) {
+Node& TipsView::addFadingStrip(std::string_view layout) {
     Node& strip = addLayout(layout, kStripZ);
-    strip.runAction(act::sequence({act::moveBy(kFloatSeconds, kRise), act::removeSelf()}));
+    // It fades where it stands: rising, it would cross what it was placed clear of.
+    strip.runAction(act::sequence({act::delay(kFloatSeconds), act::removeSelf()}));
     return strip;
 }

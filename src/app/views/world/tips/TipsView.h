@@ -36,7 +36,9 @@ private:
     void tipsText();
     Node& floatEntry(const std::string& text);
     Node& floatEntry(const ItemEntry& item);
-    Node& addRisingStrip(std::string_view layout);
+    Node& addFadingStrip(std::string_view layout);
+    /// Moves it into room clear of the HUD, the world's names and the other hints.
+    void standClear(Node& shown);
 
     WaitingLine<std::variant<std::string, ItemEntry>> tipsTb_;
     WaitingLine<std::string> leftTipTb_;
