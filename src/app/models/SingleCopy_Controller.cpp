@@ -123,6 +123,15 @@ Json SingleCopy_Controller::getUserMainCopyHardInfo(int chapter) const {
     return {};
 }
 
+void SingleCopy_Controller::doWalk_action(
+    int chapter, const Callback<void(const Json&, const Json&, const Json&, const Json&)>& visitor) const {
+    const Json conf = getStaticMainCopyInfo(chapter);
+    if (conf.absent() || !visitor) return;
+    const Json progress = getUserMainCopyInfo(chapter);
+    for (const Json stage : conf["copyinfos"])
+        visitor(conf, stage, progress, getUserSubCopyInfo(chapter, stage["copyid"].asInt()));
+}
+
 std::optional<int> SingleCopy_Controller::measureOf(int needlvtype) const {
     switch (static_cast<NeedLevelType>(needlvtype)) {
         case NeedLevelType::NEED_LEVEL_TYPE_PLAYER_LEVEL: return MainPlayerModel::getInstance().getLevel();

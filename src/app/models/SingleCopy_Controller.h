@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/Callback.h"
 #include "base/Json.h"
 #include "core/Listening.h"
 
@@ -63,6 +64,7 @@ public:
     static void releaseInstance();
 
     void addNotifyWidget(SingleCopyWidget* widget) { widget_ = widget; }
+    bool isNotifyWidget(const SingleCopyWidget* widget) const { return widget_ == widget; }
     void removeNotifyWidget(const SingleCopyWidget* widget) {
         if (widget_ == widget) widget_ = nullptr;
     }
@@ -83,6 +85,10 @@ public:
     Json getStaticMainCopyInfo(int chapter) const;
     Json getCurMainCopyInfo() const { return getStaticMainCopyInfo(curMainCopyID_); }
     Json getUserMainCopyHardInfo(int chapter) const;
+    /// Calls `visitor` (chapter configuration, stage configuration, chapter progress, stage progress) for
+    /// each stage of a configured chapter, in order.
+    void doWalk_action(
+        int chapter, const Callback<void(const Json&, const Json&, const Json&, const Json&)>& visitor) const;
     /// Whether the chapter's progress has arrived, so that its stage records are kept.
     bool hasUserMainCopy(int chapter) const;
     int curMainCopyID() const { return curMainCopyID_; }

@@ -3,6 +3,7 @@
 #include "app/ConstColors.h"
 #include "app/models/Resources.h"
 #include "app/models/SingleCopy_Controller.h"
+#include "app/views/dungeons/singleCopy/ScShowAni.h"
 #include "app/views/dungeons/singleCopy/View_SingleCopy.h"
 #include "app/views/login/root/Phases.h"
 #include "core/MainPlayerModel.h"
@@ -378,6 +379,25 @@ TEST_F(AbyssTab, APanelRequestOpensTheAskedChaptersRunWithoutALockTest) {
     wait(1);
     EXPECT_TRUE(isShown("panel_content_hard"));
     EXPECT_EQ(text("hardDialog/panel_content/title"), "青石寨");
+}
+
+using BossBanner = InGame;
+
+TEST_F(BossBanner, TheEffectPicksTheBannerAndItsDifficultyAndItLeavesByItself) {
+    push(kModule, FUNC_PIT_BOSS_TIPSHOW, Json::parse(R"({"effectid": 2})"));
+    EXPECT_EQ(text("ScShowAni/node_ani/Text_1"), "困难");
+    EXPECT_EQ(find<Label>("ScShowAni/node_ani/Text_1").getColor(), Color(GameColorDefine::Red_1));
+    EXPECT_TRUE(isShown("ScShowAni/Panel_1"));
+    wait(3.5);
+    EXPECT_TRUE(isShown("ScShowAni"));
+    wait(1);
+    EXPECT_FALSE(isShown("ScShowAni")) << "gone after about four seconds";
+
+    push(kModule, FUNC_PIT_BOSS_TIPSHOW, Json::parse(R"({"effectid": 7})"));
+    EXPECT_EQ(text("ScShowAni/node_ani/Text_1"), "普通");
+    EXPECT_FALSE(isShown("ScShowAni/Panel_1")) << "the abyss boss does not dim the screen";
+    EXPECT_EQ(ScShowAni::animationOf(Json()), "csb/Animation/Boss_ChuXian_Tips/Tips_1.csb");
+    EXPECT_EQ(ScShowAni::animationOf(4), "csb/Animation/Boss_ChuXian_Tips/Tips_1.csb");
 }
 
 using DungeonResult = InGame;

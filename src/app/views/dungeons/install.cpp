@@ -1,6 +1,7 @@
 #include "app/views/dungeons/install.h"
 
 #include "app/Features.h"
+#include "app/views/dungeons/HideMap/HideMapView.h"
 #include "app/views/dungeons/singleCopy/Dialog_SingleCopy.h"
 #include "app/views/dungeons/singleCopy/ScShowAni.h"
 #include "app/views/dungeons/singleCopy/View_SingleCopy.h"
@@ -15,6 +16,10 @@ void installDungeons(Features& features) {
     features.addOpener(PanelID::SingleCopyPitPanel, [](const PanelRequest& request) {
         UIRootView::addGeneralView(View_SingleCopy::create(request.frameID, true));
     });
+    features.addOpener(PanelID::HideMapPanel, [](const PanelRequest& request) {
+        UIRootView::addGeneralView(HideMapView::create(request.frameID));
+    });
+    features.addTest("HideMapView.checkCanShowHideMap", &HideMapView::checkCanShowHideMap);
     features.addAction("Dialog_SingleCopy.show", &Dialog_SingleCopy::show);
     features.addAction("Dialog_SingleCopy.show_hardMode", &Dialog_SingleCopy::show_hardMode);
     features.addView("ScShowAni", [](const Json& data) -> Ref<Node> { return ScShowAni::create(data); });

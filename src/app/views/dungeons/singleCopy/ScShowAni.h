@@ -9,7 +9,7 @@ class ScShowAni : public View {
 public:
     static constexpr int kLifeSeconds = 4;
 
-    explicit ScShowAni(Json data) : data_(std::move(data)) {}
+    explicit ScShowAni(Json data) : data_(std::move(data)) { setName("ScShowAni"); }
     static Ref<ScShowAni> create(const Json& data) { return make<ScShowAni>(data); }
 
     /// The banner's animation file for an effect number.

@@ -143,6 +143,11 @@ bool View_SingleCopy::fillRequirement(Node& card, const Json& record, bool chapt
     return met;
 }
 
+void View_SingleCopy::updateIndexInfo(Node& card, int chapter) {
+    setPicture(card, "img_title", fmt::format("ui_single_maincopy_name_{}.png", chapter));
+    setText(card, "m_num", fmt::format("第{}章", chapter));
+}
+
 void View_SingleCopy::updateLockInfo(Node& card, bool locked) {
     setShown(card, "lockInfo", locked);
     setShown(card, "unlockInfo", !locked);
@@ -244,9 +249,13 @@ void View_SingleCopy::onOpen() {
 
 void View_SingleCopy::onClose() {
     animation_.cancel();
-    if (ctrl_) ctrl_->removeNotifyWidget(this);
+    if (!ctrl_) return;
+    // A newer screen that took the controller over keeps it.
+    const bool registered = ctrl_->isNotifyWidget(this);
+    ctrl_->removeNotifyWidget(this);
+    if (registered && SingleCopy_Controller::instance() == ctrl_.get())
+        SingleCopy_Controller::releaseInstance();
     ctrl_ = nullptr;
-    SingleCopy_Controller::releaseInstance();
     mainTemplate_ = nullptr;
     subTemplate_ = nullptr;
     hardTemplate_ = nullptr;
@@ -305,8 +314,7 @@ void View_SingleCopy::createItem_mainCopy_baseinfo() {
         card.setName(fmt::format("chapter_{}", k));
         card.setTag(2 * k);
         setShown(card, "link", false);
-        setPicture(card, "img_title", fmt::format("ui_single_maincopy_name_{}.png", k));
-        setText(card, "m_num", fmt::format("第{}章", k));
+        updateIndexInfo(card, k);
         setText(card, "txtStar", "");
         setShown(card, "img_hasNew_1", false);
         updateLockInfo(card, !fillRequirement(card, conf, true, *ctrl_));
@@ -615,15 +623,12 @@ void View_SingleCopy::doAction_HitBox(int chapter, int box) {
 void View_SingleCopy::onRefresh_mainCopy_info(int chapter) {
     if (!ctrl_->hasUserMainCopy(chapter)) return;
     drawStarPanel(chapter);
-    Node* row = stageRow(chapter);
-    if (!row) return;
-    for (const Json stage : ctrl_->getStaticMainCopyInfo(chapter)["copyinfos"]) {
-        const int copyid = stage["copyid"].asInt();
-        Node* card = row->getChildByTag(copyid);
-        const Json progress = ctrl_->getUserSubCopyInfo(chapter, copyid);
-        if (card && progress.present() && ctrl_->isRequirementMet(stage, true))
-            onRefresh_subCopy(*card, stage, progress);
-    }
+    ctrl_->doWalk_action(
+        chapter, guarded([this, chapter](const Json&, const Json& stage, const Json&, const Json& progress) {
+            Node* card = stageCard(chapter, stage["copyid"].asInt());
+            if (card && progress.present() && ctrl_->isRequirementMet(stage, true))
+                onRefresh_subCopy(*card, stage, progress);
+        }));
 }
 
 Node* View_SingleCopy::hardCard(int chapter) const {
@@ -644,8 +649,7 @@ void View_SingleCopy::createItem_mainCopyHard() {
         Node& card = hardList_->pushBackItem(hardTemplate_->clone());
         card.setName(fmt::format("abyss_{}", k));
         card.setTag(k);
-        setPicture(card, "img_title", fmt::format("ui_single_maincopy_name_{}.png", k));
-        setText(card, "m_num", fmt::format("第{}章", k));
+        updateIndexInfo(card, k);
         setText(card, "lockInfo/lockInfo", fmt::format("通关第{}章节全部关卡解锁", conf["idx"].asInt()));
         setShown(card, "img_hasNew_1", false);
         if (Node* open = card.tryFind<Node>("unlockInfo/btn_open")) {

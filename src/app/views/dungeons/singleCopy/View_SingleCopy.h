@@ -25,6 +25,8 @@ public:
     /// The labels of a chapter's or a stage's requirement; whether it is met.
     static bool fillRequirement(Node& card, const Json& record, bool chapter,
                                 const SingleCopy_Controller& ctrl);
+    /// The title and number of a chapter or abyss card.
+    static void updateIndexInfo(Node& card, int chapter);
     /// The locked or open look of a chapter or stage card.
     static void updateLockInfo(Node& card, bool locked);
 
@@ -97,7 +99,8 @@ private:
     std::optional<int> willOpenFrameID_;
     bool willOpenFrameModel_ = false;
     int lastTargetID_ = 0;
-    SingleCopy_Controller* ctrl_ = nullptr;
+    /// Held, so that it outlives a newer screen's release of the one instance.
+    Ref<SingleCopy_Controller> ctrl_;
     ListView* list_ = nullptr;
     ListView* hardList_ = nullptr;
     Node* subCopyPanel_ = nullptr;

@@ -49,6 +49,7 @@ void HotActivityIcons::addActivity(const Json& info) {
     const int btnid = info["btnid"].asInt();
     if (cellOf(*activity_list_, btnid)) return;
     const auto cell = make<Node>();
+    cell->setName(fmt::format("activity_{}", btnid));
     cell->setContentSize({kCellWidth, kCellHeight});
     std::string picture = fmt::format("active_activity_icon_{}.png", info["ico"].asInt());
     if (!info.has("ico") || !Theme::getInstance().hasPicture(picture)) picture = "active_activity_icon_0.png";
