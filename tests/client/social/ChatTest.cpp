@@ -348,6 +348,7 @@ TEST_F(Chat, TheServerEchoesEachLineOnItsChannelAndAnswersWhispers) {
     choose(2);
     typeAndSend("有人一起打首领吗");
     EXPECT_TRUE(lists(kWorld, "有人一起打首领吗")) << "the echo, without its prefix";
+    server(R"({"attr": {"STRVALUE_GUILDNAME": ""}})");  // a player without a guild
     choose(3);
     typeAndSend("行会的朋友们好");
     wait(0.6);

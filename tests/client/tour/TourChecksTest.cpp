@@ -99,8 +99,9 @@ constexpr Case kCases[] = {
     // The bag's button of the HUD stands 296 from the right edge and 32 from the foot.
     {"OverlayOverAHudButton", "lies over the button MainScene/rootPanel/panel_talk/Panel_1/btn_bag",
      R"(<text text="遮住了" right="300" bottom="50"/>)", "overlay"},
+    // Without a guild, whose name would stand over the player's as a second name.
     {"OverlayOverAName", "lies over the name \"云中客\"", R"(<panel picture="panel/tooltip" size="40 300"/>)",
-     "overlay"},
+     "overlay", R"({"server": {"attr": {"STRVALUE_GUILDNAME": ""}}})"},
     {"WindowThatLeavesTheHudBright", "buttons of the HUD stay bright beside a window",
      R"(<node touch="true"/>)", "undimmed"},
     {"WindowThatBringsNoShade", "", R"(<node touch="true"/>)"},
