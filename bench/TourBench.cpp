@@ -108,6 +108,10 @@ BENCHMARK_CAPTURE(TourStopsOpen, compose, "compose/", kTargetMilliseconds)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(TourStopsOpen, pets, "pets/", kTargetMilliseconds)->Iterations(1)->Unit(benchmark::kSecond);
+/// The hero screen's pages and popups, the HUD's hero panel and the gold-hero offer.
+BENCHMARK_CAPTURE(TourStopsOpen, heroes, "heroes/", kTargetMilliseconds)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 /// The stops of the pieces that every area shares.
 BENCHMARK_CAPTURE(TourStopsOpen, shared, "common/", kSharedTargetMilliseconds)
     ->Iterations(1)

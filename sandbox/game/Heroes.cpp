@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "base/Math.h"
 #include "protocol/ItemID.h"
 #include "protocol/Names.h"
@@ -131,6 +133,48 @@ Heroes::Heroes(Session& session) : Handler(session), state_(session.character().
     on("MODULE_ID_UI FUN_QUERY_HERO_COMPARE_INFO", &Heroes::compare);
     on("MODULE_ID_HERO_TRAINING_EX FUNC_QUERY", &Heroes::queryTraining);
     on("CM_OPEN_UNION_SKILL", &Heroes::strikeTogether);
+    on("MODULE_ID_HERO_SUPER_SKILL FUNC_SEND_CHG_INFO", &Heroes::answerCommonSkills);
+    on("MODULE_ID_HERO_TRAINING_EX FUNC_CHGINFO", &Heroes::answerTrainingSkills);
+}
+
+std::vector<std::string> Heroes::wakeGodSkills() {
+    if (!state_.has("godSkills")) state_.set("godSkills", Json::object());
+    Json states = state_["godSkills"];
+    std::vector<std::string> woken;
+    for (const Json& gate : heroesData("godSkillGates")) {
+        const std::string field = fmt::format("skill{}Lv", gate["skillidx"].asInt());
+        if (states[field].asInt() == 1) continue;
+        bool met = false;
+        for (const auto& [id, record] : owned_.members()) {
+            for (const char* measure : {"train", "rank", "level"}) {
+                if (gate.has(measure) && record[measure].asInt() >= gate[measure].asInt()) met = true;
+            }
+        }
+        states.set(field, met ? 1 : 0);
+        if (met) woken.push_back(gate["name"].asText());
+    }
+    return woken;
+}
+
+Json Heroes::godSkills() {
+    wakeGodSkills();
+    return state_["godSkills"];
+}
+
+void Heroes::sendGodSkills(bool commonSkills, bool training) {
+    const Json states = godSkills();
+    if (commonSkills) {
+        session_.reply(ModuleID::MODULE_ID_HERO_SUPER_SKILL, MODULE_FUN_HERO_COMMON_SKILL::FUNC_SEND_CHG_INFO,
+                       states);
+    }
+    if (training) session_.reply(ModuleID::MODULE_ID_HERO_TRAINING_EX, MODULE_FUN_ID::FUNC_CHGINFO, states);
+}
+
+void Heroes::checkGodSkills() {
+    const std::vector<std::string> woken = wakeGodSkills();
+    if (woken.empty()) return;
+    for (const std::string& name : woken) session_.say(fmt::format("神技「{}」已激活", name));
+    sendGodSkills(true, true);
 }
 
 bool Heroes::calledHasCombo() const {
@@ -516,6 +560,7 @@ void Heroes::upgrade(const CM_HeroReqUpgrade& request) {
     sendAbility(heroID);
     sendCard(heroID);
     session_.send(ServerMsgID::SM_HERO_ACK_UPGRADE, answer);
+    checkGodSkills();
 }
 
 void Heroes::useItem(const CM_HeroUseItem& request) {
@@ -601,9 +646,13 @@ void Heroes::train(const CM_HeroReqTraining& request) {
         goods.push(Json::object({{"item", cost[i]}, {"count", cost[i + 1]}}));
     if (!session_.get<Bag>().take(goods)) return session_.say("培养所需材料不足");
     record.set("train", level + 1);
-    if (breakthrough) return breakThrough(heroID);
-    session_.send(ServerMsgID::SM_HERO_UPDATE_TRAININGINFO, training(heroID));
-    sendAbility(heroID);
+    if (breakthrough) {
+        breakThrough(heroID);
+    } else {
+        session_.send(ServerMsgID::SM_HERO_UPDATE_TRAININGINFO, training(heroID));
+        sendAbility(heroID);
+    }
+    checkGodSkills();
 }
 
 void Heroes::breakThrough(int heroID) {
@@ -817,6 +866,7 @@ void Heroes::sendRankInfo(const Json& request) {
     if (owned(heroID).absent()) return session_.say("请先选择英雄");
     session_.reply(ModuleID::MODULE_ID_HERO_RANK, HERO_RANK_FUNCID::FUNC_UPDATE_HERO_RANK_INFO,
                    rankInfo(heroID));
+    checkGodSkills();
 }
 
 void Heroes::sendRankCosts(const Json& /*request*/) {
@@ -852,6 +902,7 @@ void Heroes::advance(const Json& request) {
     sendAbility(heroID);
     session_.reply(ModuleID::MODULE_ID_HERO_RANK, HERO_RANK_FUNCID::FUNC_UPDATE_HERO_RANK_INFO,
                    rankInfo(heroID));
+    checkGodSkills();
 }
 
 void Heroes::onLevelUp(const Json& /*request*/) {

@@ -80,6 +80,16 @@ private:
     void gainAnger(const Json& request);
     void strikeTogether(const Json& request);
     Json rankInfo(int heroID) const;
+    /// The god skills' states, `skill1Lv` to `skill3Lv`: each 1 once some hero has met its gate of
+    /// heroes.json (a training level, an advance rank or a level), and kept from then on.
+    Json godSkills();
+    /// The names of the god skills that have just met their gates.
+    std::vector<std::string> wakeGodSkills();
+    void sendGodSkills(bool commonSkills, bool training);
+    void answerCommonSkills(const Json& /*request*/) { sendGodSkills(true, false); }
+    void answerTrainingSkills(const Json& /*request*/) { sendGodSkills(false, true); }
+    /// After a hero has risen: tells of each god skill that this has activated, and pushes both states.
+    void checkGodSkills();
     Json recycleReturns(int heroID) const;
 
     Json state_;

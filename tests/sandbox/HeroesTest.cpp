@@ -163,6 +163,60 @@ TEST_F(Heroes, AnAdvanceSpendsStonesAndGoldAndReportsBothRanks) {
     EXPECT_EQ(valueOf("count(7603)"), 20);
 }
 
+TEST_F(Heroes, GodSkillsWakeAtTheirGatesAndStayAwake) {
+    const auto states = [](const Json& answer) {
+        return answer["MODULE_ID_HERO_SUPER_SKILL FUNC_SEND_CHG_INFO"].dump();
+    };
+    startWithHeroes();
+    enter(kFreshRealm);
+    EXPECT_EQ(states(ask("MODULE_ID_HERO_SUPER_SKILL FUNC_SEND_CHG_INFO")),
+              R"({"skill1Lv":0,"skill2Lv":0,"skill3Lv":0})");
+
+    startWithHeroes();
+    enter(kAdvancedRealm);
+    EXPECT_EQ(
+        ask("MODULE_ID_HERO_TRAINING_EX FUNC_CHGINFO")["MODULE_ID_HERO_TRAINING_EX FUNC_CHGINFO"].dump(),
+        R"({"skill1Lv":1,"skill2Lv":0,"skill3Lv":0})")
+        << "燕北辰 has trained past ten";
+    apply(R"({"give": [{"item": 141, "count": 1000000}, {"item": 7603, "count": 200}]})");
+    EXPECT_FALSE(ask("MODULE_ID_HERO_RANK FUNC_UPGRADE_HERO_RANK_LEVEL", R"({"HeroID": 4})")
+                     .has("MODULE_ID_HERO_SUPER_SKILL FUNC_SEND_CHG_INFO"))
+        << "rank 4 opens nothing";
+    const Json fifth = ask("MODULE_ID_HERO_RANK FUNC_UPGRADE_HERO_RANK_LEVEL", R"({"HeroID": 4})");
+    EXPECT_EQ(states(fifth), R"({"skill1Lv":1,"skill2Lv":1,"skill3Lv":0})");
+    EXPECT_EQ(fifth["MODULE_ID_HERO_TRAINING_EX FUNC_CHGINFO"]["skill2Lv"], 1);
+    EXPECT_EQ(fifth["SM_TEXTMESSAGE"]["MsgContent"], "神技「镇岳神技」已激活");
+
+    ask("CM_HERO_REQ_RECYCLE", R"({"HeroID": 4})");
+    EXPECT_EQ(states(ask("MODULE_ID_HERO_SUPER_SKILL FUNC_SEND_CHG_INFO")),
+              R"({"skill1Lv":1,"skill2Lv":1,"skill3Lv":0})")
+        << "a reset takes no god skill back";
+}
+
+TEST_F(Heroes, TheGoldHerosIngotsComeBackByMailOnceADayForItsDays) {
+    startWithHeroes();
+    enter(kFreshRealm);
+    const auto paidDays = [this] { return valueOf("heroes.goldHeroPaidDays").asInt(); };
+    const Json bought = ask("MODULE_ID_RECHARGE FUN_DESKTOP_PURCHASE", R"({"itemid": 161})");
+    const Json mails = bought["MODULE_ID_MAILBOX FUNC_SEND_MAILLIST"];
+    ASSERT_EQ(mails.size(), 1);
+    EXPECT_EQ(mails[0]["Title"], "金将元宝返还");
+    EXPECT_EQ(paidDays(), 1) << "the day of the purchase counts";
+    enter(kFreshRealm);
+    EXPECT_EQ(paidDays(), 1) << "once a day";
+    for (int day = 2; day <= 9; ++day) {
+        servers_->advance(24 * 3600);
+        enter(kFreshRealm);
+    }
+    EXPECT_EQ(paidDays(), 7) << "for seven days, and no more";
+    const Json list = ask("MODULE_ID_MAILBOX FUNC_SEND_MAILLIST")["MODULE_ID_MAILBOX FUNC_SEND_MAILLIST"];
+    EXPECT_EQ(list.size(), 7);
+    const Json mail =
+        ask("MODULE_ID_MAILBOX FUNC_UPDATE_SINGLE_MAIL",
+            Json::object({{"mailid", list[0]["MailID"]}}))["MODULE_ID_MAILBOX FUNC_UPDATE_SINGLE_MAIL"];
+    EXPECT_EQ(mail["PrizeInfo"], "142:140:0|") << "980 ingots in seven shares";
+}
+
 TEST_F(Heroes, KillsFillTheAngerOfAComboAndTheStrikeSpendsIt) {
     startWithHeroes();
     enter(kAdvancedRealm);

@@ -74,6 +74,19 @@ TEST_F(HoldRepeats, ASteadyHoldActsAtThePressAndEveryHalfSecond) {
     EXPECT_EQ(amounts(), "");
 }
 
+TEST_F(HoldRepeats, EveryReleaseIsHeardAfterTheTapsStep) {
+    button(HoldTiming::ramping(), 3);
+    HoldRepeat& hold = find<HoldRepeat>("btn_use/@holdRepeat");
+    hold.onRelease(unowned([steps = steps_]() mutable { steps.push("released"); }));
+    tap("btn_use");
+    EXPECT_EQ(steps_.dump(), R"(["1/0","released"])");
+    press("btn_use");
+    wait(1);  // three steps, then the step says no
+    EXPECT_EQ(steps_.size(), 5u);
+    release();
+    EXPECT_EQ(steps_[5], "released") << "a hold that ended by itself still hears its release";
+}
+
 TEST_F(HoldRepeats, DisablingOrLeavingStopsAHold) {
     Node& page = button(HoldTiming::steady());
     press("btn_use");

@@ -2,6 +2,7 @@
 #include "app/views/common/items/ItemGrid.h"
 #include "app/views/heroes/Pet/PetDrugView.h"
 #include "core/LocalDataManager.h"
+#include "engine/services/Audio.h"
 #include "engine/services/Disk.h"
 #include "engine/services/FileUtils.h"
 #include "engine/text/Label.h"
@@ -376,6 +377,7 @@ TEST_F(Pets, TheDrugIsHeldToWhatIsOwnedAndStopsAtFifty) {
     forgetSent();
     hold("drug_pet1/btn_action", 1.0);
     EXPECT_EQ(amounts("MODULE_ID_PET FUNC_USE_PET_EXP_DRUG", "itemnum").back(), 3);
+    EXPECT_EQ(Audio::getInstance().recentEffects().back(), "sound/104.mp3") << "the release sounds";
 
     push("MODULE_ID_PET FUNC_CHG_LEVELEXP", R"({"PetID": 9, "Level": 50, "Exp": 0, "NeedExp": 9})");
     EXPECT_TRUE(find<Button>("drug_pet1/btn_action").isEnabled()) << "no row for that pet";

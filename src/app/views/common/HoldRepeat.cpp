@@ -16,6 +16,11 @@ HoldRepeat& HoldRepeat::attach(Node& button, HoldTiming timing, Callback<bool(in
     return button.addChild(hold);
 }
 
+HoldRepeat& HoldRepeat::onRelease(Callback<void()> released) {
+    released_ = std::move(released);
+    return *this;
+}
+
 Ref<Node> HoldRepeat::cloneSelf() const {
     return make<HoldRepeat>(*this);
 }
@@ -41,9 +46,13 @@ void HoldRepeat::touched(TouchPhase phase, const Touch& /*touch*/) {
             const bool tapped = tapTimer_.isLive();
             reset();
             if (tapped) step_(1, 0);
+            if (released_) released_();
             break;
         }
-        case TouchPhase::Cancelled: reset(); break;
+        case TouchPhase::Cancelled:
+            reset();
+            if (released_) released_();
+            break;
     }
 }
 

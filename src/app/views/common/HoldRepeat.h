@@ -32,6 +32,10 @@ public:
     static HoldRepeat& attach(Node& button, HoldTiming timing,
                               Callback<bool(int64_t amount, int steps)> step);
 
+    /// Runs whenever the finger leaves the button, or the touch is lost, after a tap's step; for a release's
+    /// sound or redraw.
+    HoldRepeat& onRelease(Callback<void()> released);
+
     bool isRepeating() const { return repeat_.isLive(); }
 
 protected:
@@ -48,6 +52,7 @@ private:
 
     HoldTiming timing_;
     Uncopied<Callback<bool(int64_t, int)>> step_;
+    Uncopied<Callback<void()>> released_;
     Handle tapTimer_;
     Handle repeat_;
     int64_t count_ = 1;

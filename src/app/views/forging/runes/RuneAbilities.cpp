@@ -27,11 +27,18 @@ constexpr AbilityRow kRuneRows[] = {
     {"critDamage", ABILITY_CRITDAMAGE},
 };
 
+/// The rows that `mainRows` gives.
+constexpr size_t kMainRows = 6;
+
 constexpr AbilityWording kWording{.rangeSeparator = "~"};
 
 }  // namespace
 
 namespace RuneAbilities {
+
+std::span<const AbilityRow> mainRows() {
+    return std::span(kRuneRows).first(kMainRows);
+}
 
 std::vector<AbilityLine> twoColumns(const Json& current, const Json& next) {
     const AbilityValues now = abilityValues(current);

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "app/views/common/items/AbilityRows.h"
 
 /// The rows of a rune's abilities, which the rune tab and the rune book share.
 namespace RuneAbilities {
+
+/// Life and the five ranges, which lead the rune's rows; pet equipment shows these alone.
+std::span<const AbilityRow> mainRows();
 
 /// Beside the next level, each column with its own values. `next` absent stands for `current`.
 std::vector<AbilityLine> twoColumns(const Json& current, const Json& next);

@@ -23,7 +23,10 @@ class TabButton;
 
 /// The hero screen: the three slots of the line-up and the handbook at the left; at the right the shown hero,
 /// with its portrait side and the level page, or the cards. A thin owner of the pages, which keeps the
-/// choice: the shown hero, the chosen entry of the left column and the page.
+/// choice: the shown hero, the chosen entry of the left column and the page. Beside this file's opening,
+/// listening and shown hero, its parts stand in files of their own: HeroViewLineUp (slots, handbook and god
+/// skills), HeroViewTabs (the tabs, the level and skills pages), HeroViewEquipment, HeroViewTraining,
+/// HeroViewAdvance and HeroViewOperations.
 class HeroView : public Window {
 public:
     /// `packed` is job × 65536 + guide flag: the job's slot is chosen, and a remainder of 1 asks for a hint.

@@ -6,6 +6,7 @@
 #include "app/models/MainPlayerModelEx.h"
 #include "app/models/PetCache.h"
 #include "app/views/common/HoldRepeat.h"
+#include "core/AudioManager.h"
 #include "core/MainPlayerModel.h"
 #include "core/Requests.h"
 #include "engine/layout/Layout.h"
@@ -57,7 +58,8 @@ void PetDrugView::onOpen() {
         button.setEnabled(state["Level"].asInt() < kLevelCap);
         HoldRepeat::attach(button, HoldTiming::ramping(), guarded([this, petID](int64_t amount, int) {
                                return sendMsgToServer(petID, amount);
-                           }));
+                           }))
+            .onRelease([] { AudioManager::getInstance().playSoundEffect("sound/104.mp3"); });
         updateUIContain_[petID] = {level, exp, button};
     }
 }

@@ -14,6 +14,7 @@
 #include "app/views/common/items/ItemDetailInfoView.h"
 #include "app/views/common/items/ItemGrid.h"
 #include "app/views/common/items/ServerItemInfoView.h"
+#include "app/views/forging/runes/RuneAbilities.h"
 #include "core/LocalDataManager.h"
 #include "core/MainPlayerModel.h"
 #include "core/Requests.h"
@@ -28,23 +29,11 @@
 
 namespace {
 
-using enum AllTAbility;
-using enum AbilityFormat;
-
 constexpr int kSlots = 4;
 /// The last slot opens with a pet of this quality.
 constexpr int kQualityForLastSlot = 4;
 constexpr int kDetailZ = 100;
 constexpr const char* kBonusTable = "data/config/PetExtraAbility.json";
-
-constexpr AbilityRow kAbilityRows[] = {
-    {"hp", ABILITY_MAXHP},
-    {"dc", ABILITY_DC, Range, ABILITY_MAXDC},
-    {"mc", ABILITY_MC, Range, ABILITY_MAXMC},
-    {"sc", ABILITY_SC, Range, ABILITY_MAXSC},
-    {"ac", ABILITY_AC, Range, ABILITY_MAXAC},
-    {"mac", ABILITY_MAC, Range, ABILITY_MAXMAC},
-};
 
 PetCache& pets() {
     return MainPlayerModelEx::getInstance().pets();
@@ -300,8 +289,8 @@ void PetEquipment::updateCurPetAbility(const Json& reply, int petID) {
     const std::optional<PetAbilities> abilities = pets().getAbilityWithPetID(petID);
     if (!abilities || abilities->current.absent() || abilities->next.absent()) return;
     const std::vector<AbilityLine> lines =
-        abilityLines(kAbilityRows, abilityValues(abilities->current), abilityValues(abilities->next),
-                     {.separator = "", .rangeSeparator = "~"});
+        abilityLines(RuneAbilities::mainRows(), abilityValues(abilities->current),
+                     abilityValues(abilities->next), {.separator = "", .rangeSeparator = "~"});
     showAbilityLines(page().find("ListView_Ability"), lines, {.rowLayout = "Zhanling/ZhanlingAbility"});
 }
 
