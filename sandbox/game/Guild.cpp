@@ -77,6 +77,13 @@ Guild::Guild(Session& session) : Handler(session), state_(session.character().se
 
 void Guild::onEnter() {
     if (state_["name"].asText().empty()) return;
+    // The player's own row follows his level, which the guild was founded or given at before it was known.
+    Json own = state_["members"].findBy("PlayerName", session_.character().name());
+    const int level = session_.get<Attributes>().level();
+    if (own.present() && own["Level"].asInt() != level) {
+        own.set("Level", level);
+        bump("memberVersion");
+    }
     Attributes& attributes = session_.get<Attributes>();
     if (attributes.value(IntValueType::INTVALUE_GUILD_STORAGE_SPACE) == 0)
         attributes.set(IntValueType::INTVALUE_GUILD_STORAGE_SPACE,

@@ -178,10 +178,10 @@ TEST_F(Guild, MembersSortAndShowTimeOffline) {
     tap("tab_2");
     wait(0.5);
     answer("CM_GUILD_OP", {});
-    const auto member = [](const char* name, int title, int level, bool online, int offline) {
+    const auto member = [](const char* name, int title, int level, bool online, int offline, int kind = 1) {
         return Json::object({{"PlayerName", name},
-                             {"Sex", 1},
-                             {"Job", 1},
+                             {"Sex", kind},
+                             {"Job", kind},
                              {"Level", level},
                              {"IsOnline", online},
                              {"LastLoginDate", offline},
@@ -192,9 +192,12 @@ TEST_F(Guild, MembersSortAndShowTimeOffline) {
                        {"Res", 1},
                        {"GuildMemberInfoVec",
                         Json::array({member("白衣", 3, 40, false, 3541), member("云中客", 1, 75, true, 0),
-                                     member("青衫", 2, 60, false, 61)})}}));
+                                     member("青衫", 2, 60, false, 61, 9)})}}));
     EXPECT_EQ(column("list_memberList", "Text_state"),
               (std::vector<std::string>{"在线", "离线2分钟", "离线1小时"}));
+    // An unknown sex or job shows nothing.
+    EXPECT_EQ(column("list_memberList", "Text_career"), (std::vector<std::string>{"战士", "战士"}));
+    EXPECT_EQ(column("list_memberList", "Text_sex"), (std::vector<std::string>{"男", "男"}));
     tap("CheckBox_level");
     EXPECT_EQ(column("list_memberList", "Text_name"), (std::vector<std::string>{"云中客", "青衫", "白衣"}));
     tap("CheckBox_level");
@@ -406,6 +409,22 @@ TEST_F(Guild, TheApplicantsPopupKeepsItsOwnPiece) {
     EXPECT_EQ(lastSent("MODULE_ID_GUILD_STORE FUNC_AGREE_GOODS_REQ")["idx"], 2);
     EXPECT_FALSE(isShown("btn_agree"));
     EXPECT_FALSE(showsText("金刚石"));
+}
+
+TEST_F(GuildWarehouse, TheLimitsShowTheServersAndZeroForWhatItLacks) {
+    tap("btnSetting");
+    wait(0.5);
+    EXPECT_EQ(text("Panel_2/Text_needHeroLevel"), "40");
+    push("MODULE_ID_UI FUN_GUILDSTORE_SETTING_QUERY", R"({"StoreLv": 12})");
+    EXPECT_EQ(text("Panel_1/Text_needHeroLevel"), "12");
+    EXPECT_EQ(text("Panel_2/Text_needHeroLevel"), "0");
+    type("Panel_4/Text_needItemLevel_edit", "100000");
+    forgetSent();
+    tap("Button_Set");
+    const Json sentRecord = lastSent("MODULE_ID_UI FUN_GUILDSTORE_SETTING");
+    EXPECT_EQ(sentRecord["AutoDelExpLv"], 100000);
+    EXPECT_EQ(sentRecord["DrawEquipLv"], 0);
+    EXPECT_EQ(sentRecord.size(), 6);
 }
 
 }  // namespace
