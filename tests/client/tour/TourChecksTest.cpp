@@ -99,7 +99,8 @@ constexpr Case kCases[] = {
     // The bag's button of the HUD stands 296 from the right edge and 32 from the foot.
     {"OverlayOverAHudButton", "lies over the button MainScene/rootPanel/panel_talk/Panel_1/btn_bag",
      R"(<text text="遮住了" right="300" bottom="50"/>)", "overlay"},
-    // The player stands in the middle of the screen, his name 110 to 129 above it and his guild's title over that.
+    // The player stands in the middle of the screen, his name 110 to 129 above it and his guild's title
+    // over that.
     {"OverlayOverAName", "lies over the name \"云中客\"",
      R"(<panel picture="panel/tooltip" size="40 8" y="50%+114"/>)", "overlay"},
     {"OverlayOverThePlayersFigure", "lies over the player's figure",
