@@ -103,7 +103,13 @@ struct Move {
 };
 
 constexpr Move kMoves[] = {
-    {"tap", [](const Step& s) { s.player.tap(s.name()); }},
+    // "unless" names what the tap brings into sight, so that a toggle left open stays open.
+    {"tap",
+     [](const Step& s) {
+         if (s.all.isTable() && s.all["unless"].present() && s.player.isShown(s.all["unless"].asText()))
+             return;
+         s.player.tap(s.name());
+     }},
     {"tapText", [](const Step& s) { s.player.tapText(s.name()); }},
     {"tapLink", [](const Step& s) { s.player.tapLink(s.name()); }},
     {"tapAt", [](const Step& s) { s.player.tapAt(pointOf(s.value)); }},
