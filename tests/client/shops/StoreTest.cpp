@@ -106,17 +106,32 @@ TEST_F(InGame, StoreBuysPriceTimesCountWithinTheLimitAndShowsWhatIsLeft) {
     EXPECT_TRUE(isShown("offer_2/panel_selected"));
 }
 
-TEST_F(Store, APushForTheShownPageSelectsItsOfferAndOneForAnotherPageChangesNothingShown) {
+TEST_F(Store, APushSelectsItsOfferOnlyAmongTheCellsDrawnForTheShownPage) {
+    // The ingot page draws two of its three offers, so the third cell, last drawn for the first page, is
+    // hidden.
+    push(kPage, page(2, {{137, 30}, {242, 8}, {987654, 5}}));
     tap("Button_shop");
+    tap("tab_2");
     tap("offer_1");
+    const std::string detail = text("lab_detailName");
+    for (const int type : {2, 1}) {
+        push(kUpdate, Json::object({{"storetype", type}, {"idx", 3}, {"lefttimes", 0}}));
+        EXPECT_FALSE(isShown("offer_3")) << type;
+        EXPECT_TRUE(selected(1)) << type;
+        EXPECT_EQ(text("lab_detailName"), detail) << type;
+    }
+    // The first page kept its push.
+    tap("tab_1");
+    EXPECT_TRUE(isShown("offer_3/lab_soldOut"));
+
     push(kUpdate, Json::parse(R"({"storetype": 2, "idx": 2, "lefttimes": 0})"));
     EXPECT_TRUE(selected(1));
-    push(kUpdate, Json::parse(R"({"storetype": 1, "idx": 3, "lefttimes": 0})"));
-    EXPECT_TRUE(selected(3));
-    EXPECT_TRUE(isShown("offer_3/lab_soldOut"));
+    push(kUpdate, Json::parse(R"({"storetype": 1, "idx": 2, "lefttimes": 0})"));
+    EXPECT_TRUE(selected(2));
+    EXPECT_TRUE(isShown("offer_2/lab_soldOut"));
     EXPECT_FALSE(find<Button>("btn_buy").isEnabled());
-    EXPECT_FALSE(isShown("offer_3/lab_limit"));
-    EXPECT_FALSE(isShown("offer_3/node_price"));
+    EXPECT_FALSE(isShown("offer_2/lab_limit"));
+    EXPECT_FALSE(isShown("offer_2/node_price"));
     EXPECT_EQ(text("lab_detailDesc"), "今日可购买：0次");
 }
 
