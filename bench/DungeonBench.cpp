@@ -1,0 +1,147 @@
+#include <benchmark/benchmark.h>
+
+#include <fmt/core.h>
+
+#include "app/Features.h"
+#include "app/views/dungeons/singleCopy/Dialog_SingleCopy.h"
+#include "app/views/dungeons/singleCopy/View_SingleCopy.h"
+#include "engine/render/OffScreen.h"
+#include "engine/widgets/ListView.h"
+#include "protocol/PanelID.h"
+#include "tests/harness/Player.h"
+
+namespace {
+
+constexpr int kChapters = 30, kStages = 8;
+
+/// Thirty chapters of eight stages, all open, sent as the server sends them: one reply a chapter.
+void thirtyChapters(Player& player) {
+    Json sends = Json::array();
+    for (int idx = 1; idx <= kChapters; ++idx) {
+        Json stages = Json::array();
+        for (int p = 1; p <= kStages; ++p) {
+            stages.push(Json::object({{"copyid", idx * 100 + p},
+                                      {"needlvtype", 1},
+                                      {"needlv", 1},
+                                      {"maxstar", 3},
+                                      {"physical", 6},
+                                      {"awards", Json::parse(R"([{"id": 141, "num": 1000}])")}}));
+        }
+        const Json boxes = Json::parse(R"([{"idx": 1, "starcount": 8, "items": [{"id": 141, "num": 5000}]},
+            {"idx": 2, "starcount": 16, "items": [{"id": 142, "num": 20}]},
+            {"idx": 3, "starcount": 24, "items": [{"id": 142, "num": 40}]}])");
+        sends.push(Json::array(
+            {"MODULE_ID_SINGLECOPY FUNC_CONFIGINFO", Json::object({{"idx", idx},
+                                                                   {"total", kChapters},
+                                                                   {"name", fmt::format("远征第{}章", idx)},
+                                                                   {"needlvtype", 1},
+                                                                   {"needlv", 1},
+                                                                   {"copyinfos", stages},
+                                                                   {"awards", boxes},
+                                                                   {"pitphysical", 12},
+                                                                   {"pititemid", 474},
+                                                                   {"pitneednum", 1},
+                                                                   {"totalStars", kChapters * 3}})}));
+    }
+    player.answer("MODULE_ID_SINGLECOPY FUNC_CONFIGINFO", Json::object({{"send", sends}}));
+}
+
+/// From the opener's call to the first drawn frame, with the layouts loaded once before. The budget is 8
+/// milliseconds for every screen of the dungeons; with thirty chapters of eight stages (sixty list items,
+/// thirty abyss cards), 6 milliseconds for the dungeon screen.
+void opensWarm(benchmark::State& state, PanelID panel, const char* shown, bool thirty = false) {
+    Player player;
+    if (thirty) thirtyChapters(player);
+    player.open(panel);
+    player.wait(1);
+    player.closeAll();
+    player.step(2);
+    for ([[maybe_unused]] auto round : state) {
+        Features::getInstance().opener(panel)({});
+        OffScreen::getInstance().drawToNothing();
+
+        state.PauseTiming();
+        if (!player.isShown(shown)) return state.SkipWithError("the screen did not open");
+        player.closeAll();
+        player.step(2);
+        player.forgetSent();
+        state.ResumeTiming();
+    }
+}
+
+/// The fight's result, from the end reply to its first drawn frame. Budget 8 milliseconds.
+void resultOpensWarm(benchmark::State& state) {
+    Player player;
+    const Json result = Json::parse(R"({"success": true, "starcount": 3, "gifts": [{"id": 141, "num": 5},
+        {"id": 141, "num": 7}, {"id": 406, "num": 1}, {"id": 143, "num": 1}, {"id": 156, "num": 1}]})");
+    Dialog_SingleCopy::show(result);
+    player.wait(0.5);
+    player.closeAll();
+    player.step(2);
+    for ([[maybe_unused]] auto round : state) {
+        Dialog_SingleCopy::show(result);
+        OffScreen::getInstance().drawToNothing();
+
+        state.PauseTiming();
+        if (!player.isShown("btn_Exit")) return state.SkipWithError("the dialog did not open");
+        player.closeAll();
+        player.step(2);
+        state.ResumeTiming();
+    }
+}
+
+/// The boss banner, from its push to its first drawn frame. Budget 8 milliseconds.
+void bossBannerOpensWarm(benchmark::State& state) {
+    Player player;
+    const auto show = [&player] {
+        player.push("MODULE_ID_SINGLECOPY FUNC_PIT_BOSS_TIPSHOW", Json::object({{"effectid", 2}}));
+    };
+    show();
+    player.wait(5);
+    for ([[maybe_unused]] auto round : state) {
+        show();
+        OffScreen::getInstance().drawToNothing();
+
+        state.PauseTiming();
+        if (!player.isShown("ScShowAni")) return state.SkipWithError("the banner did not show");
+        player.wait(5);
+        state.ResumeTiming();
+    }
+}
+
+/// One frame while a chapter of eight stages unfolds and the one before folds, among thirty chapters. The
+/// budget is 0.2 milliseconds for the frame's update, as the store's countdown frames are measured; drawing
+/// the scene is not counted. Each chapter in turn, so the frames cross the whole list.
+void unfoldingFrame(benchmark::State& state) {
+    Player player;
+    thirtyChapters(player);
+    player.open(PanelID::SingleCopyPanel);
+    player.wait(1);
+    auto& screen = player.find<View_SingleCopy>("View_SingleCopy");
+    const auto& list = player.find<ListView>("listview_copy");
+    int chapter = 0;
+    for ([[maybe_unused]] auto round : state) {
+        if (list.isTouchEnabled()) {
+            state.PauseTiming();
+            chapter = chapter % kChapters + 1;
+            screen.open_mainCopy(2 * chapter, true);
+            state.ResumeTiming();
+        }
+        player.step();
+    }
+    if (chapter == 0) state.SkipWithError("no chapter unfolded");
+    state.counters["chapters"] = chapter;
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(opensWarm, dungeon, PanelID::SingleCopyPanel, "listview_copy")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(opensWarm, abyss, PanelID::SingleCopyPitPanel, "View_SingleCopy")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(opensWarm, secretMap, PanelID::HideMapPanel, "tab_1")->Unit(benchmark::kMillisecond);
+BENCHMARK(resultOpensWarm)->Unit(benchmark::kMillisecond);
+BENCHMARK(bossBannerOpensWarm)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(opensWarm, thirtyChapters, PanelID::SingleCopyPanel, "chapter_30", true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(unfoldingFrame)->Unit(benchmark::kMicrosecond);
