@@ -6,6 +6,7 @@
 #include "app/views/dungeons/singleCopy/ScShowAni.h"
 #include "app/views/dungeons/singleCopy/View_SingleCopy.h"
 #include "app/views/login/root/Phases.h"
+#include "app/views/stage/View_Guide.h"
 #include "core/MainPlayerModel.h"
 #include "engine/layout/Layout.h"
 #include "engine/text/Label.h"
@@ -16,6 +17,7 @@
 #include "protocol/PanelID.h"
 #include "protocol/functions/Dungeons.h"
 #include "tests/client/Fixtures.h"
+#include "tests/client/PastTheWelcome.h"
 
 namespace {
 
@@ -247,6 +249,26 @@ TEST_F(DungeonScreen, ChaptersUnfoldOneAtATimeAndFoldBack) {
     wait(1);
     EXPECT_FALSE(isShown("stage_101"));
     EXPECT_TRUE(find<ListView>("listview_copy").isTouchEnabled());
+}
+
+TEST_F(DungeonScreen, ChapterOnesFirstStageIsTheGuidesTargetOnceItUnfolds) {
+    restartPastTheWelcome(*this);
+    const View_Guide& guide = *View_Guide::getInstance();
+    open(PanelID::SingleCopyPanel);
+    wait(1);
+    ASSERT_TRUE(isShown("stage_101"));
+    const Node* first = &find("stage_101");
+    EXPECT_EQ(guide.getGuideWidget("btn_singleCopy1", "singleCopy").get(), first);
+
+    tap("chapter_2");
+    wait(1);
+    ASSERT_TRUE(isShown("stage_201"));
+    EXPECT_EQ(guide.getGuideWidget("btn_singleCopy1", "singleCopy").get(), first)
+        << "another chapter names no target";
+
+    closeAll();
+    step(2);
+    EXPECT_FALSE(guide.getGuideWidget("btn_singleCopy1", "singleCopy")) << "the target goes with the screen";
 }
 
 TEST_F(DungeonScreen, ASweepShowsItsGainsAndSpendsStamina) {

@@ -9,6 +9,7 @@
 #include "protocol/ModuleSwitchID.h"
 #include "protocol/PanelID.h"
 #include "tests/client/Fixtures.h"
+#include "tests/client/PastTheWelcome.h"
 #include "tests/client/forging/Switches.h"
 
 namespace {
@@ -167,14 +168,7 @@ TEST_F(Gems, TheStatListGrowsWithTheServersAge) {
 }
 
 TEST_F(Gems, TheCloseButtonAnswersToBothOfTheGuidesNames) {
-    // A fresh character's guides are not yet done, so screens name their targets; the welcome goes first.
-    restart({.fresh = true, .tutorial = true});
-    for (int frames = 0; View_Guide::isGuide() && frames < 2000; ++frames) {
-        step();
-        if (!isShown("marker")) continue;
-        wait(0.6);
-        tapAt(find("marker").getWorldBox().center());
-    }
+    restartPastTheWelcome(*this);
     open(PanelID::GemMountingPanel);
     wait(0.5);
     const View_Guide& guide = *View_Guide::getInstance();
