@@ -158,7 +158,8 @@ TEST_F(Guild, RequestsAreAnsweredAndLightTheTab) {
     EXPECT_FALSE(find<Button>("Button_allAgree").isEnabled());
 }
 
-// The HUD's guild button tells of a request that came while the window was closed, until it is answered.
+// The HUD's guild button tells of a request that came while the window was closed, until it is answered. The
+// goods that the dismissed guild left waiting light nothing in the new one.
 TEST_F(Guild, ARequestWithTheWindowClosedLightsTheGuildButton) {
     found();
     tap("tab_3");
@@ -167,8 +168,6 @@ TEST_F(Guild, ARequestWithTheWindowClosedLightsTheGuildButton) {
         tap("btn_agree#1");
         wait(0.5);
     }
-    // No goods wait to be handed out, which would light the button too.
-    push("MODULE_ID_GUILD_STORE FUNC_CURR_GOODS_LIST", Json::object({{"goods", Json::array()}}));
     closeAll();
     wait(2.5);
     EXPECT_FALSE(dotOnTheGuildButton());
