@@ -44,7 +44,11 @@ void GuildCache::onCreate() {
             &GuildCache::onCooperateConfig);
     onNet<SM_GuildOpResult>(NetMsgID::SM_GUILD_OP_RESULT, &GuildCache::onGuildOpResultInfo);
     onNet<SM_PlayerGuildInfo>(NetMsgID::SM_PLAYER_GUILD_INFO, &GuildCache::playerGuildInfo);
-    onNet(NetMsgID::SM_LEAVE_GUILD, guarded([this] { memberListTb_.clear(); }));
+    // The last members and the goods waiting for a hand-out are the old guild's.
+    onNet(NetMsgID::SM_LEAVE_GUILD, guarded([this] {
+              memberListTb_.clear();
+              applyListTable_ = {};
+          }));
 }
 
 void GuildCache::requestGuildActivityListInfo() const {

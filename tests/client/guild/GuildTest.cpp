@@ -69,6 +69,11 @@ protected:
     }
 
     GuildView& window() { return *GuildView::getInstance(); }
+    // The HUD's main menu may be folded away.
+    bool dotOnTheGuildButton() {
+        if (!isShown("Button_Guild")) tap("btn_op_switch");
+        return isShown("Button_Guild/img_hasNew_1");
+    }
     GuildListView& list() { return dynamic_cast<GuildListView&>(*find("Panel_guildList").getParent()); }
 };
 
@@ -151,6 +156,43 @@ TEST_F(Guild, RequestsAreAnsweredAndLightTheTab) {
     tap("Button_allRefuse");
     EXPECT_EQ(lastSent("CM_GUILD_OP")["ContentStr"], "一剑寒|");
     EXPECT_FALSE(find<Button>("Button_allAgree").isEnabled());
+}
+
+// The HUD's guild button tells of a request that came while the window was closed, until it is answered. The
+// goods that the dismissed guild left waiting light nothing in the new one.
+TEST_F(Guild, ARequestWithTheWindowClosedLightsTheGuildButton) {
+    found();
+    tap("tab_3");
+    wait(0.5);
+    for (int i = 0; i < 2; ++i) {
+        tap("btn_agree#1");
+        wait(0.5);
+    }
+    closeAll();
+    wait(2.5);
+    EXPECT_FALSE(dotOnTheGuildButton());
+    push("SM_GUILD_OP_RESULT",
+         Json::object({{"OpID", static_cast<int>(GOP_GET_RECRUIT)},
+                       {"Res", 1},
+                       {"RecruitPlayerInfoVec",
+                        Json::array({Json::object({{"PlayerName", "苏晚晴"}, {"Level", 52}})})}}));
+    wait(2.5);
+    EXPECT_TRUE(dotOnTheGuildButton());
+    // The server stays quiet, so that the window shows the request that came.
+    answer("CM_GUILD_OP");
+    tap("Button_Guild");
+    wait(0.5);
+    tap("tab_3");
+    wait(0.5);
+    forgetSent();
+    tap("btn_agree#1");
+    ASSERT_FALSE(sent("CM_GUILD_OP").empty());
+    EXPECT_EQ(sent("CM_GUILD_OP").front()["OpID"].asInt(), static_cast<int>(GOP_ADD_MEMBER_FROMREQ));
+    push("SM_GUILD_OP_RESULT",
+         Json::object({{"OpID", static_cast<int>(GOP_ADD_MEMBER_FROMREQ)}, {"Res", 1}}));
+    closeAll();
+    wait(2.5);
+    EXPECT_FALSE(dotOnTheGuildButton());
 }
 
 TEST_F(Guild, TheRecruitConditionsShowTheServersAndClampTyping) {
