@@ -227,7 +227,7 @@ void Guild::settleApplicants(const std::string& names, bool accepting) {
     }
     if (accepting) bump("memberVersion");
     bump("recruitVersion");
-    reply(accepting ? GOP_ADD_MEMBER_FROMREQ : GOP_REFUSE_REQ);
+    reply(accepting ? GOP_ADD_MEMBER_FROMREQ : GOP_REFUSE_REQ, Json::object({{"OpStr", names}}));
 }
 
 // What the conditions were set to is what the next query shows.

@@ -158,6 +158,20 @@ TEST_F(Guild, RequestsAreAnsweredAndLightTheTab) {
     EXPECT_FALSE(find<Button>("Button_allAgree").isEnabled());
 }
 
+// Refusing them all at once puts the count out, not only one of it.
+TEST_F(Guild, RefusingEveryRequestLeavesNoneCounted) {
+    found();
+    tap("tab_3");
+    wait(0.5);
+    ASSERT_TRUE(MainPlayerModelEx::getInstance().guild().ShowGuildRecruitViewRedPoint());
+    tap("Button_allRefuse");
+    wait(0.5);
+    EXPECT_FALSE(MainPlayerModelEx::getInstance().guild().ShowGuildRecruitViewRedPoint());
+    closeAll();
+    wait(2.5);
+    EXPECT_FALSE(dotOnTheGuildButton());
+}
+
 // The HUD's guild button tells of a request that came while the window was closed, until it is answered. The
 // goods that the dismissed guild left waiting light nothing in the new one.
 TEST_F(Guild, ARequestWithTheWindowClosedLightsTheGuildButton) {
