@@ -460,11 +460,31 @@ TEST_F(Guild, TheApplicantsPopupKeepsItsOwnPiece) {
     forgetSent();
     tap("btn_agree#1");
     EXPECT_TRUE(showsText("金刚石"));
-    tapText("确  定");
+    EXPECT_TRUE(showsText("取  消"));
+    EXPECT_FALSE(showsText("确  定"));
+    tapText("确  认");
     wait(0.5);
     EXPECT_EQ(lastSent("MODULE_ID_GUILD_STORE FUNC_AGREE_GOODS_REQ")["idx"], 2);
     EXPECT_FALSE(isShown("btn_agree"));
     EXPECT_FALSE(showsText("金刚石"));
+}
+
+// Both goods boxes answer with the guild's own buttons, and cancelling sends nothing.
+TEST_F(Guild, TheGoodsBoxesCancelOrConfirm) {
+    found();
+    closeAll();
+    openGuild(RelateFrameID::GuildWareHouse_old);
+    ASSERT_TRUE(showsText("金刚石"));
+    forgetSent();
+    tap("btn_delete#1");
+    EXPECT_FALSE(showsText("确  定"));
+    tapText("取  消");
+    wait(0.5);
+    EXPECT_TRUE(sent("MODULE_ID_GUILD_STORE FUNC_DEL_GOODS").empty());
+    tap("btn_delete#1");
+    tapText("确  认");
+    wait(0.5);
+    EXPECT_EQ(sent("MODULE_ID_GUILD_STORE FUNC_DEL_GOODS").size(), 1u);
 }
 
 TEST_F(GuildWarehouse, TheLimitsShowTheServersAndZeroForWhatItLacks) {
