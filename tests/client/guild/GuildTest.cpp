@@ -8,6 +8,7 @@
 #include "app/views/guild/roleRelated/GuildStoreView.h"
 #include "app/views/guild/roleRelated/GuildView.h"
 #include "app/views/guild/roleRelated/MemberListView.h"
+#include "app/views/social/sns/SnsActions.h"
 #include "core/MainPlayerModel.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
@@ -485,6 +486,42 @@ TEST_F(Guild, TheGoodsBoxesCancelOrConfirm) {
     tapText("确  认");
     wait(0.5);
     EXPECT_EQ(sent("MODULE_ID_GUILD_STORE FUNC_DEL_GOODS").size(), 1u);
+}
+
+// The advanced character leads his guild; the window follows each change of his power.
+using GuildPower = InGame;
+
+TEST_F(GuildPower, HandingOverAndImpeachingMoveTheChiefsPower) {
+    wait(1);
+    open(PanelID::GuildView);
+    wait(0.5);
+    ASSERT_TRUE(isShown("Button_jiesan"));
+    sns_msg_post("yjhh_auto", "醉卧沙场");
+    wait(0.5);
+    EXPECT_EQ(MainPlayerModel::getInstance().getPowerLv(), GuildOpLimitCode::NORMAL_POWER);
+    EXPECT_TRUE(isShown("Button_exit"));
+    EXPECT_FALSE(isShown("tab_3"));
+    // He is online, so nobody may impeach him.
+    sns_msg_post("thhz", Json());
+    wait(0.5);
+    EXPECT_TRUE(showsText("会长离线时间不足，不能弹劾"));
+    EXPECT_EQ(MainPlayerModel::getInstance().getPowerLv(), GuildOpLimitCode::NORMAL_POWER);
+}
+
+TEST_F(GuildPower, AChiefLongAwayIsImpeached) {
+    wait(1);
+    open(PanelID::GuildView);
+    wait(0.5);
+    sns_msg_post("yjhh_auto", "烟波钓叟");
+    wait(0.5);
+    ASSERT_TRUE(isShown("Button_exit"));
+    sns_msg_post("thhz", Json());
+    wait(0.5);
+    EXPECT_EQ(MainPlayerModel::getInstance().getPowerLv(), GuildOpLimitCode::CHIEF_POWER);
+    EXPECT_TRUE(isShown("Button_jiesan"));
+    EXPECT_TRUE(isShown("tab_3"));
+    EXPECT_EQ(MainPlayerModelEx::getInstance().guild().getChiefName(),
+              MainPlayerModel::getInstance().getName());
 }
 
 TEST_F(GuildWarehouse, TheLimitsShowTheServersAndZeroForWhatItLacks) {
