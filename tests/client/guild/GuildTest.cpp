@@ -2,6 +2,8 @@
 #include "app/models/GuildCache.h"
 #include "app/models/MainPlayerModelEx.h"
 #include "app/views/common/frames/TabButton.h"
+#include "app/views/common/items/ItemBriefInfoView.h"
+#include "app/views/common/items/ItemGrid.h"
 #include "app/views/guild/roleRelated/GoodsApplicantsView.h"
 #include "app/views/guild/roleRelated/GuildListView.h"
 #include "app/views/guild/roleRelated/GuildStorageView.h"
@@ -360,6 +362,22 @@ TEST_F(GuildWarehouse, ADoubleTapDepositsAndTakesOutAgainstTheScore) {
     }
     const int64_t first = depositable.front();
     const int score = bagItem(first)->getGuildStoreScore();
+    const auto faces = [this](int cells) {
+        const ItemGrid* grid = nullptr;
+        for (const Ref<Node>& child : find("panel_bag/sv").getChildren()) {
+            if (auto* found = dynamic_cast<const ItemGrid*>(child.get())) grid = found;
+        }
+        std::vector<std::pair<int, int64_t>> shown;
+        for (int pos = 0; pos < cells; ++pos) {
+            const ItemBriefInfoView* face = grid->shownItem(pos);
+            shown.emplace_back(face ? face->info().iconID : 0, face ? face->info().count : 0);
+        }
+        return shown;
+    };
+    const int shown = static_cast<int>(std::min<size_t>(depositable.size(), 10));
+    std::vector<std::pair<int, int64_t>> moved = faces(shown);
+    moved.erase(moved.begin());
+    moved.emplace_back(depositable.size() > 10 ? faces(shown + 1).back() : std::pair<int, int64_t>{0, 0});
     forgetSent();
     tap("sv/cell_0");
     tap("sv/cell_0");
@@ -367,6 +385,7 @@ TEST_F(GuildWarehouse, ADoubleTapDepositsAndTakesOutAgainstTheScore) {
     EXPECT_EQ(sent("CM_REQ_GUILDSTORE_PUT").size(), 1u);
     EXPECT_FALSE(isShown("item_detail"));
     EXPECT_FALSE(bagItem(first));
+    EXPECT_EQ(faces(shown), moved);  // the pieces after it moved a cell back
     EXPECT_EQ(player().getGuildStoreScore(), score);
     EXPECT_EQ(text("lab_storeScore"), "仓库积分：" + std::to_string(score));
     EXPECT_EQ(page().keptStoreItems(), std::vector<int64_t>{first});
