@@ -73,6 +73,7 @@ Guild::Guild(Session& session) : Handler(session), state_(session.character().se
                                             {"AutoAgree", false}}));
     }
     on(ClientMsgID::CM_GUILD_OP, &Guild::operate);
+    on("MODULE_ID_UI FUN_GUILD_FIREMASTER", &Guild::impeach);
 }
 
 void Guild::onEnter() {
@@ -227,7 +228,7 @@ void Guild::settleApplicants(const std::string& names, bool accepting) {
     }
     if (accepting) bump("memberVersion");
     bump("recruitVersion");
-    reply(accepting ? GOP_ADD_MEMBER_FROMREQ : GOP_REFUSE_REQ);
+    reply(accepting ? GOP_ADD_MEMBER_FROMREQ : GOP_REFUSE_REQ, Json::object({{"OpStr", names}}));
 }
 
 // What the conditions were set to is what the next query shows.
@@ -242,16 +243,53 @@ void Guild::setConditions(const CM_GuildOp& request) {
     reply(GOP_MODIFY_RECRUIT);
 }
 
+// Handing the chief's title over makes the player a plain member.
 void Guild::changeTitle(const std::string& content) {
     const std::vector<std::string> parts = stringSplit(content, "|");
     Json members = state_["members"];
     const int at = parts.size() == 2 ? positionOf(members, parts[0]) : -1;
     if (at >= 0) {
-        Json member = members[at];
-        member.set("TitleID", titleOf(parts[1]));
+        const char* title = titleOf(parts[1]);
+        const int own = positionOf(members, session_.character().name());
+        if (title == kTitles[2] && own >= 0 && own != at) {
+            members[own].set("TitleID", kTitles[0]);
+            setPower("NORMAL_POWER");
+        }
+        members[at].set("TitleID", title);
         bump("memberVersion");
     }
     reply(GOP_MOVE_MEMBER);
+}
+
+// A member takes the chief's title from a chief who has stayed away for the settings' time, when his VIP
+// level or his level allows it.
+void Guild::impeach(const Json&) {
+    Json members = state_["members"];
+    const int own = positionOf(members, session_.character().name());
+    int chief = -1;
+    for (int i = 0; i < members.size(); ++i) {
+        if (members[i]["TitleID"].asText() == kTitles[2]) chief = i;
+    }
+    if (own < 0 || chief < 0 || chief == own) return session_.say("你不能弹劾会长");
+    const Json settings = content("impeachment");
+    const Json chiefRow = members[chief];
+    const int64_t away = chiefRow["IsOnline"].asBool() ? 0 : chiefRow["LastLoginDate"].asInt64();
+    const bool allowed =
+        (settings.has("viplv") && session_.evaluate("vip").asInt() >= settings["viplv"].asInt()) ||
+        (settings.has("needlv") && session_.evaluate("level").asInt() >= settings["needlv"].asInt());
+    if (!settings.has("offlinesec") || away < settings["offlinesec"].asInt64())
+        return session_.say("会长离线时间不足，不能弹劾");
+    if (!allowed) return session_.say("你的等级不足，不能弹劾会长");
+    members[chief].set("TitleID", kTitles[0]);
+    members[own].set("TitleID", kTitles[2]);
+    bump("memberVersion");
+    setPower("CHIEF_POWER");
+    session_.say("弹劾成功，你已成为会长");
+}
+
+void Guild::setPower(const char* power) {
+    state_.set("power", power);
+    sendPlayerGuildInfo();
 }
 
 void Guild::removeMember(const std::string& name) {

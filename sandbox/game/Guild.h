@@ -25,6 +25,8 @@ private:
     void settleApplicants(const std::string& names, bool accepting);
     void setConditions(const CM_GuildOp& request);
     void changeTitle(const std::string& content);
+    void impeach(const Json& request);
+    void setPower(const char* power);
     void removeMember(const std::string& name);
     void leave();
     void sendPlayerGuildInfo();

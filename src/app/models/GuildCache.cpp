@@ -1,5 +1,8 @@
 #include "app/models/GuildCache.h"
 
+#include <algorithm>
+
+#include "base/Text.h"
 #include "core/MainPlayerModel.h"
 #include "protocol/SocialEnums.h"
 #include "protocol/functions/Guild.h"
@@ -18,6 +21,14 @@ constexpr ModuleFunction kHotReplies[] = {
     {MODULE_ID_GUILD_BIAOCHE, GUILD_BIAOCHE_FUNCID::FUNC_ID_HOT_INFO},
     {MODULE_ID_GUILD_FARM, GUILD_FARM_FUNCID::FUN_HOT_INFO},
 };
+
+/// A reply to accepting or refusing names the "|" list it settled; without one, one request was.
+int settledCount(const std::string& names) {
+    if (names.empty()) return 1;
+    const std::vector<std::string> parts = stringSplit(names, "|");
+    return std::max(
+        1, static_cast<int>(std::ranges::count_if(parts, [](const std::string& n) { return !n.empty(); })));
+}
 
 }  // namespace
 
@@ -88,7 +99,7 @@ void GuildCache::onGuildOpResultInfo(const SM_GuildOpResult& result) {
             break;
         case GuildOpCode::GOP_ADD_MEMBER_FROMREQ:
         case GuildOpCode::GOP_REFUSE_REQ:
-            if (recruitNum_ > 0) --recruitNum_;
+            recruitNum_ = std::max(0, recruitNum_ - settledCount(result.getOpStr()));
             break;
         default: break;
     }

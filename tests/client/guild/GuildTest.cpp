@@ -2,12 +2,15 @@
 #include "app/models/GuildCache.h"
 #include "app/models/MainPlayerModelEx.h"
 #include "app/views/common/frames/TabButton.h"
+#include "app/views/common/items/ItemBriefInfoView.h"
+#include "app/views/common/items/ItemGrid.h"
 #include "app/views/guild/roleRelated/GoodsApplicantsView.h"
 #include "app/views/guild/roleRelated/GuildListView.h"
 #include "app/views/guild/roleRelated/GuildStorageView.h"
 #include "app/views/guild/roleRelated/GuildStoreView.h"
 #include "app/views/guild/roleRelated/GuildView.h"
 #include "app/views/guild/roleRelated/MemberListView.h"
+#include "app/views/social/sns/SnsActions.h"
 #include "core/MainPlayerModel.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
@@ -156,6 +159,20 @@ TEST_F(Guild, RequestsAreAnsweredAndLightTheTab) {
     tap("Button_allRefuse");
     EXPECT_EQ(lastSent("CM_GUILD_OP")["ContentStr"], "一剑寒|");
     EXPECT_FALSE(find<Button>("Button_allAgree").isEnabled());
+}
+
+// Refusing them all at once puts the count out, not only one of it.
+TEST_F(Guild, RefusingEveryRequestLeavesNoneCounted) {
+    found();
+    tap("tab_3");
+    wait(0.5);
+    ASSERT_TRUE(MainPlayerModelEx::getInstance().guild().ShowGuildRecruitViewRedPoint());
+    tap("Button_allRefuse");
+    wait(0.5);
+    EXPECT_FALSE(MainPlayerModelEx::getInstance().guild().ShowGuildRecruitViewRedPoint());
+    closeAll();
+    wait(2.5);
+    EXPECT_FALSE(dotOnTheGuildButton());
 }
 
 // The HUD's guild button tells of a request that came while the window was closed, until it is answered. The
@@ -345,6 +362,22 @@ TEST_F(GuildWarehouse, ADoubleTapDepositsAndTakesOutAgainstTheScore) {
     }
     const int64_t first = depositable.front();
     const int score = bagItem(first)->getGuildStoreScore();
+    const auto faces = [this](int cells) {
+        const ItemGrid* grid = nullptr;
+        for (const Ref<Node>& child : find("panel_bag/sv").getChildren()) {
+            if (auto* found = dynamic_cast<const ItemGrid*>(child.get())) grid = found;
+        }
+        std::vector<std::pair<int, int64_t>> shown;
+        for (int pos = 0; pos < cells; ++pos) {
+            const ItemBriefInfoView* face = grid->shownItem(pos);
+            shown.emplace_back(face ? face->info().iconID : 0, face ? face->info().count : 0);
+        }
+        return shown;
+    };
+    const int shown = static_cast<int>(std::min<size_t>(depositable.size(), 10));
+    std::vector<std::pair<int, int64_t>> moved = faces(shown);
+    moved.erase(moved.begin());
+    moved.emplace_back(depositable.size() > 10 ? faces(shown + 1).back() : std::pair<int, int64_t>{0, 0});
     forgetSent();
     tap("sv/cell_0");
     tap("sv/cell_0");
@@ -352,6 +385,7 @@ TEST_F(GuildWarehouse, ADoubleTapDepositsAndTakesOutAgainstTheScore) {
     EXPECT_EQ(sent("CM_REQ_GUILDSTORE_PUT").size(), 1u);
     EXPECT_FALSE(isShown("item_detail"));
     EXPECT_FALSE(bagItem(first));
+    EXPECT_EQ(faces(shown), moved);  // the pieces after it moved a cell back
     EXPECT_EQ(player().getGuildStoreScore(), score);
     EXPECT_EQ(text("lab_storeScore"), "仓库积分：" + std::to_string(score));
     EXPECT_EQ(page().keptStoreItems(), std::vector<int64_t>{first});
@@ -446,11 +480,67 @@ TEST_F(Guild, TheApplicantsPopupKeepsItsOwnPiece) {
     forgetSent();
     tap("btn_agree#1");
     EXPECT_TRUE(showsText("金刚石"));
-    tapText("确  定");
+    EXPECT_TRUE(showsText("取  消"));
+    EXPECT_FALSE(showsText("确  定"));
+    tapText("确  认");
     wait(0.5);
     EXPECT_EQ(lastSent("MODULE_ID_GUILD_STORE FUNC_AGREE_GOODS_REQ")["idx"], 2);
     EXPECT_FALSE(isShown("btn_agree"));
     EXPECT_FALSE(showsText("金刚石"));
+}
+
+// Both goods boxes answer with the guild's own buttons, and cancelling sends nothing.
+TEST_F(Guild, TheGoodsBoxesCancelOrConfirm) {
+    found();
+    closeAll();
+    openGuild(RelateFrameID::GuildWareHouse_old);
+    ASSERT_TRUE(showsText("金刚石"));
+    forgetSent();
+    tap("btn_delete#1");
+    EXPECT_FALSE(showsText("确  定"));
+    tapText("取  消");
+    wait(0.5);
+    EXPECT_TRUE(sent("MODULE_ID_GUILD_STORE FUNC_DEL_GOODS").empty());
+    tap("btn_delete#1");
+    tapText("确  认");
+    wait(0.5);
+    EXPECT_EQ(sent("MODULE_ID_GUILD_STORE FUNC_DEL_GOODS").size(), 1u);
+}
+
+// The advanced character leads his guild; the window follows each change of his power.
+using GuildPower = InGame;
+
+TEST_F(GuildPower, HandingOverAndImpeachingMoveTheChiefsPower) {
+    wait(1);
+    open(PanelID::GuildView);
+    wait(0.5);
+    ASSERT_TRUE(isShown("Button_jiesan"));
+    sns_msg_post("yjhh_auto", "醉卧沙场");
+    wait(0.5);
+    EXPECT_EQ(MainPlayerModel::getInstance().getPowerLv(), GuildOpLimitCode::NORMAL_POWER);
+    EXPECT_TRUE(isShown("Button_exit"));
+    EXPECT_FALSE(isShown("tab_3"));
+    // He is online, so nobody may impeach him.
+    sns_msg_post("thhz", Json());
+    wait(0.5);
+    EXPECT_TRUE(showsText("会长离线时间不足，不能弹劾"));
+    EXPECT_EQ(MainPlayerModel::getInstance().getPowerLv(), GuildOpLimitCode::NORMAL_POWER);
+}
+
+TEST_F(GuildPower, AChiefLongAwayIsImpeached) {
+    wait(1);
+    open(PanelID::GuildView);
+    wait(0.5);
+    sns_msg_post("yjhh_auto", "烟波钓叟");
+    wait(0.5);
+    ASSERT_TRUE(isShown("Button_exit"));
+    sns_msg_post("thhz", Json());
+    wait(0.5);
+    EXPECT_EQ(MainPlayerModel::getInstance().getPowerLv(), GuildOpLimitCode::CHIEF_POWER);
+    EXPECT_TRUE(isShown("Button_jiesan"));
+    EXPECT_TRUE(isShown("tab_3"));
+    EXPECT_EQ(MainPlayerModelEx::getInstance().guild().getChiefName(),
+              MainPlayerModel::getInstance().getName());
 }
 
 TEST_F(GuildWarehouse, TheLimitsShowTheServersAndZeroForWhatItLacks) {

@@ -93,13 +93,17 @@ void skipPromptToday(std::string_view promptKey) {
 
 bool showDayPrompt(std::string promptKey, std::string text, Callback<> confirm, Callback<> cancel,
                    Node* parent) {
+    return showDayPrompt(std::move(promptKey), std::move(text),
+                         cancelAndConfirm(std::move(confirm), std::move(cancel)), parent);
+}
+
+bool showDayPrompt(std::string promptKey, std::string text, std::vector<ButtonInfo> buttons, Node* parent) {
     if (isPromptSkippedToday(promptKey)) return false;
-    MessageBoxView::showMessageBoxView(
-        {.text = std::move(text),
-         .isRichText = true,
-         .buttonsInfo = cancelAndConfirm(std::move(confirm), std::move(cancel)),
-         .promptKey = std::move(promptKey)},
-        parent);
+    MessageBoxView::showMessageBoxView({.text = std::move(text),
+                                        .isRichText = true,
+                                        .buttonsInfo = std::move(buttons),
+                                        .promptKey = std::move(promptKey)},
+                                       parent);
     return true;
 }
 

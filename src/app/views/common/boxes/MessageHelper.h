@@ -7,6 +7,7 @@
 #include "base/Callback.h"
 
 class Node;
+struct ButtonInfo;
 
 /// Texts and boxes that many screens confirm with.
 namespace MessageHelper {
@@ -27,6 +28,9 @@ void skipPromptToday(std::string_view promptKey);
 /// Asks, with a do-not-remind row; the text is markup. False, with nothing shown or called, when the prompt
 /// is skipped today.
 bool showDayPrompt(std::string promptKey, std::string text, Callback<> confirm, Callback<> cancel = {},
+                   Node* parent = nullptr);
+/// The same, with the buttons that the caller names, in its order.
+bool showDayPrompt(std::string promptKey, std::string text, std::vector<ButtonInfo> buttons,
                    Node* parent = nullptr);
 
 struct MissingResource {

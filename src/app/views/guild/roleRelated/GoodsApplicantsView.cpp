@@ -7,6 +7,7 @@
 #include "app/ConstTexts.h"
 #include "app/Format.h"
 #include "app/views/common/Placing.h"
+#include "app/views/common/boxes/MessageBoxView.h"
 #include "app/views/common/boxes/MessageHelper.h"
 #include "app/views/common/lists/UnderlinedName.h"
 #include "app/views/guild/roleRelated/GuildOps.h"
@@ -78,6 +79,7 @@ void GoodsApplicantsView::handOut(const Json& applicant) {
     });
     if (!MessageHelper::showDayPrompt(
             UserDefaultKey::GuildStorageGiveOthers,
-            handOutText(item->getName(), item->getQuality(), applicant["rolename"].asText()), send))
+            handOutText(item->getName(), item->getQuality(), applicant["rolename"].asText()),
+            cancelAndAgree(send)))
         send();
 }

@@ -1,5 +1,6 @@
 #include "app/views/guild/roleRelated/GuildOps.h"
 
+#include "app/views/common/boxes/MessageBoxView.h"
 #include "core/NetManager.h"
 #include "protocol/NetMsgID.h"
 #include "protocol/messages/Guild.h"
@@ -14,4 +15,8 @@ void sendGuildOp(GuildOpCode op, std::string text, int param) {
 
 bool isGuildManager(GuildOpLimitCode power) {
     return power == GuildOpLimitCode::CHIEF_POWER || power == GuildOpLimitCode::MANAGER_POWER;
+}
+
+std::vector<ButtonInfo> cancelAndAgree(Callback<> send) {
+    return {{"取  消"}, {"确  认", std::move(send)}};
 }

@@ -9,6 +9,7 @@
 #include "app/ConstTexts.h"
 #include "app/Format.h"
 #include "app/views/common/Placing.h"
+#include "app/views/common/boxes/MessageBoxView.h"
 #include "app/views/common/boxes/MessageHelper.h"
 #include "app/views/common/items/ItemBriefInfoView.h"
 #include "app/views/common/items/ServerItemInfoView.h"
@@ -268,7 +269,8 @@ void GuildStorageView::deleteGoods(const Json& goods) {
     const Ref<ItemInfo> item = LocalDataManager::getInstance().lookupItemInfo(goods["itemid"].asInt());
     const std::string text =
         deleteText(goods["itemname"].asText(), item ? item->getQuality() : 0, goods["num"].asInt());
-    if (!MessageHelper::showDayPrompt(UserDefaultKey::GuildStorageDeleteItem, text, send)) send();
+    if (!MessageHelper::showDayPrompt(UserDefaultKey::GuildStorageDeleteItem, text, cancelAndAgree(send)))
+        send();
 }
 
 void GuildStorageView::drawRecord(Node& row, int index) {

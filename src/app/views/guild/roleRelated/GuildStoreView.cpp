@@ -1,5 +1,7 @@
 #include "app/views/guild/roleRelated/GuildStoreView.h"
 
+#include <algorithm>
+
 #include "app/ConstColors.h"
 #include "app/ConstTexts.h"
 #include "app/views/common/Labels.h"
@@ -108,7 +110,7 @@ void GuildStoreView::onEnter() {
                       guarded([this](const SM_ItemAdd& added) { onAdded(added.getItemInfo()); }));
     onNet(NetMsgID::SM_GUILDSTORE_DEL, guarded(&GuildStoreView::refreshStore));
     onNet(NetMsgID::SM_BAGITEM_ADD, guarded(&GuildStoreView::refreshBag));
-    onNet(NetMsgID::SM_BAGITEM_DEL, guarded(&GuildStoreView::refreshBag));
+    onNet<SM_ItemDel>(NetMsgID::SM_BAGITEM_DEL, &GuildStoreView::onBagRemoved);
     onNet<SM_IntValueChanged>(NetMsgID::SM_INTVALUE_CHANGED, &GuildStoreView::onIntValue);
     onNet<SM_GuildOpResult>(NetMsgID::SM_GUILD_OP_RESULT, &GuildStoreView::onGuildOp);
 
@@ -123,6 +125,15 @@ void GuildStoreView::onEnter() {
 void GuildStoreView::refreshBag() {
     bagItems_ = depositable();
     bag_->reloadData(player().getBagCapacity());
+}
+
+// The pieces after the one that left move a cell back; the rest of the grid stays as it is drawn.
+void GuildStoreView::onBagRemoved(const SM_ItemDel& removed) {
+    const auto at = std::ranges::find(bagItems_, removed.getItemRecogID());
+    if (at == bagItems_.end()) return;
+    const int first = static_cast<int>(at - bagItems_.begin());
+    bagItems_.erase(at);
+    for (int pos = first; pos <= std::ssize(bagItems_); ++pos) bag_->updateCell(pos);
 }
 
 void GuildStoreView::refreshStore() {

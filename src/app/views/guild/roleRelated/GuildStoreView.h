@@ -10,6 +10,7 @@ class ItemInfo;
 class PendingTap;
 class SM_GuildOpResult;
 class SM_IntValueChanged;
+class SM_ItemDel;
 struct GridCell;
 
 /// The warehouse tab: the bag's pieces that may be deposited beside the guild's warehouse, the player's
@@ -33,6 +34,7 @@ protected:
 
 private:
     void refreshBag();
+    void onBagRemoved(const SM_ItemDel& removed);
     void refreshStore();
     void refreshScore();
     void applyPermissions();
