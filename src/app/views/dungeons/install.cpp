@@ -2,6 +2,7 @@
 
 #include "app/Features.h"
 #include "app/views/dungeons/HideMap/HideMapView.h"
+#include "app/views/dungeons/mojie/View_groupCopy.h"
 #include "app/views/dungeons/singleCopy/Dialog_SingleCopy.h"
 #include "app/views/dungeons/singleCopy/ScShowAni.h"
 #include "app/views/dungeons/singleCopy/View_SingleCopy.h"
@@ -19,6 +20,8 @@ void installDungeons(Features& features) {
     features.addOpener(PanelID::HideMapPanel, [](const PanelRequest& request) {
         UIRootView::addGeneralView(HideMapView::create(request.frameID));
     });
+    features.addOpener(PanelID::GroupCopyPanel,
+                       [](const PanelRequest&) { UIRootView::addGeneralView(View_groupCopy::create()); });
     features.addTest("HideMapView.checkCanShowHideMap", &HideMapView::checkCanShowHideMap);
     features.addAction("Dialog_SingleCopy.show", &Dialog_SingleCopy::show);
     features.addAction("Dialog_SingleCopy.show_hardMode", &Dialog_SingleCopy::show_hardMode);
