@@ -140,6 +140,9 @@ BENCHMARK_CAPTURE(opensWarm, dungeon, PanelID::SingleCopyPanel, "listview_copy")
 BENCHMARK_CAPTURE(opensWarm, abyss, PanelID::SingleCopyPitPanel, "View_SingleCopy")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(opensWarm, secretMap, PanelID::HideMapPanel, "tab_1")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(opensWarm, teamDungeons, PanelID::GroupCopyPanel, "View_groupCopy")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(opensWarm, tower, PanelID::EndlessFightInPanel, "TowerView")->Unit(benchmark::kMillisecond);
 BENCHMARK(resultOpensWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(bossBannerOpensWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(opensWarm, thirtyChapters, PanelID::SingleCopyPanel, "chapter_30", true)

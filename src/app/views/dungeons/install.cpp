@@ -6,6 +6,7 @@
 #include "app/views/dungeons/singleCopy/Dialog_SingleCopy.h"
 #include "app/views/dungeons/singleCopy/ScShowAni.h"
 #include "app/views/dungeons/singleCopy/View_SingleCopy.h"
+#include "app/views/dungeons/tower/TowerView.h"
 #include "app/views/stage/UIRootView.h"
 #include "protocol/PanelID.h"
 
@@ -22,6 +23,8 @@ void installDungeons(Features& features) {
     });
     features.addOpener(PanelID::GroupCopyPanel,
                        [](const PanelRequest&) { UIRootView::addGeneralView(View_groupCopy::create()); });
+    features.addOpener(PanelID::EndlessFightInPanel,
+                       [](const PanelRequest&) { UIRootView::addGeneralView(TowerView::create()); });
     features.addTest("HideMapView.checkCanShowHideMap", &HideMapView::checkCanShowHideMap);
     features.addAction("Dialog_SingleCopy.show", &Dialog_SingleCopy::show);
     features.addAction("Dialog_SingleCopy.show_hardMode", &Dialog_SingleCopy::show_hardMode);

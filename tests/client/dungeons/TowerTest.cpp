@@ -1,0 +1,102 @@
+#include <fmt/core.h>
+
+#include "app/views/dungeons/tower/TowerLevels.h"
+#include "app/views/dungeons/tower/TowerView.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/ListView.h"
+#include "protocol/PanelID.h"
+#include "tests/client/Fixtures.h"
+
+namespace {
+
+constexpr const char* kChange = "MODULE_ID_ENDLESS_FIGHTIN FUN_CHG_INFO";
+
+class Tower : public InGame {
+protected:
+    void openWith(const std::string& change) {
+        answer(kChange, Json::object({{"send", Json::array({kChange, Json::parse(change)})}}));
+        open(PanelID::EndlessFightInPanel);
+        settle();
+    }
+    std::string layerTitle(int cell) const { return text(fmt::format("layer_{}/unsel/title", cell)); }
+};
+
+TEST(TowerLevels, HeavensHoldTenLayers) {
+    const struct {
+        int level, heaven, layer;
+        const char* text;
+    } cases[] = {{1, 1, 1, "1重天1层"},
+                 {10, 1, 10, "1重天10层"},
+                 {11, 2, 1, "2重天1层"},
+                 {25, 3, 5, "3重天5层"},
+                 {0, 0, 0, "0重天0层"}};
+    for (const auto& c : cases) {
+        const TowerPlace place = TowerPlace::of(c.level);
+        EXPECT_EQ(place.heaven, c.heaven) << c.level;
+        EXPECT_EQ(place.layer, c.layer) << c.level;
+        EXPECT_EQ(TowerPlace::text(c.level), c.text);
+    }
+    EXPECT_EQ(TowerView::columnLayers(5), std::vector<int>({6, 5, 4, 3, 2, 1}));
+    EXPECT_EQ(TowerView::columnLayers(16), std::vector<int>({10, 9, 8, 7, 6, 5}));
+    EXPECT_EQ(TowerView::columnLayers(20), std::vector<int>({10, 9, 8, 7, 6, 5}));
+}
+
+TEST_F(Tower, TheColumnMarksTheCurrentLayerAndAFinishedTowerTakesNoChallenge) {
+    openWith(R"({"CurrFightingLv": 20, "isend": true, "leftturn": 0, "drawflag": 1, "daygift": [],
+                 "boxgift": [{"id": 141, "num": 1}, {"id": 406}, {"id": 406}, {"id": 406}, {"id": 406},
+                             {"id": 406}, {"id": 999999}]})");
+    EXPECT_EQ(text("labChong"), "2");
+    EXPECT_EQ(text("labCeng"), "10");
+    EXPECT_TRUE(isShown("layer_1/seled"));
+    EXPECT_EQ(text("layer_1/seled/title"), "第 10 层");
+    EXPECT_EQ(layerTitle(6), "第 5 层");
+    auto& challenge = find<Button>("Button_Challenge");
+    EXPECT_FALSE(challenge.isEnabled());
+    EXPECT_EQ(challenge.getTitleText(), "已通关");
+    EXPECT_FALSE(isShown("btnTurnTable/img_hasNew_1"));
+    EXPECT_FALSE(isShown("btnReward/img_hasNew_1")) << "no gift to claim";
+    const auto& rewards = find<ListView>("ListView_Reward");
+    EXPECT_EQ(rewards.getItemCount(), 6) << "the unknown item is left out";
+    EXPECT_FLOAT_EQ(rewards.getContentSize().width, 550);
+
+    tap("btnTurnTable");
+    EXPECT_EQ(sent("MODULE_ID_ENDLESS_FIGHTIN FUNC_OPEN_TURNTABLE").size(), 1u) << "whatever leftturn holds";
+}
+
+TEST_F(Tower, TheDailyRewardOpensUnlessClaimed) {
+    openWith(
+        R"({"CurrFightingLv": 11, "drawflag": 0, "daygift": [{"id": 141, "num": 5}, {"id": 999999}, {"id": 406}]})");
+    tap("btnReward");
+    ASSERT_TRUE(isShown("TowerDailyRewardView"));
+    EXPECT_EQ(text("TowerDailyRewardView/lab_layer"), "2重天1层");
+    EXPECT_FALSE(find<Button>("Button_Get").isEnabled());
+    EXPECT_FALSE(isShown("Image_get"));
+    EXPECT_TRUE(isShown("gift_3")) << "an unknown gift keeps its cell";
+    EXPECT_FLOAT_EQ(find("gift_3").getPosition().x, 2 * 88);
+    tap("TowerDailyRewardView/Button_Close");
+
+    for (const char* change : {R"({"CurrFightingLv": 11, "drawflag": 2})", R"({"CurrFightingLv": 11})"}) {
+        push(kChange, change);
+        settle();
+        tap("btnReward");
+        wait(1.5);
+        EXPECT_FALSE(isShown("TowerDailyRewardView")) << change;
+        EXPECT_TRUE(showsText("今日奖励已领取！")) << change;
+    }
+}
+
+TEST_F(Tower, TheRankingShowsTheLastLevelClearedAndHidesEmptySlots) {
+    answer("MODULE_ID_ENDLESS_FIGHTIN FUNC_SEND_ORDERINFO",
+           Json::parse(R"({"send": ["MODULE_ID_ENDLESS_FIGHTIN FUNC_SEND_ORDERINFO",
+                           [{"name": "甲", "level": 31}, {"name": "乙", "level": 26}]]})"));
+    openWith(R"({"CurrFightingLv": 26})");
+    EXPECT_EQ(text("Panel_rank1/txt_num"), "4重天1层");
+    EXPECT_TRUE(isShown("Panel_rank2"));
+    EXPECT_FALSE(isShown("Panel_rank3"));
+    tap("Button_Rank");
+    EXPECT_EQ(text("Panel_MyRank/lab_myLayer"), "3重天5层");
+    EXPECT_FALSE(isShown("TowerRankView/Panel_List/img_medal#3"));
+}
+
+}  // namespace
