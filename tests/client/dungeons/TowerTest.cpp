@@ -99,4 +99,48 @@ TEST_F(Tower, TheRankingShowsTheLastLevelClearedAndHidesEmptySlots) {
     EXPECT_FALSE(isShown("TowerRankView/Panel_List/img_medal#3"));
 }
 
+constexpr const char* kPrize = "MODULE_ID_ENDLESS_FIGHTIN FUN_SHOW_PRIZE";
+using TowerResult = InGame;
+
+TEST_F(TowerResult, AWinGoesOnToTheNextLevelByItselfWithoutCollecting) {
+    forgetSent();
+    push(kPrize, R"({"retcode": 0, "PrizeList": [{"id": 141, "num": 5}, {"id": 406, "num": 1}]})");
+    EXPECT_EQ(text("lab_AutoExitTip"), "5秒后自动进入下一关");
+    EXPECT_EQ(text("btn_Rechallenge"), "领取离开");
+    wait(3);
+    const Node& panel = find("reward/panel");
+    ASSERT_EQ(panel.getChildrenCount(), 2);
+    const float middle = panel.getContentSize().width / 2;
+    EXPECT_FLOAT_EQ(panel.getChildren()[0]->getPosition().x, middle - 50);
+    EXPECT_FLOAT_EQ(panel.getChildren()[1]->getPosition().x, middle + 50);
+    wait(2.5);
+    EXPECT_EQ(sent("MODULE_ID_ENDLESS_FIGHTIN FUNC_CONTINUE_FIGHT").size(), 1u);
+    EXPECT_TRUE(sent("MODULE_ID_ENDLESS_FIGHTIN FUN_GET_PRIZE").empty());
+    EXPECT_FALSE(isShown("TowerFightResultView"));
+}
+
+TEST_F(TowerResult, CollectingLeavesOnceAndTheCountdownSendsNothingAfter) {
+    forgetSent();
+    push(kPrize, R"({"retcode": 0, "PrizeList": [{"id": 141, "num": 5}]})");
+    tap("btn_Rechallenge");
+    wait(6);
+    EXPECT_EQ(sent("MODULE_ID_ENDLESS_FIGHTIN FUN_GET_PRIZE").size(), 1u);
+    EXPECT_EQ(sent("MODULE_ID_SINGLECOPY FUNC_EXITCOPY").size(), 1u);
+    EXPECT_TRUE(sent("MODULE_ID_ENDLESS_FIGHTIN FUNC_CONTINUE_FIGHT").empty());
+}
+
+TEST_F(TowerResult, WithoutPrizesOnlyLeavingIsOffered) {
+    forgetSent();
+    push(kPrize, R"({"retcode": 7})");
+    EXPECT_FALSE(isShown("TowerFightResultView")) << "no fight ended";
+    push(kPrize, R"({"retcode": 0, "PrizeList": []})");
+    EXPECT_EQ(text("lab_AutoExitTip"), "5秒后自动离开");
+    EXPECT_FALSE(isShown("btn_Exit"));
+    const Node& leave = find("btn_Rechallenge");
+    EXPECT_FLOAT_EQ(leave.getPosition().x, leave.getParent()->getContentSize().width / 2);
+    wait(5.5);
+    EXPECT_EQ(sent("MODULE_ID_ENDLESS_FIGHTIN FUN_GET_PRIZE").size(), 1u);
+    EXPECT_EQ(sent("MODULE_ID_SINGLECOPY FUNC_EXITCOPY").size(), 1u);
+}
+
 }  // namespace

@@ -6,9 +6,11 @@
 #include "app/views/dungeons/singleCopy/Dialog_SingleCopy.h"
 #include "app/views/dungeons/singleCopy/ScShowAni.h"
 #include "app/views/dungeons/singleCopy/View_SingleCopy.h"
+#include "app/views/dungeons/tower/TowerFightResultView.h"
 #include "app/views/dungeons/tower/TowerView.h"
 #include "app/views/stage/UIRootView.h"
 #include "protocol/PanelID.h"
+#include "protocol/functions/Dungeons.h"
 
 void installDungeons(Features& features) {
     // The frame names the stage to open on, the extra parameter the last target.
@@ -25,6 +27,8 @@ void installDungeons(Features& features) {
                        [](const PanelRequest&) { UIRootView::addGeneralView(View_groupCopy::create()); });
     features.addOpener(PanelID::EndlessFightInPanel,
                        [](const PanelRequest&) { UIRootView::addGeneralView(TowerView::create()); });
+    features.addPushedView(ModuleID::MODULE_ID_ENDLESS_FIGHTIN, ENDLESS_FIGHTIN_FUNCID::FUN_SHOW_PRIZE,
+                           &TowerFightResultView::onRecv_prize);
     features.addTest("HideMapView.checkCanShowHideMap", &HideMapView::checkCanShowHideMap);
     features.addAction("Dialog_SingleCopy.show", &Dialog_SingleCopy::show);
     features.addAction("Dialog_SingleCopy.show_hardMode", &Dialog_SingleCopy::show_hardMode);
