@@ -2,9 +2,12 @@
 
 #include "app/views/dungeons/tower/TowerLevels.h"
 #include "app/views/dungeons/tower/TowerView.h"
+#include "app/views/dungeons/tower/View_EndlessFightIn.h"
+#include "app/views/stage/UIRootView.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/TableView.h"
 #include "protocol/PanelID.h"
 #include "tests/client/Fixtures.h"
 
@@ -141,6 +144,53 @@ TEST_F(TowerResult, WithoutPrizesOnlyLeavingIsOffered) {
     wait(5.5);
     EXPECT_EQ(sent("MODULE_ID_ENDLESS_FIGHTIN FUN_GET_PRIZE").size(), 1u);
     EXPECT_EQ(sent("MODULE_ID_SINGLECOPY FUNC_EXITCOPY").size(), 1u);
+}
+
+constexpr const char* kBase = "MODULE_ID_ENDLESS_FIGHTIN FUN_BASE_INFO";
+using TowerStrip = InGame;
+
+TEST_F(TowerStrip, ABaseReplyAfterTheChangeStillFillsAndCentresTheStrip) {
+    answer(kChange, Json::parse(R"({"send": ["MODULE_ID_ENDLESS_FIGHTIN FUN_CHG_INFO",
+        {"CurrFightingLv": 40, "NeedCombatScore": 1, "PrizeFlags": [1]}]})"));
+    // The base information follows the change information by a second.
+    answer(kBase, Json::parse(R"({"send": ["MODULE_ID_ENDLESS_FIGHTIN FUN_BASE_INFO", {"MaxLv": 60}, 1]})"));
+    const Ref<View_EndlessFightIn> strip = View_EndlessFightIn::create();
+    UIRootView::addGeneralView(strip);
+    wait(2);
+    const auto& table = find<TableView>("strip");
+    EXPECT_EQ(table.getCellCount(), 60);
+    EXPECT_FLOAT_EQ(table.getScrollOffset().x, strip->centreOffset(40));
+    EXPECT_GT(table.getScrollOffset().x, 0);
+    EXPECT_FLOAT_EQ(strip->centreOffset(1), 0) << "the strip starts no later than the view";
+    EXPECT_FLOAT_EQ(strip->centreOffset(60), table.getMaxScrollOffset().x);
+}
+
+TEST_F(TowerStrip, OnlyBoxesStillToBeTakenOrAheadShowTheirPrizes) {
+    answer(kChange, Json::parse(R"({"send": ["MODULE_ID_ENDLESS_FIGHTIN FUN_CHG_INFO",
+        {"CurrFightingLv": 8, "NeedCombatScore": 1, "PrizeFlags": [1]}]})"));
+    answer(kBase, Json::parse(R"({"send": ["MODULE_ID_ENDLESS_FIGHTIN FUN_BASE_INFO", {"MaxLv": 30}]})"));
+    UIRootView::addGeneralView(View_EndlessFightIn::create());
+    wait(1);
+    forgetSent();
+    tap("panel_boss_before/img_box");  // level 5: taken
+    wait(0.5);
+    EXPECT_TRUE(sent("MODULE_ID_ENDLESS_FIGHTIN FUN_SHOW_PRIZE").empty());
+    tap("panel_boss_after/img_box");  // level 10: ahead
+    wait(0.5);
+    EXPECT_EQ(sent("MODULE_ID_ENDLESS_FIGHTIN FUN_SHOW_PRIZE").back()["Level"], 10);
+    EXPECT_TRUE(showsText("确  认"));
+}
+
+TEST_F(TowerStrip, AClearedTowerTakesNoFight) {
+    answer(kChange, Json::parse(R"({"send": ["MODULE_ID_ENDLESS_FIGHTIN FUN_CHG_INFO",
+        {"CurrFightingLv": 31, "NeedCombatScore": 1}]})"));
+    answer(kBase, Json::parse(R"({"send": ["MODULE_ID_ENDLESS_FIGHTIN FUN_BASE_INFO", {"MaxLv": 30}]})"));
+    UIRootView::addGeneralView(View_EndlessFightIn::create());
+    wait(1);
+    auto& fight = find<Button>("btn_fight");
+    EXPECT_FALSE(fight.isEnabled());
+    EXPECT_EQ(fight.getTitleText(), "通  关");
+    EXPECT_FALSE(isShown("panel_fightInfo"));
 }
 
 }  // namespace

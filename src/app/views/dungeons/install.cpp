@@ -8,6 +8,7 @@
 #include "app/views/dungeons/singleCopy/View_SingleCopy.h"
 #include "app/views/dungeons/tower/TowerFightResultView.h"
 #include "app/views/dungeons/tower/TowerView.h"
+#include "app/views/dungeons/tower/View_EndlessFightIn.h"
 #include "app/views/stage/UIRootView.h"
 #include "protocol/PanelID.h"
 #include "protocol/functions/Dungeons.h"
@@ -32,5 +33,8 @@ void installDungeons(Features& features) {
     features.addTest("HideMapView.checkCanShowHideMap", &HideMapView::checkCanShowHideMap);
     features.addAction("Dialog_SingleCopy.show", &Dialog_SingleCopy::show);
     features.addAction("Dialog_SingleCopy.show_hardMode", &Dialog_SingleCopy::show_hardMode);
+    // No screen or message opens the tower's strip; it stands as a view.
+    features.addView("View_EndlessFightIn",
+                     [](const Json&) -> Ref<Node> { return View_EndlessFightIn::create(); });
     features.addView("ScShowAni", [](const Json& data) -> Ref<Node> { return ScShowAni::create(data); });
 }
