@@ -109,12 +109,7 @@ void View_groupCopy::onOpen() {
     dropTemplate_ = &cell;
     cell.removeFromParent();
     content.find<Sprite>("img_info_bg").useNaturalSize();
-    content.find("btn_goto")
-        .onClick(
-            "sound/104.mp3", guarded([this] {
-                if (goCopyID_ == 0) return;
-                JsonMsg_postToGameServer(kModule, FUNC_ENTER_ROOM, Json::object({{"copyid", goCopyID_}}));
-            }));
+    content.find("btn_goto").onClick("sound/104.mp3", guarded(&View_groupCopy::onClick_hitGoto));
 
     onReply(kModule, &View_groupCopy::onRecv_JsonMsg);
     onKiv(LocalMsgID::LM_KIV_ACTION_CLOSE_PANEL, guarded([this](const Json& request) {
@@ -129,6 +124,11 @@ void View_groupCopy::onClose() {
     HotPoints::getInstance().unregisterHotPointWidget(PanelID::GroupCopyPanel, *this);
     if (openList().list.is(*this)) openList().list = nullptr;
     dropTemplate_ = nullptr;
+}
+
+void View_groupCopy::onClick_hitGoto() {
+    if (goCopyID_ == 0) return;
+    JsonMsg_postToGameServer(kModule, FUNC_ENTER_ROOM, Json::object({{"copyid", goCopyID_}}));
 }
 
 void View_groupCopy::onRecv_JsonMsg(FuncID function, const Json& reply) {

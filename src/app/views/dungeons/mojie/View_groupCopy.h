@@ -32,6 +32,7 @@ protected:
 
 private:
     void onRecv_JsonMsg(FuncID function, const Json& reply);
+    void onClick_hitGoto();
     void buildTabs();
     Json activeRecord() const { return infoBase_[curTabIndex_ - 1]; }
     void onRefresh_tab();

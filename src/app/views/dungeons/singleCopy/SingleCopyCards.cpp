@@ -33,7 +33,7 @@ void showTimesLeft(Node& card, const Json& progress) {
                           {std::to_string(left), left > 0 ? TextColor::cl_more_copy : TextColor::cl_red}});
 }
 
-void showStars(Node& card, const Json& conf, const Json& progress) {
+void onRefresh_subCopy(Node& card, const Json& conf, const Json& progress) {
     if (conf.absent() || progress.absent()) return;
     for (int i = 1; i <= 3; ++i) {
         auto* star = card.tryFind<Sprite>(fmt::format("img_star_{}", i));

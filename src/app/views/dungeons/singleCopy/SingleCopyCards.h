@@ -17,6 +17,6 @@ void setShown(Node& card, std::string_view name, bool shown);
 /// The entries left today, red at none.
 void showTimesLeft(Node& card, const Json& progress);
 /// The stars a stage offers, lit as far as they are won.
-void showStars(Node& card, const Json& conf, const Json& progress);
+void onRefresh_subCopy(Node& card, const Json& conf, const Json& progress);
 
 }  // namespace singleCopyCard

@@ -69,8 +69,7 @@ void SingleCopyChapterList::createCards() {
         setShown(card, "img_hasNew_1", false);
         View_SingleCopy::updateLockInfo(card, !View_SingleCopy::fillRequirement(card, conf, true, ctrl));
         card.onClick(guarded([this, chapter = k] {
-            if (!chapterCard(chapter) || !SingleCopy_Controller::hasConfiguration()) return;
-            open(static_cast<int>(chapterCard(chapter)->getTag()), true);
+            if (Node* tapped = chapterCard(chapter)) doAction_HitMainCopyPanel(*tapped);
         }));
 
         const Ref<StageRow> row = make<StageRow>();
@@ -82,6 +81,11 @@ void SingleCopyChapterList::createCards() {
     }
     list_->refreshView();
     if (allStarInfo_.present()) showStarCounts(allStarInfo_);
+}
+
+void SingleCopyChapterList::doAction_HitMainCopyPanel(const Node& card) {
+    if (!SingleCopy_Controller::hasConfiguration()) return;
+    open(static_cast<int>(card.getTag()), true);
 }
 
 void SingleCopyChapterList::open(int tag, bool animate) {
@@ -102,7 +106,7 @@ void SingleCopyChapterList::open(int tag, bool animate) {
     if (!tapped) return;
     if (tag > 0) {
         unfolding_ = stageRow(k);
-        if (unfolding_->getChildrenCount() == 0) createStages(*unfolding_);
+        if (unfolding_->getChildrenCount() == 0) createItem_SubCopy(*unfolding_);
         unfolding_->setVisible(true);
         playSound("sound/112.mp3");
     } else {
@@ -112,10 +116,10 @@ void SingleCopyChapterList::open(int tag, bool animate) {
     tapped->setTag(-tag);
     list_->setTouchEnabled(false);
     animation_.cancel();
-    animation_ = screen_->everyFrame(guarded(&SingleCopyChapterList::animate));
+    animation_ = screen_->everyFrame(guarded(&SingleCopyChapterList::updateAni_mainCopy_openOrClose));
 }
 
-void SingleCopyChapterList::animate(double dt) {
+void SingleCopyChapterList::updateAni_mainCopy_openOrClose(double dt) {
     const float step = static_cast<float>(View_SingleCopy::kUnfoldSpeed * dt);
     if (unfolding_) {
         const float target = static_cast<StageRow*>(unfolding_)->targetWidth;
@@ -167,7 +171,7 @@ void SingleCopyChapterList::animate(double dt) {
     }
 }
 
-void SingleCopyChapterList::createStages(Node& row) {
+void SingleCopyChapterList::createItem_SubCopy(Node& row) {
     if (row.getChildrenCount() > 0) return;
     const SingleCopy_Controller& ctrl = screen_->controller();
     const int chapter = static_cast<int>((row.getTag() - 1) / 2);
@@ -209,7 +213,7 @@ void SingleCopyChapterList::refreshStage(int chapter, int copyid) {
     if (!ctrl.isRequirementMet(conf, true)) return;
     const Json progress = ctrl.getUserSubCopyInfo(chapter, copyid);
     if (progress.absent()) return;
-    showStars(*card, conf, progress);
+    onRefresh_subCopy(*card, conf, progress);
     showTimesLeft(*card, progress);
     View_SingleCopy::updateLockInfo(*card, ctrl.isLockSubCopy(chapter, copyid));
 }
@@ -219,7 +223,7 @@ void SingleCopyChapterList::refreshStars(int chapter) {
         chapter, guarded([this, chapter](const Json&, const Json& stage, const Json&, const Json& progress) {
             Node* card = stageCard(chapter, stage["copyid"].asInt());
             if (card && progress.present() && screen_->controller().isRequirementMet(stage, true))
-                showStars(*card, stage, progress);
+                onRefresh_subCopy(*card, stage, progress);
         }));
 }
 

@@ -33,8 +33,9 @@ public:
     void autoOpen(int chapter, std::optional<int> copyid);
 
 private:
-    void createStages(Node& row);
-    void animate(double dt);
+    void doAction_HitMainCopyPanel(const Node& card);
+    void createItem_SubCopy(Node& row);
+    void updateAni_mainCopy_openOrClose(double dt);
 
     View_SingleCopy* screen_;
     ListView* list_;

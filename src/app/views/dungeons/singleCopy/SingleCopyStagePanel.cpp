@@ -54,7 +54,7 @@ void SingleCopyStagePanel::refresh(int copyid, bool force) {
         setPicture(card, "img_title", fmt::format("ui_single_subcopy_name_{}.png", copyid));
     }
     showTimesLeft(card, stage->progress);
-    showStars(card, stage->conf, stage->progress);
+    onRefresh_subCopy(card, stage->conf, stage->progress);
 
     const int vip = MainPlayerModelEx::getInstance().vip().getFreeVIPCurLv();
     const int needvip = stage->progress["needvip"].asInt();

@@ -32,7 +32,8 @@ SingleCopyStarPanel::SingleCopyStarPanel(View_SingleCopy& screen) : screen_(&scr
     for (int i = 1; i <= kBoxes; ++i) {
         Node& area = screen.find(fmt::format("star_group/touch_star_{}", i));
         area.find("m_box").setLocalZOrder(2);
-        area.onClick(Sound::Click, guarded([this, i] { hitBox(screen_->controller().curMainCopyID(), i); }));
+        area.onClick(Sound::Click,
+                     guarded([this, i] { doAction_HitBox(screen_->controller().curMainCopyID(), i); }));
     }
     if (Game_UserDefault::get(kTipsSeen, 0).asInt() == 0) {
         Node& area = screen.find("star_group/touch_star_3");
@@ -102,7 +103,7 @@ void SingleCopyStarPanel::draw(int chapter) {
     }
 }
 
-void SingleCopyStarPanel::hitBox(int chapter, int box) const {
+void SingleCopyStarPanel::doAction_HitBox(int chapter, int box) const {
     const SingleCopy_Controller& ctrl = screen_->controller();
     const Json progress = ctrl.getUserMainCopyInfo(chapter);
     const Json flag = progress["btnflags"].findBy("idx", box);

@@ -13,7 +13,7 @@ public:
     explicit SingleCopyStarPanel(View_SingleCopy& screen);
 
     void draw(int chapter);
-    void hitBox(int chapter, int box) const;
+    void doAction_HitBox(int chapter, int box) const;
 
 private:
     View_SingleCopy* screen_;

@@ -58,19 +58,11 @@ void TowerView::onOpen() {
     layout.setContentSize(Director::getInstance().getVisibleSize());
     find("Panel_GameMoneyRes").add<Widget_GameMoneyPlusList>();
     find("Button_Close").onClick(kSound, guarded([this] { close(); }));
-    find("Button_Challenge").onClick(kSound, unowned([] {
-                                         JsonMsg_postToGameServer(kModule, FUN_ENTER_ACTIVITY);
-                                     }));
-    find("btnTurnTable").onClick(kSound, unowned([] {
-                                     JsonMsg_postToGameServer(kModule, FUNC_OPEN_TURNTABLE);
-                                 }));
+    find("Button_Challenge").onClick(kSound, &TowerView::onChallengeBtnEvent);
+    find("btnTurnTable").onClick(kSound, &TowerView::onTurnTableBtnEvent);
     find("btnReward").onClick(kSound, guarded(&TowerView::onDailyRewardBtnEvent));
     find("Button_Rank").onClick(kSound, guarded(&TowerView::onCheckRank));
-    find("btn_help").onClick(kSound, guarded([this] {
-                                 if (record().baseInfo.has("RuleInfo"))
-                                     RuleInfoView::showRuleInfoView(record().baseInfo["RuleInfo"].asText(),
-                                                                    this);
-                             }));
+    find("btn_help").onClick(kSound, guarded(&TowerView::hitButton_helper));
     find<ListView>("ListView_Reward").setScrollBarEnabled(false);
 
     if (!record().baseInfo.empty()) {
@@ -172,6 +164,19 @@ void TowerView::updateTowerRank() {
         row.find<Label>("txt_name").setString(entry["name"].asText());
         row.find<Label>("txt_num").setString(TowerPlace::text(entry["level"].asInt()));
     }
+}
+
+void TowerView::onChallengeBtnEvent() {
+    JsonMsg_postToGameServer(kModule, FUN_ENTER_ACTIVITY);
+}
+
+void TowerView::onTurnTableBtnEvent() {
+    JsonMsg_postToGameServer(kModule, FUNC_OPEN_TURNTABLE);
+}
+
+void TowerView::hitButton_helper() {
+    if (record().baseInfo.has("RuleInfo"))
+        RuleInfoView::showRuleInfoView(record().baseInfo["RuleInfo"].asText(), this);
 }
 
 void TowerView::onDailyRewardBtnEvent() {

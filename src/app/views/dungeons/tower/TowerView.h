@@ -28,6 +28,11 @@ private:
     void initViewUi(const Json& baseInfo);
     void updateViewUi();
     void updateTowerRank();
+    /// Fights the current level; the panel stays.
+    static void onChallengeBtnEvent();
+    /// Draws whatever the turns left say: the server decides.
+    static void onTurnTableBtnEvent();
+    void hitButton_helper();
     void onDailyRewardBtnEvent();
     void onCheckRank();
 
