@@ -102,6 +102,13 @@ TEST_F(Tower, TheRankingShowsTheLastLevelClearedAndHidesEmptySlots) {
     EXPECT_FALSE(isShown("TowerRankView/Panel_List/img_medal#3"));
 }
 
+TEST_F(Tower, BeforeAnyLevelIsKnownTheRankingShowsNothingCleared) {
+    // A change reply replaces the record whole, so an empty one leaves no current level.
+    openWith("{}");
+    tap("Button_Rank");
+    EXPECT_EQ(text("Panel_MyRank/lab_myLayer"), "0重天0层");
+}
+
 constexpr const char* kPrize = "MODULE_ID_ENDLESS_FIGHTIN FUN_SHOW_PRIZE";
 using TowerResult = InGame;
 
