@@ -5,6 +5,8 @@
 #include "app/Features.h"
 #include "app/views/dungeons/singleCopy/Dialog_SingleCopy.h"
 #include "app/views/dungeons/singleCopy/View_SingleCopy.h"
+#include "app/views/dungeons/tower/View_EndlessFightIn.h"
+#include "app/views/stage/UIRootView.h"
 #include "engine/render/OffScreen.h"
 #include "engine/widgets/ListView.h"
 #include "protocol/PanelID.h"
@@ -133,6 +135,27 @@ void unfoldingFrame(benchmark::State& state) {
     state.counters["chapters"] = chapter;
 }
 
+/// The tower's strip of the sandbox's 200 levels, from its creation to the first drawn frame, with the
+/// tower's information at hand. Budget 3 milliseconds.
+void towerStripOpensWarm(benchmark::State& state) {
+    Player player;
+    UIRootView::addGeneralView(View_EndlessFightIn::create());
+    player.wait(1);
+    player.closeAll();
+    player.step(2);
+    for ([[maybe_unused]] auto round : state) {
+        UIRootView::addGeneralView(View_EndlessFightIn::create());
+        OffScreen::getInstance().drawToNothing();
+
+        state.PauseTiming();
+        if (!player.isShown("strip")) return state.SkipWithError("the strip did not open");
+        player.closeAll();
+        player.step(2);
+        player.forgetSent();
+        state.ResumeTiming();
+    }
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(opensWarm, dungeon, PanelID::SingleCopyPanel, "listview_copy")
@@ -140,6 +163,10 @@ BENCHMARK_CAPTURE(opensWarm, dungeon, PanelID::SingleCopyPanel, "listview_copy")
 BENCHMARK_CAPTURE(opensWarm, abyss, PanelID::SingleCopyPitPanel, "View_SingleCopy")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(opensWarm, secretMap, PanelID::HideMapPanel, "tab_1")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(opensWarm, teamDungeons, PanelID::GroupCopyPanel, "View_groupCopy")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(opensWarm, tower, PanelID::EndlessFightInPanel, "TowerView")->Unit(benchmark::kMillisecond);
+BENCHMARK(towerStripOpensWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(resultOpensWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(bossBannerOpensWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(opensWarm, thirtyChapters, PanelID::SingleCopyPanel, "chapter_30", true)

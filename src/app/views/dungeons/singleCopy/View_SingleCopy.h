@@ -5,12 +5,16 @@
 #include "app/models/SingleCopy_Controller.h"
 #include "app/views/stage/Window.h"
 
-class ListView;
 class SM_IntValueChanged;
+class SingleCopyAbyssTab;
+class SingleCopyChapterList;
+class SingleCopyStagePanel;
+class SingleCopyStarPanel;
 
 /// The single-player dungeon: the chapters in one row, each unfolding its stages beside it, and the stage
 /// panel of the stage tapped. The controller sends every request and decides where the screen opens; the
-/// screen draws through the controller's calls.
+/// screen draws through the controller's calls, and owns a part for each of its pages: the chapter list,
+/// the stage panel, the star panel and the abyss tab.
 class View_SingleCopy : public Window, public SingleCopyWidget {
 public:
     static constexpr float kRowHeight = 330;
@@ -19,6 +23,7 @@ public:
     static constexpr float kCardGap = 6;
 
     View_SingleCopy(std::optional<int> frameID, bool hard, std::optional<int> lastTarget);
+    ~View_SingleCopy() override;
     static Ref<View_SingleCopy> create(std::optional<int> frameID, bool hard = false,
                                        std::optional<int> lastTarget = {});
 
@@ -63,37 +68,22 @@ public:
     static void buyPhysicalDialog(std::string text);
     void open_mainCopy(int tag, bool animate);
     /// Whether rows are still unfolding or folding.
-    bool isAnimating() const { return animation_.isLive(); }
+    bool isAnimating() const;
     /// The stage on the stage panel; none before the first.
-    std::optional<int> shownStage() const { return shownStage_; }
+    std::optional<int> shownStage() const;
+
+    /// For the pages.
+    SingleCopy_Controller& controller() const { return *ctrl_; }
+    /// Shows a stage that is open on the stage panel.
+    void doAction_HitSubCopyPanel(int copyid);
 
 protected:
     void onOpen() override;
     void onClose() override;
 
 private:
-    Node* chapterCard(int chapter) const;
-    Node* stageRow(int chapter) const;
-    Node* stageCard(int chapter, int copyid) const;
-    void createItem_SubCopy(Node& row);
-    void onRefresh_subCopy(Node& card, const Json& conf, const Json& progress);
-    void showTimesLeft(Node& card, const Json& progress);
-    void doAction_HitMainCopyPanel(Node& card);
-    void doAction_HitSubCopyPanel(int copyid);
-    void drawStarPanel(int chapter);
-    void doAction_HitBox(int chapter, int box);
-    void updateAni_mainCopy_openOrClose(double dt);
     void showPhysical(int value);
     void showInvitations();
-    Node* hardCard(int chapter) const;
-    void createItem_mainCopyHard();
-    struct HardEntry {
-        std::string title;
-        Json conf;
-        int physical = 0;
-        Callback<> enter;
-    };
-    void showHardDialog(const HardEntry& entry);
     void onIntValueChanged(const SM_IntValueChanged& change);
 
     std::optional<int> willOpenFrameID_;
@@ -101,15 +91,8 @@ private:
     int lastTargetID_ = 0;
     /// Held, so that it outlives a newer screen's release of the one instance.
     Ref<SingleCopy_Controller> ctrl_;
-    ListView* list_ = nullptr;
-    ListView* hardList_ = nullptr;
-    Node* subCopyPanel_ = nullptr;
-    Node* unfolding_ = nullptr;
-    Ref<Node> mainTemplate_;
-    Ref<Node> subTemplate_;
-    Ref<Node> hardTemplate_;
-    Handle animation_;
-    bool firstOpenDone_ = false;
-    Json allStarInfo_;
-    std::optional<int> shownStage_;
+    Ref<SingleCopyChapterList> chapters_;
+    Ref<SingleCopyStagePanel> stagePanel_;
+    Ref<SingleCopyStarPanel> starPanel_;
+    Ref<SingleCopyAbyssTab> abyss_;
 };
