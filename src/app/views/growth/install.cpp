@@ -4,6 +4,7 @@
 #include "app/views/growth/QiHun/LotteryScoreWeaponSoulView.h"
 #include "app/views/growth/QiHun/LotteryWeaponSoulView.h"
 #include "app/views/growth/QiHun/QiHunView.h"
+#include "app/views/growth/fashionWear/fashionWearView.h"
 #include "app/views/growth/haloFuMo/haloFuMoView.h"
 #include "app/views/stage/UIRootView.h"
 #include "protocol/PanelID.h"
@@ -17,6 +18,9 @@ void installGrowth(Features& features) {
     });
     features.addOpener(PanelID::PowerSoulPanel,
                        [](const PanelRequest&) { UIRootView::addQiHunView(make<QiHunView>()); });
+    features.addOpener(PanelID::FashionWearPanel,
+                       [](const PanelRequest&) { UIRootView::addGeneralView(make<fashionWearView>()); });
+    features.addTest("fashionWearView.redPoint", &fashionWearView::redPoint);
     features.addView("haloFuMoView", [](const Json& with) -> Ref<Node> {
         return make<haloFuMoView>(with["itemID"].asInt());
     });
