@@ -11,8 +11,15 @@ using enum AllTAbility;
 using enum AbilityFormat;
 
 constexpr std::string_view kSoulNames[] = {"剑魂", "纹章", "玉魄", "丹青", "秘咒", "天书", "符文"};
-constexpr std::string_view kPercentKeys[] = {"DMSCPercent", "ACPercent", "MACPercent", "MaxHPPercent"};
-constexpr AllTAbility kPercentIDs[] = {LvDMSCPercentID, LvACPercentID, LvMACPercentID, LvMaxHPPercentID};
+struct PercentBonus {
+    const char* current;
+    const char* next;
+    AllTAbility id;
+};
+constexpr PercentBonus kPercents[] = {{"CurLvDMSCPercent", "NextLvDMSCPercent", LvDMSCPercentID},
+                                      {"CurLvACPercent", "NextLvACPercent", LvACPercentID},
+                                      {"CurLvMACPercent", "NextLvMACPercent", LvMACPercentID},
+                                      {"CurLvMaxHPPercent", "NextLvMaxHPPercent", LvMaxHPPercentID}};
 
 /// The rows after the career's attack, in window style; the popup keeps crit rates raw.
 constexpr AbilityRow kRows[] = {
@@ -72,11 +79,11 @@ constexpr Table kTables[][2] = {
     {tableOf(kTaoist, Style::Window), tableOf(kTaoist, Style::Popup)},
 };
 
-AbilityValues listed(const Json& record, std::string_view side) {
-    AbilityValues values = abilityValues(record[std::string(side) + "LvAbility"]);
-    for (size_t i = 0; i < std::size(kPercentKeys); ++i) {
-        if (const int64_t percent = record[std::string(side) + "Lv" + std::string(kPercentKeys[i])].asInt64())
-            values[kPercentIDs[i]] = percent;
+AbilityValues listed(const Json& record, bool next) {
+    AbilityValues values = abilityValues(record[next ? "NextLvAbility" : "CurLvAbility"]);
+    for (const PercentBonus& percent : kPercents) {
+        if (const int64_t value = record[next ? percent.next : percent.current].asInt64())
+            values[percent.id] = value;
     }
     return values;
 }
@@ -84,14 +91,14 @@ AbilityValues listed(const Json& record, std::string_view side) {
 }  // namespace
 
 AbilityValues current(const Json& record) {
-    AbilityValues values = listed(record, "Cur");
+    AbilityValues values = listed(record, false);
     if (!values.empty()) return values;
     for (auto& [id, value] : values = next(record)) value = 0;
     return values;
 }
 
 AbilityValues next(const Json& record) {
-    return listed(record, "Next");
+    return listed(record, true);
 }
 
 std::vector<AbilityLine> lines(const AbilityValues& values, Job job, Style style) {

@@ -56,11 +56,17 @@ std::vector<AbilityLine> windowLines(const AbilityValues& values) {
     return PowerSoulAbilities::lines(values, career(), PowerSoulAbilities::Style::Window);
 }
 
+/// The holder's label, made on the first fill.
+CostLabel& costIn(Node& holder) {
+    if (auto* label = holder.tryFind<CostLabel>("cost")) return *label;
+    CostLabel& label = CostLabel::in(holder, costLook());
+    label.setName("cost");
+    return label;
+}
+
 void showCosts(Node& panel, const Json& record) {
-    CostLabel::in(panel.find("node_gold"), costLook())
-        .setCost(-CommonItemID::CI_ID_BindGold, record["NeedGoldNum"].asInt64());
-    CostLabel::in(panel.find("node_item"), costLook())
-        .setCost(record["NeedItemID"].asInt(), record["NeedItemNum"].asInt64());
+    costIn(panel.find("node_gold")).setCost(-CommonItemID::CI_ID_BindGold, record["NeedGoldNum"].asInt64());
+    costIn(panel.find("node_item")).setCost(record["NeedItemID"].asInt(), record["NeedItemNum"].asInt64());
 }
 
 }  // namespace
@@ -259,9 +265,9 @@ void QiHunView::onRecv_JsonMsg(FuncID function, const Json& reply) {
         return showRedPoint();
     }
     if (function == FUNC_UPDATE_POWERSOUL_ARTIFACT) {
-        if (reply["PowerSoulID"].asInt() == selected_) updateRight_listInfo(selected_);
-        runSuccessActionView(true);
-        return showRedPoint();
+        // Showing the soul again recounts the dots too.
+        reply["PowerSoulID"].asInt() == selected_ ? updateRight_listInfo(selected_) : showRedPoint();
+        return runSuccessActionView(true);
     }
     if (function == FUNC_UPGRADE_POWERSOUL_BASE && reply["RetCode"].asInt() == 1) {
         showSuccessActionView(reply);

@@ -46,14 +46,22 @@ Json configOf(int fashionID) {
 
 }  // namespace
 
-std::vector<Json> hotSaleItems(const Json& shopList, Sex sex, bool onlyUnowned, const Json& wardrobe) {
+FashionIndex fashionIndex() {
+    FashionIndex index;
+    for (const Json& row : MainPlayerModelEx::getInstance().growth().getFashionWearingConfigInfo())
+        index.emplace(row["FashionWearingID"].asInt(), row);
+    return index;
+}
+
+std::vector<Json> hotSaleItems(const Json& shopList, const FashionIndex& fashions, Sex sex, bool onlyUnowned,
+                               const Json& wardrobe) {
     std::vector<Json> shown;
     for (const Json& tab : shopList) {
         if (tab["Name"].asText() != "热销") continue;
         for (const Json& item : tab["ShopItems"]) {
             const int fashionID = item["wearingid"].asInt();
-            const Json config = configOf(fashionID);
-            if (config.absent() || config["NeedGender"].asInt() != toInt(sex)) continue;
+            const auto config = fashions.find(fashionID);
+            if (config == fashions.end() || config->second["NeedGender"].asInt() != toInt(sex)) continue;
             if (onlyUnowned && owns(wardrobe, fashionID)) continue;
             shown.push_back(item);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/views/common/items/AbilityRows.h"
@@ -9,9 +10,14 @@
 /// What the fashion window and the HUD's dot decide from the fashion configuration, the shop and a wardrobe.
 namespace FashionRules {
 
+/// The configuration's rows by fashion; the first row of an id that is listed twice.
+using FashionIndex = std::unordered_map<int, Json>;
+FashionIndex fashionIndex();
+
 /// The items of the shop's "热销" tab that are shown: configured, of exactly the player's sex, and not owned
 /// while `onlyUnowned`; in the shop's order.
-std::vector<Json> hotSaleItems(const Json& shopList, Sex sex, bool onlyUnowned, const Json& wardrobe);
+std::vector<Json> hotSaleItems(const Json& shopList, const FashionIndex& fashions, Sex sex, bool onlyUnowned,
+                               const Json& wardrobe);
 bool owns(const Json& wardrobe, int fashionID);
 
 /// The summed abilities of a dress, hair and weapon fashion; each that is 0 falls back to the wardrobe's.

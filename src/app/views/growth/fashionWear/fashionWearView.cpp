@@ -220,8 +220,9 @@ void fashionWearView::updateFashionShopView() {
     Node& page = find("node_pages/page_hot");
     auto& grid = page.find<ScrollView>("scroll_grid");
     grid.getInnerContainer().removeAllChildren();
+    const FashionRules::FashionIndex fashions = FashionRules::fashionIndex();
     const std::vector<Json> items = FashionRules::hotSaleItems(
-        shopList_, MainPlayerModel::getInstance().getSex(), rxCheckFlag_, wardrobe_);
+        shopList_, fashions, MainPlayerModel::getInstance().getSex(), rxCheckFlag_, wardrobe_);
     if (items.empty()) {
         rxSelectedWearID_ = 0;
         for (const char* name : {"btn_goumai", "btn_shichuan", "btn_chuandai"})
@@ -231,7 +232,7 @@ void fashionWearView::updateFashionShopView() {
     std::vector<Ref<Node>> cells;
     for (const Json& item : items) {
         const int fashionID = item["wearingid"].asInt();
-        const Json config = configOf(fashionID);
+        const Json& config = fashions.at(fashionID);
         Ref<Node> cell = makeCell(config);
         cell->find("panel_box").setVisible(false);
         cell->find<Label>("panel_shop/lab_price").setNumber(config["NeedYB"].asInt64());
