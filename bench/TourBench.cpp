@@ -112,6 +112,10 @@ BENCHMARK_CAPTURE(TourStopsOpen, pets, "pets/", kTargetMilliseconds)->Iterations
 BENCHMARK_CAPTURE(TourStopsOpen, heroes, "heroes/", kTargetMilliseconds)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+/// The weapon souls, their draw and shop, the fashion window and halo enchanting.
+BENCHMARK_CAPTURE(TourStopsOpen, growth, "growth/", kTargetMilliseconds)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 /// The stops of the pieces that every area shares.
 BENCHMARK_CAPTURE(TourStopsOpen, shared, "common/", kSharedTargetMilliseconds)
     ->Iterations(1)

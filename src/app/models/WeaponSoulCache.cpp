@@ -18,21 +18,6 @@ constexpr ModuleID kDraw = MODULE_ID_LOTTERYWEAPONSOUL;
 constexpr int kArtifactsPerSoul = 5;
 constexpr int kMultipleDraw = 2;
 
-bool isAffordableUpgrade(const Json& row) {
-    return row["CurLv"] != row["NextLv"] &&
-           row["NeedGoldNum"].asInt64() <= player_getResCount(-CommonItemID::CI_ID_BindGold) &&
-           row["NeedItemNum"].asInt64() <=
-               MainPlayerModel::getInstance().getBagItemTotalCnt(row["NeedItemID"].asInt());
-}
-
-bool artifactsAllow(const Json& soul, const Json& artifacts) {
-    for (const Json artifact : artifacts) {
-        if (artifact["PowerSoulID"] != soul["PowerSoulID"]) continue;
-        if (artifact["CurLv"].asInt() < soul["NeedAllArtifactLevel"].asInt()) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 void WeaponSoulCache::onCreate() {
@@ -71,12 +56,45 @@ bool WeaponSoulCache::getButtonRedFlag() const {
     const Json artifacts = powerSoulConfigInfo_["PowerSoulArtifact"];
     if (artifacts.absent() || !Model_ModuleSwitch::isOpen(Module_Switch_ID::MODULE_WEAPONSOUL)) return false;
     for (const Json artifact : artifacts) {
-        if (isAffordableUpgrade(artifact)) return true;
+        if (isUpgradable(artifact)) return true;
     }
     for (const Json soul : powerSoulConfigInfo_["PowerSoulBase"]) {
-        if (isAffordableUpgrade(soul) && artifactsAllow(soul, artifacts)) return true;
+        if (isAdvanceReady(soul)) return true;
     }
     return false;
+}
+
+Json WeaponSoulCache::getSoulRecord(int soulID) const {
+    return soulID >= 1 ? powerSoulConfigInfo_["PowerSoulBase"][soulID - 1] : Json();
+}
+
+Json WeaponSoulCache::getArtifactRecord(int soulID, int artifactID) const {
+    if (soulID < 1 || artifactID < 1 || artifactID > kArtifactsPerSoul) return {};
+    return powerSoulConfigInfo_["PowerSoulArtifact"][kArtifactsPerSoul * (soulID - 1) + artifactID - 1];
+}
+
+bool WeaponSoulCache::getSoulRedFlag(int soulID) const {
+    for (int artifact = 1; artifact <= kArtifactsPerSoul; ++artifact) {
+        if (const Json record = getArtifactRecord(soulID, artifact); record.present() && isUpgradable(record))
+            return true;
+    }
+    const Json soul = getSoulRecord(soulID);
+    return soul.present() && isAdvanceReady(soul);
+}
+
+WeaponSoulCache::Shortage WeaponSoulCache::shortageOf(const Json& record) {
+    return {.material = record["NeedItemNum"].asInt64() >
+                        MainPlayerModel::getInstance().getBagItemTotalCnt(record["NeedItemID"].asInt()),
+            .gold = record["NeedGoldNum"].asInt64() > player_getResCount(-CommonItemID::CI_ID_BindGold)};
+}
+
+bool WeaponSoulCache::isAdvanceReady(const Json& soul) const {
+    if (!isUpgradable(soul)) return false;
+    for (const Json artifact : powerSoulConfigInfo_["PowerSoulArtifact"]) {
+        if (artifact["PowerSoulID"] != soul["PowerSoulID"]) continue;
+        if (artifact["CurLv"].asInt() < soul["NeedAllArtifactLevel"].asInt()) return false;
+    }
+    return true;
 }
 
 void WeaponSoulCache::onDrawBaseInfo() const {

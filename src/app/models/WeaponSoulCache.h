@@ -14,6 +14,23 @@ public:
     Json getPowerSoulConfigInfo() const { return powerSoulConfigInfo_; }
     /// Whether a soul or one of its artifacts can be raised now.
     bool getButtonRedFlag() const;
+    /// A soul's record, and that of one of its five artifacts; absent before the configuration.
+    Json getSoulRecord(int soulID) const;
+    Json getArtifactRecord(int soulID, int artifactID) const;
+    /// Whether one of the soul's artifacts can be raised, or the soul advanced.
+    bool getSoulRedFlag(int soulID) const;
+
+    /// What the player lacks for the next level of an artifact or soul record.
+    struct Shortage {
+        bool material = false;
+        bool gold = false;
+        bool any() const { return material || gold; }
+    };
+    static Shortage shortageOf(const Json& record);
+    static bool isAtMax(const Json& record) { return record["CurLv"] == record["NextLv"]; }
+    static bool isUpgradable(const Json& record) { return !isAtMax(record) && !shortageOf(record).any(); }
+    /// Affordable, below its last stage, and every artifact of the soul at the level that it asks.
+    bool isAdvanceReady(const Json& soul) const;
 
     Json getChangeInfo_PowerSoulLuckDraw() const { return drawBaseInfo_.present() ? drawChgInfo_ : Json(); }
     int getScore_PowerSoulLuckDraw() const { return getChangeInfo_PowerSoulLuckDraw()["CurrScore"].asInt(); }

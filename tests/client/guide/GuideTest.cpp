@@ -135,6 +135,15 @@ TEST_F(Guide, WearingEquipmentIsTaughtFromTheHudsBagButton) {
     EXPECT_EQ(MainPlayerModel::getInstance().getBagItemTotalCnt(12000), 0);
 }
 
+TEST_F(Guide, TheWeaponSoulsAreTaughtFromTheFreeDrawToTheFirstUpgrade) {
+    start(46);
+    EXPECT_EQ(follow(), 7);
+    EXPECT_EQ(sent("MODULE_ID_LOTTERYWEAPONSOUL FUN_ONE_YBDRAW").size(), 1u);
+    EXPECT_EQ(sent("MODULE_ID_POWER_SOUL FUNC_UPGRADE_POWERSOUL_ARTIFACT").size(), 1u);
+    EXPECT_FALSE(isShown("btn_jinjie")) << "the guide ends on the window's close button";
+    EXPECT_EQ(reported(), Json::array({46}));
+}
+
 TEST_F(Guide, SkippingAndTimingOutBothCountAsFinishedAndGiveAutoFightBack) {
     MainPlayerModel::getInstance().clickAutoSwitchButton();
     start(2);

@@ -3,6 +3,8 @@
 #include "app/Features.h"
 #include "app/views/growth/QiHun/LotteryScoreWeaponSoulView.h"
 #include "app/views/growth/QiHun/LotteryWeaponSoulView.h"
+#include "app/views/growth/QiHun/QiHunView.h"
+#include "app/views/growth/fashionWear/fashionWearView.h"
 #include "app/views/growth/haloFuMo/haloFuMoView.h"
 #include "app/views/stage/UIRootView.h"
 #include "protocol/PanelID.h"
@@ -14,6 +16,11 @@ void installGrowth(Features& features) {
     features.addOpener(PanelID::LotteryScoreWeaponSoulPanel, [](const PanelRequest&) {
         UIRootView::addGeneralView(make<LotteryScoreWeaponSoulView>());
     });
+    features.addOpener(PanelID::PowerSoulPanel,
+                       [](const PanelRequest&) { UIRootView::addQiHunView(make<QiHunView>()); });
+    features.addOpener(PanelID::FashionWearPanel,
+                       [](const PanelRequest&) { UIRootView::addGeneralView(make<fashionWearView>()); });
+    features.addTest("fashionWearView.redPoint", &fashionWearView::redPoint);
     features.addView("haloFuMoView", [](const Json& with) -> Ref<Node> {
         return make<haloFuMoView>(with["itemID"].asInt());
     });

@@ -83,6 +83,8 @@ bool isShown(const AbilityRow& row, const AbilityValues& values, ZeroRule rule) 
             if (row.format != Luck) return values.contains(row.id);
             break;
         case ZeroRule::HideAnyZero: return valueOf(values, row.id) != 0 && (row.format != Range || hasMax);
+        case ZeroRule::ShowWhole:
+            return values.contains(row.id) && (row.format != Range || values.contains(row.maxId));
         case ZeroRule::Hide: break;
     }
     return valueOf(values, row.id) != 0 || hasMax;
@@ -158,7 +160,10 @@ std::vector<AbilityLine> abilityLines(std::span<const AbilityRow> table, const A
         if (!isShown(row, values, wording.zero)) continue;
         const bool asRange = showsRange(row, values, wording);
         lines.push_back(
-            {.title = fmt::format("{}{}", titleOf(row, valueOf(values, row.id)), wording.separator),
+            {.title =
+                 fmt::format("{}{}", titleOf(row, valueOf(values, row.id)),
+                             row.format == Range ? wording.rangeTitleSeparator.value_or(wording.separator)
+                                                 : wording.separator),
              .value = valueText(row, values, wording, asRange),
              .id = row.format == Range ? row.maxId : row.id,
              .next =

@@ -41,10 +41,13 @@ enum class ZeroRule {
                  // end
     ShowAll,
     HideAnyZero,  // as `Hide`, but a range shows only when neither end is 0
+    ShowWhole,    // as `ShowListed`, but a range shows only when both of its ends are listed
 };
 
 struct AbilityWording {
     std::string_view separator = "：";
+    /// After the title of a range, where it differs from `separator`.
+    std::optional<std::string_view> rangeTitleSeparator;
     std::string_view rangeSeparator = " ~ ";
     ZeroRule zero = ZeroRule::Hide;
     /// "1.50%" in place of "1.5%".
