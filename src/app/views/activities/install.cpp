@@ -1,0 +1,12 @@
+#include "app/views/activities/install.h"
+
+#include "app/Features.h"
+#include "app/views/activities/centre/ActivityCenterView.h"
+#include "app/views/stage/UIRootView.h"
+#include "protocol/PanelID.h"
+
+void installActivities(Features& features) {
+    features.addOpener(PanelID::ActivityPanel, [](const PanelRequest& request) {
+        UIRootView::addGeneralView(make<ActivityCenterView>(request.frameID, request.extParam));
+    });
+}
