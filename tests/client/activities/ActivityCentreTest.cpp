@@ -132,3 +132,13 @@ TEST_F(Centre, FireworksWithoutALimitEnableAPageThatTheLastRowDisabled) {
     tap("Panel_Entry/Button_Enter");
     EXPECT_EQ(text("Text_StayTime"), "1小时30分钟") << "no map time: the entry dialog";
 }
+
+TEST_F(Centre, AnExchangeOpensItsRewardsOnlyWhenItGaveSome) {
+    open(PanelID::ActivityYanhuaExchangePanel);
+    settle();
+    ASSERT_TRUE(isShown("Button_Exchange1"));
+    push(MODULE_ID_YANHUA_NEW, 4, "[]");
+    EXPECT_FALSE(showsText("确  定")) << "a refusal gave nothing";
+    push(MODULE_ID_YANHUA_NEW, 4, R"([{"id": 141, "num": 5000}])");
+    EXPECT_TRUE(showsText("确  定"));
+}
