@@ -9,6 +9,7 @@
 #include "app/views/activities/centre/ActivityKinds.h"
 #include "app/views/activities/centre/ActivityPage.h"
 #include "app/views/activities/centre/ActivitySingleItemView.h"
+#include "app/views/activities/centre/ActivityWarPages.h"
 #include "app/views/common/money/Widget_GameMoneyPlusList.h"
 #include "app/views/stage/View_Guide.h"
 #include "base/Math.h"
@@ -92,6 +93,9 @@ void ActivityCenterView::onOpen() {
                     updateActivityDetailInfoPanel(false, first->module, param);
                 }));
     }
+    // Each war list opens its own list of the guilds at war.
+    onReply(MODULE_ID_ACTIVITY_VLG, MODULE_ACTIVITY_VLG_FUNCTION::SEND_REQWARLIST,
+            guarded([this](const Json& list) { addChild(make<VLGGuildListView>(list), 100); }));
     onNet<SM_IntValueChanged>(NetMsgID::SM_INTVALUE_CHANGED, &ActivityCenterView::onIntValueChanged);
     for (const LocalMsgID bag :
          {LocalMsgID::LM_ADD_BAGITEM, LocalMsgID::LM_DEL_BAGITEM, LocalMsgID::LM_BAGITEM_UPDATE}) {

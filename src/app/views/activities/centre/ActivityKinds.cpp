@@ -10,15 +10,21 @@
 #include "app/models/ActivityCenterCache.h"
 #include "app/models/MainPlayerModelEx.h"
 #include "app/models/Resources.h"
+#include "app/models/UiCache.h"
 #include "app/views/activities/centre/ActivityPage.h"
+#include "app/views/activities/centre/ActivityWarPages.h"
 #include "app/views/common/CountdownLabel.h"
+#include "app/views/common/boxes/RuleInfoView.h"
+#include "app/views/common/items/Dialog_BatchUseItem.h"
 #include "app/views/shops/dajin/GoldStoreView.h"
 #include "app/views/shops/dajin/StayTime.h"
+#include "app/views/shops/shop/ShopView_New.h"
 #include "app/views/stage/UIRootView.h"
 #include "base/Math.h"
 #include "core/LocalDataManager.h"
 #include "core/MainPlayerModel.h"
 #include "core/Requests.h"
+#include "engine/layout/Layout.h"
 #include "engine/text/Label.h"
 #include "engine/text/RichText.h"
 #include "engine/widgets/Button.h"
@@ -197,10 +203,9 @@ void fillQuiz(ActivityPage& page, const Json&) {
     start.setTitleText(finished ? "已答完" : "开  始");
     start.setEnabled(!finished);
     page.setCounter(finished ? "0/1" : "1/1");
-    page.find<RichText>("Text_Rule")
-        .setString(
-            "限定时间内答对题目越多，获取的<font color='0xff00FF00'>经验</font>和<font "
-            "color='0xff00FF00'>金币</font>奖励越多!");
+    page.setRule(
+        "限定时间内答对题目越多，获取的<font color='0xff00FF00'>经验</font>和<font "
+        "color='0xff00FF00'>金币</font>奖励越多!");
 }
 
 /// Two spawn times a line, two blanks apart.
@@ -240,6 +245,106 @@ void fillBossTimer(ActivityPage& page, const Json&) {
     if (seconds < 0) return left.setString("本日已全部击杀");
     CountdownLabel::start(left, static_cast<int64_t>(std::ceil(seconds)), {.format = hoursMinutesAndSeconds},
                           {}, CountdownForm::EveryFrame);
+}
+
+void fillCityWar(ActivityPage& page, const Json&) {
+    const Json detail = page.cache();
+    page.find("Panel_Entry").setVisible(false);
+    page.find("Panel_War").setVisible(true);
+    page.find("Button_Cangbaoge/Image_HasNew").setVisible(detail["TreasureMapLeftTime"].asReal() > 0);
+    fillLeaders(page, detail["VLGGuildName"], detail["VLGGuildChief"], detail["VLGGuildManager1"],
+                detail["VLGGuildManager2"]);
+    const auto send = [](MODULE_ACTIVITY_VLG_FUNCTION function) {
+        return unowned([function] { JsonMsg_postToGameServer(MODULE_ID_ACTIVITY_VLG, function); });
+    };
+    page.find("Button_GuildList").onClick(Sound::Click, send(MODULE_ACTIVITY_VLG_FUNCTION::SEND_REQWARLIST));
+    page.find("Button_Cangbaoge")
+        .onClick(Sound::Click, send(MODULE_ACTIVITY_VLG_FUNCTION::ENTER_TREASUREMAP));
+    page.find("Button_Go").onClick(Sound::Click, send(MODULE_ACTIVITY_VLG_FUNCTION::ENTER_CITY));
+    ActivityPage* shown = &page;
+    page.find("Button_ActivityDesc").onClick(Sound::Click, page.guarded([shown] {
+        const std::string rules = shown->cache()["DescDetail"].asText();
+        if (!rules.empty()) RuleInfoView::showRuleInfoView(rules, shown->centre(), 100);
+    }));
+}
+
+void fillCrossSiege(ActivityPage& page, const Json&) {
+    const Json detail = page.cache();
+    fillLeaders(page, detail["VLGGuildName"], detail["VLGGuildChief"], detail["VLGGuildManager1"],
+                detail["VLGGuildManager2"]);
+}
+
+void fillSixLevel(ActivityPage& page, const Json&) {
+    const Json detail = page.cache();
+    // Buying is 4 and entering 3 on every server, whatever the module's table says.
+    constexpr int kBuy = 4, kEnter = 3;
+    const bool bought = detail["Status"] != 0;
+    const bool buys = !bought && detail["LeftBuyTimes"].asInt() > 0;
+    Button& enter = page.enterButton();
+    enter.setTitleText(buys ? "购  买" : "进  入");
+    enter.setEnabled(bought || buys);
+    const int function = buys ? kBuy : kEnter;
+    page.onEnterTap(unowned([function] { JsonMsg_postToGameServer(MODULE_ID_ACTIVITY_SIXLEVEL, function); }));
+
+    Node& floors = page.find("Node_Extra");
+    floors.setVisible(true);
+    floors.removeAllChildren();
+    ActivityPage* shown = &page;
+    int index = 0;
+    for (const Json floor : detail["BossInfo"]) {
+        Node& row = floors.addChild(loadLayout("csb/Activity/Activity_New_SixLevel_BossInfo.csb"));
+        row.find<Label>("Text_Floor").setString(fmt::format("第{}层：", floor["idx"].asInt()));
+        const int prizes = index++;
+        row.find("Button_Prize").onClick(Sound::Click, page.guarded([shown, prizes] {
+            const Json list = shown->cache()["PrizeList"][prizes];
+            if (list.present()) shown->addOverCentre(make<SixLevelPrizeView>(list));
+        }));
+        auto& time = row.find<Label>("Text_Time");
+        const double left = floor["lefttime"].asReal();
+        time.setTextColor(left > 0 ? TextColor::cl_red : TextColor::cl_green_1);
+        if (left <= 0) {
+            time.setString("已刷新！");
+            continue;
+        }
+        CountdownLabel::start(time, static_cast<int64_t>(std::ceil(left)), {.format = hoursMinutesAndSeconds},
+                              {}, CountdownForm::EveryFrame);
+    }
+    // Floors stand from the top down, each a row high and a little apart.
+    constexpr float kRowGap = 2;
+    const auto rows = floors.getChildren();
+    float height = 0;
+    for (const Ref<Node>& row : rows) height += row->getContentSize().height + kRowGap;
+    floors.setContentSize({floors.getContentSize().width, height});
+    float top = height;
+    for (const Ref<Node>& row : rows) {
+        top -= row->getContentSize().height + kRowGap;
+        row->setPosition(
+            {(floors.getContentSize().width - row->getContentSize().width) / 2, top + kRowGap / 2});
+    }
+}
+
+void fillThreeMan(ActivityPage& page, const Json&) {
+    const Json detail = page.cache();
+    page.enterButton().setTitleText("前  往");
+    page.find<Label>("Caption_OpenTime").setString("剩余时间：");
+    page.find<Label>("Text_OpenTime").setString(Time_sencondToDDHHMMSS(detail["LeftStaySeconds"].asInt64()));
+    Node& buy = page.find("Button_BuyTime");
+    buy.setVisible(true);
+    const int itemID = detail["AddTimeNeedItemID"].asInt();
+    buy.onClick(Sound::Click, unowned([itemID] {
+                    const auto owned = MainPlayerModel::getInstance().getBagItemInfoVecWithItemID(itemID);
+                    if (player_getResCount(itemID) < 1 || owned.empty())
+                        return ShopView_New::showNewShopView(itemID);
+                    const Ref<ItemInfo> item = owned.front();
+                    Dialog_BatchUseItem::showBatchUseItemDialog(
+                        Dialog_BatchUseItem::Item::of(*item), {.maxNum = item->getPileCount()},
+                        {.yesTitle = "使  用",
+                         .noTitle = "取  消",
+                         .hideInfo = true,
+                         .yesCallback = unowned([item](int count) {
+                             MainPlayerModelEx::getInstance().ui().useItem_open(*item, count);
+                         })});
+                }));
 }
 
 constexpr ActivityKind kKinds[] = {
@@ -324,6 +429,29 @@ constexpr ActivityKind kKinds[] = {
     {.name = "AllPeopleFight", .module = MODULE_ID_ALL_PEOPLE_FIGHT, .prizes = "PrizeList"},
     {.name = "Molong", .module = MODULE_ID_ACTIVITY_MOLONG_BOSS, .prizes = "PrizeList"},
     {.name = "GWGC", .module = MODULE_ID_MONSTER_ATTACK_CITY, .prizes = "PrizeList"},
+    {.name = "VLG",
+     .module = MODULE_ID_ACTIVITY_VLG,
+     .richTitle = false,
+     .gate = false,
+     .enterGate = EnterGate::Kept,
+     .leaders = true,
+     .fill = fillCityWar},
+    {.name = "JumpAreaVLG",
+     .module = MODULE_ID_JUMPAREA_VLG,
+     .gate = false,
+     .leaders = true,
+     .fill = fillCrossSiege},
+    {.name = "SixLevel",
+     .module = MODULE_ID_ACTIVITY_SIXLEVEL,
+     .enterGate = EnterGate::Kept,
+     .fill = fillSixLevel},
+    {.name = "Sanren",
+     .module = MODULE_ID_ACTIVITY_SANREN,
+     .guide = true,
+     .enter = GOLD_FUNCID::FUNC_ID_ENTER,
+     .enterPayload = EmptyObject,
+     .enterGate = EnterGate::Kept,
+     .fill = fillThreeMan},
     {.name = "VLGDuobao", .module = MODULE_ID_ACTIVITY_VLG_DUOBAO, .left = "LeftTimes", .most = "MaxTimes"},
     {.name = "DartCart",
      .module = MODULE_ID_ACTIVITY_DART_CART,
@@ -388,6 +516,7 @@ Json ActivityKind::payloadFor(ActivityPayload which, const Json& row) const {
                 return Json::object({{"entertype", GOLD_TYPE::ENTER_MAP_TYPE_YB}});
             return Json::object({{"entertype", row["Param"]}});
         case OnFoot: return Json::object({{"isfly", 0}});
+        case EmptyObject: return Json::object({});
     }
     return {};
 }

@@ -18,7 +18,7 @@ enum class ActivityQuery {
 };
 
 /// What a request of a row carries.
-enum class ActivityPayload { None, ID, EnterType, OnFoot };
+enum class ActivityPayload { None, ID, EnterType, OnFoot, EmptyObject };
 
 /// What enables the enter button.
 enum class EnterGate { Status, LeftTimes, Kept };
@@ -54,6 +54,8 @@ struct ActivityKind {
     EnterGate enterGate = EnterGate::Status;
     const char* desc = "Desc";
     const char* prizes = nullptr;
+    /// Whether it shows the castle's holders: the guild, its chief and two managers.
+    bool leaders = false;
     /// The kind's own rules, after the blocks.
     void (*fill)(ActivityPage& page, const Json& row) = nullptr;
 

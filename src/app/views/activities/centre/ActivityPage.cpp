@@ -10,6 +10,7 @@
 #include "engine/text/Label.h"
 #include "engine/text/RichText.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ScrollView.h"
 
 void ActivityPage::onEnter() {
     View::onEnter();
@@ -20,6 +21,7 @@ void ActivityPage::onEnter() {
     find("Row_LeftTimes").setVisible(kind_.left != nullptr);
     find("Row_NeedItem").setVisible(false);
     find("Node_PrizeBlock").setVisible(kind_.prizes != nullptr);
+    find("Node_Leaders").setVisible(kind_.leaders);
     find("Button_Enter").onClick(Sound::Click, guarded([this] {
                                      if (enterTap_) return enterTap_();
                                      enterActivity();
@@ -39,6 +41,15 @@ void ActivityPage::setCounter(std::string_view text) {
     find<Label>("Text_LeftTimes").setString(text);
 }
 
+void ActivityPage::setRule(std::string_view markup) {
+    auto& rule = find<RichText>("Text_Rule");
+    rule.setString(markup);
+    auto& scroll = find<ScrollView>("Scroll_Rule");
+    const Size view = scroll.getContentSize();
+    scroll.setInnerContainerSize({view.width, std::max(view.height, rule.getContentSize().height)});
+    scroll.scrollToTop();
+}
+
 void ActivityPage::fill(const Json& row) {
     if (row[kind_.cache].absent()) return;
     row_ = row;
@@ -56,7 +67,7 @@ void ActivityPage::fill(const Json& row) {
         case EnterGate::LeftTimes: enter.setEnabled(detail[kind_.left] != 0); break;
         case EnterGate::Kept: break;
     }
-    find<RichText>("Text_Rule").setString(detail[kind_.desc].asText());
+    setRule(detail[kind_.desc].asText());
     if (kind_.prizes) fillPrizes(detail[kind_.prizes]);
     if (kind_.fill) kind_.fill(*this, row);
 }
@@ -83,8 +94,15 @@ void ActivityPage::enterActivity() const {
 }
 
 void ActivityPage::openEntryDialog() {
-    // Over the centre, so that it goes with it.
-    Node* centre = this;
-    while (centre && !dynamic_cast<Window*>(centre)) centre = centre->getParent();
-    if (centre) centre->addChild(make<ActivityYanhuaEnterView>(row_["ListItemID"].asInt()), 100);
+    addOverCentre(make<ActivityYanhuaEnterView>(row_["ListItemID"].asInt()));
+}
+
+Node* ActivityPage::centre() {
+    Node* window = this;
+    while (window && !dynamic_cast<Window*>(window)) window = window->getParent();
+    return window;
+}
+
+void ActivityPage::addOverCentre(const Ref<Node>& dialog) {
+    if (Node* window = centre()) window->addChild(dialog, 100);
 }

@@ -27,6 +27,8 @@ public:
     /// Replaces what the enter button does; by default it sends the kind's enter request.
     void onEnterTap(Callback<> tap) { enterTap_ = std::move(tap); }
     void setCounter(std::string_view text);
+    /// The rules, scrolled when they are longer than their box.
+    void setRule(std::string_view markup);
     /// What the centre keeps for the kind beside the row: the single copy's last change.
     void setExtra(Json extra) { extra_ = std::move(extra); }
     const Json& extra() const { return extra_; }
@@ -35,6 +37,10 @@ public:
     void setChosen(int answer) { chosen_ = answer; }
     /// The fireworks' entry dialog, over the centre.
     void openEntryDialog();
+    /// The window that holds the page, or null.
+    Node* centre();
+    /// A dialog of the page over the centre, so that it goes with it.
+    void addOverCentre(const Ref<Node>& dialog);
 
 protected:
     void onEnter() override;
