@@ -7,6 +7,6 @@
 
 /// Takes the status line and the visibility from `change`.
 void mergeActivityStatus(Json record, const Json& change);
-/// The same, and the seconds until the entry refreshes.
+/// The same, and the seconds until the entry refreshes, with the moment they arrived as `lefttimeAt`.
 void mergeActivityChange(Json record, const Json& change);
 void mergeActivityHotFlag(Json record, const Json& change);

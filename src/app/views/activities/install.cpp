@@ -1,0 +1,16 @@
+#include "app/views/activities/install.h"
+
+#include "app/Features.h"
+#include "app/views/activities/centre/ActivityCenterView.h"
+#include "app/views/activities/centre/ActivityYanhuaExchangeView.h"
+#include "app/views/stage/UIRootView.h"
+#include "protocol/PanelID.h"
+
+void installActivities(Features& features) {
+    features.addOpener(PanelID::ActivityPanel, [](const PanelRequest& request) {
+        UIRootView::addGeneralView(make<ActivityCenterView>(request.frameID, request.extParam));
+    });
+    features.addOpener(PanelID::ActivityYanhuaExchangePanel, [](const PanelRequest&) {
+        UIRootView::addGeneralView(make<ActivityYanhuaExchangeView>());
+    });
+}

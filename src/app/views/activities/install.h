@@ -1,0 +1,5 @@
+#pragma once
+
+class Features;
+
+void installActivities(Features& features);

@@ -1,0 +1,144 @@
+#include <fmt/core.h>
+
+#include "app/views/activities/centre/ActivityCenterView.h"
+#include "app/views/activities/centre/ActivityPage.h"
+#include "engine/widgets/Button.h"
+#include "protocol/ModuleID.h"
+#include "protocol/PanelID.h"
+#include "tests/client/Fixtures.h"
+
+namespace {
+
+using enum ModuleID;
+
+/// A centre of its own: two single copies and a fireworks row on the daily tab, a quiz and a hidden row among
+/// them, a copy that the server put on the challenge tab, and an empty limited tab.
+class Centre : public InGame {
+protected:
+    static Json row(int id, ModuleID module, int param, const char* name) {
+        return Json::object({{"ListItemID", id},
+                             {"ModuleID", module},
+                             {"Param", param},
+                             {"ListItemName", name},
+                             {"IconID", 5801},
+                             {"QualityLv", 2},
+                             {"NeedLevel", 10}});
+    }
+    static Json change(int id, int hidden = 0, double lefttime = 0) {
+        return Json::object({{"ListItemID", id},
+                             {"PlusInfo", fmt::format("第{}行", id)},
+                             {"HideFlag", hidden},
+                             {"lefttime", lefttime}});
+    }
+    void SetUp() override {
+        InGame::SetUp();
+        const Json daily = Json::array({row(10, MODULE_ID_ACTIVITY_SINGLECOPY, 1, "甲本"),
+                                        row(11, MODULE_ID_ACTIVITY_SINGLECOPY, 2, "乙本"),
+                                        row(12, MODULE_ID_ACTIVITY_YANHUA, 1, "焰火"),
+                                        row(13, MODULE_ID_ACTIVITY_ANSWER_QUESTION, 0, "问答"),
+                                        row(14, MODULE_ID_ACTIVITY_DXDB, 0, "藏起")});
+        const Json challenge = Json::array({row(20, MODULE_ID_ACTIVITY_SINGLECOPY, 3, "错列")});
+        push("MODULE_ID_ACTIVITY_CENTER SEND_BASECONFIG",
+             Json::array({daily, challenge, Json::array()}).dump());
+        changes_ = Json::array(
+            {Json::array({change(10), change(11), change(12, 0, 3725), change(13), change(14, 1)}),
+             Json::array({change(20)}), Json::array()});
+        answer(
+            "MODULE_ID_ACTIVITY_CENTER SEND_CHANGEINFO",
+            Json::object({{"send", Json::array({"MODULE_ID_ACTIVITY_CENTER SEND_CHANGEINFO", changes_})}}));
+        push("MODULE_ID_ACTIVITY_CENTER SEND_CHANGEINFO", changes_.dump());
+    }
+    ActivityCenterView& centre() { return find<ActivityCenterView>("ActivityCenterView"); }
+    void openCentre() {
+        open(PanelID::ActivityPanel);
+        settle();
+    }
+    std::string page() { return centre().page() ? std::string(centre().page()->kind().name) : ""; }
+    Json changes_;
+};
+
+}  // namespace
+
+TEST_F(Centre, TheWalkListsShownRowsTwoToALineAndAnEmptyTabStaysUsable) {
+    openCentre();
+    EXPECT_EQ(centre().shownTab(), 1);
+    EXPECT_EQ(centre().selectedListItemID(), 10) << "the first row, as the centre opens on row 1";
+    for (const int id : {10, 11, 12, 13})
+        EXPECT_TRUE(isShown(fmt::format("ActivityCenterView/activity_{}", id)));
+    EXPECT_FALSE(isShown("ActivityCenterView/activity_14")) << "a hidden row is left out";
+    EXPECT_EQ(text("activity_12/Text_Plus"), "01:02:05后刷新");
+    EXPECT_EQ(text("activity_13/Text_Plus"), "第13行");
+
+    tap("ActivityCenterView/Button_3");
+    EXPECT_FALSE(isShown("ActivityCenterView/activity_10"));
+    EXPECT_EQ(centre().page(), nullptr) << "no row, no page";
+    tap("ActivityCenterView/Button_1");
+    EXPECT_TRUE(isShown("ActivityCenterView/activity_10"));
+}
+
+TEST_F(Centre, ARefreshCountdownGoesOnFromWhenItArrivedThroughRedraws) {
+    openCentre();
+    wait(10);
+    EXPECT_EQ(text("activity_12/Text_Plus"), "01:01:55后刷新");
+    tap("ActivityCenterView/Button_2");
+    tap("ActivityCenterView/Button_1");
+    EXPECT_EQ(text("activity_12/Text_Plus"), "01:01:55后刷新") << "a redraw must not wind the clock back";
+    push("MODULE_ID_ACTIVITY_CENTER SEND_CHANGEINFO", changes_.dump());
+    EXPECT_EQ(text("activity_12/Text_Plus"), "01:02:05后刷新") << "a new value counts from its arrival";
+}
+
+TEST_F(Centre, ACacheFirstRowWithoutItsCacheAsksForItsBaseOncePerChoice) {
+    openCentre();
+    tap("ActivityCenterView/Button_2");  // row 20 lies where the model never files its base
+    const std::string base = "MODULE_ID_ACTIVITY_SINGLECOPY SEND_BASECONFIG";
+    EXPECT_EQ(lastSent(base)["ID"], 3);
+    forgetSent();
+    for (int i = 0; i < 3; ++i) push(MODULE_ID_ACTIVITY_SINGLECOPY, 2, R"({"ID": 3, "LeftTimes": 1})");
+    EXPECT_TRUE(sent(base).empty());
+    tap("ActivityCenterView/Button_2");
+    EXPECT_EQ(sent(base).size(), 1u) << "a new choice may ask again";
+}
+
+TEST_F(Centre, APageIsKeptForItsKindAndAnAskFirstRowWaitsForItsAnswer) {
+    openCentre();
+    ASSERT_EQ(page(), "SingleCopy");
+    ActivityPage* first = centre().page();
+    EXPECT_EQ(text("Panel_Entry/Button_Enter"), "挑  战");
+    tap("ActivityCenterView/activity_11");
+    EXPECT_EQ(centre().page(), first) << "the same kind refills its page";
+    EXPECT_EQ(text("Panel_Entry/Button_Enter"), "扫  荡") << "the sandbox lets copy 2 be swept";
+
+    servers().holdReplies(true);
+    forgetSent();
+    tap("ActivityCenterView/activity_13");
+    EXPECT_EQ(sent("MODULE_ID_ACTIVITY_ANSWER_QUESTION SEND_QUESTION_INFO").size(), 1u);
+    EXPECT_EQ(page(), "SingleCopy") << "the previous page stays until the answer";
+    tap("ActivityCenterView/activity_10");
+    tap("ActivityCenterView/activity_13");
+    EXPECT_EQ(sent("MODULE_ID_ACTIVITY_ANSWER_QUESTION SEND_QUESTION_INFO").size(), 2u)
+        << "asked at every choice";
+}
+
+TEST_F(Centre, FireworksWithoutALimitEnableAPageThatTheLastRowDisabled) {
+    openCentre();
+    tap("ActivityCenterView/activity_12");
+    push(MODULE_ID_ACTIVITY_YANHUA, 2, R"({"ID": 1, "MapLeftTime": 0, "lefttimes": 0})");
+    EXPECT_EQ(text("Text_LeftTimes"), "0/3");
+    EXPECT_FALSE(centre().page()->enterButton().isEnabled());
+    push(MODULE_ID_ACTIVITY_YANHUA, 2, R"({"ID": 1, "MapLeftTime": 0, "lefttimes": -1, "EnterNeedInfo":
+        [{"EnterTimes": 1, "StaySeconds": 5400, "NeedItemID": 170, "NeedItemNum": 1, "DoubleNeedYB": 20}]})");
+    EXPECT_EQ(text("Text_LeftTimes"), "无限制");
+    EXPECT_TRUE(centre().page()->enterButton().isEnabled());
+    tap("Panel_Entry/Button_Enter");
+    EXPECT_EQ(text("Text_StayTime"), "1小时30分钟") << "no map time: the entry dialog";
+}
+
+TEST_F(Centre, AnExchangeOpensItsRewardsOnlyWhenItGaveSome) {
+    open(PanelID::ActivityYanhuaExchangePanel);
+    settle();
+    ASSERT_TRUE(isShown("Button_Exchange1"));
+    push(MODULE_ID_YANHUA_NEW, 4, "[]");
+    EXPECT_FALSE(showsText("确  定")) << "a refusal gave nothing";
+    push(MODULE_ID_YANHUA_NEW, 4, R"([{"id": 141, "num": 5000}])");
+    EXPECT_TRUE(showsText("确  定"));
+}
