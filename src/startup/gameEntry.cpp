@@ -4,6 +4,7 @@
 #include "app/ServerConfig.h"
 #include "app/SharedRecords.h"
 #include "app/ShellState.h"
+#include "app/views/bosses/install.h"
 #include "app/views/character/install.h"
 #include "app/views/common/install.h"
 #include "app/views/dungeons/install.h"
@@ -69,6 +70,7 @@ void installAreas() {
     installShops(features);
     installGrowth(features);
     installDungeons(features);
+    installBosses(features);
 }
 
 }  // namespace
