@@ -6,6 +6,7 @@
 #include "app/models/GameServerInfo.h"
 #include "app/models/MainPlayerModelEx.h"
 #include "app/models/PlayerValueCache.h"
+#include "app/views/bosses/allBoss/UndergroundBossView.h"
 #include "app/views/bosses/allBoss/WorldBossView.h"
 #include "app/views/common/frames/TabButton.h"
 #include "base/Math.h"
@@ -50,6 +51,7 @@ Json AllBossView::config() const {
 
 Ref<BossPage> AllBossView::makePage(int tabId) {
     switch (static_cast<ALLBOSSFRAMEID>(tabId)) {
+        case undergroundBoss: return make<UndergroundBossView>();
         case worldBoss: return make<WorldBossView>(BossType::BossType_Monster);
         case personBoss: return make<WorldBossView>(BossType::BossType_Human);
         default: return nullptr;
