@@ -6,6 +6,7 @@
 #include "app/models/GameServerInfo.h"
 #include "app/models/MainPlayerModelEx.h"
 #include "app/models/PlayerValueCache.h"
+#include "app/views/bosses/allBoss/HeroBossView.h"
 #include "app/views/bosses/allBoss/UndergroundBossView.h"
 #include "app/views/bosses/allBoss/WorldBossView.h"
 #include "app/views/common/frames/TabButton.h"
@@ -54,6 +55,9 @@ Ref<BossPage> AllBossView::makePage(int tabId) {
         case undergroundBoss: return make<UndergroundBossView>();
         case worldBoss: return make<WorldBossView>(BossType::BossType_Monster);
         case personBoss: return make<WorldBossView>(BossType::BossType_Human);
+        case mohuaBoss: return make<HeroBossView>(BossType::BossType_Mohua);
+        case heroBoss: return make<HeroBossView>(BossType::BossType_Hero);
+        case petBoss: return make<HeroBossView>(BossType::BossType_Pet);
         default: return nullptr;
     }
 }
