@@ -6,6 +6,7 @@
 #include "app/models/GameServerInfo.h"
 #include "app/models/MainPlayerModelEx.h"
 #include "app/models/PlayerValueCache.h"
+#include "app/views/bosses/allBoss/BossParkView.h"
 #include "app/views/bosses/allBoss/DemonBossView.h"
 #include "app/views/bosses/allBoss/HeroBossView.h"
 #include "app/views/bosses/allBoss/UndergroundBossView.h"
@@ -55,6 +56,7 @@ Ref<BossPage> AllBossView::makePage(int tabId) {
     switch (static_cast<ALLBOSSFRAMEID>(tabId)) {
         case undergroundBoss: return make<UndergroundBossView>();
         case demonBoss: return make<DemonBossView>();
+        case bossPark: return make<BossParkView>();
         case worldBoss: return make<WorldBossView>(BossType::BossType_Monster);
         case personBoss: return make<WorldBossView>(BossType::BossType_Human);
         case mohuaBoss: return make<HeroBossView>(BossType::BossType_Mohua);
