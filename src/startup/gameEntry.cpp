@@ -5,6 +5,7 @@
 #include "app/SharedRecords.h"
 #include "app/ShellState.h"
 #include "app/views/activities/install.h"
+#include "app/views/bosses/install.h"
 #include "app/views/character/install.h"
 #include "app/views/common/install.h"
 #include "app/views/dungeons/install.h"
@@ -71,6 +72,7 @@ void installAreas() {
     installGrowth(features);
     installDungeons(features);
     installActivities(features);
+    installBosses(features);
 }
 
 }  // namespace

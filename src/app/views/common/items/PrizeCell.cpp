@@ -67,7 +67,9 @@ PrizeCell::PrizeCell(const Prize& prize, PrizeLook look) : prize_(prize) {
                       .rareAttrInfos = prize.rareAttrs});
     cell.setPosition(corner);
     cell.setScale(look.side / cell.getContentSize().width);
-    cell.updateItemEffectExtend(prize.effect, look.glows ? item->getQuality() : 0);
+    std::optional<int> effect = prize.effect;
+    if (effect && *effect <= look.effectThreshold) effect = 0;
+    cell.updateItemEffectExtend(effect, look.glows ? item->getQuality() : 0);
     onClick(unowned([id = prize.id, compare = look.compare] {
         ServerItemInfoView::showServerItemInfoView(id, compare);
     }));

@@ -34,6 +34,8 @@ struct PrizeLook {
     bool compare = true;
     /// Whether a precious quality glows when the prize names no effect.
     bool glows = true;
+    /// A named effect glows only above this level.
+    int effectThreshold = 0;
 };
 
 /// A prize's item cell, anchored at its centre and tagged with the item. A tap opens the item's tooltip.

@@ -1,0 +1,26 @@
+#include "app/views/bosses/install.h"
+
+#include "app/Features.h"
+#include "app/views/bosses/allBoss/AllBossView.h"
+#include "app/views/bosses/bossPark/BossParkContent.h"
+#include "app/views/bosses/bossPark/bossInspire.h"
+#include "app/views/bosses/bossPark/bossParkView.h"
+#include "app/views/stage/UIRootView.h"
+#include "protocol/PanelID.h"
+#include "protocol/functions/Bosses.h"
+
+void installBosses(Features& features) {
+    using enum BOSS_HOME_FUNCID;
+    constexpr ModuleID kPark = ModuleID::MODULE_ID_SINGLE_BOSS_HOME;
+    features.addOpener(PanelID::BossActivityComposePanel, [](const PanelRequest& request) {
+        UIRootView::addGeneralView(AllBossView::create(request.frameID));
+    });
+    features.addOpener(PanelID::CheerUpPanel,
+                       [](const PanelRequest&) { UIRootView::addInspireView(make<bossInspire>()); });
+    features.addTest("bossParkView.hasNew", &BossParkContent::hasNew);
+    // The boss red-packet event opens the panel; no button of the HUD does.
+    features.addView<bossParkView>("bossParkView");
+    features.addPushedView(kPark, FUNC_ID_SHOW_BOSS_TURNTABLE, &BossParkContent::showWheel);
+    features.addPushedView(kPark, FUNC_ID_HIDE_BOSS_TURNTABLE,
+                           [](const Json&) { BossParkContent::hideWheel(); });
+}
