@@ -6,6 +6,7 @@
 #include "app/views/shops/dajin/GoldView.h"
 #include "app/views/shops/shop/MysteryShop.h"
 #include "app/views/shops/shop/ShopView_New.h"
+#include "app/views/shops/storage/StorageView.h"
 #include "app/views/stage/UIRootView.h"
 #include "protocol/PanelID.h"
 
@@ -33,4 +34,7 @@ void installShops(Features& features) {
     });
     features.addOpener(PanelID::YBFightingGiftPanel, [] { UIRootView::addPopupView(make<GoldStoreView>()); });
     features.addOpener(ClientPanel::GoldStore, [] { UIRootView::addGeneralView(make<GoldStoreView>()); });
+
+    // The server opens the warehouse, from the bag's button among others.
+    features.addView("StorageView", [](const Json&) -> Ref<Node> { return make<StorageView>(); });
 }
