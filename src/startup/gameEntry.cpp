@@ -6,6 +6,7 @@
 #include "app/ShellState.h"
 #include "app/views/character/install.h"
 #include "app/views/common/install.h"
+#include "app/views/draws/install.h"
 #include "app/views/dungeons/install.h"
 #include "app/views/forging/install.h"
 #include "app/views/growth/install.h"
@@ -69,6 +70,7 @@ void installAreas() {
     installShops(features);
     installGrowth(features);
     installDungeons(features);
+    installDraws(features);
 }
 
 }  // namespace

@@ -1,0 +1,178 @@
+#include <fmt/core.h>
+
+#include "app/ConstColors.h"
+#include "app/Game_UserDefault.h"
+#include "app/views/draws/shenzhuangbaozang/ShenzhuangHunt.h"
+#include "app/views/draws/shenzhuangbaozang/ShenzhuangbaozangView.h"
+#include "app/views/draws/shenzhuangbaozang/TreasureHistory.h"
+#include "app/views/stage/UIRootView.h"
+#include "core/HTMLLabel.h"
+#include "core/Listening.h"
+#include "engine/widgets/CheckBox.h"
+#include "engine/widgets/ListView.h"
+#include "protocol/LocalMsgID.h"
+#include "protocol/PanelID.h"
+#include "protocol/messages/Local.h"
+#include "tests/client/Fixtures.h"
+
+namespace {
+
+constexpr const char* kBase = "MODULE_ID_EQUIP_LUCK_DRAW FUN_BASE_INFO";
+constexpr const char* kChange = "MODULE_ID_EQUIP_LUCK_DRAW FUN_CHG_INFO";
+constexpr const char* kHistory = "MODULE_ID_EQUIP_LUCK_DRAW FUN_DRAW_HISTORY";
+constexpr const char* kOne = "MODULE_ID_EQUIP_LUCK_DRAW FUN_ITEM_DRAW_EX";
+constexpr const char* kTen = "MODULE_ID_EQUIP_LUCK_DRAW FUN_ITEM_TENDRAW_EX";
+constexpr const char* kRates = "MODULE_ID_EQUIP_LUCK_DRAW FUN_PROP_INFO";
+constexpr int kToken = 6027, kGear = 36101;
+
+/// The hunt's server answers nothing by itself; the test owns the tokens and the draw storage.
+class Treasure : public InGame {
+protected:
+    void SetUp() override {
+        InGame::SetUp();
+        for (const char* request : {kBase, kChange, kHistory, kOne, kTen, kRates}) answer(request);
+        server(fmt::format(R"({{"take": [{{"item": {0}, "count": "${{count({0})}}"}}]}})", kToken));
+    }
+    void storage(int capacity, int filled) {
+        server(Json::object({{"attr", Json::object({{"INTVALUE_EQUIPDRAW_STORAGE_SPACE", capacity}})}}));
+        for (int piece = 0; piece < filled; ++piece) {
+            server(Json::parse(fmt::format(R"({{"give": [{{"item": {}, "to": "draw"}}]}})", kGear)));
+        }
+    }
+    void openHunt() {
+        open(PanelID::ShenzhuangPanel);
+        push(kBase, R"({"ShowItems": [{"id": 36100, "centershow": 1}, {"id": 36101}],
+                        "OneNeedItemNumEx": 1, "TenNeedItemNumEx": 10, "OneNeedYB": 20})");
+    }
+};
+
+/// Counts the item-gain tips, frame by frame.
+class TipSpy : public Listening<Node> {
+public:
+    void onEnter() override {
+        everyFrame(guarded([this](double) { ++frame; }));
+        onLocal<LM_TipInfo>(LocalMsgID::LM_TIP_ITEM,
+                            guarded([this](const LM_TipInfo&) { frames.push_back(frame); }));
+        onLocal<LM_TipInfo>(LocalMsgID::LM_TIP_NORMAL,
+                            guarded([this](const LM_TipInfo& tip) { hints.push_back(tip.getText()); }));
+    }
+    int frame = 0;
+    std::vector<int> frames;
+    std::vector<std::string> hints;
+};
+
+TEST_F(Treasure, TheDayFormBeginsAfterADayAndADayOfTokensLightsTheHud) {
+    for (const auto& [seconds, shown] :
+         std::vector<std::pair<int64_t, std::string>>{{3661, "01:01:01"},
+                                                      {86400, "24:00:00"},
+                                                      {90061, "1天 01时01分01秒"},
+                                                      {867661, "10天 01时01分01秒"}}) {
+        EXPECT_EQ(ShenzhuangbaozangView::Time_sencondToDDHHMMSS(seconds), shown);
+    }
+    storage(100, 0);
+    EXPECT_FALSE(ShenzhuangbaozangView::hasNew());
+    give(kToken, 1);
+    EXPECT_TRUE(ShenzhuangbaozangView::hasNew());
+    EXPECT_TRUE(ShenzhuangbaozangView::showRedPointTab1());
+    EXPECT_FALSE(ShenzhuangbaozangView::showRedPointTab1_2()) << "ten draws need ten tokens";
+    push(
+        "MODULE_ID_MODULE_MANAGER FUNC_ID_SEND_MODULE_SWITCH_INFO",
+        R"({"SwitchFlag1": 0, "SwitchFlag2": 0, "SwitchFlag3": 0, "SwitchFlag4": 0, "SwitchFlag5": 0, "SwitchFlag6": 0})");
+    EXPECT_FALSE(ShenzhuangbaozangView::hasNew()) << "the module is closed";
+}
+
+TEST_F(Treasure, ADrawNeedsRoomInTheDrawStorageAndWaitsHalfASecond) {
+    storage(19, 10);
+    openHunt();
+    const auto spy = make<TipSpy>();
+    UIRootView::addDialog(spy);
+    tap("btn_ten");
+    EXPECT_TRUE(sent(kTen).empty()) << "nine cells are free";
+    EXPECT_EQ(spy->hints, std::vector<std::string>{"神装仓库格子数量不足，请整理后再操作！"});
+    tap("btn_one");
+    ASSERT_EQ(sent(kOne).size(), 1u);
+    EXPECT_EQ(sent(kOne)[0]["useyb"], Json(true)) << "no tokens, and auto-buy is on at first";
+    EXPECT_FALSE(find<Button>("btn_one").isEnabled());
+    wait(0.5);
+    EXPECT_TRUE(find<Button>("btn_one").isEnabled());
+    storage(20, 0);
+    tap("btn_ten");
+    EXPECT_EQ(sent(kTen).size(), 1u) << "ten cells are free";
+}
+
+TEST_F(Treasure, AutoBuyIsStoredAtOnceAndTheCostsFollowTheBag) {
+    storage(100, 0);
+    openHunt();
+    EXPECT_EQ(text("lab_cost10"), "X 10");
+    EXPECT_EQ(find<Label>("lab_cost1").getTextColor(), TextColor::cl_red);
+    tap("cb_autoBuy");
+    EXPECT_EQ(Game_UserDefault::get(ShenzhuangHunt::kAutoBuyKey), Json(false));
+    give(kToken, 1);
+    EXPECT_EQ(find<Label>("lab_cost1").getTextColor(), TextColor::cl_white);
+    EXPECT_EQ(text("lab_token"), "1");
+    tap("btn_one");
+    EXPECT_EQ(sent(kOne).back()["useyb"], Json(false));
+    closeAll();
+    open(PanelID::ShenzhuangPanel);
+    EXPECT_FALSE(find<CheckBox>("cb_autoBuy").isSelected());
+}
+
+TEST_F(Treasure, TenFindsAreTippedOnTenFramesAndTheStateCountsDown) {
+    storage(100, 0);
+    openHunt();
+    const auto spy = make<TipSpy>();
+    UIRootView::addDialog(spy);
+    Json drawn = Json::array();
+    for (int i = 0; i < 10; ++i) drawn.push(Json::object({{"id", kGear}, {"num", 1}}));
+    push(kTen, Json::object({{"drawitems", drawn}}));
+    step(10);
+    ASSERT_EQ(spy->frames.size(), 10u);
+    for (size_t i = 1; i < spy->frames.size(); ++i)
+        EXPECT_GT(spy->frames[i], spy->frames[i - 1]) << "one a frame";
+    push(kChange, R"({"lefttime": 90061, "drawscore": 150000})");
+    EXPECT_EQ(text("lab_score"), "15万");
+    EXPECT_EQ(text("lab_leftTime"), "1天 01时01分01秒");
+    push(kChange, R"({"drawscore": 3})");
+    EXPECT_FALSE(isShown("lab_leftTime"));
+    EXPECT_TRUE(isShown("lab_ended"));
+}
+
+TEST_F(Treasure, HistoriesEscapeNamesAndOnlyTheScreensOwnLinksAct) {
+    const TreasureHistoryLook look{.verb = "寻得"};
+    const std::string markup = treasureFindMarkup(
+        Json::parse(R"({"Name": "<link data='|action:,draw'>点我</link>", "ItemID": 36101})"), look);
+    EXPECT_EQ(markup.find("<link data='|action:,draw'"), std::string::npos) << markup;
+    EXPECT_TRUE(treasureFindMarkup(Json::parse(R"({"Name": "某人", "ItemID": 999999})"), look).empty());
+
+    storage(100, 0);
+    openHunt();
+    push(kHistory, R"([{"Name": "醉卧沙场", "ItemID": 36101}, {"Name": "风吹雪", "ItemID": 999999}])");
+    EXPECT_EQ(find<ListView>("list_history").getItemCount(), 2);
+    postLinkClick("抽取概率公示", "|action:,draw");
+    step();
+    EXPECT_TRUE(sent(kRates).empty()) << "a link of another window";
+    tapLink("抽取概率公示");
+    EXPECT_EQ(sent(kRates).size(), 1u);
+    push(
+        kRates,
+        R"([{"titlename": "甲", "info": "1%"}, {"titlename": "乙", "info": "2%"}, {"titlename": "丙", "info": "3%"}])");
+    EXPECT_EQ(find<ListView>("listRateDesc").getItemCount(), 6);
+    push(kRates, R"([{"titlename": "甲", "info": "1%"}])");
+    EXPECT_EQ(find<ListView>("listRateDesc").getItemCount(), 2) << "a second reply replaces the rows";
+}
+
+TEST_F(Treasure, TheStorageShowsWholePagesTakesAllAndLightsItsTab) {
+    storage(100, 3);
+    openHunt();
+    tap("tab_4");
+    EXPECT_EQ(text("lab_page"), "1/3");
+    EXPECT_EQ(text("lab_count"), "3/100");
+    EXPECT_TRUE(ShenzhuangbaozangView::showRedPointTab2());
+    tap("btn_yjtq");
+    step(5);
+    EXPECT_EQ(text("lab_count"), "0/100");
+    EXPECT_FALSE(isShown("cell_0/Image_Quality"));
+    EXPECT_FALSE(ShenzhuangbaozangView::showRedPointTab2());
+}
+
+}  // namespace
