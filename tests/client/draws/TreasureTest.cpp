@@ -3,6 +3,7 @@
 #include "app/ConstColors.h"
 #include "app/Game_UserDefault.h"
 #include "app/views/draws/shenzhuangbaozang/ShenzhuangHunt.h"
+#include "app/views/draws/shenzhuangbaozang/ShenzhuangMibao.h"
 #include "app/views/draws/shenzhuangbaozang/ShenzhuangbaozangView.h"
 #include "app/views/draws/shenzhuangbaozang/TreasureHistory.h"
 #include "app/views/stage/UIRootView.h"
@@ -70,6 +71,8 @@ TEST_F(Treasure, TheDayFormBeginsAfterADayAndADayOfTokensLightsTheHud) {
         EXPECT_EQ(ShenzhuangbaozangView::Time_sencondToDDHHMMSS(seconds), shown);
     }
     storage(100, 0);
+    push("MODULE_ID_EQUIP_LUCK_DRAW_TIMES_TURNTABLE FUNC_SEND_HOTINFO", R"({"flag": 0})");
+    push("MODULE_ID_EQUIP_LUCK_DRAW_TIMES_REWARD FUNC_SEND_HOTINFO", R"({"flag": 0})");
     EXPECT_FALSE(ShenzhuangbaozangView::hasNew());
     give(kToken, 1);
     EXPECT_TRUE(ShenzhuangbaozangView::hasNew());
@@ -173,6 +176,105 @@ TEST_F(Treasure, TheStorageShowsWholePagesTakesAllAndLightsItsTab) {
     EXPECT_EQ(text("lab_count"), "0/100");
     EXPECT_FALSE(isShown("cell_0/Image_Quality"));
     EXPECT_FALSE(ShenzhuangbaozangView::showRedPointTab2());
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kDialBase = "MODULE_ID_EQUIP_LUCK_DRAW_TIMES_TURNTABLE FUN_BASE_INFO";
+constexpr const char* kDialChange = "MODULE_ID_EQUIP_LUCK_DRAW_TIMES_TURNTABLE FUN_CHG_INFO";
+constexpr const char* kDialClaim = "MODULE_ID_EQUIP_LUCK_DRAW_TIMES_TURNTABLE FUN_DRAW_ITEMS";
+constexpr const char* kDialHistory = "MODULE_ID_EQUIP_LUCK_DRAW_TIMES_TURNTABLE FUNC_HISTORY_DRAW_INFO";
+constexpr const char* kCountBase = "MODULE_ID_EQUIP_LUCK_DRAW_TIMES_REWARD FUNC_BASECONFIG";
+constexpr const char* kCountChange = "MODULE_ID_EQUIP_LUCK_DRAW_TIMES_REWARD FUNC_CHGINFO";
+constexpr const char* kCountClaim = "MODULE_ID_EQUIP_LUCK_DRAW_TIMES_REWARD FUNC_DRAW_GIFT";
+
+/// A dial of eight prizes and two count rewards, all of the test's making.
+class SecretTreasure : public Treasure {
+protected:
+    void SetUp() override {
+        Treasure::SetUp();
+        for (const char* request :
+             {kDialBase, kDialChange, kDialClaim, kDialHistory, kCountBase, kCountChange, kCountClaim}) {
+            answer(request);
+        }
+        storage(100, 0);
+    }
+    void openDial(int turns, int next) {
+        Game_UserDefault::set(ShenzhuangMibao::kSkipKey, false);
+        openHunt();
+        tap("tab_2");
+        Json slots = Json::array();
+        for (int slot = 1; slot <= 8; ++slot) {
+            slots.push(Json::parse(fmt::format(R"({{"award": [{{"id": 142, "num": {}}}]}})", slot * 100)));
+        }
+        push(kDialBase, Json::object({{"entryList", slots}, {"shortDesp", "每个秘宝只能获得一次"}}));
+        change(turns, next);
+        push(kCountBase, R"({"entryList": [
+            {"idx": 1, "tipInfo": "累计寻宝10次", "checkValue": 10, "award": [{"id": 142, "num": 1}]},
+            {"idx": 2, "tipInfo": "累计寻宝50次", "checkValue": 50, "award": [{"id": 142, "num": 150000}]}]})");
+    }
+    void change(int turns, int next) {
+        push(kDialChange, Json::object({{"value", turns},
+                                        {"nextidx", next},
+                                        {"lefttime", 600},
+                                        {"btnflags", Json::parse(R"([{"btnflag": 2}])")}}));
+    }
+};
+
+TEST_F(SecretTreasure, ATurnRunsToTheChosenSlotAndClaimsItOnce) {
+    openDial(2, 3);
+    EXPECT_EQ(text("lab_turns"), "2次");
+    EXPECT_TRUE(isShown("slot_1/img_drawn"));
+    tap("btn_turn");
+    wait(3.0);
+    EXPECT_TRUE(sent(kDialClaim).empty()) << "the highlight still runs its four rounds";
+    wait(2.0);
+    EXPECT_EQ(sent(kDialClaim).size(), 1u);
+    EXPECT_TRUE(isShown("cell_won"));
+    tap("btn_turn");
+    wait(1);
+    EXPECT_EQ(sent(kDialClaim).size(), 1u) << "the turn lasts until a new slot is chosen";
+    closeAll();
+    EXPECT_EQ(sent(kDialClaim).size(), 1u) << "closing claims only a turn that has not claimed";
+}
+
+TEST_F(SecretTreasure, ClosingDuringATurnSettlesItAndNoTurnsLeftRefuse) {
+    openDial(1, 5);
+    tap("btn_turn");
+    wait(1);
+    closeAll();
+    EXPECT_EQ(sent(kDialClaim).size(), 1u);
+    forgetSent();
+    openDial(0, 5);
+    EXPECT_FALSE(find<Button>("btn_turn").isEnabled());
+    EXPECT_EQ(find<Label>("lab_turns").getTextColor(), TextColor::cl_red);
+    change(1, 0);
+    const auto spy = make<TipSpy>();
+    UIRootView::addDialog(spy);
+    tap("btn_turn");
+    EXPECT_EQ(spy->hints, std::vector<std::string>{"已经全部抽取完毕！"});
+    wait(1);
+    EXPECT_TRUE(sent(kDialClaim).empty());
+}
+
+TEST_F(SecretTreasure, CountRewardsGoToTheHuntSinkWhenClaimedAndStayClaimed) {
+    openDial(0, 1);
+    push(kCountChange, R"({"value": 12, "btnflags": [{"btnflag": 2}, {"btnflag": 1}]})");
+    EXPECT_EQ(text("reward_2/lab_progress"), "(12/50)");
+    EXPECT_EQ(find<ListView>("list_rewards").getIndex(find("reward_1")), 0);
+    tap("reward_1/btn_claim");
+    EXPECT_EQ(sent(kCountClaim).back()["entryidx"], Json(1));
+    push(kCountClaim, R"({"value": 12, "btnflags": [{"btnflag": 3}, {"btnflag": 1}]})");
+    EXPECT_TRUE(isShown("reward_1/img_claimed"));
+    EXPECT_EQ(find<ListView>("list_rewards").getIndex(find("reward_1")), 1) << "a claimed row sinks";
+    tap("reward_2/btn_go");
+    EXPECT_TRUE(isShown("btn_one"));
+    closeAll();
+    open(PanelID::ShenzhuangPanel);
+    tap("tab_2");
+    EXPECT_TRUE(isShown("reward_1/img_claimed")) << "the claim's answer is the cached state";
 }
 
 }  // namespace

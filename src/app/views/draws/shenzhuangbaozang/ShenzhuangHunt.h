@@ -3,9 +3,8 @@
 #include <deque>
 
 #include "app/views/common/items/PrizeCell.h"
+#include "app/views/common/wheel/WheelRing.h"
 #include "app/views/stage/View.h"
-
-class WheelRing;
 
 /// The treasure hunt tab: twelve prizes round a centre piece, the score, the tokens and the hunt's time left;
 /// one and ten draws for tokens, the missing ones bought with ingots while auto-buy is on; each drawn piece
@@ -32,7 +31,7 @@ private:
     void setAutoBuy(bool autoBuy);
     void showNextResult();
 
-    WheelRing* pool_ = nullptr;
+    Ref<WheelRing> pool_;
     bool autoBuy_ = true;
     bool hintWritten_ = false;
     std::deque<Prize> results_;

@@ -11,6 +11,7 @@
 #include "app/views/common/frames/TabButton.h"
 #include "app/views/common/items/ServerItemInfoView.h"
 #include "app/views/draws/shenzhuangbaozang/ShenzhuangHunt.h"
+#include "app/views/draws/shenzhuangbaozang/ShenzhuangMibao.h"
 #include "app/views/draws/shenzhuangbaozang/ShenzhuangStorage.h"
 #include "app/views/stage/HotPoints.h"
 #include "core/ActionLink.h"
@@ -86,6 +87,10 @@ void ShenzhuangbaozangView::onOpen() {
          .hotPointID = PanelID::ShenzhuangXunbaoPanel,
          .hotPointCallback = &ShenzhuangbaozangView::showRedPointTab1,
          .createHandler = [] { return Ref<Node>(make<ShenzhuangHunt>()); }},
+        {.id = mibao, .title = "秘宝", .createHandler = guarded([this] {
+                                           return Ref<Node>(
+                                               make<ShenzhuangMibao>(guarded([this] { tabClick(xunbao); })));
+                                       })},
         {.id = storage,
          .title = "仓库",
          .hotPointID = PanelID::ShenzhuangStoragePanel,
@@ -93,7 +98,14 @@ void ShenzhuangbaozangView::onOpen() {
          .createHandler = guarded([this] { return Ref<Node>(make<ShenzhuangStorage>(*this)); })},
     });
     frame_->setFirstTabID(frameID_ == jifen ? jifen : xunbao);
+    frame_->setActiveTabContentHandler(guarded([this](int id, int) {
+        if (auto* page = dynamic_cast<TabPage*>(frame_->getTabContent(id))) page->setViewFocus(true);
+    }));
     addChild(frame_);
+    for (const ModuleID module : {ModuleID::MODULE_ID_EQUIP_LUCK_DRAW_TIMES_TURNTABLE,
+                                  ModuleID::MODULE_ID_EQUIP_LUCK_DRAW_TIMES_REWARD}) {
+        onReply(module, guarded([this](FuncID, const Json&) { updateTabRedPoint(); }));
+    }
 
     onOwnLink(guarded([this](const LM_ClickLinkNode& link) {
         const std::optional<ActionLink> action = ActionLink::read(link.getextData());
