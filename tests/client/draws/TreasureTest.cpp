@@ -2,6 +2,7 @@
 
 #include "app/ConstColors.h"
 #include "app/Game_UserDefault.h"
+#include "app/views/common/frames/TabButton.h"
 #include "app/views/draws/shenzhuangbaozang/ShenzhuangHunt.h"
 #include "app/views/draws/shenzhuangbaozang/ShenzhuangMibao.h"
 #include "app/views/draws/shenzhuangbaozang/ShenzhuangbaozangView.h"
@@ -9,8 +10,10 @@
 #include "app/views/stage/UIRootView.h"
 #include "core/HTMLLabel.h"
 #include "core/Listening.h"
+#include "core/MainPlayerModel.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/ScrollView.h"
 #include "protocol/LocalMsgID.h"
 #include "protocol/PanelID.h"
 #include "protocol/messages/Local.h"
@@ -275,6 +278,77 @@ TEST_F(SecretTreasure, CountRewardsGoToTheHuntSinkWhenClaimedAndStayClaimed) {
     open(PanelID::ShenzhuangPanel);
     tap("tab_2");
     EXPECT_TRUE(isShown("reward_1/img_claimed")) << "the claim's answer is the cached state";
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kShop = "MODULE_ID_EQUIP_LUCK_DRAW FUN_SHOW_SCORE_SHOP";
+constexpr const char* kExchange = "MODULE_ID_EQUIP_LUCK_DRAW FUN_SCORE_EXCHANGE_ITEM";
+constexpr const char* kExchanges = "MODULE_ID_EQUIP_LUCK_DRAW FUN_SCORE_EXCHANGE_HISTORY";
+
+/// Pages of the test's own: the second only above the player's level.
+class ScoreShop : public Treasure {
+protected:
+    void SetUp() override {
+        Treasure::SetUp();
+        for (const char* request : {kShop, kExchange, kExchanges}) answer(request);
+        storage(100, 0);
+    }
+    void openShop(std::optional<int> page = {}) {
+        open(PanelID::ShenzhuangPanel,
+             page ? Json::object({{"frameID", 3}, {"extParam", *page}}) : Json::object({{"frameID", 3}}));
+        const int level = MainPlayerModel::getInstance().getLevel();
+        push(
+            kShop,
+            Json::object(
+                {{"pagelist",
+                  Json::parse(
+                      R"([{"name": "神装", "type": 1}, {"name": "珍品", "type": 2}, {"name": "材料", "type": 3}])")},
+                 {"ShopList", Json::parse(fmt::format(R"([
+                {{"id": 1, "type": 1, "showlevel": 1, "itemid": 36001, "itemnum": 1, "needscore": 800}},
+                {{"id": 2, "type": 1, "showlevel": 1, "itemid": 36101, "itemnum": 1, "needscore": 500,
+                  "needitem": [36001, 36011], "needitemdesc": "上交一件天罡神兵 ", "needitemid": 481, "needitemnum": 5}},
+                {{"id": 3, "type": 1, "itemid": 6027, "itemnum": 5, "needscore": 100}},
+                {{"id": 4, "type": 2, "showlevel": {}, "itemid": 36102, "itemnum": 1, "needscore": 900}},
+                {{"id": 5, "type": 3, "showlevel": 1, "itemid": 6027, "itemnum": 5, "needscore": 100}}])",
+                                                      level + 1))},
+                 {"RuleInfo", "兑换规则"}}));
+    }
+};
+
+TEST_F(ScoreShop, PagesShowFromTheirLevelAndAPriceReadsInOrder) {
+    openShop();
+    EXPECT_TRUE(isShown("page_1"));
+    EXPECT_FALSE(isShown("page_2")) << "every offer is above the player's level";
+    EXPECT_TRUE(isShown("page_3"));
+    EXPECT_EQ(find<ListView>("list_offers").getItemCount(), 2) << "an offer without a level is never listed";
+    EXPECT_EQ(text("offer_2/lab_price"), "上交一件天罡神兵 5个神装碎片500积分");
+    tap("offer_1/btn_exchange");
+    EXPECT_EQ(sent(kExchange).back(), Json::parse(R"({"itemRecogId": 0, "id": 1})"));
+    push(kShop, R"({"pagelist": [{"name": "神装", "type": 1}], "ShopList": [], "RuleInfo": "新的规则"})");
+    EXPECT_EQ(find<ScrollView>("scroll_rule").getInnerContainer().getChildrenCount(), 1)
+        << "the rules are replaced";
+}
+
+TEST_F(ScoreShop, FrameThreeOpensOnItsPageAndAnItemOfferAsksWhichPieceGoes) {
+    openShop(3);
+    EXPECT_TRUE(find<TabButton>("page_3").isSelected());
+    tap("page_1");
+    give(36011, 1);
+    give(36001, 1);
+    tap("offer_2/btn_exchange");
+    ASSERT_TRUE(isShown("btn_sure"));
+    EXPECT_FALSE(isShown("btn_left"));
+    EXPECT_FALSE(isShown("btn_right"));
+    tap("btn_sure");
+    const Json asked = sent(kExchange).back();
+    EXPECT_EQ(asked["id"], Json(2));
+    EXPECT_NE(asked["itemRecogId"].asInt64(), 0) << "the first offered piece is chosen at once";
+    push("MODULE_ID_EQUIP_LUCK_DRAW FUN_CHG_INFO", R"({"drawscore": 12})");
+    EXPECT_FALSE(isShown("btn_sure")) << "any change of the hunt closes the choice";
+    EXPECT_EQ(text("lab_score"), "12");
 }
 
 }  // namespace

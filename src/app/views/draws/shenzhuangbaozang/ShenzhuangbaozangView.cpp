@@ -12,6 +12,7 @@
 #include "app/views/common/items/ServerItemInfoView.h"
 #include "app/views/draws/shenzhuangbaozang/ShenzhuangHunt.h"
 #include "app/views/draws/shenzhuangbaozang/ShenzhuangMibao.h"
+#include "app/views/draws/shenzhuangbaozang/ShenzhuangScoreShop.h"
 #include "app/views/draws/shenzhuangbaozang/ShenzhuangStorage.h"
 #include "app/views/stage/HotPoints.h"
 #include "core/ActionLink.h"
@@ -90,6 +91,9 @@ void ShenzhuangbaozangView::onOpen() {
         {.id = mibao, .title = "秘宝", .createHandler = guarded([this] {
                                            return Ref<Node>(
                                                make<ShenzhuangMibao>(guarded([this] { tabClick(xunbao); })));
+                                       })},
+        {.id = jifen, .title = "积分", .createHandler = guarded([this] {
+                                           return Ref<Node>(make<ShenzhuangScoreShop>(*this, pageType_));
                                        })},
         {.id = storage,
          .title = "仓库",

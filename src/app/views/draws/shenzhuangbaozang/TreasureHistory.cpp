@@ -11,7 +11,7 @@
 std::string treasureFindMarkup(const Json& find, const TreasureHistoryLook& look) {
     const Ref<ItemInfo> item = LocalDataManager::getInstance().lookupItemInfo(find["ItemID"].asInt());
     if (!item || find["Name"].asText().empty()) return {};
-    const std::string color = EquipHexColor(item->getQuality() + 1);
+    const std::string color = EquipHexColor(item->getQuality());
     return fmt::format(
         "<font size='{0}' color='3'>{1}</font><font size='{0}'>{2}</font>"
         "<link data='|action:,item{3}' color='{4}' linkcolor='{4}' size='{0}'>{5}</link>",
