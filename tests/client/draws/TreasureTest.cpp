@@ -3,6 +3,7 @@
 #include "app/ConstColors.h"
 #include "app/Game_UserDefault.h"
 #include "app/views/common/frames/TabButton.h"
+#include "app/views/draws/shenzhuangbaozang/ItemRecycleView.h"
 #include "app/views/draws/shenzhuangbaozang/ShenzhuangHunt.h"
 #include "app/views/draws/shenzhuangbaozang/ShenzhuangMibao.h"
 #include "app/views/draws/shenzhuangbaozang/ShenzhuangbaozangView.h"
@@ -349,6 +350,74 @@ TEST_F(ScoreShop, FrameThreeOpensOnItsPageAndAnItemOfferAsksWhichPieceGoes) {
     push("MODULE_ID_EQUIP_LUCK_DRAW FUN_CHG_INFO", R"({"drawscore": 12})");
     EXPECT_FALSE(isShown("btn_sure")) << "any change of the hunt closes the choice";
     EXPECT_EQ(text("lab_score"), "12");
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kRecycleQuery = "MODULE_ID_BAGITEM_RECYCLE FUNC_RECYCLE_QUERY";
+constexpr const char* kRecycle = "MODULE_ID_BAGITEM_RECYCLE FUNC_RECYCLE_DO";
+
+class Recycle : public InGame {
+protected:
+    void SetUp() override {
+        InGame::SetUp();
+        for (const char* request : {kRecycleQuery, kRecycle}) answer(request);
+        server(R"({"take": [{"item": 142, "count": "${count(142)}"}]})");
+    }
+    int64_t piece(int stars) {
+        server(Json::parse(
+            fmt::format(R"({{"give": [{{"item": 36001, "fields": {{"StarNum": {}}}}}]}})", stars)));
+        const auto pieces = MainPlayerModel::getInstance().getBagItemInfoVecWithItemID(36001);
+        for (const Ref<ItemInfo>& item : pieces) {
+            if (item->getStarNum() == stars) return item->getRecogID();
+        }
+        return 0;
+    }
+    void openWith(const std::vector<int64_t>& recogIDs) {
+        UIRootView::addGeneralView(make<ItemRecycleView>());
+        step();
+        Json entries = Json::array();
+        for (const int64_t id : recogIDs) {
+            entries.push(Json::object({{"RecogID", id},
+                                       {"RecycleGiveItemID", 481},
+                                       {"RecycleGiveItemNum", 10},
+                                       {"RecycleNeedYB", 50}}));
+        }
+        push(kRecycleQuery, entries);
+    }
+};
+
+TEST_F(Recycle, ACultivatedPieceAsksFirstAndTheLastRecycledLeavesTheEmptyText) {
+    const int64_t plain = piece(0), starred = piece(1);
+    give(142, 100);
+    openWith({plain, starred});
+    EXPECT_FALSE(isShown("lab"));
+    EXPECT_EQ(text(fmt::format("recycle_{}/lab_getNum", plain)), "X 10");
+    tap(fmt::format("recycle_{}/btn_recycle", starred));
+    EXPECT_TRUE(sent(kRecycle).empty());
+    tapText("确  认");
+    EXPECT_EQ(sent(kRecycle).back()["recogid"].asInt64(), starred);
+    tap(fmt::format("recycle_{}/btn_recycle", plain));
+    EXPECT_EQ(sent(kRecycle).back()["recogid"].asInt64(), plain) << "asked nothing";
+    push(kRecycle, Json::object({{"retcode", 1}, {"recogid", 12345}}));
+    EXPECT_EQ(find<ListView>("list").getItemCount(), 2) << "no row carries that piece";
+    push(kRecycle, Json::object({{"retcode", 0}, {"recogid", plain}}));
+    EXPECT_EQ(find<ListView>("list").getItemCount(), 2) << "a refusal changes nothing";
+    for (const int64_t id : {plain, starred}) push(kRecycle, Json::object({{"retcode", 1}, {"recogid", id}}));
+    EXPECT_TRUE(isShown("lab"));
+}
+
+TEST_F(Recycle, TooFewIngotsOpenTheShortageInstead) {
+    const int64_t plain = piece(0);
+    openWith({plain});
+    EXPECT_EQ(find<Label>(fmt::format("recycle_{}/lab_needNum", plain)).getTextColor(), GameColorDefine::Red);
+    tap(fmt::format("recycle_{}/btn_recycle", plain));
+    EXPECT_TRUE(sent(kRecycle).empty());
+    EXPECT_TRUE(showsText("您的元宝不足，是否前往获取？"));
+    openWith({});
+    EXPECT_TRUE(isShown("lab"));
 }
 
 }  // namespace
