@@ -8,6 +8,7 @@
 #include "app/views/bosses/install.h"
 #include "app/views/character/install.h"
 #include "app/views/common/install.h"
+#include "app/views/draws/install.h"
 #include "app/views/dungeons/install.h"
 #include "app/views/forging/install.h"
 #include "app/views/growth/install.h"
@@ -73,6 +74,7 @@ void installAreas() {
     installDungeons(features);
     installActivities(features);
     installBosses(features);
+    installDraws(features);
 }
 
 }  // namespace

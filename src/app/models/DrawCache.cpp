@@ -33,6 +33,9 @@ void DrawCache::onCreate() {
          shenzhuangTimesRewardBase_},
         {MODULE_ID_EQUIP_LUCK_DRAW_TIMES_REWARD, LUCK_DRAW_TIMES_REWARD_FUNCID::FUNC_CHGINFO,
          shenzhuangTimesRewardChgInfo_},
+        // A claim answers with the state of every row, which the next visit must not undo.
+        {MODULE_ID_EQUIP_LUCK_DRAW_TIMES_REWARD, LUCK_DRAW_TIMES_REWARD_FUNCID::FUNC_DRAW_GIFT,
+         shenzhuangTimesRewardChgInfo_},
     });
     onReply(MODULE_ID_EQUIP_LUCK_DRAW_TIMES_TURNTABLE, DRAW_TURNTABLE_FUNCID::FUNC_SEND_HOTINFO,
             guarded([this](const Json& reply) { takeFlag(luckDrawRedPointInfo_, reply); }));

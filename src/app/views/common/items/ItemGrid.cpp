@@ -28,10 +28,14 @@ void fillSlot(ItemFace& slot, const GridCell& cell) {
 
     ItemBriefInfo info = cell.info ? *cell.info : ItemBriefInfo::inBag(cell.item);
     auto* shown = dynamic_cast<ItemBriefInfoView*>(slot.getChildByTag(ItemGrid::kItemCellTag));
-    if (shown && shown->info().style == info.style) return shown->update(std::move(info));
-    slot.removeChildByTag(ItemGrid::kItemCellTag);
-    slot.addChild(make<ItemBriefInfoView>(std::move(info)), kItemZOrder, ItemGrid::kItemCellTag)
-        .centerInParent();
+    if (shown && shown->info().style == info.style) {
+        shown->update(std::move(info));
+    } else {
+        slot.removeChildByTag(ItemGrid::kItemCellTag);
+        shown = &slot.addChild(make<ItemBriefInfoView>(std::move(info)), kItemZOrder, ItemGrid::kItemCellTag);
+        shown->centerInParent();
+    }
+    if (cell.glow) shown->updateItemEffectNew(*cell.glow);
 }
 
 int ceilDiv(int count, int by) {

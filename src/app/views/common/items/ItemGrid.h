@@ -23,6 +23,8 @@ struct GridCell {
     /// A locked cell shows its text, such as "40级\n解锁", or else a padlock.
     bool locked = false;
     std::string lockText;
+    /// Replaces the cell's glow by that entry of `ITEM_EFFECT`; one without an entry removes it.
+    std::optional<int> glow;
 };
 
 /// A grid of item cells with a selection frame: the bag, a warehouse, a store, a hero's bag. It scrolls down,
