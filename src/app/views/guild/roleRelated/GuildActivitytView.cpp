@@ -5,6 +5,7 @@
 #include "app/Features.h"
 #include "app/models/GuildCache.h"
 #include "app/models/MainPlayerModelEx.h"
+#include "app/views/common/Pictures.h"
 #include "engine/layout/Layout.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ListView.h"
@@ -115,8 +116,8 @@ void GuildActivitytView::rebuildList() {
         const Ref<Node> row = loadLayout("csb/FriendRelated/ActivityInfoCell.csb");
         const int activity = entry["ModuleID"].asInt();
         row->setTag(activity);
-        row->find<Sprite>("img_name")
-            .setPicture("ui_guild_activity_" + std::to_string(entry["IconID"].asInt()) + ".png");
+        setPictureIfKnown(row->find<Sprite>("img_name"),
+                          "ui_guild_activity_" + std::to_string(entry["IconID"].asInt()) + ".png");
         row->find<Label>("lab_time").setString(entry["TimeDesc"].asText());
         row->find<Label>("lab_rule").setString(entry["RuleDesc"].asText());
         row->find("btn_go").onClick(guarded([this, activity] { showGuildActivitytView(activity); }));
