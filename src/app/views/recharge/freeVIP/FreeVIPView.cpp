@@ -10,6 +10,7 @@
 #include "app/models/VipCache.h"
 #include "app/views/common/Effects.h"
 #include "app/views/common/Labels.h"
+#include "app/views/common/Pictures.h"
 #include "app/views/common/Placing.h"
 #include "app/views/common/items/PrizeCell.h"
 #include "app/views/common/money/Widget_GameMoneyPlusList.h"
@@ -197,8 +198,8 @@ void FreeVIPView::updateFreeVIPInfoView(std::optional<int> level) {
 
 void FreeVIPView::updateLoadingPanelInfoView() {
     const int next = nextLevel();
-    find<Sprite>("img_curLv").setPicture(fmt::format("ui_vip_grade_{}.png", curVIPLv_));
-    find<Sprite>("img_nextLv").setPicture(fmt::format("ui_vip_grade_{}.png", next));
+    setPictureIfKnown(find<Sprite>("img_curLv"), fmt::format("ui_vip_grade_{}.png", curVIPLv_));
+    setPictureIfKnown(find<Sprite>("img_nextLv"), fmt::format("ui_vip_grade_{}.png", next));
     const Json row = vip().getFreeVIPInfoWithIPLv(next);
     auto& exp = find<Label>("lab_exp");
     auto& bar = find<ProgressBar>("bar_exp");
