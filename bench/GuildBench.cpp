@@ -183,6 +183,9 @@ BENCHMARK_CAPTURE(opensWarm, warehouse, RelateFrameID::GuildWareHouse)->Unit(ben
 BENCHMARK_CAPTURE(opensWarm, goodsApplications, RelateFrameID::GuildWareHouse_old)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(opensWarm, activities, RelateFrameID::GuildBossID)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(opensWarm, tree, RelateFrameID::GuildTree)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(opensWarm, farm, RelateFrameID::GuildFarm)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(opensWarm, cart, RelateFrameID::GuildBiaocheID)->Unit(benchmark::kMillisecond);
 BENCHMARK(thousandGuildsSortAndDraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(threeHundredMembersToTheFirstFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(fullWarehouseToTheFirstFrame)->Unit(benchmark::kMillisecond);

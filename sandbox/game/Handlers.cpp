@@ -6,6 +6,7 @@
 #include "sandbox/game/Forging.h"
 #include "sandbox/game/Friends.h"
 #include "sandbox/game/Guild.h"
+#include "sandbox/game/GuildFarm.h"
 #include "sandbox/game/GuildStore.h"
 #include "sandbox/game/HaloEnchanting.h"
 #include "sandbox/game/Heroes.h"
@@ -46,6 +47,7 @@ void addHandlers(Session& session) {
     session.add<Pets>();
     session.add<Guild>();
     session.add<GuildStore>();
+    session.add<GuildFarm>();
     session.add<Travel>();
     session.add<Units>();
     session.add<Skills>();

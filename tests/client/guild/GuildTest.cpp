@@ -34,6 +34,8 @@ protected:
         tapText("确  认");
         wait(0.5);
         closeAll();
+        // The tree's blessing, not yet taken, would light the guild button too.
+        push("MODULE_ID_GUILD_TREE FUNC_UPDATE_HAVE_BUFF", Json::object({{"bFlag", 1}}));
     }
 
     void openGuild(std::optional<RelateFrameID> frame = {}) {

@@ -13,11 +13,14 @@ namespace {
 
 constexpr int kWood = 1060;
 
-// The advanced character's guild has a tree at level 4 that takes his wood.
+// The advanced character's guild has a tree at level 4; he brings a loose and a bound stack of its wood.
 class GuildTree : public InGame {
 protected:
     GuildTree() {
         wait(1);
+        give(kWood, 30);
+        server(R"({"give": [{"item": 1060, "count": 12,
+                             "fields": {"CtrlFlags": "${newItem(1060, 1).CtrlFlags + CtrlFlag.ITEMFLAG_BIND}"}}]})");
         tap("btn_op_switch");
         tap("Button_Guild");
         wait(0.5);

@@ -2,6 +2,7 @@
 
 #include "app/Features.h"
 #include "app/views/guild/guildActivity/Dlg_SelectBiaoche.h"
+#include "app/views/guild/guildActivity/GuildFarmView.h"
 #include "app/views/guild/guildActivity/GuildTreeView.h"
 #include "app/views/guild/guildActivity/View_Guild_Biaoche.h"
 #include "app/views/guild/roleRelated/GuildView.h"
@@ -21,4 +22,7 @@ void installGuild(Features& features) {
     features.addView<View_Guild_Biaoche>("View_Guild_Biaoche");
     features.addOpener(PanelID::GuildBiaoChePanel,
                        [](const PanelRequest&) { UIRootView::addGeneralView(make<Dlg_SelectBiaoche>()); });
+    features.addView<GuildFarmView>("GuildFarmView");
+    features.addAction("GuildFarmView.refreshActivityView",
+                       [](const Json&) { GuildFarmView::refreshActivityView(); });
 }
