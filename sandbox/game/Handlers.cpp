@@ -17,6 +17,7 @@
 #include "sandbox/game/Session.h"
 #include "sandbox/game/Team.h"
 #include "sandbox/game/TeamDungeon.h"
+#include "sandbox/game/Trading.h"
 #include "sandbox/world/Skills.h"
 #include "sandbox/world/Tasks.h"
 #include "sandbox/world/Travel.h"
@@ -55,6 +56,7 @@ void addHandlers(Session& session) {
     session.add<Observe>();
     session.add<Team>();
     session.add<TeamDungeon>();
+    session.add<Trading>();
 }
 
 }  // namespace sandbox
