@@ -114,6 +114,8 @@ Ref<Message> createMessage(ClientMsgID id) {
         case CM_FETCH_TRADING: return CM_FetchTrading::create();
         case CM_SEARCH_TRADING: return CM_SearchTrading::create();
         case CM_REFUSE_TRADING: return CM_RefuseTrading::create();
+        case CM_REQ_WORLDSTORE_PUT:
+        case CM_REQ_WORLDSTORE_DRAW: return CM_GuildStoreItems::create();
 
         // Task.h
         case CM_TASK_CLICK: return CM_TaskClick::create();

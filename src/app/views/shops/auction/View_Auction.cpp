@@ -3,7 +3,9 @@
 #include "app/views/common/frames/Widget_CommonTabViewBackground.h"
 #include "app/views/shops/auction/AuctionBuyPage.h"
 #include "app/views/shops/auction/AuctionOwnPage.h"
+#include "app/views/shops/auction/WorldStoreView.h"
 #include "engine/services/Audio.h"
+#include "protocol/ModuleSwitchID.h"
 #include "protocol/PanelID.h"
 
 namespace {
@@ -36,10 +38,15 @@ void View_Auction::onOpen() {
         {.id = History,
          .title = "交易记录",
          .createHandler = pageMaker<AuctionOwnPage>(int{Model_Auction::GetMyTradingMode_History})},
+        {.id = WorldStore,
+         .title = "仓库",
+         .moduleID = Module_Switch_ID::MODULE_SWITCH_WORLD_STORE,
+         .createHandler = pageMaker<WorldStoreView>()},
     });
     frame_->setFirstTabID(firstTab_);
     frame_->setActiveTabContentHandler(guarded([this](int tab, int) {
         if (auto* page = dynamic_cast<AuctionPage*>(frame_->getTabContent(tab))) page->activate();
+        if (auto* store = dynamic_cast<WorldStoreView*>(frame_->getTabContent(tab))) store->setViewFocus();
     }));
     addChild(frame_);
     Model_Auction::getInstance().addNotifyWidget(this);
