@@ -52,6 +52,8 @@ struct Backend {
     /// The realms that the login server has promised to game links, by session number.
     std::map<int64_t, const Realm*> admissions;
     std::map<std::string, Ticket> tickets;
+    /// The trading house's deals of other players, made on first use.
+    Json market;
 
     /// Rules of a test, which answer in place of the files' and the handlers.
     std::map<Trigger, Json> overrides;

@@ -18,6 +18,8 @@
 #include "sandbox/game/Session.h"
 #include "sandbox/game/Team.h"
 #include "sandbox/game/TeamDungeon.h"
+#include "sandbox/game/Trading.h"
+#include "sandbox/game/WorldStore.h"
 #include "sandbox/world/Skills.h"
 #include "sandbox/world/Tasks.h"
 #include "sandbox/world/Travel.h"
@@ -57,6 +59,8 @@ void addHandlers(Session& session) {
     session.add<Observe>();
     session.add<Team>();
     session.add<TeamDungeon>();
+    session.add<Trading>();
+    session.add<WorldStore>();
 }
 
 }  // namespace sandbox

@@ -18,6 +18,7 @@
 #include "protocol/messages/Status.h"
 #include "protocol/messages/Store.h"
 #include "protocol/messages/Task.h"
+#include "protocol/messages/Trading.h"
 #include "protocol/messages/Wing.h"
 #include "protocol/messages/World.h"
 
@@ -104,6 +105,17 @@ Ref<Message> createMessage(ClientMsgID id) {
         case CM_SWITCHCHANGED: return MagicSwitch::create();
         case CM_SHORTCUT_UPDATE: return ShortCutList::create();
         case CM_REQ_ADDSKILLEXP: return CM_ReqAddSkillExp::create();
+
+        // Trading.h
+        case CM_QUERY_OWN_TRADING: return CM_QueryOwnTrading::create();
+        case CM_SUBMIT_TRADING: return CM_SubmitTrading::create();
+        case CM_ACCEPT_TRADING: return CM_AcceptTrading::create();
+        case CM_CANCEL_TRADING: return CM_CancelTrading::create();
+        case CM_FETCH_TRADING: return CM_FetchTrading::create();
+        case CM_SEARCH_TRADING: return CM_SearchTrading::create();
+        case CM_REFUSE_TRADING: return CM_RefuseTrading::create();
+        case CM_REQ_WORLDSTORE_PUT:
+        case CM_REQ_WORLDSTORE_DRAW: return CM_GuildStoreItems::create();
 
         // Task.h
         case CM_TASK_CLICK: return CM_TaskClick::create();
@@ -242,6 +254,16 @@ Ref<Message> createMessage(ServerMsgID id) {
         case SM_SHORTCUT: return ShortCutList::create();
         case SM_ACK_ADDSKILLEXP: return SM_AckAddSkillExp::create();
         case SM_ANGER_UPDATE: return SM_AngerUpdate::create();
+
+        // Trading.h
+        case SM_ACK_QUERY_OWN_TRADING: return SM_AckQueryOwnTrading::create();
+        case SM_ACK_SUBMIT_TRADING: return SM_AckSubmitTrading::create();
+        case SM_ACK_ACCEPT_TRADING:
+        case SM_ACK_CANCEL_TRADING:
+        case SM_ACK_FETCH_TRADING:
+        case SM_ACK_REFUSE_TRADING: return SM_AckTrading::create();
+        case SM_ACK_SEARCH_TRADING: return SM_AckSearchTrading::create();
+        case SM_ACK_UPDATE_TRADING: return SM_AckUpdateTrading::create();
 
         // Task.h
         case SM_TASK_DATA: return TaskData::create();

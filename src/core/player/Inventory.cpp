@@ -108,6 +108,18 @@ void Inventory::doAction_GuildStore_destroy(RecogIDs items) {
     sendGuildStoreItems(NetMsgID::CM_REQ_GUILDSTORE_DESTROY, std::move(items));
 }
 
+void Inventory::doAction_WorldStore_req() {
+    send(NetMsgID::CM_REQ_WORLDSTORE_LIST);
+}
+
+void Inventory::doAction_WorldStore_push(RecogIDs items) {
+    sendGuildStoreItems(NetMsgID::CM_REQ_WORLDSTORE_PUT, std::move(items));
+}
+
+void Inventory::doAction_WorldStore_pop(RecogIDs items) {
+    sendGuildStoreItems(NetMsgID::CM_REQ_WORLDSTORE_DRAW, std::move(items));
+}
+
 void Inventory::applyCapacity(IntValueType type, int64_t cells) {
     using enum IntValueType;
     if (type == INTVALUE_BAG_SPACE) bag_->setCapacity(cells);

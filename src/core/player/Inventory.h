@@ -74,6 +74,10 @@ public:
     void doAction_GuildStore_pop(RecogIDs items);
     void doAction_GuildStore_destroy(RecogIDs items);
 
+    void doAction_WorldStore_req();
+    void doAction_WorldStore_push(RecogIDs items);
+    void doAction_WorldStore_pop(RecogIDs items);
+
 protected:
     Inventory();
     ~Inventory();

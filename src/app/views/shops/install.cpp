@@ -2,6 +2,8 @@
 
 #include "app/ClientPanel.h"
 #include "app/Features.h"
+#include "app/views/shops/auction/Model_Auction.h"
+#include "app/views/shops/auction/View_Auction.h"
 #include "app/views/shops/dajin/GoldStoreView.h"
 #include "app/views/shops/dajin/GoldView.h"
 #include "app/views/shops/shop/MysteryShop.h"
@@ -37,4 +39,14 @@ void installShops(Features& features) {
 
     // The server opens the warehouse, from the bag's button among others.
     features.addView("StorageView", [](const Json&) -> Ref<Node> { return make<StorageView>(); });
+
+    // The trading house's model lives while in the game and asks for the player's deals at once, so that
+    // the HUD's dots are right before the screen is opened.
+    features.addHook(Features::Moment::EnterGame, [] { Model_Auction::getInstance(); });
+    // The frame of the request is the tab to open.
+    features.addOpener(PanelID::AuctionPanel, [](const PanelRequest& request) {
+        UIRootView::addGeneralView(make<View_Auction>(request.frameID));
+    });
+    features.addTest("Model_Auction.hasNew(3)", [] { return Model_Auction::hasNew(3); });
+    features.addTest("Model_Auction.hasNew(4)", [] { return Model_Auction::hasNew(4); });
 }
