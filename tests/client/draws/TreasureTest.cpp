@@ -12,11 +12,13 @@
 #include "core/HTMLLabel.h"
 #include "core/Listening.h"
 #include "core/MainPlayerModel.h"
+#include "core/MsgCenter.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/ScrollView.h"
 #include "protocol/LocalMsgID.h"
 #include "protocol/PanelID.h"
+#include "protocol/messages/Item.h"
 #include "protocol/messages/Local.h"
 #include "tests/client/Fixtures.h"
 
@@ -175,6 +177,12 @@ TEST_F(Treasure, TheStorageShowsWholePagesTakesAllAndLightsItsTab) {
     EXPECT_EQ(text("lab_page"), "1/3");
     EXPECT_EQ(text("lab_count"), "3/100");
     EXPECT_TRUE(ShenzhuangbaozangView::showRedPointTab2());
+    // A group of another store is not this page's: its positions change nothing here.
+    const auto other = LM_ItemGroupChanged::create();
+    other->setGroupID(STORAGE_TYPE::GUILDSTORE);
+    other->setPosVec({0});
+    MsgCenter::getInstance().postLocalMsg(LocalMsgID::LM_ITEMGROUP_REMOVE, other);
+    EXPECT_TRUE(isShown("cell_0/Image_Quality"));
     tap("btn_yjtq");
     step(5);
     EXPECT_EQ(text("lab_count"), "0/100");

@@ -9,6 +9,7 @@
 #include "app/models/MainPlayerModelEx.h"
 #include "app/models/Resources.h"
 #include "app/views/common/Labels.h"
+#include "app/views/common/items/Widget_ItemIcon.h"
 #include "app/views/common/wheel/WheelRing.h"
 #include "app/views/draws/shenzhuangbaozang/ShenzhuangbaozangView.h"
 #include "app/views/draws/shenzhuangbaozang/TreasureHistory.h"
@@ -19,6 +20,7 @@
 #include "core/MainPlayerModel.h"
 #include "core/Requests.h"
 #include "engine/text/Label.h"
+#include "engine/theme/Theme.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/ListView.h"
@@ -48,8 +50,10 @@ Cost costOf(const Json& config, const char* item, const char* amount) {
 }
 
 void showCost(Sprite& icon, Label& text, const Cost& cost) {
-    if (const Ref<ItemInfo> item = LocalDataManager::getInstance().lookupItemInfo(cost.itemID)) {
-        icon.setPicture(fmt::format("ui_itm{:04}.png", item->getPicID()));
+    const Ref<ItemInfo> item = LocalDataManager::getInstance().lookupItemInfo(cost.itemID);
+    if (const std::string picture = item ? Widget_ItemIcon::getEquipIconTexturePath(item->getPicID()) : "";
+        item && Theme::getInstance().hasPicture(picture)) {
+        icon.setPicture(picture);
     }
     text.setString(fmt::format("X {}", cost.amount));
     text.setTextColor(player_getResCount(cost.itemID) >= cost.amount ? TextColor::cl_white

@@ -9,6 +9,7 @@
 #include "app/views/common/doll/RoleFigure.h"
 #include "app/views/common/items/ItemDetailInfoView.h"
 #include "app/views/common/items/ItemDetailRequest.h"
+#include "app/views/common/items/Widget_ItemIcon.h"
 #include "base/Math.h"
 #include "core/MainPlayerModel.h"
 #include "core/NetManager.h"
@@ -16,6 +17,7 @@
 #include "engine/layout/Layout.h"
 #include "engine/text/AtlasLabel.h"
 #include "engine/text/Label.h"
+#include "engine/theme/Theme.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Sprite.h"
 #include "protocol/ItemID.h"
@@ -89,10 +91,14 @@ void HeroPortrait::showWorn(int heroID) {
             fmt::format("ui_common_img_equipQuality_{}.png", std::clamp(item->getQuality() + 1, 1, 6)));
         frame.setContentSize(size);
         frame.setPosition({size.width / 2, size.height / 2});
-        Sprite& icon = slot->add<Sprite>();
-        icon.setPicture(fmt::format("ui_itm{:04}.png", item->getIconID()));
-        icon.setContentSize({size.width - 12, size.height - 12});
-        icon.setPosition({size.width / 2, size.height / 2});
+        // A picture that the theme lacks leaves the frame empty.
+        if (const std::string picture = Widget_ItemIcon::getEquipIconTexturePath(item->getIconID());
+            Theme::getInstance().hasPicture(picture)) {
+            Sprite& icon = slot->add<Sprite>();
+            icon.setPicture(picture);
+            icon.setContentSize({size.width - 12, size.height - 12});
+            icon.setPosition({size.width / 2, size.height / 2});
+        }
         setHeroEquipRank(*item, *slot, frame);
         if (item->getSuitID() > 0) {
             Node& glow = slot->addChild(loadLayout("csb/Animation/taozhuangliuguang/taozhuangliuguang.csb"));
