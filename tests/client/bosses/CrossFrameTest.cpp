@@ -91,4 +91,24 @@ TEST_F(CrossFrame, TheWorldBossShowsOneSecondLessAtOnce) {
     }
 }
 
+TEST_F(CrossFrame, AFloorPageShowsOnlyTheChosenFloorAndGoWaitsForItsCounts) {
+    constexpr const char* kFloor = "MODULE_ID_JUMPAREA_BOSS_ZL FUNC_SINGLE_BASE_INFO";
+    constexpr const char* kGo = "MODULE_ID_JUMPAREA_BOSS_ZL FUN_GO";
+    servers().holdReplies(true);
+    openWith(Json::object({{"frameID", 102}}));
+    servers().holdReplies(false);
+    settle();
+    ASSERT_TRUE(isShown("page_2/floor_1"));
+    EXPECT_EQ(text("page_2/lab_condition"), "进入条件：");
+    EXPECT_TRUE(isShown("page_2/lab_conditionDesc_rich"));
+    push(kFloor,
+         R"({"ID": 3, "BossList": [{"MonID": 1, "BossName": "别层首领", "PrizeList": [{"ItemID": 406}]}]})");
+    EXPECT_FALSE(isShown("page_2/boss_1")) << "floor 3's reply is kept, not shown";
+    forgetSent();
+    tap("page_2/floor_3");
+    EXPECT_TRUE(sent(kFloor).empty());
+    tap("page_2/btn_go");
+    EXPECT_EQ(lastSent(kGo), Json::object({{"ID", 3}}));
+}
+
 }  // namespace

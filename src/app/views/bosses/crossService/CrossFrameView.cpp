@@ -4,6 +4,7 @@
 #include "app/models/BossCache.h"
 #include "app/models/MainPlayerModelEx.h"
 #include "app/models/PlayerValueCache.h"
+#include "app/views/bosses/crossService/CrossBossPanel.h"
 #include "app/views/bosses/crossService/CrossIndex.h"
 #include "app/views/stage/View_Guide.h"
 #include "base/Runtime.h"
@@ -50,7 +51,13 @@ Json CrossFrameView::config() const {
 }
 
 Ref<BossPage> CrossFrameView::makePage(int tabId) {
-    return tabId == 1 ? make<CrossIndex>() : nullptr;
+    switch (tabId) {
+        case 1: return make<CrossIndex>();
+        case 2: return make<CrossBossPanel>(ModuleID::MODULE_ID_JUMPAREA_BOSS_ZL);
+        case 3: return make<CrossBossPanel>(ModuleID::MODULE_ID_JUMPAREA_BOSS_SX);
+        case 4: return make<CrossBossPanel>(ModuleID::MODULE_ID_JUMPAREA_BOSS_TZ);
+        default: return nullptr;
+    }
 }
 
 void CrossFrameView::setTabNewPoint(bool shown) {
