@@ -13,6 +13,7 @@
 #include "app/views/common/boxes/RuleInfoView.h"
 #include "core/Requests.h"
 #include "engine/text/Label.h"
+#include "engine/theme/Theme.h"
 #include "engine/widgets/Sprite.h"
 #include "protocol/functions/Heroes.h"
 
@@ -80,7 +81,11 @@ void PetFosterView::refreshRow(Node& row) {
 void PetFosterView::drawCell(Node& cell, const Json& record) {
     const int petID = record["PetID"].asInt();
     cell.setName(fmt::format("foster_{}", petID));
-    cell.find<Sprite>("Image_Avatar").setPicture(fmt::format("ui_pet_avatar_{}.png", petID));
+    // A pet that the theme has no avatar for shows none, rather than a reused cell's.
+    auto& avatar = cell.find<Sprite>("Image_Avatar");
+    const std::string picture = fmt::format("ui_pet_avatar_{}.png", petID);
+    avatar.setVisible(Theme::getInstance().hasPicture(picture));
+    if (avatar.isVisible()) avatar.setPicture(picture);
     const Json pet = pets().getPetInfoWithPetID(petID);
     cell.find<Label>("Text_PetName").setString(pet["Name"].asText());
     for (const char* name : {"Button_Foster", "Button_TakeBack", "Text_WaitForAdopt", "Node_AdoptInfo"})
