@@ -8,7 +8,9 @@
 #include "app/ConstColors.h"
 #include "app/Format.h"
 #include "engine/text/Label.h"
+#include "engine/theme/Theme.h"
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/Sprite.h"
 
 void showRefreshStatus(Label& label, int64_t leftTime) {
     if (leftTime > 0) {
@@ -65,4 +67,31 @@ void fillPrizeRow(ListView& row, const Json& prizeList, PrizeLook look, float si
         row.pushBackItem(slot);
     }
     row.refreshView();
+}
+
+std::vector<Ref<Node>> bossCards(const Node& cardTemplate, const Json& bosses, const Json& changes) {
+    std::vector<Ref<Node>> cards;
+    for (const Json boss : bosses) {
+        const Ref<Node> card = cardTemplate.clone();
+        const int64_t monster = boss["MonID"].asInt64();
+        card->setName(fmt::format("boss_{}", monster));
+        card->setTag(monster);
+        auto& name = card->find<Label>("lab_name");
+        name.setString(boss["BossName"].asText());
+        name.setColor(EquipColor(boss["QualityLv"].asInt()));
+        card->find<Label>("lab_level").setString(fmt::format("{}级", boss["BossLevel"].asText()));
+        int64_t alive = 0;
+        for (const Json record : changes) {
+            if (record["MonID"].asInt64() == monster) alive = record["BossNum"].asInt64();
+        }
+        auto& count = card->find<Label>("lab_num");
+        count.setString(std::to_string(alive));
+        count.setColor(alive > 0 ? TextColor::cl_green : TextColor::cl_red);
+        const std::string picture = bossPicture(boss["BossPic"]);
+        auto& image = card->find<Sprite>("img_boss");
+        image.setVisible(!picture.empty() && Theme::getInstance().hasPicture(picture));
+        if (image.isVisible()) image.setPicture(picture);
+        cards.push_back(card);
+    }
+    return cards;
 }

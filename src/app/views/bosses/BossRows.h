@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "app/views/common/items/PrizeCell.h"
 #include "base/Json.h"
@@ -17,6 +18,11 @@ void countDownRecord(Json record, double elapsed);
 /// A boss picture of a server's key: "ui_campaignBOSS_" + key + ".png" after the prefix, or empty when the
 /// key is absent or not a plain word of letters, digits and "_", so that server text never shapes a path.
 std::string bossPicture(const Json& key, std::string_view prefix = {});
+
+/// A floor's boss cards, copies of the template named "boss_" and tagged with each `MonID`: the name in its
+/// quality's colour, the level, the picture, and how many are alive by the changes, "0" in red for a boss
+/// that they leave out.
+std::vector<Ref<Node>> bossCards(const Node& cardTemplate, const Json& bosses, const Json& changes);
 
 /// The prizes of a boss's `PrizeList` ({ItemID, effect}) that the static data knows; an effect of 0 or less
 /// counts as none, so the quality decides.

@@ -5,6 +5,7 @@
 #include "app/views/bosses/bossPark/BossParkContent.h"
 #include "app/views/bosses/bossPark/bossInspire.h"
 #include "app/views/bosses/bossPark/bossParkView.h"
+#include "app/views/bosses/crossService/CrossFrameView.h"
 #include "app/views/stage/UIRootView.h"
 #include "protocol/PanelID.h"
 #include "protocol/functions/Bosses.h"
@@ -14,6 +15,9 @@ void installBosses(Features& features) {
     constexpr ModuleID kPark = ModuleID::MODULE_ID_SINGLE_BOSS_HOME;
     features.addOpener(PanelID::BossActivityComposePanel, [](const PanelRequest& request) {
         UIRootView::addGeneralView(AllBossView::create(request.frameID));
+    });
+    features.addOpener(PanelID::JumpAreaLimitActivityPanel, [](const PanelRequest& request) {
+        UIRootView::addGeneralView(make<CrossFrameView>(request.frameID, request.extParam.value_or(0)));
     });
     features.addOpener(PanelID::CheerUpPanel,
                        [](const PanelRequest&) { UIRootView::addInspireView(make<bossInspire>()); });

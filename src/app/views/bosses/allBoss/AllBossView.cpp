@@ -104,9 +104,9 @@ bool AllBossView::isTabCanClick(TabButton& tab, int tabId) {
     return false;
 }
 
-void AllBossView::afterMainTabClick(int n) {
+void AllBossView::afterMainTabClick(int n, bool reselect) {
     // Main tab 1 takes its remembered tab as it is.
-    if (n == 2 && config().present()) checkCurTab();
+    if (reselect && n == 2 && config().present()) checkCurTab();
 }
 
 void AllBossView::checkCurTab() {

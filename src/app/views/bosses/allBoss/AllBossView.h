@@ -24,7 +24,7 @@ protected:
     bool tokensShown() const override { return curMainTab_ == 1; }
     void start() override;
     void afterTabList() override { checkCurTab(); }
-    void afterMainTabClick(int n) override;
+    void afterMainTabClick(int n, bool reselect) override;
     void onClose() override;
 
 private:

@@ -98,7 +98,8 @@ void BossFrame::updateTabList(const Json& flags) {
         tab.setRedPointVisible(flagged);
         dots[row] = dots[row] || flagged;
     }
-    for (int n = 1; n <= 2; ++n) find(fmt::format("tab_main_{}/img_hasNew_1", n)).setVisible(dots[n]);
+    for (int n = 1; n <= kind_.rows; ++n)
+        find(fmt::format("tab_main_{}/img_hasNew_1", n)).setVisible(dots[n]);
     for (int n = 1; n <= kind_.rows; ++n) find<ListView>(rowName(n)).refreshView();
     onSubTabClick(curTabId_);
 }
@@ -131,7 +132,7 @@ void BossFrame::mainTabClick(int n, bool reselect) {
         if (Node* row = tryFind(rowName(other))) row->setVisible(chosen);
     }
     if (reselect && remembered_[n] != 0) onSubTabClick(remembered_[n]);
-    if (reselect) afterMainTabClick(n);
+    afterMainTabClick(n, reselect);
 }
 
 void BossFrame::updateContentUi() {

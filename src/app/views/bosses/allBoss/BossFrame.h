@@ -56,8 +56,8 @@ protected:
     virtual void start() = 0;
     /// After a change info has rebuilt the rows.
     virtual void afterTabList() {}
-    /// After a click on main tab n has shown its row.
-    virtual void afterMainTabClick(int /*n*/) {}
+    /// After a switch to main tab n has shown its row; `reselect` for a click.
+    virtual void afterMainTabClick(int /*n*/, bool /*reselect*/) {}
     /// The page's focus; the same for every boss page.
     virtual PageFocus focus() const { return {}; }
 

@@ -59,7 +59,7 @@ void DemonBossView::onEnter() {
     onReply(kModule, &DemonBossView::onRecv);
     const Json cached = MainPlayerModelEx::getInstance().bosses().getDemonBossConfigInfo();
     if (cached.present()) {
-        showConfig(cached);
+        showDemonBossConfigInfo(cached);
     } else {
         JsonMsg_postToGameServer(kModule, FUNC_SEND_BASE_CONFIG);
     }
@@ -73,7 +73,7 @@ void DemonBossView::onExit() {
 
 void DemonBossView::onRecv(FuncID function, const Json& reply) {
     switch (function.as<CLIENT_GUIDE_FUNCID>()) {
-        case FUNC_SEND_BASE_CONFIG: return showConfig(reply);
+        case FUNC_SEND_BASE_CONFIG: return showDemonBossConfigInfo(reply);
         case FUNC_SEND_CHG_INFO: {
             const int64_t left = reply["leftTimes"].asInt64();
             Label_setColorString(find<Label>("lab_count"),
@@ -86,7 +86,7 @@ void DemonBossView::onRecv(FuncID function, const Json& reply) {
     }
 }
 
-void DemonBossView::showConfig(const Json& config) {
+void DemonBossView::showDemonBossConfigInfo(const Json& config) {
     config_ = config;
     auto& rules = find<ListView>("list_rules");
     rules.removeAllItems();

@@ -22,7 +22,7 @@ protected:
 
 private:
     void onRecv(FuncID function, const Json& reply);
-    void showConfig(const Json& config);
+    void showDemonBossConfigInfo(const Json& config);
     void evaluate();
     void refreshDropItemList(int idx, RandomBossState state);
     void scrollToRow(int row, int rows);

@@ -14,9 +14,7 @@
 #include "engine/layout/Layout.h"
 #include "engine/services/Audio.h"
 #include "engine/text/Label.h"
-#include "engine/theme/Theme.h"
 #include "engine/widgets/ListView.h"
-#include "engine/widgets/Sprite.h"
 #include "engine/widgets/TableView.h"
 #include "protocol/functions/Bosses.h"
 
@@ -170,34 +168,10 @@ void UndergroundBossView::touchFloor(int index) {
 
 void UndergroundBossView::buildCards() {
     if (shown_.absent()) return;
-    std::vector<Ref<Node>> cards;
-    for (const Json boss : shown_["BossList"]) {
-        const Ref<Node> card = cardTemplate_->clone();
-        const int64_t monster = boss["MonID"].asInt64();
-        card->setName(fmt::format("boss_{}", monster));
-        card->setTag(monster);
-        auto& name = card->find<Label>("lab_name");
-        name.setString(boss["BossName"].asText());
-        name.setColor(EquipColor(boss["QualityLv"].asInt()));
-        card->find<Label>("lab_level").setString(fmt::format("{}级", boss["BossLevel"].asText()));
-        auto& alive = card->find<Label>("lab_num");
-        alive.setString("0");
-        alive.setColor(TextColor::cl_red);
-        const std::string picture = bossPicture(boss["BossPic"]);
-        auto& image = card->find<Sprite>("img_boss");
-        image.setVisible(!picture.empty() && Theme::getInstance().hasPicture(picture));
-        if (image.isVisible()) image.setPicture(picture);
-        card->onClick({}, guarded([this, monster] { selectBoss(monster); }));
-        cards.push_back(card);
-    }
+    std::vector<Ref<Node>> cards = bossCards(*cardTemplate_, shown_["BossList"], changes_);
+    for (const Ref<Node>& card : cards)
+        card->onClick({}, guarded([this, monster = card->getTag()] { selectBoss(monster); }));
     find<PrizeStrip>("cards").setCells(cards);
-    for (const Json record : changes_) {
-        Node* card = find("cards").tryFind(fmt::format("boss_{}", record["MonID"].asInt64()));
-        if (!card) continue;
-        auto& alive = card->find<Label>("lab_num");
-        alive.setString(std::to_string(record["BossNum"].asInt64()));
-        alive.setColor(countColor(record["BossNum"].asInt64()));
-    }
     markCards();
 }
 

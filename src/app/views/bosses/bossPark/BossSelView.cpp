@@ -126,7 +126,7 @@ void BossSelView::initSelView() {
         strip.addChild(head);
         place(*head, width / 2 + static_cast<float>(number - 1) * width);
     }
-    showSelView();
+    ShowSelView();
     find("btn_draw").onClick(Sound::Click, [] {
         JsonMsg_postToGameServer(kModule, FUNC_ID_DRAW_BOSS_FREE, Json::object({{"bUseSpecialItem", false}}));
     });
@@ -135,7 +135,7 @@ void BossSelView::initSelView() {
     });
 }
 
-void BossSelView::showSelView() {
+void BossSelView::ShowSelView() {
     const int chosen = chooseID();
     find("btn_challenge").setVisible(chosen > 0);
     find("btn_draw").setVisible(chosen == 0);

@@ -37,7 +37,7 @@ protected:
 private:
     void onRecv(FuncID function, const Json& reply);
     void initSelView();
-    void showSelView();
+    void ShowSelView();
     void updateSelView(int chosen);
     void drift();
     void spinStep(float distance);

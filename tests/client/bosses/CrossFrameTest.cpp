@@ -1,0 +1,114 @@
+#include <fmt/core.h>
+
+#include "app/Features.h"
+#include "app/views/bosses/BossPage.h"
+#include "app/views/bosses/crossService/CrossFrameView.h"
+#include "base/Math.h"
+#include "core/Requests.h"
+#include "protocol/PanelID.h"
+#include "tests/client/Fixtures.h"
+
+namespace {
+
+constexpr const char* kBase = "MODULE_ID_JUMPAREA_BOSS_COMPOSE_PANEL FUNC_BASE_CONFIG";
+constexpr const char* kChanges = "MODULE_ID_JUMPAREA_WORLD_BOSS FUNC_SINGLE_CHG_INFO";
+
+/// Stands in for the activity page, and keeps what the frame handed it.
+class ActivityStandIn : public BossPage {
+public:
+    void setViewFocus(const PageFocus& focus) override { focuses.push_back(focus.listItemID); }
+    std::vector<int> focuses;
+};
+
+class CrossFrame : public InGame {
+protected:
+    CrossFrameView& frame() const {
+        CrossFrameView* open = CrossFrameView::getInstance();
+        if (!open) throw std::runtime_error("no cross-server frame");
+        return *open;
+    }
+    void openWith(Json request) { open(PanelID::JumpAreaLimitActivityPanel, std::move(request)); }
+    ActivityStandIn& activity() const { return find<ActivityStandIn>("panel_activity/activity"); }
+    void provideActivity() {
+        Features::getInstance().addView("CrossActivity", [](const Json&) -> Ref<Node> {
+            auto page = make<ActivityStandIn>();
+            page->setName("activity");
+            return page;
+        });
+    }
+};
+
+TEST_F(CrossFrame, TheFrameIdChoosesTheSubTabOrTheActivityItem) {
+    openWith(Json::object({{"frameID", 102}}));
+    EXPECT_EQ(frame().curTabId(), 2);
+    EXPECT_EQ(frame().curMainTabIdx(), 1);
+    EXPECT_FALSE(isShown("tab_main_2")) << "no activity page stands yet";
+    closeAll();
+
+    provideActivity();
+    openWith(Json::object({{"frameID", 3}}));
+    EXPECT_TRUE(frame().isActivityShown());
+    EXPECT_EQ(activity().focuses, std::vector<int>{3});
+    EXPECT_FALSE(isShown("node_token"));
+    tap("tab_main_1");
+    EXPECT_TRUE(isShown("page_1")) << "the world boss page of sub tab 1";
+    EXPECT_FALSE(isShown("node_token")) << "no tokens beside the world boss";
+    tap("tab_main_2");
+    EXPECT_EQ(activity().focuses, (std::vector<int>{3, 3}));
+}
+
+TEST_F(CrossFrame, TheGuidesFrameShowsNoPageAndHandsItsItemOverAtTheFirstSwitch) {
+    provideActivity();
+    openWith(Json::object({{"frameID", 209}, {"extParam", 2}}));
+    EXPECT_EQ(frame().curTabId(), 109);
+    EXPECT_EQ(frame().page(109), nullptr);
+    tap("tab_main_2");
+    EXPECT_EQ(activity().focuses, std::vector<int>{209});
+}
+
+TEST_F(CrossFrame, EachOpeningAsksTheTabsAndOnlyItsOwnCloseRequestClosesIt) {
+    openWith({});
+    closeAll();
+    openWith({});
+    EXPECT_EQ(sent(kBase).size(), 2u);
+    postKivMsg(LocalMsgID::LM_KIV_ACTION_CLOSE_PANEL,
+               Json::object({{"panelID", toInt(PanelID::JumpAreaLimitActivityPanel)}}));
+    EXPECT_NE(CrossFrameView::getInstance(), nullptr);
+    postKivMsg(LocalMsgID::LM_KIV_ACTION_CLOSE_PANEL,
+               Json::object({{"panelID", toInt(PanelID::JumpAreaBossComposePanel)}}));
+    EXPECT_EQ(CrossFrameView::getInstance(), nullptr);
+}
+
+TEST_F(CrossFrame, TheWorldBossShowsOneSecondLessAtOnce) {
+    for (const auto& [seconds, first, second] : {std::tuple{int64_t{3}, "00:00:02", "00:00:01"},
+                                                 std::tuple{int64_t{90001}, "1天:01:00:00", "24:59:59"}}) {
+        openWith({});
+        push(kChanges, Json::array({Json::object({{"LeftTime", seconds}})}));
+        EXPECT_EQ(text("page_1/lab_time"), first);
+        wait(1);
+        EXPECT_EQ(text("page_1/lab_time"), second);
+        closeAll();
+    }
+}
+
+TEST_F(CrossFrame, AFloorPageShowsOnlyTheChosenFloorAndGoWaitsForItsCounts) {
+    constexpr const char* kFloor = "MODULE_ID_JUMPAREA_BOSS_ZL FUNC_SINGLE_BASE_INFO";
+    constexpr const char* kGo = "MODULE_ID_JUMPAREA_BOSS_ZL FUN_GO";
+    servers().holdReplies(true);
+    openWith(Json::object({{"frameID", 102}}));
+    servers().holdReplies(false);
+    settle();
+    ASSERT_TRUE(isShown("page_2/floor_1"));
+    EXPECT_EQ(text("page_2/lab_condition"), "进入条件：");
+    EXPECT_TRUE(isShown("page_2/lab_conditionDesc_rich"));
+    push(kFloor,
+         R"({"ID": 3, "BossList": [{"MonID": 1, "BossName": "别层首领", "PrizeList": [{"ItemID": 406}]}]})");
+    EXPECT_FALSE(isShown("page_2/boss_1")) << "floor 3's reply is kept, not shown";
+    forgetSent();
+    tap("page_2/floor_3");
+    EXPECT_TRUE(sent(kFloor).empty());
+    tap("page_2/btn_go");
+    EXPECT_EQ(lastSent(kGo), Json::object({{"ID", 3}}));
+}
+
+}  // namespace
