@@ -1,6 +1,9 @@
 #include "tests/harness/tour/KnownFaults.h"
 
 #include <array>
+#include <string>
+
+#include <fmt/core.h>
 
 namespace {
 
@@ -9,6 +12,8 @@ struct KnownFault {
     std::string_view stop;
     /// A piece of the name of what lies where it must not, as the defect gives it first.
     std::string_view node;
+    /// "WxH" where it remains at one size only, or empty for every size.
+    std::string_view size = {};
 };
 
 constexpr KnownFault kKnownFaults[] = {
@@ -36,8 +41,6 @@ constexpr KnownFault kKnownFaults[] = {
     {"hudPanels/banners", "MainScene/node_banners"},
     {"hudPanels/combat-score", "MainScene/figures"},
     {"hudPanels/kill-streak", "MainScene/badge"},
-    {"hudPanels/prizes", "MainScene/panel_touch"},
-    {"welfare/open-server-red-packet", "MainScene/panel_touch"},
     {"hudPanels/promise-fight", "MainScene/layout"},
     {"hudPanels/server-text", "MainScene/offer_reward_panel"},
     {"pushed/buttons", "MainScene/Button_1"},
@@ -51,11 +54,9 @@ constexpr KnownFault kKnownFaults[] = {
     {"guide/welcome", "MainScene/marker"},
     // The better piece's notice stands over names in the world: it has no lane of its own yet.
     {"bag/better-piece", "MainScene/bg"},
-    {"skills/new-skill", "MainScene/bg"},
     // The guide's steps stand over the HUD on purpose, but over its captions too.
     {"guide/new-module", "MainScene/steps"},
     {"guide/talk-right", "MainScene/steps"},
-    {"login/reconnect", "MainScene/reconnect"},
     // The comparing tooltip's buttons stand on the quick-use slot of the skill wheel.
     {"items/compare", "MainScene/item_detail"},
 };
@@ -71,10 +72,12 @@ std::string_view culprit(std::string_view defect) {
 
 }  // namespace
 
-bool isKnownFault(std::string_view stop, std::string_view defect) {
+bool isKnownFault(std::string_view stop, Size size, std::string_view defect) {
     const std::string_view named = culprit(defect);
+    const std::string shownAt = fmt::format("{}x{}", size.width, size.height);
     for (const KnownFault& fault : kKnownFaults) {
-        if ((fault.stop.empty() || fault.stop == stop) && named.find(fault.node) != std::string_view::npos)
+        if ((fault.stop.empty() || fault.stop == stop) && (fault.size.empty() || fault.size == shownAt) &&
+            named.find(fault.node) != std::string_view::npos)
             return true;
     }
     return false;
