@@ -2,6 +2,7 @@
 
 #include "app/views/common/Placing.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/WebView.h"
 
 namespace {
@@ -14,6 +15,7 @@ constexpr const char* kPageName = "webPage";
 WebView& showWebPage(std::string url) {
     Node& page = Director::getInstance().getRunningScene()->addLayout("common/WebPage", kWebPageZ);
     page.find("btn_close").onClick(Sound::Close, page.guarded(&Node::removeFromParent));
+    page.find<Label>("lab_address").setString(url);
     WebView& web = page.find<WebView>("web");
     web.loadURL(std::move(url));
     return web;
