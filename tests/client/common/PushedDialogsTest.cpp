@@ -8,8 +8,10 @@ using PushedDialogs = InGame;
 TEST_F(PushedDialogs, AButtonCoolsDownAfterEachPress) {
     push("MODULE_ID_UI SHOW_BUTTON",
          R"({"btnid": 5, "btntype": 1, "posx": -400, "posy": -300, "caption": "鼓舞", "lefttime": 2})");
-    EXPECT_EQ(find("Button_1").getWorldBox().right(), 560);
-    EXPECT_EQ(find("Button_1").getWorldBox().top(), 340);
+    // The server's place, 400 from the right and 300 from the top, or the nearest room clear of the HUD.
+    constexpr float kNearest = 32;
+    EXPECT_NEAR(find("Button_1").getWorldBox().right(), 560, kNearest);
+    EXPECT_NEAR(find("Button_1").getWorldBox().top(), 340, kNearest);
     for (size_t presses = 1; presses <= 2; ++presses) {
         tapText("鼓舞");
         EXPECT_EQ(text("Button_1"), "2秒");

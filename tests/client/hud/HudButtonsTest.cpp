@@ -1,6 +1,7 @@
 #include "app/ClientPanel.h"
 #include "app/SharedRecords.h"
 #include "app/models/Model_ModuleSwitch.h"
+#include "app/views/stage/HudLanes.h"
 #include "app/views/stage/UIRootView.h"
 #include "protocol/ModuleSwitchID.h"
 #include "tests/client/hud/HudTest.h"
@@ -141,6 +142,24 @@ TEST_F(HudButtons, ABubbleOpensItsOwnPageAndNeedsItsButton) {
     closeSwitch(Module_Switch_ID::FIRSTRECHARGE);
     push("MODULE_ID_RECHARGE FUN_SHOW_FIRST_RECHARGE_TIP");
     EXPECT_FALSE(part("layout_levelBuy_tips_0").isVisible());
+}
+
+TEST_F(HudButtons, AnOfferBubbleStandsBesideItsButtonClearOfTheHudWithItsTailOnTheButton) {
+    push("MODULE_ID_PRIVILEGE_CARD FUN_SHOW_GUIDE_BUY_TIP", R"({"showvalue": 300})");
+    wait(1);
+    const Node& bubble = part("Button_recharge/layout_supreme_tips");
+    const Rect box = bubble.getWorldBox();
+    const Rect reach = HudLanes::reachOf(part("Button_recharge"), &bubble);
+    EXPECT_FALSE(box.intersects(reach));
+    const Rect tail = bubble.find("tail").getWorldBox();
+    const Rect touching{{reach.left() - 1, reach.bottom() - 1},
+                        {reach.size.width + 2, reach.size.height + 2}};
+    EXPECT_TRUE(touching.intersects(tail));
+    // Its own texts aside, it covers nothing that the HUD shows.
+    for (const Rect& kept : HudLanes::keptClear()) {
+        if (kept.intersection(box) == kept) continue;
+        EXPECT_FALSE(kept.intersects(box)) << kept.left() << " " << kept.bottom();
+    }
 }
 
 TEST_F(HudButtons, LimitedGoodsAreAdvertisedInTurnUntilSoldOut) {

@@ -131,7 +131,7 @@ private:
         add(screenDefects(definition.has("front") ? player_.find(definition["front"].asText()) : frontView(),
                           allowed));
         for (std::string& defect : overlayDefects(allowed)) {
-            (isKnownFault(stop_.name, defect) ? findings_.known : findings_.defects)
+            (isKnownFault(stop_.name, options_.size, defect) ? findings_.known : findings_.defects)
                 .push_back(std::move(defect));
         }
     }

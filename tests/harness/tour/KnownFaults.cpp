@@ -1,6 +1,9 @@
 #include "tests/harness/tour/KnownFaults.h"
 
 #include <array>
+#include <string>
+
+#include <fmt/core.h>
 
 namespace {
 
@@ -9,55 +12,55 @@ struct KnownFault {
     std::string_view stop;
     /// A piece of the name of what lies where it must not, as the defect gives it first.
     std::string_view node;
+    /// "WxH" for that size only (a fault left at some sizes has a line for each), or empty for every size.
+    std::string_view size = {};
 };
 
 constexpr KnownFault kKnownFaults[] = {
-    // Offer bubbles and the buff bubble stand over neighbouring buttons instead of pointing at
-    // their own from a lane.
-    {"hud/offer-bubbles", "MainScene/layout_sevenStar_tips"},
+    // Where no side of its button has room, as under the packed right-hand rows, an offer bubble stays
+    // below it, over the next row; the buff bubble has no lane of its own yet.
+    {"hud/offer-bubbles", "MainScene/layout_sevenStar_tips", "960x640"},
     {"hud/offer-bubbles", "btn_sc/layout_levelBuy_tips_0"},
-    {"hud/offer-bubbles", "Button_recharge/layout_supreme_tips"},
+    {"hud/offer-bubbles", "Button_recharge/layout_supreme_tips", "1280x720"},
     {"hudPanels/buffs", "panel_show/panel_bubble"},
     // Drop-downs of the HUD cover the captions of the rows beside their button.
     {"hudPanels/attack-mode", "Panel_AttackModeList"},
     {"tasks/quick-help", "panel_task/panel/context"},
-    // Notices, banners and pushed buttons are placed without a lane of their own, over the HUD's
-    // buttons or names in the world.
-    {"tips/announcement", "MainScene/Node_1"},
+    // Notices, banners and pushed buttons stand in the nearest room clear of the HUD's buttons and the
+    // names in the world, but where the screen has none left they stay over them.
+    {"tips/announcement", "MainScene/Node_1", "960x640"},
     {"tips/friend-request", "MainScene/Panel_Root"},
     {"tips/super-equipment", "MainScene/Panel_bg"},
     {"boxes/banner", "MainScene/Panel_Root"},
-    {"hud/arena-countdown", "MainScene/count_3"},
+    {"hud/arena-countdown", "MainScene/count_3", "960x640"},
+    {"hud/arena-countdown", "MainScene/count_3", "1024x768"},
+    {"hud/arena-countdown", "MainScene/count_3", "2048x1536"},
     {"hud/dungeon-warning", "MainScene/mojie_weixian_di_1"},
     {"hud/gathered-prize", "MainScene/Node_rewardInfo"},
     {"hud/drinking", "MainScene/(unnamed"},
     {"hud/drinking", "MainScene/bar_bg"},
     {"hud/drinking", "MainScene/panel_drinks"},
-    {"hudPanels/banners", "MainScene/node_banners"},
+    // At 960x640, with every group open, the banners' lane finds no room clear of the names around the
+    // player.
+    {"hudPanels/banners", "MainScene/node_banners", "960x640"},
     {"hudPanels/combat-score", "MainScene/figures"},
     {"hudPanels/kill-streak", "MainScene/badge"},
-    {"hudPanels/prizes", "MainScene/panel_touch"},
-    {"welfare/open-server-red-packet", "MainScene/panel_touch"},
     {"hudPanels/promise-fight", "MainScene/layout"},
     {"hudPanels/server-text", "MainScene/offer_reward_panel"},
     {"pushed/buttons", "MainScene/Button_1"},
     {"pushed/buttons", "MainScene/ExtendButton_Ani_3"},
-    {"pushed/buttons", "MainScene/Node_ColdTimeInfo"},
+    {"pushed/buttons", "MainScene/Node_ColdTimeInfo", "960x640"},
     {"guide/float-tip", "MainScene/mainmenu.hero"},
     {"guide/unlock-banner", "MainScene/dlg"},
     {"guide/new-module", "MainScene/marker"},
     {"guide/talk", "MainScene/marker"},
     {"guide/talk-right", "MainScene/marker"},
     {"guide/welcome", "MainScene/marker"},
-    // The better piece's notice stands over names in the world: it has no lane of its own yet.
-    {"bag/better-piece", "MainScene/bg"},
-    {"skills/new-skill", "MainScene/bg"},
+    // At 960x640 the better piece's notice finds no room clear of the names in the world.
+    {"bag/better-piece", "MainScene/bg", "960x640"},
     // The guide's steps stand over the HUD on purpose, but over its captions too.
     {"guide/new-module", "MainScene/steps"},
     {"guide/talk-right", "MainScene/steps"},
-    {"login/reconnect", "MainScene/reconnect"},
-    // The comparing tooltip's buttons stand on the quick-use slot of the skill wheel.
-    {"items/compare", "MainScene/item_detail"},
 };
 
 /// The part of a defect that names what lies where it must not.
@@ -71,10 +74,12 @@ std::string_view culprit(std::string_view defect) {
 
 }  // namespace
 
-bool isKnownFault(std::string_view stop, std::string_view defect) {
+bool isKnownFault(std::string_view stop, Size size, std::string_view defect) {
     const std::string_view named = culprit(defect);
+    const std::string shownAt = fmt::format("{}x{}", size.width, size.height);
     for (const KnownFault& fault : kKnownFaults) {
-        if ((fault.stop.empty() || fault.stop == stop) && named.find(fault.node) != std::string_view::npos)
+        if ((fault.stop.empty() || fault.stop == stop) && (fault.size.empty() || fault.size == shownAt) &&
+            named.find(fault.node) != std::string_view::npos)
             return true;
     }
     return false;

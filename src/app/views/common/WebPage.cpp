@@ -2,6 +2,7 @@
 
 #include "app/views/common/Placing.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/WebView.h"
 
 namespace {
@@ -14,6 +15,11 @@ constexpr const char* kPageName = "webPage";
 WebView& showWebPage(std::string url) {
     Node& page = Director::getInstance().getRunningScene()->addLayout("common/WebPage", kWebPageZ);
     page.find("btn_close").onClick(Sound::Close, page.guarded(&Node::removeFromParent));
+    // Only the site: the rest of an address may carry what a player's screen must not show.
+    std::string_view site = url;
+    if (const size_t scheme = site.find("://"); scheme != std::string_view::npos)
+        site = site.substr(0, site.find_first_of("/?#", scheme + 3));
+    page.find<Label>("lab_address").setString(site);
     WebView& web = page.find<WebView>("web");
     web.loadURL(std::move(url));
     return web;

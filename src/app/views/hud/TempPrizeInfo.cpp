@@ -2,6 +2,7 @@
 
 #include "app/views/common/items/ItemPictures.h"
 #include "app/views/hud/MainUIView.h"
+#include "app/views/stage/HudLanes.h"
 #include "core/MainPlayerModel.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -26,13 +27,16 @@ void TempPrizeInfo::showTempPrizeInfo(int itemID) {
         count_ = nullptr;
         return;
     }
-    if (!tempPrizeInfoNode_) {
+    const bool isNew = !tempPrizeInfoNode_;
+    if (isNew) {
         tempPrizeInfoNode_ = hud().addLayout("csb/TempPrizeInfo.csb");
         count_ = tempPrizeInfoNode_->find("Text_ItemCnt").add<ScrollNumLabel>();
+        HudLanes::keepClear(*tempPrizeInfoNode_);
     }
     tempPrizeInfoNode_->find<Label>("Text_ItemName").setString(itemNameOf(itemID));
     tempPrizeInfoNode_->find<Sprite>("Image_Item").setPicture(itemPictureOf(itemID));
     count_->resetToNum(0);
+    if (isNew) HudLanes::placeClear(*tempPrizeInfoNode_);
 }
 
 void TempPrizeInfo::showTempPrizeItemCnt(int64_t count) const {

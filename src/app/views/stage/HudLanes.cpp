@@ -1,10 +1,13 @@
 #include "app/views/stage/HudLanes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "app/views/stage/UIRootView.h"
 #include "base/Text.h"
+#include "engine/animation/Effect.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 
@@ -16,6 +19,7 @@ constexpr float kStep = 8;
 constexpr float kMargin = 2;
 constexpr float kSidewaysWeight = 2;
 constexpr float kBackdropShare = 0.9F;
+constexpr double kRecheckSeconds = 0.5;
 
 Rect screen() {
     return {{}, Director::getInstance().getVisibleSize()};
@@ -31,7 +35,9 @@ public:
 
     /// Shown buttons and texts below `node`, within what clips them.
     void addHud(const Node& node, Rect within) {
-        if (!node.isVisible() || node.getOpacity() == 0 || &node == skipped_) return;
+        // What is fading in already takes its room.
+        if (!node.isVisible() || &node == skipped_) return;
+        if (node.getOpacity() == 0 && node.getNumberOfRunningActions() == 0) return;
         const Rect box = node.getWorldBox().intersection(within);
         if (node.isClippingEnabled()) within = box;
         const auto* label = dynamic_cast<const Label*>(&node);
@@ -81,7 +87,13 @@ namespace HudLanes {
 
 Rect shownBox(const Node& node) {
     Rect box = node.getWorldBox();
-    if (!box.empty()) return box;
+    // An effect draws its picture about its point.
+    const auto* effect = dynamic_cast<const Effect*>(&node);
+    if (box.empty() && effect && effect->picture()) {
+        const Vec2 at = node.convertToWorldSpace({});
+        const Size size = effect->picture()->size;
+        box = {{at.x - size.width / 2, at.y - size.height / 2}, size};
+    }
     for (const Ref<Node>& child : node.getChildren()) {
         if (!child->isVisible()) continue;
         const Rect inner = shownBox(*child);
@@ -125,6 +137,67 @@ Vec2 shiftToRoom(const Rect& box, const Node* skipped, const std::vector<Rect>& 
     taken.insert(taken.end(), also.begin(), also.end());
     const std::optional<Rect> room = findRoom(box.size, box.center(), taken, screen());
     return room ? room->center() - box.center() : Vec2{};
+}
+
+Rect reachOf(const Node& target, const Node* skipped) {
+    Rect reach = target.getWorldBox();
+    const auto add = [&](const auto& self, const Node& node) -> void {
+        if (!node.isVisible() || &node == skipped) return;
+        const auto* label = dynamic_cast<const Label*>(&node);
+        if (label && !trim(label->getString()).empty()) reach = reach.united(node.getWorldBox());
+        for (const Ref<Node>& child : node.getChildren()) self(self, *child);
+    };
+    for (const Ref<Node>& child : target.getChildren()) add(add, *child);
+    return reach;
+}
+
+std::optional<BubbleRoom> roomBeside(const Node& target, Size size, float gap, const Node* skipped) {
+    const Rect reach = reachOf(target, skipped);
+    std::vector<Rect> clear;
+    for (const Rect& box : collect(skipped)) clear.push_back(grown(box, kMargin));
+    const Rect bounds = screen();
+    const Vec2 middle = reach.center();
+    // Each side: the way to the tip, and the box's middle with no slide.
+    const std::array<std::pair<Vec2, Vec2>, 4> sides = {{
+        {{0, 1}, {middle.x, reach.bottom() - gap - size.height / 2}},
+        {{1, 0}, {reach.left() - gap - size.width / 2, middle.y}},
+        {{-1, 0}, {reach.right() + gap + size.width / 2, middle.y}},
+        {{0, -1}, {middle.x, reach.top() + gap + size.height / 2}},
+    }};
+    // The tail keeps this far from the bubble's corners.
+    constexpr float kCorner = 12;
+    for (const auto& [way, home] : sides) {
+        const bool across = way.y != 0;
+        const float slack = std::max(0.0F, (across ? size.width : size.height) / 2 - kCorner);
+        for (float slide = 0; slide <= slack; slide += kStep) {
+            for (const float sign : {1.0F, -1.0F}) {
+                const Vec2 at =
+                    across ? Vec2{home.x + sign * slide, home.y} : Vec2{home.x, home.y + sign * slide};
+                const Rect box{{at.x - size.width / 2, at.y - size.height / 2}, size};
+                if (box.left() < bounds.left() || box.right() > bounds.right() ||
+                    box.bottom() < bounds.bottom() || box.top() > bounds.top())
+                    continue;
+                if (std::ranges::any_of(clear, [&](const Rect& other) { return other.intersects(box); }))
+                    continue;
+                const Vec2 tip = across ? Vec2{middle.x, way.y > 0 ? reach.bottom() : reach.top()}
+                                        : Vec2{way.x > 0 ? reach.left() : reach.right(), middle.y};
+                return BubbleRoom{box, tip, way};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool isCrowded(const Rect& box, const Node* skipped) {
+    return std::ranges::any_of(collect(skipped), [&](const Rect& kept) { return kept.intersects(box); });
+}
+
+void keepClear(Node& overlay) {
+    overlay.every(kRecheckSeconds, unowned([shown = Weak<Node>(overlay)](double) {
+                      const Ref<Node> node = shown.lock();
+                      if (node && node->isVisible() && isCrowded(shownBox(*node), node.get()))
+                          placeClear(*node);
+                  }));
 }
 
 Rect placeClear(Node& overlay, const std::vector<Rect>& also) {

@@ -20,13 +20,40 @@ std::vector<Rect> keptClear();
 /// of `taken`; sideways counts double, so that what rises in a column keeps to it. Null when none fits.
 std::optional<Rect> findRoom(Size size, Vec2 preferred, const std::vector<Rect>& taken, const Rect& bounds);
 
-/// What a node shows on the screen: its box, or for a mere point, as an animation's root is, the boxes of
-/// what it holds.
+/// What a node shows on the screen: its box with the boxes of what it shows, an effect's picture about its
+/// point among them.
 Rect shownBox(const Node& node);
 
 /// How far `box` must move, on the screen, to stand in the nearest room clear of `keptClear()` (without what
 /// lies under `skipped`) and of `also`; nothing when there is no room.
 Vec2 shiftToRoom(const Rect& box, const Node* skipped, const std::vector<Rect>& also = {});
+
+/// Where a bubble stands beside what it speaks for, and where its tail touches that.
+struct BubbleRoom {
+    Rect box;
+    /// On the edge of what it speaks for.
+    Vec2 tip;
+    /// From the bubble towards the tip: one of (0, 1), (0, -1), (1, 0), (-1, 0).
+    Vec2 way;
+};
+
+/// The reach of `target`: its box with the texts it holds (a button's caption, its countdown), without
+/// what lies under `skipped`.
+Rect reachOf(const Node& target, const Node* skipped);
+
+/// Room for a box of `size` below `target`'s reach, else left of it, right of it or above it, `gap` away so
+/// that a tail of that length reaches it, clear of `keptClear()` (without what lies under `skipped`); it may
+/// slide along that side as far as its tail, at the middle of the reach's side, stays clear of its corners.
+/// Null when no side has room.
+std::optional<BubbleRoom> roomBeside(const Node& target, Size size, float gap, const Node* skipped);
+
+/// Whether `box` meets what overlays keep clear of, without what lies under `skipped`.
+bool isCrowded(const Rect& box, const Node* skipped);
+
+/// Has `overlay` move again, to the nearest room, whenever what it keeps clear of has come under it since it
+/// was placed: a button shown late, a person walking up. It checks twice a second while it is in the scene
+/// and shown, so a view calls it once.
+void keepClear(Node& overlay);
 
 /// Moves `overlay`, already in its parent and at the place it would have, to the nearest room on the screen
 /// clear of `keptClear()` and of `also`; it stays where it is when there is none. Gives the box it takes.

@@ -1,11 +1,19 @@
 #include "app/views/common/boxes/RuleInfoView.h"
 
+#include <algorithm>
+
 #include "app/Const.h"
 #include "app/views/common/Placing.h"
 #include "app/views/common/boxes/CommonTipsDialog.h"
 #include "engine/text/RichText.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ListView.h"
+
+namespace {
+
+constexpr float kLeastFrameHeight = 200;
+
+}  // namespace
 
 Ref<RuleInfoView> RuleInfoView::showRuleInfoView(std::string text, Node* parent, std::optional<int> z,
                                                  std::string title) {
@@ -39,4 +47,12 @@ void RuleInfoView::showText(float wrapWidth, float anchorX, float x) {
     row->setContentSize({list.getContentSize().width, text.getContentSize().height});
     list.removeAllItems();
     list.pushBackItem(row);
+
+    // A short text gets a frame of its own size rather than a near-empty one.
+    Node& frame = dialog_->find("img_frame");
+    const float spare = list.getContentSize().height - row->getContentSize().height;
+    const float height = std::max(kLeastFrameHeight, frame.getContentSize().height - spare);
+    if (spare <= 0 || height >= frame.getContentSize().height) return;
+    frame.setContentSize({frame.getContentSize().width, height});
+    dialog_->doLayout();
 }

@@ -10,12 +10,17 @@
 
 namespace {
 
-/// One character to a line.
+/// One character to a line; a title of more than three, two to a line, so that it keeps the tabs' one size.
 std::string upright(std::string_view title) {
-    std::vector<std::string> lines;
+    std::u32string letters;
     for (const char32_t letter : utf8::decode(title)) {
-        if (letter != U' ') lines.push_back(utf8::encode({&letter, 1}));
+        if (letter != U' ') letters.push_back(letter);
     }
+    constexpr size_t kMostSingle = 3;
+    const size_t perLine = letters.size() > kMostSingle ? 2 : 1;
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < letters.size(); at += perLine)
+        lines.push_back(utf8::encode(std::u32string_view(letters).substr(at, perLine)));
     return join(lines, "\n");
 }
 
@@ -29,8 +34,6 @@ void showTitle(Node& state, const TabButtonInfo& info, std::string_view ending) 
     Label& title = state.find<Label>("title");
     if (size.height <= size.width) return title.setString(info.title);
     title.setString(upright(info.title));
-    // Four characters have to fit where most tabs have two.
-    if (utf8::length(title.getString()) > utf8::length("一\n二\n三")) title.setScale(0.8f);
 }
 
 }  // namespace

@@ -11,12 +11,14 @@
 #include "app/views/common/items/ItemAttributeBlocks.h"
 #include "app/views/common/items/ItemBriefInfoView.h"
 #include "app/views/common/items/ItemDetailInfoViewContainer.h"
+#include "app/views/stage/HudLanes.h"
 #include "app/views/stage/View_Guide.h"
 #include "base/Clock.h"
 #include "base/Text.h"
 #include "core/GameItemHelper.h"
 #include "core/LocalDataManager.h"
 #include "core/MainPlayerModel.h"
+#include "engine/text/Label.h"
 #include "engine/text/RichText.h"
 #include "engine/theme/Theme.h"
 #include "engine/widgets/Button.h"
@@ -24,7 +26,7 @@
 
 namespace {
 
-constexpr float kMinContentHeight = 228, kMaxContentHeight = 628;
+constexpr float kMinContentHeight = 228;
 constexpr float kFrameMargin = 8;
 constexpr float kPanelGap = 4;
 constexpr int kSecondsPerMinute = 60, kMinutesPerHour = 60;
@@ -153,18 +155,48 @@ void ItemDetailInfoView::showDescription() {
     root_->find("Panel_Des").setVisible(!text.empty());
 }
 
+float ItemDetailInfoView::endBetweenLines(const ListView& list) {
+    const Rect box = list.getWorldBox();
+    const float scale = list.getContentSize().height > 0 ? box.size.height / list.getContentSize().height : 1;
+    float cut = box.bottom();
+    // A line that the bottom edge would cut starts below it; moving the edge up may cut another.
+    for (bool moved = true; moved;) {
+        moved = false;
+        const auto raise = [&](const auto& self, const Node& node) -> void {
+            if (!node.isVisible()) return;
+            if (dynamic_cast<const Label*>(&node)) {
+                const Rect line = node.getWorldBox();
+                if (line.bottom() < cut && line.top() > cut && line.top() <= box.top()) {
+                    cut = line.top();
+                    moved = true;
+                }
+            }
+            for (const Ref<Node>& child : node.getChildren()) self(self, *child);
+        };
+        raise(raise, list);
+    }
+    return (box.top() - cut) / scale;
+}
+
 void ItemDetailInfoView::fitToContent() {
     auto& attributes = root_->find<ListView>("Panel_Attribute");
     attributes.refreshView();
     const Node& description = root_->find("Panel_Des");
     const float fixed = root_->find("Panel_BaseInfo").getContentSize().height +
                         (description.isVisible() ? description.getContentSize().height : 0);
-    const float tallest = std::min(kMaxContentHeight, getContentSize().height - 4 * kFrameMargin);
-    const float listHeight = std::max(0.0f, std::min(attributes.getItemsLength(), tallest - fixed));
-    // A list that need not scroll leaves its taps to the mask.
-    attributes.setEnabled(listHeight < attributes.getItemsLength());
+    const float tallest = getContentSize().height - 4 * kFrameMargin;
+    float listHeight = std::max(0.0f, std::min(attributes.getItemsLength(), tallest - fixed));
+    const bool scrolls = listHeight < attributes.getItemsLength();
+    // A list that need not scroll leaves its taps to the mask; one that scrolls shows its bar.
+    attributes.setEnabled(scrolls);
+    attributes.setScrollBarEnabled(scrolls);
     attributes.setContentSize({attributes.getContentSize().width, listHeight});
     attributes.scrollToTop();
+    if (scrolls) {
+        listHeight = endBetweenLines(attributes);
+        attributes.setContentSize({attributes.getContentSize().width, listHeight});
+        attributes.scrollToTop();
+    }
 
     const float height = std::max(fixed + listHeight, kMinContentHeight) + 2 * kFrameMargin;
     contentPanel_->setContentSize({contentPanel_->getContentSize().width, height});
@@ -227,8 +259,17 @@ void ItemDetailInfoView::placePanels() {
     contentPanel_->setPosition({left, top - own.height});
     if (wornView_) wornView_->contentPanel_->setPosition({left - kPanelGap - worn.width, top - worn.height});
     Node& buttons = root_->find("Panel_Button");
-    const float tallest = std::max(own.height, buttons.getContentSize().height);
-    buttons.setPosition({left + own.width + 2 * kPanelGap, top - (own.height + tallest) / 2});
+    // Level with the panel's top, the buttons stand clear of the skill wheel, and clear of what else the HUD
+    // shows beside the panel.
+    buttons.setPosition({left + own.width + 2 * kPanelGap, top - buttons.getContentSize().height});
+    if (!buttons.isVisible()) return;
+    const Rect now = buttons.getWorldBox();
+    const Rect screen = getWorldBox();
+    const Rect side{{now.left(), screen.bottom()}, {screen.right() - now.left(), screen.size.height}};
+    if (const std::optional<Rect> room =
+            HudLanes::findRoom(now.size, now.center(), HudLanes::keptClear(), side))
+        buttons.setPosition(buttons.getPosition() + (root_->convertToNodeSpace(room->center()) -
+                                                     root_->convertToNodeSpace(now.center())));
 }
 
 std::string ItemDetailInfoView::TimeChangeToHHMM(int64_t seconds) {

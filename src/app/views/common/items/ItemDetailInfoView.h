@@ -3,6 +3,8 @@
 #include "app/views/common/items/ItemDetailRequest.h"
 #include "app/views/stage/View.h"
 
+class ListView;
+
 /// Where a detail view goes. Without a parent it replaces the one in the item-detail layer.
 struct ItemDetailPlace {
     Node* parent = nullptr;
@@ -46,9 +48,12 @@ private:
     void showNeeds();
     void showDescription();
     void fitToContent();
+    /// The height of a scrolling list whose bottom edge cuts no line in two.
+    static float endBetweenLines(const ListView& list);
     void showButtons();
     void press(const ItemDetailButton& button);
-    /// Centres the panel, with the worn piece's and the buttons, on the screen.
+    /// Centres the panel, with the worn piece's and the buttons, on the screen; the buttons keep clear of the
+    /// HUD.
     void placePanels();
 
     void showLimitTimeCountDown();

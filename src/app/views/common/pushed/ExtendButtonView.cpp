@@ -4,6 +4,7 @@
 
 #include "app/views/common/CountdownLabel.h"
 #include "app/views/common/Effects.h"
+#include "app/views/stage/HudLanes.h"
 #include "core/Requests.h"
 #include "engine/actions/Action.h"
 #include "engine/layout/Layout.h"
@@ -28,11 +29,26 @@ void release(Weak<Node>& slot) {
 
 void ExtendButtonView::onEnter() {
     if (type() < Type::Countdown || type() > Type::DescribedCountdown) return;
-    place(addLayout(fmt::format("csb/common/ExtendButton{}.csb", static_cast<int>(type()))));
+    Node& root = addLayout(fmt::format("csb/common/ExtendButton{}.csb", static_cast<int>(type())));
+    place(root);
     button_ = find<Button>("Button_1");
     button_->setTitleText(buttonInfoTable_["caption"].asText());
     bindClick("Button_1", &ExtendButtonView::onButtonClicked);
     if (type() != Type::CoolDown) showCountdown();
+    standClear(root);
+}
+
+void ExtendButtonView::standClear(Node& root) const {
+    // The server's place is a wish: the button keeps clear of the HUD, the names in the world and the other
+    // pushed buttons, with their countdowns.
+    std::vector<Rect> others;
+    if (const Node* parent = getParent()) {
+        for (const Ref<Node>& sibling : parent->getChildren()) {
+            if (sibling.get() != this && dynamic_cast<const ExtendButtonView*>(sibling.get()))
+                others.push_back(HudLanes::shownBox(*sibling));
+        }
+    }
+    HudLanes::placeClear(root, others);
 }
 
 void ExtendButtonView::place(Node& root) const {
@@ -73,6 +89,8 @@ void ExtendButtonView::showTips(Node& parent, std::string_view text, std::option
     bubble->setName("ExtendButton_tips_" + buttonInfoTable_["btnid"].asText());
     bind(bubble_, bubble, parent, kBubbleZ, kBubblePoint);
     bubble->find<Label>("tipsFrame/tips").setString(text);
+    // Beside its button, it keeps clear of the HUD and of the other pushed buttons' countdowns.
+    HudLanes::placeClear(*bubble);
 
     const double stay = staySeconds.value_or(kDefaultStaySeconds);
     if (stay > kLeastStaySeconds) {

@@ -31,6 +31,7 @@ private:
     Type type() const { return buttonInfoTable_["btntype"].as(Type{-1}); }
     int64_t leftTime() const { return buttonInfoTable_["lefttime"].asInt64(); }
     void place(Node& root) const;
+    void standClear(Node& root) const;
     void showCountdown();
     void onButtonClicked();
     void showCoolDown(int64_t secondsLeft);

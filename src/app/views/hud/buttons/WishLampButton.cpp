@@ -6,6 +6,7 @@
 #include "app/views/common/Effects.h"
 #include "app/views/common/Placing.h"
 #include "app/views/hud/MainUIView.h"
+#include "app/views/hud/buttons/HudButton.h"
 #include "app/views/stage/UIRootView.h"
 #include "engine/actions/Action.h"
 #include "engine/text/Label.h"
@@ -19,7 +20,6 @@ constexpr std::string_view kBubble = "layout_sevenStar_tips";
 /// The effect shows for this long at the start of the buff, and again at its end.
 constexpr int64_t kAttentionSeconds = 30;
 constexpr Vec2 kOffsetFromButton{5, 0};
-constexpr Vec2 kOffsetFromCenter{50, 86};
 
 Ref<Action> flyOutAndBack(Vec2 home, Vec2 stop) {
     constexpr double kFlight = 0.3, kSwell = 0.2, kStay = 10, kEaseRate = 0.5;
@@ -96,6 +96,9 @@ void WishLampButton::popMainTips() {
     // The bubble leaves its button for good, so it pops only once.
     const Ref<Node> bubble = button_->getChildByName(kBubble);
     if (!bubble) return;
+    // It flies out of its button to stand beside it, pointing at it.
+    pointBubble(*bubble, *button_);
+    const Vec2 stop = button_->convertToWorldSpace(bubble->getPosition());
     bubble->removeFromParent();
     UIRootView::addTopPopTips(bubble);
     sevenStarPopTips_ = bubble;
@@ -104,7 +107,7 @@ void WishLampButton::popMainTips() {
     bubble->setVisible(true);
     bubble->setPosition(home);
     bubble->setScale(0);
-    bubble->runAction(flyOutAndBack(home, hud().getContentSize().center() + kOffsetFromCenter));
+    bubble->runAction(flyOutAndBack(home, stop));
 }
 
 void WishLampButton::onTap() {

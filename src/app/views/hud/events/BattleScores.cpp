@@ -2,6 +2,7 @@
 
 #include "app/Features.h"
 #include "app/views/hud/MainUIView.h"
+#include "app/views/stage/HudLanes.h"
 #include "engine/animation/Timeline.h"
 #include "engine/text/AtlasLabel.h"
 #include "engine/text/Label.h"
@@ -44,6 +45,8 @@ void BattleScores::showKillStreak(const Json& streak) {
     if (!streak.has("num")) return;
     Node& badge = hud().addLayout("csb/crossServerMelee/MultiKillEff.csb", kKillStreakZ);
     badge.find<AtlasLabel>("AtlasLabel_Num").setNumber(streak["num"].asInt());
+    HudLanes::placeClear(badge);
+    HudLanes::keepClear(badge);
     badge.timeline().setLastFrameCallFunc(badge.guarded(&Node::removeFromParent));
     badge.timeline().play("animation0");
 }
@@ -76,10 +79,13 @@ void BattleScores::showPromiseFightScore(const Json& score) {
     if (!score.isTable()) return;
     if (!guild_promiesFight_node_) {
         guild_promiesFight_node_ = hud().addLayout("csb/FriendRelated/GuildPromiesFightScoreInfoPanel.csb");
+        HudLanes::keepClear(*guild_promiesFight_node_.lock());
     }
     const Ref<Node> panel = guild_promiesFight_node_.lock();
+    const bool wasShown = panel->isVisible();
     panel->setVisible(score["ShowFlag"] == 1);
     if (!panel->isVisible()) return;
+    if (!wasShown) HudLanes::placeClear(*panel);
     for (const ScoreLabel& label : kPromiseFightLabels) {
         panel->find<Label>(label.name).setString(score[label.field].asText());
     }

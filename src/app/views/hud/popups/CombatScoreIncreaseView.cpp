@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/views/common/Effects.h"
+#include "app/views/stage/HudLanes.h"
 #include "core/AudioManager.h"
 #include "engine/animation/Timeline.h"
 #include "engine/text/AtlasLabel.h"
@@ -30,6 +31,8 @@ void CombatScoreIncreaseView::onEnter() {
     Node& effect = addLayout("csb/Animation/Effect_ZhanLiBianHua/Effect_ZhanLiBianHua.csb");
     effect.timeline().setLastFrameCallFunc(guarded(&CombatScoreIncreaseView::countEnding));
     effect.timeline().play(kDefaultClip);
+    HudLanes::placeClear(effect);
+    HudLanes::keepClear(effect);
 
     score_ = find<AtlasLabel>("AtlasLabel_CombatScore");
     score_->setString(shown_);

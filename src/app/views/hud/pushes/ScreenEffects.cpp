@@ -5,6 +5,7 @@
 #include "app/Features.h"
 #include "app/views/common/Effects.h"
 #include "app/views/common/WebPage.h"
+#include "app/views/stage/HudLanes.h"
 #include "app/views/stage/UIRootView.h"
 #include "engine/services/Url.h"
 #include "engine/text/AtlasLabel.h"
@@ -68,8 +69,12 @@ void showHiddenMap(const Json& map) {
     UIRootView::addGeneralView(effect);
 }
 
+/// Plays once over the world, in room clear of the HUD and the names in the world.
 Node& playOnHud(std::string_view file) {
-    return UIRootView::getMainUIView()->addChild(createTimeline_autoRmoveSelf(file));
+    Node& effect = UIRootView::getMainUIView()->addChild(createTimeline_autoRmoveSelf(file));
+    HudLanes::placeClear(effect);
+    HudLanes::keepClear(effect);
+    return effect;
 }
 
 void showDungeonWarning(const Json& warning) {

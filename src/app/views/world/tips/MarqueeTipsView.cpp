@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Const.h"
+#include "app/views/stage/HudLanes.h"
 #include "core/LocalDataManager.h"
 #include "engine/actions/Action.h"
 #include "engine/text/RichText.h"
@@ -25,6 +26,7 @@ Ref<Label> createLabel(std::string_view text, bool isRichText, Color color) {
 
 void MarqueeTipsView::onEnter() {
     strip_ = addLayout("TipsView").find("Panel_1");
+    HudLanes::keepClear(*strip_);
     onNet<SM_TextMessage>(NetMsgID::SM_TEXTMESSAGE, &MarqueeTipsView::onTextMessage);
 }
 
@@ -45,6 +47,7 @@ void MarqueeTipsView::showMarqueeTipsView(std::string_view text, bool isRichText
     label.setAnchorPoint(Anchor::Left);
     label.setPosition({start, strip.height / 2});
     msgTable_.emplace_back(label);
+    if (!strip_->isVisible()) HudLanes::placeClear(*strip_);
     strip_->setVisible(true);
 
     const float way = start + label.getContentSize().width;

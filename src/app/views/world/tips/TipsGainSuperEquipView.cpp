@@ -2,6 +2,7 @@
 
 #include "app/ConstColors.h"
 #include "app/views/common/items/ItemPictures.h"
+#include "app/views/stage/HudLanes.h"
 #include "core/GameItemHelper.h"
 #include "core/LocalDataManager.h"
 #include "engine/actions/Action.h"
@@ -49,7 +50,12 @@ void TipsGainSuperEquipView::showBanner(const ItemInfo& item) {
     Node& layout = addLayout("guide/guide_gainSuperEquip");
     Node& banner = layout.find("Panel_bg");
     describe(banner, item);
-    const Vec2 target = layout.find("Node_target").getPosition();
+    // It flies to the nearest room clear of the HUD and the names in the world.
+    const Vec2 start = banner.getPosition();
+    banner.setPosition(layout.find("Node_target").getPosition());
+    HudLanes::placeClear(banner);
+    const Vec2 target = banner.getPosition();
+    banner.setPosition(start);
     banner.runAction(
         act::sequence({act::spawn({act::moveTo(kArriveSeconds, target), act::fadeIn(kArriveSeconds)}),
                        act::delay(kStaySeconds), act::fadeOut(kFadeSeconds),
