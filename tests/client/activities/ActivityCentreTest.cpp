@@ -178,7 +178,7 @@ TEST_F(CentrePages, TheGuildsAtWarLeaveOutTheEmptyOnesAndTheHoldersShowTheirVaca
 }
 
 TEST_F(CentrePages, TheSixLevelTowerBuysBeforeItEntersAndItsFloorsCountDown) {
-    open(PanelID::ActivityPanel, Json::parse(R"({"frameID": 118})"));
+    open(PanelID::ActivityPanel, Json::parse(R"({"frameID": 124})"));
     settle();
     EXPECT_EQ(text("Panel_Entry/Button_Enter"), "购  买");
     EXPECT_EQ(text("Node_Extra/row#3/Text_Time"), "01：02：05");
@@ -194,7 +194,7 @@ TEST_F(CentrePages, TheSixLevelTowerBuysBeforeItEntersAndItsFloorsCountDown) {
 }
 
 TEST_F(CentrePages, TheDoublePrizeEscortWaitsForItsTimeAndNoEscortsLeftStopsBoth) {
-    open(PanelID::ActivityPanel, Json::parse(R"({"frameID": 216})"));
+    open(PanelID::ActivityPanel, Json::parse(R"({"frameID": 228})"));
     settle();
     EXPECT_FALSE(find<Button>("Panel_Entry/Button_Enter").isEnabled()) << "outside the double-prize time";
     push(MODULE_ID_ACTIVITY_DART_CART, 2, R"({"currBiaoCheTimes": 1})");
