@@ -7,6 +7,8 @@
 #include "engine/render/OffScreen.h"
 #include "engine/scene/Director.h"
 #include "protocol/PanelID.h"
+#include "sandbox/game/Session.h"
+#include "sandbox/rules/Outgoing.h"
 #include "tests/harness/Player.h"
 
 namespace {
@@ -132,14 +134,17 @@ void MailboxSingleMailRedraw(benchmark::State& state) {
     int round = 0;
     for ([[maybe_unused]] auto reply : state) {
         state.PauseTiming();
-        player.push(kSingleMail, Json::object({{"MailID", kMails - 1},
-                                               {"SendTime", 1700000000 + kMails - 1},
-                                               {"Title", "演武场周榜奖励"},
-                                               {"Sender", "演武场"},
-                                               {"HaveRead", ++round % 2 == 0},
-                                               {"HavePrize", true},
-                                               {"Msg", "恭喜您在本周演武场中名列前茅，奖励如下。"},
-                                               {"PrizeInfo", "141:5000:0|191:1:1|"}}));
+        const auto mail = sandbox::Outgoing::parse(
+            kSingleMail, Json::object({{"MailID", kMails - 1},
+                                       {"SendTime", 1700000000 + kMails - 1},
+                                       {"Title", "演武场周榜奖励"},
+                                       {"Sender", "演武场"},
+                                       {"HaveRead", ++round % 2 == 0},
+                                       {"HavePrize", true},
+                                       {"Msg", "恭喜您在本周演武场中名列前茅，奖励如下。"},
+                                       {"PrizeInfo", "141:5000:0|191:1:1|"}}));
+        // Queued on the game link, so that the timed step is the one that reads and applies it.
+        player.servers().session().send(mail.id, mail.message);
         state.ResumeTiming();
         Runtime::current().step();
         OffScreen::getInstance().drawToNothing();
