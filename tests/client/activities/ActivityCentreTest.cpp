@@ -142,3 +142,65 @@ TEST_F(Centre, AnExchangeOpensItsRewardsOnlyWhenItGaveSome) {
     push(MODULE_ID_YANHUA_NEW, 4, R"([{"id": 141, "num": 5000}])");
     EXPECT_TRUE(showsText("确  定"));
 }
+
+TEST_F(Centre, AGuidedTabChoosesTheRequestedRowOnceAndAHiddenHotRowLightsItsTab) {
+    push("MODULE_ID_ACTIVITY_CENTER SEND_SINGLE_HOT_INFO", R"({"ListItemID": 14, "HotFlag": 1})");
+    open(PanelID::ActivityPanel, Json::parse(R"({"frameID": 20, "extParam": 2})"));
+    settle();
+    EXPECT_EQ(centre().shownTab(), 1) << "opened on row 1's tab";
+    EXPECT_TRUE(isShown("ActivityCenterView/Button_1/Image_HasNew")) << "row 14 is hidden but hot";
+    EXPECT_FALSE(isShown("ActivityCenterView/Button_2/Image_HasNew"));
+    tap("ActivityCenterView/Button_2");
+    EXPECT_EQ(centre().selectedListItemID(), 20);
+    tap("ActivityCenterView/Button_1");
+    EXPECT_EQ(centre().selectedListItemID(), 10) << "row 20 is not on this tab";
+}
+
+/// Pages whose rows come from the sandbox's own centre.
+class CentrePages : public InGame {
+protected:
+    ActivityCenterView& centre() { return find<ActivityCenterView>("ActivityCenterView"); }
+};
+
+TEST_F(CentrePages, TheGuildsAtWarLeaveOutTheEmptyOnesAndTheHoldersShowTheirVacancies) {
+    open(PanelID::ActivityPanel, Json::parse(R"({"frameID": 202})"));
+    settle();
+    EXPECT_EQ(text("Text_ChiefName"), "慕容雪");
+    EXPECT_TRUE(isShown("Node_ChiefAvatar"));
+    EXPECT_EQ(text("Text_Manager2Name"), "虚位以待");
+    EXPECT_TRUE(isShown("Image_Manager2Placeholder"));
+    tap("Button_GuildList");
+    EXPECT_TRUE(showsText("千帆阁"));
+    EXPECT_FALSE(showsText("无主之地")) << "no master";
+    EXPECT_FALSE(showsText("残阳殿")) << "no members";
+    push(MODULE_ID_ACTIVITY_VLG, 3, "[]");
+    EXPECT_TRUE(showsText("千帆阁")) << "each list opens one of its own";
+}
+
+TEST_F(CentrePages, TheSixLevelTowerBuysBeforeItEntersAndItsFloorsCountDown) {
+    open(PanelID::ActivityPanel, Json::parse(R"({"frameID": 124})"));
+    settle();
+    EXPECT_EQ(text("Panel_Entry/Button_Enter"), "购  买");
+    EXPECT_EQ(text("Node_Extra/row#3/Text_Time"), "01：02：05");
+    EXPECT_EQ(text("Node_Extra/row#1/Text_Time"), "已刷新！");
+    tap("Panel_Entry/Button_Enter");
+    EXPECT_EQ(sent(MODULE_ID_ACTIVITY_SIXLEVEL, 4).size(), 1u);
+    EXPECT_EQ(text("Panel_Entry/Button_Enter"), "进  入");
+    tap("Panel_Entry/Button_Enter");
+    EXPECT_EQ(sent(MODULE_ID_ACTIVITY_SIXLEVEL, 3).size(), 1u);
+    push(MODULE_ID_ACTIVITY_SIXLEVEL, 2, R"({"Status": 0, "LeftBuyTimes": 0, "bossinfos": []})");
+    EXPECT_EQ(text("Panel_Entry/Button_Enter"), "进  入");
+    EXPECT_FALSE(centre().page()->enterButton().isEnabled()) << "nothing left to buy";
+}
+
+TEST_F(CentrePages, TheDoublePrizeEscortWaitsForItsTimeAndNoEscortsLeftStopsBoth) {
+    open(PanelID::ActivityPanel, Json::parse(R"({"frameID": 228})"));
+    settle();
+    EXPECT_FALSE(find<Button>("Panel_Entry/Button_Enter").isEnabled()) << "outside the double-prize time";
+    push(MODULE_ID_ACTIVITY_DART_CART, 2, R"({"currBiaoCheTimes": 1})");
+    EXPECT_EQ(text("Text_LeftTimes"), "2/3");
+    EXPECT_TRUE(find<Button>("Panel_Entry/Button_Enter").isEnabled()) << "an unknown time lets it go";
+    push(MODULE_ID_ACTIVITY_DART_CART, 2, R"({"currBiaoCheTimes": 3, "bIsInDoublePrizeTime": true})");
+    EXPECT_EQ(text("Text_LeftTimes"), "0/3");
+    EXPECT_FALSE(find<Button>("Panel_Entry/Button_Enter").isEnabled());
+}

@@ -7,6 +7,7 @@
 #include "app/ConstColors.h"
 #include "app/Format.h"
 #include "app/views/common/CountdownLabel.h"
+#include "app/views/common/Pictures.h"
 #include "base/Clock.h"
 #include "core/MainPlayerModel.h"
 #include "engine/text/Label.h"
@@ -56,11 +57,15 @@ void ActivitySingleItemView::setHasNew(bool hasNew) {
 
 void ActivitySingleItemView::drawCell() {
     Sprite& frame = find<Sprite>("Image_Quality");
-    frame.setPicture(fmt::format("ui_common_img_equipQuality_{}.png", entry_["QualityLv"].asInt() + 1));
+    setPictureIfKnown(frame,
+                      fmt::format("ui_common_img_equipQuality_{}.png", entry_["QualityLv"].asInt() + 1));
     frame.removeAllChildren();
-    Sprite& icon = frame.add<Sprite>(fmt::format("ui_itm{:04}.png", entry_["IconID"].asInt()));
-    icon.setContentSize({52, 52});
-    icon.setPosition({frame.getContentSize().width / 2, frame.getContentSize().height / 2});
+    // An icon without a picture leaves the frame empty.
+    if (const Ref<Sprite> icon = game_getSprite(fmt::format("ui_itm{:04}.png", entry_["IconID"].asInt()))) {
+        Sprite& shown = frame.addChild(icon);
+        shown.setContentSize({52, 52});
+        shown.setPosition({frame.getContentSize().width / 2, frame.getContentSize().height / 2});
+    }
     find<RichText>("Text_Title").setString(entry_["ListItemName"].asText());
 
     const Json needed = entry_["NeedLevel"];

@@ -6,6 +6,7 @@
 #include "app/models/ActivityCenterCache.h"
 #include "app/models/MainPlayerModelEx.h"
 #include "app/views/common/CountStepper.h"
+#include "app/views/common/Pictures.h"
 #include "core/MainPlayerModel.h"
 #include "core/Requests.h"
 #include "engine/text/Label.h"
@@ -57,7 +58,7 @@ void ActivityYanhuaEnterView::updateWithEnterCnt(int times) {
     if (hours > 0)
         stay = minutes > 0 ? fmt::format("{}小时{}分钟", hours, minutes) : fmt::format("{}小时", hours);
     find<Label>("Text_StayTime").setString(stay);
-    find<Sprite>("Image_Item").setPicture(fmt::format("ui_itm{:04}.png", tier["NeedItemID"].asInt()));
+    setPictureIfKnown(find<Sprite>("Image_Item"), fmt::format("ui_itm{:04}.png", tier["NeedItemID"].asInt()));
     find<Label>("Text_ItemPrice").setNumber(tier["NeedItemNum"].asInt64());
     find<Label>("Text_YBPrice").setNumber(tier["DoubleNeedYB"].asInt64());
     refreshPrice();

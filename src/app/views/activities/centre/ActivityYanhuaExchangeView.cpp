@@ -7,6 +7,7 @@
 #include "app/models/MainPlayerModelEx.h"
 #include "app/models/Resources.h"
 #include "app/models/TimedEventCache.h"
+#include "app/views/common/Pictures.h"
 #include "app/views/common/items/CommonRewardShowView.h"
 #include "app/views/common/items/PrizeCell.h"
 #include "app/views/stage/UIRootView.h"
@@ -96,8 +97,9 @@ void ActivityYanhuaExchangeView::updateView() {
     count.setNumber(owned);
     count.setTextColor(owned <= 0 ? TextColor::cl_red : TextColor::cl_white);
     const std::string picture = fmt::format("itm{:04}.png", item->getPicID());
-    find<Sprite>("Image_Owned").setPicture(picture);
-    for (int idx = 1; idx <= 3; ++idx) find<Sprite>(fmt::format("Image_Need{}", idx)).setPicture(picture);
+    setPictureIfKnown(find<Sprite>("Image_Owned"), picture);
+    for (int idx = 1; idx <= 3; ++idx)
+        setPictureIfKnown(find<Sprite>(fmt::format("Image_Need{}", idx)), picture);
 }
 
 void ActivityYanhuaExchangeView::updateChangeInfo(const Json& change) {
