@@ -7,13 +7,16 @@
 
 namespace {
 
-/// Notes "made ID" when it is made, and "ID+" or "ID-" at each focus call.
+/// Notes "made ID" when it is made, and "ID+" or "ID-" at each focus call, marked when it came before the
+/// page entered.
 class NotingPage : public View, public TabPage {
 public:
     NotingPage(int id, Json calls) : id_(id), calls_(std::move(calls)) {
         calls_.push("made " + std::to_string(id));
     }
-    void setViewFocus(bool focused) override { calls_.push(std::to_string(id_) + (focused ? "+" : "-")); }
+    void setViewFocus(bool focused) override {
+        calls_.push(std::to_string(id_) + (focused ? "+" : "-") + (isRunning() ? "" : " before entering"));
+    }
 
 private:
     int id_;
@@ -36,6 +39,19 @@ protected:
         std::vector<ServerTab> list;
         for (const int id : ids) list.push_back({id, "第" + std::to_string(id) + "页"});
         return list;
+    }
+    /// A window frame of tabs 1 to 3 whose pages note their calls.
+    Ref<Widget_CommonTabViewBackground> windowFrame() {
+        const auto frame = make<Widget_CommonTabViewBackground>(false, false, Size{864, 509});
+        std::vector<TabInfo> infos;
+        for (const int id : {1, 2, 3}) {
+            infos.push_back(
+                {.id = id, .title = std::to_string(id), .createHandler = unowned([calls = calls_, id] {
+                                                            return make<NotingPage>(id, calls);
+                                                        })});
+        }
+        frame->reloadTabInfo(infos);
+        return frame;
     }
     /// The calls since the last time.
     Json heard() {
@@ -129,6 +145,31 @@ TEST_F(TabFrames, OfferedTabsStackInTheirOrderAndAVanishedChoiceGoesToTheFirst) 
     EXPECT_TRUE(frame->getTabContent(0)->isVisible());
     frame->setActiveTab(3);
     EXPECT_EQ(frame->getActiveTab(), 0);
+}
+
+TEST_F(TabFrames, AWindowFramesPageHearsEachShowingOnceAndOnlyAfterItEntered) {
+    const Ref<Widget_CommonTabViewBackground> first = windowFrame();
+    first->setFirstTabID(2);
+    UIRootView::addGeneralView(first);
+    EXPECT_EQ(heard(), Json::parse(R"(["made 2", "2+"])"));
+    first->removeFromParent();
+
+    // A choice made before the frame enters waits for it.
+    const Ref<Widget_CommonTabViewBackground> frame = windowFrame();
+    frame->setActiveTab(3);
+    EXPECT_EQ(heard(), Json::array());
+    UIRootView::addGeneralView(frame);
+    EXPECT_EQ(frame->getActiveTab(), 3);
+    EXPECT_EQ(heard(), Json::parse(R"(["made 3", "3+"])"));
+
+    for (const char* tab : {"tab_1", "tab_3"}) tap(tab);
+    frame->setActiveTab(3);
+    EXPECT_EQ(heard(), Json::parse(R"(["made 1", "3-", "1+", "1-", "3+", "3+"])"));
+
+    // Shown again after leaving the scene, the page hears it again.
+    frame->removeFromParent();
+    UIRootView::addGeneralView(frame);
+    EXPECT_EQ(heard(), Json::parse(R"(["3+"])"));
 }
 
 }  // namespace

@@ -3,18 +3,40 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "app/models/Model_ModuleSwitch.h"
 #include "app/views/common/Placing.h"
 #include "app/views/common/frames/TabButton.h"
+#include "app/views/common/frames/TabPage.h"
 #include "app/views/stage/View_Guide.h"
 #include "engine/widgets/Button.h"
+
+namespace {
+
+/// The frame's last child: it enters after the others, and so after the pages, which enter only once the
+/// frame's own `onEnter` has chosen and made them.
+class PagesEnteredMark : public Node {
+public:
+    explicit PagesEnteredMark(Callback<> entered) : entered_(std::move(entered)) { setVisible(false); }
+
+protected:
+    void onEnter() override { entered_(); }
+
+private:
+    Callback<> entered_;
+};
+
+}  // namespace
 
 Widget_CommonTabViewBackground::Widget_CommonTabViewBackground(bool isShowGameRes, bool isHideCross,
                                                                Size contentSize)
     : CommonViewBackground(
           {.frameSize = contentSize, .isShowGameRes = isShowGameRes, .isHideCross = isHideCross},
-          "csb/common/Widget_TabViewBackground.csb") {}
+          "csb/common/Widget_TabViewBackground.csb") {
+    addChild(make<PagesEnteredMark>(guarded(&Widget_CommonTabViewBackground::onPagesEntered)),
+             std::numeric_limits<int>::max());
+}
 
 void Widget_CommonTabViewBackground::setCloseHandler(Callback<> handler) {
     closeButton().onClick(Sound::Close, guarded([this, handler] {
@@ -44,7 +66,14 @@ void Widget_CommonTabViewBackground::onEnter() {
         View_Guide::registerGuideWidget_click(closeButton(), guide, name);
     for (size_t i = 0; i < tabInfos_.size(); ++i) registerTab(*tabWidgets_[i], tabInfos_[i]);
     relayoutTab();
-    setActiveTab(curTabIndex_ == 0 ? firstTabIndex_ : curTabIndex_);
+    const int chosen = chosenBeforeEntry_.value_or(curTabIndex_ == 0 ? firstTabIndex_ : curTabIndex_);
+    chosenBeforeEntry_.reset();
+    setActiveTab(chosen);
+}
+
+void Widget_CommonTabViewBackground::onPagesEntered() {
+    entered_ = true;
+    tellShown(curTabIndex_, std::nullopt);
 }
 
 void Widget_CommonTabViewBackground::showTabs(std::vector<int> ids) {
@@ -79,6 +108,7 @@ std::vector<int> Widget_CommonTabViewBackground::stackingOrder() const {
 }
 
 void Widget_CommonTabViewBackground::onExit() {
+    entered_ = false;
     for (size_t i = 0; i < tabWidgets_.size(); ++i) {
         const TabInfo& info = tabInfos_[i];
         if (info.hotPointID)
@@ -141,6 +171,10 @@ Ref<Node> Widget_CommonTabViewBackground::createContentByTabID(int id) const {
 }
 
 void Widget_CommonTabViewBackground::setActiveTab(int index) {
+    if (!isRunning()) {
+        chosenBeforeEntry_ = index;
+        return;
+    }
     // The id may come from the server, and a window without a page would look broken.
     if (!getTab(index) || !isOffered(index)) {
         for (const int id : stackingOrder()) {
@@ -164,7 +198,16 @@ void Widget_CommonTabViewBackground::setActiveTab(int index) {
     } else {
         showPage(index);
     }
-    activeTabContentHandler_(index, std::exchange(curTabIndex_, index));
+    const int previous = std::exchange(curTabIndex_, index);
+    activeTabContentHandler_(index, previous);
+    if (entered_) tellShown(index, previous);
+}
+
+void Widget_CommonTabViewBackground::tellShown(int index, std::optional<int> previous) const {
+    if (previous && *previous != index) {
+        if (auto* page = dynamic_cast<TabPage*>(getTabContent(*previous))) page->setViewFocus(false);
+    }
+    if (auto* page = dynamic_cast<TabPage*>(getTabContent(index))) page->setViewFocus(true);
 }
 
 void Widget_CommonTabViewBackground::showPage(int index) {

@@ -33,7 +33,9 @@ struct TabInfo {
 
 /// The window frame with a column of tabs at its side, keyed by their ids and named "tab_1", "tab_2", ... Set
 /// it up, then add it to its screen: the tabs are built as it enters. A page is kept, hidden, while another
-/// is shown.
+/// is shown. A page that is a `TabPage` hears `setViewFocus(true)` at each showing, once it has entered (a
+/// choice made before the frame enters waits for it), and `setViewFocus(false)` when another takes its
+/// place.
 class Widget_CommonTabViewBackground : public CommonViewBackground {
 public:
     Widget_CommonTabViewBackground(bool isShowGameRes, bool isHideCross, Size contentSize);
@@ -56,7 +58,8 @@ public:
         activeTabContentHandler_ = std::move(handler);
     }
 
-    /// A tab that is not offered goes to the first that is.
+    /// A tab that is not offered goes to the first that is. Before the frame enters, the choice is kept
+    /// for its entry.
     void setActiveTab(int id);
     int getActiveTab() const { return curTabIndex_; }
     /// Offers only these tabs, stacked in this order; the rest hide. The choice, if it is gone, goes to the
@@ -78,6 +81,10 @@ private:
     void addTab(const TabInfo& info);
     void registerTab(TabButton& tab, const TabInfo& info);
     void showPage(int id);
+    /// Runs on each entry, once the pages have entered too.
+    void onPagesEntered();
+    /// Tells the page of `id` that it shows, and that of `previous`, when another, that it no longer does.
+    void tellShown(int id, std::optional<int> previous) const;
     /// -1 for an id without a tab.
     int placeOf(int id) const;
     bool isOffered(int id) const;
@@ -94,5 +101,8 @@ private:
     int switchTabStyle_ = 0;
     int firstTabIndex_ = 1;
     int curTabIndex_ = 0;
+    std::optional<int> chosenBeforeEntry_;
     bool canReloadData_ = true;
+    /// Its pages have entered with it, and may be told.
+    bool entered_ = false;
 };

@@ -102,9 +102,6 @@ void ShenzhuangbaozangView::onOpen() {
          .createHandler = guarded([this] { return Ref<Node>(make<ShenzhuangStorage>(*this)); })},
     });
     frame_->setFirstTabID(frameID_ == jifen ? jifen : xunbao);
-    frame_->setActiveTabContentHandler(guarded([this](int id, int) {
-        if (auto* page = dynamic_cast<TabPage*>(frame_->getTabContent(id))) page->setViewFocus(true);
-    }));
     addChild(frame_);
     for (const ModuleID module : {ModuleID::MODULE_ID_EQUIP_LUCK_DRAW_TIMES_TURNTABLE,
                                   ModuleID::MODULE_ID_EQUIP_LUCK_DRAW_TIMES_REWARD}) {

@@ -8,14 +8,12 @@
 #include "app/views/common/boxes/MessageHelper.h"
 #include "engine/text/RichText.h"
 
-void AuctionPage::activate() {
-    if (isRunning()) return reset();
-    resetOnEnter_ = true;
+void AuctionPage::setViewFocus(bool focused) {
+    if (focused) reset();
 }
 
 void AuctionPage::onEnter() {
     build();
-    if (std::exchange(resetOnEnter_, false)) reset();
 }
 
 void AuctionPage::createDialog(std::string richText, Callback<> confirm) {

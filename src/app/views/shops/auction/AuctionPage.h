@@ -2,15 +2,15 @@
 
 #include <string>
 
+#include "app/views/common/frames/TabPage.h"
 #include "app/views/shops/auction/Model_Auction.h"
 #include "app/views/stage/View.h"
 
-/// A page of the trading house. The screen routes the model's replies to the page in sight, resets a page
-/// each time its tab is chosen and counts its deals down each frame.
-class AuctionPage : public View {
+/// A page of the trading house. The screen routes the model's replies to the page in sight and counts its
+/// deals down each frame; the page resets itself each time its tab shows it.
+class AuctionPage : public View, public TabPage {
 public:
-    /// Resets the page, at once or, while it has not entered yet, as it enters.
-    void activate();
+    void setViewFocus(bool focused) final;
     virtual void reset() = 0;
     virtual void onNotifyMsg(int /*kind*/, const std::vector<AuctionRow>& /*rows*/) {}
     virtual void onAction(int /*action*/, int64_t /*code*/, int64_t /*deal*/) {}
@@ -28,6 +28,4 @@ protected:
 
 private:
     void onEnter() final;
-
-    bool resetOnEnter_ = false;
 };

@@ -44,12 +44,8 @@ void View_Auction::onOpen() {
          .createHandler = pageMaker<WorldStoreView>()},
     });
     frame_->setFirstTabID(firstTab_);
-    frame_->setActiveTabContentHandler(guarded([this](int tab, int) {
-        if (auto* page = dynamic_cast<AuctionPage*>(frame_->getTabContent(tab))) page->activate();
-        if (auto* store = dynamic_cast<WorldStoreView*>(frame_->getTabContent(tab))) store->setViewFocus();
-    }));
-    addChild(frame_);
     Model_Auction::getInstance().addNotifyWidget(this);
+    addChild(frame_);
     everyFrame(guarded([this](double seconds) {
         if (AuctionPage* page = visiblePage()) page->tick(seconds);
     }));

@@ -8,9 +8,9 @@
 class AuctionPage;
 class Widget_CommonTabViewBackground;
 
-/// The trading house: a window of tabs, one page each (buying, the shelf, the deals reserved for the
-/// player, the history). It hears the model's replies and hands them to the page in sight, resets a page
-/// each time its tab is chosen, and counts that page's deals down each frame.
+/// The trading house: a window of tabs, one page each (buying, selling, the shelf, the deals reserved for the
+/// player, the history, the world store). It hears the model's replies and hands them to the page in sight,
+/// and counts that page's deals down each frame; a page resets itself each time its tab shows it.
 class View_Auction : public Window, public AuctionWidget {
 public:
     enum Tab { Buy = 1, Sell = 2, Shelf = 3, Offers = 4, History = 5, WorldStore = 6 };

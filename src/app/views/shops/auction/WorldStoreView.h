@@ -21,8 +21,6 @@ public:
 
     /// The store's pieces that pass the filters, in the store's order.
     std::vector<int64_t> keptStoreItems() const;
-    /// The host calls it each time the tab is chosen; the tab follows the store by itself.
-    void setViewFocus() {}
 
 protected:
     void onEnter() override;
