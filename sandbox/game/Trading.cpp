@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "protocol/ItemID.h"
 #include "sandbox/Backend.h"
@@ -200,7 +201,13 @@ void Trading::submit(const CM_SubmitTrading& request) {
         session_.say("该物品不能交易");
         return session_.send(SM_ACK_SUBMIT_TRADING, reply);
     }
-    const int64_t fee = table("feeBase").asInt64() + table("feePerIngot").asInt64() * price;
+    int64_t fee = 0, taxed = 0;
+    // A price so high that its fee or tax has no number is refused, as a price of 0 is.
+    if (__builtin_mul_overflow(table("feePerIngot").asInt64(), price, &fee) ||
+        __builtin_add_overflow(fee, table("feeBase").asInt64(), &fee) ||
+        __builtin_mul_overflow(price, table("taxPercent").asInt64(), &taxed) ||
+        taxed > std::numeric_limits<int64_t>::max() - 99)
+        return session_.send(SM_ACK_SUBMIT_TRADING, reply);
     if (request.getOperCode() == 1) {
         reply->setResultCode(kOk);
         reply->setParam1(fee);

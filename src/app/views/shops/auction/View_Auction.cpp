@@ -3,6 +3,7 @@
 #include "app/views/common/frames/Widget_CommonTabViewBackground.h"
 #include "app/views/shops/auction/AuctionBuyPage.h"
 #include "app/views/shops/auction/AuctionOwnPage.h"
+#include "app/views/shops/auction/AuctionSellPage.h"
 #include "app/views/shops/auction/WorldStoreView.h"
 #include "engine/services/Audio.h"
 #include "protocol/ModuleSwitchID.h"
@@ -27,6 +28,10 @@ void View_Auction::onOpen() {
     frame_->setTitle("ui_auction_title_1.png");
     frame_->reloadTabInfo({
         {.id = Buy, .title = "我要购买", .createHandler = pageMaker<AuctionBuyPage>()},
+        {.id = Sell, .title = "我要出售", .createHandler = guarded([this] {
+                                              return Ref<Node>(make<AuctionSellPage>(
+                                                  guarded([this] { setActiveTab(Shelf); })));
+                                          })},
         {.id = Shelf,
          .title = "我的货架",
          .hotPointID = PanelID::AuctionPanel_ToOther,
