@@ -116,6 +116,17 @@ BENCHMARK_CAPTURE(TourStopsOpen, heroes, "heroes/", kTargetMilliseconds)
 BENCHMARK_CAPTURE(TourStopsOpen, growth, "growth/", kTargetMilliseconds)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+/// The trading house's pages, the world store and the personal warehouse.
+BENCHMARK_CAPTURE(TourStopsOpen, auction, "auction/", kTargetMilliseconds)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(TourStopsOpen, storage, "storage/", kTargetMilliseconds)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+/// The divine-gear treasure's tabs, its draw storage, rate dialogs and the recycle window.
+BENCHMARK_CAPTURE(TourStopsOpen, treasure, "treasure/", kTargetMilliseconds)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 /// The stops of the pieces that every area shares.
 BENCHMARK_CAPTURE(TourStopsOpen, shared, "common/", kSharedTargetMilliseconds)
     ->Iterations(1)
