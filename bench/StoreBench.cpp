@@ -52,16 +52,24 @@ void opensWarm(benchmark::State& state, const char* what) {
                                                : PanelID::YBFightingGiftPanel)({});
         }
     };
+    // The gold panel and the pack store stay over the main scene; their own button closes them, so that
+    // each round opens one screen and not another above the last.
+    const auto close = [&player, what] {
+        player.closeAll();
+        if (player.isShown(what)) player.tap(std::string(what) + "/btn_close");
+        player.step();
+    };
     open();
     player.wait(0.5);
-    player.closeAll();
+    close();
     for ([[maybe_unused]] auto round : state) {
         open();
         OffScreen::getInstance().drawToNothing();
 
         state.PauseTiming();
         if (!player.isShown(what)) return state.SkipWithError("the screen did not open");
-        player.closeAll();
+        close();
+        if (player.isShown(what)) return state.SkipWithError("the screen did not close");
         player.forgetSent();
         state.ResumeTiming();
     }
