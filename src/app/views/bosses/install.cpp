@@ -1,6 +1,8 @@
 #include "app/views/bosses/install.h"
 
 #include "app/Features.h"
+#include "app/views/bosses/Arena/ArenaBackgroundView.h"
+#include "app/views/bosses/Arena/ArenaFinishView.h"
 #include "app/views/bosses/allBoss/AllBossView.h"
 #include "app/views/bosses/bossPark/BossParkContent.h"
 #include "app/views/bosses/bossPark/bossInspire.h"
@@ -21,6 +23,12 @@ void installBosses(Features& features) {
     });
     features.addOpener(PanelID::CheerUpPanel,
                        [](const PanelRequest&) { UIRootView::addInspireView(make<bossInspire>()); });
+    features.addOpener(PanelID::ArenaPanel, [](const PanelRequest& request) {
+        UIRootView::addArenaView(
+            make<ArenaBackgroundView>(request.frameID.value_or(1), request.extParam.value_or(0) != 0));
+    });
+    features.addView("ArenaFinishView",
+                     [](const Json& arguments) -> Ref<Node> { return make<ArenaFinishView>(arguments); });
     features.addTest("bossParkView.hasNew", &BossParkContent::hasNew);
     // The boss red-packet event opens the panel; no button of the HUD does.
     features.addView<bossParkView>("bossParkView");
