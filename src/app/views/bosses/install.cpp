@@ -8,6 +8,7 @@
 #include "app/views/bosses/bossPark/bossInspire.h"
 #include "app/views/bosses/bossPark/bossParkView.h"
 #include "app/views/bosses/crossService/CrossFrameView.h"
+#include "app/views/bosses/leaderBoard/LeaderBoardView.h"
 #include "app/views/stage/UIRootView.h"
 #include "protocol/PanelID.h"
 #include "protocol/functions/Bosses.h"
@@ -27,6 +28,8 @@ void installBosses(Features& features) {
         UIRootView::addArenaView(
             make<ArenaBackgroundView>(request.frameID.value_or(1), request.extParam.value_or(0) != 0));
     });
+    features.addOpener(PanelID::LeaderBoardPanel,
+                       [](const PanelRequest&) { UIRootView::addLeaderBoardView(make<LeaderBoardView>()); });
     features.addView("ArenaFinishView",
                      [](const Json& arguments) -> Ref<Node> { return make<ArenaFinishView>(arguments); });
     features.addTest("bossParkView.hasNew", &BossParkContent::hasNew);
