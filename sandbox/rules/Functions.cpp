@@ -120,6 +120,16 @@ Json fieldsOf(Session& session, const Json& record) {
     return record.present() ? session.get<Bag>().describe(record)->toJson() : Json();
 }
 
+Json join(Session&, Arguments a) {
+    std::string joined;
+    bool first = true;
+    for (const Json item : a[0]) {
+        if (!std::exchange(first, false)) joined += a[1].asText();
+        joined += item.isTable() ? item.dump() : item.asText();
+    }
+    return Json(joined);
+}
+
 struct Function {
     std::string_view name;
     Json (*call)(Session&, Arguments);
@@ -134,6 +144,7 @@ constexpr Function kFunctions[] = {
     {"range", range},
     {"slice", slice},
     {"concat", concat},
+    {"join", join},
     {"find", [](Session&, Arguments a) { return Json(indexOf(a)); }},
     {"row", [](Session&, Arguments a) { return a[0][indexOf(a)]; }},
     {"text", [](Session&, Arguments a) { return Json(a[0].isTable() ? a[0].dump() : a[0].asText()); }},

@@ -13,6 +13,7 @@
 #include "protocol/messages/Login.h"
 #include "protocol/messages/Meridian.h"
 #include "protocol/messages/Player.h"
+#include "protocol/messages/Ranking.h"
 #include "protocol/messages/Skill.h"
 #include "protocol/messages/Social.h"
 #include "protocol/messages/Status.h"
@@ -94,6 +95,9 @@ Ref<Message> createMessage(ClientMsgID id) {
         case CM_SAY: return CM_Say::create();
         case CM_FRIEND_OP: return CM_FriendOp::create();
         case CM_PLAYER_EQUIP_BYNAME: return CM_PlayerEquipCheckByName::create();
+
+        // Ranking.h
+        case CM_RANKING_QUERY: return CM_RankingQuery::create();
 
         // Status.h
         case CM_TITLE_CURRENT: return CM_TitleSwitch::create();
@@ -229,6 +233,10 @@ Ref<Message> createMessage(ServerMsgID id) {
         case SM_PLAYER_ABILITY: return SM_PlayerAbility::create();
         case SM_HPCHANGED: return SM_HPChanged::create();
         case SM_HPMPCHANGED: return SM_HPMPChanged::create();
+
+        // Ranking.h
+        case SM_RANKING_QUERY: return SM_RankingQuery::create();
+        case SM_RANKING_QUERY_SELF: return SM_RankingQuerySelf::create();
 
         // Social.h
         case SM_TEXTMESSAGE: return SM_TextMessage::create();

@@ -1,11 +1,14 @@
 #include "app/views/bosses/install.h"
 
 #include "app/Features.h"
+#include "app/views/bosses/Arena/ArenaBackgroundView.h"
+#include "app/views/bosses/Arena/ArenaFinishView.h"
 #include "app/views/bosses/allBoss/AllBossView.h"
 #include "app/views/bosses/bossPark/BossParkContent.h"
 #include "app/views/bosses/bossPark/bossInspire.h"
 #include "app/views/bosses/bossPark/bossParkView.h"
 #include "app/views/bosses/crossService/CrossFrameView.h"
+#include "app/views/bosses/leaderBoard/LeaderBoardView.h"
 #include "app/views/stage/UIRootView.h"
 #include "protocol/PanelID.h"
 #include "protocol/functions/Bosses.h"
@@ -21,6 +24,14 @@ void installBosses(Features& features) {
     });
     features.addOpener(PanelID::CheerUpPanel,
                        [](const PanelRequest&) { UIRootView::addInspireView(make<bossInspire>()); });
+    features.addOpener(PanelID::ArenaPanel, [](const PanelRequest& request) {
+        UIRootView::addArenaView(
+            make<ArenaBackgroundView>(request.frameID.value_or(1), request.extParam.value_or(0) != 0));
+    });
+    features.addOpener(PanelID::LeaderBoardPanel,
+                       [](const PanelRequest&) { UIRootView::addLeaderBoardView(make<LeaderBoardView>()); });
+    features.addView("ArenaFinishView",
+                     [](const Json& arguments) -> Ref<Node> { return make<ArenaFinishView>(arguments); });
     features.addTest("bossParkView.hasNew", &BossParkContent::hasNew);
     // The boss red-packet event opens the panel; no button of the HUD does.
     features.addView<bossParkView>("bossParkView");
