@@ -4,8 +4,10 @@
 #include "app/views/growth/QiHun/LotteryScoreWeaponSoulView.h"
 #include "app/views/growth/QiHun/LotteryWeaponSoulView.h"
 #include "app/views/growth/QiHun/QiHunView.h"
+#include "app/views/growth/artifact/ArtifactView.h"
 #include "app/views/growth/fashionWear/fashionWearView.h"
 #include "app/views/growth/haloFuMo/haloFuMoView.h"
+#include "app/views/growth/magicSpirit/MainUIPanel_magicSpirit.h"
 #include "app/views/stage/UIRootView.h"
 #include "protocol/PanelID.h"
 
@@ -24,4 +26,8 @@ void installGrowth(Features& features) {
     features.addView("haloFuMoView", [](const Json& with) -> Ref<Node> {
         return make<haloFuMoView>(with["itemID"].asInt());
     });
+    features.addOpener(PanelID::ArtifactPanel,
+                       [](const PanelRequest&) { UIRootView::addGeneralView(make<ArtifactView>()); });
+    // The panel registers the window's opener, as a player reaches it only from there.
+    features.addView<MainUIPanel_magicSpirit>("MainUIPanel_magicSpirit");
 }
