@@ -85,11 +85,13 @@ NAMED_ENUM(StrValueChangeType,
     STRVALUE_GROUPNAME = 2,
     STRVALUE_MON_OWNER = 3);
 
+/// An artifact's skill comes with the artifact, never from learning.
 NAMED_ENUM(MagicTag,
     normal = 0,
     meridian = 1,
     combo = 2,
-    hero = 3);
+    hero = 3,
+    artifact = 4);
 
 /// Active and toggled skills go into shortcut slots.
 NAMED_ENUM(MagicKind,

@@ -144,6 +144,16 @@ TEST_F(Guide, TheWeaponSoulsAreTaughtFromTheFreeDrawToTheFirstUpgrade) {
     EXPECT_EQ(reported(), Json::array({46}));
 }
 
+TEST_F(Guide, TheArtifactsAreTaughtFromTheHudButtonToTheFirstActivation) {
+    server(R"({"clear": "artifactOn"})", "growth");
+    start(65);
+    EXPECT_EQ(follow(), 3);
+    EXPECT_EQ(sent("MODULE_ID_ARTIFACT FUNC_ID_ACTIVE"), std::vector{Json::parse(R"({"Idx": 1})")})
+        << "the first artifact is free, so no question stands over the close button";
+    EXPECT_FALSE(isShown("btn_jh")) << "the guide ends on the window's close button";
+    EXPECT_EQ(reported(), Json::array({65}));
+}
+
 TEST_F(Guide, SkippingAndTimingOutBothCountAsFinishedAndGiveAutoFightBack) {
     MainPlayerModel::getInstance().clickAutoSwitchButton();
     start(2);

@@ -18,7 +18,7 @@ TEST_F(QuickGuide, TheHudNamesTheButtonsThatBannersFlyTo) {
         if (!record.target.empty() && !View_Guide::getInstance()->getGuideWidget(record.target, record.tag))
             withoutButton.push_back(record.id);
     }
-    EXPECT_EQ(withoutButton, (std::vector{54, 59}));
+    EXPECT_EQ(withoutButton, (std::vector{59}));
 }
 
 TEST_F(QuickGuide, AHintUnfoldsTheGroupAndLeadsIntoTheFloatingMenu) {

@@ -4,8 +4,11 @@
 #include "app/views/growth/QiHun/LotteryScoreWeaponSoulView.h"
 #include "app/views/growth/QiHun/LotteryWeaponSoulView.h"
 #include "app/views/growth/QiHun/QiHunView.h"
+#include "app/views/growth/artifact/ArtifactView.h"
 #include "app/views/growth/fashionWear/fashionWearView.h"
 #include "app/views/growth/haloFuMo/haloFuMoView.h"
+#include "app/views/growth/lianhun/lianHunView.h"
+#include "app/views/growth/magicSpirit/MainUIPanel_magicSpirit.h"
 #include "app/views/stage/UIRootView.h"
 #include "protocol/PanelID.h"
 
@@ -24,4 +27,10 @@ void installGrowth(Features& features) {
     features.addView("haloFuMoView", [](const Json& with) -> Ref<Node> {
         return make<haloFuMoView>(with["itemID"].asInt());
     });
+    features.addOpener(PanelID::ArtifactPanel,
+                       [](const PanelRequest&) { UIRootView::addGeneralView(make<ArtifactView>()); });
+    features.addOpener(PanelID::GuideIDRankingPanel,
+                       [](const PanelRequest&) { UIRootView::addLianHunView(make<lianHunView>()); });
+    // The panel registers the window's opener, as a player reaches it only from there.
+    features.addView<MainUIPanel_magicSpirit>("MainUIPanel_magicSpirit");
 }

@@ -60,6 +60,7 @@ constexpr Slot kSlots[] = {
     {"panel_hrocker", "HRockerView"},
     {"panel_skillAttak", "SkillLayer"},
     {"panel_hero", "HeroSwapView"},
+    {"panel_dynamic/node_member", "MainUIPanel_magicSpirit"},
 };
 
 bool isHidden(UI_VISIBLE_ID element) {
