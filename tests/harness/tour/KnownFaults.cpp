@@ -34,9 +34,6 @@ constexpr KnownFault kKnownFaults[] = {
     {"boxes/banner", "MainScene/Panel_Root"},
     {"hud/dungeon-warning", "MainScene/mojie_weixian_di_1"},
     {"hud/gathered-prize", "MainScene/Node_rewardInfo"},
-    {"hud/drinking", "MainScene/(unnamed"},
-    {"hud/drinking", "MainScene/bar_bg"},
-    {"hud/drinking", "MainScene/panel_drinks"},
     // At 960x640, with every group open, the banners' lane finds no room clear of the names around the
     // player.
     {"hudPanels/banners", "MainScene/node_banners", "960x640"},
