@@ -1,4 +1,7 @@
+#include <sstream>
 #include "app/views/character/meridian/Meridian_Controller.h"
+
+#include "engine/theme/Theme.h"
 #include "protocol/PanelID.h"
 #include "tests/client/Fixtures.h"
 
@@ -22,6 +25,26 @@ TEST_F(Meridians, EveryRefusalGivesTheButtonBackAndKeepsThePoint) {
         push("SM_ACK_UPGRADE_JINGMAI", Json::object({{"RetCode", code}}));
         EXPECT_TRUE(find("btn_open_auto").isEnabled()) << code;
         EXPECT_EQ(text("lab_meridianName"), "承山");
+    }
+}
+
+TEST_F(Meridians, TheSelectionRingLeavesEveryPointsNameClear) {
+    goTo("strength/meridians");
+    // The ring draws about its point, as wide as its animation says.
+    std::istringstream extent(
+        Theme::getInstance().animation("Animation/jingmaitexiao/jingmaixuanzhong")["size"].asText());
+    Size ring;
+    extent >> ring.width >> ring.height;
+    ASSERT_GT(ring.width, 0);
+    for (const Ref<Node>& point : find("panel_touch").getChildren()) {
+        if (!point->getChildByName("name")) continue;
+        const Vec2 at = point->getParent()->convertToWorldSpace(point->getPosition());
+        const Rect around{{at.x - ring.width / 2, at.y - ring.height / 2}, ring};
+        for (const Ref<Node>& other : find("panel_touch").getChildren()) {
+            if (const Node* name = other->getChildByName("name"))
+                EXPECT_FALSE(around.intersects(name->getWorldBox()))
+                    << point->getName() << ", " << other->getName();
+        }
     }
 }
 

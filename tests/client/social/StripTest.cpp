@@ -2,6 +2,7 @@
 #include "app/views/social/roleChat/strip/BagTips.h"
 #include "app/views/social/roleChat/strip/HotActivityIcons.h"
 #include "app/views/social/roleChat/strip/HpMpOrbs.h"
+#include "app/views/stage/HudLanes.h"
 #include "app/views/stage/UIRootView.h"
 #include "tests/client/Fixtures.h"
 
@@ -35,6 +36,17 @@ TEST_F(Strip, ATipShowsEightSecondsAndFades) {
     EXPECT_LT(find("img_bg").getOpacity(), 255);
     wait(1);
     EXPECT_FALSE(isShown("img_bg"));
+}
+
+TEST_F(Strip, ATipTakesThePlaceOfTheRowAboveTheStripWhileItShows) {
+    tips().appendBagInfo("<font size='15' color='0xFFA524'>甲</font>", {}, true, BagTips::Expiring);
+    if (tips().curTipMode() != BagTips::Expiring) tips().showBagInfo();
+    Node& bubble = find("img_bg");
+    ASSERT_TRUE(isShown("img_bg"));
+    EXPECT_FALSE(HudLanes::isCrowded(bubble.getWorldBox(), &bubble));
+    wait(10);
+    EXPECT_FALSE(isShown("img_bg"));
+    EXPECT_TRUE(isShown("panel_row"));
 }
 
 TEST_F(Strip, BagFullTipsWaitOneAtATime) {

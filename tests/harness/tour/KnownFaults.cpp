@@ -32,14 +32,8 @@ constexpr KnownFault kKnownFaults[] = {
     {"tips/friend-request", "MainScene/Panel_Root"},
     {"tips/super-equipment", "MainScene/Panel_bg"},
     {"boxes/banner", "MainScene/Panel_Root"},
-    {"hud/arena-countdown", "MainScene/count_3", "960x640"},
-    {"hud/arena-countdown", "MainScene/count_3", "1024x768"},
-    {"hud/arena-countdown", "MainScene/count_3", "2048x1536"},
     {"hud/dungeon-warning", "MainScene/mojie_weixian_di_1"},
     {"hud/gathered-prize", "MainScene/Node_rewardInfo"},
-    {"hud/drinking", "MainScene/(unnamed"},
-    {"hud/drinking", "MainScene/bar_bg"},
-    {"hud/drinking", "MainScene/panel_drinks"},
     // At 960x640, with every group open, the banners' lane finds no room clear of the names around the
     // player.
     {"hudPanels/banners", "MainScene/node_banners", "960x640"},
@@ -52,15 +46,9 @@ constexpr KnownFault kKnownFaults[] = {
     {"pushed/buttons", "MainScene/Node_ColdTimeInfo", "960x640"},
     {"guide/float-tip", "MainScene/mainmenu.hero"},
     {"guide/unlock-banner", "MainScene/dlg"},
-    {"guide/new-module", "MainScene/marker"},
-    {"guide/talk", "MainScene/marker"},
-    {"guide/talk-right", "MainScene/marker"},
     {"guide/welcome", "MainScene/marker"},
     // At 960x640 the better piece's notice finds no room clear of the names in the world.
     {"bag/better-piece", "MainScene/bg", "960x640"},
-    // The guide's steps stand over the HUD on purpose, but over its captions too.
-    {"guide/new-module", "MainScene/steps"},
-    {"guide/talk-right", "MainScene/steps"},
 };
 
 /// The part of a defect that names what lies where it must not.

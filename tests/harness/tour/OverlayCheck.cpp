@@ -23,6 +23,9 @@ namespace {
 
 /// A shade at least this opaque (of 255) dims what lies beneath it, so that no text reads through.
 constexpr int kDimmingAlpha = 96;
+/// A window dims the world and the HUD beside it as far as the money bar's screens do: to about a third of
+/// their light, so that the HUD's white texts no longer stand out.
+constexpr int kWindowDimmingAlpha = 160;
 constexpr int kOpaque = 255;
 /// An overlay that covers less of a button than this, and not its middle, only touches its edge.
 constexpr float kEdgeShare = 0.15F;
@@ -71,12 +74,11 @@ bool paints(const Node& node) {
 
 /// Dims what lies under it: a shade, or a panel's picture, which hides it. (A bare picture over the screen is
 /// rather a vignette.)
-bool dims(const Node& node) {
+bool dims(const Node& node, int least = kDimmingAlpha) {
     const int opacity = node.getOpacity();
     if (const auto* panel = dynamic_cast<const Panel*>(&node))
-        return (panel->hasPicture() ? kOpaque : panel->getBackgroundColor().a) * opacity / kOpaque >=
-               kDimmingAlpha;
-    return dynamic_cast<const ColorLayer*>(&node) && node.getColor().a * opacity / kOpaque >= kDimmingAlpha;
+        return (panel->hasPicture() ? kOpaque : panel->getBackgroundColor().a) * opacity / kOpaque >= least;
+    return dynamic_cast<const ColorLayer*>(&node) && node.getColor().a * opacity / kOpaque >= least;
 }
 
 bool isTapHint(const Node& node) {
@@ -208,7 +210,8 @@ private:
                 above.visible.within(button.visible).area() >= button.visible.area() - kTolerance)
                 return;  // the window hides it
             if (above.isRelated(button) || isBackdrop(above) || !paints(*above.node)) {
-                dimmed |= dims(*above.node) && above.visible.holds(button.visible.middle());
+                dimmed |=
+                    dims(*above.node, kWindowDimmingAlpha) && above.visible.holds(button.visible.middle());
                 continue;
             }
             if (isShadeBetween(index, later)) continue;

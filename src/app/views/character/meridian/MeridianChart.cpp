@@ -16,6 +16,8 @@ namespace {
 
 constexpr double kFlowSeconds = 0.8;
 constexpr float kLineWidth = 4;
+/// Between a point and its name, so that the selection ring, wider than the point, leaves the name clear.
+constexpr float kNameGap = 8;
 
 /// Lines are tagged by the point that they lead into, apart from the points' own tags.
 int lineTag(int acupoint) {
@@ -58,7 +60,7 @@ void MeridianChart::addPoint(int acupoint) {
     const auto [width, height] = point.getContentSize();
     name.setString(row.name);
     name.setAnchorPoint(row.nameOnRight ? Anchor::Left : Anchor::Right);
-    name.setPosition({row.nameOnRight ? width : 0, height / 2 + row.nameRise});
+    name.setPosition({row.nameOnRight ? width + kNameGap : -kNameGap, height / 2 + row.nameRise});
 }
 
 void MeridianChart::addLineInto(int acupoint) {

@@ -31,7 +31,7 @@ namespace {
 constexpr int kGainTag = 999, kGainZ = 100;
 constexpr float kCellWidth = 80, kCellHeight = 64, kCellScale = 0.8f, kMostListWidth = 400;
 constexpr float kRuleFontSize = 16;
-constexpr uint8_t kShade = 150;
+constexpr uint8_t kShade = 166;
 
 void post(BUY_GOLD_HERO_FUNCID function) {
     JsonMsg_postToGameServer(ModuleID::MODULE_ID_ACTIVITY_BUY_GOLD_HERO, function);

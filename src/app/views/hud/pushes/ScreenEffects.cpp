@@ -7,6 +7,8 @@
 #include "app/views/common/WebPage.h"
 #include "app/views/stage/HudLanes.h"
 #include "app/views/stage/UIRootView.h"
+#include "app/views/stage/Window.h"
+#include "engine/scene/Director.h"
 #include "engine/services/Url.h"
 #include "engine/text/AtlasLabel.h"
 #include "engine/text/Label.h"
@@ -83,6 +85,16 @@ void showDungeonWarning(const Json& warning) {
     effect.find<Label>("mojie_weixian_di_1/Text_1").setString(warning["waring"].asText());
 }
 
+/// The count before a fight stands in the middle of the screen and nothing may be done meanwhile, so it dims
+/// the screen behind it, and goes with it.
+void showArenaCountdown() {
+    Node& effect = playOnHud("csb/Arena/ArenaCountDown.csb");
+    Node& shade = effect.addChild(createShade(), -1);
+    shade.setAnchorPoint({0, 0});
+    shade.setContentSize(Director::getInstance().getVisibleSize());
+    shade.setPosition(effect.convertToNodeSpace({0, 0}));
+}
+
 void openWebPage(const Json& request) {
     const std::string url = request["url"].asText();
     if (Url::isWeb(url)) showWebPage(url);
@@ -101,5 +113,5 @@ void installScreenEffects(Features& features) {
     features.addPushedView(ModuleID::MODULE_ID_GROUPCOPY, GROUPCOPY_FUNCID::FUNC_WARNING_INFO,
                            &showDungeonWarning);
     features.addPushedView(ModuleID::MODULE_ID_PVP_RANKING, PVP_RANKING_FUNCID::FUNC_ID_SHOW_PVP_COUNTDOWN,
-                           [] { playOnHud("csb/Arena/ArenaCountDown.csb"); });
+                           &showArenaCountdown);
 }

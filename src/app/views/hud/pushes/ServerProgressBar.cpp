@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/views/hud/MainUIView.h"
+#include "app/views/stage/HudLanes.h"
 #include "engine/actions/Action.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ProgressBar.h"
@@ -28,8 +29,14 @@ void ServerProgressBar::onEnter() {
 
 void ServerProgressBar::show(const Json& request) {
     if (!request.isTable()) return;
-    if (!commonLoadingBar_) commonLoadingBar_ = hud().addLayout("csb/Activity/Activity_Protect_bar.csb");
+    const bool wasShown = commonLoadingBar_ && commonLoadingBar_->isVisible();
+    if (!commonLoadingBar_) {
+        commonLoadingBar_ = hud().addLayout("csb/Activity/Activity_Protect_bar.csb");
+        // It stands among the names of the people around the player, and keeps clear of them as they move.
+        HudLanes::keepClear(*commonLoadingBar_);
+    }
     commonLoadingBar_->setVisible(true);
+    if (!wasShown) HudLanes::placeClear(*commonLoadingBar_);
     commonLoadingBar_->find<Label>("title").setString(request["caption"].asText());
 
     const auto fill = [this](double percent) {

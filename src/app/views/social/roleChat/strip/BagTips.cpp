@@ -61,7 +61,8 @@ void BagTips::onEnter() {
     View_Guide::registerCommonGuideWidget(button, "btn_bag_shortcut");
     img_limit_ = button.find("img_bg");
     panel_limit_ = img_limit_->find("panel");
-    img_limit_->setVisible(false);
+    row_ = root().find("panel_row");
+    showTip(false);
     img_limit_->onClick(guarded(&BagTips::openBag));
 
     showBagLimitTimeItem();
@@ -80,12 +81,17 @@ void BagTips::tick(double seconds) {
     if (!shownAt_) return;
     const double shown = time_ - *shownAt_;
     if (shown >= kStaySeconds + kFadeSeconds - kTolerance) {
-        img_limit_->setVisible(false);
+        showTip(false);
         shownAt_.reset();
     } else if (shown > kStaySeconds) {
         const double faded = (shown - kStaySeconds) / kFadeSeconds;
         img_limit_->setOpacity(static_cast<int>(255 - (255 - kFadedOpacity) * faded));
     }
+}
+
+void BagTips::showTip(bool shown) {
+    img_limit_->setVisible(shown);
+    row_->setVisible(!shown);
 }
 
 void BagTips::onExit() {
@@ -125,11 +131,11 @@ void BagTips::showBagInfo() {
     curTipMode_ = -1;
     if (bagInfo_.empty()) {
         shownAt_.reset();
-        return img_limit_->setVisible(false);
+        return showTip(false);
     }
     shownAt_.reset();
     img_limit_->setOpacity(255);
-    img_limit_->setVisible(true);
+    showTip(true);
     const Entry entry = bagInfo_.front();
     if (entry.mode == Expiring) openIdx_ = entry.openIdx;
     const Ref<MainPlayerModel> owner = player();
@@ -143,7 +149,7 @@ void BagTips::showBagInfo() {
         text.setPosition({0, panel_limit_->getContentSize().height});
         shownAt_ = time_;
     } else {
-        img_limit_->setVisible(false);
+        showTip(false);
     }
     bagInfo_.pop_front();
     rotationDue_ = time_ + kRotationSeconds;
@@ -171,7 +177,7 @@ void BagTips::checkHideRecommandTips() {
         return;
     curTipMode_ = -1;
     shownAt_.reset();
-    img_limit_->setVisible(false);
+    showTip(false);
     panel_limit_->removeAllChildren();
     showBagInfo();
 }

@@ -39,9 +39,12 @@ private:
     void checkHideRecommandTips();
     void showBagLimitTimeItem();
     void tick(double seconds);
+    /// Shows or hides the tip; while it shows it takes the place of the row over the strip's right part.
+    void showTip(bool shown);
 
     Ref<Node> img_limit_;
     Ref<Node> panel_limit_;
+    Ref<Node> row_;
     std::deque<Entry> bagInfo_;
     int curTipMode_ = -1;
     std::optional<int> openIdx_;
