@@ -1,6 +1,9 @@
 #include "app/views/guild/install.h"
 
 #include "app/Features.h"
+#include "app/views/guild/dartCart/DartCartDescDlg.h"
+#include "app/views/guild/dartCart/DartCartRewardDlg.h"
+#include "app/views/guild/dartCart/DartCartSelView.h"
 #include "app/views/guild/guildActivity/Dlg_SelectBiaoche.h"
 #include "app/views/guild/guildActivity/GuildFarmView.h"
 #include "app/views/guild/guildActivity/GuildTreeView.h"
@@ -9,6 +12,7 @@
 #include "app/views/stage/UIRootView.h"
 #include "protocol/FrameID.h"
 #include "protocol/PanelID.h"
+#include "protocol/functions/Guild.h"
 
 void installGuild(Features& features) {
     features.addOpener(PanelID::GuildView,
@@ -25,4 +29,13 @@ void installGuild(Features& features) {
     features.addView<GuildFarmView>("GuildFarmView");
     features.addAction("GuildFarmView.refreshActivityView",
                        [](const Json&) { GuildFarmView::refreshActivityView(); });
+    features.addOpener(PanelID::PlayerDartCartPanel, [](const PanelRequest& request) {
+        if (request.frameID == 1)
+            UIRootView::addGeneralView(make<DartCartSelView>());
+        else
+            UIRootView::addGeneralView(make<DartCartDescDlg>());
+    });
+    features.addPushedView(
+        ModuleID::MODULE_ID_ACTIVITY_DART_CART, PLAYER_BIAOCHE_FUNCID::FUNC_SHOW_BIAOCHE_REWARD,
+        [](const Json& reward) { UIRootView::addGeneralView(make<DartCartRewardDlg>(reward)); });
 }
