@@ -5,9 +5,13 @@
 #include "app/views/guild/dartCart/DartCartRewardDlg.h"
 #include "app/views/guild/dartCart/DartCartSelView.h"
 #include "app/views/guild/guildActivity/Dlg_SelectBiaoche.h"
+#include "app/views/guild/guildActivity/GuildBossView.h"
 #include "app/views/guild/guildActivity/GuildFarmView.h"
+#include "app/views/guild/guildActivity/GuildPromiseFightFinishDialog.h"
+#include "app/views/guild/guildActivity/GuildPromiseFightView.h"
 #include "app/views/guild/guildActivity/GuildTreeView.h"
 #include "app/views/guild/guildActivity/View_Guild_Biaoche.h"
+#include "app/views/guild/guildActivity/guildBossFinishView.h"
 #include "app/views/guild/roleRelated/GuildView.h"
 #include "app/views/stage/UIRootView.h"
 #include "protocol/FrameID.h"
@@ -38,4 +42,14 @@ void installGuild(Features& features) {
     features.addPushedView(
         ModuleID::MODULE_ID_ACTIVITY_DART_CART, PLAYER_BIAOCHE_FUNCID::FUNC_SHOW_BIAOCHE_REWARD,
         [](const Json& reward) { UIRootView::addGeneralView(make<DartCartRewardDlg>(reward)); });
+    features.addView<GuildBossView>("GuildBossView");
+    features.addPushedView(
+        ModuleID::MODULE_ID_GUILD_BOSS, GUILDBOSS_FUNCID::FUN_SHOW_SORT,
+        [](const Json& rewards) { UIRootView::addGeneralView(make<guildBossFinishView>(rewards)); });
+    features.addView<GuildPromiseFightView>("GuildPromiseFightView");
+    features.addPushedView(
+        ModuleID::MODULE_ID_GUILD_PROMISEFIGHT, GUILD_PROMISEFIGHT::FUNC_ID_SHOW_PRIZE_LIST,
+        [](const Json& prizes) {
+            UIRootView::addGeneralView(make<GuildPromiseFightFinishDialog>(prizes["prizelist"].asText()));
+        });
 }
