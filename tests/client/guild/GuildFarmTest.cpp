@@ -1,4 +1,5 @@
 #include "app/models/Resources.h"
+#include "app/views/guild/guildActivity/GuildFarmView.h"
 #include "engine/text/Label.h"
 #include "tests/client/Fixtures.h"
 
@@ -53,6 +54,23 @@ TEST_F(GuildFarm, FieldsShowTheirStateAndCountDown) {
     pushField(R"({"status": 1})");
 }
 
+TEST_F(GuildFarm, ALongPlantersNameKeepsClearOfTheRemoveButton) {
+    pushField(R"({"idx": 1, "status": 2, "lefttime": 60, "rolename": "风雪夜归人不问归期"})");
+    const Rect name = find("field_1/lab_plantInfo_1").getWorldBox();
+    const Rect remove = find("field_1/btn_weed").getWorldBox();
+    EXPECT_LT(name.right(), remove.left());
+    EXPECT_GT(name.left(), find("field_1").getWorldBox().left());
+}
+
+TEST(GuildFarmSeeds, TheHarvestPeriodReadsInHoursAndMinutes) {
+    for (const auto& [seconds, shown] : {std::pair<int64_t, const char*>{30, "30秒"},
+                                         {120, "2分钟"},
+                                         {3600, "1小时"},
+                                         {5400, "1小时30分钟"},
+                                         {-5, "0秒"}})
+        EXPECT_EQ(GuildFarmView::harvestPeriod(seconds), shown) << seconds;
+}
+
 // A server that keeps saying no time is left is asked once at once, and then at most once a second.
 TEST_F(GuildFarm, AFieldWithoutTimeLeftIsNotAskedForAgainAndAgain) {
     answer("MODULE_ID_GUILD_FARM FUN_CHG_INFO",
@@ -75,7 +93,7 @@ TEST_F(GuildFarm, PlantingWateringCollectingAndRemoving) {
     EXPECT_TRUE(showsText("请选择要种植的种子："));
     EXPECT_EQ(text("row_1/btn_action"), "种  植");
     EXPECT_EQ(text("row_2/btn_action"), "获  取");
-    EXPECT_EQ(text("row_1/lab_info"), "收获周期：0小时");
+    EXPECT_EQ(text("row_1/lab_info"), "收获周期：2分钟");
     tap("row_1/btn_action");
     wait(0.5);
     EXPECT_EQ(player_getResCount(kGreenSeed), seeds - 1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Const.h"
+#include "app/Format.h"
 #include "app/views/common/items/ItemBriefInfoView.h"
 #include "app/views/common/items/ServerItemInfoView.h"
 #include "core/LocalDataManager.h"
@@ -37,6 +38,26 @@ std::vector<Prize> Prize::listFrom(const Json& records) {
         const Prize prize = from(record);
         if (LocalDataManager::getInstance().lookupItemInfo(prize.id)) prizes.push_back(prize);
     }
+    return prizes;
+}
+
+std::vector<Prize> Prize::parseText(std::string_view text) {
+    std::vector<Prize> prizes;
+    for (const std::vector<std::string>& fields : stringSplitTo2D(text, "|", ":")) {
+        if (fields.size() < 2) continue;
+        const std::optional<int> id = Json(fields[0]).toInt();
+        const std::optional<int64_t> num = Json(fields[1]).toInt64();
+        if (!id || !num) continue;
+        const std::optional<int> bind = fields.size() > 2 ? Json(fields[2]).toInt() : std::optional<int>(0);
+        prizes.push_back({.id = *id, .num = *num, .bind = bind.value_or(0) == 1});
+    }
+    return prizes;
+}
+
+std::vector<Prize> Prize::listFromText(std::string_view text) {
+    std::vector<Prize> prizes = parseText(text);
+    std::erase_if(
+        prizes, [](const Prize& prize) { return !LocalDataManager::getInstance().lookupItemInfo(prize.id); });
     return prizes;
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "base/Json.h"
@@ -13,6 +14,12 @@ struct Prize {
     static Prize from(const Json& record);
     /// Those of a list that the static data knows.
     static std::vector<Prize> listFrom(const Json& records);
+    /// From a prize text, "id:count:bind|id:count:bind": every entry with a number for its item and its
+    /// count, known to the static data or not. Empty and malformed entries are skipped; a missing bind flag
+    /// is 0.
+    static std::vector<Prize> parseText(std::string_view text);
+    /// Those of a prize text that the static data knows.
+    static std::vector<Prize> listFromText(std::string_view text);
 
     int id = 0;
     int64_t num = 1;

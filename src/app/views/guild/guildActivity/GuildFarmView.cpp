@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "app/Const.h"
 #include "app/ConstColors.h"
 #include "app/Format.h"
@@ -53,6 +55,17 @@ std::string timeText(int64_t epochSeconds) {
 }
 
 }  // namespace
+
+std::string GuildFarmView::harvestPeriod(int64_t seconds) {
+    constexpr int64_t kMinute = 60, kHour = 3600;
+    seconds = std::max<int64_t>(seconds, 0);
+    if (seconds < kMinute) return fmt::format("{}秒", seconds);
+    const int64_t hours = seconds / kHour;
+    const int64_t minutes = seconds % kHour / kMinute;
+    std::string text = hours > 0 ? fmt::format("{}小时", hours) : "";
+    if (minutes > 0) text += fmt::format("{}分钟", minutes);
+    return text;
+}
 
 void GuildFarmView::refreshActivityView() {
     farm().doActionGuildFarm_requestAllDynamicInfo();
@@ -225,17 +238,16 @@ void GuildFarmView::chooseSeed(int field) {
         icon->setEquipCountWithColor(owned);
         icon->onClick(Sound::Click,
                       unowned([itemID] { ServerItemInfoView::showServerItemInfoView(itemID, true); }));
-        rows.push_back(
-            {.icon = icon,
-             .name = item->getName(),
-             .quality = std::clamp(item->getQuality(), 0, 5),
-             .info = {{"收获周期：", GameColorDefine::Color_2},
-                      {fmt::format("{}小时", seed["maturetime"].asInt64() / 3600), GameColorDefine::Color_4}},
-             .action = owned > 0 ? "种  植" : "获  取",
-             .acted = owned > 0 ? Callback<>(unowned([field, itemID] {
-                 farm().doActionGuildFarm_requestPlant(field, itemID);
-             }))
-                                : Callback<>(unowned([itemID] { showLessResDialog(itemID); }))});
+        rows.push_back({.icon = icon,
+                        .name = item->getName(),
+                        .quality = std::clamp(item->getQuality(), 0, 5),
+                        .info = {{"收获周期：", GameColorDefine::Color_2},
+                                 {harvestPeriod(seed["maturetime"].asInt64()), GameColorDefine::Color_4}},
+                        .action = owned > 0 ? "种  植" : "获  取",
+                        .acted = owned > 0 ? Callback<>(unowned([field, itemID] {
+                            farm().doActionGuildFarm_requestPlant(field, itemID);
+                        }))
+                                           : Callback<>(unowned([itemID] { showLessResDialog(itemID); }))});
     }
     ItemChooser::open(GuildView::getInstance(), "请选择要种植的种子：", std::move(rows));
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include "app/views/stage/View.h"
 
@@ -20,6 +21,8 @@ public:
     /// Asks for every field and the collections again, as the activity list does when it shows the page
     /// again.
     static void refreshActivityView();
+    /// A seed's time from planting to ripeness: "2分钟", "1小时", "1小时30分钟".
+    static std::string harvestPeriod(int64_t seconds);
 
 protected:
     void onEnter() override;
