@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "app/Features.h"
@@ -9,6 +11,7 @@
 #include "app/views/stage/UIRootView.h"
 #include "engine/render/OffScreen.h"
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/ScrollView.h"
 #include "protocol/PanelID.h"
 #include "tests/harness/Player.h"
 
@@ -156,8 +159,34 @@ void towerStripOpensWarm(benchmark::State& state) {
     }
 }
 
+/// A frame of the tower's strip of 200 levels while it is dragged: the strip moves 24 points (a brisk drag
+/// at 60 frames a second), from one end to the other and back, and the frame's update follows. Budget 0.05
+/// milliseconds; drawing the scene is not counted, as for the unfolding chapters.
+void towerStripScrollFrame(benchmark::State& state) {
+    constexpr float kDragStep = 24;
+    Player player;
+    UIRootView::addGeneralView(View_EndlessFightIn::create());
+    player.wait(1);
+    auto& strip = player.find<ScrollView>("strip");
+    const float end = strip.getMaxScrollOffset().x;
+    if (end <= 0) return state.SkipWithError("the strip does not scroll");
+    float offset = strip.getScrollOffset().x;
+    float direction = 1;
+    for ([[maybe_unused]] auto round : state) {
+        offset += direction * kDragStep;
+        if (offset >= end || offset <= 0) {
+            offset = std::clamp(offset, 0.0F, end);
+            direction = -direction;
+        }
+        strip.scrollTo({offset, 0});
+        player.step();
+    }
+    state.counters["strip_points"] = end;
+}
+
 }  // namespace
 
+BENCHMARK(towerStripScrollFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(opensWarm, dungeon, PanelID::SingleCopyPanel, "listview_copy")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(opensWarm, abyss, PanelID::SingleCopyPitPanel, "View_SingleCopy")

@@ -127,6 +127,14 @@ BENCHMARK_CAPTURE(TourStopsOpen, storage, "storage/", kTargetMilliseconds)
 BENCHMARK_CAPTURE(TourStopsOpen, treasure, "treasure/", kTargetMilliseconds)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+/// The boss frames' pages, the boss park and its panels.
+BENCHMARK_CAPTURE(TourStopsOpen, bosses, "bosses/", kTargetMilliseconds)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+/// The dungeon screens, the tower and its dialogs, the defence's dialogs.
+BENCHMARK_CAPTURE(TourStopsOpen, dungeons, "dungeons/", kTargetMilliseconds)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 /// The stops of the pieces that every area shares.
 BENCHMARK_CAPTURE(TourStopsOpen, shared, "common/", kSharedTargetMilliseconds)
     ->Iterations(1)

@@ -3,7 +3,10 @@
 #include "app/ConstColors.h"
 #include "app/models/GameServerInfo.h"
 #include "app/views/bosses/allBoss/AllBossView.h"
+#include "app/views/bosses/crossService/CrossFrameView.h"
 #include "app/views/common/frames/TabButton.h"
+#include "app/views/guide/GuideOperations.h"
+#include "app/views/guide/GuideView.h"
 #include "base/Math.h"
 #include "core/Listening.h"
 #include "core/MainPlayerModel.h"
@@ -130,6 +133,34 @@ TEST_F(BossFrame, ACloseRequestForTheFrameClosesIt) {
     postKivMsg(LocalMsgID::LM_KIV_ACTION_CLOSE_PANEL,
                Json::object({{"panelID", toInt(PanelID::BossActivityComposePanel)}}));
     EXPECT_EQ(AllBossView::getInstance(), nullptr);
+}
+
+TEST_F(BossFrame, UnderAForcedGuideEitherFrameSendsItsFirstRequestsAndCloses) {
+    auto& guide = dynamic_cast<GuideView&>(*View_Guide::getInstance());
+    guide.openGuide({.id = 2, .tag = "other", .steps = [] {
+                         return std::vector<GuideStep>{{guideOp::wait([](ForcedGuide&) { return false; })}};
+                     }});
+    struct Case {
+        PanelID panel;
+        std::vector<std::string> tabs;
+        std::string tokens;
+    };
+    // The boss frame asks for its tabs' changes instead when the model holds them already.
+    for (const Case& c : {Case{PanelID::BossActivityComposePanel, {kBase, kChanges}, kTokens},
+                          Case{PanelID::JumpAreaLimitActivityPanel,
+                               {"MODULE_ID_JUMPAREA_BOSS_COMPOSE_PANEL FUNC_BASE_CONFIG"},
+                               "MODULE_ID_UI FUN_UPDATE_JUMPAREA_FUMOLING_INFO"}}) {
+        forgetSent();
+        open(c.panel);
+        size_t asked = 0;
+        for (const std::string& tabs : c.tabs) asked += sent(tabs).size();
+        EXPECT_EQ(asked, 1u) << c.tabs[0];
+        EXPECT_EQ(sent(c.tokens).size(), 1u) << c.tokens;
+        EXPECT_EQ(AllBossView::getInstance(), nullptr);
+        EXPECT_EQ(CrossFrameView::getInstance(), nullptr);
+        EXPECT_FALSE(isShown("tab_main_1"));
+    }
+    guide.closeGuide();
 }
 
 }  // namespace

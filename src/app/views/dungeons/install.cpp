@@ -2,6 +2,8 @@
 
 #include "app/Features.h"
 #include "app/views/dungeons/HideMap/HideMapView.h"
+#include "app/views/dungeons/TrainingHouse/TrainingHouseAutoFightRewardView.h"
+#include "app/views/dungeons/TrainingHouse/TrainingHouseResultView.h"
 #include "app/views/dungeons/devilDom/callDefendView.h"
 #include "app/views/dungeons/devilDom/devilTipsView.h"
 #include "app/views/dungeons/devilDom/resultDefendView.h"
@@ -47,6 +49,16 @@ void installDungeons(Features& features) {
     });
     features.addPushedView(kDefence, FUNC_ID_SHOW_CENTER_MSG,
                            [](const Json&) { UIRootView::addGeneralView(devilTipsView::create()); });
+    using enum EXERCISE_ROOM_FUNCID;
+    constexpr ModuleID kExercise = ModuleID::MODULE_ID_EXERCISE_ROOM;
+    features.addPushedView(kExercise, FUNC_ID_SHOW_PRIZE, [](const Json& result) {
+        if (result.present()) UIRootView::addGeneralView(TrainingHouseResultView::create(result));
+    });
+    features.addPushedView(kExercise, FUNC_ID_NOTIFY_DRAW, [](const Json& prompt) {
+        const Json items = prompt["items"];
+        if (items.isArray() && !items.empty())
+            UIRootView::addGeneralView(TrainingHouseAutoFightRewardView::create(items));
+    });
     features.addTest("HideMapView.checkCanShowHideMap", &HideMapView::checkCanShowHideMap);
     features.addAction("Dialog_SingleCopy.show", &Dialog_SingleCopy::show);
     features.addAction("Dialog_SingleCopy.show_hardMode", &Dialog_SingleCopy::show_hardMode);

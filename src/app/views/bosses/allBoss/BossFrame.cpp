@@ -8,6 +8,7 @@
 #include "app/views/common/Placing.h"
 #include "app/views/common/frames/TabButton.h"
 #include "app/views/common/money/Widget_GameMoneyPlusList.h"
+#include "app/views/stage/View_Guide.h"
 #include "base/Math.h"
 #include "core/MainPlayerModel.h"
 #include "core/Requests.h"
@@ -26,7 +27,10 @@ std::string rowName(int n) {
 
 }  // namespace
 
-BossFrame::BossFrame(const BossFrameKind& kind, int tabId) : kind_(kind), curTabId_(tabId) {}
+// Under a forced guide the frame still sends its first requests, whose replies fill the model's caches, and
+// then closes.
+BossFrame::BossFrame(const BossFrameKind& kind, int tabId)
+    : Window({.underGuide = UnderGuide::Stay}), kind_(kind), curTabId_(tabId) {}
 
 BossPage* BossFrame::page(int tabId) const {
     const auto found = pages_.find(tabId);
@@ -64,6 +68,7 @@ void BossFrame::onOpen() {
     start();
     every(1, guarded([this](double) { tick(); }));
     JsonMsg_postToGameServer(ModuleID::MODULE_ID_UI, kind_.tokenInfo);
+    if (View_Guide::isGuide()) close();
 }
 
 TabButton* BossFrame::tabButton(int tabId) const {
