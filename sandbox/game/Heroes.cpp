@@ -530,13 +530,26 @@ void Heroes::recruit(int heroID) {
 }
 
 void Heroes::giveHero(const Json& request) {
-    const int heroID = request["heroID"].asInt();
-    const Json entry = rosterEntry(heroID);
-    if (entry.absent() || owned(heroID).present()) return;
-    own(heroID);
-    sendCard(heroID);
-    sendHero(heroID);
-    if (inSlot(entry["job"].asInt()) == 0) board(heroID, entry["job"].asInt());
+    std::vector<int> heroIDs;
+    if (request.has("heroID")) heroIDs.push_back(request["heroID"].asInt());
+    for (const Json& id : request["heroIDs"]) heroIDs.push_back(id.asInt());
+    for (const int heroID : heroIDs) {
+        const Json entry = rosterEntry(heroID);
+        if (entry.absent()) continue;
+        if (owned(heroID).present()) {
+            // A draw's hero that is owned already comes as its stones.
+            const int64_t stones = request["stones"].asInt64();
+            if (stones > 0) {
+                session_.get<Bag>().give(
+                    Json::array({Json::object({{"item", entry["stone"]}, {"count", stones}})}));
+            }
+            continue;
+        }
+        own(heroID);
+        sendCard(heroID);
+        sendHero(heroID);
+        if (inSlot(entry["job"].asInt()) == 0) board(heroID, entry["job"].asInt());
+    }
 }
 
 void Heroes::offerForLineUp(const Json& request) {

@@ -2,6 +2,7 @@
 
 #include "app/Features.h"
 #include "app/views/draws/lottery/LotteryGoldView.h"
+#include "app/views/draws/lottery/LotteryHeroViewNew.h"
 #include "app/views/draws/lottery/ShowActivateHeroView.h"
 #include "app/views/draws/lottery/ShowSingleHeroView.h"
 #include "app/views/draws/shenzhuangbaozang/ShenzhuangbaozangView.h"
@@ -35,6 +36,9 @@ void installHeroReveals(Features& features) {
 
 void installDraws(Features& features) {
     installHeroReveals(features);
+    features.addOpener(PanelID::LotteryHeroPanel, [](const PanelRequest& request) {
+        UIRootView::addLotteryHeroView(make<LotteryHeroViewNew>(request.frameID));
+    });
     features.addOpener(PanelID::LotteryGoldPanel,
                        [](const PanelRequest&) { UIRootView::addLotteryGoldView(make<LotteryGoldView>()); });
     features.addOpener(PanelID::ShenzhuangPanel, [](const PanelRequest& request) {
