@@ -5,6 +5,7 @@
 #include "app/models/MainPlayerModelEx.h"
 #include "app/views/draws/lottery/HeroRevealCard.h"
 #include "app/views/draws/lottery/LotteryHeroViewNew.h"
+#include "app/views/stage/View_Guide.h"
 #include "base/Math.h"
 #include "core/HTMLLabel.h"
 #include "core/Requests.h"
@@ -204,6 +205,21 @@ TEST_F(LotteryHero, OnlyItsOwnCloseRequestClosesIt) {
                Json::object({{"panelID", toInt(PanelID::LotteryHeroPanel)}}));
     step();
     EXPECT_FALSE(isShown("pool_gold"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LotteryHero, UnderTheGuideANewLesserHeroWaitsOnItsShortCardAndIsNeverOffered) {
+    push("SM_MOBILE_CLIENT_TIP", Json::object({{"TipType", "execGuilde"}, {"Params", Json::array({12})}}));
+    step(2);
+    ASSERT_TRUE(View_Guide::isGuide());
+    open(PanelID::LotteryHeroPanel);
+    change({});
+    drawn(kOne, {903}, 1);
+    EXPECT_TRUE(isShown("btn_again"));
+    EXPECT_EQ(text("Text_Name"), "丙");
 }
 
 }  // namespace
