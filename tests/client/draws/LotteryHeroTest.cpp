@@ -223,3 +223,19 @@ TEST_F(LotteryHero, UnderTheGuideANewLesserHeroWaitsOnItsShortCardAndIsNeverOffe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LotteryHero, AResultBeforeTheCountersOrWithoutItemsShowsNothingAndEndsTheWait) {
+    push(kOne, R"({"drawtype": 1})");
+    EXPECT_FALSE(isShown("btn_again")) << "no results";
+    closeAll();
+    open(PanelID::LotteryHeroPanel);
+    tap("pool_gold/btn_one");
+    drawn(kOne, {902}, 1);
+    EXPECT_FALSE(isShown("btn_again")) << "no counters yet";
+    tap("pool_gold/btn_one");
+    EXPECT_EQ(sent(kOne).size(), 2u) << "the reply ended the wait";
+}
+
+}  // namespace

@@ -390,10 +390,14 @@ void LotteryHeroViewNew::onLotteryBtnEvent(int btnType) {
 
 void LotteryHeroViewNew::sendDraw(int drawType, bool ten) {
     isLotteryHero_ = true;
-    busyReset_.cancel();
-    busyReset_ = after(kBusySeconds, guarded([this] { isLotteryHero_ = false; }));
+    startTimer();
     JsonMsg_postToGameServer(kModule, ten ? FUN_TEN_DRAW : FUN_DRAW,
                              Json::object({{"drawtype", drawType}, {"useyb", isAutoBuy_ ? 1 : 0}}));
+}
+
+void LotteryHeroViewNew::startTimer() {
+    busyReset_.cancel();
+    busyReset_ = after(kBusySeconds, guarded([this] { isLotteryHero_ = false; }));
 }
 
 void LotteryHeroViewNew::setAutoBuy() {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 
+#include "app/views/draws/lottery/LotteryPools.h"
 #include "app/views/stage/Window.h"
 
 class HeroSkillTable;
@@ -40,6 +41,10 @@ private:
     void sendDraw(int drawType, bool ten);
     void setAutoBuy();
     void setMyHeroTab();
+    /// Against the heroes owned before the result on show arrived.
+    bool checkIsNewHero(int heroID) const { return !ownedBefore_.contains(heroID); }
+    /// The half-second after a draw request in which no other is sent.
+    void startTimer();
 
     // What a draw gave.
     void showLotteryReward(const Json& result, bool ten);
@@ -61,7 +66,7 @@ private:
     bool isAutoBuy_ = false;
     bool isLotteryHero_ = false;
     Handle busyReset_;
-    int curType_ = 1;
+    int curType_ = One_Gold;
     std::set<int> myHeroTab_;
     Ref<Node> boxTemplate_;
 

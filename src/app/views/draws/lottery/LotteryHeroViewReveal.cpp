@@ -171,7 +171,7 @@ void LotteryHeroViewNew::createFullHeroCard() {
         const Ref<HeroCardInfo> card = heroID != 0 ? heroes->getHeroCardInfoWithHeroID(heroID) : nullptr;
         const int quality = card ? card->getQuality() : 0;
         // Items, white heroes and lesser heroes already owned pass without a card or an offer.
-        if (!card || quality == 1 || (quality < 4 && ownedBefore_.contains(heroID))) {
+        if (!card || quality == 1 || (quality < 4 && !checkIsNewHero(heroID))) {
             ++rewardIdx_;
             continue;
         }

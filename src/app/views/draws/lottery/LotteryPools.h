@@ -4,6 +4,11 @@
 
 #include "protocol/ModuleID.h"
 
+/// The draw types that the server knows; no button sends `YuanBao_Lottery`.
+enum class LotteryType { Gold_Lottery = 1, BangYuan_Lottery = 2, YuanBao_Lottery = 3, ITEM_Lottery = 4 };
+/// The kinds of the six draw buttons, which stay in the screen.
+enum BtnType { One_Gold = 1, Ten_Gold, One_BangYuan, Ten_BangYuan, One_YuanBao, Ten_YuanBao };
+
 /// One pool of the hero recruit, as its screen shows and asks for it. The button kinds stay in the screen;
 /// only the draw type goes to the server.
 struct LotteryPool {
@@ -22,9 +27,12 @@ struct LotteryPool {
 
 inline constexpr int kGoldPool = 0, kBoundPool = 1, kItemPool = 2, kPoolCount = 3;
 inline constexpr LotteryPool kPools[kPoolCount] = {
-    {"pool_gold", 1, 1, 2, "golddraw", "gold", "gold_draw", "|action:,draw"},
-    {"pool_bindyb", 2, 3, 4, "bindybdraw", "bindyb", "BindYB_draw", nullptr},
-    {"pool_item", 4, 5, 6, "itemdraw", "item", "YB_draw", "|action:,item"},
+    {"pool_gold", static_cast<int>(LotteryType::Gold_Lottery), One_Gold, Ten_Gold, "golddraw", "gold",
+     "gold_draw", "|action:,draw"},
+    {"pool_bindyb", static_cast<int>(LotteryType::BangYuan_Lottery), One_BangYuan, Ten_BangYuan, "bindybdraw",
+     "bindyb", "BindYB_draw", nullptr},
+    {"pool_item", static_cast<int>(LotteryType::ITEM_Lottery), One_YuanBao, Ten_YuanBao, "itemdraw", "item",
+     "YB_draw", "|action:,item"},
 };
 inline constexpr ModuleID kModule = ModuleID::MODULE_ID_LUCK_DRAW;
 inline constexpr const char* kGuide = "guide_heroRecruit";
