@@ -140,6 +140,11 @@ BENCHMARK_CAPTURE(TourStopsOpen, shared, "common/", kSharedTargetMilliseconds)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
+/// The gold fortune draw, the hero recruit and its results, and the hero reveals.
+BENCHMARK_CAPTURE(TourStopsOpen, lottery, "lottery/", kTargetMilliseconds)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
 /// The chat window, the strip's widgets and the red packets.
 BENCHMARK_CAPTURE(TourStopsOpen, chat, "chat/", kTargetMilliseconds)->Iterations(1)->Unit(benchmark::kSecond);
 /// The player menu, friends, observing, teams and the team-dungeon rooms.

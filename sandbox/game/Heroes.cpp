@@ -130,6 +130,7 @@ Heroes::Heroes(Session& session) : Handler(session), state_(session.character().
     on(events::kKill, &Heroes::gainAnger);
     on(events::kGiveHero, &Heroes::giveHero);
     on("MODULE_ID_UI FUN_RECYCLE_HERO", &Heroes::askRecycle);
+    on("MODULE_ID_UI FUN_CHECK_REST_HERO_TO_READY", &Heroes::offerForLineUp);
     on("MODULE_ID_UI FUN_QUERY_HERO_COMPARE_INFO", &Heroes::compare);
     on("MODULE_ID_HERO_TRAINING_EX FUNC_QUERY", &Heroes::queryTraining);
     on("CM_OPEN_UNION_SKILL", &Heroes::strikeTogether);
@@ -529,13 +530,41 @@ void Heroes::recruit(int heroID) {
 }
 
 void Heroes::giveHero(const Json& request) {
-    const int heroID = request["heroID"].asInt();
+    std::vector<int> heroIDs;
+    if (request.has("heroID")) heroIDs.push_back(request["heroID"].asInt());
+    for (const Json& id : request["heroIDs"]) heroIDs.push_back(id.asInt());
+    for (const int heroID : heroIDs) {
+        const Json entry = rosterEntry(heroID);
+        if (entry.absent()) continue;
+        if (owned(heroID).present()) {
+            // A draw's hero that is owned already comes as its stones.
+            const int64_t stones = request["stones"].asInt64();
+            if (stones > 0) {
+                session_.get<Bag>().give(
+                    Json::array({Json::object({{"item", entry["stone"]}, {"count", stones}})}));
+            }
+            continue;
+        }
+        own(heroID);
+        sendCard(heroID);
+        sendHero(heroID);
+        if (inSlot(entry["job"].asInt()) == 0) board(heroID, entry["job"].asInt());
+    }
+}
+
+void Heroes::offerForLineUp(const Json& request) {
+    const int heroID = request["heroid"].asInt();
     const Json entry = rosterEntry(heroID);
-    if (entry.absent() || owned(heroID).present()) return;
-    own(heroID);
-    sendCard(heroID);
-    sendHero(heroID);
-    if (inSlot(entry["job"].asInt()) == 0) board(heroID, entry["job"].asInt());
+    if (entry.present() && owned(heroID).present()) {
+        const int slot = entry["job"].asInt();
+        const int standing = inSlot(slot);
+        if (standing != heroID &&
+            (standing == 0 || rosterEntry(standing)["quality"].asInt() < entry["quality"].asInt())) {
+            board(heroID, slot);
+        }
+    }
+    session_.reply(ModuleID::MODULE_ID_UI, MODULE_UI_FUNCTION_ID::FUN_CONTINUE_LUCK_DRAW_HERO,
+                   Json::object());
 }
 
 void Heroes::upgrade(const CM_HeroReqUpgrade& request) {

@@ -48,8 +48,12 @@ private:
     void changeMode(const CM_HeroChangeMode& request);
     void changeStatus(const CM_HeroCardChangeStatus& request);
     void recruit(int heroID);
-    /// A hero given outright, as a bought one: `heroID`. One already owned is not given again.
+    /// A hero given outright, as a bought one: `heroID`, or each of `heroIDs`. One already owned is not given
+    /// again, but gives `stones` of its stone, if any.
     void giveHero(const Json& request);
+    /// A hero just won, offered for the line-up: it takes its job's slot from a weaker one, and the client
+    /// is told to go on with what it shows.
+    void offerForLineUp(const Json& request);
     void upgrade(const CM_HeroReqUpgrade& request);
     void useItem(const CM_HeroUseItem& request);
     void flipSkill(const CM_HeroSkillStatus& request);

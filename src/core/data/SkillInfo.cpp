@@ -3,12 +3,17 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <string>
 
 #include "base/Text.h"
 
 std::string SkillInfo::getDes(int level) const {
     const int64_t power = Power_ + int64_t{PowerPerLevel_} * (std::max(level, 1) - 1);
     return replaceAll(Effect_, "{power}", fmt::format("<font color='0xFF00FF00'>{}</font>", power));
+}
+
+std::string SkillInfo::getSkillShowDes() const {
+    return replaceAll(Effect_, "{power}", std::to_string(Power_));
 }
 
 std::string SkillInfo::getNoDes() const {

@@ -15,6 +15,8 @@ class SkillInfo : public Message {
     /// Rich text.
     std::string getDes(int level) const;
     std::string getSkillDesc() const { return getDes(1); }
+    /// Plain text at level 1, for a label.
+    std::string getSkillShowDes() const;
     /// Rich text for a skill that is not learnt yet.
     std::string getNoDes() const;
     /// For a hero who cannot study the skill.

@@ -251,3 +251,26 @@ TEST_F(Guide, AQuickGuideIsReportedTwiceAndItsHintOpensThePanelInGuideMode) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Guide, TheHeroRecruitIsTaughtFromTheTreasureMenuToTheShortCardOfANewHero) {
+    restart({.fresh = true, .tutorial = true});
+    step(2);
+    follow();
+    // The lessons of the lower levels are behind the character.
+    server(R"({"set": {"base.finishedGuides": [1, 60, 9, 52, 11, 7, 61, 29, 34, 35, 2]}})");
+    forgetSent();
+    server(R"({"attr": {"INTVALUE_LEVEL": 13}})");
+    step(2);
+    follow();
+    ASSERT_EQ(sent("MODULE_ID_LUCK_DRAW FUN_DRAW").size(), 1u);
+    EXPECT_TRUE(sent("MODULE_ID_UI FUN_CHECK_REST_HERO_TO_READY").empty()) << "no offer under the guide";
+    const Ref<HeroCardInfo> hero =
+        MainPlayerModel::getInstance().getHeroManager()->getHeroCardInfoWithHeroID(4);
+    EXPECT_NE(hero->getStatus(), HeroCardStatus::notRecruited) << "the first draw's blue hero";
+    EXPECT_FALSE(isShown("pool_gold")) << "the guide ends on the window's close button";
+    EXPECT_EQ(reported(), Json::array({12}));
+}
+
+}  // namespace

@@ -42,8 +42,8 @@ void CommonDrawRateDialog::onOpen() {
         desc.setVisible(false);
         ListView& list = find<ListView>("listRateDesc");
         const Size size = list.getContentSize();
+        // The list keeps its top edge as it grows, down over the description's room.
         list.setContentSize({size.width, size.height + desc.getContentSize().height});
-        list.setPositionY(list.getPosition().y - desc.getContentSize().height);
     }
     refreshDrawRateList(rows_);
 }
