@@ -16,8 +16,8 @@ namespace {
 
 using enum ModuleID;
 
-/// A frame of its own tabs: a limit buy, two information pages, a treasure variant without a page, a tab
-/// that the server hides and one of a kind that nothing builds.
+/// A frame of its own tabs: a limit buy, information pages and event tabs, a treasure variant without a page
+/// and a tab that the server hides.
 class LimitFrame : public InGame {
 protected:
     static Json tab(std::optional<int> id, ModuleID module, int param, const char* name, bool shown = true) {
@@ -28,12 +28,14 @@ protected:
     }
     void SetUp() override {
         InGame::SetUp();
-        tabs_ = Json::array({tab({}, MODULE_ID_ACTIVITY_LIMITBUY, 0, "抢购"),
-                             tab(2, MODULE_ID_DOUBLE_EXP, 0, "双倍"),
-                             tab(3, MODULE_ID_ACTIVITY_EQUIP_LUCK_EXT, 2, "积分"),
-                             tab(4, MODULE_ID_ACTIVITY_EQUIP_LUCK_EXT, 3, "无页"),
-                             tab(5, MODULE_ID_BOSS_RED_BAG, 0, "隐藏", false),
-                             tab(6, MODULE_ID_ACTIVITY_COLLECT_EQUIPSUIT, 0, "称号")});
+        tabs_ = Json::array(
+            {tab({}, MODULE_ID_ACTIVITY_LIMITBUY, 0, "抢购"), tab(2, MODULE_ID_DOUBLE_EXP, 0, "双倍"),
+             tab(3, MODULE_ID_ACTIVITY_EQUIP_LUCK_EXT, 2, "积分"),
+             tab(4, MODULE_ID_ACTIVITY_EQUIP_LUCK_EXT, 3, "无页"),
+             tab(5, MODULE_ID_BOSS_RED_BAG, 0, "隐藏", false),
+             tab(6, MODULE_ID_ACTIVITY_COLLECT_EQUIPSUIT, 0, "称号"),
+             tab(7, MODULE_ID_SPECIAL_REWARD_BOX, 2, "霓裳"), tab(8, MODULE_ID_SPECIAL_REWARD_BOX, 3, "神射"),
+             tab(9, MODULE_ID_FESTIVAL_AWARDS, 0, "登录")});
         answer("MODULE_ID_COMBINE_UI_PANEL FUNC_ID_SEND_COMBINE_UI_PANEL1",
                Json::object(
                    {{"send",
@@ -97,6 +99,27 @@ TEST_F(LimitFrame, InformationPagesTakeOnlyTheirOwnRepliesAndReplaceTheirTexts) 
     EXPECT_EQ(text("lab_holder"), "称号获得者：北冥客");
     tap("limitActivityView/tab_3");
     EXPECT_EQ(sent(info).size(), 2u) << "the treasure pages ask at every choice";
+}
+
+TEST_F(LimitFrame, EventTabsGoOnlyOnceTheirTextsHaveComeAndBothBoxesTakeOneReply) {
+    for (const char* info :
+         {"MODULE_ID_SPECIAL_REWARD_BOX FUNC_LIMITACTIVITY_INFO", "MODULE_ID_FESTIVAL_AWARDS FUN_BASE_INFO"})
+        answer(info);
+    openFrame(7);
+    tap("limitActivityView/tab_8");
+    tap("btn_go");
+    EXPECT_TRUE(isShown("limitActivityView")) << "no texts yet, so nowhere to go";
+    push("MODULE_ID_SPECIAL_REWARD_BOX FUNC_LIMITACTIVITY_INFO",
+         R"({"TimeDesc": "七日", "ActivityRule": "宝盒"})");
+    EXPECT_EQ(frame().pageOf(7)->find("panel_rule").getChildrenCount(), 1u)
+        << "the hidden box page takes it too";
+    tap("btn_go");
+    EXPECT_FALSE(isShown("limitActivityView"));
+
+    openFrame(9);
+    tap("btn_go");
+    EXPECT_EQ(sent(MODULE_ID_FESTIVAL_AWARDS, 2).size(), 1u) << "the festival's way works at once";
+    EXPECT_FALSE(isShown("limitActivityView"));
 }
 
 /// The limit buy's own offers: bound ingots, ingots and money.

@@ -30,26 +30,69 @@ constexpr LimitInfoKind kKinds[] = {
     {.name = "treasureHunter",
      .module = MODULE_ID_ACTIVITY_EQUIP_LUCK_EXT,
      .param = 1,
+     .paramInRequest = true,
      .go = InfoGo::Treasure},
     {.name = "treasureScore",
      .module = MODULE_ID_ACTIVITY_EQUIP_LUCK_EXT,
      .param = 2,
+     .paramInRequest = true,
      .go = InfoGo::TreasureIfOpen},
     {.name = "mysteryShop",
      .module = MODULE_ID_RANDOM_SHOP,
      .request = RANDOM_SHOP_FUNCID::FUNC_LIMITACTIVITY_INFO,
      .go = InfoGo::MysteryShop},
-    {.name = "doubleExp", .module = MODULE_ID_DOUBLE_EXP, .everyChoice = false, .description = false},
+    {.name = "doubleExp", .module = MODULE_ID_DOUBLE_EXP, .everyChoice = false, .desc = nullptr},
     {.name = "honourTitle",
      .module = MODULE_ID_ACTIVITY_COLLECT_EQUIPSUIT,
      .everyChoice = false,
-     .description = false,
+     .desc = nullptr,
      .go = InfoGo::Title},
     {.name = "explorePrecious",
      .module = MODULE_ID_ACTIVITY_SINGLEBOSS,
      .request = 0,
-     .description = false,
+     .desc = nullptr,
      .go = InfoGo::SealedDomain},
+    // The event tabs below are asked once, when they are made.
+    {.name = "bigSnake",
+     .module = MODULE_ID_ACTIVITY_SUPER_BOSS,
+     .everyChoice = false,
+     .desc = nullptr,
+     .go = InfoGo::Send,
+     .goFunction = SUPER_BOSS_FUNCID::FUNC_GOTO_BOSS},
+    {.name = "fashionBox",
+     .module = MODULE_ID_SPECIAL_REWARD_BOX,
+     .param = 2,
+     .everyChoice = false,
+     .desc = nullptr,
+     .go = InfoGo::Send,
+     .goFunction = PUZZLES_BOX_FUNCID::FUNC_GOTO_BUY_BOX},
+    {.name = "magicShot",
+     .module = MODULE_ID_SPECIAL_REWARD_BOX,
+     .param = 3,
+     .everyChoice = false,
+     .desc = nullptr,
+     .go = InfoGo::Store},
+    {.name = "goldBaoZang",
+     .module = MODULE_ID_ACTIVITY_EQUIP_HIGHLV_EQUIP,
+     .everyChoice = false,
+     .desc = nullptr,
+     .go = InfoGo::Treasure},
+    {.name = "loginGift",
+     .module = MODULE_ID_FESTIVAL_AWARDS,
+     .everyChoice = false,
+     .desc = "ActivityRule",
+     .rule = nullptr,
+     .go = InfoGo::Send,
+     .goFunction = FESTIVAL_REWARDS_FUNC_ID::FUN_GOTO_NPC,
+     .armed = true},
+    {.name = "festivalRecharge",
+     .module = MODULE_ID_FESTIVAL_RECHARGE,
+     .everyChoice = false,
+     .desc = nullptr,
+     .time = "timeDesc",
+     .rule = "ruleDesc",
+     .fontSize = WordFonts::littleBigSize,
+     .tips = true},
 };
 
 /// Opens a view that another area registers, and says whether there was one.
@@ -66,6 +109,11 @@ std::span<const LimitInfoKind> limitInfoKinds() {
     return kKinds;
 }
 
+bool takesReply(const LimitInfoKind& kind, ModuleID module, FuncID function, const Json& reply) {
+    if (kind.module != module || kind.request != function) return false;
+    return !kind.paramInRequest || reply["Param"] == kind.param;
+}
+
 const LimitInfoKind* limitInfoKindOf(ModuleID module, int param) {
     for (const LimitInfoKind& kind : kKinds) {
         if (kind.module == module && (kind.param == 0 || kind.param == param)) return &kind;
@@ -79,7 +127,9 @@ void LimitInfoPage::onEnter() {
     addLayout("limitTimeActivity/infoPage");
     find<Sprite>("img_banner").setPicture(fmt::format("ui_limit_event_{}.png", kind_.name));
     find<Label>("lab_event").setString(tab_["ListItemName"].asText());
-    find("row_desc").setVisible(kind_.description);
+    find("row_desc").setVisible(kind_.desc != nullptr);
+    find("row_rule").setVisible(kind_.rule != nullptr);
+    find("row_tips").setVisible(kind_.tips);
     const bool title = kind_.go == InfoGo::Title;
     find("lab_holder").setVisible(title);
     find("btn_show").setVisible(title);
@@ -100,10 +150,14 @@ void LimitInfoPage::onEnter() {
 }
 
 void LimitInfoPage::show(const Json& info) {
-    if (kind_.description)
-        fillWithMarkup(find("panel_desc"), info["ActivityDesc"].asText(), WordFonts::defaultBigSize);
-    fillWithMarkup(find("panel_time"), info["TimeDesc"].asText(), WordFonts::defaultBigSize);
-    fillWithMarkup(find("panel_rule"), info["ActivityRule"].asText(), WordFonts::defaultBigSize);
+    shown_ = true;
+    if (kind_.desc) fillWithMarkup(find("panel_desc"), info[kind_.desc].asText(), kind_.fontSize);
+    fillWithMarkup(find("panel_time"), info[kind_.time].asText(), kind_.fontSize);
+    if (kind_.rule) fillWithMarkup(find("panel_rule"), info[kind_.rule].asText(), kind_.fontSize);
+    if (kind_.tips) {
+        find<Label>("txt_festival").setString(info["tip1"].asText());
+        find<Label>("txt_per").setString(info["tip2"].asText());
+    }
     if (kind_.go != InfoGo::Title) return;
     const std::string holder = info["RewardPlayer"].asText();
     find<Label>("lab_holder").setString(fmt::format("称号获得者：{}", holder.empty() ? "暂无" : holder));
@@ -112,6 +166,8 @@ void LimitInfoPage::show(const Json& info) {
 }
 
 void LimitInfoPage::go() {
+    // Until its texts have come the button does nothing, as they say where it leads.
+    if (!shown_ && !kind_.armed) return;
     bool opened = false;
     switch (kind_.go) {
         case InfoGo::BossPark:
@@ -134,6 +190,15 @@ void LimitInfoPage::go() {
                               Json::object({{"isCloseOtherDlg", true},
                                             {"panelID", PanelID::ActivityPanel},
                                             {"frameID", ActivityFrameID::FMJD}}));
+        case InfoGo::Send:
+            JsonMsg_postToGameServer(kind_.module, kind_.goFunction);
+            opened = true;
+            break;
+        case InfoGo::Store:
+            postKivMsg(LocalMsgID::LM_KIV_ACTION_OPEN_PANEL,
+                       Json::object({{"panelID", PanelID::ShopPanel}, {"isCloseOtherDlg", false}}));
+            opened = true;
+            break;
         case InfoGo::Title:
         case InfoGo::None: return;
     }

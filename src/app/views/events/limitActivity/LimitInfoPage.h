@@ -7,7 +7,7 @@
 #include "protocol/ModuleID.h"
 
 /// Where an information page's go button leads.
-enum class InfoGo { None, BossPark, Treasure, TreasureIfOpen, MysteryShop, Title, SealedDomain };
+enum class InfoGo { None, BossPark, Treasure, TreasureIfOpen, MysteryShop, Title, SealedDomain, Send, Store };
 
 /// One kind of information page of the limited-activity frame: an event whose play lies elsewhere.
 struct LimitInfoKind {
@@ -19,12 +19,26 @@ struct LimitInfoKind {
     FuncID request = 1;
     /// Asked again at each choice, or only when the page is made.
     bool everyChoice = true;
-    bool description = true;
+    /// Whether its request names the tab's `Param`, so that only the page of that `Param` takes the reply.
+    bool paramInRequest = false;
+    /// The reply's fields for the three texts; null hides the text.
+    const char* desc = "ActivityDesc";
+    const char* time = "TimeDesc";
+    const char* rule = "ActivityRule";
+    float fontSize = 18;
+    /// Whether it shows the reply's two tips.
+    bool tips = false;
     InfoGo go = InfoGo::None;
+    /// What `InfoGo::Send` sends.
+    FuncID goFunction = 0;
+    /// Whether the go button works before the reply has come.
+    bool armed = false;
 };
 
 /// The kind of a tab, or null.
 const LimitInfoKind* limitInfoKindOf(ModuleID module, int param);
+/// Whether a reply of the kind's module and request, naming that `Param`, is the kind's.
+bool takesReply(const LimitInfoKind& kind, ModuleID module, FuncID function, const Json& reply);
 std::span<const LimitInfoKind> limitInfoKinds();
 
 /// Shows an event's description, time and rules as the server words them, with the button that leads to it.
@@ -46,4 +60,5 @@ private:
     const LimitInfoKind& kind_;
     Json tab_;
     int titleID_ = 0;
+    bool shown_ = false;
 };

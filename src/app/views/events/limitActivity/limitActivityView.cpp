@@ -33,21 +33,15 @@ constexpr HostedView kHosted[] = {
     {MODULE_ID_ORDER_RECHARGE_CONSUME, "impRankView", 11},
     {MODULE_ID_ORDER_RECHARGE_CONSUME, "impRankView", 12},
     {MODULE_ID_ORDER_RECHARGE_CONSUME, "impRankView", 13},
-    {MODULE_ID_ACTIVITY_SUPER_BOSS, "bigSnakeView"},
     {MODULE_ID_ACTIVITY_BUY_GOLD_HERO, "heroCallView"},
     {MODULE_ID_ACTIVITY_LOTTERY_DRAW_EX, "zhanlingTurnTableView"},
     {MODULE_ID_ACTIVITY_MONOPOLY, "monopolyView"},
     {MODULE_ID_ACTIVITY_CONTINUE_RECHARGE_EX, "TotalRechargeView"},
-    {MODULE_ID_ACTIVITY_EQUIP_HIGHLV_EQUIP, "goldBaoZangView"},
     {MODULE_ID_OPERN_SERVER_RECHARGE_DAYS, "dayRechargeView"},
     {MODULE_ID_SPECIAL_REWARD_BOX, "puzzlesBoxView", 1},
-    {MODULE_ID_SPECIAL_REWARD_BOX, "fashionBoxView", 2},
-    {MODULE_ID_SPECIAL_REWARD_BOX, "MagicShotView", 3},
-    {MODULE_ID_FESTIVAL_AWARDS, "LoginGiftView"},
     {MODULE_ID_ACTIVITY_TOTAL_YBDRAW_GEM, "TurnTableAwardsView"},
     {MODULE_ID_ACTIVITY_TOTAL_JOIN_FENGMO, "FengmoAwardsView"},
     {MODULE_ID_ACTIVITY_YUANBAO_DRAW, "goldDrawView"},
-    {MODULE_ID_FESTIVAL_RECHARGE, "festivalRechargeView"},
     {MODULE_ID_AREA_ORDER, "kuaFuRechargeView"},
     {MODULE_ID_AREA_ORDER_CONSUME, "kuaFuConsumeView"},
     {MODULE_ID_ALLAREA_DISCOUNT_SHOPPING, "kuaFuGroupBuyView"},
@@ -99,7 +93,9 @@ void limitActivityView::onOpen() {
     for (const LimitInfoKind& kind : limitInfoKinds()) {
         if (kind.request.value() == 0 || !heard.insert({kind.module, kind.request.value()}).second) continue;
         onReply(kind.module, kind.request,
-                guarded([this, module = kind.module](const Json& info) { onInfoReply(module, info); }));
+                guarded([this, module = kind.module, function = kind.request](const Json& info) {
+                    onInfoReply(module, function, info);
+                }));
     }
     onReply(MODULE_ID_ACTIVITY_LIMITBUY, &limitActivityView::onLimitBuyReply);
     onNet<SM_IntValueChanged>(NetMsgID::SM_INTVALUE_CHANGED, &limitActivityView::intValueChanged);
@@ -160,7 +156,7 @@ void limitActivityView::initShowRightView(int listID) {
     if (const LimitInfoKind* info = limitInfoKindOf(module, param)) {
         pageOfKind_[info] = page;
         if (info->request.value() == 0 || (!info->everyChoice && !first)) return;
-        const Json payload = info->param ? Json::object({{"Param", param}}) : Json();
+        const Json payload = info->paramInRequest ? Json::object({{"Param", param}}) : Json();
         return JsonMsg_postToGameServer(module, info->request, payload);
     }
     // The treasure's other variants have no page, and still ask.
@@ -177,12 +173,14 @@ void limitActivityView::initShowRightView(int listID) {
     }
 }
 
-void limitActivityView::onInfoReply(ModuleID module, const Json& info) {
-    const LimitInfoKind* kind = limitInfoKindOf(module, info["Param"].asInt());
-    if (!kind || !info.isTable()) return;
-    const auto page = pageOfKind_.find(kind);
-    if (page == pageOfKind_.end()) return;
-    if (const Ref<Node> shown = page->second.lock()) static_cast<LimitInfoPage&>(*shown).show(info);
+void limitActivityView::onInfoReply(ModuleID module, FuncID function, const Json& info) {
+    if (!info.isTable()) return;
+    for (const LimitInfoKind& kind : limitInfoKinds()) {
+        if (!takesReply(kind, module, function, info)) continue;
+        const auto page = pageOfKind_.find(&kind);
+        if (page == pageOfKind_.end()) continue;
+        if (const Ref<Node> shown = page->second.lock()) static_cast<LimitInfoPage&>(*shown).show(info);
+    }
 }
 
 void limitActivityView::onLimitBuyReply(FuncID function, const Json& data) {

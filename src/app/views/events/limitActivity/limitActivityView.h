@@ -32,7 +32,7 @@ private:
     Ref<Node> makePage(int listID);
     /// Sends what the chosen tab asks for at each choice, or at its first.
     void initShowRightView(int listID);
-    void onInfoReply(ModuleID module, const Json& info);
+    void onInfoReply(ModuleID module, FuncID function, const Json& info);
     void onLimitBuyReply(FuncID function, const Json& data);
     void intValueChanged(const SM_IntValueChanged& change);
 
