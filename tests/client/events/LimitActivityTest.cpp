@@ -184,3 +184,26 @@ TEST_F(LimitBuy, PricesFollowThePurse) {
     give(143, 100);
     EXPECT_EQ(price.getTextColor(), TextColor::cl_white);
 }
+
+/// The sandbox's shooters' contest.
+using ShooterVote = InGame;
+
+TEST_F(ShooterVote, AStackOpensTheCountAndASinglePieceVotesAtOnce) {
+    server(R"({"take": [{"item": 486, "count": "${count(486)}"}]})");
+    give(486, 1);
+    open(PanelID::LimitActivityPanel, Json::parse(R"({"frameID": 16})"));
+    settle();
+    tap("shooter_3/btn_vote");
+    EXPECT_EQ(lastSent("MODULE_ID_ACTIVITY_WORLDCUP_VOTEORDER FUNC_ID_VOTE_SHOOTER"),
+              Json::parse(R"({"votenum": 1, "idx": 3})"));
+    EXPECT_EQ(text("lab_myVote"), "我的投票数：1");
+    EXPECT_EQ(text("voter_1/lab_name"), "剑影流光");
+
+    give(486, 150);
+    tap("shooter_2/btn_vote");
+    ASSERT_TRUE(isShown("btn_yes"));
+    EXPECT_EQ(text("lab_amount"), "99") << "no more than 99 at once";
+    tap("btn_yes");
+    EXPECT_EQ(lastSent("MODULE_ID_ACTIVITY_WORLDCUP_VOTEORDER FUNC_ID_VOTE_SHOOTER")["votenum"], 99);
+    EXPECT_EQ(text("lab_myVote"), "我的投票数：100");
+}

@@ -6,6 +6,7 @@
 #include "app/views/common/frames/ServerTabFrame.h"
 #include "app/views/events/limitActivity/LimitBuyPage.h"
 #include "app/views/events/limitActivity/LimitInfoPage.h"
+#include "app/views/events/limitActivity/WorldCubVotePage.h"
 #include "core/AudioManager.h"
 #include "core/MainPlayerModel.h"
 #include "core/Requests.h"
@@ -50,8 +51,9 @@ constexpr HostedView kHosted[] = {
     {MODULE_ID_ALLAREA_MAKE_SNOWMAN, "snowmanRankView"},
 };
 
-/// The one kind of page that the limit buy has, for the map of pages by kind.
+/// The one kind of page that the limit buy and the vote have, for the map of pages by kind.
 constexpr char kLimitBuyKind = 0;
+constexpr char kVoteKind = 0;
 
 const HostedView* hostedViewOf(ModuleID module, int param) {
     for (const HostedView& hosted : kHosted) {
@@ -98,6 +100,7 @@ void limitActivityView::onOpen() {
                 }));
     }
     onReply(MODULE_ID_ACTIVITY_LIMITBUY, &limitActivityView::onLimitBuyReply);
+    onReply(MODULE_ID_ACTIVITY_WORLDCUP_VOTEORDER, &limitActivityView::onVoteReply);
     onNet<SM_IntValueChanged>(NetMsgID::SM_INTVALUE_CHANGED, &limitActivityView::intValueChanged);
     onLocal(LocalMsgID::LM_CLOSE_LIMITIY, guarded(&limitActivityView::closeView));
     JsonMsg_postToGameServer(kPanel, COMBINE_UI_FUNCID::FUNC_ID_SEND_COMBINE_UI_PANEL1);
@@ -139,6 +142,8 @@ Ref<Node> limitActivityView::makePage(int listID) {
         page = make<LimitInfoPage>(*info, tab);
     } else if (module == MODULE_ID_ACTIVITY_LIMITBUY) {
         page = make<LimitBuyPage>();
+    } else if (module == MODULE_ID_ACTIVITY_WORLDCUP_VOTEORDER) {
+        page = make<WorldCubVotePage>();
     } else if (const HostedView* hosted = hostedViewOf(module, param)) {
         page = Features::getInstance().createView(hosted->view,
                                                   Json::object({{"Param", param}, {"ListID", listID}}));
@@ -168,6 +173,11 @@ void limitActivityView::initShowRightView(int listID) {
         JsonMsg_postToGameServer(module, LIMITBUY_FUNCID::FUNC_ID_SEND_LIMITBUY_BASECONFIG);
         return JsonMsg_postToGameServer(module, LIMITBUY_FUNCID::FUNC_ID_SEND_LIMITBUY_CHGINFO);
     }
+    if (module == MODULE_ID_ACTIVITY_WORLDCUP_VOTEORDER) {
+        pageOfKind_[&kVoteKind] = page;
+        JsonMsg_postToGameServer(module, WORLDCUP_VOTE_FUNCID::FUNC_ID_SEND_BASECONFIG);
+        return JsonMsg_postToGameServer(module, WORLDCUP_VOTE_FUNCID::FUNC_ID_SEND_CHANGEINFO);
+    }
     if (module == MODULE_ID_ACTIVITY_TOTAL_YBDRAW_GEM && page && !first) {
         JsonMsg_postToGameServer(module, RECHARGE_ACTIVITY_FUNCID::RECHARGE_CHANGE);
     }
@@ -192,6 +202,20 @@ void limitActivityView::onLimitBuyReply(FuncID function, const Json& data) {
     switch (function.as<LIMITBUY_FUNCID>()) {
         case LIMITBUY_FUNCID::FUNC_ID_SEND_LIMITBUY_BASECONFIG: return limitBuy.initBuyGoods(data);
         case LIMITBUY_FUNCID::FUNC_ID_SEND_LIMITBUY_CHGINFO: return limitBuy.updateBuyGoods(data);
+        default: return;
+    }
+}
+
+void limitActivityView::onVoteReply(FuncID function, const Json& data) {
+    const auto page = pageOfKind_.find(&kVoteKind);
+    if (page == pageOfKind_.end() || !data.isTable()) return;
+    const Ref<Node> shown = page->second.lock();
+    if (!shown) return;
+    auto& vote = static_cast<WorldCubVotePage&>(*shown);
+    switch (function.as<WORLDCUP_VOTE_FUNCID>()) {
+        case WORLDCUP_VOTE_FUNCID::FUNC_ID_SEND_BASECONFIG: return vote.showWorldCubVote(data);
+        case WORLDCUP_VOTE_FUNCID::FUNC_ID_SEND_CHANGEINFO: return vote.updateWorldCubVote(data);
+        case WORLDCUP_VOTE_FUNCID::FUNC_ID_UPDATE_VOTENUM: return vote.updateMyVoteNum(data);
         default: return;
     }
 }

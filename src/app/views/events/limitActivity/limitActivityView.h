@@ -34,6 +34,7 @@ private:
     void initShowRightView(int listID);
     void onInfoReply(ModuleID module, FuncID function, const Json& info);
     void onLimitBuyReply(FuncID function, const Json& data);
+    void onVoteReply(FuncID function, const Json& data);
     void intValueChanged(const SM_IntValueChanged& change);
 
     std::optional<int> requested_;
