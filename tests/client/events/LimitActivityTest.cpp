@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "app/ConstColors.h"
+#include "app/views/events/limitActivity/GroupBuyTiers.h"
 #include "app/views/events/limitActivity/LimitBuyPage.h"
 #include "app/views/events/limitActivity/LimitInfoPage.h"
 #include "app/views/events/limitActivity/limitActivityView.h"
@@ -206,4 +207,46 @@ TEST_F(ShooterVote, AStackOpensTheCountAndASinglePieceVotesAtOnce) {
     tap("btn_yes");
     EXPECT_EQ(lastSent("MODULE_ID_ACTIVITY_WORLDCUP_VOTEORDER FUNC_ID_VOTE_SHOOTER")["votenum"], 99);
     EXPECT_EQ(text("lab_myVote"), "我的投票数：100");
+}
+
+TEST(GroupBuyPlace, StandsOnTheTierOfTheTotalAndStopsAtTheLastMark) {
+    const Json tiers = Json::parse(R"([{"minYB": 100}, {"minYB": 200}, {"minYB": 400}, {"minYB": 800}])");
+    struct Case {
+        double total;
+        int tier;
+        double percent;
+        float cursor;  // over segments of 100
+    };
+    for (const Case& c : {Case{200, 1, 0, 95}, Case{300, 1, 50, 145}, Case{800, 3, 100, 295},
+                          Case{5000, 3, 100, 295}, Case{50, 0, 0, -5}}) {
+        const std::optional<GroupBuyPlace> place = GroupBuyPlace::of(tiers, c.total);
+        ASSERT_TRUE(place) << c.total;
+        EXPECT_EQ(place->tier, c.tier) << c.total;
+        EXPECT_DOUBLE_EQ(place->percent, c.percent) << c.total;
+        EXPECT_FLOAT_EQ(place->cursorX(100), c.cursor) << c.total;
+    }
+    const GroupBuyPlace half = *GroupBuyPlace::of(tiers, 300);
+    EXPECT_EQ(half.segmentPercent(0), 100);
+    EXPECT_EQ(half.segmentPercent(1), 50);
+    EXPECT_EQ(half.segmentPercent(2), 0);
+    for (const char* bare : {R"([])", R"([{"minYB": 100}])", R"([{"minYB": 100}, {"minYB": 100}])"})
+        EXPECT_FALSE(GroupBuyPlace::of(Json::parse(bare), 150)) << "nothing to divide by: " << bare;
+}
+
+/// The sandbox's group buy.
+using GroupBuy = InGame;
+
+TEST_F(GroupBuy, APurchaseMovesTheBarAndARowBoughtUpShowsNoneLeftInRed) {
+    open(PanelID::LimitActivityPanel, Json::parse(R"({"frameID": 17})"));
+    settle();
+    EXPECT_EQ(text("row_1/lab_curCaption"), "当前8.5折：");
+    const float before = find("panel_bar/img_cursor").getPosition().x;
+    server(R"({"set": {"gbBought[4]": 10}})", "events");
+    tap("row_1/btn_buy");
+    EXPECT_EQ(text("row_1/lab_curCaption"), "当前8折：") << "the total passed the next tier";
+    EXPECT_GT(find("panel_bar/img_cursor").getPosition().x, before);
+    EXPECT_EQ(text("row_4/lab_left"), "0");
+    EXPECT_EQ(find<Label>("row_4/lab_left").getTextColor(), TextColor::cl_red);
+    tap("mark_3/touch");
+    EXPECT_TRUE(showsText("8折期间购买可获得"));
 }

@@ -7,6 +7,7 @@
 #include "app/views/events/limitActivity/LimitBuyPage.h"
 #include "app/views/events/limitActivity/LimitInfoPage.h"
 #include "app/views/events/limitActivity/WorldCubVotePage.h"
+#include "app/views/events/limitActivity/kuaFuGroupBuyView.h"
 #include "core/AudioManager.h"
 #include "core/MainPlayerModel.h"
 #include "core/Requests.h"
@@ -45,7 +46,6 @@ constexpr HostedView kHosted[] = {
     {MODULE_ID_ACTIVITY_YUANBAO_DRAW, "goldDrawView"},
     {MODULE_ID_AREA_ORDER, "kuaFuRechargeView"},
     {MODULE_ID_AREA_ORDER_CONSUME, "kuaFuConsumeView"},
-    {MODULE_ID_ALLAREA_DISCOUNT_SHOPPING, "kuaFuGroupBuyView"},
     {MODULE_ID_ACTIVITY_CATCH_MONSTER, "catchMonsterView"},
     {MODULE_ID_ALLAREA_AUCTION, "kuaFuAuctionView"},
     {MODULE_ID_ALLAREA_MAKE_SNOWMAN, "snowmanRankView"},
@@ -144,6 +144,8 @@ Ref<Node> limitActivityView::makePage(int listID) {
         page = make<LimitBuyPage>();
     } else if (module == MODULE_ID_ACTIVITY_WORLDCUP_VOTEORDER) {
         page = make<WorldCubVotePage>();
+    } else if (module == MODULE_ID_ALLAREA_DISCOUNT_SHOPPING) {
+        page = make<kuaFuGroupBuyView>();
     } else if (const HostedView* hosted = hostedViewOf(module, param)) {
         page = Features::getInstance().createView(hosted->view,
                                                   Json::object({{"Param", param}, {"ListID", listID}}));
