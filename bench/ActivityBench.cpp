@@ -7,7 +7,7 @@
 
 namespace {
 
-/// `rows` single copies on the daily tab, each counting `lefttime` seconds to its refresh.
+/// `rows` shown single copies on the daily tab, each counting `lefttime` seconds to its refresh.
 void listOf(Player& player, int rows, double lefttime) {
     Json daily = Json::array(), changes = Json::array();
     for (int id = 1; id <= rows; ++id) {
@@ -18,7 +18,8 @@ void listOf(Player& player, int rows, double lefttime) {
                                  {"IconID", 5801},
                                  {"QualityLv", 2},
                                  {"NeedLevel", 10}}));
-        changes.push(Json::object({{"ListItemID", id}, {"PlusInfo", "今日剩余2次"}, {"lefttime", lefttime}}));
+        changes.push(Json::object(
+            {{"ListItemID", id}, {"PlusInfo", "今日剩余2次"}, {"HideFlag", 0}, {"lefttime", lefttime}}));
     }
     const Json tabs = Json::array({daily, Json::array(), Json::array()});
     const Json change = Json::array({changes, Json::array(), Json::array()});

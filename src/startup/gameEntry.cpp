@@ -10,6 +10,7 @@
 #include "app/views/common/install.h"
 #include "app/views/draws/install.h"
 #include "app/views/dungeons/install.h"
+#include "app/views/events/install.h"
 #include "app/views/forging/install.h"
 #include "app/views/growth/install.h"
 #include "app/views/guide/install.h"
@@ -75,6 +76,7 @@ void installAreas() {
     installActivities(features);
     installBosses(features);
     installDraws(features);
+    installEvents(features);
 }
 
 }  // namespace

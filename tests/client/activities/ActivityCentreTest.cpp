@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "app/views/activities/centre/ActivityCenterView.h"
+#include "app/views/activities/centre/ActivityKinds.h"
 #include "app/views/activities/centre/ActivityPage.h"
 #include "engine/widgets/Button.h"
 #include "protocol/ModuleID.h"
@@ -11,8 +12,8 @@ namespace {
 
 using enum ModuleID;
 
-/// A centre of its own: two single copies and a fireworks row on the daily tab, a quiz and a hidden row among
-/// them, a copy that the server put on the challenge tab, and an empty limited tab.
+/// A centre of its own: two single copies and a fireworks row on the daily tab, two quizzes and a hidden row
+/// among them, a copy that the server put on the challenge tab, and an empty limited tab.
 class Centre : public InGame {
 protected:
     static Json row(int id, ModuleID module, int param, const char* name) {
@@ -36,13 +37,14 @@ protected:
                                         row(11, MODULE_ID_ACTIVITY_SINGLECOPY, 2, "乙本"),
                                         row(12, MODULE_ID_ACTIVITY_YANHUA, 1, "焰火"),
                                         row(13, MODULE_ID_ACTIVITY_ANSWER_QUESTION, 0, "问答"),
-                                        row(14, MODULE_ID_ACTIVITY_DXDB, 0, "藏起")});
+                                        row(14, MODULE_ID_ACTIVITY_DXDB, 0, "藏起"),
+                                        row(15, MODULE_ID_ACTIVITY_ANSWER_QUESTION, 0, "夜题")});
         const Json challenge = Json::array({row(20, MODULE_ID_ACTIVITY_SINGLECOPY, 3, "错列")});
         push("MODULE_ID_ACTIVITY_CENTER SEND_BASECONFIG",
              Json::array({daily, challenge, Json::array()}).dump());
-        changes_ = Json::array(
-            {Json::array({change(10), change(11), change(12, 0, 3725), change(13), change(14, 1)}),
-             Json::array({change(20)}), Json::array()});
+        changes_ = Json::array({Json::array({change(10), change(11), change(12, 0, 3725), change(13),
+                                             change(14, 1), change(15)}),
+                                Json::array({change(20)}), Json::array()});
         answer(
             "MODULE_ID_ACTIVITY_CENTER SEND_CHANGEINFO",
             Json::object({{"send", Json::array({"MODULE_ID_ACTIVITY_CENTER SEND_CHANGEINFO", changes_})}}));
@@ -117,6 +119,28 @@ TEST_F(Centre, APageIsKeptForItsKindAndAnAskFirstRowWaitsForItsAnswer) {
     tap("ActivityCenterView/activity_13");
     EXPECT_EQ(sent("MODULE_ID_ACTIVITY_ANSWER_QUESTION SEND_QUESTION_INFO").size(), 2u)
         << "asked at every choice";
+}
+
+TEST_F(Centre, AQuizAndATowerWithoutTheirDataShowTheirTitleAndGate) {
+    openCentre();
+    tap("ActivityCenterView/activity_15");
+    // The model files the answer under the first quiz, so the second one is drawn without it.
+    push(MODULE_ID_ACTIVITY_ANSWER_QUESTION, 1, R"({"status": 1, "seq": 2, "maxnum": 5})");
+    ASSERT_EQ(page(), "AnswerQuestion");
+    EXPECT_EQ(text("Text_Title"), "夜题");
+    EXPECT_EQ(text("Panel_Entry/Button_Enter"), "开  始") << "the start face, not a question";
+    EXPECT_EQ(text("Text_LeftTimes"), "1/1");
+
+    const Json tower = Json::object({{"ListItemID", 30},
+                                     {"ModuleID", MODULE_ID_ACTIVITY_SIXLEVEL},
+                                     {"ListItemName", "塔名"},
+                                     {"NeedLevel", 500}});
+    Node& panel = find("ActivityCenterView/Panel_ActivityDetailInfo");
+    panel.removeAllChildren();
+    auto& page = panel.addChild(make<ActivityPage>(*activityKindOf(tower)));
+    page.fill(tower);
+    EXPECT_EQ(text("Text_Title"), "塔名");
+    EXPECT_EQ(text("Panel_NoEntry/Text_NeedLevel"), "500级开启");
 }
 
 TEST_F(Centre, FireworksWithoutALimitEnableAPageThatTheLastRowDisabled) {

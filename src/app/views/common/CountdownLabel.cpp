@@ -107,8 +107,10 @@ void CountdownLabel::minute(double seconds) {
 }
 
 void CountdownLabel::frame(double seconds) {
+    const int64_t before = shown();
     left_ = std::max(left_ - seconds, 0.0);
-    show_(shown());
+    // What is shown changes once a second; redrawing a text every frame would cost far more than counting.
+    if (shown() != before) show_(shown());
     if (left_ <= 0) end();
 }
 

@@ -1,5 +1,9 @@
 #include "app/views/common/Placeholders.h"
 
+#include <algorithm>
+
+#include "engine/widgets/ScrollView.h"
+
 RichText& replaceWithRichText(Label& label, std::string_view markup) {
     Ref<RichText> rich = dynamic_cast<RichText*>(&label);
     if (!rich) {
@@ -10,6 +14,22 @@ RichText& replaceWithRichText(Label& label, std::string_view markup) {
     }
     rich->setString(markup);
     return *rich;
+}
+
+RichText& fillWithMarkup(Node& panel, std::string_view markup, float fontSize) {
+    auto* scroll = dynamic_cast<ScrollView*>(&panel);
+    Node& holder = scroll ? scroll->getInnerContainer() : panel;
+    holder.removeAllChildren();
+    const Size area = panel.getContentSize();
+    auto& text = holder.addChild(make<RichText>(markup, Size{area.width, 0}, fontSize));
+    text.setAnchorPoint({0, 1});
+    const float height = std::max(area.height, text.getContentSize().height);
+    if (scroll) {
+        scroll->setInnerContainerSize({area.width, height});
+        scroll->scrollToTop();
+    }
+    text.setPosition({0, scroll ? height : area.height});
+    return text;
 }
 
 EditBox& replaceWithEditBox(Node& field) {

@@ -23,6 +23,9 @@ enum class ActivityPayload { None, ID, EnterType, OnFoot, EmptyObject };
 /// What enables the enter button.
 enum class EnterGate { Status, LeftTimes, Kept };
 
+/// What a fill draws of a row whose data has not come.
+enum class Uncached { Nothing, TitleAndGate, Whole };
+
 /// One kind of activity page: how it is asked for and redrawn, and the blocks it shows.
 struct ActivityKind {
     const char* name;
@@ -43,6 +46,7 @@ struct ActivityKind {
     bool rebuilt = false;
     /// Where its data lies on the row.
     const char* cache = "ExtendInfo";
+    Uncached uncached = Uncached::Nothing;
     bool richTitle = true;
     bool gate = true;
     const char* openTime = "TimeDesc";

@@ -51,12 +51,14 @@ void ActivityPage::setRule(std::string_view markup) {
 }
 
 void ActivityPage::fill(const Json& row) {
-    if (row[kind_.cache].absent()) return;
+    const bool cached = row[kind_.cache].present();
+    if (!cached && kind_.uncached == Uncached::Nothing) return;
     row_ = row;
     const Json detail = cache();
     const std::string title = row["ListItemName"].asText();
     find<RichText>("Text_Title").setString(kind_.richTitle ? title : RichText::escape(title));
     if (kind_.gate) fillGate();
+    if (!cached && kind_.uncached == Uncached::TitleAndGate) return;
     if (kind_.openTime) find<Label>("Text_OpenTime").setString(detail[kind_.openTime].asText());
     if (kind_.left) {
         setCounter(fmt::format("{}/{}", detail[kind_.left].asInt(), detail[kind_.most].asInt()));

@@ -15,7 +15,7 @@ public:
     explicit ActivityPage(const ActivityKind& kind) : kind_(kind) {}
 
     const ActivityKind& kind() const { return kind_; }
-    /// Draws the row. Rows without their cache leave the page as it was.
+    /// Draws the row. A row without its cache draws what its kind's `uncached` says.
     void fill(const Json& row);
     /// The row last drawn, which the buttons act on.
     const Json& row() const { return row_; }

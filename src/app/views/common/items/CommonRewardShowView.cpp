@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "app/Const.h"
+#include "app/ConstColors.h"
 #include "app/views/common/Placing.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 
 namespace {
@@ -23,7 +26,13 @@ void CommonRewardShowView::onOpen() {
                        close();
                        action_.callBackAction();
                    }));
-    refresh_propListViewEx(find("context"), action_.propsList);
+    Node& context = find("context");
+    refresh_propListViewEx(context, action_.propsList);
+    if (action_.title.empty()) return;
+    auto& title = context.add<Label>(action_.title);
+    title.setFontSize(WordFonts::superLargeSize);
+    title.setTextColor(GameColorDefine::Orange);
+    title.setPosition({context.getContentSize().width / 2, context.getContentSize().height - 30});
 }
 
 void CommonRewardShowView::refresh_propListViewEx(Node& container, std::span<const Prize> rewards,

@@ -6,6 +6,8 @@
 struct RewardShowAction {
     /// The button's title.
     std::string name;
+    /// A line over the rewards; none when empty.
+    std::string title;
     bool enabled = true;
     /// Whether a tap outside the panel closes it.
     bool isCanLose = true;

@@ -1,0 +1,233 @@
+#include "app/views/events/limitActivity/limitActivityView.h"
+
+#include <fmt/core.h>
+
+#include "app/Features.h"
+#include "app/views/common/frames/ServerTabFrame.h"
+#include "app/views/events/limitActivity/LimitBuyPage.h"
+#include "app/views/events/limitActivity/LimitInfoPage.h"
+#include "app/views/events/limitActivity/WorldCubVotePage.h"
+#include "app/views/events/limitActivity/kuaFuGroupBuyView.h"
+#include "core/AudioManager.h"
+#include "core/MainPlayerModel.h"
+#include "core/Requests.h"
+#include "protocol/ActivityEnums.h"
+#include "protocol/LocalMsgID.h"
+#include "protocol/NetMsgID.h"
+#include "protocol/functions/Events.h"
+#include "protocol/functions/Recharge.h"
+
+using enum ModuleID;
+
+namespace {
+
+/// A tab whose view another part of the client registers, made with these arguments.
+struct HostedView {
+    ModuleID module;
+    const char* view;
+    /// The `Param` it takes; 0 for any.
+    int param = 0;
+};
+
+/// The flower and ranking pages take the tab's `Param` as their ranking.
+constexpr HostedView kHosted[] = {
+    {MODULE_ID_ACTIVITY_FLOWER, "flowerView"},
+    {MODULE_ID_ORDER_RECHARGE_CONSUME, "impRankView", 11},
+    {MODULE_ID_ORDER_RECHARGE_CONSUME, "impRankView", 12},
+    {MODULE_ID_ORDER_RECHARGE_CONSUME, "impRankView", 13},
+    {MODULE_ID_ACTIVITY_BUY_GOLD_HERO, "heroCallView"},
+    {MODULE_ID_ACTIVITY_LOTTERY_DRAW_EX, "zhanlingTurnTableView"},
+    {MODULE_ID_ACTIVITY_MONOPOLY, "monopolyView"},
+    {MODULE_ID_ACTIVITY_CONTINUE_RECHARGE_EX, "TotalRechargeView"},
+    {MODULE_ID_OPERN_SERVER_RECHARGE_DAYS, "dayRechargeView"},
+    {MODULE_ID_SPECIAL_REWARD_BOX, "puzzlesBoxView", 1},
+    {MODULE_ID_ACTIVITY_TOTAL_YBDRAW_GEM, "TurnTableAwardsView"},
+    {MODULE_ID_ACTIVITY_TOTAL_JOIN_FENGMO, "FengmoAwardsView"},
+    {MODULE_ID_ACTIVITY_YUANBAO_DRAW, "goldDrawView"},
+    {MODULE_ID_AREA_ORDER, "kuaFuRechargeView"},
+    {MODULE_ID_AREA_ORDER_CONSUME, "kuaFuConsumeView"},
+    {MODULE_ID_ACTIVITY_CATCH_MONSTER, "catchMonsterView"},
+    {MODULE_ID_ALLAREA_AUCTION, "kuaFuAuctionView"},
+    {MODULE_ID_ALLAREA_MAKE_SNOWMAN, "snowmanRankView"},
+};
+
+/// The one kind of page that the limit buy and the vote have, for the map of pages by kind.
+constexpr char kLimitBuyKind = 0;
+constexpr char kVoteKind = 0;
+
+const HostedView* hostedViewOf(ModuleID module, int param) {
+    for (const HostedView& hosted : kHosted) {
+        if (hosted.module == module && (hosted.param == 0 || hosted.param == param)) return &hosted;
+    }
+    return nullptr;
+}
+
+ModuleID moduleOf(const Json& tab) {
+    return static_cast<ModuleID>(tab["ModuleID"].asInt());
+}
+
+}  // namespace
+
+limitActivityView::limitActivityView(std::optional<int> listID) : requested_(listID) {
+    setName("limitActivityView");
+}
+
+Node* limitActivityView::pageOf(int listID) const {
+    const Ref<ServerTabFrame> frame = frame_.lock();
+    return frame ? frame->getPage(listID) : nullptr;
+}
+
+void limitActivityView::onOpen() {
+    AudioManager::getInstance().playSoundEffect("sound/CS6.mp3");
+    const auto frame =
+        make<ServerTabFrame>(ServerTabOptions{.newList = ServerTabOptions::NewList::TakesRequested,
+                                              .pageless = ServerTabOptions::Pageless::ShowsNone});
+    frame->setTitle("ui_limitActivity_title.png");
+    frame->setPageMaker(guarded(&limitActivityView::makePage));
+    frame->onChosen(guarded(&limitActivityView::initShowRightView));
+    if (requested_) frame->setRequestedTab(*requested_);
+    frame_ = addChild(frame);
+
+    constexpr ModuleID kPanel = MODULE_ID_COMBINE_UI_PANEL;
+    onReply(kPanel, COMBINE_UI_FUNCID::FUNC_ID_SEND_COMBINE_UI_PANEL1, &limitActivityView::showLeftView);
+    onReply(kPanel, COMBINE_UI_FUNCID::FUNC_ID_SEND_ALL_HOT_INFO, &limitActivityView::showRedPoint);
+    std::set<std::pair<ModuleID, int>> heard;
+    for (const LimitInfoKind& kind : limitInfoKinds()) {
+        if (kind.request.value() == 0 || !heard.insert({kind.module, kind.request.value()}).second) continue;
+        onReply(kind.module, kind.request,
+                guarded([this, module = kind.module, function = kind.request](const Json& info) {
+                    onInfoReply(module, function, info);
+                }));
+    }
+    onReply(MODULE_ID_ACTIVITY_LIMITBUY, &limitActivityView::onLimitBuyReply);
+    onReply(MODULE_ID_ACTIVITY_WORLDCUP_VOTEORDER, &limitActivityView::onVoteReply);
+    onNet<SM_IntValueChanged>(NetMsgID::SM_INTVALUE_CHANGED, &limitActivityView::intValueChanged);
+    onLocal(LocalMsgID::LM_CLOSE_LIMITIY, guarded(&limitActivityView::closeView));
+    JsonMsg_postToGameServer(kPanel, COMBINE_UI_FUNCID::FUNC_ID_SEND_COMBINE_UI_PANEL1);
+}
+
+void limitActivityView::onClose() {
+    pageOfKind_.clear();
+}
+
+void limitActivityView::showLeftView(const Json& tabs) {
+    const Ref<ServerTabFrame> frame = frame_.lock();
+    if (!frame || !tabs.isTable()) return;
+    tabs_.clear();
+    std::vector<ServerTab> listed;
+    for (const Json& tab : tabs) {
+        if (!tab["CanShow"].asBool()) continue;
+        // A tab without a whole-number id is the first.
+        const int id = tab["ListID"].toInt().value_or(1);
+        if (!tabs_.emplace(id, tab).second) continue;
+        listed.push_back({id, tab["ListItemName"].asText()});
+    }
+    frame->setTabs(std::move(listed));
+}
+
+void limitActivityView::showRedPoint(const Json& dots) {
+    const Ref<ServerTabFrame> frame = frame_.lock();
+    if (!frame) return;
+    for (const Json& dot : dots) {
+        if (const std::optional<int> id = dot["ListID"].toInt()) frame->setRedPoint(*id, dot["HotFlag"] == 1);
+    }
+}
+
+Ref<Node> limitActivityView::makePage(int listID) {
+    const Json tab = tabs_[listID];
+    const ModuleID module = moduleOf(tab);
+    const int param = tab["Param"].asInt();
+    Ref<Node> page;
+    if (const LimitInfoKind* info = limitInfoKindOf(module, param)) {
+        page = make<LimitInfoPage>(*info, tab);
+    } else if (module == MODULE_ID_ACTIVITY_LIMITBUY) {
+        page = make<LimitBuyPage>();
+    } else if (module == MODULE_ID_ACTIVITY_WORLDCUP_VOTEORDER) {
+        page = make<WorldCubVotePage>();
+    } else if (module == MODULE_ID_ALLAREA_DISCOUNT_SHOPPING) {
+        page = make<kuaFuGroupBuyView>();
+    } else if (const HostedView* hosted = hostedViewOf(module, param)) {
+        page = Features::getInstance().createView(hosted->view,
+                                                  Json::object({{"Param", param}, {"ListID", listID}}));
+    }
+    if (page) justMade_.insert(listID);
+    return page;
+}
+
+void limitActivityView::initShowRightView(int listID) {
+    const bool first = justMade_.erase(listID) > 0;
+    const Json tab = tabs_[listID];
+    const ModuleID module = moduleOf(tab);
+    const int param = tab["Param"].asInt();
+    Node* page = pageOf(listID);
+    if (const LimitInfoKind* info = limitInfoKindOf(module, param)) {
+        pageOfKind_[info] = page;
+        if (info->request.value() == 0 || (!info->everyChoice && !first)) return;
+        const Json payload = info->paramInRequest ? Json::object({{"Param", param}}) : Json();
+        return JsonMsg_postToGameServer(module, info->request, payload);
+    }
+    // The treasure's other variants have no page, and still ask.
+    if (module == MODULE_ID_ACTIVITY_EQUIP_LUCK_EXT) {
+        return JsonMsg_postToGameServer(module, 1, Json::object({{"Param", param}}));
+    }
+    if (module == MODULE_ID_ACTIVITY_LIMITBUY) {
+        pageOfKind_[&kLimitBuyKind] = page;
+        JsonMsg_postToGameServer(module, LIMITBUY_FUNCID::FUNC_ID_SEND_LIMITBUY_BASECONFIG);
+        return JsonMsg_postToGameServer(module, LIMITBUY_FUNCID::FUNC_ID_SEND_LIMITBUY_CHGINFO);
+    }
+    if (module == MODULE_ID_ACTIVITY_WORLDCUP_VOTEORDER) {
+        pageOfKind_[&kVoteKind] = page;
+        JsonMsg_postToGameServer(module, WORLDCUP_VOTE_FUNCID::FUNC_ID_SEND_BASECONFIG);
+        return JsonMsg_postToGameServer(module, WORLDCUP_VOTE_FUNCID::FUNC_ID_SEND_CHANGEINFO);
+    }
+    if (module == MODULE_ID_ACTIVITY_TOTAL_YBDRAW_GEM && page && !first) {
+        JsonMsg_postToGameServer(module, RECHARGE_ACTIVITY_FUNCID::RECHARGE_CHANGE);
+    }
+}
+
+void limitActivityView::onInfoReply(ModuleID module, FuncID function, const Json& info) {
+    if (!info.isTable()) return;
+    for (const LimitInfoKind& kind : limitInfoKinds()) {
+        if (!takesReply(kind, module, function, info)) continue;
+        const auto page = pageOfKind_.find(&kind);
+        if (page == pageOfKind_.end()) continue;
+        if (const Ref<Node> shown = page->second.lock()) static_cast<LimitInfoPage&>(*shown).show(info);
+    }
+}
+
+void limitActivityView::onLimitBuyReply(FuncID function, const Json& data) {
+    const auto page = pageOfKind_.find(&kLimitBuyKind);
+    if (page == pageOfKind_.end()) return;
+    const Ref<Node> shown = page->second.lock();
+    if (!shown) return;
+    auto& limitBuy = static_cast<LimitBuyPage&>(*shown);
+    switch (function.as<LIMITBUY_FUNCID>()) {
+        case LIMITBUY_FUNCID::FUNC_ID_SEND_LIMITBUY_BASECONFIG: return limitBuy.initBuyGoods(data);
+        case LIMITBUY_FUNCID::FUNC_ID_SEND_LIMITBUY_CHGINFO: return limitBuy.updateBuyGoods(data);
+        default: return;
+    }
+}
+
+void limitActivityView::onVoteReply(FuncID function, const Json& data) {
+    const auto page = pageOfKind_.find(&kVoteKind);
+    if (page == pageOfKind_.end() || !data.isTable()) return;
+    const Ref<Node> shown = page->second.lock();
+    if (!shown) return;
+    auto& vote = static_cast<WorldCubVotePage&>(*shown);
+    switch (function.as<WORLDCUP_VOTE_FUNCID>()) {
+        case WORLDCUP_VOTE_FUNCID::FUNC_ID_SEND_BASECONFIG: return vote.showWorldCubVote(data);
+        case WORLDCUP_VOTE_FUNCID::FUNC_ID_SEND_CHANGEINFO: return vote.updateWorldCubVote(data);
+        case WORLDCUP_VOTE_FUNCID::FUNC_ID_UPDATE_VOTENUM: return vote.updateMyVoteNum(data);
+        default: return;
+    }
+}
+
+void limitActivityView::intValueChanged(const SM_IntValueChanged& change) {
+    if (change.getObjID() != MainPlayerModel::getInstance().getObjID()) return;
+    if (change.getType() != IntValueType::INTVALUE_GAMEGOLD &&
+        change.getType() != IntValueType::INTVALUE_BINDGAMEGOLD)
+        return;
+    const auto page = pageOfKind_.find(&kLimitBuyKind);
+    if (page == pageOfKind_.end()) return;
+    if (const Ref<Node> shown = page->second.lock()) static_cast<LimitBuyPage&>(*shown).updatePrices();
+}

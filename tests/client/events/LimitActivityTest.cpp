@@ -1,0 +1,252 @@
+#include <fmt/core.h>
+
+#include "app/ConstColors.h"
+#include "app/views/events/limitActivity/GroupBuyTiers.h"
+#include "app/views/events/limitActivity/LimitBuyPage.h"
+#include "app/views/events/limitActivity/LimitInfoPage.h"
+#include "app/views/events/limitActivity/limitActivityView.h"
+#include "base/Math.h"
+#include "core/MsgCenter.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Button.h"
+#include "protocol/ModuleID.h"
+#include "protocol/PanelID.h"
+#include "tests/client/Fixtures.h"
+
+namespace {
+
+using enum ModuleID;
+
+/// A frame of its own tabs: a limit buy, information pages and event tabs, a treasure variant without a page
+/// and a tab that the server hides.
+class LimitFrame : public InGame {
+protected:
+    static Json tab(std::optional<int> id, ModuleID module, int param, const char* name, bool shown = true) {
+        Json record = Json::object(
+            {{"CanShow", shown}, {"ListItemName", name}, {"ModuleID", toInt(module)}, {"Param", param}});
+        if (id) record.set("ListID", *id);
+        return record;
+    }
+    void SetUp() override {
+        InGame::SetUp();
+        tabs_ = Json::array(
+            {tab({}, MODULE_ID_ACTIVITY_LIMITBUY, 0, "抢购"), tab(2, MODULE_ID_DOUBLE_EXP, 0, "双倍"),
+             tab(3, MODULE_ID_ACTIVITY_EQUIP_LUCK_EXT, 2, "积分"),
+             tab(4, MODULE_ID_ACTIVITY_EQUIP_LUCK_EXT, 3, "无页"),
+             tab(5, MODULE_ID_BOSS_RED_BAG, 0, "隐藏", false),
+             tab(6, MODULE_ID_ACTIVITY_COLLECT_EQUIPSUIT, 0, "称号"),
+             tab(7, MODULE_ID_SPECIAL_REWARD_BOX, 2, "霓裳"), tab(8, MODULE_ID_SPECIAL_REWARD_BOX, 3, "神射"),
+             tab(9, MODULE_ID_FESTIVAL_AWARDS, 0, "登录")});
+        answer("MODULE_ID_COMBINE_UI_PANEL FUNC_ID_SEND_COMBINE_UI_PANEL1",
+               Json::object(
+                   {{"send",
+                     Json::array({"MODULE_ID_COMBINE_UI_PANEL FUNC_ID_SEND_COMBINE_UI_PANEL1", tabs_})}}));
+    }
+    void openFrame(std::optional<int> listID = {}) {
+        Json with = Json::object();
+        if (listID) with.set("frameID", *listID);
+        open(PanelID::LimitActivityPanel, with);
+        settle();
+    }
+    limitActivityView& frame() { return find<limitActivityView>("limitActivityView"); }
+    Json tabs_;
+};
+
+}  // namespace
+
+TEST_F(LimitFrame, ListsTheShownTabsChoosesTheAskedOneAgainAndKeepsItsPages) {
+    openFrame(2);
+    EXPECT_TRUE(isShown("limitActivityView/tab_1")) << "a tab without an id is the first";
+    EXPECT_FALSE(isShown("limitActivityView/tab_5")) << "hidden by the server";
+    EXPECT_EQ(sent(MODULE_ID_DOUBLE_EXP, 1).size(), 1u);
+    Node* doubled = frame().pageOf(2);
+    ASSERT_NE(doubled, nullptr);
+
+    push("MODULE_ID_COMBINE_UI_PANEL FUNC_ID_SEND_ALL_HOT_INFO",
+         R"([{"ListID": 3, "HotFlag": 1}, {"ListID": 2, "HotFlag": 1}, {"ListID": 2, "HotFlag": 0}])");
+    EXPECT_TRUE(isShown("tab_3/img_hasNew_1"));
+    EXPECT_FALSE(isShown("tab_2/img_hasNew_1")) << "the last record of a tab decides";
+
+    tap("limitActivityView/tab_4");
+    EXPECT_EQ(lastSent("MODULE_ID_ACTIVITY_EQUIP_LUCK_EXT FUNC_ID_SEND_BASECONFIG")["Param"], 3)
+        << "a variant without a page still asks";
+    EXPECT_EQ(frame().pageOf(4), nullptr);
+    tap("limitActivityView/tab_1");
+    EXPECT_EQ(sent(MODULE_ID_ACTIVITY_LIMITBUY, 1).size(), 1u);
+    push("MODULE_ID_COMBINE_UI_PANEL FUNC_ID_SEND_COMBINE_UI_PANEL1", tabs_.dump());
+    EXPECT_EQ(frame().pageOf(2), doubled) << "the asked tab again, on the page made before";
+    EXPECT_EQ(sent(MODULE_ID_DOUBLE_EXP, 1).size(), 1u) << "double experience asks only when made";
+
+    MsgCenter::getInstance().postLocalMsg(LocalMsgID::LM_CLOSE_LIMITIY);
+    settle();
+    EXPECT_FALSE(isShown("limitActivityView"));
+}
+
+TEST_F(LimitFrame, InformationPagesTakeOnlyTheirOwnRepliesAndReplaceTheirTexts) {
+    openFrame(3);
+    const std::string info = "MODULE_ID_ACTIVITY_EQUIP_LUCK_EXT FUNC_ID_SEND_BASECONFIG";
+    EXPECT_EQ(lastSent(info)["Param"], 2);
+    push(info, R"({"Param": 1, "ActivityDesc": "猎手", "TimeDesc": "时", "ActivityRule": "规"})");
+    EXPECT_FALSE(showsText("猎手")) << "the hunter's reply has no page here";
+    for (int i = 0; i < 2; ++i)
+        push(info, R"({"Param": 2, "ActivityDesc": "积分翻倍", "TimeDesc": "周末", "ActivityRule": "规则"})");
+    EXPECT_EQ(text("panel_desc"), "积分翻倍") << "a repeated reply replaces its text";
+
+    tap("limitActivityView/tab_6");
+    push("MODULE_ID_ACTIVITY_COLLECT_EQUIPSUIT FUNC_ID_SEND_BASECONFIG",
+         R"({"RewardPlayer": "", "TitleID": 3})");
+    EXPECT_EQ(text("lab_holder"), "称号获得者：暂无");
+    push("MODULE_ID_ACTIVITY_COLLECT_EQUIPSUIT FUNC_ID_SEND_BASECONFIG", R"({"RewardPlayer": "北冥客"})");
+    EXPECT_EQ(text("lab_holder"), "称号获得者：北冥客");
+    tap("limitActivityView/tab_3");
+    EXPECT_EQ(sent(info).size(), 2u) << "the treasure pages ask at every choice";
+}
+
+TEST_F(LimitFrame, EventTabsGoOnlyOnceTheirTextsHaveComeAndBothBoxesTakeOneReply) {
+    for (const char* info :
+         {"MODULE_ID_SPECIAL_REWARD_BOX FUNC_LIMITACTIVITY_INFO", "MODULE_ID_FESTIVAL_AWARDS FUN_BASE_INFO"})
+        answer(info);
+    openFrame(7);
+    tap("limitActivityView/tab_8");
+    tap("btn_go");
+    EXPECT_TRUE(isShown("limitActivityView")) << "no texts yet, so nowhere to go";
+    push("MODULE_ID_SPECIAL_REWARD_BOX FUNC_LIMITACTIVITY_INFO",
+         R"({"TimeDesc": "七日", "ActivityRule": "宝盒"})");
+    EXPECT_EQ(frame().pageOf(7)->find("panel_rule").getChildrenCount(), 1u)
+        << "the hidden box page takes it too";
+    tap("btn_go");
+    EXPECT_FALSE(isShown("limitActivityView"));
+
+    openFrame(9);
+    tap("btn_go");
+    EXPECT_EQ(sent(MODULE_ID_FESTIVAL_AWARDS, 2).size(), 1u) << "the festival's way works at once";
+    EXPECT_FALSE(isShown("limitActivityView"));
+}
+
+/// The limit buy's own offers: bound ingots, ingots and money.
+class LimitBuy : public LimitFrame {
+protected:
+    void SetUp() override {
+        LimitFrame::SetUp();
+        answer("MODULE_ID_ACTIVITY_LIMITBUY FUNC_ID_SEND_LIMITBUY_BASECONFIG",
+               Json::object(
+                   {{"send", Json::array({"MODULE_ID_ACTIVITY_LIMITBUY FUNC_ID_SEND_LIMITBUY_BASECONFIG",
+                                          Json::parse(R"([
+            {"id": 7, "pic": 7, "discount": 75, "serverlimit": 9, "playerlimit": 2, "needtype": 0, "needyb": 100,
+             "buygifts": [{"id": 170, "num": 1}, {"id": 407, "num": 2}, {"id": 192, "num": 1}, {"id": 193, "num": 1}]},
+            {"id": 8, "pic": 12, "discount": 0, "serverlimit": 5, "playerlimit": 1, "needtype": 1, "needyb": 999999999},
+            {"id": 9, "discount": 80, "serverlimit": 5, "playerlimit": 1, "needtype": 2, "needyb": 30,
+             "name": "礼包", "rechargeitemid": 186}])")})}}));
+        answer(
+            "MODULE_ID_ACTIVITY_LIMITBUY FUNC_ID_SEND_LIMITBUY_CHGINFO",
+            Json::object(
+                {{"send",
+                  Json::array(
+                      {"MODULE_ID_ACTIVITY_LIMITBUY FUNC_ID_SEND_LIMITBUY_CHGINFO",
+                       Json::parse(R"({"openflag": 1, "startLeftTime": -1, "endLeftTime": 3661, "buydata": [
+            {"id": 7, "serverBuyNum": 5, "playerBuyNum": 0}, {"id": 8, "serverBuyNum": 0, "playerBuyNum": 1},
+            {"id": 9, "serverBuyNum": 5, "playerBuyNum": 1}, {"id": 99, "serverBuyNum": 1, "playerBuyNum": 1}]})")})}}));
+    }
+    Button& buy(int id) { return find<Button>(fmt::format("offer_{}/btn_buy", id)); }
+};
+
+TEST_F(LimitBuy, CardsShowTheOffersAndTheCountsDecideWhatCanBeBought) {
+    openFrame();
+    EXPECT_EQ(text("offer_7/lab_discount"), "7.5");
+    EXPECT_TRUE(isShown("offer_8/img_free")) << "a discount of 0 is free";
+    EXPECT_EQ(find("offer_7/panel_gifts").getChildrenCount(), 3u) << "three gifts at most";
+    EXPECT_EQ(text("offer_9/lab_price"), "￥30");
+    EXPECT_TRUE(isShown("offer_9/lab_rmb"));
+
+    EXPECT_FALSE(buy(7).isEnabled()) << "bought up by the player";
+    EXPECT_EQ(find<Label>("offer_7/lab_playerNum").getTextColor(), TextColor::cl_red);
+    EXPECT_EQ(find<Label>("offer_7/lab_serverNum").getTextColor(), TextColor::cl_white);
+    EXPECT_FALSE(buy(8).isEnabled()) << "sold out on the server";
+    EXPECT_EQ(find<Label>("offer_8/lab_price").getTextColor(), TextColor::cl_red) << "more than the purse";
+    EXPECT_TRUE(buy(9).isEnabled());
+    EXPECT_EQ(text("lab_countdown"), "剩余01时01分结束");
+    wait(61);
+    EXPECT_EQ(text("lab_countdown"), "剩余01时00分结束");
+
+    tap("offer_9/btn_buy");
+    EXPECT_EQ(lastSent("MODULE_ID_RECHARGE FUN_DESKTOP_PURCHASE")["itemid"], 186);
+    EXPECT_TRUE(sent(MODULE_ID_ACTIVITY_LIMITBUY, 3).empty()) << "money buys through the store";
+
+    push("MODULE_ID_ACTIVITY_LIMITBUY FUNC_ID_SEND_LIMITBUY_CHGINFO", R"({"endLeftTime": 0, "buydata": []})");
+    EXPECT_EQ(text("lab_countdown"), "");
+    EXPECT_FALSE(isShown("lab_endCaption"));
+}
+
+TEST_F(LimitBuy, PricesFollowThePurse) {
+    openFrame();
+    auto& price = find<Label>("offer_7/lab_price");
+    server(R"({"take": [{"item": 143, "count": "${count(143)}"}]})");
+    EXPECT_EQ(price.getTextColor(), TextColor::cl_red);
+    give(143, 100);
+    EXPECT_EQ(price.getTextColor(), TextColor::cl_white);
+}
+
+/// The sandbox's shooters' contest.
+using ShooterVote = InGame;
+
+TEST_F(ShooterVote, AStackOpensTheCountAndASinglePieceVotesAtOnce) {
+    server(R"({"take": [{"item": 486, "count": "${count(486)}"}]})");
+    give(486, 1);
+    open(PanelID::LimitActivityPanel, Json::parse(R"({"frameID": 16})"));
+    settle();
+    tap("shooter_3/btn_vote");
+    EXPECT_EQ(lastSent("MODULE_ID_ACTIVITY_WORLDCUP_VOTEORDER FUNC_ID_VOTE_SHOOTER"),
+              Json::parse(R"({"votenum": 1, "idx": 3})"));
+    EXPECT_EQ(text("lab_myVote"), "我的投票数：1");
+    EXPECT_EQ(text("voter_1/lab_name"), "剑影流光");
+
+    give(486, 150);
+    tap("shooter_2/btn_vote");
+    ASSERT_TRUE(isShown("btn_yes"));
+    EXPECT_EQ(text("lab_amount"), "99") << "no more than 99 at once";
+    tap("btn_yes");
+    EXPECT_EQ(lastSent("MODULE_ID_ACTIVITY_WORLDCUP_VOTEORDER FUNC_ID_VOTE_SHOOTER")["votenum"], 99);
+    EXPECT_EQ(text("lab_myVote"), "我的投票数：100");
+}
+
+TEST(GroupBuyPlace, StandsOnTheTierOfTheTotalAndStopsAtTheLastMark) {
+    const Json tiers = Json::parse(R"([{"minYB": 100}, {"minYB": 200}, {"minYB": 400}, {"minYB": 800}])");
+    struct Case {
+        double total;
+        int tier;
+        double percent;
+        float cursor;  // over segments of 100
+    };
+    for (const Case& c : {Case{200, 1, 0, 95}, Case{300, 1, 50, 145}, Case{800, 3, 100, 295},
+                          Case{5000, 3, 100, 295}, Case{50, 0, 0, -5}}) {
+        const std::optional<GroupBuyPlace> place = GroupBuyPlace::of(tiers, c.total);
+        ASSERT_TRUE(place) << c.total;
+        EXPECT_EQ(place->tier, c.tier) << c.total;
+        EXPECT_DOUBLE_EQ(place->percent, c.percent) << c.total;
+        EXPECT_FLOAT_EQ(place->cursorX(100), c.cursor) << c.total;
+    }
+    const GroupBuyPlace half = *GroupBuyPlace::of(tiers, 300);
+    EXPECT_EQ(half.segmentPercent(0), 100);
+    EXPECT_EQ(half.segmentPercent(1), 50);
+    EXPECT_EQ(half.segmentPercent(2), 0);
+    for (const char* bare : {R"([])", R"([{"minYB": 100}])", R"([{"minYB": 100}, {"minYB": 100}])"})
+        EXPECT_FALSE(GroupBuyPlace::of(Json::parse(bare), 150)) << "nothing to divide by: " << bare;
+}
+
+/// The sandbox's group buy.
+using GroupBuy = InGame;
+
+TEST_F(GroupBuy, APurchaseMovesTheBarAndARowBoughtUpShowsNoneLeftInRed) {
+    open(PanelID::LimitActivityPanel, Json::parse(R"({"frameID": 17})"));
+    settle();
+    EXPECT_EQ(text("row_1/lab_curCaption"), "当前8.5折：");
+    const float before = find("panel_bar/img_cursor").getPosition().x;
+    server(R"({"set": {"gbBought[4]": 10}})", "events");
+    tap("row_1/btn_buy");
+    EXPECT_EQ(text("row_1/lab_curCaption"), "当前8折：") << "the total passed the next tier";
+    EXPECT_GT(find("panel_bar/img_cursor").getPosition().x, before);
+    EXPECT_EQ(text("row_4/lab_left"), "0");
+    EXPECT_EQ(find<Label>("row_4/lab_left").getTextColor(), TextColor::cl_red);
+    tap("mark_3/touch");
+    EXPECT_TRUE(showsText("8折期间购买可获得"));
+}
