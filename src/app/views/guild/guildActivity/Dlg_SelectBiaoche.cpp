@@ -7,6 +7,7 @@
 #include "app/models/GuildCache.h"
 #include "app/models/MainPlayerModelEx.h"
 #include "app/models/Resources.h"
+#include "app/views/common/Pictures.h"
 #include "app/views/common/boxes/LessResDialog.h"
 #include "core/MainPlayerModel.h"
 #include "core/Requests.h"
@@ -76,7 +77,8 @@ void Dlg_SelectBiaoche::buildStrip() {
         shown->setTag(id);
         shown->setAnchorPoint(Anchor::Center);
         shown->setPosition({static_cast<float>(i) * width, frame.getContentSize().height / 2});
-        shown->find<Sprite>("img_head").setPicture(fmt::format("ui_guild_biaoche_{}.png", id));
+        // A cart id the theme has no picture for keeps the layout's.
+        setPictureIfKnown(shown->find<Sprite>("img_head"), fmt::format("ui_guild_biaoche_{}.png", id));
         auto& name = shown->find<Label>("txt_name");
         name.setString(cart["Name"].asText());
         name.setTextColor(EquipColor(cart["QualityLv"].asInt()));
