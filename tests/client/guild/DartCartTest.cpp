@@ -133,7 +133,9 @@ TEST_F(DartCart, AnEscortEndsInTheRewardWithThePrizesInTheBag) {
     const int64_t stones = player_getResCount(406);
     tap("btnStart");
     wait(0.5);
-    tapText("确  定");
+    tapText("确  定");  // outside the double time
+    wait(0.5);
+    tapText("确  定");  // below the best cart
     wait(1);
     EXPECT_EQ(text("txt_leftTimes"), "剩余次数：2/3");
     wait(90);
