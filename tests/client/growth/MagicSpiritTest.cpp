@@ -165,14 +165,14 @@ TEST_F(MagicSpiritPanel, TheHudPanelCountsTheNextLevelAndItsActivationFillsTheBa
         R"({"set": {"spiritLv": 2, "spiritKills": 1000, "spiritDone": [1, 2, 3, 4], "spiritDrawn[3]": 0}})",
         "growth");
     push(kChange, R"({"currLv": 2, "nextLv": 3, "targDetail": [{"finishstatus": 2}, {"finishstatus": 0}]})");
-    EXPECT_EQ(text("node_member/lab_progress"), "进度 1/2");
+    EXPECT_EQ(text("node_member/lab_spiritProgress"), "进度 1/2");
     tap("node_member/btn_open");
     const int64_t before = player_getResCount(6033);
     tap("btn_activate");
     settle();
     EXPECT_EQ(player_getResCount(6033), before + 9) << "the third level's reward";
     EXPECT_EQ(text("lab_taskCaption"), "化形任务：");
-    EXPECT_EQ(text("node_member/lab_progress"), "进度 0/4");
+    EXPECT_EQ(text("node_member/lab_spiritProgress"), "进度 0/4");
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ void MainUIPanel_magicSpirit::showChange(const Json& change) {
     HotPoints::getInstance().changeHotPointStatus(PanelID::MolingPanel,
                                                   MagicSpiritRules::redPoint(change) ? 1 : 0);
     const auto [done, total] = MagicSpiritRules::progress(change);
-    find<Label>("lab_progress").setString(fmt::format("进度 {}/{}", done, total));
+    find<Label>("lab_spiritProgress").setString(fmt::format("进度 {}/{}", done, total));
     showLevel();
 }
 
