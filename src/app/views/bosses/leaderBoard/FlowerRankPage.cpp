@@ -4,6 +4,7 @@
 
 #include "app/ConstTexts.h"
 #include "app/views/bosses/leaderBoard/FlowerSendView.h"
+#include "app/views/bosses/leaderBoard/ImperialRankPage.h"
 #include "app/views/common/Effects.h"
 #include "app/views/common/Placing.h"
 #include "app/views/common/lists/MedalRow.h"
@@ -23,13 +24,6 @@ constexpr ModuleID kModule = ModuleID::MODULE_ID_ACTIVITY_FLOWER;
 constexpr float kTextSize = 16;
 constexpr float kTitleScale = 0.74F;
 constexpr float kMedalScale = 0.7F;
-
-void showRich(Node& area, const std::string& markup) {
-    area.removeAllChildren();
-    Node& text = area.addChild(HTMLLabel::create(markup, {area.getContentSize().width, 0}, kTextSize));
-    text.setAnchorPoint({0, 1});
-    text.setPosition({0, area.getContentSize().height});
-}
 
 }  // namespace
 
@@ -75,7 +69,7 @@ void FlowerRankPage::setViewFocus() {
 }
 
 void FlowerRankPage::showFlowerActivityConfigView(const Json& config) {
-    showRich(find("node_time"), config["timeDesc"].asText());
+    ImperialRankPage::showRichIn(find("node_time"), config["timeDesc"].asText());
     if (!config.has("rankInfo")) return;
     for (const Json entry : config["rankInfo"]) {
         const int rank = entry["rankid"].asInt();

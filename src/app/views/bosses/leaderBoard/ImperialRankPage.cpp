@@ -18,14 +18,14 @@ constexpr ModuleID kModule = ModuleID::MODULE_ID_ORDER_RECHARGE_CONSUME;
 constexpr float kTextSize = 16;
 constexpr int kAwards = 3;
 
-void showRich(Node& area, const std::string& markup) {
+}  // namespace
+
+void ImperialRankPage::showRichIn(Node& area, const std::string& markup) {
     area.removeAllChildren();
     Node& text = area.addChild(HTMLLabel::create(markup, {area.getContentSize().width, 0}, kTextSize));
     text.setAnchorPoint({0, 1});
     text.setPosition({0, area.getContentSize().height});
 }
-
-}  // namespace
 
 void ImperialRankPage::onEnter() {
     addLayout("csb/leaderBoard/rankImperialPage.csb");
@@ -53,8 +53,8 @@ void ImperialRankPage::setViewFocus() {
 void ImperialRankPage::initMidView(const Json& config) {
     if (!config.isObject()) return;
     config_ = config;
-    showRich(find("node_time"), config["timeDesc"].asText());
-    showRich(find("node_rule"), config["ruleDesc"].asText());
+    showRichIn(find("node_time"), config["timeDesc"].asText());
+    showRichIn(find("node_rule"), config["ruleDesc"].asText());
     int tier = 0;
     for (const Json entry : config["entryList"]) {
         if (++tier > kTiers) break;

@@ -16,6 +16,9 @@ public:
     explicit ImperialRankPage(int kind, bool showTips = false)
         : kind_(kind == 2 ? 2 : 1), showTips_(showTips) {}
 
+    /// Replaces what `area` shows by the markup, wrapped to its width from its upper left corner.
+    static void showRichIn(Node& area, const std::string& markup);
+
     int kind() const { return kind_; }
     /// Asks for the configuration and the ranking.
     void setViewFocus();
