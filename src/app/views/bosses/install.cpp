@@ -8,7 +8,11 @@
 #include "app/views/bosses/bossPark/bossInspire.h"
 #include "app/views/bosses/bossPark/bossParkView.h"
 #include "app/views/bosses/crossService/CrossFrameView.h"
+#include "app/views/bosses/leaderBoard/FlowerRankPage.h"
+#include "app/views/bosses/leaderBoard/ImperialRankPage.h"
 #include "app/views/bosses/leaderBoard/LeaderBoardView.h"
+#include "app/views/bosses/leaderBoard/flowerLeaderView.h"
+#include "app/views/bosses/leaderBoard/rankImperialView.h"
 #include "app/views/stage/UIRootView.h"
 #include "protocol/PanelID.h"
 #include "protocol/functions/Bosses.h"
@@ -30,6 +34,15 @@ void installBosses(Features& features) {
     });
     features.addOpener(PanelID::LeaderBoardPanel,
                        [](const PanelRequest&) { UIRootView::addLeaderBoardView(make<LeaderBoardView>()); });
+    // No button opens these two frames; the limited-activity frame hosts the same pages.
+    features.addView<flowerLeaderView>("flowerLeaderView");
+    features.addView<rankImperialView>("rankImperialView");
+    features.addView("FlowerRankPage", [](const Json& arguments) -> Ref<Node> {
+        return make<FlowerRankPage>(arguments["rankid"].asInt(1), arguments["event"], arguments["counts"]);
+    });
+    features.addView("ImperialRankPage", [](const Json& arguments) -> Ref<Node> {
+        return make<ImperialRankPage>(arguments["kind"].asInt(1), arguments["showTips"].asBool());
+    });
     features.addView("ArenaFinishView",
                      [](const Json& arguments) -> Ref<Node> { return make<ArenaFinishView>(arguments); });
     features.addTest("bossParkView.hasNew", &BossParkContent::hasNew);

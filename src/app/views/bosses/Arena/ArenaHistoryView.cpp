@@ -6,7 +6,6 @@
 
 #include "app/Const.h"
 #include "app/ConstColors.h"
-#include "app/Features.h"
 #include "app/views/common/lists/UnderlinedName.h"
 #include "base/Text.h"
 #include "core/MainPlayerModel.h"
@@ -26,15 +25,6 @@ std::vector<std::string> split(std::string_view text, char at) {
     std::vector<std::string> parts;
     for (const auto part : std::views::split(text, at)) parts.emplace_back(part.begin(), part.end());
     return parts;
-}
-
-void openPlayerMenu(const std::string& name, const Rect& box) {
-    Features::getInstance().run("snsDialog_open", Json::object({{"name", name},
-                                                                {"actions", Json::array({"gc", "sl", "jhy"})},
-                                                                {"x", box.origin.x},
-                                                                {"y", box.origin.y},
-                                                                {"width", box.size.width},
-                                                                {"height", box.size.height}}));
 }
 
 }  // namespace
@@ -122,7 +112,7 @@ void ArenaHistoryView::addHistoryInfo(const std::string& ownName, const ArenaFig
     Label& name = text("", TextColor::cl_green_1);
     name.setName("lab_name");
     UnderlinedName::set(name, other, {.thickness = 1, .color = kUnderline})
-        .onNameTapped(unowned([other](const Rect& box) { openPlayerMenu(other, box); }));
+        .onNameTapped(unowned([other](const Rect& box) { UnderlinedName::openPlayerMenu(other, box); }));
     x = name.getPosition().x + name.getContentSize().width + 2;
     if (!challenged) text("挑战你", TextColor::cl_little_yellow);
     text(fight.challengerWon ? "成功，" : "失败，", TextColor::cl_little_yellow);

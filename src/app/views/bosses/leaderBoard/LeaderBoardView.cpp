@@ -4,7 +4,6 @@
 
 #include "app/ConstColors.h"
 #include "app/ConstTexts.h"
-#include "app/Features.h"
 #include "app/models/DungeonCache.h"
 #include "app/models/MainPlayerModelEx.h"
 #include "app/views/common/Placing.h"
@@ -26,15 +25,6 @@ namespace {
 constexpr float kMedalScale = 0.72F;
 /// The list entry whose names take no taps.
 constexpr int kUntappedPosition = 4;
-
-void openPlayerMenu(const std::string& name, const Rect& box) {
-    Features::getInstance().run("snsDialog_open", Json::object({{"name", name},
-                                                                {"actions", Json::array({"gc", "sl", "jhy"})},
-                                                                {"x", box.origin.x},
-                                                                {"y", box.origin.y},
-                                                                {"width", box.size.width},
-                                                                {"height", box.size.height}}));
-}
 
 }  // namespace
 
@@ -136,9 +126,10 @@ void LeaderBoardView::drawRow(Node& row, int index) {
         const bool own = entry.name == MainPlayerModel::getInstance().getName();
         UnderlinedName& line = UnderlinedName::set(name, entry.name);
         line.setVisible(true);
-        line.onNameTapped(
-            own ? Callback<void(const Rect&)>{}
-                : unowned([target = entry.name](const Rect& box) { openPlayerMenu(target, box); }));
+        line.onNameTapped(own ? Callback<void(const Rect&)>{}
+                              : unowned([target = entry.name](const Rect& box) {
+                                    UnderlinedName::openPlayerMenu(target, box);
+                                }));
     } else {
         name.setString(entry.name);
         if (UnderlinedName* line = UnderlinedName::of(name)) {

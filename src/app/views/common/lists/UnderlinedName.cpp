@@ -1,5 +1,6 @@
 #include "app/views/common/lists/UnderlinedName.h"
 
+#include "app/Features.h"
 #include "engine/widgets/Line.h"
 
 namespace {
@@ -18,6 +19,15 @@ UnderlinedName& UnderlinedName::set(Label& name, std::string_view text, Underlin
     line->setName(kName);
     line->refresh();
     return *line;
+}
+
+void UnderlinedName::openPlayerMenu(const std::string& name, const Rect& nameBox) {
+    Features::getInstance().run("snsDialog_open", Json::object({{"name", name},
+                                                                {"actions", Json::array({"gc", "sl", "jhy"})},
+                                                                {"x", nameBox.origin.x},
+                                                                {"y", nameBox.origin.y},
+                                                                {"width", nameBox.size.width},
+                                                                {"height", nameBox.size.height}}));
 }
 
 UnderlinedName* UnderlinedName::of(Label& name) {

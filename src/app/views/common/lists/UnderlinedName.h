@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/text/Label.h"
 
@@ -25,6 +26,10 @@ public:
     static UnderlinedName& set(Label& name, std::string_view text, UnderlineLook look = {});
     /// Null when the label has none.
     static UnderlinedName* of(Label& name);
+
+    /// Opens the player menu for `name` beside its box, with the actions observe, private chat and add
+    /// friend.
+    static void openPlayerMenu(const std::string& name, const Rect& nameBox);
 
     explicit UnderlinedName(UnderlineLook look) : look_(look) {}
 
