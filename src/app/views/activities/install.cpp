@@ -3,10 +3,14 @@
 #include "app/Features.h"
 #include "app/views/activities/centre/ActivityCenterView.h"
 #include "app/views/activities/centre/ActivityYanhuaExchangeView.h"
+#include "app/views/activities/settlement/ActivityFinishView.h"
 #include "app/views/stage/UIRootView.h"
 #include "protocol/PanelID.h"
 
 void installActivities(Features& features) {
+    features.addView("ActivityFinishView", [](const Json& with) -> Ref<Node> {
+        return make<ActivityFinishView>(with["transID"].asInt(), with["infoJsonStr"].asText());
+    });
     features.addOpener(PanelID::ActivityPanel, [](const PanelRequest& request) {
         UIRootView::addGeneralView(make<ActivityCenterView>(request.frameID, request.extParam));
     });

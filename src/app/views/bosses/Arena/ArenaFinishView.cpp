@@ -40,14 +40,14 @@ void ArenaFinishView::onShow() {
         if (!shown) continue;
         cell.find("lab_name").setVisible(false);
         cell.find<Sprite>("img_icon").setPicture(picture);
-        cell.find<Sprite>("img_quality").setPicture(qualityFramePicture(prize["qualityLv"].asInt()));
-        cell.find<Label>("lab_num").setString(game_convertCount(prize["num"].asInt64()));
+        cell.find<Sprite>("img_frame").setPicture(qualityFramePicture(prize["qualityLv"].asInt()));
+        cell.find<Label>("lab_count").setString(game_convertCount(prize["num"].asInt64()));
     }
     auto& confirm = find<Button>("layout/btn_Exit");
     confirm.setTitleText("确  认");
     confirm.onClick("sound/104.mp3", guarded(&ResultDialog::finish));
     find("layout/btn_Rechallenge").setVisible(false);
-    find("layout/node_leftTimes").setVisible(false);
+    find("layout/reward/node_leftTimes").setVisible(false);
 }
 
 void ArenaFinishView::onFinish() {
