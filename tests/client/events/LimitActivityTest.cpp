@@ -9,6 +9,7 @@
 #include "core/MsgCenter.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ListView.h"
 #include "protocol/ModuleID.h"
 #include "protocol/PanelID.h"
 #include "tests/client/Fixtures.h"
@@ -249,4 +250,25 @@ TEST_F(GroupBuy, APurchaseMovesTheBarAndARowBoughtUpShowsNoneLeftInRed) {
     EXPECT_EQ(find<Label>("row_4/lab_left").getTextColor(), TextColor::cl_red);
     tap("mark_3/touch");
     EXPECT_TRUE(showsText("8折期间购买可获得"));
+}
+
+/// The sandbox's continuous recharge.
+using RechargeDays = InGame;
+
+TEST_F(RechargeDays, ARepeatedBaseReplacesTheRowsAndTodaysEntryCountsOnlyToday) {
+    open(PanelID::LimitActivityPanel, Json::parse(R"({"frameID": 18})"));
+    settle();
+    const std::string base = "MODULE_ID_ACTIVITY_CONTINUE_RECHARGE_EX FUN_BASE_INFO";
+    push(base, R"({"entryList": [{"idx": 1, "checkValue": 1, "checkDayAnyRecharge": 1, "tipInfo": "今日"},
+                                 {"idx": 2, "checkValue": 3, "tipInfo": "三天"}]})");
+    push(base, R"({"entryList": [{"idx": 1, "checkValue": 1, "checkDayAnyRecharge": 1, "tipInfo": "今日"},
+                                 {"idx": 2, "checkValue": 3, "tipInfo": "三天"}]})");
+    EXPECT_EQ(find<ListView>("list_rewards").getItemCount(), 2) << "replaced, not added to";
+    push("MODULE_ID_ACTIVITY_CONTINUE_RECHARGE_EX FUN_CHG_INFO", R"({"rechargeDay": 5, "todayRecharge": 0,
+        "btnFlags": [{"idx": 1, "btnflag": 1}, {"idx": 2, "btnflag": 2}, {"idx": 9, "btnflag": 2}]})");
+    EXPECT_EQ(text("entry_1/lab_progress"), "0/1") << "only today counts";
+    EXPECT_EQ(text("entry_2/lab_progress"), "5/3");
+    EXPECT_FALSE(find<Button>("entry_1/btn_claim").isEnabled());
+    tap("entry_2/btn_claim");
+    EXPECT_EQ(lastSent("MODULE_ID_ACTIVITY_CONTINUE_RECHARGE_EX FUN_DRAW_GIFT")["entryidx"], 2);
 }

@@ -6,6 +6,7 @@
 #include "app/views/common/frames/ServerTabFrame.h"
 #include "app/views/events/limitActivity/LimitBuyPage.h"
 #include "app/views/events/limitActivity/LimitInfoPage.h"
+#include "app/views/events/limitActivity/TotalRechargeView.h"
 #include "app/views/events/limitActivity/WorldCubVotePage.h"
 #include "app/views/events/limitActivity/kuaFuGroupBuyView.h"
 #include "core/AudioManager.h"
@@ -38,7 +39,6 @@ constexpr HostedView kHosted[] = {
     {MODULE_ID_ACTIVITY_BUY_GOLD_HERO, "heroCallView"},
     {MODULE_ID_ACTIVITY_LOTTERY_DRAW_EX, "zhanlingTurnTableView"},
     {MODULE_ID_ACTIVITY_MONOPOLY, "monopolyView"},
-    {MODULE_ID_ACTIVITY_CONTINUE_RECHARGE_EX, "TotalRechargeView"},
     {MODULE_ID_OPERN_SERVER_RECHARGE_DAYS, "dayRechargeView"},
     {MODULE_ID_SPECIAL_REWARD_BOX, "puzzlesBoxView", 1},
     {MODULE_ID_ACTIVITY_TOTAL_YBDRAW_GEM, "TurnTableAwardsView"},
@@ -146,6 +146,8 @@ Ref<Node> limitActivityView::makePage(int listID) {
         page = make<WorldCubVotePage>();
     } else if (module == MODULE_ID_ALLAREA_DISCOUNT_SHOPPING) {
         page = make<kuaFuGroupBuyView>();
+    } else if (module == MODULE_ID_ACTIVITY_CONTINUE_RECHARGE_EX) {
+        page = make<TotalRechargeView>();
     } else if (const HostedView* hosted = hostedViewOf(module, param)) {
         page = Features::getInstance().createView(hosted->view,
                                                   Json::object({{"Param", param}, {"ListID", listID}}));
