@@ -191,35 +191,27 @@ void limitActivityView::onInfoReply(ModuleID module, FuncID function, const Json
     if (!info.isTable()) return;
     for (const LimitInfoKind& kind : limitInfoKinds()) {
         if (!takesReply(kind, module, function, info)) continue;
-        const auto page = pageOfKind_.find(&kind);
-        if (page == pageOfKind_.end()) continue;
-        if (const Ref<Node> shown = page->second.lock()) static_cast<LimitInfoPage&>(*shown).show(info);
+        if (auto* page = shownPage<LimitInfoPage>(&kind)) page->show(info);
     }
 }
 
 void limitActivityView::onLimitBuyReply(FuncID function, const Json& data) {
-    const auto page = pageOfKind_.find(&kLimitBuyKind);
-    if (page == pageOfKind_.end()) return;
-    const Ref<Node> shown = page->second.lock();
-    if (!shown) return;
-    auto& limitBuy = static_cast<LimitBuyPage&>(*shown);
+    auto* limitBuy = shownPage<LimitBuyPage>(&kLimitBuyKind);
+    if (!limitBuy) return;
     switch (function.as<LIMITBUY_FUNCID>()) {
-        case LIMITBUY_FUNCID::FUNC_ID_SEND_LIMITBUY_BASECONFIG: return limitBuy.initBuyGoods(data);
-        case LIMITBUY_FUNCID::FUNC_ID_SEND_LIMITBUY_CHGINFO: return limitBuy.updateBuyGoods(data);
+        case LIMITBUY_FUNCID::FUNC_ID_SEND_LIMITBUY_BASECONFIG: return limitBuy->initBuyGoods(data);
+        case LIMITBUY_FUNCID::FUNC_ID_SEND_LIMITBUY_CHGINFO: return limitBuy->updateBuyGoods(data);
         default: return;
     }
 }
 
 void limitActivityView::onVoteReply(FuncID function, const Json& data) {
-    const auto page = pageOfKind_.find(&kVoteKind);
-    if (page == pageOfKind_.end() || !data.isTable()) return;
-    const Ref<Node> shown = page->second.lock();
-    if (!shown) return;
-    auto& vote = static_cast<WorldCubVotePage&>(*shown);
+    auto* vote = shownPage<WorldCubVotePage>(&kVoteKind);
+    if (!vote || !data.isTable()) return;
     switch (function.as<WORLDCUP_VOTE_FUNCID>()) {
-        case WORLDCUP_VOTE_FUNCID::FUNC_ID_SEND_BASECONFIG: return vote.showWorldCubVote(data);
-        case WORLDCUP_VOTE_FUNCID::FUNC_ID_SEND_CHANGEINFO: return vote.updateWorldCubVote(data);
-        case WORLDCUP_VOTE_FUNCID::FUNC_ID_UPDATE_VOTENUM: return vote.updateMyVoteNum(data);
+        case WORLDCUP_VOTE_FUNCID::FUNC_ID_SEND_BASECONFIG: return vote->showWorldCubVote(data);
+        case WORLDCUP_VOTE_FUNCID::FUNC_ID_SEND_CHANGEINFO: return vote->updateWorldCubVote(data);
+        case WORLDCUP_VOTE_FUNCID::FUNC_ID_UPDATE_VOTENUM: return vote->updateMyVoteNum(data);
         default: return;
     }
 }
@@ -229,7 +221,5 @@ void limitActivityView::intValueChanged(const SM_IntValueChanged& change) {
     if (change.getType() != IntValueType::INTVALUE_GAMEGOLD &&
         change.getType() != IntValueType::INTVALUE_BINDGAMEGOLD)
         return;
-    const auto page = pageOfKind_.find(&kLimitBuyKind);
-    if (page == pageOfKind_.end()) return;
-    if (const Ref<Node> shown = page->second.lock()) static_cast<LimitBuyPage&>(*shown).updatePrices();
+    if (auto* limitBuy = shownPage<LimitBuyPage>(&kLimitBuyKind)) limitBuy->updatePrices();
 }
