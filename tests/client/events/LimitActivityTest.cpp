@@ -272,3 +272,21 @@ TEST_F(RechargeDays, ARepeatedBaseReplacesTheRowsAndTodaysEntryCountsOnlyToday) 
     tap("entry_2/btn_claim");
     EXPECT_EQ(lastSent("MODULE_ID_ACTIVITY_CONTINUE_RECHARGE_EX FUN_DRAW_GIFT")["entryidx"], 2);
 }
+
+/// The sandbox's two count rewards, of draws (tab 19) and of demon-sealing challenges (tab 20).
+using CountRewards = InGame;
+
+TEST_F(CountRewards, OnlyTheDrawsAskAgainWhenShownAndTheSealingWayClosesTheFrame) {
+    open(PanelID::LimitActivityPanel, Json::parse(R"({"frameID": 19})"));
+    settle();
+    EXPECT_EQ(text("lab_count"), "12 次");
+    EXPECT_TRUE(isShown("step_3/btn_go")) << "12 draws are short of 20";
+    tap("limitActivityView/tab_20");
+    tap("limitActivityView/tab_19");
+    tap("limitActivityView/tab_20");
+    EXPECT_EQ(sent(ModuleID::MODULE_ID_ACTIVITY_TOTAL_YBDRAW_GEM, 2).size(), 2u);
+    EXPECT_EQ(sent(ModuleID::MODULE_ID_ACTIVITY_TOTAL_JOIN_FENGMO, 2).size(), 1u);
+    tap("step_4/btn_go");
+    EXPECT_FALSE(isShown("limitActivityView"));
+    EXPECT_TRUE(isShown("ActivityCenterView"));
+}

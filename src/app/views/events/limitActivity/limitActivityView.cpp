@@ -4,6 +4,7 @@
 
 #include "app/Features.h"
 #include "app/views/common/frames/ServerTabFrame.h"
+#include "app/views/events/limitActivity/CountRewardView.h"
 #include "app/views/events/limitActivity/LimitBuyPage.h"
 #include "app/views/events/limitActivity/LimitInfoPage.h"
 #include "app/views/events/limitActivity/TotalRechargeView.h"
@@ -41,8 +42,6 @@ constexpr HostedView kHosted[] = {
     {MODULE_ID_ACTIVITY_MONOPOLY, "monopolyView"},
     {MODULE_ID_OPERN_SERVER_RECHARGE_DAYS, "dayRechargeView"},
     {MODULE_ID_SPECIAL_REWARD_BOX, "puzzlesBoxView", 1},
-    {MODULE_ID_ACTIVITY_TOTAL_YBDRAW_GEM, "TurnTableAwardsView"},
-    {MODULE_ID_ACTIVITY_TOTAL_JOIN_FENGMO, "FengmoAwardsView"},
     {MODULE_ID_ACTIVITY_YUANBAO_DRAW, "goldDrawView"},
     {MODULE_ID_AREA_ORDER, "kuaFuRechargeView"},
     {MODULE_ID_AREA_ORDER_CONSUME, "kuaFuConsumeView"},
@@ -148,6 +147,10 @@ Ref<Node> limitActivityView::makePage(int listID) {
         page = make<kuaFuGroupBuyView>();
     } else if (module == MODULE_ID_ACTIVITY_CONTINUE_RECHARGE_EX) {
         page = make<TotalRechargeView>();
+    } else if (module == MODULE_ID_ACTIVITY_TOTAL_YBDRAW_GEM) {
+        page = make<CountRewardView>(CountRewardView::turnTableAwards());
+    } else if (module == MODULE_ID_ACTIVITY_TOTAL_JOIN_FENGMO) {
+        page = make<CountRewardView>(CountRewardView::fengmoAwards());
     } else if (const HostedView* hosted = hostedViewOf(module, param)) {
         page = Features::getInstance().createView(hosted->view,
                                                   Json::object({{"Param", param}, {"ListID", listID}}));
