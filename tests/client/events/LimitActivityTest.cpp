@@ -290,3 +290,28 @@ TEST_F(CountRewards, OnlyTheDrawsAskAgainWhenShownAndTheSealingWayClosesTheFrame
     EXPECT_FALSE(isShown("limitActivityView"));
     EXPECT_TRUE(isShown("ActivityCenterView"));
 }
+
+/// The sandbox's open-server days, on day 3 of seven.
+using ServerDays = InGame;
+
+TEST_F(ServerDays, OnlyAnAbsentOrFalseFlagHidesAnEntryAndDaysPastTheLastChangeNothing) {
+    open(PanelID::LimitActivityPanel, Json::parse(R"({"frameID": 21})"));
+    settle();
+    push("MODULE_ID_OPERN_SERVER_RECHARGE_DAYS FUN_BASE_INFO", R"({"suitDesc": "开服",
+        "serverStartDayRechargePrizeList": [{"startday": 1, "itemid": 192, "itemname": "甲"},
+                                            {"startday": 2, "itemid": 987654, "itemname": "乙"},
+                                            {"startday": 2, "itemid": 193, "itemname": "丙"}],
+        "entryList": [{"idx": 1, "tipInfo": "一"}, {"idx": 2, "tipInfo": "二"}, {"idx": 3, "tipInfo": "三"},
+                      {"idx": 4, "tipInfo": "四", "award": [{"id": 170}, {"id": 407}, {"id": 192}, {"id": 193},
+                                                           {"id": 195}, {"id": 196}]}]})");
+    const std::string change = "MODULE_ID_OPERN_SERVER_RECHARGE_DAYS FUN_CHG_INFO";
+    push(change, R"({"serverStartDay": 2, "btnFlags": [{"idx": 1, "btnflag": 2, "showflag": 0},
+        {"idx": 2, "btnflag": 3, "showflag": false}, {"idx": 3, "btnflag": 1}, {"idx": 4, "btnflag": 2, "showflag": 1}]})");
+    EXPECT_EQ(text("lab_prizeName"), "丙") << "the later record of the day";
+    EXPECT_TRUE(isShown("day_entry_1")) << "a 0 lists it";
+    EXPECT_FALSE(isShown("day_entry_2"));
+    EXPECT_FALSE(isShown("day_entry_3"));
+    EXPECT_EQ(find("day_entry_4/panel_prizes").getChildrenCount(), 4u) << "no more awards than slots";
+    push(change, R"({"serverStartDay": 9, "btnFlags": []})");
+    EXPECT_TRUE(isShown("day_entry_1")) << "after the last day the page stays";
+}

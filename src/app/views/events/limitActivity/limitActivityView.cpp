@@ -9,6 +9,7 @@
 #include "app/views/events/limitActivity/LimitInfoPage.h"
 #include "app/views/events/limitActivity/TotalRechargeView.h"
 #include "app/views/events/limitActivity/WorldCubVotePage.h"
+#include "app/views/events/limitActivity/dayRechargeView.h"
 #include "app/views/events/limitActivity/kuaFuGroupBuyView.h"
 #include "core/AudioManager.h"
 #include "core/MainPlayerModel.h"
@@ -40,7 +41,6 @@ constexpr HostedView kHosted[] = {
     {MODULE_ID_ACTIVITY_BUY_GOLD_HERO, "heroCallView"},
     {MODULE_ID_ACTIVITY_LOTTERY_DRAW_EX, "zhanlingTurnTableView"},
     {MODULE_ID_ACTIVITY_MONOPOLY, "monopolyView"},
-    {MODULE_ID_OPERN_SERVER_RECHARGE_DAYS, "dayRechargeView"},
     {MODULE_ID_SPECIAL_REWARD_BOX, "puzzlesBoxView", 1},
     {MODULE_ID_ACTIVITY_YUANBAO_DRAW, "goldDrawView"},
     {MODULE_ID_AREA_ORDER, "kuaFuRechargeView"},
@@ -147,6 +147,8 @@ Ref<Node> limitActivityView::makePage(int listID) {
         page = make<kuaFuGroupBuyView>();
     } else if (module == MODULE_ID_ACTIVITY_CONTINUE_RECHARGE_EX) {
         page = make<TotalRechargeView>();
+    } else if (module == MODULE_ID_OPERN_SERVER_RECHARGE_DAYS) {
+        page = make<dayRechargeView>();
     } else if (module == MODULE_ID_ACTIVITY_TOTAL_YBDRAW_GEM) {
         page = make<CountRewardView>(CountRewardView::turnTableAwards());
     } else if (module == MODULE_ID_ACTIVITY_TOTAL_JOIN_FENGMO) {
