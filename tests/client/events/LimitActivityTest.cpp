@@ -10,6 +10,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/Sprite.h"
 #include "protocol/ModuleID.h"
 #include "protocol/PanelID.h"
 #include "tests/client/Fixtures.h"
@@ -154,6 +155,9 @@ protected:
 TEST_F(LimitBuy, CardsShowTheOffersAndTheCountsDecideWhatCanBeBought) {
     openFrame();
     EXPECT_EQ(text("offer_7/lab_discount"), "7.5");
+    EXPECT_EQ(find<Sprite>("offer_7/img_name").getPictureName(), "ui_extreme_bag_07.png");
+    EXPECT_EQ(find<Sprite>("offer_8/img_name").getPictureName(), "ui_extreme_bag_12.png");
+    EXPECT_EQ(find<Sprite>("offer_9/img_name").getPictureName(), "ui_extreme_bag_01.png") << "no number is 1";
     EXPECT_TRUE(isShown("offer_8/img_free")) << "a discount of 0 is free";
     EXPECT_EQ(find("offer_7/panel_gifts").getChildrenCount(), 3u) << "three gifts at most";
     EXPECT_EQ(text("offer_9/lab_price"), "￥30");
