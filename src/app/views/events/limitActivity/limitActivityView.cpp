@@ -41,7 +41,6 @@ constexpr HostedView kHosted[] = {
     {MODULE_ID_ACTIVITY_BUY_GOLD_HERO, "heroCallView"},
     {MODULE_ID_ACTIVITY_LOTTERY_DRAW_EX, "zhanlingTurnTableView"},
     {MODULE_ID_ACTIVITY_MONOPOLY, "monopolyView"},
-    {MODULE_ID_SPECIAL_REWARD_BOX, "puzzlesBoxView", 1},
     {MODULE_ID_ACTIVITY_YUANBAO_DRAW, "goldDrawView"},
     {MODULE_ID_AREA_ORDER, "kuaFuRechargeView"},
     {MODULE_ID_AREA_ORDER_CONSUME, "kuaFuConsumeView"},
