@@ -9,6 +9,8 @@
 #include "core/MsgCenter.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ListView.h"
+#include "engine/widgets/Sprite.h"
 #include "protocol/ModuleID.h"
 #include "protocol/PanelID.h"
 #include "tests/client/Fixtures.h"
@@ -153,6 +155,9 @@ protected:
 TEST_F(LimitBuy, CardsShowTheOffersAndTheCountsDecideWhatCanBeBought) {
     openFrame();
     EXPECT_EQ(text("offer_7/lab_discount"), "7.5");
+    EXPECT_EQ(find<Sprite>("offer_7/img_name").getPictureName(), "ui_extreme_bag_07.png");
+    EXPECT_EQ(find<Sprite>("offer_8/img_name").getPictureName(), "ui_extreme_bag_12.png");
+    EXPECT_EQ(find<Sprite>("offer_9/img_name").getPictureName(), "ui_extreme_bag_01.png") << "no number is 1";
     EXPECT_TRUE(isShown("offer_8/img_free")) << "a discount of 0 is free";
     EXPECT_EQ(find("offer_7/panel_gifts").getChildrenCount(), 3u) << "three gifts at most";
     EXPECT_EQ(text("offer_9/lab_price"), "￥30");
@@ -249,4 +254,68 @@ TEST_F(GroupBuy, APurchaseMovesTheBarAndARowBoughtUpShowsNoneLeftInRed) {
     EXPECT_EQ(find<Label>("row_4/lab_left").getTextColor(), TextColor::cl_red);
     tap("mark_3/touch");
     EXPECT_TRUE(showsText("8折期间购买可获得"));
+}
+
+/// The sandbox's continuous recharge.
+using RechargeDays = InGame;
+
+TEST_F(RechargeDays, ARepeatedBaseReplacesTheRowsAndTodaysEntryCountsOnlyToday) {
+    open(PanelID::LimitActivityPanel, Json::parse(R"({"frameID": 18})"));
+    settle();
+    const std::string base = "MODULE_ID_ACTIVITY_CONTINUE_RECHARGE_EX FUN_BASE_INFO";
+    push(base, R"({"entryList": [{"idx": 1, "checkValue": 1, "checkDayAnyRecharge": 1, "tipInfo": "今日"},
+                                 {"idx": 2, "checkValue": 3, "tipInfo": "三天"}]})");
+    push(base, R"({"entryList": [{"idx": 1, "checkValue": 1, "checkDayAnyRecharge": 1, "tipInfo": "今日"},
+                                 {"idx": 2, "checkValue": 3, "tipInfo": "三天"}]})");
+    EXPECT_EQ(find<ListView>("list_rewards").getItemCount(), 2) << "replaced, not added to";
+    push("MODULE_ID_ACTIVITY_CONTINUE_RECHARGE_EX FUN_CHG_INFO", R"({"rechargeDay": 5, "todayRecharge": 0,
+        "btnFlags": [{"idx": 1, "btnflag": 1}, {"idx": 2, "btnflag": 2}, {"idx": 9, "btnflag": 2}]})");
+    EXPECT_EQ(text("entry_1/lab_progress"), "0/1") << "only today counts";
+    EXPECT_EQ(text("entry_2/lab_progress"), "5/3");
+    EXPECT_FALSE(find<Button>("entry_1/btn_claim").isEnabled());
+    tap("entry_2/btn_claim");
+    EXPECT_EQ(lastSent("MODULE_ID_ACTIVITY_CONTINUE_RECHARGE_EX FUN_DRAW_GIFT")["entryidx"], 2);
+}
+
+/// The sandbox's two count rewards, of draws (tab 19) and of demon-sealing challenges (tab 20).
+using CountRewards = InGame;
+
+TEST_F(CountRewards, OnlyTheDrawsAskAgainWhenShownAndTheSealingWayClosesTheFrame) {
+    open(PanelID::LimitActivityPanel, Json::parse(R"({"frameID": 19})"));
+    settle();
+    EXPECT_EQ(text("lab_count"), "12 次");
+    EXPECT_TRUE(isShown("step_3/btn_go")) << "12 draws are short of 20";
+    tap("limitActivityView/tab_20");
+    tap("limitActivityView/tab_19");
+    tap("limitActivityView/tab_20");
+    EXPECT_EQ(sent(ModuleID::MODULE_ID_ACTIVITY_TOTAL_YBDRAW_GEM, 2).size(), 2u);
+    EXPECT_EQ(sent(ModuleID::MODULE_ID_ACTIVITY_TOTAL_JOIN_FENGMO, 2).size(), 1u);
+    tap("step_4/btn_go");
+    EXPECT_FALSE(isShown("limitActivityView"));
+    EXPECT_TRUE(isShown("ActivityCenterView"));
+}
+
+/// The sandbox's open-server days, on day 3 of seven.
+using ServerDays = InGame;
+
+TEST_F(ServerDays, OnlyAnAbsentOrFalseFlagHidesAnEntryAndDaysPastTheLastChangeNothing) {
+    open(PanelID::LimitActivityPanel, Json::parse(R"({"frameID": 21})"));
+    settle();
+    push("MODULE_ID_OPERN_SERVER_RECHARGE_DAYS FUN_BASE_INFO", R"({"suitDesc": "开服",
+        "serverStartDayRechargePrizeList": [{"startday": 1, "itemid": 192, "itemname": "甲"},
+                                            {"startday": 2, "itemid": 987654, "itemname": "乙"},
+                                            {"startday": 2, "itemid": 193, "itemname": "丙"}],
+        "entryList": [{"idx": 1, "tipInfo": "一"}, {"idx": 2, "tipInfo": "二"}, {"idx": 3, "tipInfo": "三"},
+                      {"idx": 4, "tipInfo": "四", "award": [{"id": 170}, {"id": 407}, {"id": 192}, {"id": 193},
+                                                           {"id": 195}, {"id": 196}]}]})");
+    const std::string change = "MODULE_ID_OPERN_SERVER_RECHARGE_DAYS FUN_CHG_INFO";
+    push(change, R"({"serverStartDay": 2, "btnFlags": [{"idx": 1, "btnflag": 2, "showflag": 0},
+        {"idx": 2, "btnflag": 3, "showflag": false}, {"idx": 3, "btnflag": 1}, {"idx": 4, "btnflag": 2, "showflag": 1}]})");
+    EXPECT_EQ(text("lab_prizeName"), "丙") << "the later record of the day";
+    EXPECT_TRUE(isShown("day_entry_1")) << "a 0 lists it";
+    EXPECT_FALSE(isShown("day_entry_2"));
+    EXPECT_FALSE(isShown("day_entry_3"));
+    EXPECT_EQ(find("day_entry_4/panel_prizes").getChildrenCount(), 4u) << "no more awards than slots";
+    push(change, R"({"serverStartDay": 9, "btnFlags": []})");
+    EXPECT_TRUE(isShown("day_entry_1")) << "after the last day the page stays";
 }

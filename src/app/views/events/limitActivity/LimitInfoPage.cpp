@@ -6,6 +6,7 @@
 #include "app/Features.h"
 #include "app/models/Model_ModuleSwitch.h"
 #include "app/views/common/Placeholders.h"
+#include "app/views/common/items/ServerItemInfoView.h"
 #include "app/views/stage/UIRootView.h"
 #include "core/MsgCenter.h"
 #include "core/Requests.h"
@@ -59,6 +60,14 @@ constexpr LimitInfoKind kKinds[] = {
      .desc = nullptr,
      .go = InfoGo::Send,
      .goFunction = SUPER_BOSS_FUNCID::FUNC_GOTO_BOSS},
+    {.name = "puzzlesBox",
+     .module = MODULE_ID_SPECIAL_REWARD_BOX,
+     .param = 1,
+     .everyChoice = false,
+     .desc = nullptr,
+     .go = InfoGo::Send,
+     .goFunction = PUZZLES_BOX_FUNCID::FUNC_GOTO_BUY_BOX,
+     .showsItem = true},
     {.name = "fashionBox",
      .module = MODULE_ID_SPECIAL_REWARD_BOX,
      .param = 2,
@@ -132,7 +141,8 @@ void LimitInfoPage::onEnter() {
     find("row_tips").setVisible(kind_.tips);
     const bool title = kind_.go == InfoGo::Title;
     find("lab_holder").setVisible(title);
-    find("btn_show").setVisible(title);
+    find("btn_show").setVisible(title || kind_.showsItem);
+    if (kind_.showsItem) find<Button>("btn_show").setTitleText("查看宝物");
     find("btn_get").setVisible(title);
     find("btn_go").setVisible(kind_.go != InfoGo::None && !title);
     bindClick("btn_go", &LimitInfoPage::go);
@@ -141,6 +151,10 @@ void LimitInfoPage::onEnter() {
                                  COLLECT_EQUIPSUIT_FUNCID::FUNC_ID_GET_REWARD_TITLE);
     });
     bindClick("btn_show", guarded([this] {
+                  if (kind_.showsItem) {
+                      if (showItemID_ != 0) ServerItemInfoView::showServerItemInfoView(showItemID_, true);
+                      return;
+                  }
                   openView("RoleInfoView", Json::object({{"index", kTitlePage}, {"titleID", titleID_}}),
                            UIRootView::addRoleInfoView);
               }));
@@ -158,6 +172,7 @@ void LimitInfoPage::show(const Json& info) {
         find<Label>("txt_festival").setString(info["tip1"].asText());
         find<Label>("txt_per").setString(info["tip2"].asText());
     }
+    showItemID_ = info["ShowItemID"].toInt().value_or(0);
     if (kind_.go != InfoGo::Title) return;
     const std::string holder = info["RewardPlayer"].asText();
     find<Label>("lab_holder").setString(fmt::format("称号获得者：{}", holder.empty() ? "暂无" : holder));

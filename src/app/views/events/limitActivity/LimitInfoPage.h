@@ -33,6 +33,8 @@ struct LimitInfoKind {
     FuncID goFunction = 0;
     /// Whether the go button works before the reply has come.
     bool armed = false;
+    /// Whether a second button shows the reply's `ShowItemID`.
+    bool showsItem = false;
 };
 
 /// The kind of a tab, or null.
@@ -60,5 +62,6 @@ private:
     const LimitInfoKind& kind_;
     Json tab_;
     int titleID_ = 0;
+    int showItemID_ = 0;
     bool shown_ = false;
 };

@@ -176,7 +176,7 @@ void kuaFuGroupBuyView::updateView(const Json& change) {
 void kuaFuGroupBuyView::doAction_showBoxItems(const Json& prizes, const Json& discount) const {
     UIRootView::addDialog(make<CommonRewardShowView>(RewardShowAction{
         .name = "确  认",
-        .title = fmt::format("{}期间购买可获得", discountText(discount)),
+        .title = fmt::format("{}折期间购买可获得", discount.asReal()),
         .propsList = Prize::listFrom(prizes),
     }));
 }

@@ -4,9 +4,12 @@
 
 #include "app/Features.h"
 #include "app/views/common/frames/ServerTabFrame.h"
+#include "app/views/events/limitActivity/CountRewardView.h"
 #include "app/views/events/limitActivity/LimitBuyPage.h"
 #include "app/views/events/limitActivity/LimitInfoPage.h"
+#include "app/views/events/limitActivity/TotalRechargeView.h"
 #include "app/views/events/limitActivity/WorldCubVotePage.h"
+#include "app/views/events/limitActivity/dayRechargeView.h"
 #include "app/views/events/limitActivity/kuaFuGroupBuyView.h"
 #include "core/AudioManager.h"
 #include "core/MainPlayerModel.h"
@@ -38,11 +41,6 @@ constexpr HostedView kHosted[] = {
     {MODULE_ID_ACTIVITY_BUY_GOLD_HERO, "heroCallView"},
     {MODULE_ID_ACTIVITY_LOTTERY_DRAW_EX, "zhanlingTurnTableView"},
     {MODULE_ID_ACTIVITY_MONOPOLY, "monopolyView"},
-    {MODULE_ID_ACTIVITY_CONTINUE_RECHARGE_EX, "TotalRechargeView"},
-    {MODULE_ID_OPERN_SERVER_RECHARGE_DAYS, "dayRechargeView"},
-    {MODULE_ID_SPECIAL_REWARD_BOX, "puzzlesBoxView", 1},
-    {MODULE_ID_ACTIVITY_TOTAL_YBDRAW_GEM, "TurnTableAwardsView"},
-    {MODULE_ID_ACTIVITY_TOTAL_JOIN_FENGMO, "FengmoAwardsView"},
     {MODULE_ID_ACTIVITY_YUANBAO_DRAW, "goldDrawView"},
     {MODULE_ID_AREA_ORDER, "kuaFuRechargeView"},
     {MODULE_ID_AREA_ORDER_CONSUME, "kuaFuConsumeView"},
@@ -146,6 +144,14 @@ Ref<Node> limitActivityView::makePage(int listID) {
         page = make<WorldCubVotePage>();
     } else if (module == MODULE_ID_ALLAREA_DISCOUNT_SHOPPING) {
         page = make<kuaFuGroupBuyView>();
+    } else if (module == MODULE_ID_ACTIVITY_CONTINUE_RECHARGE_EX) {
+        page = make<TotalRechargeView>();
+    } else if (module == MODULE_ID_OPERN_SERVER_RECHARGE_DAYS) {
+        page = make<dayRechargeView>();
+    } else if (module == MODULE_ID_ACTIVITY_TOTAL_YBDRAW_GEM) {
+        page = make<CountRewardView>(CountRewardView::turnTableAwards());
+    } else if (module == MODULE_ID_ACTIVITY_TOTAL_JOIN_FENGMO) {
+        page = make<CountRewardView>(CountRewardView::fengmoAwards());
     } else if (const HostedView* hosted = hostedViewOf(module, param)) {
         page = Features::getInstance().createView(hosted->view,
                                                   Json::object({{"Param", param}, {"ListID", listID}}));
@@ -189,35 +195,27 @@ void limitActivityView::onInfoReply(ModuleID module, FuncID function, const Json
     if (!info.isTable()) return;
     for (const LimitInfoKind& kind : limitInfoKinds()) {
         if (!takesReply(kind, module, function, info)) continue;
-        const auto page = pageOfKind_.find(&kind);
-        if (page == pageOfKind_.end()) continue;
-        if (const Ref<Node> shown = page->second.lock()) static_cast<LimitInfoPage&>(*shown).show(info);
+        if (auto* page = shownPage<LimitInfoPage>(&kind)) page->show(info);
     }
 }
 
 void limitActivityView::onLimitBuyReply(FuncID function, const Json& data) {
-    const auto page = pageOfKind_.find(&kLimitBuyKind);
-    if (page == pageOfKind_.end()) return;
-    const Ref<Node> shown = page->second.lock();
-    if (!shown) return;
-    auto& limitBuy = static_cast<LimitBuyPage&>(*shown);
+    auto* limitBuy = shownPage<LimitBuyPage>(&kLimitBuyKind);
+    if (!limitBuy) return;
     switch (function.as<LIMITBUY_FUNCID>()) {
-        case LIMITBUY_FUNCID::FUNC_ID_SEND_LIMITBUY_BASECONFIG: return limitBuy.initBuyGoods(data);
-        case LIMITBUY_FUNCID::FUNC_ID_SEND_LIMITBUY_CHGINFO: return limitBuy.updateBuyGoods(data);
+        case LIMITBUY_FUNCID::FUNC_ID_SEND_LIMITBUY_BASECONFIG: return limitBuy->initBuyGoods(data);
+        case LIMITBUY_FUNCID::FUNC_ID_SEND_LIMITBUY_CHGINFO: return limitBuy->updateBuyGoods(data);
         default: return;
     }
 }
 
 void limitActivityView::onVoteReply(FuncID function, const Json& data) {
-    const auto page = pageOfKind_.find(&kVoteKind);
-    if (page == pageOfKind_.end() || !data.isTable()) return;
-    const Ref<Node> shown = page->second.lock();
-    if (!shown) return;
-    auto& vote = static_cast<WorldCubVotePage&>(*shown);
+    auto* vote = shownPage<WorldCubVotePage>(&kVoteKind);
+    if (!vote || !data.isTable()) return;
     switch (function.as<WORLDCUP_VOTE_FUNCID>()) {
-        case WORLDCUP_VOTE_FUNCID::FUNC_ID_SEND_BASECONFIG: return vote.showWorldCubVote(data);
-        case WORLDCUP_VOTE_FUNCID::FUNC_ID_SEND_CHANGEINFO: return vote.updateWorldCubVote(data);
-        case WORLDCUP_VOTE_FUNCID::FUNC_ID_UPDATE_VOTENUM: return vote.updateMyVoteNum(data);
+        case WORLDCUP_VOTE_FUNCID::FUNC_ID_SEND_BASECONFIG: return vote->showWorldCubVote(data);
+        case WORLDCUP_VOTE_FUNCID::FUNC_ID_SEND_CHANGEINFO: return vote->updateWorldCubVote(data);
+        case WORLDCUP_VOTE_FUNCID::FUNC_ID_UPDATE_VOTENUM: return vote->updateMyVoteNum(data);
         default: return;
     }
 }
@@ -227,7 +225,5 @@ void limitActivityView::intValueChanged(const SM_IntValueChanged& change) {
     if (change.getType() != IntValueType::INTVALUE_GAMEGOLD &&
         change.getType() != IntValueType::INTVALUE_BINDGAMEGOLD)
         return;
-    const auto page = pageOfKind_.find(&kLimitBuyKind);
-    if (page == pageOfKind_.end()) return;
-    if (const Ref<Node> shown = page->second.lock()) static_cast<LimitBuyPage&>(*shown).updatePrices();
+    if (auto* limitBuy = shownPage<LimitBuyPage>(&kLimitBuyKind)) limitBuy->updatePrices();
 }

@@ -36,6 +36,12 @@ private:
     void onLimitBuyReply(FuncID function, const Json& data);
     void onVoteReply(FuncID function, const Json& data);
     void intValueChanged(const SM_IntValueChanged& change);
+    /// The page of the chosen tab of that kind, while it stands.
+    template <class Page>
+    Page* shownPage(const void* kind) const {
+        const auto page = pageOfKind_.find(kind);
+        return page == pageOfKind_.end() ? nullptr : dynamic_cast<Page*>(page->second.lock().get());
+    }
 
     std::optional<int> requested_;
     Weak<ServerTabFrame> frame_;
