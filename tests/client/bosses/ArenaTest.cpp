@@ -115,7 +115,7 @@ TEST_F(Arena, AResultAnswersOnceAndANewerOneReplacesIt) {
     showResult(51, true, prizes);
     EXPECT_TRUE(isShown("prize_1/img_icon"));
     EXPECT_FALSE(isShown("prize_2")) << "a short prize list hides the empty slot";
-    EXPECT_EQ(text("lab_AutoExitTip"), "即将自动退出") << "the layout's text until the first tick";
+    EXPECT_EQ(text("lab_AutoExitTip"), "5秒后自动退出") << "the layout's text until the first tick";
     wait(1);
     EXPECT_EQ(text("lab_AutoExitTip"), "4秒后自动退出");
 

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "app/Features.h"
 #include "app/Format.h"
 #include "app/NotifyCenter.h"
 #include "app/conf/Conf.h"
@@ -32,15 +31,6 @@ GuildPromiseFightView::Side sideOf(const Json& side) {
             .votes = side["VoteNum"].asInt64(),
             .score = side["Score"].asInt64(),
             .votedByMe = side["IsVotedByMe"].asBool()};
-}
-
-void openMenu(const std::string& name, const Rect& box) {
-    Features::getInstance().run("snsDialog_open", Json::object({{"name", name},
-                                                                {"actions", Json::array({"gc", "sl", "jhy"})},
-                                                                {"x", box.origin.x},
-                                                                {"y", box.origin.y},
-                                                                {"width", box.size.width},
-                                                                {"height", box.size.height}}));
 }
 
 void vote(const std::string& guild) {
@@ -171,7 +161,7 @@ void GuildPromiseFightView::drawGuildRow(Node& row, int index) {
     cell.find<Label>("lab_guild").setString(name);
     const std::string master = guild["MasterName"].asText();
     UnderlinedName::set(cell.find<Label>("lab_master"), master)
-        .onNameTapped(unowned([master](const Rect& box) { openMenu(master, box); }));
+        .onNameTapped(unowned([master](const Rect& box) { UnderlinedName::openPlayerMenu(master, box); }));
     cell.find<Label>("lab_count").setString(std::to_string(guild["MemberCount"].asInt64()));
     const int status = guild["ReqStatus"].asInt();
     const bool asked = status == static_cast<int>(GVG_STATUS_HAVE_BEEN_REQED);

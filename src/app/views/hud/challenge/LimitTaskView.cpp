@@ -3,12 +3,12 @@
 #include <fmt/core.h>
 
 #include "app/ConstColors.h"
-#include "app/Features.h"
 #include "app/models/GuildCache.h"
 #include "app/models/MainPlayerModelEx.h"
 #include "app/views/common/CountdownLabel.h"
 #include "app/views/common/Placing.h"
 #include "app/views/common/items/PrizeCell.h"
+#include "app/views/common/lists/UnderlinedName.h"
 #include "app/views/stage/Window.h"
 #include "base/Text.h"
 #include "core/MainPlayerModel.h"
@@ -31,15 +31,6 @@ constexpr int kLongestCarriedCoolDown = 59;
 
 GuildCache& cache() {
     return MainPlayerModelEx::getInstance().guild();
-}
-
-void openPlayerMenu(const std::string& name, const Rect& box) {
-    Features::getInstance().run("snsDialog_open", Json::object({{"name", name},
-                                                                {"actions", Json::array({"gc", "sl", "jhy"})},
-                                                                {"x", box.origin.x},
-                                                                {"y", box.origin.y},
-                                                                {"width", box.size.width},
-                                                                {"height", box.size.height}}));
 }
 
 }  // namespace
@@ -142,7 +133,8 @@ void LimitTaskView::showPartner(Node& row, const std::string& name, bool canCall
     Label* label = &row.find<Label>("text_name");
     label->setString(name);
     label->setTextColor(GameColorDefine::LimitName);
-    label->onClick(label->guarded([label, name] { openPlayerMenu(name, label->getWorldBox()); }));
+    label->onClick(
+        label->guarded([label, name] { UnderlinedName::openPlayerMenu(name, label->getWorldBox()); }));
     if (!canCall) return;
 
     // The button's handlers end with the button, and so with this view.
