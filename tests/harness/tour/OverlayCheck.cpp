@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "app/views/guide/ForcedGuide.h"
 #include "app/views/hud/MainUIView.h"
 #include "app/views/stage/UIRootView.h"
 #include "app/views/stage/Window.h"
@@ -92,6 +93,16 @@ bool isTapHint(const Node& node) {
 bool isBubbleTail(const Node& node) {
     const auto* sprite = dynamic_cast<const Sprite*>(&node);
     return sprite && sprite->getPictureName() == "hud/bubble-tail";
+}
+
+/// A part of a forced guide's marker, which frames the one thing to tap and plays its glow about it.
+bool isGuideMarker(const Node& node) {
+    bool inMarker = false;
+    for (const Node* each = &node; each; each = each->getParent()) {
+        inMarker |= each->getName() == "marker";
+        if (dynamic_cast<const ForcedGuide*>(each)) return inMarker;
+    }
+    return false;
 }
 
 Box grown(const Box& box, float by) {
@@ -209,6 +220,7 @@ private:
             if (above.window && !above.label() && paints(*above.node) && !isBackdrop(above) &&
                 above.visible.within(button.visible).area() >= button.visible.area() - kTolerance)
                 return;  // the window hides it
+            if (isGuideMarker(*above.node) && above.visible.holds(button.visible.middle())) continue;
             if (above.isRelated(button) || isBackdrop(above) || !paints(*above.node)) {
                 dimmed |=
                     dims(*above.node, kWindowDimmingAlpha) && above.visible.holds(button.visible.middle());
