@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "app/ConstColors.h"
+#include "app/views/stage/HotPoints.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ProgressBar.h"
@@ -272,6 +273,30 @@ TEST_F(Officer, ThePreviewLaysTheLadderOutEightToARowFromTheTop) {
         EXPECT_FALSE(isShown("scroll_grid"));
         tap("btn_close");
     }
+}
+
+using OfficerServer = InGame;
+
+TEST_F(OfficerServer, ClaimsGiveExperienceThatAnUpgradeSpendsAndTheButtonsDotFollowsBoth) {
+    const auto dot = [](PanelID panel) { return HotPoints::getInstance().hasChangeModuleStatus(panel); };
+    EXPECT_TRUE(dot(PanelID::OfficialPositionTaskPanel)) << "the level task is done";
+    EXPECT_TRUE(dot(PanelID::OfficialPositionPanel)) << "enough experience for an upgrade";
+    open(PanelID::OfficialPositionPanel);
+    tap("task_1/btn_get");
+    EXPECT_EQ(text("lab_exp"), "2480/1500");
+    for (int claim = 0; claim < 10 && find<Button>("task_1/btn_get").getTitleText() == "领 取"; ++claim)
+        tap("task_1/btn_get");
+    EXPECT_FALSE(dot(PanelID::OfficialPositionTaskPanel)) << "every task done is claimed";
+
+    server(R"({"attr": {"INTVALUE_OFFICIAL_POSITION_EXP": 1520}})");
+    tap("btn_upgrade");
+    wait(2);
+    EXPECT_EQ(text("lab_exp"), "20/1600");
+    EXPECT_TRUE(isShown("layout_3/seled"));
+    EXPECT_FALSE(dot(PanelID::OfficialPositionPanel));
+    tap("btn_upgrade");
+    wait(2);
+    EXPECT_EQ(text("lab_exp"), "20/1600") << "refused";
 }
 
 }  // namespace
