@@ -9,6 +9,7 @@
 #include "app/views/growth/haloFuMo/haloFuMoView.h"
 #include "app/views/growth/lianhun/lianHunView.h"
 #include "app/views/growth/magicSpirit/MainUIPanel_magicSpirit.h"
+#include "app/views/growth/officer/OfficerView.h"
 #include "app/views/stage/UIRootView.h"
 #include "protocol/PanelID.h"
 
@@ -31,6 +32,8 @@ void installGrowth(Features& features) {
                        [](const PanelRequest&) { UIRootView::addGeneralView(make<ArtifactView>()); });
     features.addOpener(PanelID::GuideIDRankingPanel,
                        [](const PanelRequest&) { UIRootView::addLianHunView(make<lianHunView>()); });
+    features.addOpener(PanelID::OfficialPositionPanel,
+                       [](const PanelRequest&) { UIRootView::addGeneralView(make<OfficerView>()); });
     // The panel registers the window's opener, as a player reaches it only from there.
     features.addView<MainUIPanel_magicSpirit>("MainUIPanel_magicSpirit");
 }

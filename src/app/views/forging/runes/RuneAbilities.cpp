@@ -27,8 +27,9 @@ constexpr AbilityRow kRuneRows[] = {
     {"critDamage", ABILITY_CRITDAMAGE},
 };
 
-/// The rows that `mainRows` gives.
+/// The rows that `mainRows` and `commonRows` give.
 constexpr size_t kMainRows = 6;
+constexpr size_t kCommonRows = 13;
 
 constexpr AbilityWording kWording{.rangeSeparator = "~"};
 
@@ -38,6 +39,10 @@ namespace RuneAbilities {
 
 std::span<const AbilityRow> mainRows() {
     return std::span(kRuneRows).first(kMainRows);
+}
+
+std::span<const AbilityRow> commonRows() {
+    return std::span(kRuneRows).first(kCommonRows);
 }
 
 std::vector<AbilityLine> twoColumns(const Json& current, const Json& next) {

@@ -10,6 +10,9 @@ namespace RuneAbilities {
 
 /// Life and the five ranges, which lead the rune's rows; pet equipment shows these alone.
 std::span<const AbilityRow> mainRows();
+/// The rows up to holy attack, without those against monsters and of critical damage; the artifacts show
+/// these.
+std::span<const AbilityRow> commonRows();
 
 /// Beside the next level, each column with its own values. `next` absent stands for `current`.
 std::vector<AbilityLine> twoColumns(const Json& current, const Json& next);

@@ -16,6 +16,7 @@
 #include "app/views/common/items/AbilityRows.h"
 #include "app/views/common/items/SkillInfoPopup.h"
 #include "app/views/common/money/Widget_GameMoneyPlusList.h"
+#include "app/views/forging/runes/RuneAbilities.h"
 #include "app/views/stage/View_Guide.h"
 #include "core/AudioManager.h"
 #include "core/HTMLLabel.h"
@@ -29,29 +30,11 @@
 namespace {
 
 using enum Artifact_FUNC_ID;
-using enum AllTAbility;
-using enum AbilityFormat;
 constexpr ModuleID kModule = ModuleID::MODULE_ID_ARTIFACT;
 constexpr const char* kGuide = "guide_artifact";
 constexpr float kRowHeight = 170;
 constexpr int kFlagReady = 1, kFlagActive = 2;
 
-/// The detail's thirteen rows, labelled by their upper end.
-constexpr AbilityRow kRows[] = {
-    {"hp", ABILITY_MAXHP},
-    {"dc", ABILITY_DC, Range, ABILITY_MAXDC},
-    {"mc", ABILITY_MC, Range, ABILITY_MAXMC},
-    {"sc", ABILITY_SC, Range, ABILITY_MAXSC},
-    {"ac", ABILITY_AC, Range, ABILITY_MAXAC},
-    {"mac", ABILITY_MAC, Range, ABILITY_MAXMAC},
-    {"hitPoint", ABILITY_HITPOINT},
-    {"speedPoint", ABILITY_SPEEDPOINT},
-    {"critRate", ABILITY_CRITRATE, Hundredths},
-    {"anticritRate", ABILITY_ANTICRITRATE, Hundredths},
-    {"reduceDamage", ABILITY_REDUCEDAMAGE, Hundredths},
-    {"increaseDamage", ABILITY_INCREASEDAMAGE, Hundredths},
-    {"holyDc", ABILITY_HOLYDC},
-};
 constexpr AbilityWording kWording{.separator = "", .rangeSeparator = "~", .loneMinimum = true};
 
 ArtifactCache& artifacts() {
@@ -202,7 +185,8 @@ void ArtifactView::updateArtifactAbility(const Json& abilities) {
     auto& list = find<ListView>("list_ability");
     list.removeAllItems();
     int number = 0;
-    for (const AbilityLine& line : abilityLines(kRows, abilityValues(abilities), kWording)) {
+    for (const AbilityLine& line :
+         abilityLines(RuneAbilities::commonRows(), abilityValues(abilities), kWording)) {
         const Ref<Node> row = abilityTemplate_->clone();
         row->setName(fmt::format("ability_{}", ++number));
         row->find<Label>("lab_desc").setString(line.title);
