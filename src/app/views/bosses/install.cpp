@@ -3,10 +3,12 @@
 #include "app/Features.h"
 #include "app/views/bosses/Arena/ArenaBackgroundView.h"
 #include "app/views/bosses/Arena/ArenaFinishView.h"
+#include "app/views/bosses/KuaFuZhan/KuaFuZhanView.h"
 #include "app/views/bosses/allBoss/AllBossView.h"
 #include "app/views/bosses/bossPark/BossParkContent.h"
 #include "app/views/bosses/bossPark/bossInspire.h"
 #include "app/views/bosses/bossPark/bossParkView.h"
+#include "app/views/bosses/crossService/CrossActivity.h"
 #include "app/views/bosses/crossService/CrossFrameView.h"
 #include "app/views/bosses/leaderBoard/FlowerRankPage.h"
 #include "app/views/bosses/leaderBoard/ImperialRankPage.h"
@@ -45,6 +47,13 @@ void installBosses(Features& features) {
     });
     features.addView("ArenaFinishView",
                      [](const Json& arguments) -> Ref<Node> { return make<ArenaFinishView>(arguments); });
+    features.addView<CrossActivity>("CrossActivity");
+    // The server opens the war panel when the player reaches the cross-server side; one at a time.
+    features.addPushedView(ModuleID::MODULE_ID_JUMP_AREA_PANEL, JUMPAREA_FUNCID::FUNC_ID_SEND_BASECONFIG,
+                           [](const Json& wars) {
+                               if (!UIRootView::getKuaFuZhanView())
+                                   UIRootView::addKuaFuZhanView(make<KuaFuZhanView>(wars));
+                           });
     features.addTest("bossParkView.hasNew", &BossParkContent::hasNew);
     // The boss red-packet event opens the panel; no button of the HUD does.
     features.addView<bossParkView>("bossParkView");
