@@ -94,6 +94,13 @@ TEST_F(WarPanel, ACastleLeftWithoutAGuildEmptiesItsSeatsAndItsName) {
     EXPECT_FALSE(showsText("铁无涯"));
     for (const char* seat : {"Chief", "Manager1", "Manager2"})
         EXPECT_TRUE(isShown(fmt::format("Node_{}/noPlayer", seat))) << seat;
+
+    push("MODULE_ID_JUMPAREA_VLG FUNC_ID_SEND_BASECONFIG", R"({"PrizeInfo": "城主俸禄", "VLGWarRuleInfo": "规则"})");
+    EXPECT_EQ(text("rich_prizeInfo"), "城主俸禄") << "a later base replaces the prize text";
+    int prizeTexts = 0;
+    for (const Ref<Node>& child : find("Text_PrizeInfo").getParent()->getChildren())
+        prizeTexts += child->getName() == "rich_prizeInfo";
+    EXPECT_EQ(prizeTexts, 1) << "replaced, not doubled";
 }
 
 TEST_F(WarPanel, TheMeleeWaysInFollowCanGoToAndCloseThePanelButTheCastlesStays) {
