@@ -95,10 +95,11 @@ TEST_F(WarPanel, ACastleLeftWithoutAGuildEmptiesItsSeatsAndItsName) {
     for (const char* seat : {"Chief", "Manager1", "Manager2"})
         EXPECT_TRUE(isShown(fmt::format("Node_{}/noPlayer", seat))) << seat;
 
-    push("MODULE_ID_JUMPAREA_VLG FUNC_ID_SEND_BASECONFIG", R"({"PrizeInfo": "城主俸禄", "VLGWarRuleInfo": "规则"})");
+    push("MODULE_ID_JUMPAREA_VLG FUNC_ID_SEND_BASECONFIG",
+         R"({"PrizeInfo": "城主俸禄", "VLGWarRuleInfo": "规则"})");
     EXPECT_EQ(text("rich_prizeInfo"), "城主俸禄") << "a later base replaces the prize text";
     int prizeTexts = 0;
-    for (const Ref<Node>& child : find("Text_PrizeInfo").getParent()->getChildren())
+    for (const Ref<Node>& child : find("rich_prizeInfo").getParent()->getChildren())
         prizeTexts += child->getName() == "rich_prizeInfo";
     EXPECT_EQ(prizeTexts, 1) << "replaced, not doubled";
 }
