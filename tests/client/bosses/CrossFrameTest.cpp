@@ -42,7 +42,7 @@ TEST_F(CrossFrame, TheFrameIdChoosesTheSubTabOrTheActivityItem) {
     openWith(Json::object({{"frameID", 102}}));
     EXPECT_EQ(frame().curTabId(), 2);
     EXPECT_EQ(frame().curMainTabIdx(), 1);
-    EXPECT_FALSE(isShown("tab_main_2")) << "no activity page stands yet";
+    EXPECT_TRUE(isShown("tab_main_2")) << "the cross-server wars stand there";
     closeAll();
 
     provideActivity();

@@ -54,3 +54,15 @@ TEST_F(QuickGuide, TheServerOpensNoPanelDuringAForcedGuide) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QuickGuide, TheRankingsHintLeadsFromTheUpperGroupToTheLeaderboard) {
+    const Json board = watchOpener(PanelID::LeaderBoardPanel);
+    tip("execGuilde", 30);
+    wait(2);
+    tap("Button_leaderBoard/guideBindButton");
+    EXPECT_EQ(board.size(), 1);
+}
+
+}  // namespace

@@ -3,10 +3,16 @@
 #include "app/Features.h"
 #include "app/views/bosses/Arena/ArenaBackgroundView.h"
 #include "app/views/bosses/Arena/ArenaFinishView.h"
+#include "app/views/bosses/CrossServerMelee/CrossServerMeleeFinishView.h"
+#include "app/views/bosses/CrossServerMelee/CrossServerMeleeScoreInfoView.h"
+#include "app/views/bosses/KuaFuZhan/KuaFuCaiKuangScore.h"
+#include "app/views/bosses/KuaFuZhan/KuaFuGongFangResult.h"
+#include "app/views/bosses/KuaFuZhan/KuaFuZhanView.h"
 #include "app/views/bosses/allBoss/AllBossView.h"
 #include "app/views/bosses/bossPark/BossParkContent.h"
 #include "app/views/bosses/bossPark/bossInspire.h"
 #include "app/views/bosses/bossPark/bossParkView.h"
+#include "app/views/bosses/crossService/CrossActivity.h"
 #include "app/views/bosses/crossService/CrossFrameView.h"
 #include "app/views/bosses/leaderBoard/FlowerRankPage.h"
 #include "app/views/bosses/leaderBoard/ImperialRankPage.h"
@@ -16,6 +22,33 @@
 #include "app/views/stage/UIRootView.h"
 #include "protocol/PanelID.h"
 #include "protocol/functions/Bosses.h"
+
+namespace {
+
+/// What the wars tell while and after they run: the HUD shows the scores, and each result stacks a dialog.
+void installWarReports(Features& features) {
+    using enum ModuleID;
+    features.addView("CrossServerMeleeScoreInfoView", [](const Json& score) -> Ref<Node> {
+        return make<CrossServerMeleeScoreInfoView>(score);
+    });
+    features.addAction("CrossServerMeleeScoreInfoView.updateScoreInfo", [](const Json& score) {
+        if (CrossServerMeleeScoreInfoView* strip = CrossServerMeleeScoreInfoView::getInstance())
+            strip->updateScoreInfo(score);
+    });
+    features.addView("KuaFuCaiKuangScore",
+                     [](const Json& score) -> Ref<Node> { return make<KuaFuCaiKuangScore>(score); });
+    features.addPushedView(
+        MODULE_ID_JUMPAREA_FIGHTING, JUMPAREA_FIGHTING_FUNCID::SEND_FIGHTING_RESULT,
+        [](const Json& result) { UIRootView::addGeneralView(make<CrossServerMeleeFinishView>(result)); });
+    features.addPushedView(
+        MODULE_ID_JUMPAREA_ATTACK_DEFENCE, GONGCHENG_FUNCID::FUNC_ID_SEND_WAR_RESULT,
+        [](const Json& result) { UIRootView::addGeneralView(make<KuaFuGongFangResult>(result, false)); });
+    features.addPushedView(
+        MODULE_ID_JUMPAREA_DIG_MINE, CAIKUANG_FUNCID::FUNC_ID_SEND_WAR_RESULT,
+        [](const Json& result) { UIRootView::addGeneralView(make<KuaFuGongFangResult>(result, true)); });
+}
+
+}  // namespace
 
 void installBosses(Features& features) {
     using enum BOSS_HOME_FUNCID;
@@ -45,6 +78,14 @@ void installBosses(Features& features) {
     });
     features.addView("ArenaFinishView",
                      [](const Json& arguments) -> Ref<Node> { return make<ArenaFinishView>(arguments); });
+    features.addView<CrossActivity>("CrossActivity");
+    // The server opens the war panel when the player reaches the cross-server side; one at a time.
+    features.addPushedView(ModuleID::MODULE_ID_JUMP_AREA_PANEL, JUMPAREA_FUNCID::FUNC_ID_SEND_BASECONFIG,
+                           [](const Json& wars) {
+                               if (!UIRootView::getKuaFuZhanView())
+                                   UIRootView::addKuaFuZhanView(make<KuaFuZhanView>(wars));
+                           });
+    installWarReports(features);
     features.addTest("bossParkView.hasNew", &BossParkContent::hasNew);
     // The boss red-packet event opens the panel; no button of the HUD does.
     features.addView<bossParkView>("bossParkView");

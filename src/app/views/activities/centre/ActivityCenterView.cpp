@@ -164,25 +164,13 @@ void ActivityCenterView::updateActivityItemsListView(int tab) {
             selectedLine = line;
         }
     }
-    scrollToSelected(selectedLine, walk.lines);
+    walk.scrollTo(list, selectedLine);
     if (entries.size() == 0) {
         // Nothing to choose: the page of another tab's row would mislead.
         find("Panel_ActivityDetailInfo").removeAllChildren();
         return;
     }
     updateActivityDetailInfoPanel(true);
-}
-
-void ActivityCenterView::scrollToSelected(int line, int lines) {
-    auto& list = find<ListView>("ListView_ActivityItems");
-    float percent = 0;
-    if (line >= 0 && lines > 0) {
-        const float content = list.getInnerContainerSize().height;
-        const float bottom = static_cast<float>(line + 1) * content / static_cast<float>(lines);
-        const float view = list.getContentSize().height;
-        if (bottom > view && content > view) percent = 100 * (bottom - view) / (content - view);
-    }
-    list.scrollToPercent(percent);
 }
 
 void ActivityCenterView::select(ActivitySingleItemView& cell) {

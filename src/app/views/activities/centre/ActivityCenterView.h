@@ -30,7 +30,6 @@ private:
     void onSubFrameButtonClicked(int tab);
     void updateSubFrameButtons(int tab);
     void updateActivityItemsListView(int tab);
-    void scrollToSelected(int line, int lines);
     void select(ActivitySingleItemView& cell);
     void updateActivityDetailInfoPanel(bool request, std::optional<ModuleID> module = {},
                                        std::optional<int> param = {});

@@ -139,3 +139,14 @@ ActivityListWalk ActivityListWalk::fill(ListView& list, const Json& entries, int
     walk.lines = shown;
     return walk;
 }
+
+void ActivityListWalk::scrollTo(ListView& list, int line) const {
+    float percent = 0;
+    if (line >= 0 && lines > 0) {
+        const float content = list.getInnerContainerSize().height;
+        const float bottom = static_cast<float>(line + 1) * content / static_cast<float>(lines);
+        const float view = list.getContentSize().height;
+        if (bottom > view && content > view) percent = 100 * (bottom - view) / (content - view);
+    }
+    list.scrollToPercent(percent);
+}

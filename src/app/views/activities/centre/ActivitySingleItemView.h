@@ -43,6 +43,8 @@ struct ActivityListWalk {
         int line;
     };
     static ActivityListWalk fill(ListView& list, const Json& entries, int selectedID);
+    /// Scrolls the list at once so that the given line, counted from 0, ends in sight; the top for none.
+    void scrollTo(ListView& list, int line) const;
 
     int lines = 0;
     /// In the entries' order.

@@ -77,7 +77,7 @@ PrizeCell::PrizeCell(const Prize& prize, PrizeLook look) : prize_(prize) {
     auto& cell = add<ItemBriefInfoView>(
         ItemBriefInfo{.style = look.named ? ItemCellStyle::Named : ItemCellStyle::Reward,
                       .iconID = item->getPicID(),
-                      .qualityLv = item->getQuality(),
+                      .qualityLv = prize.quality.value_or(item->getQuality()),
                       .count = prize.num,
                       .isBind = prize.bind,
                       .name = item->getName(),
@@ -90,7 +90,7 @@ PrizeCell::PrizeCell(const Prize& prize, PrizeLook look) : prize_(prize) {
     cell.setScale(look.side / cell.getContentSize().width);
     std::optional<int> effect = prize.effect;
     if (effect && *effect <= look.effectThreshold) effect = 0;
-    cell.updateItemEffectExtend(effect, look.glows ? item->getQuality() : 0);
+    cell.updateItemEffectExtend(effect, look.glows ? prize.quality.value_or(item->getQuality()) : 0);
     onClick(unowned([id = prize.id, compare = look.compare] {
         ServerItemInfoView::showServerItemInfoView(id, compare);
     }));

@@ -26,6 +26,8 @@ struct Prize {
     bool bind = false;
     /// The entry of `ITEM_EFFECT` that glows, 0 for none. Without it, a precious quality glows.
     std::optional<int> effect;
+    /// The quality that a server names for the prize's frame and glow, in place of the item's own.
+    std::optional<int> quality;
     /// From "starnum" and "RndAtrribList", for the prizes that show them.
     int stars = 0;
     /// From "strengthlv": the level that a special piece shows on its badge, 0 for its first.

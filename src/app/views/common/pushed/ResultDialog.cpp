@@ -53,7 +53,7 @@ void ResultDialog::showOutcome() {
         if (Node* backdrop = tryFind(look_.backdrop)) backdrop->setGrey(true);
         return;
     }
-    AudioManager::getInstance().playSoundEffect(kWinSound);
+    if (look_.winSound) AudioManager::getInstance().playSoundEffect(kWinSound);
     if (light) {
         if (const Ref<Node> glow = createTimeline_repeatePlay(kLight)) light->addChild(glow);
     }

@@ -16,6 +16,8 @@ struct ResultLook {
     std::string light = "ProjectNode_1";
     /// Turns grey on a loss.
     std::string backdrop = "ui_bg";
+    /// Whether a win plays its sound.
+    bool winSound = true;
     /// Seconds to the default action; 0 for none.
     int seconds = 5;
     /// Follows the seconds left in `tipLabel`.

@@ -1,0 +1,58 @@
+#include "app/views/bosses/CrossServerMelee/CrossServerMeleeScoreInfoView.h"
+
+#include "app/ConstColors.h"
+#include "app/views/stage/HudLanes.h"
+#include "base/Runtime.h"
+#include "core/LocalDataManager.h"
+#include "engine/text/Label.h"
+
+namespace {
+
+struct ShownMeleeScore : Object {
+    Weak<CrossServerMeleeScoreInfoView> strip;
+};
+
+Color teamColor(const Json& colorID) {
+    return LocalDataManager::getInstance().lookupColorInfo(colorID.asInt()).value_or(TextColor::cl_white);
+}
+
+}  // namespace
+
+CrossServerMeleeScoreInfoView* CrossServerMeleeScoreInfoView::getInstance() {
+    return gameInstance<ShownMeleeScore>().strip.lock().get();
+}
+
+void CrossServerMeleeScoreInfoView::onEnter() {
+    View::onEnter();
+    gameInstance<ShownMeleeScore>().strip = this;
+    Node& strip = addLayout("csb/crossServerMelee/CrossServerMeleeScoreInfo").find("layout");
+    HudLanes::placeClear(strip);
+    HudLanes::keepClear(strip);
+    updateScoreInfo(score_);
+}
+
+void CrossServerMeleeScoreInfoView::onExit() {
+    auto& shown = gameInstance<ShownMeleeScore>().strip;
+    if (shown.lock().get() == this) shown = nullptr;
+    View::onExit();
+}
+
+void CrossServerMeleeScoreInfoView::updateScoreInfo(const Json& score) {
+    score_ = score;
+    const bool first = score["teamid"] == 1;
+    const Json mine = score[first ? "teamscore1" : "teamscore2"];
+    const Json enemy = score[first ? "teamscore2" : "teamscore1"];
+    const Color myColor = teamColor(score[first ? "teamcolor1" : "teamcolor2"]);
+    const Color enemyColor = teamColor(score[first ? "teamcolor2" : "teamcolor1"]);
+    const auto show = [this](const char* name, const Json& value, Color color) {
+        auto& label = find<Label>(name);
+        if (value.present()) label.setNumber(value.asInt64());
+        label.setTextColor(color);
+    };
+    show("Text_MyTeamScore", mine, myColor);
+    show("Text_MyScore", score["playerscore"], myColor);
+    show("Text_EnemyTeamScore", enemy, enemyColor);
+    find<Label>("Text_MyTeam").setTextColor(myColor);
+    find<Label>("Text_Me").setTextColor(myColor);
+    find<Label>("Text_EnemyTeam").setTextColor(enemyColor);
+}

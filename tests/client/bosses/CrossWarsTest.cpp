@@ -1,0 +1,145 @@
+#include <fmt/core.h>
+
+#include "app/views/activities/centre/ActivityPage.h"
+#include "app/views/bosses/KuaFuZhan/KuaFuZhanView.h"
+#include "app/views/bosses/crossService/CrossActivity.h"
+#include "app/views/bosses/crossService/CrossFrameView.h"
+#include "app/views/stage/UIRootView.h"
+#include "core/HTMLLabel.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/ListView.h"
+#include "protocol/PanelID.h"
+#include "tests/client/Fixtures.h"
+
+namespace {
+
+constexpr const char* kListBase = "MODULE_ID_JUMPAREA_LIMIT_ACTIVITY_PANEL FUNC_ID_SEND_BASECONFIG";
+constexpr const char* kListChange = "MODULE_ID_JUMPAREA_LIMIT_ACTIVITY_PANEL FUNC_ID_SEND_CHGINFO";
+constexpr const char* kMeleeBase = "MODULE_ID_JUMPAREA_FIGHTING FUNC_ID_SEND_BASECONFIG";
+constexpr const char* kMeleeChange = "MODULE_ID_JUMPAREA_FIGHTING FUNC_ID_SEND_CHANGEINFO";
+constexpr const char* kCastleChange = "MODULE_ID_JUMPAREA_VLG FUNC_ID_SEND_CHANGEINFO";
+constexpr const char* kPanel = "MODULE_ID_JUMP_AREA_PANEL FUNC_ID_SEND_BASECONFIG";
+
+class CrossWars : public InGame {
+protected:
+    void openWars() { open(PanelID::JumpAreaLimitActivityPanel, Json::object({{"frameID", 1}})); }
+};
+
+TEST_F(CrossWars, TheFirstShowingAsksTheListThenItsChangesThenTheChosenWar) {
+    openWars();
+    ASSERT_NE(CrossActivity::getInstance(), nullptr);
+    // The page focuses on entering and again on the frame's showing; each base reply asks the changes.
+    EXPECT_FALSE(sent(kListBase).empty());
+    EXPECT_EQ(sent(kListChange).size(), sent(kListBase).size());
+    EXPECT_TRUE(isShown("war_1"));
+    EXPECT_FALSE(isShown("war_6")) << "hidden by its change";
+    ASSERT_NE(CrossActivity::getInstance()->page(), nullptr);
+    EXPECT_EQ(text("Panel_ActivityDetailInfo/page/Text_OpenTime"), "每周二、四 20:00");
+}
+
+TEST_F(CrossWars, ChoosingAWarAsksOnlyItsChangeOnceHeldAndAnotherModuleAsksNothing) {
+    openWars();
+    ASSERT_FALSE(sent(kMeleeBase).empty());
+    tap("war_3");
+    EXPECT_EQ(text("Panel_ActivityDetailInfo/page/Text_OpenTime"), "每周五 20:00");
+    forgetSent();
+    tap("war_1");
+    EXPECT_TRUE(sent(kMeleeBase).empty());
+    EXPECT_EQ(sent(kMeleeChange).size(), 1u);
+    forgetSent();
+    tap("war_5");
+    for (const char* war : {"FIGHTING", "VLG", "ATTACK_DEFENCE", "DIG_MINE"}) {
+        for (const char* function : {"FUNC_ID_SEND_BASECONFIG", "FUNC_ID_SEND_CHANGEINFO"})
+            EXPECT_TRUE(sent(fmt::format("MODULE_ID_JUMPAREA_{} {}", war, function)).empty());
+    }
+    EXPECT_EQ(text("Panel_ActivityDetailInfo/page/Text_OpenTime"), "每周二、四 20:00")
+        << "a war without a page keeps the page before";
+}
+
+TEST_F(CrossWars, TheHotSignalLightsTheCellsAndMainTabTwoEvenForAHiddenWar) {
+    openWars();
+    push(kListBase, R"([{"ListItemID": 1, "ModuleID": 1119, "ListItemName": "跨服乱战", "IconID": 5831},
+                        {"ListItemID": 9, "ModuleID": 1121, "ListItemName": "跨服攻城", "IconID": 5830, "HotFlag": 2}])");
+    push(kListChange, R"([{"ListItemID": 1, "HideFlag": 0}, {"ListItemID": 9, "HideFlag": 1}])");
+    push("MODULE_ID_JUMPAREA_LIMIT_ACTIVITY_PANEL FUNC_ID_SEND_ALL_HOT_INFO", "");
+    EXPECT_FALSE(isShown("war_1/Image_HasNew"));
+    EXPECT_TRUE(isShown("tab_main_2/img_hasNew_1"));
+}
+
+TEST_F(CrossWars, BelowTheLevelTheWarShowsItsGateInPlaceOfTheWayIn) {
+    server(R"({"attr": {"INTVALUE_LEVEL": 52}})");
+    openWars();
+    EXPECT_FALSE(isShown("Panel_Entry/Button_Enter"));
+    EXPECT_EQ(text("Panel_NoEntry/Text_NeedLevel"), "55级开启");
+}
+
+class WarPanel : public InGame {
+protected:
+    void openPanel() {
+        push(
+            kPanel,
+            R"([{"ListItemName": "跨服乱战", "ModuleID": 1119}, {"ListItemName": "跨服攻城", "ModuleID": 1121},
+                        {"ListItemName": "跨服攻防", "ModuleID": 1113}])");
+    }
+    static Node* panel() { return UIRootView::getKuaFuZhanView(); }
+};
+
+TEST_F(WarPanel, ACastleLeftWithoutAGuildEmptiesItsSeatsAndItsName) {
+    openPanel();
+    tap("war_1");
+    EXPECT_EQ(text("Text_GuildName"), "断剑门");
+    EXPECT_TRUE(showsText("铁无涯"));
+    push(kCastleChange, R"({"VLGGuildName": "", "VLGGuildChief": "铁无涯|1|2|3302|3410|3703"})");
+    EXPECT_EQ(text("Text_GuildName"), "");
+    EXPECT_FALSE(showsText("铁无涯"));
+    for (const char* seat : {"Chief", "Manager1", "Manager2"})
+        EXPECT_TRUE(isShown(fmt::format("Node_{}/noPlayer", seat))) << seat;
+
+    push("MODULE_ID_JUMPAREA_VLG FUNC_ID_SEND_BASECONFIG",
+         R"({"PrizeInfo": "城主俸禄", "VLGWarRuleInfo": "规则"})");
+    EXPECT_EQ(text("rich_prizeInfo"), "城主俸禄") << "a later base replaces the prize text";
+    int prizeTexts = 0;
+    for (const Ref<Node>& child : find("rich_prizeInfo").getParent()->getChildren())
+        prizeTexts += child->getName() == "rich_prizeInfo";
+    EXPECT_EQ(prizeTexts, 1) << "replaced, not doubled";
+}
+
+TEST_F(WarPanel, TheMeleeWaysInFollowCanGoToAndCloseThePanelButTheCastlesStays) {
+    openPanel();
+    ASSERT_NE(panel(), nullptr);
+    const size_t count = panel()->getParent()->getChildrenCount();
+    Node* first = panel();
+    openPanel();
+    EXPECT_EQ(panel(), first) << "one panel at a time";
+    EXPECT_EQ(first->getParent()->getChildrenCount(), count);
+    push(kMeleeChange, R"({"Status": 1, "CanGoTo": 0})");
+    EXPECT_FALSE(find<Button>("Button_Enter").isEnabled());
+    tap("war_1");
+    tap("Button_Enter");
+    EXPECT_EQ(sent("MODULE_ID_JUMPAREA_VLG FUNC_ID_ENTER_ACTIVITY").size(), 1u);
+    ASSERT_NE(panel(), nullptr);
+    tap("war_0");
+    push(kMeleeChange, R"({"Status": 1, "CanGoTo": 1})");
+    tap("Button_Enter");
+    EXPECT_EQ(sent("MODULE_ID_JUMPAREA_FIGHTING FUNC_ID_ENTER_ACTIVITY").size(), 1u);
+    EXPECT_EQ(panel(), nullptr);
+}
+
+TEST_F(WarPanel, AMeleePrizeRowEndsAtTheFirstUnknownItem) {
+    push(kPanel, R"([{"ListItemName": "跨服乱战", "ModuleID": 1119}])");
+    push(kMeleeBase,
+         R"({"RuleInfo": "规则", "PrizeList": [{"ItemID": 141, "QualityLv": 5}, {"ItemID": 999999},
+                                                           {"ItemID": 406}]})");
+    EXPECT_EQ(find<ListView>("ListView_Prize").getItemCount(), 1);
+}
+
+TEST_F(WarPanel, TheServerOffersItsWarsWhenTheFerryReachesTheOtherSide) {
+    postLinkClick("", "Walk.Npc~1~40~29~守桥人老秦");
+    wait(6);
+    postLinkClick("", "Npc.Ferry");
+    for (int turn = 0; turn < 40 && !panel(); ++turn) wait(0.25);
+    ASSERT_NE(panel(), nullptr);
+    EXPECT_TRUE(isShown("war_3"));
+}
+
+}  // namespace
