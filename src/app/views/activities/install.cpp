@@ -1,6 +1,8 @@
 #include "app/views/activities/install.h"
 
 #include "app/Features.h"
+#include "app/views/activities/bounty/ActivityYBOfferRewardView.h"
+#include "app/views/activities/bounty/OfferRewardPage.h"
 #include "app/views/activities/centre/ActivityCenterView.h"
 #include "app/views/activities/centre/ActivityYanhuaExchangeView.h"
 #include "app/views/activities/settlement/ActivityFinishView.h"
@@ -14,6 +16,14 @@ void installActivities(Features& features) {
     features.addOpener(PanelID::ActivityPanel, [](const PanelRequest& request) {
         UIRootView::addGeneralView(make<ActivityCenterView>(request.frameID, request.extParam));
     });
+    features.addOpener(PanelID::OpenServerYBRewardPanel, [](const PanelRequest& request) {
+        UIRootView::addGeneralView(make<ActivityYBOfferRewardView>(
+            request.frameID.value_or(ActivityYBOfferRewardView::FIRST_GET_EQUIP)));
+    });
+    features.addTest("YuanBaoOfferReward.checkIsRedPoint",
+                     [] { return OfferRewardPage::checkIsRedPoint(kYuanBaoOfferReward); });
+    features.addTest("BangYuanOfferReward.checkIsRedPoint",
+                     [] { return OfferRewardPage::checkIsRedPoint(kBangYuanOfferReward); });
     features.addOpener(PanelID::ActivityYanhuaExchangePanel, [](const PanelRequest&) {
         UIRootView::addGeneralView(make<ActivityYanhuaExchangeView>());
     });
