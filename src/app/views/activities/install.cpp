@@ -1,10 +1,14 @@
 #include "app/views/activities/install.h"
 
+#include "app/ClientPanel.h"
 #include "app/Features.h"
+#include "app/models/CrossServerCache.h"
+#include "app/models/MainPlayerModelEx.h"
 #include "app/views/activities/bounty/ActivityYBOfferRewardView.h"
 #include "app/views/activities/bounty/OfferRewardPage.h"
 #include "app/views/activities/centre/ActivityCenterView.h"
 #include "app/views/activities/centre/ActivityYanhuaExchangeView.h"
+#include "app/views/activities/merge/HeFuActivityInfoView.h"
 #include "app/views/activities/settlement/ActivityFinishView.h"
 #include "app/views/stage/UIRootView.h"
 #include "protocol/PanelID.h"
@@ -19,6 +23,10 @@ void installActivities(Features& features) {
     features.addOpener(PanelID::OpenServerYBRewardPanel, [](const PanelRequest& request) {
         UIRootView::addGeneralView(make<ActivityYBOfferRewardView>(
             request.frameID.value_or(ActivityYBOfferRewardView::FIRST_GET_EQUIP)));
+    });
+    features.addOpener(ClientPanel::HeFuActivity, [](const PanelRequest&) {
+        const Json entries = MainPlayerModelEx::getInstance().crossServer().getHeFuConfigInfo();
+        if (!entries.empty()) UIRootView::addGeneralView(make<HeFuActivityInfoView>(entries));
     });
     features.addTest("YuanBaoOfferReward.checkIsRedPoint",
                      [] { return OfferRewardPage::checkIsRedPoint(kYuanBaoOfferReward); });
