@@ -68,9 +68,9 @@ Json TimedEventCache::getPlayerDartCartChangeInfo(bool force) {
                    {MODULE_ID_ACTIVITY_DART_CART, PLAYER_BIAOCHE_FUNCID::FUNC_SEND_CHG_INFO}, force);
 }
 
-Json TimedEventCache::getYBExchangeBaseInfoByType(YBFIGHTING_EXCHANGE_TYPE type) const {
+Json TimedEventCache::getYBExchangeBaseInfoByType(YBFIGHTING_EXCHANGE_TYPE type, bool ask) const {
     Json row = rowWith(ybExchangeInfo_, "exchangeType", type);
-    if (row.absent()) request(MODULE_ID_ITEM_EXCHANGE_YB, YBEXCHANGE_FUNCID::FUN_BASE_INFO);
+    if (row.absent() && ask) request(MODULE_ID_ITEM_EXCHANGE_YB, YBEXCHANGE_FUNCID::FUN_BASE_INFO);
     return row;
 }
 

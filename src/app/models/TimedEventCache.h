@@ -18,8 +18,8 @@ public:
     Json getPlayerDartCartBaseInfo(bool force = false);
     Json getPlayerDartCartChangeInfo(bool force = false);
 
-    /// Asks the server whenever it finds no row.
-    Json getYBExchangeBaseInfoByType(YBFIGHTING_EXCHANGE_TYPE type) const;
+    /// Asks the server whenever it finds no row, unless told not to.
+    Json getYBExchangeBaseInfoByType(YBFIGHTING_EXCHANGE_TYPE type, bool ask = true) const;
 
 private:
     void onCreate() override;

@@ -159,7 +159,7 @@ void KuaFuZhanView::onOpen() {
         Ref<Node> row = loadLayout("csb/kuaFuZhan/KuaFuListCell");
         row->setTag(war["ModuleID"].asInt());
         row->setName(fmt::format("war_{}", index));
-        row->find<Label>("Text_Name").setString(war["ListItemName"].asText());
+        row->find<Label>("lab_name").setString(war["ListItemName"].asText());
         row->onClick("sound/112.mp3", guarded([this, index] {
                          if (index != curSelectedGroupIndex_) selectGroup(index);
                      }));
@@ -177,10 +177,10 @@ void KuaFuZhanView::selectGroup(int index) {
     if (!chosen) return;
     for (const Ref<Node>& row : list.getItems()) {
         const bool selected = row->getTag() == chosen->getTag();
-        row->find<Label>("Text_Name")
+        row->find<Label>("lab_name")
             .setTextColor(selected ? GameColorDefine::White : GameColorDefine::GroupName);
-        row->find("Image_Unselected").setVisible(!selected);
-        row->find("Image_Selected").setVisible(selected);
+        row->find("img_normal").setVisible(!selected);
+        row->find("img_selected").setVisible(selected);
     }
     list.scrollToItem(index);
     showContent(static_cast<ModuleID>(chosen->getTag()));

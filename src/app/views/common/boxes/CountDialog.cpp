@@ -30,7 +30,7 @@ int64_t CountDialog::getTotal() const {
 }
 
 void CountDialog::onOpen() {
-    addLayout(kLayout);
+    addLayout(offer_.layout);
     if (!offer_.title.empty()) find<Label>("lab_title").setString(offer_.title);
     if (!offer_.action.empty()) find<Button>("Button_Buy").setTitleText(offer_.action);
     if (!offer_.totalTag.empty()) find<Label>("lab_totalTag").setString(offer_.totalTag);
@@ -70,6 +70,8 @@ void CountDialog::showTotal() {
     Label& total = find<Label>("Text_ItemPrice");
     total.setNumber(getTotal());
     total.setTextColor(isAffordable() ? TextColor::cl_white : TextColor::cl_red);
+    if (auto* reward = tryFind<Label>("Text_RewardTotal"))
+        reward->setNumber(std::clamp<int64_t>(offer_.itemNum, 0, kMostPrice) * getCount());
 }
 
 void CountDialog::confirm() {

@@ -15,6 +15,8 @@
 ///                              }});
 class CountDialog : public Window {
 public:
+    static constexpr const char* kLayout = "csb/flower/flowerBuyNum.csb";
+
     struct Offer {
         /// What one count gives, shown with its icon, name and description; 0 shows none.
         int itemID = 0;
@@ -29,13 +31,14 @@ public:
         CountStepper::Typing typing = CountStepper::Typing::Capped;
         /// An empty text keeps the layout's.
         std::string title, action, totalTag;
+        /// One with the names of the default; a text "Text_RewardTotal" in it shows the count times
+        /// `itemNum`.
+        std::string layout = kLayout;
         /// The confirm with a count above 0 and the total within what is owned.
         Callback<void(int count)> confirmed;
         /// The confirm with a count above 0 and the total beyond; without it `confirmed` runs all the same.
         Callback<void(int count)> unaffordable;
     };
-
-    static constexpr const char* kLayout = "csb/flower/flowerBuyNum.csb";
 
     /// Over `host`, or as a dialog of the in-game layer without one.
     static CountDialog& open(Node* host, Offer offer);

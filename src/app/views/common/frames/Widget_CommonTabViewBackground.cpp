@@ -143,13 +143,16 @@ void Widget_CommonTabViewBackground::registerTab(TabButton& tab, const TabInfo& 
                                                  guarded(&Widget_CommonTabViewBackground::relayoutTab));
     }
     View_Guide::registerGuideWidget_switch(tab, info.guideInfo.guideIndex, info.guideInfo.guideTag);
-    if (info.defaultShowHandler) tab.setVisible(info.defaultShowHandler());
 }
 
 void Widget_CommonTabViewBackground::relayoutTab() {
     float top = find("view_root/tab").getContentSize().height;
     for (size_t i = 0; i < tabWidgets_.size(); ++i) {
-        if (!isOffered(*tabInfos_[i].id)) tabWidgets_[i]->setVisible(false);
+        const TabInfo& info = tabInfos_[i];
+        // Asked again here, as a switch that another tab shares shows every tab that it holds.
+        if (info.defaultShowHandler && (!info.moduleID || Model_ModuleSwitch::isOpen(*info.moduleID)))
+            tabWidgets_[i]->setVisible(info.defaultShowHandler());
+        if (!isOffered(*info.id)) tabWidgets_[i]->setVisible(false);
     }
     for (const int id : stackingOrder()) {
         TabButton* tab = getTab(id);

@@ -24,7 +24,8 @@ struct TabInfo {
         std::string guideIndex;  // the guide's tag
         std::string guideTag;    // the tab's name in that guide
     } guideInfo;
-    /// Whether the tab shows at first; it has the last word over the switch.
+    /// Whether the tab shows while its switch is open, asked at each stacking; it has the last word over the
+    /// switch.
     Callback<bool()> defaultShowHandler;
     /// Builds the page when the tab is first chosen.
     Callback<Ref<Node>()> createHandler;
