@@ -2,6 +2,7 @@
 
 #include "app/Features.h"
 #include "app/views/events/limitActivity/limitActivityView.h"
+#include "app/views/events/turnTable/install.h"
 #include "app/views/stage/UIRootView.h"
 #include "protocol/PanelID.h"
 
@@ -10,4 +11,5 @@ void installEvents(Features& features) {
     features.addOpener(PanelID::LimitActivityPanel, [](const PanelRequest& request) {
         UIRootView::addFlowerLeaderView(make<limitActivityView>(request.frameID));
     });
+    installTurnTable(features);
 }
