@@ -2,6 +2,7 @@
 
 #include "app/Features.h"
 #include "app/views/events/limitActivity/limitActivityView.h"
+#include "app/views/events/popDraw/install.h"
 #include "app/views/events/turnTable/install.h"
 #include "app/views/stage/UIRootView.h"
 #include "protocol/PanelID.h"
@@ -12,4 +13,5 @@ void installEvents(Features& features) {
         UIRootView::addFlowerLeaderView(make<limitActivityView>(request.frameID));
     });
     installTurnTable(features);
+    installPopDraw(features);
 }
