@@ -4,6 +4,7 @@
 #include "app/views/events/limitActivity/limitActivityView.h"
 #include "app/views/events/popDraw/install.h"
 #include "app/views/events/turnTable/install.h"
+#include "app/views/events/wheelTabs/install.h"
 #include "app/views/stage/UIRootView.h"
 #include "protocol/PanelID.h"
 
@@ -14,4 +15,5 @@ void installEvents(Features& features) {
     });
     installTurnTable(features);
     installPopDraw(features);
+    installWheelTabs(features);
 }
