@@ -273,4 +273,16 @@ TEST_F(Guide, TheHeroRecruitIsTaughtFromTheTreasureMenuToTheShortCardOfANewHero)
     EXPECT_EQ(reported(), Json::array({12}));
 }
 
+TEST_F(Guide, TheLuckyWheelIsTaughtFromTheTreasureMenuToTheGemWindow) {
+    const int gems = MainPlayerModel::getInstance().getBagItemTotalCnt(501);
+    start(20);
+    follow();
+    EXPECT_EQ(sent("MODULE_ID_TURNTABLE FUN_START_TURN").size(), 1u);
+    EXPECT_EQ(sent("MODULE_ID_TURNTABLE FUN_DRAW_ITEMS").size(), 1u);
+    EXPECT_EQ(MainPlayerModel::getInstance().getBagItemTotalCnt(501), gems + 1)
+        << "the first spin finds a gem";
+    EXPECT_FALSE(isShown("Dlg_TurnTable"));
+    EXPECT_EQ(reported(), Json::array({20}));
+}
+
 }  // namespace

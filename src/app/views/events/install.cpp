@@ -2,6 +2,9 @@
 
 #include "app/Features.h"
 #include "app/views/events/limitActivity/limitActivityView.h"
+#include "app/views/events/popDraw/install.h"
+#include "app/views/events/turnTable/install.h"
+#include "app/views/events/wheelTabs/install.h"
 #include "app/views/stage/UIRootView.h"
 #include "protocol/PanelID.h"
 
@@ -10,4 +13,7 @@ void installEvents(Features& features) {
     features.addOpener(PanelID::LimitActivityPanel, [](const PanelRequest& request) {
         UIRootView::addFlowerLeaderView(make<limitActivityView>(request.frameID));
     });
+    installTurnTable(features);
+    installPopDraw(features);
+    installWheelTabs(features);
 }

@@ -172,6 +172,9 @@ std::vector<HudButton> treasureMenu() {
          .redDots = {LotteryWeaponSoulPanel, LotteryScoreWeaponSoulPanel},
          .switches = {Switch::MODULE_LOTTERYWEAPONSOUL},
          .guides = {{"guide_qihun", "btn_lottery_weaponSoul"}}},
+        {.name = "Button_turnTable",
+         .opens = TurnTablePanel,
+         .guides = {{"guide_turnTable", "btn_trunTable"}}},
     };
 }
 
