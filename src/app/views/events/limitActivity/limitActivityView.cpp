@@ -12,6 +12,7 @@
 #include "app/views/events/limitActivity/TotalRechargeView.h"
 #include "app/views/events/limitActivity/WorldCubVotePage.h"
 #include "app/views/events/limitActivity/dayRechargeView.h"
+#include "app/views/events/limitActivity/kuaFuAuctionView.h"
 #include "app/views/events/limitActivity/kuaFuGroupBuyView.h"
 #include "core/AudioManager.h"
 #include "core/MainPlayerModel.h"
@@ -48,7 +49,6 @@ constexpr HostedView kHosted[] = {
     {MODULE_ID_AREA_ORDER, "kuaFuRechargeView"},
     {MODULE_ID_AREA_ORDER_CONSUME, "kuaFuConsumeView"},
     {MODULE_ID_ACTIVITY_CATCH_MONSTER, "catchMonsterView"},
-    {MODULE_ID_ALLAREA_AUCTION, "kuaFuAuctionView"},
     {MODULE_ID_ALLAREA_MAKE_SNOWMAN, "snowmanRankView"},
 };
 
@@ -155,6 +155,8 @@ Ref<Node> limitActivityView::makePage(int listID) {
         page = make<WorldCubVotePage>();
     } else if (module == MODULE_ID_ALLAREA_DISCOUNT_SHOPPING) {
         page = make<kuaFuGroupBuyView>();
+    } else if (module == MODULE_ID_ALLAREA_AUCTION) {
+        page = make<kuaFuAuctionView>();
     } else if (module == MODULE_ID_ACTIVITY_CONTINUE_RECHARGE_EX) {
         page = make<TotalRechargeView>();
     } else if (module == MODULE_ID_OPERN_SERVER_RECHARGE_DAYS) {
