@@ -14,6 +14,7 @@
 #include "app/views/events/limitActivity/dayRechargeView.h"
 #include "app/views/events/limitActivity/kuaFuAuctionView.h"
 #include "app/views/events/limitActivity/kuaFuGroupBuyView.h"
+#include "app/views/events/limitActivity/kuaFuRechargeView.h"
 #include "core/AudioManager.h"
 #include "core/MainPlayerModel.h"
 #include "core/Requests.h"
@@ -46,8 +47,6 @@ constexpr HostedView kHosted[] = {
     {MODULE_ID_ACTIVITY_LOTTERY_DRAW_EX, "zhanlingTurnTableView"},
     {MODULE_ID_ACTIVITY_MONOPOLY, "monopolyView"},
     {MODULE_ID_ACTIVITY_YUANBAO_DRAW, "goldDrawView"},
-    {MODULE_ID_AREA_ORDER, "kuaFuRechargeView"},
-    {MODULE_ID_AREA_ORDER_CONSUME, "kuaFuConsumeView"},
     {MODULE_ID_ACTIVITY_CATCH_MONSTER, "catchMonsterView"},
     {MODULE_ID_ALLAREA_MAKE_SNOWMAN, "snowmanRankView"},
 };
@@ -155,6 +154,10 @@ Ref<Node> limitActivityView::makePage(int listID) {
         page = make<WorldCubVotePage>();
     } else if (module == MODULE_ID_ALLAREA_DISCOUNT_SHOPPING) {
         page = make<kuaFuGroupBuyView>();
+    } else if (module == MODULE_ID_AREA_ORDER) {
+        page = make<kuaFuRechargeView>(KUAFU_RANK_TYPE::ORDER_AREA_RECHARGE);
+    } else if (module == MODULE_ID_AREA_ORDER_CONSUME) {
+        page = make<kuaFuRechargeView>(KUAFU_RANK_TYPE::ORDER_AREA_CONSUME);
     } else if (module == MODULE_ID_ALLAREA_AUCTION) {
         page = make<kuaFuAuctionView>();
     } else if (module == MODULE_ID_ACTIVITY_CONTINUE_RECHARGE_EX) {
