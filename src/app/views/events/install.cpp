@@ -1,6 +1,7 @@
 #include "app/views/events/install.h"
 
 #include "app/Features.h"
+#include "app/views/events/limitActivity/WorldCubShopView.h"
 #include "app/views/events/limitActivity/limitActivityView.h"
 #include "app/views/stage/UIRootView.h"
 #include "protocol/PanelID.h"
@@ -9,5 +10,9 @@ void installEvents(Features& features) {
     // The HUD's limited-activity button, and any link to one of its tabs by its id.
     features.addOpener(PanelID::LimitActivityPanel, [](const PanelRequest& request) {
         UIRootView::addFlowerLeaderView(make<limitActivityView>(request.frameID));
+    });
+    // The guessing's score shop, opened with the guess score that its opener holds.
+    features.addView("WorldCubShopView", [](const Json& arguments) -> Ref<Node> {
+        return make<WorldCubShopView>(WorldCubShopView::worldCup(), arguments["guessScore"].asInt64());
     });
 }

@@ -11,6 +11,7 @@
 #include "app/views/events/limitActivity/LimitInfoPage.h"
 #include "app/views/events/limitActivity/TotalRechargeView.h"
 #include "app/views/events/limitActivity/WorldCubVotePage.h"
+#include "app/views/events/limitActivity/catchMonsterView.h"
 #include "app/views/events/limitActivity/dayRechargeView.h"
 #include "app/views/events/limitActivity/kuaFuAuctionView.h"
 #include "app/views/events/limitActivity/kuaFuGroupBuyView.h"
@@ -47,7 +48,6 @@ constexpr HostedView kHosted[] = {
     {MODULE_ID_ACTIVITY_LOTTERY_DRAW_EX, "zhanlingTurnTableView"},
     {MODULE_ID_ACTIVITY_MONOPOLY, "monopolyView"},
     {MODULE_ID_ACTIVITY_YUANBAO_DRAW, "goldDrawView"},
-    {MODULE_ID_ACTIVITY_CATCH_MONSTER, "catchMonsterView"},
     {MODULE_ID_ALLAREA_MAKE_SNOWMAN, "snowmanRankView"},
 };
 
@@ -158,6 +158,8 @@ Ref<Node> limitActivityView::makePage(int listID) {
         page = make<kuaFuRechargeView>(KUAFU_RANK_TYPE::ORDER_AREA_RECHARGE);
     } else if (module == MODULE_ID_AREA_ORDER_CONSUME) {
         page = make<kuaFuRechargeView>(KUAFU_RANK_TYPE::ORDER_AREA_CONSUME);
+    } else if (module == MODULE_ID_ACTIVITY_CATCH_MONSTER) {
+        page = make<catchMonsterView>();
     } else if (module == MODULE_ID_ALLAREA_AUCTION) {
         page = make<kuaFuAuctionView>();
     } else if (module == MODULE_ID_ACTIVITY_CONTINUE_RECHARGE_EX) {
