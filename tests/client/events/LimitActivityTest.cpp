@@ -319,3 +319,33 @@ TEST_F(ServerDays, OnlyAnAbsentOrFalseFlagHidesAnEntryAndDaysPastTheLastChangeNo
     push(change, R"({"serverStartDay": 9, "btnFlags": []})");
     EXPECT_TRUE(isShown("day_entry_1")) << "after the last day the page stays";
 }
+
+/// The sandbox's golden hero (tab 31), at a price that the test sets.
+using HeroCall = InGame;
+
+TEST_F(HeroCall, IngotsOfBothKindsPayTheHeroAndOnlyOneNotBoughtIsForSale) {
+    server(R"({"take": [{"item": 142, "count": "${count(142)}"}, {"item": 143, "count": "${count(143)}"}]})");
+    give(142, 60);
+    give(143, 40);
+    open(PanelID::LimitActivityPanel, Json::parse(R"({"frameID": 31})"));
+    settle();
+    const char* base = "MODULE_ID_ACTIVITY_BUY_GOLD_HERO FUNC_ID_SEND_BASECONFIG";
+    const char* buy = "MODULE_ID_ACTIVITY_BUY_GOLD_HERO FUNC_ID_BUY_GOLD_HERO";
+    answer(buy);
+    push(base, R"({"HaveBuyHero": 0, "NeedYB": 101})");
+    tap("btn_go");
+    EXPECT_TRUE(sent(buy).empty());
+    EXPECT_TRUE(showsText("您的元宝不足，是否前往获取？"));
+    tapText("取  消");
+    push(base, R"({"HaveBuyHero": 0, "NeedYB": 100})");
+    tap("btn_go");
+    EXPECT_EQ(sent(buy).size(), 1u) << "60 ingots and 40 bound ones pay 100";
+    EXPECT_TRUE(isShown("limitActivityView"));
+
+    push(base, R"({"HaveBuyHero": 2, "NeedYB": 100})");
+    EXPECT_FALSE(find<Button>("btn_go").isEnabled());
+    EXPECT_EQ(find<Button>("btn_go").getTitleText(), "购买英雄");
+    push(base, R"({"HaveBuyHero": 1, "NeedYB": 100})");
+    EXPECT_FALSE(find<Button>("btn_go").isEnabled());
+    EXPECT_EQ(find<Button>("btn_go").getTitleText(), "已购买");
+}

@@ -1,6 +1,7 @@
 #include "app/views/events/install.h"
 
 #include "app/Features.h"
+#include "app/views/events/limitActivity/WorldCubShopView.h"
 #include "app/views/events/limitActivity/limitActivityView.h"
 #include "app/views/events/popDraw/install.h"
 #include "app/views/events/turnTable/install.h"
@@ -16,4 +17,8 @@ void installEvents(Features& features) {
     installTurnTable(features);
     installPopDraw(features);
     installWheelTabs(features);
+    // The guessing's score shop, opened with the guess score that its opener holds.
+    features.addView("WorldCubShopView", [](const Json& arguments) -> Ref<Node> {
+        return make<WorldCubShopView>(WorldCubShopView::worldCup(), arguments["guessScore"].asInt64());
+    });
 }

@@ -48,15 +48,13 @@ void FlowerBuyView::onEnter() {
         auto& price = row.find<Label>("lab_price");
         price.setString(offer["realneedyb"].asText());
         price.setTextColor(kCurPrice);
-        const int idx = offer["idx"].asInt();
-        row.find("btn_buy").onClick(Sound::Click, guarded([this, idx] { onBuyFlowerClicked(idx); }));
+        // The row buys its own offer, whatever number the server gave it.
+        row.find("btn_buy").onClick(Sound::Click, guarded([this, offer] { onBuyFlowerClicked(offer); }));
     }
     list.refreshView();
 }
 
-void FlowerBuyView::onBuyFlowerClicked(int idx) {
-    const Json offer = getFlowerDataByIdx(idx);
-    if (!offer.isObject()) return;
+void FlowerBuyView::onBuyFlowerClicked(const Json& offer) {
     const int offerIdx = offer["idx"].asInt();
     CountDialog::open(
         this, {.itemID = offer["itemid"].asInt(),

@@ -9,14 +9,11 @@ class FlowerBuyView : public View {
 public:
     FlowerBuyView(Json shop, Callback<> closed) : shop_(std::move(shop)), closed_(std::move(closed)) {}
 
-    /// The offer at a list position, counted from 1.
-    Json getFlowerDataByIdx(int idx) const { return shop_["ShopItems"][idx - 1]; }
-
 protected:
     void onEnter() override;
 
 private:
-    void onBuyFlowerClicked(int idx);
+    void onBuyFlowerClicked(const Json& offer);
 
     Json shop_;
     Callback<> closed_;

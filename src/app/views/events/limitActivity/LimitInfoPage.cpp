@@ -5,7 +5,9 @@
 #include "app/Const.h"
 #include "app/Features.h"
 #include "app/models/Model_ModuleSwitch.h"
+#include "app/models/Resources.h"
 #include "app/views/common/Placeholders.h"
+#include "app/views/common/boxes/LessResDialog.h"
 #include "app/views/common/items/ServerItemInfoView.h"
 #include "app/views/stage/UIRootView.h"
 #include "core/MsgCenter.h"
@@ -14,10 +16,12 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Sprite.h"
 #include "protocol/FrameID.h"
+#include "protocol/ItemID.h"
 #include "protocol/LocalMsgID.h"
 #include "protocol/ModuleSwitchID.h"
 #include "protocol/PanelID.h"
 #include "protocol/functions/Events.h"
+#include "protocol/functions/Heroes.h"
 #include "protocol/functions/Shops.h"
 
 using enum ModuleID;
@@ -94,6 +98,12 @@ constexpr LimitInfoKind kKinds[] = {
      .go = InfoGo::Send,
      .goFunction = FESTIVAL_REWARDS_FUNC_ID::FUN_GOTO_NPC,
      .armed = true},
+    {.name = "heroCall",
+     .module = MODULE_ID_ACTIVITY_BUY_GOLD_HERO,
+     .request = BUY_GOLD_HERO_FUNCID::FUNC_ID_SEND_BASECONFIG,
+     .everyChoice = false,
+     .desc = nullptr,
+     .go = InfoGo::BuyHero},
     {.name = "festivalRecharge",
      .module = MODULE_ID_FESTIVAL_RECHARGE,
      .everyChoice = false,
@@ -143,6 +153,7 @@ void LimitInfoPage::onEnter() {
     find("lab_holder").setVisible(title);
     find("btn_show").setVisible(title || kind_.showsItem);
     if (kind_.showsItem) find<Button>("btn_show").setTitleText("查看宝物");
+    if (kind_.go == InfoGo::BuyHero) find<Button>("btn_go").setTitleText("购买英雄");
     find("btn_get").setVisible(title);
     find("btn_go").setVisible(kind_.go != InfoGo::None && !title);
     bindClick("btn_go", &LimitInfoPage::go);
@@ -173,6 +184,15 @@ void LimitInfoPage::show(const Json& info) {
         find<Label>("txt_per").setString(info["tip2"].asText());
     }
     showItemID_ = info["ShowItemID"].toInt().value_or(0);
+    if (kind_.go == InfoGo::BuyHero) {
+        // Only a hero not yet bought is for sale; any other answer keeps the button shut.
+        heroOnSale_ = info["HaveBuyHero"] == 0;
+        heroPrice_ = info["NeedYB"].asInt64();
+        auto& buy = find<Button>("btn_go");
+        buy.setEnabled(heroOnSale_);
+        buy.setBright(heroOnSale_);
+        if (info["HaveBuyHero"] == 1) buy.setTitleText("已购买");
+    }
     if (kind_.go != InfoGo::Title) return;
     const std::string holder = info["RewardPlayer"].asText();
     find<Label>("lab_holder").setString(fmt::format("称号获得者：{}", holder.empty() ? "暂无" : holder));
@@ -214,6 +234,13 @@ void LimitInfoPage::go() {
                        Json::object({{"panelID", PanelID::ShopPanel}, {"isCloseOtherDlg", false}}));
             opened = true;
             break;
+        case InfoGo::BuyHero:
+            if (!heroOnSale_) return;
+            // The frame stays: the hero shows as bought when the server says so again.
+            if (player_getResCount(CommonItemID::CI_ID_YB) + player_getResCount(CommonItemID::CI_ID_BindYB) >=
+                heroPrice_)
+                return JsonMsg_postToGameServer(kind_.module, BUY_GOLD_HERO_FUNCID::FUNC_ID_BUY_GOLD_HERO);
+            return showLessResDialog(LessResErrorCode::Less_YuanBao, {}, false);
         case InfoGo::Title:
         case InfoGo::None: return;
     }

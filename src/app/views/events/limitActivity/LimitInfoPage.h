@@ -7,7 +7,18 @@
 #include "protocol/ModuleID.h"
 
 /// Where an information page's go button leads.
-enum class InfoGo { None, BossPark, Treasure, TreasureIfOpen, MysteryShop, Title, SealedDomain, Send, Store };
+enum class InfoGo {
+    None,
+    BossPark,
+    Treasure,
+    TreasureIfOpen,
+    MysteryShop,
+    Title,
+    SealedDomain,
+    Send,
+    Store,
+    BuyHero
+};
 
 /// One kind of information page of the limited-activity frame: an event whose play lies elsewhere.
 struct LimitInfoKind {
@@ -63,5 +74,8 @@ private:
     Json tab_;
     int titleID_ = 0;
     int showItemID_ = 0;
+    /// The hero's price, and whether it is for sale.
+    int64_t heroPrice_ = 0;
+    bool heroOnSale_ = false;
     bool shown_ = false;
 };

@@ -3,14 +3,19 @@
 #include <fmt/core.h>
 
 #include "app/Features.h"
+#include "app/views/bosses/leaderBoard/FlowerRankPage.h"
+#include "app/views/bosses/leaderBoard/ImperialRankPage.h"
 #include "app/views/common/frames/ServerTabFrame.h"
 #include "app/views/events/limitActivity/CountRewardView.h"
 #include "app/views/events/limitActivity/LimitBuyPage.h"
 #include "app/views/events/limitActivity/LimitInfoPage.h"
 #include "app/views/events/limitActivity/TotalRechargeView.h"
 #include "app/views/events/limitActivity/WorldCubVotePage.h"
+#include "app/views/events/limitActivity/catchMonsterView.h"
 #include "app/views/events/limitActivity/dayRechargeView.h"
+#include "app/views/events/limitActivity/kuaFuAuctionView.h"
 #include "app/views/events/limitActivity/kuaFuGroupBuyView.h"
+#include "app/views/events/limitActivity/kuaFuRechargeView.h"
 #include "core/AudioManager.h"
 #include "core/MainPlayerModel.h"
 #include "core/Requests.h"
@@ -32,26 +37,24 @@ struct HostedView {
     int param = 0;
 };
 
-/// The flower and ranking pages take the tab's `Param` as their ranking.
+/// The flower and money rankings are built where their own screens are, told their ranking by the tab's
+/// `Param` (`makePage`); 11 is the recharge ranking, 12 and 13 the consumption ranking.
 constexpr HostedView kHosted[] = {
-    {MODULE_ID_ACTIVITY_FLOWER, "flowerView"},
-    {MODULE_ID_ORDER_RECHARGE_CONSUME, "impRankView", 11},
-    {MODULE_ID_ORDER_RECHARGE_CONSUME, "impRankView", 12},
-    {MODULE_ID_ORDER_RECHARGE_CONSUME, "impRankView", 13},
-    {MODULE_ID_ACTIVITY_BUY_GOLD_HERO, "heroCallView"},
+    {MODULE_ID_ACTIVITY_FLOWER, "FlowerRankPage", 1},
+    {MODULE_ID_ACTIVITY_FLOWER, "FlowerRankPage", 2},
+    {MODULE_ID_ORDER_RECHARGE_CONSUME, "ImperialRankPage", 11},
+    {MODULE_ID_ORDER_RECHARGE_CONSUME, "ImperialRankPage", 12},
+    {MODULE_ID_ORDER_RECHARGE_CONSUME, "ImperialRankPage", 13},
     {MODULE_ID_ACTIVITY_LOTTERY_DRAW_EX, "zhanlingTurnTableView"},
     {MODULE_ID_ACTIVITY_MONOPOLY, "monopolyView"},
     {MODULE_ID_ACTIVITY_YUANBAO_DRAW, "goldDrawView"},
-    {MODULE_ID_AREA_ORDER, "kuaFuRechargeView"},
-    {MODULE_ID_AREA_ORDER_CONSUME, "kuaFuConsumeView"},
-    {MODULE_ID_ACTIVITY_CATCH_MONSTER, "catchMonsterView"},
-    {MODULE_ID_ALLAREA_AUCTION, "kuaFuAuctionView"},
     {MODULE_ID_ALLAREA_MAKE_SNOWMAN, "snowmanRankView"},
 };
 
 /// The one kind of page that the limit buy and the vote have, for the map of pages by kind.
 constexpr char kLimitBuyKind = 0;
 constexpr char kVoteKind = 0;
+constexpr int kRechargeRanking = 11;
 
 const HostedView* hostedViewOf(ModuleID module, int param) {
     for (const HostedView& hosted : kHosted) {
@@ -97,6 +100,13 @@ void limitActivityView::onOpen() {
                     onInfoReply(module, function, info);
                 }));
     }
+    // The flower event and the player's counts, for the flower pages made after they came.
+    onReply(MODULE_ID_ACTIVITY_FLOWER, ACTIVITY_FLOWER_FUNCID::FUN_BASE_INFO,
+            guarded([this](const Json& event) {
+                if (event.isObject()) flowerEvent_ = event;
+            }));
+    onReply(MODULE_ID_ACTIVITY_FLOWER, ACTIVITY_FLOWER_FUNCID::FUN_SELF_DATA,
+            guarded([this](const Json& counts) { flowerCounts_ = counts; }));
     onReply(MODULE_ID_ACTIVITY_LIMITBUY, &limitActivityView::onLimitBuyReply);
     onReply(MODULE_ID_ACTIVITY_WORLDCUP_VOTEORDER, &limitActivityView::onVoteReply);
     onNet<SM_IntValueChanged>(NetMsgID::SM_INTVALUE_CHANGED, &limitActivityView::intValueChanged);
@@ -144,6 +154,14 @@ Ref<Node> limitActivityView::makePage(int listID) {
         page = make<WorldCubVotePage>();
     } else if (module == MODULE_ID_ALLAREA_DISCOUNT_SHOPPING) {
         page = make<kuaFuGroupBuyView>();
+    } else if (module == MODULE_ID_AREA_ORDER) {
+        page = make<kuaFuRechargeView>(KUAFU_RANK_TYPE::ORDER_AREA_RECHARGE);
+    } else if (module == MODULE_ID_AREA_ORDER_CONSUME) {
+        page = make<kuaFuRechargeView>(KUAFU_RANK_TYPE::ORDER_AREA_CONSUME);
+    } else if (module == MODULE_ID_ACTIVITY_CATCH_MONSTER) {
+        page = make<catchMonsterView>();
+    } else if (module == MODULE_ID_ALLAREA_AUCTION) {
+        page = make<kuaFuAuctionView>();
     } else if (module == MODULE_ID_ACTIVITY_CONTINUE_RECHARGE_EX) {
         page = make<TotalRechargeView>();
     } else if (module == MODULE_ID_OPERN_SERVER_RECHARGE_DAYS) {
@@ -152,6 +170,14 @@ Ref<Node> limitActivityView::makePage(int listID) {
         page = make<CountRewardView>(CountRewardView::turnTableAwards());
     } else if (module == MODULE_ID_ACTIVITY_TOTAL_JOIN_FENGMO) {
         page = make<CountRewardView>(CountRewardView::fengmoAwards());
+    } else if (module == MODULE_ID_ACTIVITY_FLOWER && hostedViewOf(module, param)) {
+        page = Features::getInstance().createView(
+            "FlowerRankPage",
+            Json::object({{"rankid", param}, {"event", flowerEvent_}, {"counts", flowerCounts_}}));
+    } else if (module == MODULE_ID_ORDER_RECHARGE_CONSUME && hostedViewOf(module, param)) {
+        page = Features::getInstance().createView(
+            "ImperialRankPage",
+            Json::object({{"kind", param == kRechargeRanking ? 1 : 2}, {"showTips", true}}));
     } else if (const HostedView* hosted = hostedViewOf(module, param)) {
         page = Features::getInstance().createView(hosted->view,
                                                   Json::object({{"Param", param}, {"ListID", listID}}));
@@ -186,6 +212,9 @@ void limitActivityView::initShowRightView(int listID) {
         JsonMsg_postToGameServer(module, WORLDCUP_VOTE_FUNCID::FUNC_ID_SEND_BASECONFIG);
         return JsonMsg_postToGameServer(module, WORLDCUP_VOTE_FUNCID::FUNC_ID_SEND_CHANGEINFO);
     }
+    // The rankings ask at each choice; each hears only the replies of its own ranking.
+    if (auto* flowers = dynamic_cast<FlowerRankPage*>(page)) return flowers->setViewFocus();
+    if (auto* money = dynamic_cast<ImperialRankPage*>(page)) return money->setViewFocus();
     if (module == MODULE_ID_ACTIVITY_TOTAL_YBDRAW_GEM && page && !first) {
         JsonMsg_postToGameServer(module, RECHARGE_ACTIVITY_FUNCID::RECHARGE_CHANGE);
     }

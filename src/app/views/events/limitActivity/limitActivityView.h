@@ -49,4 +49,6 @@ private:
     std::set<int> justMade_;
     /// The page of the chosen tab of each kind, which that kind's replies fill.
     std::map<const void*, Weak<Node>> pageOfKind_;
+    Json flowerEvent_;
+    Json flowerCounts_;
 };
