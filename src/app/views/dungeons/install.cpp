@@ -4,6 +4,7 @@
 #include "app/views/dungeons/HideMap/HideMapView.h"
 #include "app/views/dungeons/TrainingHouse/TrainingHouseAutoFightRewardView.h"
 #include "app/views/dungeons/TrainingHouse/TrainingHouseResultView.h"
+#include "app/views/dungeons/TrainingHouse/TrainingHouseView.h"
 #include "app/views/dungeons/devilDom/callDefendView.h"
 #include "app/views/dungeons/devilDom/devilTipsView.h"
 #include "app/views/dungeons/devilDom/resultDefendView.h"
@@ -34,6 +35,8 @@ void installDungeons(Features& features) {
                        [](const PanelRequest&) { UIRootView::addGeneralView(View_groupCopy::create()); });
     features.addOpener(PanelID::EndlessFightInPanel,
                        [](const PanelRequest&) { UIRootView::addGeneralView(TowerView::create()); });
+    features.addOpener(PanelID::ExercisePanel,
+                       [](const PanelRequest&) { UIRootView::addGeneralView(TrainingHouseView::create()); });
     features.addPushedView(ModuleID::MODULE_ID_ENDLESS_FIGHTIN, ENDLESS_FIGHTIN_FUNCID::FUN_SHOW_PRIZE,
                            &TowerFightResultView::onRecv_prize);
     using enum TOWER_DEFENCE_FUNCID;

@@ -1,0 +1,181 @@
+#include "app/views/dungeons/TrainingHouse/TrainingHouseStages.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/ListView.h"
+#include "protocol/PanelID.h"
+#include "tests/client/Fixtures.h"
+
+namespace {
+
+constexpr const char* kBase = "MODULE_ID_EXERCISE_ROOM FUNC_ID_BASECONFIG";
+constexpr const char* kChange = "MODULE_ID_EXERCISE_ROOM FUNC_ID_CHGINFO";
+constexpr const char* kPhase = "MODULE_ID_EXERCISE_ROOM FUNC_ID_PHASEINFO";
+constexpr const char* kGathered = "MODULE_ID_EXERCISE_ROOM FUNC_ID_QUERYGIFT";
+constexpr const char* kStage = "MODULE_ID_EXERCISE_ROOM FUNC_ID_QUERYNODEINFO";
+constexpr const char* kCollect = "MODULE_ID_EXERCISE_ROOM FUNC_ID_DRAWGIFT";
+
+// Chapters of the first degree; the second's first stage has a box and its second three yields.
+constexpr const char* kFirstChapter = R"({"curphase": 1, "nodelist": [
+    {"idx": 1, "needlv": 1, "monid": 201, "offlineprize": [{"id": 141, "num": 500}]},
+    {"idx": 2, "needlv": 999, "monid": 202, "offlineprize": [{"id": 141, "num": 900}]}]})";
+constexpr const char* kSecondChapter = R"({"curphase": 2, "nodelist": [
+    {"idx": 11, "needlv": 1, "nodeprize": [{"id": 407, "num": 2}]},
+    {"idx": 12, "needlv": 1, "needtype": 3, "needvalue": 25,
+     "offlineprize": [{"id": 141, "num": 700}, {"id": 156, "num": 9000}, {"id": 406, "num": 3}],
+     "prizelist": [{"id": 141, "num": 8000}]},
+    {"idx": 13, "needlv": 1, "offlineprize": [{"id": 156, "num": 120000}]}]})";
+
+class TrainingHouseRoom : public InGame {
+protected:
+    // The room draws only what the test pushes.
+    void openRoom() {
+        for (const char* request : {kBase, kChange, kGathered, kStage}) answer(request);
+        push(kBase, Json::parse(R"({"phaselist": [{"pic": 1, "degree": 1}, {"pic": 2, "degree": 1},
+                                    {"pic": 3, "degree": 1}, {"pic": 4, "degree": 2}], "VipRate": [5, 10]})"));
+        open(PanelID::ExercisePanel);
+    }
+    std::vector<std::string> yields() {
+        std::vector<std::string> rows;
+        for (const Ref<Node>& row : find<ListView>("ListView_Res").getItems())
+            rows.push_back(dynamic_cast<Label&>(*row).getString());
+        return rows;
+    }
+};
+
+TEST_F(TrainingHouseRoom, ConditionsReadTheirKindAndTheMeridianInTiersOfTen) {
+    using TrainingHouseStages::checkIsUnlocked;
+    const struct {
+        int kind, value;
+        const char* ask;
+        const char* threshold;
+    } cases[] = {{3, 25, "继续挑战需要经脉", "3重5级"},
+                 {3, 30, "继续挑战需要经脉", "3重10级"},
+                 {3, 31, "继续挑战需要经脉", "4重1级"},
+                 {1, 999, "继续挑战需要主角等级", "999级"}};
+    for (const auto& c : cases) {
+        const Unlock unlock = checkIsUnlocked(c.kind, c.value);
+        ASSERT_EQ(unlock.parts.size(), 2u) << c.value;
+        EXPECT_EQ(unlock.parts[0].text, c.ask);
+        EXPECT_EQ(unlock.parts[1].text, c.threshold);
+        EXPECT_FALSE(unlock.met) << c.value;
+    }
+    EXPECT_TRUE(checkIsUnlocked(1, 1).met);
+    EXPECT_TRUE(checkIsUnlocked(9, 1).parts.empty()) << "a kind of no meaning has no text";
+    EXPECT_FALSE(checkIsUnlocked(9, 1).met);
+
+    const Json lacking = Json::parse(R"({"needlv": 999, "needtype": 3, "needvalue": 25})");
+    EXPECT_EQ(TrainingHouseStages::conditionOf(lacking).parts[1].text, "999级") << "the level comes first";
+    const Json second = Json::parse(R"({"needlv": 1, "needtype": 3, "needvalue": 25})");
+    EXPECT_EQ(TrainingHouseStages::conditionOf(second).parts[1].text, "3重5级");
+}
+
+TEST_F(TrainingHouseRoom, NothingClearedShowsTheFirstYieldAtZeroAndANewChapterFetchesTheClearedStage) {
+    openRoom();
+    EXPECT_FALSE(isShown("stage_1")) << "no strip before the chapter";
+    push(kPhase, Json::parse(kFirstChapter));
+    push(kChange, R"({"idx": 0, "curidx": 1})");
+    EXPECT_EQ(yields(), std::vector<std::string>{"绑定金币：0/小时"});
+    EXPECT_FALSE(isShown("stage_1/stage/img_autoFight")) << "no stage is current before one is cleared";
+    EXPECT_EQ(text("lab_lv"), "继续挑战需要主角等级1级");
+    EXPECT_EQ(text("lab_curStage"), "第1章");
+
+    push(kPhase, Json::parse(kSecondChapter));
+    EXPECT_EQ(text("lab_curStage"), "第1章") << "the chapter waits for the change information";
+    push(kChange, R"({"idx": 10, "curidx": 2})");
+    ASSERT_EQ(sent(kStage).size(), 1u);
+    EXPECT_EQ(sent(kStage)[0]["idx"].asInt(), 10);
+    EXPECT_EQ(yields(), (std::vector<std::string>{"绑定金币：0/小时", "经验：0/小时", "强化石：0/小时"}));
+    for (const char* cell : {"stage_1", "stage_2", "stage_3"}) {
+        EXPECT_FALSE(isShown(std::string(cell) + "/stage/img_get")) << cell;
+        EXPECT_FALSE(isShown(std::string(cell) + "/stage/img_autoFight")) << cell;
+    }
+    EXPECT_TRUE(isShown("stage_1/stage/Image_box"));
+    EXPECT_EQ(text("lab_lv"), "继续挑战需要经脉3重5级");
+    push(kStage, R"({"idx": 10, "offlineprize": [{"id": 141, "num": 123000}, {"id": 999999, "num": 5}]})");
+    EXPECT_EQ(yields(), std::vector<std::string>{"绑定金币：12万/小时"}) << "an unknown item is left out";
+    EXPECT_EQ(text("lab_curStage"), "第2章");
+}
+
+TEST_F(TrainingHouseRoom, TheHighestClearedStageIsCurrentAndTheLastOfTheLastChapterEndsTheFights) {
+    openRoom();
+    push(kPhase, Json::parse(kSecondChapter));
+    push(kChange, R"({"idx": 12, "curidx": 3})");
+    EXPECT_TRUE(isShown("stage_1/stage/img_get"));
+    EXPECT_TRUE(isShown("stage_2/stage/img_autoFight"));
+    EXPECT_FALSE(isShown("stage_3/stage/img_get"));
+    EXPECT_EQ(yields(),
+              (std::vector<std::string>{"绑定金币：700/小时", "经验：9000/小时", "强化石：3/小时"}));
+    EXPECT_TRUE(find<Button>("btn_fight").isEnabled());
+
+    push(kPhase, R"({"curphase": 4, "nodelist": [{"idx": 21, "needlv": 1}, {"idx": 22, "needlv": 1}]})");
+    push(kChange, R"({"idx": 22, "curidx": 2})");
+    EXPECT_EQ(text("lab_lv"), "已通关全部关卡");
+    EXPECT_FALSE(find<Button>("btn_fight").isEnabled());
+}
+
+TEST_F(TrainingHouseRoom, GainRowsStayAndCollectingAsksOnlyForSomethingGathered) {
+    openRoom();
+    const size_t asked = sent(kGathered).size();
+    wait(3.1);
+    EXPECT_EQ(sent(kGathered).size(), asked + 1) << "the poll";
+
+    push(kGathered, R"([{"id": 141, "num": 0}])");
+    tap("btn_getReward");
+    EXPECT_TRUE(sent(kCollect).empty());
+    push(kGathered, R"([{"id": 141, "num": 250000000}, {"id": 156, "num": 123456}])");
+    EXPECT_EQ(text("res_141/lab_resNum"), "2亿");
+    EXPECT_EQ(text("res_156/lab_resNum"), "12万");
+    push(kGathered, R"([{"id": 156, "num": 0}])");
+    EXPECT_EQ(text("res_141/lab_resNum"), "2亿") << "a row stays with its last amount";
+    tap("btn_getReward");
+    EXPECT_TRUE(sent(kCollect).empty()) << "the last poll gathered nothing";
+    push(kGathered, R"([{"id": 141, "num": 10}])");
+    tap("btn_getReward");
+    EXPECT_EQ(sent(kCollect).size(), 1u);
+    EXPECT_TRUE(isShown("TrainingHouseView")) << "collecting leaves the room open";
+}
+
+TEST_F(TrainingHouseRoom, ThePreviewHidesTheYieldSlotsAStageLacksAndABoxStageShowsItsBox) {
+    openRoom();
+    push(kPhase, Json::parse(kSecondChapter));
+    push(kChange, R"({"idx": 11, "curidx": 2})");
+    tap("stage_2");
+    EXPECT_EQ(text("TrainingHouseRewardPreView/lab_title"), "2-2");
+    EXPECT_EQ(text("Panel_3/lab_resNum"), "3 / 小时");
+    EXPECT_EQ(find<ListView>("ListView_Reward").getItems().size(), 1u);
+    EXPECT_TRUE(isShown("Text_Condition_1"));
+    tapAt({8, 8});  // beside the box
+    EXPECT_FALSE(isShown("TrainingHouseRewardPreView"));
+
+    tap("stage_3");
+    EXPECT_EQ(text("Panel_1/lab_resNum"), "12万 / 小时");
+    EXPECT_FALSE(isShown("TrainingHouseRewardPreView/Panel_2")) << "no yield of the stage seen before";
+    EXPECT_FALSE(isShown("TrainingHouseRewardPreView/Panel_3"));
+    EXPECT_TRUE(find<ListView>("ListView_Reward").getItems().empty());
+    tapAt({8, 8});  // beside the box
+
+    tap("stage_1");
+    EXPECT_FALSE(isShown("TrainingHouseRewardPreView"));
+    EXPECT_TRUE(showsText("确 定")) << "the box's contents";
+}
+
+TEST_F(TrainingHouseRoom, TheMapShowsTheDegreesChaptersAndOnlyHintsAtTheLockedOnes) {
+    openRoom();
+    push(kPhase, R"({"curphase": 2, "nodelist": [{"idx": 11, "needlv": 1}]})");
+    push(kChange, R"({"idx": 10, "curidx": 1})");
+    tap("btn_map");
+    EXPECT_TRUE(isShown("Panel_Content/Panel_1/Image_passed"));
+    EXPECT_TRUE(isShown("Panel_Content/Panel_2/ani_current"));
+    EXPECT_FALSE(isShown("Panel_Content/Panel_2/img_lcok"));
+    EXPECT_TRUE(isShown("Panel_Content/Panel_3/img_lcok"));
+    tap("Panel_Content/Panel_3");
+    wait(0.5);
+    EXPECT_TRUE(showsText("通关上一章节后解锁！"));
+    tap("tabs/Panel_2");
+    wait(0.5);
+    EXPECT_TRUE(showsText("通关上一难度后解锁！"));
+    tap("btn_back");
+    EXPECT_FALSE(isShown("TrainingHouseMapView"));
+}
+
+}  // namespace
