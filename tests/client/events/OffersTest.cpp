@@ -4,6 +4,7 @@
 #include "app/ConstColors.h"
 #include "app/Features.h"
 #include "app/ServerConfig.h"
+#include "app/views/stage/UIRootView.h"
 #include "core/GameController.h"
 #include "engine/text/AtlasLabel.h"
 #include "engine/text/Label.h"
@@ -165,4 +166,100 @@ TEST_F(Offers, TheDailyPacksGateByVipKeepTheirStatesAndAskOnlyForWhatIsMissing) 
     EXPECT_EQ(lastSent("MODULE_ID_LOW_PRICE_BUY_EX FUN_CHG_BUY"), Json::parse(R"({"idx": 5})"));
     tap("pack_3/btn_buy");
     EXPECT_EQ(lastSent("MODULE_ID_RECHARGE FUN_DESKTOP_PURCHASE")["itemid"], 136);
+}
+
+namespace {
+
+constexpr const char* kStarChange = "MODULE_ID_ACTIVITY_CONTINUE_RECHARGE FUNC_ID_SEND_CHGINFO";
+constexpr const char* kStarBase = "MODULE_ID_ACTIVITY_CONTINUE_RECHARGE FUNC_ID_SEND_BASECONFIG";
+
+/// A panel whose requests wait, so that only the pushes of a test draw it.
+class SevenStars : public InGame {
+protected:
+    void openStars() {
+        answer(kStarChange);
+        answer(kStarBase);
+        open(PanelID::SevenStarPanel);
+        settle();
+        push(kStarBase, R"({"tipinfolist": ["一", "二", "三", "四", "五", "六", "七"], "totalday": 7})");
+    }
+    static Json change(int before, int64_t today, int flag, int64_t buff = 0) {
+        return Json::object(
+            {{"pre_recharge_day", before},
+             {"curr_recharge", today},
+             {"need_recharge", 30},
+             {"draw_prize_flag", flag},
+             {"buff_left_time", buff},
+             {"ext_ability_desc", "加成"},
+             {"curr_step_prize_list", Json::parse(R"([{"id": 406, "num": 1}, {"id": 999999}])")}});
+    }
+    int animatedStars() const {
+        int count = 0;
+        for (int i = 1; i <= 7; ++i) count += find(fmt::format("star_{}", i)).getChildrenCount() > 0 ? 1 : 0;
+        return count;
+    }
+};
+
+}  // namespace
+
+TEST_F(SevenStars, OnePanelStandsAndTheNoticeLeadsToItOrClosesAlone) {
+    openStars();
+    open(PanelID::SevenStarPanel);
+    push("MODULE_ID_ACTIVITY_CONTINUE_RECHARGE FUNC_ID_SEND_TEMP_BUFF_FINISH_TIP", "{}");
+    settle();
+    EXPECT_EQ(text("SevenStarBuffEndDlg/txt_desc"), "");
+    tap("SevenStarBuffEndDlg/btn_view");
+    EXPECT_FALSE(isShown("SevenStarBuffEndDlg"));
+    int panels = 0;
+    for (const Ref<Node>& node : UIRootView::getInstance()->getChildren())
+        panels += node->getName() == "SevenStarView" ? 1 : 0;
+    EXPECT_EQ(panels, 1);
+
+    closeAll();
+    EXPECT_TRUE(isShown("SevenStarView")) << "it stays when the others close";
+    tap("SevenStarView/btn_close");
+    push("MODULE_ID_ACTIVITY_CONTINUE_RECHARGE FUNC_ID_SEND_TEMP_BUFF_FINISH_TIP",
+         R"({"tipinfo": "加成已结束"})");
+    tap("SevenStarBuffEndDlg/btn_view");
+    EXPECT_TRUE(isShown("SevenStarView")) << "closed, the next request opens one";
+}
+
+TEST_F(SevenStars, StarsLightByTheDaysAndTodayAndTheButtonsFollowTheClaim) {
+    openStars();
+    push(kStarChange, change(6, 30, 1));
+    EXPECT_EQ(text("lab_day"), "7/7星");
+    EXPECT_EQ(animatedStars(), 1);
+    EXPECT_GT(find("star_7").getChildrenCount(), 0);
+    EXPECT_TRUE(isShown("line_6"));
+    EXPECT_TRUE(isShown("btn_get"));
+    EXPECT_FALSE(isShown("btn_recharge"));
+    EXPECT_FALSE(isShown("panel_tips")) << "no tip beyond the seventh star";
+    tap("btn_get");
+    EXPECT_EQ(sent("MODULE_ID_ACTIVITY_CONTINUE_RECHARGE FUNC_ID_SEND_DRAWPRIZE").size(), 1u);
+
+    push(kStarChange, change(7, 30, 2));
+    EXPECT_EQ(text("lab_day"), "7/7星");
+    EXPECT_EQ(animatedStars(), 0);
+    EXPECT_FALSE(isShown("btn_get"));
+
+    push(kStarChange, change(2, 40, 0));
+    EXPECT_TRUE(isShown("btn_recharge")) << "nothing to claim shows the way to recharge";
+    EXPECT_EQ(text("lab_recharge"), "40/30元(零点重置)");
+    EXPECT_EQ(text("panel_tips/node_tip"), "三");
+    EXPECT_EQ(find("list_prize").getChildrenCount(), 2) << "an unknown item keeps its cell";
+}
+
+TEST_F(SevenStars, TheBuffCountsDownOnceAndGivesBackTheRechargeTitle) {
+    openStars();
+    push(kStarChange, change(1, 0, 0, 100));
+    push(kStarChange, change(1, 0, 0, 3));
+    EXPECT_EQ(find<Button>("btn_recharge").getTitleText(), "永久获取");
+    EXPECT_EQ(text("SevenStarView/lab_time"), "00:00:03");
+    EXPECT_TRUE(isShown("SevenStarView/lab_need"));
+    wait(1);
+    EXPECT_EQ(text("SevenStarView/lab_time"), "00:00:02") << "one countdown, not two";
+    wait(3);
+    EXPECT_EQ(find<Button>("btn_recharge").getTitleText(), "前往充值");
+    EXPECT_FALSE(isShown("SevenStarView/lab_time"));
+    EXPECT_FALSE(isShown("SevenStarView/lab_buffTip"));
 }

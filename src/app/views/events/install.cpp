@@ -6,6 +6,8 @@
 #include "app/views/events/limitBuy/LimitBuyView.h"
 #include "app/views/events/limitBuyGift/LimitBuyGiftView.h"
 #include "app/views/events/lowPriceGiftBag/LowPriceEveryBuyView.h"
+#include "app/views/events/sevenStar/SevenStarBuffEndDlg.h"
+#include "app/views/events/sevenStar/SevenStarView.h"
 #include "app/views/stage/UIRootView.h"
 #include "protocol/PanelID.h"
 
@@ -23,4 +25,11 @@ void installEvents(Features& features) {
                        [](const PanelRequest&) { UIRootView::addGeneralView(make<LimitBuyGiftView>()); });
     features.addOpener(ClientPanel::LowPriceEveryBuy,
                        [](const PanelRequest&) { UIRootView::addGeneralView(make<LowPriceEveryBuyView>()); });
+
+    // The seven stars: at most one panel, from the HUD, its pop tip or the notice that the buff has ended.
+    features.addOpener(PanelID::SevenStarPanel, [](const PanelRequest&) {
+        if (const Ref<SevenStarView> stars = SevenStarView::create()) UIRootView::addGeneralView(stars);
+    });
+    features.addView("SevenStarBuffEndDlg",
+                     [](const Json& notice) -> Ref<Node> { return make<SevenStarBuffEndDlg>(notice); });
 }
