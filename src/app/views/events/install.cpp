@@ -1,9 +1,15 @@
 #include "app/views/events/install.h"
 
+#include "app/ClientPanel.h"
 #include "app/Features.h"
 #include "app/views/events/limitActivity/WorldCubShopView.h"
 #include "app/views/events/limitActivity/limitActivityView.h"
+#include "app/views/events/limitBuy/LimitBuyView.h"
+#include "app/views/events/limitBuyGift/LimitBuyGiftView.h"
+#include "app/views/events/lowPriceGiftBag/LowPriceEveryBuyView.h"
 #include "app/views/events/popDraw/install.h"
+#include "app/views/events/sevenStar/SevenStarBuffEndDlg.h"
+#include "app/views/events/sevenStar/SevenStarView.h"
 #include "app/views/events/turnTable/install.h"
 #include "app/views/events/wheelTabs/install.h"
 #include "app/views/stage/UIRootView.h"
@@ -21,4 +27,20 @@ void installEvents(Features& features) {
     features.addView("WorldCubShopView", [](const Json& arguments) -> Ref<Node> {
         return make<WorldCubShopView>(WorldCubShopView::worldCup(), arguments["guessScore"].asInt64());
     });
+
+    // The offer windows.
+    features.addView("LimitBuyView", [](const Json& sale) -> Ref<Node> {
+        return make<LimitBuyView>(sale["limitBuyInfo"], sale["endTime"].asInt64());
+    });
+    features.addOpener(PanelID::LimitBuyGiftPanel,
+                       [](const PanelRequest&) { UIRootView::addGeneralView(make<LimitBuyGiftView>()); });
+    features.addOpener(ClientPanel::LowPriceEveryBuy,
+                       [](const PanelRequest&) { UIRootView::addGeneralView(make<LowPriceEveryBuyView>()); });
+
+    // The seven stars: at most one panel, from the HUD, its pop tip or the notice that the buff has ended.
+    features.addOpener(PanelID::SevenStarPanel, [](const PanelRequest&) {
+        if (const Ref<SevenStarView> stars = SevenStarView::create()) UIRootView::addGeneralView(stars);
+    });
+    features.addView("SevenStarBuffEndDlg",
+                     [](const Json& notice) -> Ref<Node> { return make<SevenStarBuffEndDlg>(notice); });
 }

@@ -9,6 +9,7 @@
 #include "app/views/common/CountdownLabel.h"
 #include "app/views/common/Pictures.h"
 #include "app/views/common/items/PrizeCell.h"
+#include "app/views/events/limitActivity/LimitBuyStock.h"
 #include "core/Requests.h"
 #include "engine/layout/Layout.h"
 #include "engine/text/Label.h"
@@ -149,17 +150,7 @@ void LimitBuyPage::applyCounts() {
         }
         if (!row) continue;
         showPrice(*row, getBaseInfoById(counts["id"]));
-        auto& buy = row->find<Button>("btn_buy");
-        buy.setEnabled(true);
-        const int64_t server = counts["serverBuyNum"].asInt64();
-        const int64_t player = counts["playerBuyNum"].asInt64();
-        auto& serverLabel = row->find<Label>("lab_serverNum");
-        auto& playerLabel = row->find<Label>("lab_playerNum");
-        serverLabel.setNumber(server);
-        playerLabel.setNumber(player);
-        playerLabel.setTextColor(player > 0 ? TextColor::cl_white : TextColor::cl_red);
-        serverLabel.setTextColor(server > 0 ? TextColor::cl_white : TextColor::cl_red);
-        if (player <= 0 || server <= 0) buy.setEnabled(false);
+        showLimitBuyStock(*row, counts);
     }
 }
 

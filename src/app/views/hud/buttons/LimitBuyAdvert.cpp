@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "app/Features.h"
 #include "app/models/MainPlayerModelEx.h"
 #include "app/models/OfferCache.h"
+#include "app/views/stage/UIRootView.h"
 #include "core/Requests.h"
 #include "engine/actions/Action.h"
 #include "engine/text/Label.h"
@@ -29,6 +31,20 @@ bool isSoldOut(const Json& id, const Json& buyData) {
 void LimitBuyAdvert::onEnter() {
     bubble_ = root().find("Button_rechargeBoard/panel_bubble");
     onReply(kModule, kChange, &LimitBuyAdvert::onChange);
+    Features::getInstance().addAction("MainUIView.onClick_LimitBuy", guarded([this] { onClick_LimitBuy(); }));
+}
+
+void LimitBuyAdvert::onClick_LimitBuy() const {
+    const int front = static_cast<int>(advertised_.value_or(0));
+    Json packs = Json::array();
+    if (const Json advertised = onSale_[front]; advertised.present()) packs.push(advertised);
+    for (int i = 0; i < onSale_.size(); ++i) {
+        if (i != front) packs.push(onSale_[i]);
+    }
+    for (const Json& pack : soldOut_) packs.push(pack);
+    UIRootView::addGeneralView(Features::getInstance().createView(
+        "LimitBuyView",
+        Json::object({{"limitBuyInfo", packs}, {"endTime", std::max<int64_t>(endLeftTime_, 0)}})));
 }
 
 void LimitBuyAdvert::onChange(const Json& change) {
@@ -37,14 +53,18 @@ void LimitBuyAdvert::onChange(const Json& change) {
     if (goods.empty() || !change.isTable()) return;
     canBuyLimitInfo_.clear();
     if (!change.has("buydata")) return;
-    Json rotation = Json::array();
+    onSale_ = Json::array();
+    soldOut_ = Json::array();
     for (const Json& entry : goods) {
-        if (isSoldOut(entry["id"], change["buydata"])) continue;
+        if (isSoldOut(entry["id"], change["buydata"])) {
+            soldOut_.push(entry);
+            continue;
+        }
         canBuyLimitInfo_.push_back(
             {entry["advertisement"].asText(), std::max(entry["stayseconds"].asInt(), 0)});
-        rotation.push(entry);
+        onSale_.push(entry);
     }
-    offers.setLimitBuyConfigInfo(rotation);
+    offers.setLimitBuyConfigInfo(onSale_);
     if (change["endLeftTime"].asInt() <= 0) return;
 
     bubble_->setVisible(true);

@@ -2,7 +2,8 @@
 
 #include "app/views/hud/HudComponent.h"
 
-/// Advertises the limited-purchase goods that are left, in turn, in the bubble of the limited-events button.
+/// Advertises the limited-purchase goods that are left, in turn, in the bubble of the limited-events button,
+/// and opens the sale's window with them.
 class LimitBuyAdvert : public HudComponent {
 protected:
     void onEnter() override;
@@ -14,6 +15,8 @@ private:
     };
 
     void onChange(const Json& change);
+    /// Opens the sale's window: the packs on sale, the advertised one first, then those sold out.
+    void onClick_LimitBuy() const;
     void tick();
     void advanceSale();
     /// Absent when there is nothing to advertise.
@@ -21,6 +24,8 @@ private:
 
     Ref<Node> bubble_;
     std::vector<Advert> canBuyLimitInfo_;
+    Json onSale_ = Json::array();
+    Json soldOut_ = Json::array();
     std::optional<size_t> advertised_;
     int64_t startLeftTime_ = 0;
     int64_t startAlreadyTime_ = 0;

@@ -1,0 +1,265 @@
+#include <fmt/core.h>
+
+#include "app/ClientPanel.h"
+#include "app/ConstColors.h"
+#include "app/Features.h"
+#include "app/ServerConfig.h"
+#include "app/views/stage/UIRootView.h"
+#include "core/GameController.h"
+#include "engine/text/AtlasLabel.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/ListView.h"
+#include "protocol/ModuleID.h"
+#include "protocol/PanelID.h"
+#include "tests/client/Fixtures.h"
+
+namespace {
+
+using Offers = InGame;
+
+constexpr const char* kSaleBase = "MODULE_ID_ACTIVITY_LIMITBUY FUNC_ID_SEND_LIMITBUY_BASECONFIG";
+constexpr const char* kSaleChange = "MODULE_ID_ACTIVITY_LIMITBUY FUNC_ID_SEND_LIMITBUY_CHGINFO";
+constexpr const char* kGift = "MODULE_ID_TRIGGER_LIMIT_GIFT FUNC_ID_UPDATE_CURRGIFT";
+constexpr const char* kPacksBase = "MODULE_ID_LOW_PRICE_BUY_EX FUN_BASE_INFO";
+constexpr const char* kPacksChange = "MODULE_ID_LOW_PRICE_BUY_EX FUN_CHG_INFO";
+
+Json salePack(int id, int64_t price) {
+    return Json::object({{"id", id},
+                         {"name", fmt::format("礼包{}", id)},
+                         {"buygifts", Json::parse(R"([{"id": 406, "num": 5}])")},
+                         {"discount", 50},
+                         {"serverlimit", 100},
+                         {"playerlimit", 2},
+                         {"needyb", price},
+                         {"stayseconds", 5},
+                         {"advertisement", fmt::format("广告{}", id)}});
+}
+
+Json gift(int id, int kind, int64_t needyb) {
+    return Json::object(
+        {{"leftseconds", 90},
+         {"giftinfo", Json::object({{"id", id},
+                                    {"needtype", kind},
+                                    {"needyb", needyb},
+                                    {"rechargeitemid", 135},
+                                    {"showvalue", "+500"},
+                                    {"advertisement", "限时礼包"},
+                                    {"buygifts", Json::parse(R"([{"id": 406, "num": 5}])")}})}});
+}
+
+}  // namespace
+
+TEST_F(Offers, TheSaleOpensFromTheHudWithSoldOutPacksLastAndKeepsThemOffOnARebuild) {
+    push(kSaleBase, Json::array({salePack(1, 10), salePack(2, 10), salePack(3, 999999999)}));
+    const Json change = Json::parse(R"({"endLeftTime": 3, "startLeftTime": -1, "buydata": [
+        {"id": 1, "serverBuyNum": 5, "playerBuyNum": 0}, {"id": 2, "serverBuyNum": 5, "playerBuyNum": 2},
+        {"id": 3, "serverBuyNum": 5, "playerBuyNum": 2}]})");
+    push(kSaleChange, change);
+    Features::getInstance().run("MainUIView.onClick_LimitBuy");
+    settle();
+    auto& list = find<ListView>("LimitBuyView/list_goods");
+    ASSERT_EQ(list.getItemCount(), 3);
+    EXPECT_EQ(list.getItem(0)->getName(), "pack_2") << "on sale first";
+    EXPECT_EQ(list.getItem(2)->getName(), "pack_1") << "sold out last";
+
+    push(kSaleChange, change);
+    EXPECT_FALSE(find<Button>("pack_1/btn_buy").isEnabled());
+    EXPECT_EQ(find<Label>("pack_1/lab_playerNum").getTextColor(), TextColor::cl_red);
+    EXPECT_EQ(find<Label>("pack_3/lab_price").getTextColor(), TextColor::cl_red) << "more ingots than owned";
+    push(kSaleBase, Json::array({salePack(1, 10)}));
+    EXPECT_FALSE(find<Button>("pack_1/btn_buy").isEnabled()) << "a rebuilt row keeps its stock";
+    EXPECT_EQ(text("pack_1/lab_playerNum"), "0");
+
+    tap("pack_2/btn_buy");
+    EXPECT_EQ(lastSent("MODULE_ID_ACTIVITY_LIMITBUY FUNC_ID_SEND_LIMITBUY_DRAW"),
+              Json::parse(R"({"id": 2})"));
+    wait(5);
+    EXPECT_EQ(text("LimitBuyView/lab_countdown"), "00:00:00");
+}
+
+TEST_F(Offers, TheGiftShowsItsKindAndBuysTheOneThatWasShown) {
+    answer(kGift);
+    open(PanelID::LimitBuyGiftPanel);
+    push(kGift, gift(7, 0, 100));
+    settle();
+    EXPECT_EQ(find<AtlasLabel>("atlas_value").getString(), "/500:");
+    EXPECT_EQ(text("lab_time"), "剩余时间：00:01:30");
+    EXPECT_EQ(text("lab_price"), "100");
+    tap("LimitBuyGiftView/btn_buy");
+    EXPECT_TRUE(showsText("是否花费 100元宝 购买该礼包？"));
+    push(kGift, gift(8, 1, 100));
+    tapText("确  认");
+    EXPECT_EQ(lastSent("MODULE_ID_TRIGGER_LIMIT_GIFT FUNC_ID_BUY"), Json::parse(R"({"id": 7})"))
+        << "the pack asked about";
+
+    tap("LimitBuyGiftView/btn_buy");
+    EXPECT_TRUE(showsText("是否花费 100绑元 购买该礼包？"));
+    tapText("取  消");
+    push(kGift, gift(9, 5, 100));
+    tap("LimitBuyGiftView/btn_buy");
+    EXPECT_TRUE(showsText("是否花费  购买该礼包？")) << "an unknown kind names no amount";
+    tapText("取  消");
+
+    push(kGift, Json::object({{"leftseconds", 0}}));
+    EXPECT_FALSE(isShown("LimitBuyGiftView"));
+}
+
+TEST_F(Offers, AMoneyGiftWithoutAMoneyPriceIsOrderedAtThePriceItShows) {
+    restart({.platform = Platform::Ios});
+    answer(kGift);
+    open(PanelID::LimitBuyGiftPanel);
+    push(kGift, gift(3, 2, 30));
+    settle();
+    EXPECT_EQ(text("lab_price"), "30元");
+    EXPECT_FALSE(isShown("img_money"));
+    tap("LimitBuyGiftView/btn_buy");
+    wait(0.5);
+    std::string query;
+    for (const std::string& url : servers().httpRequests()) {
+        const size_t pack = url.find("pack=");
+        if (pack == std::string::npos) continue;
+        query = GameController::decodeWithBase64AndDes(url.substr(pack + 5, url.rfind('&') - pack - 5),
+                                                       ServerConfig::getInstance().CreateOrderDataDESKey);
+    }
+    EXPECT_NE(query.find("&Money=30&"), std::string::npos) << query;
+}
+
+TEST_F(Offers, TheDailyPacksGateByVipKeepTheirStatesAndAskOnlyForWhatIsMissing) {
+    const Json packs = Json::parse(R"([
+        {"idx": 1, "neednum": 60, "buytype": 0, "needvip": 0, "awards": [{"id": 406, "num": 3}]},
+        {"idx": 2, "neednum": 80, "buytype": 1, "needvip": 99, "awards": [{"id": 407, "num": 1}]},
+        {"idx": 3, "neednum": 6, "buytype": 2, "needvip": 0, "rechargeid": 136, "awards": []},
+        {"idx": 4, "neednum": 6, "buytype": 0, "needvip": 0, "awards": []},
+        {"idx": 5, "neednum": 6, "buytype": 0, "needvip": 0, "awards": []}])");
+    push(kPacksBase, packs);
+    push(kPacksChange, R"({"btnflags": [{"idx": 1, "status": 2}, {"idx": 4, "status": 0}]})");
+    forgetSent();
+    open(ClientPanel::LowPriceEveryBuy);
+    settle();
+    EXPECT_TRUE(sent(kPacksBase).empty());
+    EXPECT_TRUE(sent(kPacksChange).empty()) << "both are held";
+    auto& list = find<ListView>("LowPriceEveryBuyView/list_packs");
+    EXPECT_EQ(list.getItemCount(), 5);
+    const float row = list.getItem(0)->getContentSize().width;
+    EXPECT_GE(list.getContentSize().width, 3 * row);
+    EXPECT_LT(list.getContentSize().width, 4 * row) << "three rows in sight";
+    EXPECT_EQ(text("pack_3/lab_price"), "6 元");
+
+    EXPECT_FALSE(isShown("pack_1/btn_buy"));
+    EXPECT_TRUE(isShown("pack_1/img_bought"));
+    EXPECT_FALSE(isShown("pack_4/btn_buy"));
+    EXPECT_FALSE(isShown("pack_4/img_bought"));
+    push(kPacksBase, packs);
+    EXPECT_EQ(list.getItemCount(), 5);
+    EXPECT_TRUE(isShown("pack_1/img_bought")) << "a rebuilt row keeps its state";
+
+    tap("pack_2/btn_buy");
+    EXPECT_TRUE(showsText("提升到皇族特权99才可操作,是否前往提升皇族特权？"));
+    EXPECT_TRUE(sent("MODULE_ID_LOW_PRICE_BUY_EX FUN_CHG_BUY").empty());
+    tapText("确  定");
+    EXPECT_FALSE(isShown("LowPriceEveryBuyView")) << "the VIP page closes the others";
+
+    open(ClientPanel::LowPriceEveryBuy);
+    settle();
+    tap("pack_5/btn_buy");
+    EXPECT_EQ(lastSent("MODULE_ID_LOW_PRICE_BUY_EX FUN_CHG_BUY"), Json::parse(R"({"idx": 5})"));
+    tap("pack_3/btn_buy");
+    EXPECT_EQ(lastSent("MODULE_ID_RECHARGE FUN_DESKTOP_PURCHASE")["itemid"], 136);
+}
+
+namespace {
+
+constexpr const char* kStarChange = "MODULE_ID_ACTIVITY_CONTINUE_RECHARGE FUNC_ID_SEND_CHGINFO";
+constexpr const char* kStarBase = "MODULE_ID_ACTIVITY_CONTINUE_RECHARGE FUNC_ID_SEND_BASECONFIG";
+
+/// A panel whose requests wait, so that only the pushes of a test draw it.
+class SevenStars : public InGame {
+protected:
+    void openStars() {
+        answer(kStarChange);
+        answer(kStarBase);
+        open(PanelID::SevenStarPanel);
+        settle();
+        push(kStarBase, R"({"tipinfolist": ["一", "二", "三", "四", "五", "六", "七"], "totalday": 7})");
+    }
+    static Json change(int before, int64_t today, int flag, int64_t buff = 0) {
+        return Json::object(
+            {{"pre_recharge_day", before},
+             {"curr_recharge", today},
+             {"need_recharge", 30},
+             {"draw_prize_flag", flag},
+             {"buff_left_time", buff},
+             {"ext_ability_desc", "加成"},
+             {"curr_step_prize_list", Json::parse(R"([{"id": 406, "num": 1}, {"id": 999999}])")}});
+    }
+    int animatedStars() const {
+        int count = 0;
+        for (int i = 1; i <= 7; ++i) count += find(fmt::format("star_{}", i)).getChildrenCount() > 0 ? 1 : 0;
+        return count;
+    }
+};
+
+}  // namespace
+
+TEST_F(SevenStars, OnePanelStandsAndTheNoticeLeadsToItOrClosesAlone) {
+    openStars();
+    open(PanelID::SevenStarPanel);
+    push("MODULE_ID_ACTIVITY_CONTINUE_RECHARGE FUNC_ID_SEND_TEMP_BUFF_FINISH_TIP", "{}");
+    settle();
+    EXPECT_EQ(text("SevenStarBuffEndDlg/txt_desc"), "");
+    tap("SevenStarBuffEndDlg/btn_view");
+    EXPECT_FALSE(isShown("SevenStarBuffEndDlg"));
+    int panels = 0;
+    for (const Ref<Node>& node : UIRootView::getInstance()->getChildren())
+        panels += node->getName() == "SevenStarView" ? 1 : 0;
+    EXPECT_EQ(panels, 1);
+
+    closeAll();
+    EXPECT_TRUE(isShown("SevenStarView")) << "it stays when the others close";
+    tap("SevenStarView/btn_close");
+    push("MODULE_ID_ACTIVITY_CONTINUE_RECHARGE FUNC_ID_SEND_TEMP_BUFF_FINISH_TIP",
+         R"({"tipinfo": "加成已结束"})");
+    tap("SevenStarBuffEndDlg/btn_view");
+    EXPECT_TRUE(isShown("SevenStarView")) << "closed, the next request opens one";
+}
+
+TEST_F(SevenStars, StarsLightByTheDaysAndTodayAndTheButtonsFollowTheClaim) {
+    openStars();
+    push(kStarChange, change(6, 30, 1));
+    EXPECT_EQ(text("lab_day"), "7/7星");
+    EXPECT_EQ(animatedStars(), 1);
+    EXPECT_GT(find("star_7").getChildrenCount(), 0);
+    EXPECT_TRUE(isShown("line_6"));
+    EXPECT_TRUE(isShown("btn_get"));
+    EXPECT_FALSE(isShown("btn_recharge"));
+    EXPECT_FALSE(isShown("panel_tips")) << "no tip beyond the seventh star";
+    tap("btn_get");
+    EXPECT_EQ(sent("MODULE_ID_ACTIVITY_CONTINUE_RECHARGE FUNC_ID_SEND_DRAWPRIZE").size(), 1u);
+
+    push(kStarChange, change(7, 30, 2));
+    EXPECT_EQ(text("lab_day"), "7/7星");
+    EXPECT_EQ(animatedStars(), 0);
+    EXPECT_FALSE(isShown("btn_get"));
+
+    push(kStarChange, change(2, 40, 0));
+    EXPECT_TRUE(isShown("btn_recharge")) << "nothing to claim shows the way to recharge";
+    EXPECT_EQ(text("lab_recharge"), "40/30元(零点重置)");
+    EXPECT_EQ(text("panel_tips/node_tip"), "三");
+    EXPECT_EQ(find("list_prize").getChildrenCount(), 2) << "an unknown item keeps its cell";
+}
+
+TEST_F(SevenStars, TheBuffCountsDownOnceAndGivesBackTheRechargeTitle) {
+    openStars();
+    push(kStarChange, change(1, 0, 0, 100));
+    push(kStarChange, change(1, 0, 0, 3));
+    EXPECT_EQ(find<Button>("btn_recharge").getTitleText(), "永久获取");
+    EXPECT_EQ(text("SevenStarView/lab_time"), "00:00:03");
+    EXPECT_TRUE(isShown("SevenStarView/lab_need"));
+    wait(1);
+    EXPECT_EQ(text("SevenStarView/lab_time"), "00:00:02") << "one countdown, not two";
+    wait(3);
+    EXPECT_EQ(find<Button>("btn_recharge").getTitleText(), "前往充值");
+    EXPECT_FALSE(isShown("SevenStarView/lab_time"));
+    EXPECT_FALSE(isShown("SevenStarView/lab_buffTip"));
+}
