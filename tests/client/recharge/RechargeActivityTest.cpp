@@ -1,7 +1,10 @@
+#include <fmt/core.h>
 #include "app/models/MainPlayerModelEx.h"
 #include "app/models/OfferCache.h"
 #include "app/models/Resources.h"
 #include "app/views/common/items/PrizeStrip.h"
+
+#include "engine/widgets/Button.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/ProgressBar.h"
 #include "protocol/ItemID.h"
@@ -266,6 +269,167 @@ TEST_F(RechargeActivityRoad, APackPurchaseAndALadderClaimChangePurseBagAndRows) 
     settle();
     EXPECT_EQ(player_getResCount(406), strengthStones + 10);
     EXPECT_TRUE(isShown("step_1/img_claimed"));
+}
+
+constexpr const char* kRaces[] = {"HERO",         "GEM",           "JINGMAI", "EQUIPSTRENGTH", "EQUIPSTAR",
+                                  "HPMPSTRENGTH", "INNERSTRENGTH", "LEVEL",   "COMBATSCORE"};
+
+std::string race(std::string_view key, std::string_view function) {
+    return fmt::format("MODULE_ID_NEW_ACTIVITY_UPGRADE_COMPETITION_{} {}", key, function);
+}
+
+Json raceChange(int64_t value, int64_t left, Json extra = Json::object()) {
+    Json change = flags({{1, 1}, {2, 2}});
+    change.set("value", value);
+    change.set("leftseconds", left);
+    for (const auto& [key, value] : extra.members()) change.set(key, value);
+    return change;
+}
+
+/// The races answer nothing unless a test pushes their replies.
+class Races : public RechargeActivity {
+protected:
+    void SetUp() override {
+        RechargeActivity::SetUp();
+        for (const char* key : kRaces) {
+            for (const char* function : {"FUN_BASE_INFO", "FUN_CHG_INFO", "FUN_GOTO", "FUN_DRAW_GIFT"})
+                answer(race(key, function));
+        }
+    }
+};
+
+TEST_F(Races, AGrowthRaceIsChosenOnlyWithItsRepliesAndOpen) {
+    push(kBase, tabs({5}));
+    openFrame();
+    EXPECT_EQ(sent(race("EQUIPSTAR", "FUN_BASE_INFO")).size(), 1u) << "the hidden race is still asked for";
+    EXPECT_FALSE(isShown("race_tab_4"));
+    push(race("HERO", "FUN_BASE_INFO"), steps({1, 2}));
+    push(race("HERO", "FUN_CHG_INFO"), raceChange(15, 1));
+    EXPECT_TRUE(isShown("race_2/btn_claim"));
+    EXPECT_FALSE(isShown("lab_raceTime")) << "a second or less left hides the time";
+
+    tap("race_tab_1");
+    EXPECT_FALSE(isShown("race_tab_1/img_sel")) << "a race without its replies stays unchosen";
+    Json closed = steps({1, 2});
+    closed.set("checkOpenTip", "宝石竞技明日开启");
+    push(race("GEM", "FUN_BASE_INFO"), closed);
+    push(race("GEM", "FUN_CHG_INFO"), raceChange(5, 600, Json::object({{"isCloseFlag", 1}, {"hotflag", 1}})));
+    EXPECT_TRUE(isShown("race_tab_1/img_hasNew_1"));
+    tap("race_tab_1");
+    EXPECT_TRUE(isShown("race_tab_0/img_sel"));
+    wait(0.5);
+    EXPECT_TRUE(showsText("宝石竞技明日开启"));
+
+    push(race("JINGMAI", "FUN_BASE_INFO"), steps({1, 2}));
+    push(race("JINGMAI", "FUN_CHG_INFO"), raceChange(12, 600));
+    tap("race_tab_2");
+    EXPECT_EQ(text("lab_raceTime"), "剩余00时09分结束") << "another race's time shows the label again";
+    tap("race_1/btn_go");
+    EXPECT_EQ(lastSent(race("JINGMAI", "FUN_GOTO")), Json::object({{"idx", 1}}));
+    tap("race_2/btn_claim");
+    EXPECT_EQ(lastSent(race("JINGMAI", "FUN_DRAW_GIFT")), Json::object({{"entryidx", 2}}));
+}
+
+TEST_F(Races, TheLevelRaceTellsTheRankOrHowToEnterIt) {
+    push(kBase, tabs({3, 4}));
+    openFrame(Json::object({{"frameID", 3}}));
+    push(race("LEVEL", "FUN_BASE_INFO"), steps({1, 2}));
+    push(race("LEVEL", "FUN_CHG_INFO"), raceChange(40, 100));
+    EXPECT_EQ(text("lab_holder"), "虚位以待") << "no ranking record draws what it can";
+    EXPECT_TRUE(isShown("race_2/btn_claim"));
+    struct Case {
+        Json rank;
+        const char* shown;
+    };
+    const Case kCases[] = {
+        {Json::object({{"myRank", 0}, {"minValue", 50}}), "lab_rank"},
+        {Json::object({{"myRank", -1}, {"minValue", 50}, {"showPrize", Json::array()}}), "lab_condition"},
+        {Json::object({{"myRank", -1}, {"minValue", 30}}), "lab_notRanked"},
+    };
+    for (const Case& c : kCases) {
+        push(race("LEVEL", "FUN_CHG_INFO"), raceChange(40, 100, Json::object({{"extendinfo", c.rank}})));
+        for (const char* label : {"lab_rank", "lab_condition", "lab_notRanked"})
+            EXPECT_EQ(isShown(label), std::string_view(label) == c.shown) << c.rank.dump() << " " << label;
+    }
+    push(race("LEVEL", "FUN_CHG_INFO"),
+         raceChange(40, 100, Json::object({{"extendinfo", Json::object({{"myRank", 0}})}})));
+    EXPECT_EQ(text("lab_rank"), "0");
+    push(race("LEVEL", "FUN_CHG_INFO"),
+         raceChange(40, 100,
+                    Json::object({{"extendinfo", Json::object({{"myRank", -1}, {"minValue", 50}})}})));
+    EXPECT_EQ(text("lab_condition"), "未入榜（入榜条件:等级达到50）");
+
+    tap("tab_4");
+    push(race("COMBATSCORE", "FUN_BASE_INFO"), steps({1}));
+    EXPECT_EQ(sent(race("COMBATSCORE", "FUN_CHG_INFO")).size(), 1u);
+    push(race("LEVEL", "FUN_CHG_INFO"), raceChange(40, 100));
+    EXPECT_FALSE(isShown("race_2")) << "each race page draws only its own replies";
+}
+
+TEST_F(RechargeActivity, TheRebateDrawsStateThatCameBeforeItsTiers) {
+    constexpr const char* kConfig = "MODULE_ID_ACTIVITY_DAY_RECHARGE_YB RECHARGE_CONFIG";
+    constexpr const char* kState = "MODULE_ID_ACTIVITY_DAY_RECHARGE_YB RECHARGE_CHANGE";
+    answer(kConfig);
+    answer(kState);
+    Json tiers = Json::array();
+    for (int idx = 1; idx <= 4; ++idx) {
+        tiers.push(Json::object({{"idx", idx},
+                                 {"checkValue", 100 * idx},
+                                 {"showValue", "礼" + std::to_string(idx)},
+                                 {"award", Json::array({Json::object({{"id", 406}, {"num", idx}})})}}));
+    }
+    openFrame(Json::object({{"frameID", 8}}));
+    Json change = flags({{1, 3}, {2, 2}, {3, 1}, {4, 1}});
+    change.set("value", 250);
+    change.set("leftseconds", 90);
+    push(kState, change);
+    push(kConfig, Json::object({{"entryList", tiers}}));
+    EXPECT_TRUE(isShown("tier_2/seled")) << "the held state marks the tiers built after it";
+    EXPECT_TRUE(isShown("tier_2/img_hasNew_1"));
+    EXPECT_EQ(text("lab_remain"), "50");
+    EXPECT_EQ(text("lab_showValue"), "礼3");
+    tap("tier_4");
+    EXPECT_EQ(text("lab_remain"), "150") << "a tier not reached is the target";
+    tap("tier_1");
+    EXPECT_TRUE(isShown("img_rebateClaimed"));
+    EXPECT_EQ(text("lab_remain"), "50") << "a reached tier turns to the least tier not reached";
+    tap("tier_4");
+    tap("btn_rebate");
+    EXPECT_EQ(lastSent("MODULE_ID_ACTIVITY_DAY_RECHARGE_YB RECHARGE_GETREWARD")["entryidx"], 4)
+        << "the plain look claims too";
+    wait(240);
+    EXPECT_EQ(text("lab_rebateTime"), "剩余00时00分结束");
+
+    push(kState, flags({{1, 3}, {2, 3}, {3, 3}, {4, 3}}));
+    EXPECT_TRUE(isShown("tier_1/seled"));
+    EXPECT_TRUE(isShown("img_rebateClaimed"));
+    EXPECT_FALSE(isShown("panel_remain"));
+}
+
+TEST_F(RechargeActivity, TheDailyPackageAsksForItsStateWithItsConfigurationAndBuysByItsPrice) {
+    constexpr const char* kConfig = "MODULE_ID_DAY_LIMIT_BUY FUN_BASE_INFO";
+    constexpr const char* kState = "MODULE_ID_DAY_LIMIT_BUY FUN_CHG_INFO";
+    answer(kConfig);
+    answer(kState);
+    answer("MODULE_ID_DAY_LIMIT_BUY FUN_BUY_ITEM");
+    push(kBase, tabs({10}));
+    openFrame();
+    EXPECT_TRUE(sent(kState).empty());
+    Json items = Json::array();
+    for (int id : {406, 407, 408, 170}) items.push(Json::object({{"id", id}, {"num", 2}}));
+    Json config =
+        Json::object({{"idx", 3}, {"name", "每日礼"}, {"buytype", 1}, {"neednum", 88}, {"items", items}});
+    push(kConfig, config);
+    EXPECT_EQ(sent(kState).size(), 1u) << "the configuration asks for the state at once";
+    EXPECT_EQ(find("panel_others").getChildrenCount(), 2u) << "three items at most";
+    EXPECT_TRUE(isShown("img_yb"));
+    push(kState, Json::object({{"lefttime", 100}, {"status", 1}}));
+    tap("btn_dayBuy");
+    EXPECT_EQ(lastSent("MODULE_ID_DAY_LIMIT_BUY FUN_BUY_ITEM"), Json::object({{"idx", 3}}));
+    push(kState, Json::object({{"lefttime", 100}, {"status", 2}}));
+    EXPECT_EQ(text("btn_dayBuy"), "已购买");
+    EXPECT_FALSE(find<Button>("btn_dayBuy").isEnabled());
+    EXPECT_FALSE(isShown("panel_dayPrice"));
 }
 
 }  // namespace

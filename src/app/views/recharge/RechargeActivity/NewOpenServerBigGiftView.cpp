@@ -1,7 +1,5 @@
 #include "app/views/recharge/RechargeActivity/NewOpenServerBigGiftView.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 
 #include "app/ConstColors.h"
@@ -9,8 +7,7 @@
 #include "app/models/MainPlayerModelEx.h"
 #include "app/models/OfferCache.h"
 #include "app/views/common/CountdownLabel.h"
-#include "app/views/common/items/PrizeCell.h"
-#include "core/LocalDataManager.h"
+#include "app/views/recharge/RechargeActivity/PrizeGrid.h"
 #include "core/Requests.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
@@ -22,8 +19,6 @@ namespace {
 constexpr ModuleID kModule = ModuleID::MODULE_ID_NEW_ACTIVITY_TOTAL_RECHARGE_SUPER_PRIZE;
 using enum NEW_ACTIVITY_TOTAL_RECHARGE_SUPER_PRIZE_FUNCID;
 enum btnStatus { STATUS_NOT_DRAW = 1, STATUS_CAN_DRAW = 2, STATUS_HAVE_DRAW = 3 };
-constexpr int kColumns = 3, kRows = 2;
-constexpr float kTopGap = 5;
 
 OfferCache& offers() {
     return MainPlayerModelEx::getInstance().offers();
@@ -57,23 +52,7 @@ void NewOpenServerBigGiftView::showBase() {
     const Json base = offers().getAllOpenServerBigGiftBaseInfo();
     find<Label>("lab_rule").setString(base["ruleDesc"].asText());
     find<Label>("lab_need").setString("/" + std::to_string(base["needTotalRechargeYB"].asInt64()));
-    Node& panel = find("panel_prizes");
-    panel.removeAllChildren();
-    const Size room = panel.getContentSize();
-    const float width = room.width / kColumns, height = room.height / kRows;
-    int i = 0;
-    for (const Json& record : base["superPrizeList"]) {
-        const int col = i % kColumns, row = i / kColumns;
-        ++i;
-        const Prize prize = Prize::from(record);
-        // An unknown prize leaves its cell empty, and the others keep their places.
-        if (!LocalDataManager::getInstance().lookupItemInfo(prize.id)) continue;
-        auto& cell = panel.add<PrizeCell>(prize, PrizeLook{.side = 72, .named = true});
-        cell.setName(fmt::format("prize_{}", i));
-        const float cellHeight = cell.getContentSize().height;
-        cell.setPosition({width * (static_cast<float>(col) + 0.5F),
-                          room.height - height * static_cast<float>(row) - kTopGap - cellHeight / 2});
-    }
+    fillPrizeGrid(find("panel_prizes"), base["superPrizeList"]);
 }
 
 void NewOpenServerBigGiftView::showChange() {

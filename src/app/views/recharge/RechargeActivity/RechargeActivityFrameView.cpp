@@ -4,9 +4,13 @@
 #include "app/models/OfferCache.h"
 #include "app/views/common/frames/ServerTabFrame.h"
 #include "app/views/recharge/RechargeActivity/ContinueRechargeGiftView.h"
+#include "app/views/recharge/RechargeActivity/DayLimitBuyView.h"
+#include "app/views/recharge/RechargeActivity/GrowGiftView.h"
+#include "app/views/recharge/RechargeActivity/LevelGiftView.h"
 #include "app/views/recharge/RechargeActivity/NewOpenServerBigGiftView.h"
 #include "app/views/recharge/RechargeActivity/NewOpenServerRechargeView.h"
 #include "app/views/recharge/RechargeActivity/NewTotalRechargeView.h"
+#include "app/views/recharge/RechargeActivity/RechargeRebateGiftView.h"
 #include "core/Requests.h"
 #include "protocol/functions/Recharge.h"
 
@@ -94,8 +98,13 @@ void RechargeActivityFrameView::showRedPoints() {
 Ref<Node> RechargeActivityFrameView::makePage(int pageID) {
     switch (pageID) {
         case OpenServerGift: return make<NewOpenServerRechargeView>(subID_);
+        case LevelGift: return make<LevelGiftView>(0);
+        case PowerGift: return make<LevelGiftView>(1);
+        case GrowGift: return make<GrowGiftView>();
         case CumulativeRechargeGift: return make<ContinueRechargeGiftView>();
         case OpenServerBigGift: return make<NewOpenServerBigGiftView>();
+        case RechargeRebateGift: return make<RechargeRebateGiftView>();
+        case DayLimitBuy: return make<DayLimitBuyView>();
         case TotalRecharge: return make<NewTotalRechargeView>();
         default: return nullptr;
     }
