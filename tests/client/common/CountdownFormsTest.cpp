@@ -66,7 +66,9 @@ TEST_F(CountdownForms, AStepAtOnceHidesItsLabelWhenNothingIsLeft) {
     EXPECT_FALSE(label.isVisible());
     EXPECT_EQ(heard(), "ended");
 
-    label.setVisible(true);
+    CountdownLabel::start(label, 5, {plain}, note("ended"), CountdownForm::StepAtOnce);
+    EXPECT_TRUE(label.isVisible()) << "a count with time left shows the label that an end hid";
+    EXPECT_EQ(text("left"), "4");
     CountdownLabel::start(label, 1, {plain}, note("ended"), CountdownForm::StepAtOnce);
     EXPECT_FALSE(label.isVisible());
     EXPECT_EQ(heard(), "");

@@ -42,6 +42,8 @@ void CountdownLabel::run(Node& host, int64_t seconds, Callback<void(int64_t)> sh
     if (form == CountdownForm::StepAtOnce && countdown->left_ <= 0) {
         host.setVisible(false);
     } else {
+        // A count with time left shows a label that an earlier end hid.
+        if (form == CountdownForm::StepAtOnce) host.setVisible(true);
         countdown->show_(countdown->shown());
     }
     host.addChild(countdown);

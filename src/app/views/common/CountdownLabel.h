@@ -23,7 +23,8 @@ enum class CountdownForm {
     ByMinute,
     /// Takes each step's time off, and shows what is left rounded up to whole seconds, down to 0.
     EveryFrame,
-    /// Shows one second less at once and every second, and hides the node when nothing is left.
+    /// Shows one second less at once and every second, and hides the node when nothing is left; a start
+    /// with time left shows it again.
     StepAtOnce,
 };
 

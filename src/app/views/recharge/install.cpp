@@ -3,6 +3,7 @@
 #include "app/ClientPanel.h"
 #include "app/Features.h"
 #include "app/views/recharge/OpenServerGift/OpenServerGiftView.h"
+#include "app/views/recharge/RechargeActivity/RechargeActivityFrameView.h"
 #include "app/views/recharge/freeVIP/FreeVIPView.h"
 #include "app/views/recharge/freeVIP/TreasureBowlView.h"
 #include "app/views/recharge/freeVIP/VIPUpdateView.h"
@@ -42,6 +43,13 @@ void installRecharge(Features& features) {
     });
     features.addOpener(ClientPanel::TreasureBowl,
                        [](const PanelRequest&) { UIRootView::addGeneralView(make<TreasureBowlView>()); });
+    features.addOpener(PanelID::NewActivityManagerYBPanel, [](const PanelRequest& request) {
+        UIRootView::addRechargeActivityFrameView(
+            make<RechargeActivityFrameView>(request.frameID.value_or(1), request.extParam.value_or(1)));
+    });
+    features.addOpener(ClientPanel::RechargeRebate, [](const PanelRequest&) {
+        UIRootView::addRechargeActivityFrameView(make<RechargeActivityFrameView>(8));
+    });
     features.addView<FreeVIPView>("FreeVIPView");
     features.addView<VIPUpdateView>("VIPUpdateView");
     // No screen leads to the open-server sale; the server pushes its information on entering.

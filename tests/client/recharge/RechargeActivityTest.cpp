@@ -1,0 +1,435 @@
+#include <fmt/core.h>
+#include "app/models/MainPlayerModelEx.h"
+#include "app/models/OfferCache.h"
+#include "app/models/Resources.h"
+#include "app/views/common/items/PrizeStrip.h"
+
+#include "engine/widgets/Button.h"
+#include "engine/widgets/ListView.h"
+#include "engine/widgets/ProgressBar.h"
+#include "protocol/ItemID.h"
+#include "protocol/PanelID.h"
+#include "protocol/functions/Recharge.h"
+#include "tests/client/Fixtures.h"
+
+namespace {
+
+constexpr const char* kBase = "MODULE_ID_NEW_ACTIVITY_MANAGER_YB FUNC_ID_SEND_BASECONFIG";
+constexpr const char* kChange = "MODULE_ID_NEW_ACTIVITY_MANAGER_YB FUNC_ID_SEND_CHGINFO";
+constexpr const char* kGiftList = "MODULE_ID_NEW_ACTIVITY_OPEN_SERVER_GIFT FUN_UPDATE_CURR_GIFTID";
+constexpr const char* kQueryGift = "MODULE_ID_NEW_ACTIVITY_OPEN_SERVER_GIFT FUN_QUERY_GIFT";
+
+Json tabs(std::initializer_list<int> ids) {
+    Json list = Json::array();
+    for (int id : ids) list.push(Json::object({{"id", id}, {"desp", "活动" + std::to_string(id)}}));
+    return Json::object({{"IsOpenServerFlag", false}, {"PanelList", list}});
+}
+
+Json gift(int kind, int contents) {
+    Json items = Json::array();
+    for (int i = 0; i < contents; ++i) items.push(Json::object({{"id", 406}, {"num", i + 1}}));
+    return Json::array({Json::object({{"id", kind},
+                                      {"oldneedyb", 300},
+                                      {"needyb", 100 * kind},
+                                      {"needviplv", kind - 1},
+                                      {"tishi", "买吗？"},
+                                      {"buygifts", items}})});
+}
+
+/// The frame over a tab list of its own; the open-server packs answer nothing unless a test says so.
+class RechargeActivity : public InGame {
+protected:
+    void SetUp() override {
+        InGame::SetUp();
+        answer(kBase);
+        answer(kChange);
+        answer(kQueryGift);
+        push(kBase, tabs({1, 2, 8, 15}));
+    }
+    void openFrame(Json request = Json::object()) {
+        open(PanelID::NewActivityManagerYBPanel, request);
+        settle();
+    }
+    bool chosen(int id) { return isShown("RechargeActivityFrameView/tab_" + std::to_string(id) + "/seled"); }
+};
+
+TEST_F(RechargeActivity, TheFrameChoosesTheAskedTabOnlyWhenTheServerListsIt) {
+    openFrame(Json::object({{"frameID", 8}}));
+    EXPECT_TRUE(chosen(8));
+    closeAll();
+    openFrame(Json::object({{"frameID", 9}}));
+    EXPECT_TRUE(chosen(1)) << "an unlisted page gives way to the first";
+    closeAll();
+
+    push(kBase, Json::object({{"PanelList", Json::array()}}));
+    openFrame(Json::object({{"frameID", 8}}));
+    EXPECT_FALSE(isShown("RechargeActivityFrameView/tab_1"));
+    push(kBase, tabs({1, 2, 8}));
+    EXPECT_TRUE(chosen(1)) << "without a list at opening the asked page is dropped";
+    forgetSent();
+    closeAll();
+    settle();
+    EXPECT_EQ(sent(kBase).size(), 1u) << "leaving asks for the tabs again";
+}
+
+TEST_F(RechargeActivity, EveryListFocusesTheChosenPageWhileDotsChangeAlone) {
+    openFrame();
+    ASSERT_TRUE(chosen(1));
+    EXPECT_EQ(sent(kQueryGift).size(), 1u);
+    push(kChange,
+         Json::array({Json::object({{"id", 2}, {"flag", 1}}), Json::object({{"id", 8}, {"flag", 0}})}));
+    EXPECT_TRUE(isShown("tab_2/img_hasNew_1"));
+    EXPECT_FALSE(isShown("tab_8/img_hasNew_1"));
+    EXPECT_TRUE(chosen(1));
+    EXPECT_EQ(sent(kQueryGift).size(), 2u) << "the change information focuses the page again";
+    push(kBase, tabs({1, 2, 8, 15}));
+    EXPECT_EQ(sent(kQueryGift).size(), 3u);
+    EXPECT_TRUE(isShown("tab_2/img_hasNew_1")) << "the dots are the model's, not the list's";
+
+    open(PanelID::NewActivityManagerYBPanel, Json::object({{"frameID", 2}}));
+    settle();
+    EXPECT_TRUE(chosen(1)) << "a second open leaves the frame as it is";
+
+    tap("tab_15");
+    EXPECT_TRUE(chosen(15));
+    EXPECT_FALSE(isShown("panel_tabs")) << "a page kind that the client lacks shows nothing";
+    tap("tab_1");
+    EXPECT_EQ(sent(kQueryGift).size(), 4u);
+}
+
+TEST_F(RechargeActivity, TheRebateButtonOpensTheFrameOnTheRebate) {
+    tap("btn_ttfl");
+    settle();
+    EXPECT_TRUE(chosen(8));
+}
+
+TEST_F(RechargeActivity, AConfirmationBuysThePackThatItAskedAbout) {
+    push(kGiftList,
+         Json::object({{"leftseconds", 3600},
+                       {"Info", Json::array({Json::object({{"id", 1}}), Json::object({{"id", 2}})})}}));
+    push(kQueryGift, gift(1, 3));
+    push(kQueryGift, gift(2, 7));
+    openFrame();
+    EXPECT_FALSE(isShown("lab_vipNeed")) << "a pack without a VIP need says none";
+    EXPECT_EQ(find<ListView>("panel_gifts/list_strip").getContentSize().width, 330);
+    EXPECT_FALSE(isShown("panel_gifts/btn_right"));
+
+    tap("btn_buy");
+    push(kGiftList, Json::object({{"Info", Json::array({Json::object({{"id", 2}})})}}));
+    EXPECT_TRUE(isShown("gift_2/img_selected")) << "a kind that the list drops gives way to the first";
+    EXPECT_EQ(text("lab_vipLv"), "1");
+    EXPECT_EQ(find<ListView>("panel_gifts/list_strip").getContentSize().width, 630);
+    EXPECT_TRUE(isShown("panel_gifts/btn_right"));
+    tapText("确  定");
+    EXPECT_EQ(lastSent("MODULE_ID_NEW_ACTIVITY_OPEN_SERVER_GIFT FUN_BUY_GIFT")["id"], 1);
+
+    push(kGiftList, Json::object({{"Info", Json::array()}}));
+    EXPECT_FALSE(isShown("panel_pack"));
+}
+
+TEST_F(RechargeActivity, ThePacksCountWholeMinutesDownToNothing) {
+    push(kGiftList, Json::object({{"leftseconds", 65}, {"Info", Json::array({Json::object({{"id", 1}})})}}));
+    openFrame();
+    EXPECT_EQ(text("lab_time"), "剩余00时01分结束");
+    push(kGiftList, Json::object({{"leftseconds", 185}, {"Info", Json::array({Json::object({{"id", 1}})})}}));
+    wait(5);
+    EXPECT_EQ(text("lab_time"), "剩余00时03分结束") << "a list in the first wait starts the count again";
+    push(kGiftList,
+         Json::object({{"leftseconds", 7200}, {"Info", Json::array({Json::object({{"id", 1}})})}}));
+    EXPECT_EQ(text("lab_time"), "剩余00时03分结束") << "a count by minutes keeps its own time";
+    wait(240);
+    EXPECT_EQ(text("lab_time"), "剩余00时00分结束");
+}
+
+Json steps(std::initializer_list<int> ids, std::string_view key = "entryList") {
+    Json list = Json::array();
+    for (int id : ids) {
+        list.push(Json::object({{"idx", id},
+                                {"checkValue", 10 * id},
+                                {"award", Json::array({Json::object({{"id", 406}, {"num", id}})})}}));
+    }
+    return Json::object({{std::string(key), list}, {"ruleDesc", "规则"}, {"ActivityRule", "规则"}});
+}
+
+Json flags(std::initializer_list<std::pair<int, int>> states, std::string_view key = "btnflags") {
+    Json list = Json::array();
+    for (auto [idx, flag] : states) list.push(Json::object({{"idx", idx}, {"btnflag", flag}}));
+    return Json::object({{std::string(key), list}});
+}
+
+/// The rows of a ladder, from the top, by the number that names them.
+std::vector<int> rowsOf(const ListView& list) {
+    std::vector<int> rows;
+    for (const Ref<Node>& row : list.getItems()) rows.push_back(std::stoi(row->getName().substr(5)));
+    return rows;
+}
+
+TEST_F(RechargeActivity, TheTotalLadderOrdersItsStepsAndLeavesTheModelsAsTheyCame) {
+    constexpr const char* kConfig = "MODULE_ID_ACTIVITY_TOTAL_RECHARGE RECHARGE_CONFIG";
+    constexpr const char* kState = "MODULE_ID_ACTIVITY_TOTAL_RECHARGE RECHARGE_CHANGE";
+    answer(kConfig);
+    answer(kState);
+    push(kBase, tabs({11}));
+    openFrame();
+    push(kState, Json::object({{"value", 25}}));
+    EXPECT_EQ(text("lab_value"), "25") << "without the steps only the amount is drawn";
+    push(kConfig, steps({1, 2, 3}));
+    Json change = flags({{1, 3}, {2, 2}, {3, 1}});
+    push(kState, change);
+    const auto& list = find<ListView>("list_rows");
+    EXPECT_EQ(rowsOf(list), (std::vector<int>{2, 3, 1}));
+    EXPECT_TRUE(isShown("step_2/btn_claim"));
+    EXPECT_TRUE(isShown("step_3/btn_go"));
+    EXPECT_TRUE(isShown("step_1/img_claimed"));
+    push(kState, flags({{1, 3}, {3, 1}}));
+    EXPECT_EQ(rowsOf(list), (std::vector<int>{3, 1})) << "a step that the flags leave out has no row";
+    push(kState, change);
+    EXPECT_EQ(rowsOf(list), (std::vector<int>{2, 3, 1})) << "and comes back with them";
+    EXPECT_EQ(MainPlayerModelEx::getInstance().offers().getTotalRechargeConfigInfo()["entryList"][0]["idx"],
+              1);
+    tap("step_2/btn_claim");
+    EXPECT_EQ(lastSent("MODULE_ID_ACTIVITY_TOTAL_RECHARGE RECHARGE_GETREWARD")["entryidx"], 2);
+}
+
+TEST_F(RechargeActivity, TheDaysLadderShowsItsTimeWheneverAReplyBringsSome) {
+    constexpr const char* kConfig = "MODULE_ID_ACTIVITY_CONTINUE_RECHARGE_EX FUN_BASE_INFO";
+    constexpr const char* kState = "MODULE_ID_ACTIVITY_CONTINUE_RECHARGE_EX FUN_CHG_INFO";
+    answer(kConfig);
+    answer(kState);
+    push(kBase, tabs({6}));
+    openFrame();
+    EXPECT_EQ(sent(kConfig).size(), 1u);
+    EXPECT_TRUE(sent(kState).empty()) << "the first focus asks only for the steps";
+    push(kConfig, steps({1, 2, 3}, "EntryList"));
+    EXPECT_EQ(sent(kState).size(), 1u) << "which ask for the state";
+    Json change = flags({{1, 3}, {2, 1}, {3, 2}}, "btnFlags");
+    change.set("leftseconds", 1);
+    push(kState, change);
+    EXPECT_EQ(rowsOf(find<ListView>("list_rows")), (std::vector<int>{2, 3, 1}));
+    EXPECT_FALSE(isShown("lab_leftTime"));
+    change.set("leftseconds", 3600);
+    push(kState, change);
+    EXPECT_EQ(text("lab_leftTime"), "剩余00时59分结束") << "a reply with time shows the label again";
+    EXPECT_EQ(MainPlayerModelEx::getInstance().offers().getContinueRechargeConfig()["EntryList"][0]["idx"],
+              1);
+}
+
+TEST_F(RechargeActivity, TheGreatPrizeFillsItsBarAndClaimsInEitherState) {
+    constexpr const char* kConfig = "MODULE_ID_NEW_ACTIVITY_TOTAL_RECHARGE_SUPER_PRIZE FUN_BASE_INFO";
+    constexpr const char* kState = "MODULE_ID_NEW_ACTIVITY_TOTAL_RECHARGE_SUPER_PRIZE FUN_CHG_INFO";
+    answer(kConfig);
+    answer(kState);
+    push(kBase, tabs({7}));
+    openFrame();
+    Json prizes = Json::array();
+    for (int id : {406, 1, 407, 408, 170, 141, 143}) prizes.push(Json::object({{"id", id}, {"num", 1}}));
+    push(kConfig, Json::object({{"needTotalRechargeYB", 100}, {"superPrizeList", prizes}}));
+    EXPECT_FALSE(isShown("prize_2")) << "an unknown prize leaves its cell empty";
+    EXPECT_LT(find("prize_7").getPosition().y, 0) << "a seventh prize lies below the two rows";
+    push(kState, Json::object({{"currtotalrecharge", 250}, {"status", 1}, {"leftseconds", 30}}));
+    EXPECT_EQ(find<ProgressBar>("bar_progress").getPercent(), 100);
+    EXPECT_EQ(text("btn_draw"), "前往充值");
+    tap("btn_draw");
+    EXPECT_EQ(sent("MODULE_ID_NEW_ACTIVITY_TOTAL_RECHARGE_SUPER_PRIZE FUN_DRAW_GIFT").size(), 1u);
+    wait(120);
+    EXPECT_EQ(text("lab_time"), "剩余00时00分结束") << "the minutes stop at nothing";
+    push(kConfig, Json::object({{"needTotalRechargeYB", 0}, {"superPrizeList", prizes}}));
+    push(kState, Json::object({{"currtotalrecharge", 250}, {"status", 3}}));
+    EXPECT_EQ(find<ProgressBar>("bar_progress").getPercent(), 0);
+    EXPECT_TRUE(isShown("img_claimed"));
+    EXPECT_FALSE(isShown("btn_draw"));
+}
+
+/// The stand-in servers' own activities.
+using RechargeActivityRoad = InGame;
+
+TEST_F(RechargeActivityRoad, APackPurchaseAndALadderClaimChangePurseBagAndRows) {
+    open(PanelID::NewActivityManagerYBPanel);
+    settle();
+    const int64_t ingots = player_getResCount(CommonItemID::CI_ID_YB);
+    const int64_t stones = player_getResCount(6031);
+    tap("gift_5");
+    tap("btn_buy");
+    tapText("确  定");
+    settle();
+    EXPECT_EQ(player_getResCount(CommonItemID::CI_ID_YB), ingots - 1088);
+    EXPECT_EQ(player_getResCount(6031), stones + 40);
+    EXPECT_FALSE(isShown("gift_5")) << "a bought pack leaves the list";
+
+    tap("tab_11");
+    settle();
+    tap("step_1/btn_go");
+    settle();
+    tap("item_1");
+    settle();
+    tap("btn_close");
+    settle();
+    const int64_t strengthStones = player_getResCount(406);
+    tap("step_1/btn_claim");
+    settle();
+    EXPECT_EQ(player_getResCount(406), strengthStones + 10);
+    EXPECT_TRUE(isShown("step_1/img_claimed"));
+}
+
+constexpr const char* kRaces[] = {"HERO",         "GEM",           "JINGMAI", "EQUIPSTRENGTH", "EQUIPSTAR",
+                                  "HPMPSTRENGTH", "INNERSTRENGTH", "LEVEL",   "COMBATSCORE"};
+
+std::string race(std::string_view key, std::string_view function) {
+    return fmt::format("MODULE_ID_NEW_ACTIVITY_UPGRADE_COMPETITION_{} {}", key, function);
+}
+
+Json raceChange(int64_t value, int64_t left, Json extra = Json::object()) {
+    Json change = flags({{1, 1}, {2, 2}});
+    change.set("value", value);
+    change.set("leftseconds", left);
+    for (const auto& [key, value] : extra.members()) change.set(key, value);
+    return change;
+}
+
+/// The races answer nothing unless a test pushes their replies.
+class Races : public RechargeActivity {
+protected:
+    void SetUp() override {
+        RechargeActivity::SetUp();
+        for (const char* key : kRaces) {
+            for (const char* function : {"FUN_BASE_INFO", "FUN_CHG_INFO", "FUN_GOTO", "FUN_DRAW_GIFT"})
+                answer(race(key, function));
+        }
+    }
+};
+
+TEST_F(Races, AGrowthRaceIsChosenOnlyWithItsRepliesAndOpen) {
+    push(kBase, tabs({5}));
+    openFrame();
+    EXPECT_EQ(sent(race("EQUIPSTAR", "FUN_BASE_INFO")).size(), 1u) << "the hidden race is still asked for";
+    EXPECT_FALSE(isShown("race_tab_4"));
+    push(race("HERO", "FUN_BASE_INFO"), steps({1, 2}));
+    push(race("HERO", "FUN_CHG_INFO"), raceChange(15, 1));
+    EXPECT_TRUE(isShown("race_2/btn_claim"));
+    EXPECT_FALSE(isShown("lab_raceTime")) << "a second or less left hides the time";
+
+    tap("race_tab_1");
+    EXPECT_FALSE(isShown("race_tab_1/img_sel")) << "a race without its replies stays unchosen";
+    Json closed = steps({1, 2});
+    closed.set("checkOpenTip", "宝石竞技明日开启");
+    push(race("GEM", "FUN_BASE_INFO"), closed);
+    push(race("GEM", "FUN_CHG_INFO"), raceChange(5, 600, Json::object({{"isCloseFlag", 1}, {"hotflag", 1}})));
+    EXPECT_TRUE(isShown("race_tab_1/img_hasNew_1"));
+    tap("race_tab_1");
+    EXPECT_TRUE(isShown("race_tab_0/img_sel"));
+    wait(0.5);
+    EXPECT_TRUE(showsText("宝石竞技明日开启"));
+
+    push(race("JINGMAI", "FUN_BASE_INFO"), steps({1, 2}));
+    push(race("JINGMAI", "FUN_CHG_INFO"), raceChange(12, 600));
+    tap("race_tab_2");
+    EXPECT_EQ(text("lab_raceTime"), "剩余00时09分结束") << "another race's time shows the label again";
+    tap("race_1/btn_go");
+    EXPECT_EQ(lastSent(race("JINGMAI", "FUN_GOTO")), Json::object({{"idx", 1}}));
+    tap("race_2/btn_claim");
+    EXPECT_EQ(lastSent(race("JINGMAI", "FUN_DRAW_GIFT")), Json::object({{"entryidx", 2}}));
+}
+
+TEST_F(Races, TheLevelRaceTellsTheRankOrHowToEnterIt) {
+    push(kBase, tabs({3, 4}));
+    openFrame(Json::object({{"frameID", 3}}));
+    push(race("LEVEL", "FUN_BASE_INFO"), steps({1, 2}));
+    push(race("LEVEL", "FUN_CHG_INFO"), raceChange(40, 100));
+    EXPECT_EQ(text("lab_holder"), "虚位以待") << "no ranking record draws what it can";
+    EXPECT_TRUE(isShown("race_2/btn_claim"));
+    struct Case {
+        Json rank;
+        const char* shown;
+    };
+    const Case kCases[] = {
+        {Json::object({{"myRank", 0}, {"minValue", 50}}), "lab_rank"},
+        {Json::object({{"myRank", -1}, {"minValue", 50}, {"showPrize", Json::array()}}), "lab_condition"},
+        {Json::object({{"myRank", -1}, {"minValue", 30}}), "lab_notRanked"},
+    };
+    for (const Case& c : kCases) {
+        push(race("LEVEL", "FUN_CHG_INFO"), raceChange(40, 100, Json::object({{"extendinfo", c.rank}})));
+        for (const char* label : {"lab_rank", "lab_condition", "lab_notRanked"})
+            EXPECT_EQ(isShown(label), std::string_view(label) == c.shown) << c.rank.dump() << " " << label;
+    }
+    push(race("LEVEL", "FUN_CHG_INFO"),
+         raceChange(40, 100, Json::object({{"extendinfo", Json::object({{"myRank", 0}})}})));
+    EXPECT_EQ(text("lab_rank"), "0");
+    push(race("LEVEL", "FUN_CHG_INFO"),
+         raceChange(40, 100,
+                    Json::object({{"extendinfo", Json::object({{"myRank", -1}, {"minValue", 50}})}})));
+    EXPECT_EQ(text("lab_condition"), "未入榜（入榜条件:等级达到50）");
+
+    tap("tab_4");
+    push(race("COMBATSCORE", "FUN_BASE_INFO"), steps({1}));
+    EXPECT_EQ(sent(race("COMBATSCORE", "FUN_CHG_INFO")).size(), 1u);
+    push(race("LEVEL", "FUN_CHG_INFO"), raceChange(40, 100));
+    EXPECT_FALSE(isShown("race_2")) << "each race page draws only its own replies";
+}
+
+TEST_F(RechargeActivity, TheRebateDrawsStateThatCameBeforeItsTiers) {
+    constexpr const char* kConfig = "MODULE_ID_ACTIVITY_DAY_RECHARGE_YB RECHARGE_CONFIG";
+    constexpr const char* kState = "MODULE_ID_ACTIVITY_DAY_RECHARGE_YB RECHARGE_CHANGE";
+    answer(kConfig);
+    answer(kState);
+    Json tiers = Json::array();
+    for (int idx = 1; idx <= 4; ++idx) {
+        tiers.push(Json::object({{"idx", idx},
+                                 {"checkValue", 100 * idx},
+                                 {"showValue", "礼" + std::to_string(idx)},
+                                 {"award", Json::array({Json::object({{"id", 406}, {"num", idx}})})}}));
+    }
+    openFrame(Json::object({{"frameID", 8}}));
+    Json change = flags({{1, 3}, {2, 2}, {3, 1}, {4, 1}});
+    change.set("value", 250);
+    change.set("leftseconds", 90);
+    push(kState, change);
+    push(kConfig, Json::object({{"entryList", tiers}}));
+    EXPECT_TRUE(isShown("tier_2/seled")) << "the held state marks the tiers built after it";
+    EXPECT_TRUE(isShown("tier_2/img_hasNew_1"));
+    EXPECT_EQ(text("lab_remain"), "50");
+    EXPECT_EQ(text("lab_showValue"), "礼3");
+    tap("tier_4");
+    EXPECT_EQ(text("lab_remain"), "150") << "a tier not reached is the target";
+    tap("tier_1");
+    EXPECT_TRUE(isShown("img_rebateClaimed"));
+    EXPECT_EQ(text("lab_remain"), "50") << "a reached tier turns to the least tier not reached";
+    tap("tier_4");
+    tap("btn_rebate");
+    EXPECT_EQ(lastSent("MODULE_ID_ACTIVITY_DAY_RECHARGE_YB RECHARGE_GETREWARD")["entryidx"], 4)
+        << "the plain look claims too";
+    wait(240);
+    EXPECT_EQ(text("lab_rebateTime"), "剩余00时00分结束");
+
+    push(kState, flags({{1, 3}, {2, 3}, {3, 3}, {4, 3}}));
+    EXPECT_TRUE(isShown("tier_1/seled"));
+    EXPECT_TRUE(isShown("img_rebateClaimed"));
+    EXPECT_FALSE(isShown("panel_remain"));
+}
+
+TEST_F(RechargeActivity, TheDailyPackageAsksForItsStateWithItsConfigurationAndBuysByItsPrice) {
+    constexpr const char* kConfig = "MODULE_ID_DAY_LIMIT_BUY FUN_BASE_INFO";
+    constexpr const char* kState = "MODULE_ID_DAY_LIMIT_BUY FUN_CHG_INFO";
+    answer(kConfig);
+    answer(kState);
+    answer("MODULE_ID_DAY_LIMIT_BUY FUN_BUY_ITEM");
+    push(kBase, tabs({10}));
+    openFrame();
+    EXPECT_TRUE(sent(kState).empty());
+    Json items = Json::array();
+    for (int id : {406, 407, 408, 170}) items.push(Json::object({{"id", id}, {"num", 2}}));
+    Json config =
+        Json::object({{"idx", 3}, {"name", "每日礼"}, {"buytype", 1}, {"neednum", 88}, {"items", items}});
+    push(kConfig, config);
+    EXPECT_EQ(sent(kState).size(), 1u) << "the configuration asks for the state at once";
+    EXPECT_EQ(find("panel_others").getChildrenCount(), 2u) << "three items at most";
+    EXPECT_TRUE(isShown("img_yb"));
+    push(kState, Json::object({{"lefttime", 100}, {"status", 1}}));
+    tap("btn_dayBuy");
+    EXPECT_EQ(lastSent("MODULE_ID_DAY_LIMIT_BUY FUN_BUY_ITEM"), Json::object({{"idx", 3}}));
+    push(kState, Json::object({{"lefttime", 100}, {"status", 2}}));
+    EXPECT_EQ(text("btn_dayBuy"), "已购买");
+    EXPECT_FALSE(find<Button>("btn_dayBuy").isEnabled());
+    EXPECT_FALSE(isShown("panel_dayPrice"));
+}
+
+}  // namespace
