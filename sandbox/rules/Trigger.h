@@ -40,9 +40,10 @@ inline constexpr std::string_view kKill = "@kill";
 inline constexpr std::string_view kLastKill = "@lastKill";
 inline constexpr std::string_view kTaskDone = "@taskDone";
 inline constexpr std::string_view kRecharged = "@recharged";
+inline constexpr std::string_view kLeftMap = "@leftMap";
 /// Every rule that applies hears these, and not only the first.
-inline constexpr std::string_view kBroadcast[] = {kOutfit, kCreate,   kEnter,    kLevelUp,
-                                                  kKill,   kLastKill, kTaskDone, kRecharged};
+inline constexpr std::string_view kBroadcast[] = {kOutfit,   kCreate,   kEnter,     kLevelUp, kKill,
+                                                  kLastKill, kTaskDone, kRecharged, kLeftMap};
 
 /// The first rule that applies delivers a paid order's offer; without one the product's ingots are given.
 inline constexpr std::string_view kOrder = "@order";

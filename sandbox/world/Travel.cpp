@@ -79,6 +79,7 @@ void Travel::leaveInstance(const Json&) {
 }
 
 void Travel::enterMap(int mapID, Cell wanted, const Json& instance) {
+    const int former = place_["map"].asInt();
     if (instance.absent()) place_.set("back", Json());
     const Json maps = session_.backend().content->maps;
     const Json record = maps.findBy("MapUID", mapID);
@@ -97,6 +98,8 @@ void Travel::enterMap(int mapID, Cell wanted, const Json& instance) {
     message->setGridPos(free);
     session_.send(ServerMsgID::SM_MAPINFO, message);
     session_.get<Units>().populate(map_.getMapUID(), instance);
+    if (former != 0 && former != map_.getMapUID())
+        session_.raise(events::kLeftMap, Json::object({{"map", former}}));
 }
 
 void Travel::standOn(Cell cell) {

@@ -289,6 +289,8 @@ Ref<Message> createMessage(ServerMsgID id) {
         case SM_MAPINFO: return SM_MapInfo::create();
         case SM_APPEAR: return SM_Appear::create();
         case SM_DISAPPEAR: return SM_Disappear::create();
+        case SM_GROUNDITEM_APPEAR: return SM_GroundItemAppear::create();
+        case SM_GROUNDITEM_DISAPPEAR: return SM_GroundItemDisappear::create();
         case SM_DIE: return SM_Die::create();
         case SM_RELIVE: return SM_Relive::create();
         case SM_WALK:

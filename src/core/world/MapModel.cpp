@@ -8,6 +8,7 @@
 #include "core/MainPlayerModel.h"
 #include "core/NetManager.h"
 #include "engine/scene/Director.h"
+#include "protocol/messages/World.h"
 #include "protocol/messages/WorldLocal.h"
 
 namespace {
@@ -67,6 +68,12 @@ MapModel::MapModel() : player_(make<Actor>(SM_Appear())) {
     using enum ServerMsgID;
     keep<SM_MapInfo>(SM_MAPINFO, &MapModel::enterMap);
     keep<SM_Appear>(SM_APPEAR, &MapModel::add);
+    keep<SM_GroundItemAppear>(SM_GROUNDITEM_APPEAR, &MapModel::dropItem);
+    keep<SM_GroundItemDisappear>(
+        SM_GROUNDITEM_DISAPPEAR, guarded([this](const SM_GroundItemDisappear& gone) {
+            std::erase_if(groundItems_,
+                          [cell = gone.getGridPos()](const GroundItem& item) { return item.cell == cell; });
+        }));
     keep<SM_Disappear>(SM_DISAPPEAR, guarded([this](const SM_Disappear& gone) { remove(gone.getObjID()); }));
     keep<SM_Walk>(SM_ACTFAIL, &MapModel::correctPlayer);
     keepActor<SM_Walk>(SM_WALK, [](Actor& actor, const SM_Walk& step) { actor.stepTo(step.getGridPos()); });
@@ -86,6 +93,46 @@ MapModel::MapModel() : player_(make<Actor>(SM_Appear())) {
         player_->advance();
         for (const Ref<Actor>& actor : actors_) actor->advance();
     }));
+}
+
+int GroundItem::leftProtectPercent() const {
+    if (protectTotal <= 0) return 0;
+    const double left = protectEnd - static_cast<double>(Runtime::current().stepCount()) * kStepSeconds;
+    return static_cast<int>(std::clamp(left / protectTotal, 0.0, 1.0) * 100);
+}
+
+void MapModel::dropItem(const SM_GroundItemAppear& drop) {
+    const double now = static_cast<double>(Runtime::current().stepCount()) * kStepSeconds;
+    GroundItem item{.itemID = drop.getItemID(),
+                    .count = drop.getCount(),
+                    .cell = drop.getGridPos(),
+                    .ownerName = drop.getOwnerName(),
+                    .ownerID = drop.getOwnerID(),
+                    .protectEnd = now + std::max(drop.getProtectLeft(), 0),
+                    .protectTotal = static_cast<double>(std::max(drop.getProtectTotal(), 0))};
+    // A cell holds one item; a new one replaces what lay there.
+    std::erase_if(groundItems_, [&item](const GroundItem& lying) { return lying.cell == item.cell; });
+    groundItems_.push_back(std::move(item));
+}
+
+std::vector<std::string> MapModel::getItemInfoWithQuality(int lowest, int highest) const {
+    std::vector<std::string> texts;
+    for (const GroundItem& item : groundItems_) {
+        const Ref<ItemInfo> info = LocalDataManager::getInstance().lookupItemInfo(item.itemID);
+        if (!info || info->getQuality() < lowest || info->getQuality() > highest) continue;
+        texts.push_back(fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}", info->getName(), item.itemID,
+                                    info->getPicID(), info->getQuality(), item.cell.x, item.cell.y,
+                                    item.leftProtectPercent(), item.ownerName, item.ownerID, item.count));
+    }
+    return texts;
+}
+
+int MapModel::getMainPlayerPosItemLeftProtectTimePercent() const {
+    const Cell here = player_->getGridPos();
+    for (const GroundItem& item : groundItems_) {
+        if (item.cell == here) return item.leftProtectPercent();
+    }
+    return 0;
 }
 
 Size MapModel::getPixelSize() const {
@@ -186,6 +233,7 @@ void MapModel::enterMap(const SM_MapInfo& message) {
     const int formerUID = getMapUID();
     map_ = map ? map : MapInfo::create();
     actors_.clear();
+    groundItems_.clear();
     describePlayer(*player_);
     player_->placeAt(message.getGridPos());
     announcePosition();

@@ -4,8 +4,25 @@
 #include "core/world/Actor.h"
 #include "protocol/MapInfo.h"
 
+class SM_GroundItemAppear;
 class SM_IntValueChanged;
 class SM_StrValueChanged;
+
+/// An item that lies on the map, one to a cell.
+struct GroundItem {
+    int itemID = 0;
+    int count = 0;
+    Cell cell;
+    /// Empty while anybody may take it.
+    std::string ownerName;
+    int64_t ownerID = 0;
+    /// On the client's clock, in seconds.
+    double protectEnd = 0;
+    double protectTotal = 0;
+
+    /// 0 to 100; 0 without a protection.
+    int leftProtectPercent() const;
+};
 
 /// The map that the player is on, and its units. Before the server names one, the map is empty.
 class MapModel : public StateKeeper {
@@ -44,6 +61,13 @@ public:
     /// Name, level, job and guild of each other player, joined by "|".
     std::vector<std::string> getNearbyPlayers() const;
 
+    const std::vector<GroundItem>& getGroundItems() const { return groundItems_; }
+    /// One text for each item on the ground whose quality is from `lowest` to `highest`, in the order in
+    /// which they fell: "name|item|icon|quality|x|y|protection %|owner|owner's id|count".
+    std::vector<std::string> getItemInfoWithQuality(int lowest, int highest) const;
+    /// The protection left, in percent, of the item on the player's cell; 0 when none lies there.
+    int getMainPlayerPosItemLeftProtectTimePercent() const;
+
     /// Takes one step, and tells the server.
     void walkPlayerTo(Cell cell);
 
@@ -56,11 +80,13 @@ private:
     void enterMap(const SM_MapInfo& message);
     void add(const SM_Appear& appearance);
     void remove(int64_t objID);
+    void dropItem(const SM_GroundItemAppear& drop);
     void correctPlayer(const SM_Walk& message);
     void announcePosition();
 
     Ref<MapInfo> map_ = MapInfo::create();
     Ref<Actor> player_;
     Actors actors_;
+    std::vector<GroundItem> groundItems_;
     bool wasSafe_ = false;
 };

@@ -35,6 +35,12 @@ MESSAGE(SM_Appear, (int64_t, ObjID), (UnitKind, Type), (std::string, Name), (Cel
         (bool, IsFriend), (std::string, Title), (std::string, MasterName), (std::string, OwnerName));
 
 MESSAGE(SM_Disappear, (int64_t, ObjID));
+
+/// An item lying on a cell, with its owner if it has one: the owner's name is empty for a drop that anybody
+/// may take. Its protection has `ProtectLeft` of `ProtectTotal` seconds still to run.
+MESSAGE(SM_GroundItemAppear, (int, ItemID), (int, Count), (Cell, GridPos), (std::string, OwnerName),
+        (int64_t, OwnerID), (int, ProtectLeft), (int, ProtectTotal));
+MESSAGE(SM_GroundItemDisappear, (Cell, GridPos));
 MESSAGE(SM_Die, (int64_t, ObjID));
 MESSAGE(SM_Relive, (int64_t, ObjID));
 

@@ -8,6 +8,7 @@
 #include "app/views/activities/bounty/OfferRewardPage.h"
 #include "app/views/activities/centre/ActivityCenterView.h"
 #include "app/views/activities/centre/ActivityYanhuaExchangeView.h"
+#include "app/views/activities/helper/Activity_Helper.h"
 #include "app/views/activities/merge/HeFuActivityInfoView.h"
 #include "app/views/activities/settlement/ActivityFinishView.h"
 #include "app/views/stage/UIRootView.h"
@@ -24,6 +25,7 @@ void installActivities(Features& features) {
         UIRootView::addGeneralView(make<ActivityYBOfferRewardView>(
             request.frameID.value_or(ActivityYBOfferRewardView::FIRST_GET_EQUIP)));
     });
+    features.addView<Activity_Helper>("Activity_Helper");
     features.addOpener(ClientPanel::HeFuActivity, [](const PanelRequest&) {
         const Json entries = MainPlayerModelEx::getInstance().crossServer().getHeFuConfigInfo();
         if (!entries.empty()) UIRootView::addGeneralView(make<HeFuActivityInfoView>(entries));

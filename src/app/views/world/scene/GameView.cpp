@@ -5,6 +5,7 @@
 #include "app/views/common/Effects.h"
 #include "app/views/world/scene/ActorFigure.h"
 #include "app/views/world/scene/Ground.h"
+#include "app/views/world/scene/GroundItems.h"
 #include "app/views/world/scene/Props.h"
 #include "base/Runtime.h"
 #include "core/MainPlayerModel.h"
@@ -62,6 +63,8 @@ void GameView::buildMap() {
     figures_.clear();
     map_->addChild(make<Ground>(world.getMap()), kGroundZOrder);
     addProps(*map_, world.getMap());
+    groundItems_ = &map_->add<GroundItems>();
+    groundItems_.lock()->setLocalZOrder(kGroundZOrder + 2);
     for (const JumpPoint& point : world.getMap().getJumpPoints()) {
         Node& portal = map_->add<Node>();
         portal.addLayout("world/portal").find<Label>("destination").setString(point.getDesc());
@@ -87,6 +90,7 @@ void GameView::followModel() {
     };
     for (const Ref<Actor>& actor : world.getActors()) follow(*actor);
     follow(world.getPlayer());
+    if (const Ref<GroundItems> items = groundItems_.lock()) items->follow();
 
     const Vec2 corner = world.getView().origin;
     map_->setPosition({-std::round(corner.x), -std::round(corner.y)});

@@ -8,6 +8,7 @@
 
 class Actor;
 class ActorFigure;
+class GroundItems;
 class SM_Attack;
 
 /// The world under the HUD: the map around the player and the units on it. A tap selects a unit or walks
@@ -30,6 +31,7 @@ private:
     /// In map pixels. What stands lower on the map is drawn in front.
     Ref<Node> map_ = make<Node>();
     std::map<int64_t, Ref<ActorFigure>> figures_;
+    Weak<GroundItems> groundItems_;
     std::set<Key> heldKeys_;
     int builtMapUID_ = 0;
 };

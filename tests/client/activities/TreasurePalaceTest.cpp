@@ -1,0 +1,85 @@
+#include <fmt/core.h>
+
+#include "core/MainPlayerModel.h"
+#include "core/world/MapModel.h"
+#include "core/world/Navigator.h"
+#include "engine/widgets/ListView.h"
+#include "engine/widgets/ProgressBar.h"
+#include "tests/client/Fixtures.h"
+
+namespace {
+
+constexpr const char* kFocus = "MODULE_ID_ACTIVITY_DXDB FOCUS_INFO";
+
+/// The palace's page over the test's own timers and drops, far from the village's people.
+class TreasurePalace : public InGame {
+protected:
+    void SetUp() override {
+        InGame::SetUp();
+        server(R"({"run": "@teleport", "with": {"mapid": 1, "x": 8, "y": 8}})");
+    }
+    void drop(int item, int x, int y, const std::string& owner = {}, int64_t ownerID = 0, int left = 0) {
+        push("SM_GROUNDITEM_APPEAR", Json::object({{"ItemID", item},
+                                                   {"Count", 2},
+                                                   {"GridPos", Json::object({{"x", x}, {"y", y}})},
+                                                   {"OwnerName", owner},
+                                                   {"OwnerID", ownerID},
+                                                   {"ProtectLeft", left},
+                                                   {"ProtectTotal", 60}}));
+    }
+    std::vector<int> cellTags() const {
+        std::vector<int> tags;
+        for (const Ref<Node>& cell : find<ListView>("ListView_drops").getItems())
+            tags.push_back(cell->getTag());
+        return tags;
+    }
+    static const std::string& me() { return MainPlayerModel::getInstance().getName(); }
+};
+
+TEST_F(TreasurePalace, TheCountdownTakesTheFirstTimerStillToRun) {
+    EXPECT_FALSE(isShown("ListView_drops")) << "outside the palace the task list stands";
+    push(kFocus, Json::parse(R"({"CreateMonLeftSeconds": [0, 95.4, 30]})"));
+    EXPECT_EQ(text("lab_title"), "01:35后BOSS刷新") << "though 30 is smaller";
+    wait(20);
+    EXPECT_EQ(text("lab_title"), "01:15后BOSS刷新");
+    push(kFocus, Json::parse(R"({"CreateMonLeftSeconds": [0.5, 40]})"));
+    EXPECT_EQ(text("lab_title"), "00:39后BOSS刷新") << "a fraction of a second left counts as none";
+    push(kFocus, Json::parse(R"({"CreateMonLeftSeconds": [0, 0]})"));
+    EXPECT_EQ(text("lab_title"), "BOSS已刷新完");
+    push("MODULE_ID_ACTIVITY_DXDB LEAVE_DUOBAO");
+    EXPECT_FALSE(isShown("ListView_drops"));
+}
+
+TEST_F(TreasurePalace, DropsShowTheirOwnersLeadToThemAndTheOwnProtectionFillsTheBar) {
+    push(kFocus, Json::parse(R"({"CreateMonLeftSeconds": [300]})"));
+    push("SM_APPEAR",
+         R"({"ObjID": 880101, "Type": "Player", "Name": "剑指苍穹", "GridPos": {"x": 14, "y": 8}})");
+    drop(36101, 10, 8, "剑指苍穹", 880101, 30);
+    drop(7321, 12, 8);
+    drop(36001, 8, 8, me(), 1, 24);
+    drop(406, 9, 8);
+    settle();
+    EXPECT_EQ(cellTags(), (std::vector<int>{8010, 8012, 8008})) << "a plain stone is no treasure";
+    EXPECT_FALSE(isShown("ListView_drops/8008/btn_path")) << "the player's own";
+    EXPECT_EQ(text("8008/lab_owner"), me());
+    EXPECT_FALSE(isShown("8012/lab_owner"));
+    EXPECT_NEAR(find<ProgressBar>("node_bar/bar").getPercent(), 60, 1) << "40 percent of its protection left";
+
+    tap("8010/btn_path");
+    EXPECT_EQ(Navigator::getInstance().getDestination().cell, (Cell{14, 8})) << "to the owner";
+    tap("8012/btn_path");
+    EXPECT_EQ(Navigator::getInstance().getDestination().cell, (Cell{12, 8})) << "to the drop";
+
+    push("SM_GROUNDITEM_DISAPPEAR", R"({"GridPos": {"x": 10, "y": 8}})");
+    drop(195, 13, 8);
+    drop(36004, 15, 8, "剑指苍穹", 880101, 30);
+    settle();
+    EXPECT_EQ(cellTags(), (std::vector<int>{8012, 8008, 8013, 8015}))
+        << "new drops take their place in the order";
+    drop(7321, 15, 8);
+    settle();
+    EXPECT_TRUE(isShown("8015/btn_path")) << "the same cell, now without an owner";
+    EXPECT_FALSE(isShown("8015/lab_owner"));
+}
+
+}  // namespace
