@@ -56,6 +56,10 @@ TEST_F(CrossAuction, EachStatusShowsItsButtonAndAShortRecordLeavesTheOtherLotsAs
     pushLot(3, 500);
     EXPECT_EQ(text("lot_1/lab_ownerCaption"), "最高叫价者：") << "being settled keeps the row's captions";
 
+    const char* base = "MODULE_ID_ALLAREA_AUCTION FUNC_ID_SEND_BASECONFIG";
+    push(base, R"({"TimeDesc": "今日", "AuctionItemList": [{"auctionID": 1, "itemList": [{"id": 1}]}]})");
+    push(base, R"({"TimeDesc": "今日", "AuctionItemList": [{"auctionID": 1, "itemList": [{"id": 1}]}]})");
+    EXPECT_EQ(find("panel_time").getChildrenCount(), 1) << "a repeated base replaces its texts";
     pushLot(1, 1001);
     EXPECT_EQ(find<Label>("lot_1/lab_price").getTextColor(), TextColor::cl_red);
     push(kChange, R"({"CurrStatus": 1, "CurrAuctionID": 99, "AuctionInfo": []})");

@@ -109,6 +109,14 @@ TEST_F(CatchMonster, ProgressColoursClaimsByStateAndTheShopTakesTheScoreItHas) {
     EXPECT_EQ(text("WorldCubShopView/lab_score"), "0") << "no score has come";
     tap("btn_close");
 
+    const char* base = "MODULE_ID_ACTIVITY_CATCH_MONSTER FUN_BASE_INFO";
+    push(base,
+         R"({"timeDesc": "今日", "entryList": [{"idx": 1, "checkValue": 10}, {"idx": 2, "checkValue": 30},
+                                                     {"idx": 3, "checkValue": 50}]})");
+    push(base,
+         R"({"timeDesc": "今日", "entryList": [{"idx": 1, "checkValue": 10}, {"idx": 2, "checkValue": 30},
+                                                     {"idx": 3, "checkValue": 50}]})");
+    EXPECT_EQ(find("panel_time").getChildrenCount(), 1) << "a repeated base replaces its texts";
     const char* change = "MODULE_ID_ACTIVITY_CATCH_MONSTER FUN_CHG_INFO";
     push(change, R"({"score": 77, "entryList": [{"idx": 1, "value": 10, "btnflag": 2},
         {"idx": 2, "value": 29, "btnflag": 1}, {"idx": 3, "value": 50, "btnflag": 3}, {"idx": 99, "value": 1}]})");

@@ -40,6 +40,12 @@ TEST_F(LimitRankings, EachMoneyRankingTakesOnlyItsOwnKindWhicheverTabIsChosen) {
     push(kConsumeData, R"({"rankList": [{"name": "乙"}], "myRank": 0})");
     EXPECT_EQ(pageText(25, "name_1/lab_name"), "迟到的甲");
 
+    // More tiers than the page has rows: the first ones show.
+    push("MODULE_ID_ORDER_RECHARGE_CONSUME FUN_RECHARGE_CONF",
+         R"({"entryList": [{"tipInfo": "一"}, {"tipInfo": "二"},
+        {"tipInfo": "三"}, {"tipInfo": "四"}, {"tipInfo": "五"}, {"tipInfo": "六"}, {"tipInfo": "七"}]})");
+    EXPECT_EQ(pageText(25, "tier_5/lab_tier"), "五");
+
     const size_t asked = sent(kRechargeData).size();
     tap("limitActivityView/tab_25");
     EXPECT_EQ(sent(kRechargeData).size(), asked + 1) << "asked again at each choice";
