@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include <fmt/core.h>
 
 #include "app/views/bosses/allBoss/AllBossView.h"
@@ -60,9 +62,12 @@ void switchingBuiltPages(benchmark::State& state) {
     }
 }
 
-/// A second of the world bosses' page with `state.range(0)` rows counting down: the page ticks once in it.
-/// The tick over 40 rows costs under 30 microseconds more than over none.
-void secondOfWorldBossCountdowns(benchmark::State& state) {
+/// The frame in which the world bosses' page ticks, with `state.range(0)` rows counting down. The tick over
+/// 40 rows costs under 30 microseconds more than a frame over none. Each round steps the clock a frame at a
+/// time and reports the frame in which the first row's time changed; without rows, any one frame.
+void tickOfWorldBossCountdowns(benchmark::State& state) {
+    // Far off, so that no row reaches its end in the rounds: a refreshed row stops changing.
+    constexpr int64_t kMonth = 30 * 86400;
     Player player;
     Json bosses = Json::array();
     Json changes = Json::array();
@@ -73,7 +78,7 @@ void secondOfWorldBossCountdowns(benchmark::State& state) {
                                   {"MapDesc", "苍松岭·东坡"},
                                   {"BossPic", 1 + n % 10},
                                   {"PrizeList", Json::parse(R"([{"ItemID": 195}, {"ItemID": 406}])")}}));
-        changes.push(Json::object({{"ID", 900 + n}, {"LeftTime", 3600 + 60 * n}}));
+        changes.push(Json::object({{"ID", 900 + n}, {"LeftTime", kMonth + 60 * n}}));
     }
     const auto answer = [&player](const char* request, const Json& reply) {
         player.answer(request, Json::object({{"send", Json::array({request, reply})}}));
@@ -82,12 +87,32 @@ void secondOfWorldBossCountdowns(benchmark::State& state) {
     answer("MODULE_ID_ACTIVITY_BOSSTIMER COMMON_WORLDBOSS_CHGINFO", changes);
     player.open(PanelID::BossActivityComposePanel, Json::object({{"frameID", 4}}));
     player.wait(1);
-    if (!player.isShown("page_4") || (state.range(0) > 0 && !player.isShown("page_4/row_1")))
+    const bool rows = state.range(0) > 0;
+    if (!player.isShown("page_4") || (rows && !player.isShown("page_4/row_1/lab_status")))
         return state.SkipWithError("the world bosses are not listed");
-    for ([[maybe_unused]] auto round : state) player.wait(1);
+
+    using Clock = std::chrono::steady_clock;
+    for ([[maybe_unused]] auto round : state) {
+        const std::string before = rows ? player.text("page_4/row_1/lab_status") : std::string();
+        for (int frames = 0;; ++frames) {
+            if (frames > 120) return state.SkipWithError("the rows do not count down");
+            const Clock::time_point start = Clock::now();
+            player.step();
+            const std::chrono::duration<double> took = Clock::now() - start;
+            if (!rows || player.text("page_4/row_1/lab_status") != before) {
+                state.SetIterationTime(took.count());
+                break;
+            }
+        }
+    }
 }
 
 }  // namespace
 
 BENCHMARK(switchingBuiltPages)->Unit(benchmark::kMillisecond);
-BENCHMARK(secondOfWorldBossCountdowns)->Arg(0)->Arg(40)->Unit(benchmark::kMicrosecond);
+BENCHMARK(tickOfWorldBossCountdowns)
+    ->Arg(0)
+    ->Arg(40)
+    ->UseManualTime()
+    ->Iterations(2000)
+    ->Unit(benchmark::kMicrosecond);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/models/CrossServerCache.h"
+#include "app/models/MainPlayerModelEx.h"
 #include "core/Requests.h"
 #include "protocol/functions/Bosses.h"
 
@@ -11,6 +13,14 @@ using enum UNDERGROUND_FUN_ID;
 constexpr float kPitch = 48;
 
 }  // namespace
+
+const FloorStore kCrossServerFloors{
+    .get = [](ModuleID module,
+              int id) { return MainPlayerModelEx::getInstance().crossServer().getCrossBaseInfo(module, id); },
+    .set =
+        [](ModuleID module, int id, const Json& info) {
+            MainPlayerModelEx::getInstance().crossServer().setCrossBaseInfo(module, id, info);
+        }};
 
 void BossFloors::askConfig() const {
     JsonMsg_postToGameServer(module_, FUNC_BASE_CONFIG);

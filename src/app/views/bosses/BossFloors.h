@@ -9,6 +9,9 @@ struct FloorStore {
     void (*set)(ModuleID module, int floorID, const Json& info);
 };
 
+/// The cross-server boss maps keep theirs in the cross-server cache, by module.
+extern const FloorStore kCrossServerFloors;
+
 /// The requests and the cache of a floor-style boss module: a base configuration that lists the floors, a
 /// base information per floor that the player model keeps, a change information asked at each choice, and
 /// go.

@@ -133,8 +133,12 @@ void WorldBossView::drawRow(Node& cell, int index) const {
     cell.find<Label>("lab_name").setString(nameOf(row));
     cell.find<Label>("lab_level").setString(fmt::format("{}级", row["NeedLv"].asInt()));
     cell.find<Label>("lab_place").setString(row["MapDesc"].asText());
+    drawStatus(cell, changeOf(row));
+}
+
+void WorldBossView::drawStatus(Node& cell, const Json& record) {
     auto& status = cell.find<Label>("lab_status");
-    const Json left = changeOf(row)["LeftTime"];
+    const Json left = record["LeftTime"];
     if (left.present()) {
         showRefreshStatus(status, left.asInt64());
     } else {
@@ -195,7 +199,13 @@ void WorldBossView::restartTick() {
 }
 
 void WorldBossView::tick(double elapsed) {
-    // Every record counts down, so a row scrolled out of sight shows the right time when it comes back.
-    table().updateVisibleCells();
-    for (const Json row : list()) countDownRecord(changeOf(row), elapsed);
+    // Every record counts down, so a row scrolled out of sight shows the right time when it comes back; of
+    // the rows in sight only the status changes.
+    const TableView& rows = table();
+    int index = 0;
+    for (const Json row : list()) {
+        const Json record = changeOf(row);
+        if (Node* cell = rows.cellAtIndex(index++)) drawStatus(*cell, record);
+        countDownRecord(record, elapsed);
+    }
 }

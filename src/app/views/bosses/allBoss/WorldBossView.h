@@ -31,6 +31,7 @@ private:
     void onRecv(FuncID function, const Json& reply);
     void buildRows();
     void drawRow(Node& cell, int index) const;
+    static void drawStatus(Node& cell, const Json& record);
     void touchRow(int index);
     void drawContent();
     void drawFigure(const Json& row);

@@ -3,8 +3,6 @@
 #include <fmt/core.h>
 
 #include "app/ConstColors.h"
-#include "app/models/CrossServerCache.h"
-#include "app/models/MainPlayerModelEx.h"
 #include "app/views/bosses/crossService/CrossFrameView.h"
 #include "app/views/common/boxes/RuleInfoView.h"
 #include "core/HTMLLabel.h"
@@ -13,14 +11,6 @@
 namespace {
 
 constexpr float kRowPitch = 48, kListHeight = 425;
-
-const FloorStore kStore{
-    .get = [](ModuleID module,
-              int id) { return MainPlayerModelEx::getInstance().crossServer().getCrossBaseInfo(module, id); },
-    .set =
-        [](ModuleID module, int id, const Json& info) {
-            MainPlayerModelEx::getInstance().crossServer().setCrossBaseInfo(module, id, info);
-        }};
 
 const FloorPageLook kLook{.layout = "csb/crossService/CrossBossPanel",
                           .floorCell = "csb/crossService/CrossBossTabCell",
@@ -44,7 +34,7 @@ void showCondition(Label& place, const Json& markup, bool inLine = false) {
 
 }  // namespace
 
-CrossBossPanel::CrossBossPanel(ModuleID module) : BossFloorPage(module, kStore, kLook) {}
+CrossBossPanel::CrossBossPanel(ModuleID module) : BossFloorPage(module, kCrossServerFloors, kLook) {}
 
 void CrossBossPanel::onEnter() {
     BossFloorPage::onEnter();

@@ -1,8 +1,6 @@
 #include "app/views/bosses/crossService/CrossIndex.h"
 
 #include "app/ConstColors.h"
-#include "app/models/CrossServerCache.h"
-#include "app/models/MainPlayerModelEx.h"
 #include "app/views/bosses/BossRows.h"
 #include "app/views/common/items/PrizeCell.h"
 #include "engine/text/Label.h"
@@ -14,17 +12,9 @@ using enum UNDERGROUND_FUN_ID;
 constexpr int kColumns = 4;
 constexpr float kColumnStep = 80, kRowStep = 76;
 
-const FloorStore kStore{
-    .get = [](ModuleID module,
-              int id) { return MainPlayerModelEx::getInstance().crossServer().getCrossBaseInfo(module, id); },
-    .set =
-        [](ModuleID module, int id, const Json& info) {
-            MainPlayerModelEx::getInstance().crossServer().setCrossBaseInfo(module, id, info);
-        }};
-
 }  // namespace
 
-CrossIndex::CrossIndex() : requests_(ModuleID::MODULE_ID_JUMPAREA_WORLD_BOSS, kStore) {}
+CrossIndex::CrossIndex() : requests_(ModuleID::MODULE_ID_JUMPAREA_WORLD_BOSS, kCrossServerFloors) {}
 
 void CrossIndex::onEnter() {
     View::onEnter();
