@@ -197,8 +197,32 @@ void exerciseRoomFrame(benchmark::State& state) {
     for ([[maybe_unused]] auto round : state) player.step();
 }
 
+/// The exercise room from its opener to the frame that shows the chapter's strip, the yield and the fighting
+/// figures, which the replies to its opening requests draw. Budget 8 milliseconds.
+void exerciseRoomFilled(benchmark::State& state) {
+    Player player;
+    player.open(PanelID::ExercisePanel);
+    player.wait(1);
+    player.closeAll();
+    player.step(2);
+    for ([[maybe_unused]] auto round : state) {
+        Features::getInstance().opener(PanelID::ExercisePanel)({});
+        player.step(2);
+        OffScreen::getInstance().drawToNothing();
+
+        state.PauseTiming();
+        if (!player.isShown("stage_5") || !player.isShown("Node_Hero_1"))
+            return state.SkipWithError("the room was not drawn");
+        player.closeAll();
+        player.step(2);
+        player.forgetSent();
+        state.ResumeTiming();
+    }
+}
+
 }  // namespace
 
+BENCHMARK(exerciseRoomFilled)->Unit(benchmark::kMillisecond);
 BENCHMARK(exerciseRoomFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(opensWarm, exerciseRoom, PanelID::ExercisePanel, "TrainingHouseView")
     ->Unit(benchmark::kMillisecond);
