@@ -173,7 +173,7 @@ void TrainingHouseView::updateUiView() {
     const Standing standing = standingOf(baseInfo_, phaseInfo_, changeInfo_);
     const Json chapter = standing.chapterRecord;
     if (chapter.present()) {
-        find<Sprite>("Image_name").setPicture(namePicture(chapter["pic"].asInt()));
+        showChapterName(find<Sprite>("Image_name"), chapter["pic"].asInt());
         find<Sprite>("Image_difficulty").setPicture(degreePicture(chapter["degree"].asInt()));
     }
     find<Label>("lab_curStage").setString(fmt::format("第{}章", standing.chapter));
