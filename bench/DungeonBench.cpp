@@ -184,8 +184,48 @@ void towerStripScrollFrame(benchmark::State& state) {
     state.counters["strip_points"] = end;
 }
 
+/// A frame of the exercise room while its idle fight runs: the player's figure lunging at the stage's
+/// monster, the career's effects and the yield's items jumping into the gain panel, whose icons flash as they
+/// land. The frame's update is timed, as for the strips; the 3-second poll falls in some of the frames.
+/// Budget 0.1 milliseconds.
+void exerciseRoomFrame(benchmark::State& state) {
+    Player player;
+    player.open(PanelID::ExercisePanel);
+    player.wait(4);
+    if (!player.find("Node_FlyRes").getChildByName("GainItemAni_Node_Monster_Res_141"))
+        return state.SkipWithError("no item flies");
+    for ([[maybe_unused]] auto round : state) player.step();
+}
+
+/// The exercise room from its opener to the frame that shows the chapter's strip, the yield and the fighting
+/// figures, which the replies to its opening requests draw. Budget 8 milliseconds.
+void exerciseRoomFilled(benchmark::State& state) {
+    Player player;
+    player.open(PanelID::ExercisePanel);
+    player.wait(1);
+    player.closeAll();
+    player.step(2);
+    for ([[maybe_unused]] auto round : state) {
+        Features::getInstance().opener(PanelID::ExercisePanel)({});
+        player.step(2);
+        OffScreen::getInstance().drawToNothing();
+
+        state.PauseTiming();
+        if (!player.isShown("stage_5") || !player.isShown("Node_Hero_1"))
+            return state.SkipWithError("the room was not drawn");
+        player.closeAll();
+        player.step(2);
+        player.forgetSent();
+        state.ResumeTiming();
+    }
+}
+
 }  // namespace
 
+BENCHMARK(exerciseRoomFilled)->Unit(benchmark::kMillisecond);
+BENCHMARK(exerciseRoomFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(opensWarm, exerciseRoom, PanelID::ExercisePanel, "TrainingHouseView")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(towerStripScrollFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(opensWarm, dungeon, PanelID::SingleCopyPanel, "listview_copy")
     ->Unit(benchmark::kMillisecond);

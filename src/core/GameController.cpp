@@ -9,6 +9,7 @@
 #include "core/SecretStore.h"
 #include "core/platform/AppShell.h"
 #include "core/world/MapModel.h"
+#include "core/world/UiCreatures.h"
 #include "engine/layout/LayoutLibrary.h"
 #include "engine/services/UserDefault.h"
 #include "engine/theme/Theme.h"
@@ -117,6 +118,15 @@ std::string GameController::getMD5String(std::string_view text) {
 
 std::string GameController::getSimulatorMacAddress() {
     return AppShell::getInstance().getSimulatorMacAddress();
+}
+
+bool GameController::addCreatureViewToUiSpace(Node& node, std::string_view descriptor,
+                                              std::string_view name) {
+    return UiCreatures::addCreature(node, Json::parse(descriptor), name);
+}
+
+bool GameController::addEffectToUiSpace(Node& node, std::string_view descriptor, std::string_view name) {
+    return UiCreatures::addEffect(node, Json::parse(descriptor), name);
 }
 
 void GameController::showDebugMessageBox(const std::string& text, const std::string& title) {

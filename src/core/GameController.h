@@ -8,6 +8,7 @@
 #include "protocol/Message.h"
 
 class MainPlayerModel;
+class Node;
 
 /// Entering and leaving the game, the loading before it, and what the login keeps on the device.
 ///
@@ -55,6 +56,11 @@ public:
 
     static std::string getSimulatorMacAddress();
     static void showDebugMessageBox(const std::string& text, const std::string& title);
+
+    /// Adds to `node` a child called `name` that shows the animated figure of a creature descriptor, or the
+    /// skill effect of an effect descriptor (see `UiCreatures`); true when it did.
+    static bool addCreatureViewToUiSpace(Node& node, std::string_view descriptor, std::string_view name);
+    static bool addEffectToUiSpace(Node& node, std::string_view descriptor, std::string_view name);
 
 private:
     void enterGame(const Ref<Message>& message);

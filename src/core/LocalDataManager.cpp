@@ -135,6 +135,13 @@ const LocalDataManager::Skills& LocalDataManager::skills() {
     return *skills_;
 }
 
+Ref<PlayerFeatureInfo> LocalDataManager::getPlayerFeatureInfo(int lookID, int kind) {
+    if (!features_) features_ = readRecords<PlayerFeatureInfo>("data/playerFeatures.json");
+    for (const Ref<PlayerFeatureInfo>& feature : *features_)
+        if (feature->getFeatureID() == lookID && feature->getKind() == kind) return feature;
+    return nullptr;
+}
+
 const Json& LocalDataManager::colors() {
     if (!colors_) colors_ = readTable("data/colors.json");
     return *colors_;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/data/PlayerFeatureInfo.h"
 #include "core/data/SkillInfo.h"
 #include "core/data/SuitInfo.h"
 #include "engine/Geometry.h"
@@ -43,6 +44,9 @@ public:
     /// Hero and combo skills.
     std::vector<int> getAllHeroSkillIDVecWithJob(Job job);
 
+    /// A look's drawing record of that kind (2: weapon), or null.
+    Ref<PlayerFeatureInfo> getPlayerFeatureInfo(int lookID, int kind);
+
     Ref<MapInfo> lookupMapInfo(int mapUID);
     std::vector<JumpPoint> getMapJumpPointInfo(int mapUID);
 
@@ -54,5 +58,6 @@ private:
     std::optional<Suits> suits_;
     std::optional<Skills> skills_;
     std::optional<Json> colors_;
+    std::optional<std::vector<Ref<PlayerFeatureInfo>>> features_;
     std::optional<std::vector<Ref<MapInfo>>> maps_;
 };

@@ -178,4 +178,31 @@ TEST_F(TrainingHouseRoom, TheMapShowsTheDegreesChaptersAndOnlyHintsAtTheLockedOn
     EXPECT_FALSE(isShown("TrainingHouseMapView"));
 }
 
+TEST_F(TrainingHouseRoom, TheIdleFightFliesTheYieldOnceAStageIsClearedAndSwapsOnlyTheMonster) {
+    openRoom();
+    push(kPhase, Json::parse(kFirstChapter));
+    push(kChange, R"({"idx": 0, "curidx": 1})");
+    EXPECT_TRUE(isShown("Node_FightAni/Node_Monster_1/monster_201"));
+    EXPECT_TRUE(isShown("Node_FightAni/Node_Hero_1"));
+    wait(3);
+    EXPECT_FALSE(tryFind("Node_FlyRes/GainItemAni_Node_Monster_Res_141"))
+        << "nothing flies at the first stage";
+
+    Node& hero = find("Node_FightAni/Node_Hero_1");
+    push(kChange, R"({"idx": 1, "curidx": 2})");
+    EXPECT_TRUE(isShown("Node_FightAni/Node_Monster_1/monster_202"));
+    EXPECT_FALSE(isShown("Node_FightAni/Node_Monster_1/monster_201"));
+    EXPECT_EQ(&find("Node_FightAni/Node_Hero_1"), &hero) << "the player's figure stays";
+    EXPECT_FALSE(tryFind("Node_FlyRes/GainItemAni_Node_Monster_Res_141")) << "nor once the room is open";
+    closeAll();
+
+    openRoom();
+    push(kChange, R"({"idx": 1, "curidx": 2})");
+    push(kGathered, R"([{"id": 141, "num": 40}])");
+    wait(1.3);
+    EXPECT_TRUE(isShown("Node_FlyRes/GainItemAni_Node_Monster_Res_141")) << "opened past the first stage";
+    wait(1.2);
+    EXPECT_TRUE(tryFind("res_141/Image_Res/flash")) << "the gain icon flashes as the item lands";
+}
+
 }  // namespace

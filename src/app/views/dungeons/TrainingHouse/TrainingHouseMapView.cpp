@@ -64,7 +64,7 @@ void TrainingHouseMapView::show(const Json& phaselist, int chapter) {
         if (animation) animation->setVisible(slot == current_);
         place->find("img_lcok").setVisible(slot > current_);
         place->find("Image_passed").setVisible(slot < current_);
-        place->find<Sprite>("Image_name").setPicture(TrainingHouseStages::namePicture(record["pic"].asInt()));
+        TrainingHouseStages::showChapterName(place->find<Sprite>("Image_name"), record["pic"].asInt());
         place->find<Sprite>("Image_diff")
             .setPicture(TrainingHouseStages::degreePicture(record["degree"].asInt()));
     }

@@ -6,6 +6,8 @@
 #include "app/models/MainPlayerModelEx.h"
 #include "app/views/character/meridian/Meridian_Controller.h"
 #include "core/MainPlayerModel.h"
+#include "engine/theme/Theme.h"
+#include "engine/widgets/Sprite.h"
 
 namespace {
 
@@ -29,8 +31,11 @@ std::string degreePicture(int degree) {
     }
 }
 
-std::string namePicture(int pic) {
-    return fmt::format("ui_exercise_name_0{}.png", pic);
+void showChapterName(Sprite& sprite, int pic) {
+    const std::string picture = fmt::format("ui_exercise_name_0{}.png", pic);
+    const bool known = Theme::getInstance().hasPicture(picture);
+    sprite.setVisible(known);
+    if (known) sprite.setPicture(picture);
 }
 
 Unlock checkIsUnlocked(int kind, int value) {

@@ -6,6 +6,8 @@
 #include "app/views/common/Labels.h"
 #include "base/Json.h"
 
+class Sprite;
+
 enum class degreeType { DEGREE_NORMAL = 1, DEGREE_HARD = 2, DEGREE_HELL = 3 };
 enum class conditionType {
     CONDITION_ROLE_LV = 1,
@@ -28,8 +30,8 @@ namespace TrainingHouseStages {
 
 /// The word picture of a degree; 1 for anything else.
 std::string degreePicture(int degree);
-/// The chapter's name picture.
-std::string namePicture(int pic);
+/// Shows the chapter's name picture, or nothing for a number that has none.
+void showChapterName(Sprite& sprite, int pic);
 
 Unlock checkIsUnlocked(int kind, int value);
 /// The level while it is lacking, else the stage's second condition, else the met level.

@@ -14,6 +14,7 @@
 #include "app/views/common/boxes/RuleInfoView.h"
 #include "app/views/common/items/ItemPictures.h"
 #include "app/views/common/money/Widget_GameMoneyPlusList.h"
+#include "app/views/dungeons/GameSceneSpirteAniHelper.h"
 #include "app/views/dungeons/TrainingHouse/TrainingHouseCount.h"
 #include "app/views/dungeons/TrainingHouse/TrainingHouseMapView.h"
 #include "app/views/dungeons/TrainingHouse/TrainingHouseRewardPreView.h"
@@ -24,6 +25,7 @@
 #include "core/LocalDataManager.h"
 #include "core/MainPlayerModel.h"
 #include "core/Requests.h"
+#include "core/world/CreaturePicture.h"
 #include "engine/animation/Timeline.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
@@ -53,6 +55,10 @@ constexpr Color kVipValue{12, 255, 0};
 constexpr Color kOwnVipWord{255, 203, 90};
 constexpr Color kVipWord{216, 192, 179};
 constexpr Color kRed{255, 0, 0};
+constexpr std::string_view kAutoFight = "csb/Animation/Effect_ZiDongZDXL_UI/Effect_ZiDongZhanDou_UI.csb";
+constexpr std::string_view kFlash = "csb/Animation/shenzhuangbaozang/shenzhuangbaozang_02.csb";
+constexpr float kFlyScale = 0.72F;
+constexpr float kMarkerDrop = 72;
 constexpr std::string_view kNoDescription = "在线离线都可以获得奖励，最多累计20小时。";
 
 DungeonCache& cache() {
@@ -167,7 +173,7 @@ void TrainingHouseView::updateUiView() {
     const Standing standing = standingOf(baseInfo_, phaseInfo_, changeInfo_);
     const Json chapter = standing.chapterRecord;
     if (chapter.present()) {
-        find<Sprite>("Image_name").setPicture(namePicture(chapter["pic"].asInt()));
+        showChapterName(find<Sprite>("Image_name"), chapter["pic"].asInt());
         find<Sprite>("Image_difficulty").setPicture(degreePicture(chapter["degree"].asInt()));
     }
     find<Label>("lab_curStage").setString(fmt::format("第{}章", standing.chapter));
@@ -180,9 +186,11 @@ void TrainingHouseView::updateUiView() {
     } else if (standing.next.present()) {
         Label_setColorString(condition, conditionOf(standing.next).parts);
     }
-    if (standing.next.present()) updateAutoFightResEfficiency(standing.next);
+    const std::vector<int> yieldItems = updateAutoFightResEfficiency(standing.next);
     find<Label>("lab_vipResDes")
         .setString(fmt::format("皇族特权{}收益", MainPlayerModel::getInstance().getVipLevel()));
+
+    updateFightScene(standing.next, yieldItems);
 
     const bool hasBox = changeInfo_["nodegiftidx"].asInt() > 0;
     find("Panel_Box").setVisible(hasBox);
@@ -193,6 +201,57 @@ void TrainingHouseView::updateUiView() {
             chest->setName("ani_reward_box");
             box.addChild(chest);
         }
+    }
+}
+
+void TrainingHouseView::updateFightScene(const Json& next, const std::vector<int>& yieldItems) {
+    const int monster = next["monid"].asInt(1);
+    Node& scene = find("Node_FightAni");
+    if (!showMonId_) {
+        const MainPlayerModel& player = MainPlayerModel::getInstance();
+        const Ref<EquipInfo> worn = player.getEquipInfoWithPos(EquipPos::EQUIPPOS_WEAPON);
+        // The weapon's look is the picture of the piece worn.
+        const int weapon = worn && worn->getItemInfo() ? worn->getItemInfo()->getPicID() : 0;
+        GameSceneSpirteAniHelper::addAutoFightPlayerMonsterAni(
+            scene, "Node_Monster_1", monster, "Node_Hero_1", static_cast<int>(player.getCareer()),
+            playerClothLook(player.getCareer(), player.getSex()), weapon, player.getHairID(), player.getSex(),
+            {0, 0});
+        // A player who has cleared nothing yet gains nothing to fly.
+        if (phaseInfo_["curphase"].asInt(1) > 1 || changeInfo_["curidx"].asInt() > 1) {
+            Node& flying = find("Node_FlyRes");
+            const Node* target = flying.getChildByName("Node_ResTarget");
+            GameSceneSpirteAniHelper::addGainItemAni(
+                &flying, "Node_Monster_Res", yieldItems, target ? target->getPosition() : Vec2{0, 0},
+                kFlyScale, guarded([this](double cycle, double jump) { startFlashes(cycle, jump); }));
+        }
+        if (const Ref<Node> marker = createTimeline_repeatePlay(kAutoFight)) {
+            marker->setPosition({0, -kMarkerDrop});
+            scene.addChild(marker);
+        }
+    } else if (monster != *showMonId_) {
+        GameSceneSpirteAniHelper::refreshMonsterAni(scene, "Node_Monster_1", monster);
+    }
+    showMonId_ = monster;
+}
+
+void TrainingHouseView::startFlashes(double cycle, double jump) {
+    flashes_.cancel();
+    flashes_ = after(cycle, guarded([this, jump] {
+                         flashGainIcons();
+                         flashes_ = every(jump, guarded([this](double) { flashGainIcons(); }));
+                     }));
+}
+
+void TrainingHouseView::flashGainIcons() {
+    for (const Ref<Node>& row : find<ListView>("Panel_Res").getItems()) {
+        Node& icon = row->find("Image_Res");
+        icon.removeChildByName("flash");
+        const Ref<Node> flash = createTimeline_autoRmoveSelf(kFlash);
+        if (!flash) continue;
+        flash->setName("flash");
+        flash->setScale(0.5F);
+        flash->setPosition({icon.getContentSize().width / 2, icon.getContentSize().height / 2});
+        icon.addChild(flash);
     }
 }
 

@@ -41,6 +41,9 @@ private:
     void updateGainRes(const Json& list);
     void initVipDescUi();
     void showTalk();
+    void updateFightScene(const Json& next, const std::vector<int>& yieldItems);
+    void startFlashes(double cycle, double jump);
+    void flashGainIcons();
 
     /// The screen stays while the stage is fought.
     static void onFightBtnEvent();
@@ -60,6 +63,8 @@ private:
     Ref<Node> vipRow_;
     Weak<TableView> strip_;
     bool isFirstRefresh_ = true;
+    std::optional<int> showMonId_;
+    Handle flashes_;
     Weak<TrainingHouseMapView> mapView_;
     Weak<TrainingHouseRewardPreView> rewardPreView_;
 };
