@@ -263,3 +263,100 @@ TEST_F(SevenStars, TheBuffCountsDownOnceAndGivesBackTheRechargeTitle) {
     EXPECT_FALSE(isShown("SevenStarView/lab_time"));
     EXPECT_FALSE(isShown("SevenStarView/lab_buffTip"));
 }
+
+namespace {
+
+constexpr const char* kBoxInfo = "MODULE_ID_FREE_PRIZELIST_BOX FUN_SHOW_BOXINFO";
+constexpr const char* kWishBase = "MODULE_ID_WISH_LAMP FUNC_SEND_BASE_INFO";
+constexpr const char* kWishChange = "MODULE_ID_WISH_LAMP FUNC_SEND_CHG_INFO";
+
+Json wishChange(int next, int cameTrue = 0, int gotFree = 0, int bought = 0) {
+    return Json::object(
+        {{"NextWishID", next},
+         {"IsOpenTodayWishPanel", cameTrue},
+         {"HaveGetFreePrize", gotFree},
+         {"HaveBuyYBPrize", bought},
+         {"FreePrizeInfo", Json::parse(R"({"itemid": 406, "itemnum": 5})")},
+         {"YBPrizeInfo", Json::parse(R"({"itemid": 407, "itemnum": 2, "discount": 3, "ybnum": 90,
+                                                          "disybnum": 30})")}});
+}
+
+}  // namespace
+
+TEST_F(Offers, TheFreeBoxPutsTheNameInItsQuestionAsItIsAndClosesOnlyWhenGranted) {
+    answer(kBoxInfo);
+    answer("MODULE_ID_FREE_PRIZELIST_BOX FUN_CHOOSE_PRIZEITEM");
+    open(PanelID::FreeListBoxPanel);
+    settle();
+    push(kBoxInfo, R"({"tipinfo": "任选其一", "tishi": "选%s吗？%s%d", "boxid": 9, "prizelist": [
+        {"idx": 4, "itemid": 406, "itemnum": 1, "itemname": "强化石%d%s", "qualitylv": 2, "shopyb": 60, "rmb": 30}]})");
+    EXPECT_EQ(text("prize_4/txt_rmb"), "30元");
+    tap("prize_4/btn_get");
+    EXPECT_TRUE(showsText("选强化石%d%s吗？%s%d"))
+        << "only the first place takes the name, and nothing is formatted";
+    tapText("取  消");
+    EXPECT_TRUE(sent("MODULE_ID_FREE_PRIZELIST_BOX FUN_CHOOSE_PRIZEITEM").empty());
+    tap("prize_4/btn_get");
+    tapText("确  定");
+    EXPECT_EQ(lastSent("MODULE_ID_FREE_PRIZELIST_BOX FUN_CHOOSE_PRIZEITEM"),
+              Json::parse(R"({"boxid": 9, "idx": 4})"));
+    push("MODULE_ID_FREE_PRIZELIST_BOX FUN_CHOOSE_PRIZEITEM", R"({"retcode": 0})");
+    EXPECT_TRUE(isShown("FreeBoxView")) << "a refusal leaves the choice open";
+    push("MODULE_ID_FREE_PRIZELIST_BOX FUN_CHOOSE_PRIZEITEM", R"({"retcode": 1})");
+    EXPECT_FALSE(isShown("FreeBoxView"));
+}
+
+TEST_F(Offers, TheWishLampLocksTheWishMadeAndItsChoiceStartsAfresh) {
+    answer(kWishChange);
+    push(kWishBase,
+         R"({"WishInfo": [{"wishid": 1, "tip": "甲"}, {"wishid": 3, "tip": "丙"}, {"wishid": 7, "tip": "庚"}],
+                        "MakeSureTip": "确定吗"})");
+    open(PanelID::wishlampPanel);
+    settle();
+    EXPECT_TRUE(isShown("panel_wish_1"));
+    EXPECT_FALSE(isShown("panel_wish_2"));
+    EXPECT_TRUE(isShown("panel_wish_3"));
+    EXPECT_FALSE(find<Button>("btn_wish").isEnabled());
+
+    push(kWishChange, wishChange(0));
+    tap("panel_wish_3");
+    EXPECT_TRUE(find<Button>("panel_wish_3/cb_wish").isSelected());
+    tap("btn_wish");
+    tapText("确  定");
+    EXPECT_EQ(lastSent("MODULE_ID_WISH_LAMP FUNC_MAKE_WISH"), Json::parse(R"({"wishid": 3})"));
+
+    push(kWishChange, wishChange(3));
+    EXPECT_TRUE(isShown("img_wished"));
+    EXPECT_FALSE(isShown("btn_wish"));
+    EXPECT_FALSE(find<Button>("panel_wish_1/cb_wish").isEnabled());
+    tap("panel_wish_1");
+    EXPECT_FALSE(find<Button>("panel_wish_1/cb_wish").isSelected()) << "a made wish is locked";
+
+    push(kWishChange, wishChange(0));
+    EXPECT_FALSE(find<Button>("panel_wish_3/cb_wish").isSelected());
+    EXPECT_FALSE(find<Button>("btn_wish").isEnabled()) << "no wish stays chosen";
+}
+
+TEST_F(Offers, AWishComeTrueOpensOnceWithWhatIsUsedOffAndAsksBeforeGivingUp) {
+    answer(kWishChange);
+    answer("MODULE_ID_WISH_LAMP FUNC_OPEN_REWARD_PANEL");
+    push(kWishBase, R"({"WishInfo": [{"wishid": 1, "tip": "甲"}], "MakeSureTip": "确定吗"})");
+    open(PanelID::wishlampPanel);
+    settle();
+    push(kWishChange, wishChange(1, 1, 1));
+    push(kWishChange, wishChange(1, 1, 1));
+    EXPECT_EQ(find("WishLampView").getChildByTag(100)->getName(), "WishCameTrueView");
+    EXPECT_EQ(sent("MODULE_ID_WISH_LAMP FUNC_OPEN_REWARD_PANEL").size(), 1u) << "one view, not two";
+    EXPECT_FALSE(find<Button>("btn_take").isEnabled()) << "taken before it opened";
+    EXPECT_TRUE(find<Button>("btn_buy").isEnabled());
+    EXPECT_EQ(text("lab_freeNum"), "X 5");
+
+    tap("WishCameTrueView/btn_close");
+    EXPECT_TRUE(showsText("当前还有折扣礼包尚未购买，折扣仅限一次，离开后将无法购买，是否确认离开？"));
+    tapText("取  消");
+    push(kWishChange, wishChange(1, 1, 1, 1));
+    EXPECT_FALSE(find<Button>("btn_buy").isEnabled());
+    tap("WishCameTrueView/btn_close");
+    EXPECT_FALSE(isShown("WishCameTrueView"));
+    EXPECT_TRUE(sent("MODULE_ID_WISH_LAMP FUNC_CLOSE_CURR_WISH_PANEL").empty()) << "nothing is given up";
+}

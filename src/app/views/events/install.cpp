@@ -2,6 +2,8 @@
 
 #include "app/ClientPanel.h"
 #include "app/Features.h"
+#include "app/views/events/FreeBox/FreeBoxView.h"
+#include "app/views/events/WishLamp/WishLampView.h"
 #include "app/views/events/limitActivity/limitActivityView.h"
 #include "app/views/events/limitBuy/LimitBuyView.h"
 #include "app/views/events/limitBuyGift/LimitBuyGiftView.h"
@@ -32,4 +34,10 @@ void installEvents(Features& features) {
     });
     features.addView("SevenStarBuffEndDlg",
                      [](const Json& notice) -> Ref<Node> { return make<SevenStarBuffEndDlg>(notice); });
+
+    // Only the server's open-panel tip names the free box; the wish lamp's unlock banner names its panel.
+    features.addOpener(PanelID::FreeListBoxPanel,
+                       [](const PanelRequest&) { UIRootView::addFreeBoxView(make<FreeBoxView>()); });
+    features.addOpener(PanelID::wishlampPanel,
+                       [](const PanelRequest&) { UIRootView::addGeneralView(make<WishLampView>()); });
 }
