@@ -10,6 +10,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/ProgressBar.h"
 #include "protocol/ModuleID.h"
 #include "protocol/PanelID.h"
 #include "tests/client/Fixtures.h"
@@ -359,4 +360,119 @@ TEST_F(Offers, AWishComeTrueOpensOnceWithWhatIsUsedOffAndAsksBeforeGivingUp) {
     tap("WishCameTrueView/btn_close");
     EXPECT_FALSE(isShown("WishCameTrueView"));
     EXPECT_TRUE(sent("MODULE_ID_WISH_LAMP FUNC_CLOSE_CURR_WISH_PANEL").empty()) << "nothing is given up";
+}
+
+namespace {
+
+constexpr const char* kSnowBase = "MODULE_ID_ALLAREA_MAKE_SNOWMAN FUN_ID_SEND_BASE_INFO";
+constexpr const char* kSnowChange = "MODULE_ID_ALLAREA_MAKE_SNOWMAN FUN_ID_SEND_CHG_INFO";
+constexpr const char* kSnowRanks = "MODULE_ID_ALLAREA_MAKE_SNOWMAN FUN_ID_SEND_RANK_DATA";
+
+/// The snowman tab alone in a frame, its requests left unanswered.
+class Snowman : public InGame {
+protected:
+    void SetUp() override {
+        InGame::SetUp();
+        answer("MODULE_ID_COMBINE_UI_PANEL FUNC_ID_SEND_COMBINE_UI_PANEL1",
+               Json::parse(R"({"send": ["MODULE_ID_COMBINE_UI_PANEL FUNC_ID_SEND_COMBINE_UI_PANEL1",
+                   [{"ListID": 1, "CanShow": true, "ListItemName": "雪人", "ModuleID": 1048, "Param": 0}]]})"));
+        answer(kSnowBase);
+        answer(kSnowRanks);
+        open(PanelID::LimitActivityPanel);
+        settle();
+    }
+    static Json base(int64_t most) {
+        return Json::object(
+            {{"entryList",
+              Json::parse(R"([{"tipInfo": "第一名", "award": [{"id": 406, "num": 1}, {"id": 407, "num": 1},
+                                             {"id": 408, "num": 1}, {"id": 720, "num": 1}]}])")},
+             {"maxAllAreaTotalScore", most},
+             {"totalPrizeBoxs", Json::parse(R"([{"idx": 11, "award": [{"id": 406, "num": 2}]}, {"idx": 12},
+                                                 {"idx": 13}, {"idx": 14}])")}});
+    }
+    float percent() const { return find<ProgressBar>("snowmanRankView/LoadingBar_1").getPercent(); }
+};
+
+}  // namespace
+
+TEST_F(Snowman, AChangeBeforeTheBaseWaitsAndTheBarKeepsWithinItsEnds) {
+    push(kSnowChange, R"({"currentAllAreaTotalScore": 50, "myScore": 7,
+                          "totalScorePrizeFlag": [{"flag": 1}, {"flag": 0}, {"flag": 2}]})");
+    push(kSnowBase, base(100));
+    EXPECT_FLOAT_EQ(percent(), 50);
+    EXPECT_EQ(text("txt_myRank"), "7");
+    const Node& bar = find("snowmanRankView/LoadingBar_1");
+    EXPECT_FLOAT_EQ(bar.find("img_flag").getPosition().x, bar.getContentSize().width / 2);
+    EXPECT_FALSE(isShown("listView_award/row/panel_item_4")) << "a row holds three";
+    EXPECT_EQ(find("panel_box_4").getChildrenCount(), 0) << "a box without a flag draws nothing";
+
+    tap("panel_box_1");
+    EXPECT_EQ(lastSent("MODULE_ID_ALLAREA_MAKE_SNOWMAN FUN_ID_DRAW_TOTAL_SCORE_PRIZE"),
+              Json::parse(R"({"idx": 11})"));
+    tap("panel_box_2");
+    EXPECT_TRUE(showsText("确  认")) << "a locked box shows its prizes";
+    EXPECT_EQ(sent("MODULE_ID_ALLAREA_MAKE_SNOWMAN FUN_ID_DRAW_TOTAL_SCORE_PRIZE").size(), 1u);
+
+    push(kSnowChange, R"({"currentAllAreaTotalScore": 500, "totalScorePrizeFlag": []})");
+    EXPECT_FLOAT_EQ(percent(), 100);
+    push(kSnowBase, base(0));
+    push(kSnowChange, R"({"currentAllAreaTotalScore": 500})");
+    EXPECT_FLOAT_EQ(percent(), 0) << "no maximum divides nothing";
+}
+
+TEST_F(Snowman, TheRankingShowsMedalsThenNumbersOrItsHint) {
+    push(
+        kSnowRanks,
+        R"({"orderlist": [{"idx": 1, "rolename": "甲", "score": 9}, {"idx": 4, "rolename": "丁", "score": 3}]})");
+    auto& list = find<ListView>("listView_name");
+    ASSERT_EQ(list.getItemCount(), 2);
+    Node& fourth = *list.getItem(1);
+    EXPECT_EQ(Driver::textOf(fourth.find("txt_rank")), "4");
+    EXPECT_TRUE(fourth.find("txt_rank").isVisible());
+    EXPECT_FALSE(fourth.find("img_rank_1").isVisible());
+    EXPECT_EQ(fourth.find<Label>("txt_name").getTextColor(), TextColor::cl_white);
+    EXPECT_EQ(Driver::textOf(fourth.find("txt_score")), "积分：3");
+    push(kSnowRanks, R"({"orderlist": []})");
+    EXPECT_TRUE(isShown("img_tips"));
+    EXPECT_FALSE(isShown("listView_name"));
+}
+
+using SnowmanPage = InGame;
+
+TEST_F(SnowmanPage, TheCountStepsWithinWhatIsCarriedAndOnlyACountHandsIn) {
+    give(1083, 25);
+    server(Json::parse(R"({"take": [{"item": 1082, "count": "${count(1082)}"}]})"));
+    push("MODULE_ID_ALLAREA_MAKE_SNOWMAN FUN_ID_MAKE_SNOWMAN_BASEINFO", R"([
+        {"idx": 1, "ballitemid": 1083, "ballname": "冰晶雪球"}, {"idx": 2, "ballitemid": 999999, "ballname": "无"},
+        {"idx": 3, "ballitemid": 1082, "ballname": "大雪球"}, {"idx": 4, "ballitemid": 1081, "ballname": "多余"}])");
+    settle();
+    EXPECT_EQ(text("panel_3/lab_count"), "0");
+    EXPECT_TRUE(isShown("panel_3/img_plus"));
+    EXPECT_FALSE(isShown("panel_2/lab_count")) << "an unknown snowball leaves its slot empty";
+
+    tap("snowmanView/panel_3");
+    EXPECT_TRUE(showsText("雪球可以在BOSS乐园、封魔禁地、世界BOSS中获得。"));
+    tapText("确  定");
+
+    tap("snowmanView/panel_1");
+    for (const int expected : {11, 21, 25}) {
+        tap("Button_AddTen");
+        EXPECT_EQ(text("Text_Num"), std::to_string(expected));
+    }
+    type("Text_Num_edit", "100");
+    EXPECT_EQ(text("Text_Num"), "25");
+    type("Text_Num_edit", "5");
+    tap("Button_SubTen");
+    EXPECT_EQ(text("Text_Num"), "0");
+    tap("Button_SubOne");
+    EXPECT_EQ(text("Text_Num"), "0");
+    tap("btn");
+    EXPECT_TRUE(sent("MODULE_ID_ALLAREA_MAKE_SNOWMAN FUN_ID_MAKE_SNOWMAN_ADDSCORE").empty());
+    tap("Button_AddOne");
+    tap("Button_SubOne");
+    EXPECT_EQ(text("Text_Num"), "1") << "one less never leaves nothing";
+    tap("btn");
+    EXPECT_EQ(lastSent("MODULE_ID_ALLAREA_MAKE_SNOWMAN FUN_ID_MAKE_SNOWMAN_ADDSCORE"),
+              Json::parse(R"({"idx": 1, "num": 1})"));
+    EXPECT_FALSE(isShown("Text_Num"));
 }

@@ -5,6 +5,8 @@
 #include "app/views/events/FreeBox/FreeBoxView.h"
 #include "app/views/events/WishLamp/WishLampView.h"
 #include "app/views/events/limitActivity/limitActivityView.h"
+#include "app/views/events/limitActivity/snowmanRankView.h"
+#include "app/views/events/limitActivity/snowmanView.h"
 #include "app/views/events/limitBuy/LimitBuyView.h"
 #include "app/views/events/limitBuyGift/LimitBuyGiftView.h"
 #include "app/views/events/lowPriceGiftBag/LowPriceEveryBuyView.h"
@@ -12,6 +14,7 @@
 #include "app/views/events/sevenStar/SevenStarView.h"
 #include "app/views/stage/UIRootView.h"
 #include "protocol/PanelID.h"
+#include "protocol/functions/Events.h"
 
 void installEvents(Features& features) {
     // The HUD's limited-activity button, and any link to one of its tabs by its id.
@@ -40,4 +43,10 @@ void installEvents(Features& features) {
                        [](const PanelRequest&) { UIRootView::addFreeBoxView(make<FreeBoxView>()); });
     features.addOpener(PanelID::wishlampPanel,
                        [](const PanelRequest&) { UIRootView::addGeneralView(make<WishLampView>()); });
+
+    // The snowman event: its tab in the limited events, and the page that the server's push opens.
+    features.addView<snowmanRankView>("snowmanRankView");
+    features.addPushedView(ModuleID::MODULE_ID_ALLAREA_MAKE_SNOWMAN,
+                           MAKE_SNOWMAN_FUNCID::FUN_ID_MAKE_SNOWMAN_BASEINFO,
+                           [](const Json& info) { UIRootView::addGeneralView(make<snowmanView>(info)); });
 }
