@@ -32,9 +32,13 @@ snowmanView::snowmanView(Json info)
 void snowmanView::onOpen() {
     for (const ServerMsgID id : {NetMsgID::SM_BAGITEM_ADD, NetMsgID::SM_BAGITEM_DEL, NetMsgID::SM_ITEM_UPDATE,
                                  NetMsgID::SM_ITEM_CHANGE})
-        onNet<Message>(id, guarded([this](const Message&) { showView(); }));
+        onNet<Message>(id, &snowmanView::onMainPlayerBagItemChanged);
     addLayout("csb/limitTimeActivity/snowmanView.csb");
     find("touchPanel").onClick(Sound::Close, guarded([this] { close(); }));
+    showView();
+}
+
+void snowmanView::onMainPlayerBagItemChanged(const Message&) {
     showView();
 }
 

@@ -4,6 +4,7 @@
 #include "base/Json.h"
 
 class CountStepper;
+class Message;
 
 /// Where snowballs are handed in for the snowman event's score: a slot for each kind with the number carried,
 /// and a count to hand in. The server's push opens it; a touch beside the slots closes it.
@@ -16,6 +17,7 @@ protected:
     void onOpen() override;
 
 private:
+    void onMainPlayerBagItemChanged(const Message& change);
     void showView();
     void showUseView(const Json& idx, int most);
 
