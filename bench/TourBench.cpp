@@ -151,5 +151,10 @@ BENCHMARK_CAPTURE(TourStopsOpen, chat, "chat/", kTargetMilliseconds)->Iterations
 BENCHMARK_CAPTURE(TourStopsOpen, friends, "friends/", kTargetMilliseconds)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+/// The offer windows: the limited sale, the triggered gift, the daily packs, the seven stars, the free
+/// prizes, the wish lamp and the snowman event.
+BENCHMARK_CAPTURE(TourStopsOpen, offers, "offers/", kTargetMilliseconds)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

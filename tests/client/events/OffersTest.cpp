@@ -10,6 +10,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/ProgressBar.h"
 #include "protocol/ModuleID.h"
 #include "protocol/PanelID.h"
 #include "tests/client/Fixtures.h"
@@ -262,4 +263,216 @@ TEST_F(SevenStars, TheBuffCountsDownOnceAndGivesBackTheRechargeTitle) {
     EXPECT_EQ(find<Button>("btn_recharge").getTitleText(), "前往充值");
     EXPECT_FALSE(isShown("SevenStarView/lab_time"));
     EXPECT_FALSE(isShown("SevenStarView/lab_buffTip"));
+}
+
+namespace {
+
+constexpr const char* kBoxInfo = "MODULE_ID_FREE_PRIZELIST_BOX FUN_SHOW_BOXINFO";
+constexpr const char* kWishBase = "MODULE_ID_WISH_LAMP FUNC_SEND_BASE_INFO";
+constexpr const char* kWishChange = "MODULE_ID_WISH_LAMP FUNC_SEND_CHG_INFO";
+
+Json wishChange(int next, int cameTrue = 0, int gotFree = 0, int bought = 0) {
+    return Json::object(
+        {{"NextWishID", next},
+         {"IsOpenTodayWishPanel", cameTrue},
+         {"HaveGetFreePrize", gotFree},
+         {"HaveBuyYBPrize", bought},
+         {"FreePrizeInfo", Json::parse(R"({"itemid": 406, "itemnum": 5})")},
+         {"YBPrizeInfo", Json::parse(R"({"itemid": 407, "itemnum": 2, "discount": 3, "ybnum": 90,
+                                                          "disybnum": 30})")}});
+}
+
+}  // namespace
+
+TEST_F(Offers, TheFreeBoxPutsTheNameInItsQuestionAsItIsAndClosesOnlyWhenGranted) {
+    answer(kBoxInfo);
+    answer("MODULE_ID_FREE_PRIZELIST_BOX FUN_CHOOSE_PRIZEITEM");
+    open(PanelID::FreeListBoxPanel);
+    settle();
+    push(kBoxInfo, R"({"tipinfo": "任选其一", "tishi": "选%s吗？%s%d", "boxid": 9, "prizelist": [
+        {"idx": 4, "itemid": 406, "itemnum": 1, "itemname": "强化石%d%s", "qualitylv": 2, "shopyb": 60, "rmb": 30}]})");
+    EXPECT_EQ(text("prize_4/txt_rmb"), "30元");
+    tap("prize_4/btn_get");
+    EXPECT_TRUE(showsText("选强化石%d%s吗？%s%d"))
+        << "only the first place takes the name, and nothing is formatted";
+    tapText("取  消");
+    EXPECT_TRUE(sent("MODULE_ID_FREE_PRIZELIST_BOX FUN_CHOOSE_PRIZEITEM").empty());
+    tap("prize_4/btn_get");
+    tapText("确  定");
+    EXPECT_EQ(lastSent("MODULE_ID_FREE_PRIZELIST_BOX FUN_CHOOSE_PRIZEITEM"),
+              Json::parse(R"({"boxid": 9, "idx": 4})"));
+    push("MODULE_ID_FREE_PRIZELIST_BOX FUN_CHOOSE_PRIZEITEM", R"({"retcode": 0})");
+    EXPECT_TRUE(isShown("FreeBoxView")) << "a refusal leaves the choice open";
+    push("MODULE_ID_FREE_PRIZELIST_BOX FUN_CHOOSE_PRIZEITEM", R"({"retcode": 1})");
+    EXPECT_FALSE(isShown("FreeBoxView"));
+}
+
+TEST_F(Offers, TheWishLampLocksTheWishMadeAndItsChoiceStartsAfresh) {
+    answer(kWishChange);
+    push(kWishBase,
+         R"({"WishInfo": [{"wishid": 1, "tip": "甲"}, {"wishid": 3, "tip": "丙"}, {"wishid": 7, "tip": "庚"}],
+                        "MakeSureTip": "确定吗"})");
+    open(PanelID::wishlampPanel);
+    settle();
+    EXPECT_TRUE(isShown("panel_wish_1"));
+    EXPECT_FALSE(isShown("panel_wish_2"));
+    EXPECT_TRUE(isShown("panel_wish_3"));
+    EXPECT_FALSE(find<Button>("btn_wish").isEnabled());
+
+    push(kWishChange, wishChange(0));
+    tap("panel_wish_3");
+    EXPECT_TRUE(find<Button>("panel_wish_3/cb_wish").isSelected());
+    tap("btn_wish");
+    tapText("确  定");
+    EXPECT_EQ(lastSent("MODULE_ID_WISH_LAMP FUNC_MAKE_WISH"), Json::parse(R"({"wishid": 3})"));
+
+    push(kWishChange, wishChange(3));
+    EXPECT_TRUE(isShown("img_wished"));
+    EXPECT_FALSE(isShown("btn_wish"));
+    EXPECT_FALSE(find<Button>("panel_wish_1/cb_wish").isEnabled());
+    tap("panel_wish_1");
+    EXPECT_FALSE(find<Button>("panel_wish_1/cb_wish").isSelected()) << "a made wish is locked";
+
+    push(kWishChange, wishChange(0));
+    EXPECT_FALSE(find<Button>("panel_wish_3/cb_wish").isSelected());
+    EXPECT_FALSE(find<Button>("btn_wish").isEnabled()) << "no wish stays chosen";
+}
+
+TEST_F(Offers, AWishComeTrueOpensOnceWithWhatIsUsedOffAndAsksBeforeGivingUp) {
+    answer(kWishChange);
+    answer("MODULE_ID_WISH_LAMP FUNC_OPEN_REWARD_PANEL");
+    push(kWishBase, R"({"WishInfo": [{"wishid": 1, "tip": "甲"}], "MakeSureTip": "确定吗"})");
+    open(PanelID::wishlampPanel);
+    settle();
+    push(kWishChange, wishChange(1, 1, 1));
+    push(kWishChange, wishChange(1, 1, 1));
+    EXPECT_EQ(find("WishLampView").getChildByTag(100)->getName(), "WishCameTrueView");
+    EXPECT_EQ(sent("MODULE_ID_WISH_LAMP FUNC_OPEN_REWARD_PANEL").size(), 1u) << "one view, not two";
+    EXPECT_FALSE(find<Button>("btn_take").isEnabled()) << "taken before it opened";
+    EXPECT_TRUE(find<Button>("btn_buy").isEnabled());
+    EXPECT_EQ(text("lab_freeNum"), "X 5");
+
+    tap("WishCameTrueView/btn_close");
+    EXPECT_TRUE(showsText("当前还有折扣礼包尚未购买，折扣仅限一次，离开后将无法购买，是否确认离开？"));
+    tapText("取  消");
+    push(kWishChange, wishChange(1, 1, 1, 1));
+    EXPECT_FALSE(find<Button>("btn_buy").isEnabled());
+    tap("WishCameTrueView/btn_close");
+    EXPECT_FALSE(isShown("WishCameTrueView"));
+    EXPECT_TRUE(sent("MODULE_ID_WISH_LAMP FUNC_CLOSE_CURR_WISH_PANEL").empty()) << "nothing is given up";
+}
+
+namespace {
+
+constexpr const char* kSnowBase = "MODULE_ID_ALLAREA_MAKE_SNOWMAN FUN_ID_SEND_BASE_INFO";
+constexpr const char* kSnowChange = "MODULE_ID_ALLAREA_MAKE_SNOWMAN FUN_ID_SEND_CHG_INFO";
+constexpr const char* kSnowRanks = "MODULE_ID_ALLAREA_MAKE_SNOWMAN FUN_ID_SEND_RANK_DATA";
+
+/// The snowman tab alone in a frame, its requests left unanswered.
+class Snowman : public InGame {
+protected:
+    void SetUp() override {
+        InGame::SetUp();
+        answer("MODULE_ID_COMBINE_UI_PANEL FUNC_ID_SEND_COMBINE_UI_PANEL1",
+               Json::parse(R"({"send": ["MODULE_ID_COMBINE_UI_PANEL FUNC_ID_SEND_COMBINE_UI_PANEL1",
+                   [{"ListID": 1, "CanShow": true, "ListItemName": "雪人", "ModuleID": 1048, "Param": 0}]]})"));
+        answer(kSnowBase);
+        answer(kSnowRanks);
+        open(PanelID::LimitActivityPanel);
+        settle();
+    }
+    static Json base(int64_t most) {
+        return Json::object(
+            {{"entryList",
+              Json::parse(R"([{"tipInfo": "第一名", "award": [{"id": 406, "num": 1}, {"id": 407, "num": 1},
+                                             {"id": 408, "num": 1}, {"id": 720, "num": 1}]}])")},
+             {"maxAllAreaTotalScore", most},
+             {"totalPrizeBoxs", Json::parse(R"([{"idx": 11, "award": [{"id": 406, "num": 2}]}, {"idx": 12},
+                                                 {"idx": 13}, {"idx": 14}])")}});
+    }
+    float percent() const { return find<ProgressBar>("snowmanRankView/LoadingBar_1").getPercent(); }
+};
+
+}  // namespace
+
+TEST_F(Snowman, AChangeBeforeTheBaseWaitsAndTheBarKeepsWithinItsEnds) {
+    push(kSnowChange, R"({"currentAllAreaTotalScore": 50, "myScore": 7,
+                          "totalScorePrizeFlag": [{"flag": 1}, {"flag": 0}, {"flag": 2}]})");
+    push(kSnowBase, base(100));
+    EXPECT_FLOAT_EQ(percent(), 50);
+    EXPECT_EQ(text("txt_myRank"), "7");
+    const Node& bar = find("snowmanRankView/LoadingBar_1");
+    EXPECT_FLOAT_EQ(bar.find("img_flag").getPosition().x, bar.getContentSize().width / 2);
+    EXPECT_FALSE(isShown("listView_award/row/panel_item_4")) << "a row holds three";
+    EXPECT_EQ(find("panel_box_4").getChildrenCount(), 0) << "a box without a flag draws nothing";
+
+    tap("panel_box_1");
+    EXPECT_EQ(lastSent("MODULE_ID_ALLAREA_MAKE_SNOWMAN FUN_ID_DRAW_TOTAL_SCORE_PRIZE"),
+              Json::parse(R"({"idx": 11})"));
+    tap("panel_box_2");
+    EXPECT_TRUE(showsText("确  认")) << "a locked box shows its prizes";
+    EXPECT_EQ(sent("MODULE_ID_ALLAREA_MAKE_SNOWMAN FUN_ID_DRAW_TOTAL_SCORE_PRIZE").size(), 1u);
+
+    push(kSnowChange, R"({"currentAllAreaTotalScore": 500, "totalScorePrizeFlag": []})");
+    EXPECT_FLOAT_EQ(percent(), 100);
+    push(kSnowBase, base(0));
+    push(kSnowChange, R"({"currentAllAreaTotalScore": 500})");
+    EXPECT_FLOAT_EQ(percent(), 0) << "no maximum divides nothing";
+}
+
+TEST_F(Snowman, TheRankingShowsMedalsThenNumbersOrItsHint) {
+    push(
+        kSnowRanks,
+        R"({"orderlist": [{"idx": 1, "rolename": "甲", "score": 9}, {"idx": 4, "rolename": "丁", "score": 3}]})");
+    auto& list = find<ListView>("listView_name");
+    ASSERT_EQ(list.getItemCount(), 2);
+    Node& fourth = *list.getItem(1);
+    EXPECT_EQ(Driver::textOf(fourth.find("txt_rank")), "4");
+    EXPECT_TRUE(fourth.find("txt_rank").isVisible());
+    EXPECT_FALSE(fourth.find("img_rank_1").isVisible());
+    EXPECT_EQ(fourth.find<Label>("txt_name").getTextColor(), TextColor::cl_white);
+    EXPECT_EQ(Driver::textOf(fourth.find("txt_score")), "积分：3");
+    push(kSnowRanks, R"({"orderlist": []})");
+    EXPECT_TRUE(isShown("img_tips"));
+    EXPECT_FALSE(isShown("listView_name"));
+}
+
+using SnowmanPage = InGame;
+
+TEST_F(SnowmanPage, TheCountStepsWithinWhatIsCarriedAndOnlyACountHandsIn) {
+    give(1083, 25);
+    server(Json::parse(R"({"take": [{"item": 1082, "count": "${count(1082)}"}]})"));
+    push("MODULE_ID_ALLAREA_MAKE_SNOWMAN FUN_ID_MAKE_SNOWMAN_BASEINFO", R"([
+        {"idx": 1, "ballitemid": 1083, "ballname": "冰晶雪球"}, {"idx": 2, "ballitemid": 999999, "ballname": "无"},
+        {"idx": 3, "ballitemid": 1082, "ballname": "大雪球"}, {"idx": 4, "ballitemid": 1081, "ballname": "多余"}])");
+    settle();
+    EXPECT_EQ(text("panel_3/lab_count"), "0");
+    EXPECT_TRUE(isShown("panel_3/img_plus"));
+    EXPECT_FALSE(isShown("panel_2/lab_count")) << "an unknown snowball leaves its slot empty";
+
+    tap("snowmanView/panel_3");
+    EXPECT_TRUE(showsText("雪球可以在BOSS乐园、封魔禁地、世界BOSS中获得。"));
+    tapText("确  定");
+
+    tap("snowmanView/panel_1");
+    for (const int expected : {11, 21, 25}) {
+        tap("Button_AddTen");
+        EXPECT_EQ(text("Text_Num"), std::to_string(expected));
+    }
+    type("Text_Num_edit", "100");
+    EXPECT_EQ(text("Text_Num"), "25");
+    type("Text_Num_edit", "5");
+    tap("Button_SubTen");
+    EXPECT_EQ(text("Text_Num"), "0");
+    tap("Button_SubOne");
+    EXPECT_EQ(text("Text_Num"), "0");
+    tap("btn");
+    EXPECT_TRUE(sent("MODULE_ID_ALLAREA_MAKE_SNOWMAN FUN_ID_MAKE_SNOWMAN_ADDSCORE").empty());
+    tap("Button_AddOne");
+    tap("Button_SubOne");
+    EXPECT_EQ(text("Text_Num"), "1") << "one less never leaves nothing";
+    tap("btn");
+    EXPECT_EQ(lastSent("MODULE_ID_ALLAREA_MAKE_SNOWMAN FUN_ID_MAKE_SNOWMAN_ADDSCORE"),
+              Json::parse(R"({"idx": 1, "num": 1})"));
+    EXPECT_FALSE(isShown("Text_Num"));
 }

@@ -2,8 +2,12 @@
 
 #include "app/ClientPanel.h"
 #include "app/Features.h"
+#include "app/views/events/FreeBox/FreeBoxView.h"
+#include "app/views/events/WishLamp/WishLampView.h"
 #include "app/views/events/limitActivity/WorldCubShopView.h"
 #include "app/views/events/limitActivity/limitActivityView.h"
+#include "app/views/events/limitActivity/snowmanRankView.h"
+#include "app/views/events/limitActivity/snowmanView.h"
 #include "app/views/events/limitBuy/LimitBuyView.h"
 #include "app/views/events/limitBuyGift/LimitBuyGiftView.h"
 #include "app/views/events/lowPriceGiftBag/LowPriceEveryBuyView.h"
@@ -14,6 +18,7 @@
 #include "app/views/events/wheelTabs/install.h"
 #include "app/views/stage/UIRootView.h"
 #include "protocol/PanelID.h"
+#include "protocol/functions/Events.h"
 
 void installEvents(Features& features) {
     // The HUD's limited-activity button, and any link to one of its tabs by its id.
@@ -43,4 +48,16 @@ void installEvents(Features& features) {
     });
     features.addView("SevenStarBuffEndDlg",
                      [](const Json& notice) -> Ref<Node> { return make<SevenStarBuffEndDlg>(notice); });
+
+    // Only the server's open-panel tip names the free box; the wish lamp's unlock banner names its panel.
+    features.addOpener(PanelID::FreeListBoxPanel,
+                       [](const PanelRequest&) { UIRootView::addFreeBoxView(make<FreeBoxView>()); });
+    features.addOpener(PanelID::wishlampPanel,
+                       [](const PanelRequest&) { UIRootView::addGeneralView(make<WishLampView>()); });
+
+    // The snowman event: its tab in the limited events, and the page that the server's push opens.
+    features.addView<snowmanRankView>("snowmanRankView");
+    features.addPushedView(ModuleID::MODULE_ID_ALLAREA_MAKE_SNOWMAN,
+                           MAKE_SNOWMAN_FUNCID::FUN_ID_MAKE_SNOWMAN_BASEINFO,
+                           [](const Json& info) { UIRootView::addGeneralView(make<snowmanView>(info)); });
 }

@@ -132,9 +132,5 @@ Json LimitBuyView::entryOf(const Json& id) const {
 }
 
 Node* LimitBuyView::rowOf(const Json& id) const {
-    const auto& list = find<ListView>("list_goods");
-    for (int i = 0; i < list.getItemCount(); ++i) {
-        if (list.getItem(i)->getName() == rowName(id)) return list.getItem(i);
-    }
-    return nullptr;
+    return find("list_goods").tryFind<Node>(rowName(id));
 }

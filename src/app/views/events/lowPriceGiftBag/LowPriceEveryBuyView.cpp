@@ -141,10 +141,7 @@ void LowPriceEveryBuyView::updateChangeInfoDisplay(const Json& change) {
 void LowPriceEveryBuyView::applyChangeInfo() {
     auto& list = find<ListView>("list_packs");
     for (const Json& flag : change_["btnflags"]) {
-        Node* row = nullptr;
-        for (int i = 0; i < list.getItemCount() && !row; ++i) {
-            if (list.getItem(i)->getName() == rowName(flag["idx"])) row = list.getItem(i);
-        }
+        Node* row = list.tryFind<Node>(rowName(flag["idx"]));
         if (!row) continue;
         const int status = flag["status"].asInt();
         row->find("btn_buy").setVisible(status == Buyable);

@@ -76,14 +76,21 @@ void SevenStarView::onOpen() {
     addLayout("csb/reward/sevenStar.csb");
     find("panel_gameMoneyRes").add<Widget_GameMoneyPlusList>();
     find("btn_close").onClick(Sound::Close, guarded([this] { close(); }));
-    find("btn_recharge").onClick(Sound::Click, [] {
-        postKivMsg(LocalMsgID::LM_KIV_ACTION_OPEN_PANEL,
-                   Json::object({{"isCloseOtherDlg", false}, {"panelID", PanelID::RechargePanel}}));
-    });
-    find("btn_get").onClick(Sound::Click, [] { JsonMsg_postToGameServer(kModule, FUNC_ID_SEND_DRAWPRIZE); });
+    find("btn_recharge").onClick(Sound::Click, [] { onRechargeBtnEvent(); });
+    find("btn_get").onClick(Sound::Click, [] { onGetBtnEvent(); });
     for (int i = 1; i < kStars; ++i) find(fmt::format("line_{}", i)).setVisible(false);
     showBuff(false);
     find("panel_tips").setVisible(false);
+}
+
+void SevenStarView::onRechargeBtnEvent() {
+    // The recharge frame opens over the stars, which stay.
+    postKivMsg(LocalMsgID::LM_KIV_ACTION_OPEN_PANEL,
+               Json::object({{"isCloseOtherDlg", false}, {"panelID", PanelID::RechargePanel}}));
+}
+
+void SevenStarView::onGetBtnEvent() {
+    JsonMsg_postToGameServer(kModule, FUNC_ID_SEND_DRAWPRIZE);
 }
 
 void SevenStarView::refreshView() {

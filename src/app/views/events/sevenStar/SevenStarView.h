@@ -17,6 +17,8 @@ protected:
     void onOpen() override;
 
 private:
+    static void onRechargeBtnEvent();
+    static void onGetBtnEvent();
     void refreshView();
     void startBuffCountdown(int64_t seconds);
     void showBuff(bool running);
