@@ -160,7 +160,10 @@ Json flags(std::initializer_list<std::pair<int, int>> states, std::string_view k
 /// The rows of a ladder, from the top, by the number that names them.
 std::vector<int> rowsOf(const ListView& list) {
     std::vector<int> rows;
-    for (const Ref<Node>& row : list.getItems()) rows.push_back(std::stoi(row->getName().substr(5)));
+    for (const Ref<Node>& row : list.getItems()) {
+        const std::string& name = row->getName();
+        rows.push_back(std::stoi(name.substr(name.rfind('_') + 1)));
+    }
     return rows;
 }
 
@@ -430,6 +433,104 @@ TEST_F(RechargeActivity, TheDailyPackageAsksForItsStateWithItsConfigurationAndBu
     EXPECT_EQ(text("btn_dayBuy"), "已购买");
     EXPECT_FALSE(find<Button>("btn_dayBuy").isEnabled());
     EXPECT_FALSE(isShown("panel_dayPrice"));
+}
+
+Json chainStep(int price, int discount = 0) {
+    return Json::object({{"item", Json::array({Json::object({{"id", 406}, {"num", 1}})})},
+                         {"needyb", price},
+                         {"showprice", 100},
+                         {"showdiscount", discount}});
+}
+
+TEST_F(RechargeActivity, AGiftChainTakesOnlyItsNextStepAndItsPrizeByTheFlag) {
+    constexpr const char* kConfig = "MODULE_ID_NEW_ACTIVITY_SUPER_VALUE FUN_BASE_INFO";
+    constexpr const char* kState = "MODULE_ID_NEW_ACTIVITY_SUPER_VALUE FUN_CHG_INFO";
+    constexpr const char* kBuy = "MODULE_ID_NEW_ACTIVITY_SUPER_VALUE FUN_BUY_GOODS";
+    for (const char* request : {kConfig, kState, kBuy, "MODULE_ID_NEW_ACTIVITY_SUPER_VALUE FUN_DRAW_PRIZE"})
+        answer(request);
+    push(kBase, tabs({2}));
+    openFrame();
+    Json status = Json::array({Json::object({{"seq", 1}, {"havebuyidx", 1}, {"finaldrawflag", 2}}),
+                               Json::object({{"seq", 2}, {"havebuyidx", 0}, {"finaldrawflag", 1}})});
+    push(kState, Json::object({{"leftseconds", 125}, {"status", status}}));
+    EXPECT_EQ(text("text_time"), "剩余00时02分结束");
+    Json rows = Json::array(
+        {Json::object({{"seq", 1},
+                       {"buyitems", Json::array({chainStep(60, 3), chainStep(0), chainStep(90)})},
+                       {"prizeitem", Json::array({Json::object({{"id", 407}, {"num", 1}})})}}),
+         Json::object(
+             {{"seq", 2}, {"buyitems", Json::array({chainStep(30)})}, {"prizeitem", Json::array()}})});
+    push(kConfig, Json::object({{"ruleDesc", "规则"}, {"entryList", rows}}));
+    EXPECT_EQ(text("row_1_step_1/btn_take"), "已购买") << "rows built after the states show them";
+    EXPECT_TRUE(isShown("row_1_step_1/img_discount"));
+    EXPECT_EQ(text("row_1_step_2/btn_take"), "领  取");
+    EXPECT_TRUE(isShown("row_1_step_2/img_hasNew_1"));
+    EXPECT_FALSE(isShown("row_1_step_2/panel_price")) << "a free step has no price";
+    EXPECT_FALSE(find<Button>("row_1_step_3/btn_take").isEnabled());
+    EXPECT_TRUE(isShown("row_1_prize/img_hasNew_1")) << "the flag alone makes the prize drawable";
+    EXPECT_FALSE(isShown("row_2_prize"));
+    EXPECT_TRUE(isShown("row_2_step_1/btn_take"));
+    EXPECT_FALSE(isShown("row_2_step_1/img_hasNew_1")) << "a purchase has no dot";
+
+    tap("row_1_step_2/btn_take");
+    tap("row_1_step_2/btn_take");
+    tap("row_2_step_1/btn_take");
+    EXPECT_EQ(sent(kBuy).size(), 2u) << "a second press within half a second is dropped";
+    wait(0.6);
+    tap("row_1_step_2/btn_take");
+    EXPECT_EQ(sent(kBuy).size(), 3u);
+    tap("row_1_prize/btn_take");
+    EXPECT_EQ(lastSent("MODULE_ID_NEW_ACTIVITY_SUPER_VALUE FUN_DRAW_PRIZE"), Json::object({{"seq", 1}}));
+    wait(180);
+    EXPECT_EQ(text("text_time"), "剩余00时00分结束");
+}
+
+TEST_F(RechargeActivity, TheAdvanceBuysWithinTheDaysLimitAndKeepsTheChosenCount) {
+    constexpr const char* kConfig = "MODULE_ID_NEW_ACTIVITY_SUPER_VALUE_ADVANCE FUN_BASE_INFO";
+    constexpr const char* kState = "MODULE_ID_NEW_ACTIVITY_SUPER_VALUE_ADVANCE FUN_CHG_INFO";
+    for (const char* request : {kConfig, kState, "MODULE_ID_NEW_ACTIVITY_SUPER_VALUE_ADVANCE FUN_BUY_ITEM"})
+        answer(request);
+    push(kBase, tabs({9}));
+    openFrame();
+    EXPECT_TRUE(sent(kState).empty());
+    Json config = Json::object({{"conditionStr", "累计次数"}});
+    config.set("checkRewardList", steps({1, 2, 3, 4})["entryList"]);
+    push(kConfig, config);
+    EXPECT_EQ(sent(kState).size(), 1u) << "the configuration asks for the state at once";
+
+    const auto state = [](int bought, int64_t left) {
+        Json change = flags({{1, 1}, {2, 3}, {3, 1}, {4, 3}});
+        change.set("value", 15);
+        change.set("leftseconds", left);
+        change.set("dayBuyTimes", bought);
+        change.set("sellItemInfo", Json::object({{"sellItem", Json::object({{"id", 407}, {"num", 10}})},
+                                                 {"showNeedYbNum", 200},
+                                                 {"realNeedYbNum", 98},
+                                                 {"maxBuyTimes", 5},
+                                                 {"showTipStr", "每日限购"}}));
+        return change;
+    };
+    push(kState, state(2, 1));
+    EXPECT_EQ(rowsOf(find<ListView>("ListView_1")), (std::vector<int>{1, 3, 2, 4}));
+    EXPECT_FALSE(isShown("txtLeftTime"));
+    EXPECT_EQ(text("lab_limit"), "限购：3/5");
+    for (int i = 0; i < 4; ++i) tap("Button_AddOne");
+    EXPECT_EQ(text("Text_Num"), "3") << "plus stops at what is left";
+    for (const auto& [typed, count] : {std::pair{"10", "3"}, {"0", "3"}, {"2", "2"}}) {
+        type("Text_Num_edit", typed);
+        EXPECT_EQ(text("Text_Num"), count) << typed;
+    }
+    tap("Button_AddOne");
+    tap("Button_Buy");
+    EXPECT_EQ(lastSent("MODULE_ID_NEW_ACTIVITY_SUPER_VALUE_ADVANCE FUN_BUY_ITEM"),
+              Json::object({{"buytimes", 3}}));
+    push(kState, state(4, 600));
+    EXPECT_EQ(text("Text_Num"), "3") << "the count survives a purchase";
+    EXPECT_TRUE(isShown("txtLeftTime")) << "a reply with time shows the label again";
+    push(kState, state(5, 600));
+    EXPECT_FALSE(isShown("Button_Buy"));
+    EXPECT_TRUE(isShown("textBuyOut"));
+    EXPECT_EQ(text("textShowTips"), "");
 }
 
 }  // namespace

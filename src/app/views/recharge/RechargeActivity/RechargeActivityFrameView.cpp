@@ -11,6 +11,8 @@
 #include "app/views/recharge/RechargeActivity/NewOpenServerRechargeView.h"
 #include "app/views/recharge/RechargeActivity/NewTotalRechargeView.h"
 #include "app/views/recharge/RechargeActivity/RechargeRebateGiftView.h"
+#include "app/views/recharge/RechargeActivity/SuperValueGiftView.h"
+#include "app/views/recharge/RechargeActivity/SuperValueGradeView.h"
 #include "core/Requests.h"
 #include "protocol/functions/Recharge.h"
 
@@ -39,7 +41,8 @@ OfferCache& offers() {
 
 }  // namespace
 
-RechargeActivityFrameView::RechargeActivityFrameView(int pageID, int subID) : pageID_(pageID), subID_(subID) {
+RechargeActivityFrameView::RechargeActivityFrameView(int pageID, int subID)
+    : activityMainId_(pageID), activitySubId_(subID) {
     setName("RechargeActivityFrameView");
 }
 
@@ -53,7 +56,8 @@ void RechargeActivityFrameView::onOpen() {
         ServerTabOptions{.pageless = ServerTabOptions::Pageless::ShowsNone, .scrollsToChoice = true});
     frame->setPageMaker(guarded(&RechargeActivityFrameView::makePage));
     // A page asked for before any list is known gives way to the first tab of the list that comes.
-    if (offers().getNewOpenServerRechargeBaseData()["PanelList"].size() > 0) frame->setRequestedTab(pageID_);
+    if (offers().getNewOpenServerRechargeBaseData()["PanelList"].size() > 0)
+        frame->setRequestedTab(activityMainId_);
     frame_ = addChild(frame);
     onReply(MODULE_ID_NEW_ACTIVITY_MANAGER_YB, NEW_ACTIVITY_MANAGER_FUNCID::FUNC_ID_SEND_BASECONFIG,
             &RechargeActivityFrameView::showTabs);
@@ -97,13 +101,15 @@ void RechargeActivityFrameView::showRedPoints() {
 
 Ref<Node> RechargeActivityFrameView::makePage(int pageID) {
     switch (pageID) {
-        case OpenServerGift: return make<NewOpenServerRechargeView>(subID_);
+        case OpenServerGift: return make<NewOpenServerRechargeView>(activitySubId_);
+        case SuperValueGift: return make<SuperValueGiftView>();
         case LevelGift: return make<LevelGiftView>(0);
         case PowerGift: return make<LevelGiftView>(1);
         case GrowGift: return make<GrowGiftView>();
         case CumulativeRechargeGift: return make<ContinueRechargeGiftView>();
         case OpenServerBigGift: return make<NewOpenServerBigGiftView>();
         case RechargeRebateGift: return make<RechargeRebateGiftView>();
+        case SuperValueGrade: return make<SuperValueGradeView>();
         case DayLimitBuy: return make<DayLimitBuyView>();
         case TotalRecharge: return make<NewTotalRechargeView>();
         default: return nullptr;

@@ -25,7 +25,7 @@ private:
     void showRedPoints();
     Ref<Node> makePage(int pageID);
 
-    int pageID_;
-    int subID_;
+    int activityMainId_;
+    int activitySubId_;
     Weak<ServerTabFrame> frame_;
 };
