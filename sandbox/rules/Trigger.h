@@ -41,14 +41,14 @@ inline constexpr std::string_view kLastKill = "@lastKill";
 inline constexpr std::string_view kTaskDone = "@taskDone";
 inline constexpr std::string_view kRecharged = "@recharged";
 inline constexpr std::string_view kLeftMap = "@leftMap";
+inline constexpr std::string_view kItemUsed = "@itemUsed";
 /// Every rule that applies hears these, and not only the first.
-inline constexpr std::string_view kBroadcast[] = {kOutfit,   kCreate,   kEnter,     kLevelUp, kKill,
-                                                  kLastKill, kTaskDone, kRecharged, kLeftMap};
+inline constexpr std::string_view kBroadcast[] = {kOutfit, kCreate,   kEnter,    kLevelUp,   kItemUsed,
+                                                  kKill,   kLastKill, kTaskDone, kRecharged, kLeftMap};
 
 /// The first rule that applies delivers a paid order's offer; without one the product's ingots are given.
 inline constexpr std::string_view kOrder = "@order";
 
-inline constexpr std::string_view kItemUsed = "@itemUsed";
 inline constexpr std::string_view kSendStore = "@sendStore";
 inline constexpr std::string_view kTeleport = "@teleport";
 inline constexpr std::string_view kEnterInstance = "@enterInstance";

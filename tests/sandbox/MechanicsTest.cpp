@@ -73,6 +73,15 @@ TEST_F(Mechanics, TheWorldsKillsAndHandedInTasksAreHeard) {
     EXPECT_EQ(valueOf("done").dump(), "[1]");
 }
 
+TEST_F(Mechanics, EveryRuleHearsThatAnItemWasUsedUp) {
+    start(R"({"rules": [{"on": "@itemUsed", "add": {"uses": 1}},
+                        {"on": "@itemUsed", "if": "req.item == 180", "add": {"coins": "${req.count}"}}]})");
+    enter();
+    apply(R"({"give": {"item": 180, "count": 2}})");
+    ask("CM_USEITEM", Json::object({{"RecogID", valueOf("bag[len(bag) - 1].RecogID")}, {"UseCount", 2}}));
+    EXPECT_EQ(valueOf("[uses, coins]").dump(), "[1,2]");
+}
+
 class Mailbox : public SandboxTest {
 protected:
     static constexpr const char* kList = "MODULE_ID_MAILBOX FUNC_SEND_MAILLIST";
