@@ -2,6 +2,7 @@
 
 #include "app/Features.h"
 #include "app/views/events/limitActivity/limitActivityView.h"
+#include "app/views/events/monopoly/install.h"
 #include "app/views/events/popDraw/install.h"
 #include "app/views/events/turnTable/install.h"
 #include "app/views/events/wheelTabs/install.h"
@@ -16,4 +17,5 @@ void installEvents(Features& features) {
     installTurnTable(features);
     installPopDraw(features);
     installWheelTabs(features);
+    installMonopoly(features);
 }
