@@ -123,6 +123,10 @@ BENCHMARK_CAPTURE(TourStopsOpen, auction, "auction/", kTargetMilliseconds)
 BENCHMARK_CAPTURE(TourStopsOpen, storage, "storage/", kTargetMilliseconds)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+/// The lucky wheel, the pop-up draw and the limited events' wheels and dice board.
+BENCHMARK_CAPTURE(TourStopsOpen, wheels, "wheels/", kTargetMilliseconds)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 /// The divine-gear treasure's tabs, its draw storage, rate dialogs and the recycle window.
 BENCHMARK_CAPTURE(TourStopsOpen, treasure, "treasure/", kTargetMilliseconds)
     ->Iterations(1)

@@ -75,6 +75,15 @@ TEST_F(PopDraw, AnIdlePopUpClaimsAfterItsClose) {
 /// The sandbox's draw, which forgets a prize still unclaimed when the pop-up closes.
 using PopDrawServed = InGame;
 
+TEST_F(PopDrawServed, TheFiftiethLevelBringsIt) {
+    server(R"({"attr": {"INTVALUE_LEVEL": 49}})");
+    settle();
+    EXPECT_FALSE(isShown("PopDrawView"));
+    server(R"({"attr": {"INTVALUE_LEVEL": 50}})");
+    settle();
+    EXPECT_EQ(text("lab_canLuckCount"), "3");
+}
+
 TEST_F(PopDrawServed, ClosingMidSpinClaimsThePrizeBeforeTheClose) {
     server(R"({"set": {"popSlots": [{"idx": 1, "id": 193, "num": 4}]}})", "wheels");
     const int before = MainPlayerModel::getInstance().getBagItemTotalCnt(193);

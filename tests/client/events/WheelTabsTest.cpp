@@ -38,7 +38,7 @@ protected:
 
 TEST_F(WheelTab, TheIngotWheelHoldsItsButtonUntilThePayoutEvenWhenAChangeArrivesMidTurn) {
     for (const char* request : {kGoldStart, kGoldPay}) answer(request);
-    openTab(23);
+    openTab(32);
     const int level = MainPlayerModel::getInstance().getLevel();
     push(kGoldChange, goldChange(level, 100));
     settle();
@@ -62,7 +62,7 @@ TEST_F(WheelTab, TheIngotWheelHoldsItsButtonUntilThePayoutEvenWhenAChangeArrives
 }
 
 TEST_F(WheelTab, TheIngotWheelsLevelGateAndItsEnd) {
-    openTab(23);
+    openTab(32);
     const int level = MainPlayerModel::getInstance().getLevel();
     const int64_t ingots =
         MainPlayerModel::getInstance().getYBNum() + MainPlayerModel::getInstance().getBindYBNum();
@@ -88,7 +88,7 @@ TEST_F(WheelTab, TheIngotWheelsLevelGateAndItsEnd) {
 }
 
 TEST_F(WheelTab, TheLotteryWheelSpinsWhileSpinsAreLeftAndClaimsASecondAfterThePrize) {
-    openTab(24);
+    openTab(33);
     EXPECT_EQ(text("lab_left"), "10");
     const int before = MainPlayerModel::getInstance().getBagItemTotalCnt(193);
     server(R"({"set": {"wheelWeights": [8], "lotPerDay": 1}})", "wheels");
@@ -114,7 +114,7 @@ TEST_F(WheelTab, TheLotteryWheelSpinsWhileSpinsAreLeftAndClaimsASecondAfterThePr
 
 TEST_F(WheelTab, ALotteryStartBeforeItsPrizesIsPassedOver) {
     answer(kLotChange);
-    openTab(24);
+    openTab(33);
     push(kLotStart, R"({"idx": 3, "itemid": 193, "num": 1})");
     wait(1.5);
     EXPECT_FALSE(isShown("cell_won"));

@@ -11,6 +11,7 @@
 #include "app/views/events/limitBuy/LimitBuyView.h"
 #include "app/views/events/limitBuyGift/LimitBuyGiftView.h"
 #include "app/views/events/lowPriceGiftBag/LowPriceEveryBuyView.h"
+#include "app/views/events/monopoly/install.h"
 #include "app/views/events/popDraw/install.h"
 #include "app/views/events/sevenStar/SevenStarBuffEndDlg.h"
 #include "app/views/events/sevenStar/SevenStarView.h"
@@ -60,4 +61,5 @@ void installEvents(Features& features) {
     features.addPushedView(ModuleID::MODULE_ID_ALLAREA_MAKE_SNOWMAN,
                            MAKE_SNOWMAN_FUNCID::FUN_ID_MAKE_SNOWMAN_BASEINFO,
                            [](const Json& info) { UIRootView::addGeneralView(make<snowmanView>(info)); });
+    installMonopoly(features);
 }

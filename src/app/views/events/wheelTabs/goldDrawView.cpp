@@ -104,7 +104,7 @@ void goldDrawView::updateYuanBaoDrawView(const Json& change) {
         Label* amount = find("panel_di").tryFind<Label>(fmt::format("panel_item_{}/lab_num", sector));
         if (!amount) continue;
         amount->setString(std::to_string(entry["ybnum"].asInt64()));
-        amount->setTextColor(EquipColor(entry["qualitylv"].asInt() + 1));
+        amount->setTextColor(EquipColor(entry["qualitylv"].asInt()));
     }
     if (Node* highlight = pointer.getChildByName("node_highlight"))
         highlight->timeline().play(kDefaultClip, true);

@@ -1,0 +1,5 @@
+#pragma once
+
+class Features;
+
+void installMonopoly(Features& features);
