@@ -86,6 +86,22 @@ TEST_F(FlowerRank, EachPageShowsOnlyItsOwnRankingAndPlace) {
         << "a later visit draws the event it has and asks the ranking";
 }
 
+TEST_F(FlowerRank, AShorterRankingKeepsOnlyItsRowsAndFillers) {
+    openFrame(event(5));
+    push(kRanking, ranking(1, 1, 8));
+    ASSERT_TRUE(isShown("page_1/row_8/lab_name"));
+    ASSERT_TRUE(isShown("page_1/row_1/img_medal"));
+    push(kRanking, ranking(1, 0, 2));
+    const ListView& list = find<ListView>("page_1/list_rank_1");
+    EXPECT_EQ(list.getItemCount(), 6);
+    EXPECT_EQ(text("page_1/row_2/lab_name"), "花1_2");
+    EXPECT_FALSE(isShown("page_1/row_3/lab_name")) << "a kept row past the ranking is a filler";
+    EXPECT_FALSE(isShown("page_1/row_3/img_medal"));
+    EXPECT_TRUE(isShown("page_1/row_4/img_strip"));
+    push(kRanking, ranking(1, 0, 0));
+    EXPECT_EQ(list.getItemCount(), 0);
+}
+
 TEST_F(FlowerRank, ATitleThatIsNoNumberLoadsNothing) {
     openFrame(event(Json("5/../../x")));
     EXPECT_TRUE(find("page_1/node_title_1").getChildren().empty());

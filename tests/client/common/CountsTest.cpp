@@ -68,6 +68,9 @@ TEST_F(Counts, TheDialogStepsColoursItsTotalAndConfirmsOnce) {
     tap("Button_AddOne");
     EXPECT_EQ(text("Text_ItemPrice"), "120");
     EXPECT_EQ(find<Label>("Text_ItemPrice").getTextColor(), TextColor::cl_red);
+    tap("Button_SubOne");
+    EXPECT_EQ(text("Text_ItemPrice"), "90");
+    EXPECT_EQ(find<Label>("Text_ItemPrice").getTextColor(), TextColor::cl_white);
 
     for (const char* button : {"Button_SubTen", "Button_SubOne"}) tap(button);
     EXPECT_EQ(dialog.getCount(), 0);

@@ -1,4 +1,5 @@
 #include "app/views/events/limitActivity/limitActivityView.h"
+#include "app/views/stage/UIRootView.h"
 #include "engine/text/Label.h"
 #include "protocol/PanelID.h"
 #include "tests/client/Fixtures.h"
@@ -49,6 +50,14 @@ TEST_F(LimitRankings, EachMoneyRankingTakesOnlyItsOwnKindWhicheverTabIsChosen) {
     const size_t asked = sent(kRechargeData).size();
     tap("limitActivityView/tab_25");
     EXPECT_EQ(sent(kRechargeData).size(), asked + 1) << "asked again at each choice";
+}
+
+TEST_F(LimitRankings, TheConsumptionRankingLeadsToTheRechargeWindowInPlaceOfTheFrame) {
+    openFrame(26);
+    tap("btn_recharge");
+    settle();
+    EXPECT_FALSE(isShown("limitActivityView"));
+    EXPECT_NE(UIRootView::getRechargeView(), nullptr);
 }
 
 TEST_F(LimitRankings, FlowerPagesShareTheEventAndShowOnlyTheirOwnPlace) {

@@ -112,14 +112,25 @@ void FlowerRankPage::showRankListInfo(const Json& ranking) {
     const int mine = ranking["myrank"].asInt();
     find<Label>("lab_myRank").setString(mine == 0 ? "未上榜" : std::to_string(mine));
     auto& list = find<ListView>(fmt::format("list_rank_{}", rankID_));
-    list.removeAllItems();
-    const Json rows = ranking["orderlist"];
-    if (!rows.isArray() || rows.empty()) return list.refreshView();
-    int position = 0;
-    for (const Json row : rows) {
+    const Json rows = ranking["orderlist"].isArray() ? ranking["orderlist"] : Json::array();
+    const int entries = static_cast<int>(rows.size());
+    // The ranking comes again at each choice of the tab: its rows are kept and filled anew.
+    const int shown = entries == 0 ? 0 : std::max(entries, kLeastRows);
+    while (list.getItemCount() > shown) list.removeItem(list.getItemCount() - 1);
+    while (list.getItemCount() < shown) {
         Node& cell = list.pushBackItem(loadLayout("csb/flower/singleFlowerCell.csb"));
-        cell.setName(fmt::format("row_{}", ++position));
-        cell.find("img_strip").setVisible(position % 2 == 0);
+        cell.setName(fmt::format("row_{}", list.getItemCount()));
+        cell.find("img_strip").setVisible(list.getItemCount() % 2 == 0);
+    }
+    for (int position = 1; position <= shown; ++position) {
+        Node& cell = *list.getItem(position - 1);
+        const bool filled = position <= entries;
+        // A filler row shows only its stripe.
+        for (const Ref<Node>& part : cell.getChildren()) {
+            if (part->getName() != "img_strip") part->setVisible(filled);
+        }
+        if (!filled) continue;
+        const Json row = rows[position - 1];
         auto& name = cell.find<Label>("lab_name");
         name.setString(row["rolename"].asText());
         MedalRow::show(row["idx"].asInt(), cell.find<Sprite>("img_medal"), cell.find<Label>("lab_rank"),
@@ -128,14 +139,7 @@ void FlowerRankPage::showRankListInfo(const Json& ranking) {
         cell.find<Label>("lab_area").setString(row["areaname"].asText());
         cell.find<Label>("lab_score").setString(row["score"].asText());
     }
-    while (position < kLeastRows) {
-        Node& cell = list.pushBackItem(loadLayout("csb/flower/singleFlowerCell.csb"));
-        ++position;
-        for (const Ref<Node>& part : cell.getChildren()) part->setVisible(false);
-        cell.find("img_strip").setVisible(position % 2 == 0);
-        cell.setTouchEnabled(false);
-    }
-    list.setScrollEnabled(rows.size() >= kLeastRows);
+    list.setScrollEnabled(entries >= kLeastRows);
     list.refreshView();
 }
 

@@ -36,7 +36,6 @@ void ImperialRankPage::onEnter() {
         postKivMsg(LocalMsgID::LM_KIV_ACTION_OPEN_PANEL,
                    Json::object({{"isCloseOtherDlg", true}, {"panelID", PanelID::RechargePanel}}));
     });
-    find("btn_recharge").setVisible(recharge);
     for (int tier = 1; tier <= kTiers; ++tier) {
         for (int slot = 1; slot <= kAwards; ++slot)
             find(fmt::format("tier_{}/award_{}", tier, slot)).setVisible(false);

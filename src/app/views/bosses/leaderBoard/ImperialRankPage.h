@@ -5,7 +5,7 @@
 
 /// A timed ranking of money, told which: 1 the recharge ranking, 2 the consumption ranking. It shows the
 /// event's time and rules, the reward tiers, the five leading players, the least amount to be ranked and
-/// the player's place, and it draws only replies of its own kind.
+/// the player's place, and a way to the recharge window on both; it draws only replies of its own kind.
 class ImperialRankPage : public View {
 public:
     static constexpr int kTiers = 5;

@@ -7,6 +7,8 @@
 /// How many of an offer to buy or hand in, over "flower/flowerBuyNum": the item, steps of 10 and 1 down and
 /// up, typing, and the total in the price's item, white while it is within what is owned and red beyond. A
 /// tap beside the panel or on the close box closes it, and so does the confirm, which acts at most once.
+/// The total grows with the count and what is owned is read once, so a step down can only whiten it and a
+/// step up only redden it: dialogs whose steps recolour one way only need no option of their own.
 ///
 ///     CountDialog::open(this, {.itemID = flower.id, .unitPrice = offer.price,
 ///                              .owned = player_getResCount(CommonItemID::CI_ID_YB),
