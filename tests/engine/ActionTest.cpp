@@ -99,6 +99,34 @@ TEST_F(TimelineTest, TheLastFrameMayStartAnotherClipAndRemovalCancels) {
     EXPECT_EQ(heard(), "");
 }
 
+TEST_F(TimelineTest, AKeptRunPlaysEachClipInFullAndAStartFromAnEventTakesOver) {
+    timeline.setKeepsRun(true);
+    for (int round = 0; round < 2; ++round) {
+        timeline.play("open");
+        EXPECT_FALSE(isShown("box"));
+        wait(0.5);
+        EXPECT_TRUE(isShown("box"));
+        wait(1);
+        EXPECT_EQ(heard(), "half end last") << round;
+        EXPECT_FALSE(timeline.isPlaying());
+    }
+
+    timeline.setFrameEventCallFunc(owner->guarded([&](std::string_view event) {
+        log.emplace_back(event);
+        if (event == "end") timeline.play("close");
+    }));
+    timeline.play("open");
+    wait(1.1);
+    EXPECT_EQ(heard(), "half end") << "the former clip's end is not reported";
+    EXPECT_TRUE(timeline.isPlaying());
+    wait(0.5);
+    EXPECT_EQ(heard(), "last");
+    timeline.play("open");
+    timeline.stop();
+    wait(1.5);
+    EXPECT_EQ(heard(), "");
+}
+
 using EffectTest = SceneFixture;
 
 TEST_F(EffectTest, EveryAnimationOfTheThemeLoadsPlaysAndDraws) {

@@ -52,17 +52,20 @@ void Timeline::playAll(bool loop) {
 }
 
 void Timeline::start(Ref<const Clip> clip, bool loop) {
-    stop();
+    const bool reused = keepsRun_ && run_.isLive();
+    if (!reused) stop();
     const Ref<Node> root = root_.lock();
     current_ = std::move(clip);
     loops_ = loop;
     time_ = 0;
     nextEvent_ = 0;
+    ++starts_;
     targets_.clear();
     for (const Track& track : current_->tracks) {
         targets_.emplace_back(track.target.empty() ? root.get() : root->seek(track.target));
     }
-    run_ = Motion::begin(*root, make<Run>());
+    playing_ = true;
+    if (!reused) run_ = Motion::begin(*root, make<Run>());
     applyTracks();
 }
 
@@ -73,21 +76,26 @@ void Timeline::applyTracks() {
 }
 
 void Timeline::advance(const Subscription& run) {
+    if (!playing_) return;
+    const uint64_t started = starts_;
+    const auto goesOn = [&] { return run.isLive() && starts_ == started; };
     const Ref<const Clip> clip = current_;
     const double time = time_ + kStepSeconds * speed_;
     const bool atEnd = time + kTimeTolerance >= clip->duration;
     time_ = atEnd ? clip->duration : time;
     applyTracks();
 
-    // A callback that stops the clip, starts another or removes the node ends `run`.
-    while (run.isLive() && nextEvent_ < clip->events.size() &&
+    // A callback that stops the clip, starts another or removes the node ends this step of it.
+    while (goesOn() && nextEvent_ < clip->events.size() &&
            clip->events[nextEvent_].time <= time_ + kTimeTolerance) {
         frameEvent_(clip->events[nextEvent_++].name);
     }
-    if (!atEnd || !run.isLive()) return;
+    if (!atEnd || !goesOn()) return;
     if (loops_) {
         time_ = clip->duration > 0 ? std::fmod(std::max(0.0, time - clip->duration), clip->duration) : 0;
         nextEvent_ = 0;
+    } else if (keepsRun_) {
+        playing_ = false;
     } else {
         stop();
     }
@@ -95,11 +103,12 @@ void Timeline::advance(const Subscription& run) {
 }
 
 void Timeline::stop() {
+    playing_ = false;
     run_.cancel();
 }
 
 bool Timeline::isPlaying() const {
-    return run_.isLive();
+    return playing_ && run_.isLive();
 }
 
 double Timeline::progress() const {

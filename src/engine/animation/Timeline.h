@@ -26,6 +26,9 @@ public:
     void stop();
     bool isPlaying() const;
     void setTimeSpeed(double factor);
+    /// Keeps the run under way between clips, until `stop` or the root's exit, so that starting a clip again
+    /// allocates nothing: for a clip that starts many times a second.
+    void setKeepsRun(bool keeps) { keepsRun_ = keeps; }
 
     /// Called at the last frame of each run or loop. Replaces the former callback, and may be replaced or
     /// cleared from inside.
@@ -53,7 +56,11 @@ private:
     double time_ = 0;
     double speed_ = 1;
     size_t nextEvent_ = 0;
+    /// Counts the starts, so that a callback that starts a clip ends the step of the former one.
+    uint64_t starts_ = 0;
     bool loops_ = false;
+    bool playing_ = false;
+    bool keepsRun_ = false;
     Callback<> lastFrame_;
     Callback<void(std::string_view)> frameEvent_;
 };

@@ -203,6 +203,18 @@ protected:
 
 }  // namespace
 
+TEST_F(SevenStars, ThePopTipComesOnEnteringOnlyToACharacterThatAsksForIt) {
+    const auto popped = [this] {
+        wait(1.5);
+        return find("Button_WishLamp").getChildByName("layout_sevenStar_tips") == nullptr;
+    };
+    EXPECT_FALSE(popped());
+    server(R"({"set": {"starTipOnEnter": 1}})", "offers");
+    relaunch(StartAt::Game);
+    EXPECT_TRUE(popped());
+    EXPECT_TRUE(isShown("layout_sevenStar_tips"));
+}
+
 TEST_F(SevenStars, OnePanelStandsAndTheNoticeLeadsToItOrClosesAlone) {
     openStars();
     open(PanelID::SevenStarPanel);

@@ -20,6 +20,7 @@ constexpr KnownFault kKnownFaults[] = {
     // Where no side of its button has room, as under the packed right-hand rows, an offer bubble stays
     // below it, over the next row; the buff bubble has no lane of its own yet.
     {"hud/offer-bubbles", "MainScene/layout_sevenStar_tips", "960x640"},
+    {"offers/star-pop-tip", "MainScene/layout_sevenStar_tips", "960x640"},
     {"hud/offer-bubbles", "btn_sc/layout_levelBuy_tips_0"},
     {"hud/offer-bubbles", "Button_recharge/layout_supreme_tips", "1280x720"},
     {"hudPanels/buffs", "panel_show/panel_bubble"},

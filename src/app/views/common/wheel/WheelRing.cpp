@@ -15,6 +15,8 @@ constexpr int kHighlightZ = 10;
 
 WheelRing::WheelRing(std::string_view layout) {
     setContentSize(addLayout(layout).getContentSize());
+    // Looked up once: a spin asks for a marker at every step.
+    markers_ = seek("panel_slots");
 }
 
 int WheelRing::slots() const {
@@ -24,7 +26,7 @@ int WheelRing::slots() const {
 }
 
 Node* WheelRing::marker(int slot) const {
-    const Node* markers = seek("panel_slots");
+    const Ref<Node> markers = markers_.lock();
     return markers ? markers->getChildByTag(slot) : nullptr;
 }
 
@@ -50,6 +52,8 @@ Node& WheelRing::highlightOf(Node& slot) {
     const Ref<Node> highlight = loadLayout(kHighlight);
     highlight->setName("highlight");
     highlight->setLocalZOrder(kHighlightZ);
+    // The passing highlight starts again at each round.
+    highlight->timeline().setKeepsRun(true);
     slot.addChild(highlight).centerInParent();
     return *highlight;
 }

@@ -39,4 +39,6 @@ public:
 
 private:
     Node& highlightOf(Node& marker);
+
+    Weak<Node> markers_;
 };
