@@ -2,6 +2,7 @@
 
 #include "base/Runtime.h"
 #include "base/Text.h"
+#include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
 
 #include "engine/text/RichText.h"
@@ -66,6 +67,21 @@ TEST_F(Text, AlignsInItsAreaAndShrinksToItsLimit) {
     label->setMaxWidth(30);
     EXPECT_EQ(label->getContentSize().width, 30);
     EXPECT_EQ(label->getLetterBox(1).right(), 30);
+}
+
+TEST_F(Text, LetterSpacingMovesEveryLetterAndComesFromALayout) {
+    const auto label = make<Label>("背包栏", kEm);
+    label->setLetterSpacing(-1);
+    EXPECT_EQ(label->getContentSize().width, 3 * kEm - 3);
+    EXPECT_EQ(label->getLetterBox(2).left(), 2 * kEm - 2);
+    label->setTextAreaSize({2 * kEm - 2, 0});
+    EXPECT_EQ(label->getLineCount(), 2) << "the narrower letters wrap by their own advances";
+
+    const Ref<Node> page =
+        parseLayout(R"(<node><text name="t" text="背包" font-size="20" letter-spacing="-2"/>
+        <rich name="r" text="背包" font-size="20" letter-spacing="-2"/></node>)");
+    EXPECT_EQ(page->find("t").cloneAs<Label>()->getContentSize().width, 2 * kEm - 4);
+    EXPECT_EQ(page->find("r").getContentSize().width, 2 * kEm - 4);
 }
 
 TEST_F(Text, MarkupThatIsMalformedStaysPlain) {

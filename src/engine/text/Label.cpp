@@ -75,6 +75,11 @@ void Label::setLineSpacing(float points) {
     refresh();
 }
 
+void Label::setLetterSpacing(float points) {
+    style_.letterSpacing = points;
+    refresh();
+}
+
 void Label::setMaxWidth(float points) {
     if (std::exchange(maxWidth_, points) != points) refresh();
 }
@@ -137,7 +142,7 @@ void Label::onSizeChanged() {
 }
 
 void Label::compose(TextBlock& block) const {
-    block.append(text_, style_.face, style_.size, style_.color);
+    block.append(text_, style_.face, style_.size, style_.color, style_.letterSpacing);
 }
 
 void Label::refresh() {

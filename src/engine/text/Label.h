@@ -38,6 +38,8 @@ public:
     void setLineHeight(float points);
     /// Extra room between two lines.
     void setLineSpacing(float points);
+    /// Extra room after every letter; below 0 sets them closer.
+    void setLetterSpacing(float points);
     /// A single line that would be wider than this is drawn smaller.
     void setMaxWidth(float points);
     /// What the letters cover, in the node's own space. It exceeds the node's box when the area is too small.

@@ -92,7 +92,8 @@ void RichText::compose(TextBlock& block) const {
     for (const Markup::Span& span : markup_.spans) {
         const float size = span.size.value_or(style().size);
         if (span.emoji.empty()) {
-            block.append(span.text, style().face, size, span.color.value_or(style().color));
+            block.append(span.text, style().face, size, span.color.value_or(style().color),
+                         style().letterSpacing);
         } else {
             block.appendGap(std::round(size * kEmojiSize));
         }

@@ -48,11 +48,12 @@ PixelBox TextBlock::Letter::cell() const {
     return {pen.x, middle - size / 2, pen.x + advance, middle + size / 2};
 }
 
-void TextBlock::append(std::string_view text, FontFace face, float size, Color color) {
+void TextBlock::append(std::string_view text, FontFace face, float size, Color color, float spacing) {
     if (letters_.empty()) letters_.reserve(utf8::length(text));
     for (size_t offset = 0; offset < text.size();) {
         const char32_t code = utf8::next(text, offset);
-        letters_.push_back({code, size, advanceOf(face, code, size), color});
+        const float advance = advanceOf(face, code, size);
+        letters_.push_back({code, size, code < U' ' ? advance : std::max(advance + spacing, 0.f), color});
     }
 }
 

@@ -25,8 +25,9 @@ public:
     };
 
     void clear() { letters_.clear(); }
-    /// One letter for each character, line feeds included.
-    void append(std::string_view text, FontFace face, float size, Color color);
+    /// One letter for each character, line feeds included; `spacing` widens or narrows every advance, which
+    /// never falls below 0.
+    void append(std::string_view text, FontFace face, float size, Color color, float spacing = 0);
     void appendGap(float size);
     void recolor(int first, int count, Color color);
     /// Breaks the lines; with a `wrapWidth` of 0 only at line feeds.

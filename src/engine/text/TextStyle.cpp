@@ -46,6 +46,8 @@ bool TextStyle::configure(const Attribute& attribute) {
         lineHeight = attribute.number();
     } else if (attribute.is("line-spacing")) {
         lineSpacing = attribute.number();
+    } else if (attribute.is("letter-spacing")) {
+        letterSpacing = attribute.number();
     } else {
         return false;
     }

@@ -28,4 +28,6 @@ struct TextStyle {
     /// 0 follows the largest letter of each line.
     float lineHeight = 0;
     float lineSpacing = 0;
+    /// Added to the advance of every letter: -1 sets them a point closer.
+    float letterSpacing = 0;
 };

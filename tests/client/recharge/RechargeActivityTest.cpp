@@ -3,6 +3,7 @@
 #include "app/models/OfferCache.h"
 #include "app/models/Resources.h"
 #include "app/views/common/items/PrizeStrip.h"
+#include "core/Requests.h"
 
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ListView.h"
@@ -246,6 +247,26 @@ TEST_F(RechargeActivity, TheGreatPrizeFillsItsBarAndClaimsInEitherState) {
 /// The stand-in servers' own activities.
 using RechargeActivityRoad = InGame;
 
+TEST_F(RechargeActivityRoad, ATabShowsItsDotWhileItHoldsAStepToClaim) {
+    // Every step of the total but the first, and today's first rebate, taken before.
+    server(R"({"set": {"totalClaimed": [0, 0, 1, 1, 1, 1, 1, 1, 1], "rebateClaimedOn[1]": "${today}"}})",
+           "rechargeActivity");
+    open(PanelID::NewActivityManagerYBPanel, Json::object({{"frameID", 11}}));
+    settle();
+    const auto dot = [this](int tab) {
+        return isShown(fmt::format("RechargeActivityFrameView/tab_{}/img_hasNew_1", tab));
+    };
+    EXPECT_FALSE(dot(1)) << "packs have nothing to claim";
+
+    JsonMsg_postToGameServer(ModuleID::MODULE_ID_RECHARGE, RECHARGE_FUNCID::FUN_DESKTOP_PURCHASE,
+                             Json::object({{"itemid", 1}}));
+    settle();
+    EXPECT_TRUE(dot(11)) << "the first step is reached and not claimed";
+    tap("step_1/btn_claim");
+    settle();
+    EXPECT_FALSE(dot(11)) << "the claim clears it";
+}
+
 TEST_F(RechargeActivityRoad, APackPurchaseAndALadderClaimChangePurseBagAndRows) {
     open(PanelID::NewActivityManagerYBPanel);
     settle();
@@ -299,6 +320,15 @@ protected:
                 answer(race(key, function));
         }
     }
+    /// The font size of the first award's count, as it shows in the row.
+    float countSizeIn(const std::string& row) const {
+        const Node& count = find(row + "/prize/Text_ItemCnt");
+        const Node& within = find(row);
+        const auto scaleOf = [](const Node& node) {
+            return node.convertToWorldSpace({1, 0}).x - node.convertToWorldSpace({0, 0}).x;
+        };
+        return find<Label>(row + "/prize/Text_ItemCnt").getFontSize() * scaleOf(count) / scaleOf(within);
+    }
 };
 
 TEST_F(Races, AGrowthRaceIsChosenOnlyWithItsRepliesAndOpen) {
@@ -309,6 +339,7 @@ TEST_F(Races, AGrowthRaceIsChosenOnlyWithItsRepliesAndOpen) {
     push(race("HERO", "FUN_BASE_INFO"), steps({1, 2}));
     push(race("HERO", "FUN_CHG_INFO"), raceChange(15, 1));
     EXPECT_TRUE(isShown("race_2/btn_claim"));
+    EXPECT_NEAR(countSizeIn("race_2"), 16, 0.01);
     EXPECT_FALSE(isShown("lab_raceTime")) << "a second or less left hides the time";
 
     tap("race_tab_1");
@@ -340,6 +371,7 @@ TEST_F(Races, TheLevelRaceTellsTheRankOrHowToEnterIt) {
     push(race("LEVEL", "FUN_CHG_INFO"), raceChange(40, 100));
     EXPECT_EQ(text("lab_holder"), "虚位以待") << "no ranking record draws what it can";
     EXPECT_TRUE(isShown("race_2/btn_claim"));
+    EXPECT_NEAR(countSizeIn("race_2"), 18, 0.01) << "the ranked races draw their counts larger";
     struct Case {
         Json rank;
         const char* shown;

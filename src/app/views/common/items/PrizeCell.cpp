@@ -7,6 +7,7 @@
 #include "app/views/common/items/ItemBriefInfoView.h"
 #include "app/views/common/items/ServerItemInfoView.h"
 #include "core/LocalDataManager.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/Image.h"
 
 namespace {
@@ -88,6 +89,8 @@ PrizeCell::PrizeCell(const Prize& prize, PrizeLook look) : prize_(prize) {
                       .rareAttrInfos = prize.rareAttrs});
     cell.setPosition(corner);
     cell.setScale(look.side / cell.getContentSize().width);
+    if (auto* count = look.countSize > 0 ? cell.tryFind<Label>("Text_ItemCnt") : nullptr)
+        count->setFontSize(look.countSize / cell.getScaleX());
     std::optional<int> effect = prize.effect;
     if (effect && *effect <= look.effectThreshold) effect = 0;
     cell.updateItemEffectExtend(effect, look.glows ? prize.quality.value_or(item->getQuality()) : 0);

@@ -45,6 +45,8 @@ struct PrizeLook {
     bool glows = true;
     /// A named effect glows only above this level.
     int effectThreshold = 0;
+    /// The count's font size as it shows, whatever the cell's scale; 0 keeps the cell's own.
+    float countSize = 0;
 };
 
 /// A prize's item cell, anchored at its centre and tagged with the item. A tap opens the item's tooltip.

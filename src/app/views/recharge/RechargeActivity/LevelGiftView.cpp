@@ -37,7 +37,8 @@ LevelGiftView::LevelGiftView(int type)
     : type_(type),
       rows_({.layout = "RechargeActivity/LevelPowerCell",
              .description = type == kLevelRace ? "等级达到：" : "战力达到：",
-             .format = Integer_convertBilion}) {}
+             .format = Integer_convertBilion,
+             .countSize = WordFonts::defaultBigSize}) {}
 
 void LevelGiftView::onEnter() {
     View::onEnter();

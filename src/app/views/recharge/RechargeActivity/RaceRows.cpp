@@ -35,7 +35,7 @@ void RaceRows::draw(ListView& list, ModuleID module, const Json& config, const J
         row->find<Label>("lab_desc")
             .setString(look_.description.empty() ? rung.step["tipInfo"].asText() : look_.description);
         row->setProgress(value, rung.step["checkValue"].asInt64(), true, look_.format);
-        row->setPrizes(Prize::listFrom(rung.step["award"]));
+        row->setPrizes(Prize::listFrom(rung.step["award"]), {.side = 64, .countSize = look_.countSize});
         row->setLook(ladderLook(rung.flag));
         list.pushBackItem(row);
     }

@@ -15,6 +15,8 @@ struct RaceRowLook {
     std::string description;
     /// How the measure and the threshold read.
     std::string (*format)(int64_t) = nullptr;
+    /// The awards' counts.
+    float countSize = 16;
 };
 
 /// The reward rows of a race: the entries that the change information flags, those not yet claimed in the
