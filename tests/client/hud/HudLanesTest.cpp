@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fmt/core.h>
+
+#include "app/views/hud/MainUIView.h"
 #include "app/views/stage/HudLanes.h"
+#include "engine/layout/Layout.h"
+#include "engine/scene/Director.h"
+#include "tests/client/Fixtures.h"
 
 namespace {
 
@@ -34,4 +40,62 @@ TEST(HudLanes, RoomIsTheNearestFreeBoxAndKeepsToItsColumn) {
         EXPECT_EQ(room->size, size) << each.what;
         for (const Rect& taken : each.taken) EXPECT_FALSE(taken.intersects(*room)) << each.what;
     }
+}
+
+namespace {
+
+class HudLaneTenants : public InGame {
+protected:
+    /// A notice of `width` over the middle of the screen, as a view adds one to the HUD.
+    static Node& notice(float width) {
+        Node& hud = *MainUIView::getInstance();
+        Node& panel = hud.addChild(parseLayout(fmt::format(
+            R"(<panel picture="tips/announcement" size="{} 40"><text text="通告"/></panel>)", width)));
+        const Size screen = Director::getInstance().getVisibleSize();
+        panel.setPosition({(screen.width - width) / 2, screen.height / 2});
+        return panel;
+    }
+};
+
+}  // namespace
+
+TEST_F(HudLaneTenants, EachHoldsARoomOfItsOwnClearOfTheHudAndGivesItBackWhenItGoes) {
+    Node& first = notice(200);
+    Node& second = notice(200);
+    const Rect room = HudLanes::placeInLane(first);
+    const Rect other = HudLanes::placeInLane(second);
+    EXPECT_FALSE(room.intersects(other));
+    // Clear of the HUD, the player's figure and the other lane; the names in the world may pass under it.
+    EXPECT_FALSE(HudLanes::isCrowded(room, &first));
+    EXPECT_FALSE(HudLanes::isCrowded(other, &second));
+    EXPECT_EQ(HudLanes::laneOf(*first.getChildren().front()), room);
+    EXPECT_EQ(HudLanes::shownBox(first), room);
+
+    first.setVisible(false);
+    EXPECT_EQ(HudLanes::laneOf(first), std::nullopt);
+    first.setVisible(true);
+    EXPECT_EQ(HudLanes::laneOf(first), room);
+    first.removeFromParent();
+    EXPECT_EQ(HudLanes::laneOf(first), std::nullopt);
+    EXPECT_TRUE(std::ranges::none_of(HudLanes::keptClear(), [&](const Rect& kept) { return kept == room; }));
+    EXPECT_EQ(HudLanes::laneOf(second), other);
+}
+
+TEST_F(HudLaneTenants, OneTooWideShrinksToFitOrStaysWholeWithoutALane) {
+    const float screen = Director::getInstance().getVisibleSize().width;
+    for (const float share : {0.6F, 2.0F}) {
+        Node& wide = notice(screen * share);
+        const Rect room = HudLanes::placeInLane(wide);
+        if (HudLanes::laneOf(wide)) {
+            EXPECT_LE(wide.getScaleX(), 1.0F) << share;
+            EXPECT_FALSE(HudLanes::isCrowded(room, &wide)) << share;
+        } else {
+            EXPECT_EQ(wide.getScaleX(), 1.0F) << share;
+        }
+        wide.removeFromParent();
+    }
+    // Twice the screen's width finds no room even shrunk.
+    Node& tooWide = notice(screen * 2);
+    HudLanes::placeInLane(tooWide);
+    EXPECT_EQ(HudLanes::laneOf(tooWide), std::nullopt);
 }

@@ -27,28 +27,11 @@ constexpr KnownFault kKnownFaults[] = {
     // Drop-downs of the HUD cover the captions of the rows beside their button.
     {"hudPanels/attack-mode", "Panel_AttackModeList"},
     {"tasks/quick-help", "panel_task/panel/context"},
-    // Notices, banners and pushed buttons stand in the nearest room clear of the HUD's buttons and the
-    // names in the world, but where the screen has none left they stay over them.
-    {"tips/announcement", "MainScene/Node_1", "960x640"},
-    {"tips/friend-request", "MainScene/Panel_Root"},
-    {"tips/super-equipment", "MainScene/Panel_bg"},
-    {"boxes/banner", "MainScene/Panel_Root"},
-    {"hud/dungeon-warning", "MainScene/mojie_weixian_di_1"},
-    {"hud/gathered-prize", "MainScene/Node_rewardInfo"},
-    // At 960x640, with every group open, the banners' lane finds no room clear of the names around the
-    // player.
-    {"hudPanels/banners", "MainScene/node_banners", "960x640"},
     {"hudPanels/combat-score", "MainScene/figures"},
     {"hudPanels/kill-streak", "MainScene/badge"},
     {"hudPanels/promise-fight", "MainScene/layout"},
-    {"hudPanels/server-text", "MainScene/offer_reward_panel"},
-    {"pushed/buttons", "MainScene/Button_1"},
-    {"pushed/buttons", "MainScene/ExtendButton_Ani_3"},
-    {"pushed/buttons", "MainScene/Node_ColdTimeInfo", "960x640"},
     {"guide/float-tip", "MainScene/mainmenu.hero"},
     {"guide/unlock-banner", "MainScene/dlg"},
-    // At 960x640 the better piece's notice finds no room clear of the names in the world.
-    {"bag/better-piece", "MainScene/bg", "960x640"},
 };
 
 /// The part of a defect that names what lies where it must not.

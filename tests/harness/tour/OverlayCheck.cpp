@@ -5,6 +5,7 @@
 
 #include "app/views/guide/ForcedGuide.h"
 #include "app/views/hud/MainUIView.h"
+#include "app/views/stage/HudLanes.h"
 #include "app/views/stage/UIRootView.h"
 #include "app/views/stage/Window.h"
 #include "base/Text.h"
@@ -291,12 +292,20 @@ private:
         return piece.visible.excessOver(Box::of(slot->getWorldBox())) == 0;
     }
 
+    /// What stands within the room of a lane of the HUD is framed by it as by a slot, and the names of the
+    /// world pass under it; the player's figure and name, which every lane keeps clear of, do not.
+    static bool isInLane(const Piece& piece) {
+        const std::optional<Rect> lane = HudLanes::laneOf(*piece.node);
+        return lane && piece.visible.excessOver(Box::of(*lane)) == 0;
+    }
+
     /// Whether an overlay above the world piece at `index` may cover it.
-    bool coversWorld(size_t index, size_t later) const {
+    bool coversWorld(size_t index, size_t later, bool lanesFrame = true) const {
         const Piece& above = pieces_[later];
         return above.region == Region::Overlay && !isBackdrop(above) && paints(*above.node) &&
-               !isFramed(above) && overlaps(pieces_[index].visible.within(above.visible)) &&
-               !isShadeBetween(index, later) && !isShadedOver(later);
+               !isFramed(above) && !(lanesFrame && isInLane(above)) &&
+               overlaps(pieces_[index].visible.within(above.visible)) && !isShadeBetween(index, later) &&
+               !isShadedOver(later);
     }
 
     /// Under a shade over the whole screen, the world and what stands over it are out of play together.
@@ -309,25 +318,27 @@ private:
     }
 
     void checkName(size_t index) {
+        const bool isPlayers = isUnderPlayer(*pieces_[index].node);
         for (size_t later = index + 1; later < pieces_.size(); ++later) {
-            if (coversWorld(index, later))
+            if (coversWorld(index, later, !isPlayers))
                 defects.push_back(
                     fmt::format("{} lies over the name {}", pieces_[later].name(), pieces_[index].name()));
         }
     }
 
-    static bool isPlayerFigure(const Node& node) {
-        if (node.getName() != "figure") return false;
+    static bool isUnderPlayer(const Node& node) {
         for (const Node* each = node.getParent(); each; each = each->getParent()) {
             if (each->getName() == "mainPlayer") return true;
         }
         return false;
     }
 
+    static bool isPlayerFigure(const Node& node) { return node.getName() == "figure" && isUnderPlayer(node); }
+
     /// The player's figure stands in the middle of the screen, and the HUD keeps it in sight.
     void checkFigure(size_t index) {
         for (size_t later = index + 1; later < pieces_.size(); ++later) {
-            if (coversWorld(index, later) && !pieces_[later].label())
+            if (coversWorld(index, later, false) && !pieces_[later].label())
                 defects.push_back(fmt::format("{} lies over the player's figure", pieces_[later].name()));
         }
     }

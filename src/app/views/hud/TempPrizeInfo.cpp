@@ -31,12 +31,12 @@ void TempPrizeInfo::showTempPrizeInfo(int itemID) {
     if (isNew) {
         tempPrizeInfoNode_ = hud().addLayout("csb/TempPrizeInfo.csb");
         count_ = tempPrizeInfoNode_->find("Text_ItemCnt").add<ScrollNumLabel>();
-        HudLanes::keepClear(*tempPrizeInfoNode_);
+        HudLanes::keepClear(tempPrizeInfoNode_->find("Node_rewardInfo"));
     }
     tempPrizeInfoNode_->find<Label>("Text_ItemName").setString(itemNameOf(itemID));
     tempPrizeInfoNode_->find<Sprite>("Image_Item").setPicture(itemPictureOf(itemID));
     count_->resetToNum(0);
-    if (isNew) HudLanes::placeClear(*tempPrizeInfoNode_);
+    if (isNew) HudLanes::placeInLane(tempPrizeInfoNode_->find("Node_rewardInfo"));
 }
 
 void TempPrizeInfo::showTempPrizeItemCnt(int64_t count) const {

@@ -20,6 +20,49 @@ constexpr float kMargin = 2;
 constexpr float kSidewaysWeight = 2;
 constexpr float kBackdropShare = 0.9F;
 constexpr double kRecheckSeconds = 0.5;
+/// How far a lane shrinks what it holds where the screen has no room for it whole, and by what steps.
+constexpr float kLeastShare = 0.6F;
+constexpr float kShrinkStep = 0.1F;
+
+using HudLanes::shownBox;
+
+/// What stands in a lane: the room that it holds there, and its scale when whole.
+struct Tenant {
+    Weak<Node> node;
+    Rect room;
+    float scale;
+};
+
+std::vector<Tenant>& tenants() {
+    static std::vector<Tenant> list;
+    return list;
+}
+
+/// Whether `node` is seen: in the scene and shown, with everything above it.
+bool isShown(const Node& node) {
+    if (!node.isRunning()) return false;
+    for (const Node* each = &node; each; each = each->getParent()) {
+        if (!each->isVisible()) return false;
+    }
+    return true;
+}
+
+/// The lanes' tenants that are still seen; the others give their room back.
+std::vector<std::pair<Ref<Node>, Tenant*>> shownTenants() {
+    std::erase_if(tenants(), [](const Tenant& tenant) { return !tenant.node.lock(); });
+    std::vector<std::pair<Ref<Node>, Tenant*>> shown;
+    for (Tenant& tenant : tenants()) {
+        Ref<Node> node = tenant.node.lock();
+        if (isShown(*node) && !shownBox(*node).empty()) shown.emplace_back(std::move(node), &tenant);
+    }
+    return shown;
+}
+
+Tenant* tenantOf(const Node& node) {
+    const auto found =
+        std::ranges::find_if(tenants(), [&](const Tenant& each) { return each.node.is(node); });
+    return found == tenants().end() ? nullptr : &*found;
+}
 
 Rect screen() {
     return {{}, Director::getInstance().getVisibleSize()};
@@ -31,7 +74,7 @@ Rect grown(const Rect& box, float by) {
 
 class Collector {
 public:
-    explicit Collector(const Node* skipped) : skipped_(skipped) {}
+    Collector(const Node* skipped, bool withNames) : skipped_(skipped), withNames_(withNames) {}
 
     /// Shown buttons and texts below `node`, within what clips them.
     void addHud(const Node& node, Rect within) {
@@ -46,7 +89,13 @@ public:
         const bool taps =
             node.isTouchEnabled() &&
             box.size.width * box.size.height < kBackdropShare * screen().size.width * screen().size.height;
+        // So does what plays where a button is about to come.
+        const auto* effect = dynamic_cast<const Effect*>(&node);
+        const Rect drawn = effect && effect->picture() ? shownBox(node).intersection(within) : Rect{};
         if ((reads || taps) && !box.empty()) boxes.push_back(box);
+        if (!drawn.empty() && drawn.size.width * drawn.size.height <
+                                  kBackdropShare * screen().size.width * screen().size.height)
+            boxes.push_back(drawn);
         for (const Ref<Node>& child : node.getChildren()) addHud(*child, within);
     }
 
@@ -57,7 +106,7 @@ public:
         const bool isName = (node.getName() == "unitName" || node.getName() == "unitTitle") &&
                             dynamic_cast<const Label*>(&node) &&
                             !trim(static_cast<const Label&>(node).getString()).empty();
-        if (isName || (underPlayer && node.getName() == "figure")) {
+        if ((isName && (withNames_ || underPlayer)) || (underPlayer && node.getName() == "figure")) {
             const Rect box = node.getWorldBox().intersection(screen());
             if (!box.empty()) boxes.push_back(box);
             return;
@@ -69,16 +118,37 @@ public:
 
 private:
     const Node* skipped_;
+    bool withNames_;
 };
 
-std::vector<Rect> collect(const Node* skipped) {
+/// What overlays keep clear of, without what lies under `skipped`: the HUD, the rooms of the lanes, the
+/// player's figure and name and, `withNames`, the names of the others in the world.
+std::vector<Rect> collect(const Node* skipped, bool withNames = true) {
     const Node* hud = UIRootView::getMainUIView();
     const Node* scene = Director::getInstance().getRunningScene();
     if (!hud || !scene) return {};
-    Collector collector(skipped);
+    Collector collector(skipped, withNames);
     collector.addHud(*hud, screen());
     if (const Node* world = scene->seek("GameView")) collector.addWorld(*world, false);
+    for (const auto& [node, tenant] : shownTenants()) {
+        if (!skipped ||
+            (node.get() != skipped && !node->isDescendantOf(*skipped) && !skipped->isDescendantOf(*node)))
+            collector.boxes.push_back(tenant->room);
+    }
     return collector.boxes;
+}
+
+bool holds(const Rect& outer, const Rect& inner) {
+    return outer.intersection(grown(inner, -kMargin)) == grown(inner, -kMargin);
+}
+
+/// Moves `overlay` on the screen by `shift`.
+void moveBy(Node& overlay, const Rect& now, Vec2 shift) {
+    if (const Node* parent = overlay.getParent()) {
+        const Vec2 from = parent->convertToNodeSpace(now.center());
+        const Vec2 to = parent->convertToNodeSpace(now.center() + shift);
+        overlay.setPosition(overlay.getPosition() + (to - from));
+    }
 }
 
 }  // namespace
@@ -94,6 +164,8 @@ Rect shownBox(const Node& node) {
         const Size size = effect->picture()->size;
         box = {{at.x - size.width / 2, at.y - size.height / 2}, size};
     }
+    // What it clips shows only within it, as a marquee's texts do.
+    if (node.isClippingEnabled() && !box.empty()) return box;
     for (const Ref<Node>& child : node.getChildren()) {
         if (!child->isVisible()) continue;
         const Rect inner = shownBox(*child);
@@ -189,26 +261,67 @@ std::optional<BubbleRoom> roomBeside(const Node& target, Size size, float gap, c
 }
 
 bool isCrowded(const Rect& box, const Node* skipped) {
-    return std::ranges::any_of(collect(skipped), [&](const Rect& kept) { return kept.intersects(box); });
+    const bool inLane = skipped && tenantOf(*skipped);
+    return std::ranges::any_of(collect(skipped, !inLane),
+                               [&](const Rect& kept) { return kept.intersects(box); });
 }
 
 void keepClear(Node& overlay) {
     overlay.every(kRecheckSeconds, unowned([shown = Weak<Node>(overlay)](double) {
                       const Ref<Node> node = shown.lock();
-                      if (node && node->isVisible() && isCrowded(shownBox(*node), node.get()))
-                          placeClear(*node);
+                      if (!node || !node->isVisible()) return;
+                      const Rect box = shownBox(*node);
+                      const Tenant* tenant = tenantOf(*node);
+                      if (tenant && !holds(tenant->room, box)) {
+                          placeInLane(*node);  // it has grown out of its room
+                      } else if (isCrowded(box, node.get())) {
+                          if (tenant) {
+                              placeInLane(*node);
+                          } else {
+                              placeClear(*node);
+                          }
+                      }
                   }));
 }
 
 Rect placeClear(Node& overlay, const std::vector<Rect>& also) {
     const Rect now = shownBox(overlay);
     const Vec2 shift = shiftToRoom(now, &overlay, also);
-    if (const Node* parent = overlay.getParent()) {
-        const Vec2 from = parent->convertToNodeSpace(now.center());
-        const Vec2 to = parent->convertToNodeSpace(now.center() + shift);
-        overlay.setPosition(overlay.getPosition() + (to - from));
-    }
+    moveBy(overlay, now, shift);
     return {now.origin + shift, now.size};
+}
+
+Rect placeInLane(Node& overlay) {
+    const Tenant* known = tenantOf(overlay);
+    const float whole = known ? known->scale : overlay.getScaleX();
+    std::vector<Rect> clear = collect(&overlay, true);
+    std::vector<Rect> clearOfHud = collect(&overlay, false);
+    for (float share = 1; share >= kLeastShare - kShrinkStep / 2; share -= kShrinkStep) {
+        overlay.setScale(whole * share);
+        const Rect now = shownBox(overlay);
+        for (const std::vector<Rect>* taken : {&clear, &clearOfHud}) {
+            const std::optional<Rect> room = findRoom(now.size, now.center(), *taken, screen());
+            if (!room) continue;
+            moveBy(overlay, now, room->center() - now.center());
+            if (Tenant* tenant = tenantOf(overlay)) {
+                tenant->room = *room;
+            } else {
+                tenants().push_back({overlay, *room, whole});
+            }
+            return *room;
+        }
+    }
+    // Where even a shrunk one finds no room, it stays whole where it is, and holds no lane.
+    overlay.setScale(whole);
+    std::erase_if(tenants(), [&](const Tenant& tenant) { return tenant.node.is(overlay); });
+    return shownBox(overlay);
+}
+
+std::optional<Rect> laneOf(const Node& node) {
+    for (const auto& [tenant, lane] : shownTenants()) {
+        if (&node == tenant.get() || node.isDescendantOf(*tenant)) return lane->room;
+    }
+    return std::nullopt;
 }
 
 }  // namespace HudLanes

@@ -47,13 +47,24 @@ Rect reachOf(const Node& target, const Node* skipped);
 /// Null when no side has room.
 std::optional<BubbleRoom> roomBeside(const Node& target, Size size, float gap, const Node* skipped);
 
-/// Whether `box` meets what overlays keep clear of, without what lies under `skipped`.
+/// Whether `box` meets what overlays keep clear of, without what lies under `skipped`; the names in the
+/// world only when `skipped` holds no lane.
 bool isCrowded(const Rect& box, const Node* skipped);
 
 /// Has `overlay` move again, to the nearest room, whenever what it keeps clear of has come under it since it
 /// was placed: a button shown late, a person walking up. It checks twice a second while it is in the scene
-/// and shown, so a view calls it once.
+/// and shown, so a view calls it once. A lane's tenant moves within its lane, which people may pass under.
 void keepClear(Node& overlay);
+
+/// Gives `overlay`, already in its parent and at the place it would have, a lane of its own: the nearest
+/// room on the screen clear of the HUD, the player's figure and name and the other lanes, and of the names in
+/// the world where the screen has that room. Where it has none for it whole, the overlay shrinks, down to
+/// some three fifths. Its room is its own while it shows: later overlays keep clear of it, and, as the HUD's
+/// panels do, it may stand over the people of the world. Gives the room.
+Rect placeInLane(Node& overlay);
+
+/// The room of the lane that `node`, or what holds it, stands in, while it shows.
+std::optional<Rect> laneOf(const Node& node);
 
 /// Moves `overlay`, already in its parent and at the place it would have, to the nearest room on the screen
 /// clear of `keptClear()` and of `also`; it stays where it is when there is none. Gives the box it takes.

@@ -26,7 +26,7 @@ void CrossServerMeleeScoreInfoView::onEnter() {
     View::onEnter();
     gameInstance<ShownMeleeScore>().strip = this;
     Node& strip = addLayout("csb/crossServerMelee/CrossServerMeleeScoreInfo").find("layout");
-    HudLanes::placeClear(strip);
+    HudLanes::placeInLane(strip);
     HudLanes::keepClear(strip);
     updateScoreInfo(score_);
 }

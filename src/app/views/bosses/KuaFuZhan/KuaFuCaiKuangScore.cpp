@@ -21,7 +21,7 @@ constexpr ScoreText kTexts[] = {{"Text_FirstScore", "firstscore"},
 void KuaFuCaiKuangScore::onEnter() {
     View::onEnter();
     Node& strip = addLayout("csb/kuaFuZhan/KuaFuCaiKuang").find("layout");
-    HudLanes::placeClear(strip);
+    HudLanes::placeInLane(strip);
     HudLanes::keepClear(strip);
     updataScore(score_);
     onReply(ModuleID::MODULE_ID_JUMPAREA_DIG_MINE, CAIKUANG_FUNCID::FUNC_ID_SEND_SCORE_INFO,

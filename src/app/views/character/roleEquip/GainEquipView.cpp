@@ -5,8 +5,8 @@
 #include "app/models/MainPlayerModelEx.h"
 #include "app/views/character/roleEquip/GainEquipQueue.h"
 #include "app/views/common/items/ItemBriefInfoView.h"
-#include "app/views/stage/HudLanes.h"
 #include "app/views/stage/View_Guide.h"
+#include "app/views/stage/Window.h"
 #include "core/MainPlayerModel.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
@@ -28,9 +28,9 @@ void GainEquipView::onEnter() {
     find("icon").add<ItemBriefInfoView>(ItemBriefInfo::of(item, ItemCellStyle::Bag)).centerInParent();
     find<Button>("btn").setTitleText(kind_ == GainKind::Use ? "立即使用" : "立即穿戴");
 
-    // It offers without stopping the game, so it keeps clear of the HUD and the names in the world.
-    HudLanes::placeClear(find("bg"));
-    HudLanes::keepClear(find("bg"));
+    // It asks, so it dims the screen behind it as a popup does; a tap beside it takes the piece on too, as
+    // its time running out does.
+    addChild(createShade(), -1).onClick(guarded(&View::close));
     bindClick("btn", &View::close);
     after(kShownSeconds, guarded(&View::close));
     onNotify(NotifyTag::GOTO_MAINSCENE, guarded(&View::close));

@@ -114,9 +114,8 @@ void MessageBoxView::buildBanner() {
     text.setString(messageBoxInfo_.text.value_or(""));
     Node& panel = root.find("Panel_Root");
     fitBanner(panel, text.getContentSize().width);
-    // It asks without stopping the game, so it keeps clear of the HUD's buttons and the names in the world,
-    // also of those that come after it.
-    HudLanes::placeClear(panel);
+    // It asks without stopping the game, so it takes a lane of the HUD, clear of its buttons.
+    HudLanes::placeInLane(panel);
     HudLanes::keepClear(panel);
 
     root.timeline().play("animation0");

@@ -39,16 +39,9 @@ void ExtendButtonView::onEnter() {
 }
 
 void ExtendButtonView::standClear(Node& root) const {
-    // The server's place is a wish: the button keeps clear of the HUD, the names in the world and the other
-    // pushed buttons, with their countdowns.
-    std::vector<Rect> others;
-    if (const Node* parent = getParent()) {
-        for (const Ref<Node>& sibling : parent->getChildren()) {
-            if (sibling.get() != this && dynamic_cast<const ExtendButtonView*>(sibling.get()))
-                others.push_back(HudLanes::shownBox(*sibling));
-        }
-    }
-    HudLanes::placeClear(root, others);
+    // The server's place is a wish: the button, with its countdown, takes a lane of the HUD, clear of the
+    // other pushed buttons.
+    HudLanes::placeInLane(root);
 }
 
 void ExtendButtonView::place(Node& root) const {
@@ -89,8 +82,8 @@ void ExtendButtonView::showTips(Node& parent, std::string_view text, std::option
     bubble->setName("ExtendButton_tips_" + buttonInfoTable_["btnid"].asText());
     bind(bubble_, bubble, parent, kBubbleZ, kBubblePoint);
     bubble->find<Label>("tipsFrame/tips").setString(text);
-    // Beside its button, it keeps clear of the HUD and of the other pushed buttons' countdowns.
-    HudLanes::placeClear(*bubble);
+    // Beside its button, it takes a lane clear of the HUD and of the other pushed buttons.
+    HudLanes::placeInLane(*bubble);
 
     const double stay = staySeconds.value_or(kDefaultStaySeconds);
     if (stay > kLeastStaySeconds) {
@@ -98,11 +91,12 @@ void ExtendButtonView::showTips(Node& parent, std::string_view text, std::option
     }
 }
 
-void ExtendButtonView::showGuideAni(Node& parent) {
+void ExtendButtonView::showGuideAni() {
     if (!button_) return;
     const Ref<Node> hint = createTimeline_repeatePlay("csb/Animation/dianjiyindao/dianjiyindao.csb");
     hint->setName("ExtendButton_Ani_" + buttonInfoTable_["btnid"].asText());
-    bind(tapHint_, hint, parent, kTapHintZ, button_->getContentSize().center());
+    // Within its button, it points at it wherever the button's lane has it stand.
+    bind(tapHint_, hint, *button_, kTapHintZ, button_->getContentSize().center());
 }
 
 void ExtendButtonView::bind(Weak<Node>& slot, const Ref<Node>& node, Node& parent, int z, Vec2 point) {

@@ -17,7 +17,7 @@ public:
     /// otherwise; with 0, until the button is pressed.
     void showTips(Node& parent, std::string_view text, std::optional<double> staySeconds = {});
     /// Loops the tap hint over the button until it is pressed.
-    void showGuideAni(Node& parent);
+    void showGuideAni();
     /// Removes the bubble and the tap hint.
     void releaseBindNod();
 

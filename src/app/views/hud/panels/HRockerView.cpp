@@ -30,6 +30,8 @@ tagDirection HRockerView::directionOf(Vec2 offset) {
 void HRockerView::onEnter() {
     addLayout("csb/mainUIView/MainUIPanel_rocker.csb");
     area_ = find("Panel_1");
+    // The whole area takes the touches that steer, so what stands over the HUD keeps clear of it.
+    area_->setTouchEnabled(true);
     center_ = find("Node_1");
     knob_ = find("rocker_2");
     restPlace_ = center_->getPosition();

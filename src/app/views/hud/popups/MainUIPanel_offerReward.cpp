@@ -4,6 +4,7 @@
 #include "app/views/common/Placing.h"
 #include "app/views/common/items/PrizeCell.h"
 #include "app/views/common/items/ServerItemInfoView.h"
+#include "app/views/stage/HudLanes.h"
 #include "core/LocalDataManager.h"
 #include "engine/text/RichText.h"
 
@@ -16,6 +17,7 @@ constexpr double kSecondsShown = 6;
 void MainUIPanel_offerReward::onEnter() {
     addLayout("csb/mainUIView/MainUIPanel_offerReward.csb");
     find("panel_bg").onClick(Sound::Close, guarded(&View::close));
+    HudLanes::keepClear(find("panel_bg"));
 }
 
 void MainUIPanel_offerReward::updateViewByInfo(const Json& info) {
@@ -23,6 +25,7 @@ void MainUIPanel_offerReward::updateViewByInfo(const Json& info) {
     if (info.absent()) return;
     if (info.has("tipinfo")) find<RichText>("Panel_desc").setString(info["tipinfo"].asText());
     if (info.has("itemid")) showItem(info["itemid"].asInt());
+    HudLanes::placeInLane(find("panel_bg"));
     closeTimer_ = after(kSecondsShown, guarded(&View::close));
 }
 

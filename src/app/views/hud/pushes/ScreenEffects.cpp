@@ -23,6 +23,8 @@
 namespace {
 
 constexpr int kHiddenBossBanner = 5;
+/// Around the warning's sign and text: the gap between them and the band's ends.
+constexpr float kWarningPadding = 100;
 
 Ref<Node> createBanner(const Json& record) {
     return Features::getInstance().createView("ScShowAni", record);
@@ -71,18 +73,25 @@ void showHiddenMap(const Json& map) {
     UIRootView::addGeneralView(effect);
 }
 
-/// Plays once over the world, in room clear of the HUD and the names in the world.
+/// Plays once over the world.
 Node& playOnHud(std::string_view file) {
-    Node& effect = UIRootView::getMainUIView()->addChild(createTimeline_autoRmoveSelf(file));
-    HudLanes::placeClear(effect);
-    HudLanes::keepClear(effect);
-    return effect;
+    return UIRootView::getMainUIView()->addChild(createTimeline_autoRmoveSelf(file));
 }
 
+/// The warning's band narrows to its sign and text, and stands in a lane of the HUD.
 void showDungeonWarning(const Json& warning) {
     if (!warning.has("waring")) return;
-    const Node& effect = playOnHud("csb/Animation/fubenweixian/fubenweixian.csb");
-    effect.find<Label>("mojie_weixian_di_1/Text_1").setString(warning["waring"].asText());
+    Node& band = playOnHud("csb/Animation/fubenweixian/fubenweixian.csb").find("mojie_weixian_di_1");
+    band.find<Label>("Text_1").setString(warning["waring"].asText());
+    float shown = 0;
+    for (const Ref<Node>& child : band.getChildren()) shown += child->getContentSize().width;
+    const Size size = band.getContentSize();
+    const float width = std::min(size.width, shown + kWarningPadding);
+    band.setContentSize({width, size.height});
+    band.setPositionX(band.getPosition().x + (size.width - width) * (0.5F - band.getAnchorPoint().x));
+    band.arrange();
+    HudLanes::placeInLane(band);
+    HudLanes::keepClear(band);
 }
 
 /// The count before a fight stands in the middle of the screen and nothing may be done meanwhile, so it dims

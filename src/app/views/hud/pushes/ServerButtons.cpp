@@ -36,7 +36,7 @@ void ServerButtons::showTips(const Json& tip) const {
 }
 
 void ServerButtons::showGuideAni(const Json& tip) const {
-    if (const auto button = buttonOf(tip["buttonid"])) button->showGuideAni(hud());
+    if (const auto button = buttonOf(tip["buttonid"])) button->showGuideAni();
 }
 
 Ref<ExtendButtonView> ServerButtons::buttonOf(const Json& id) const {

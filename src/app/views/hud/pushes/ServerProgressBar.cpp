@@ -32,11 +32,11 @@ void ServerProgressBar::show(const Json& request) {
     const bool wasShown = commonLoadingBar_ && commonLoadingBar_->isVisible();
     if (!commonLoadingBar_) {
         commonLoadingBar_ = hud().addLayout("csb/Activity/Activity_Protect_bar.csb");
-        // It stands among the names of the people around the player, and keeps clear of them as they move.
+        // It takes a lane of the HUD, and keeps to it as buttons come and go.
         HudLanes::keepClear(*commonLoadingBar_);
     }
     commonLoadingBar_->setVisible(true);
-    if (!wasShown) HudLanes::placeClear(*commonLoadingBar_);
+    if (!wasShown) HudLanes::placeInLane(*commonLoadingBar_);
     commonLoadingBar_->find<Label>("title").setString(request["caption"].asText());
 
     const auto fill = [this](double percent) {

@@ -29,6 +29,8 @@ int placeOf(int number, int step) {
 }  // namespace
 
 void SkillWheel::onEnter() {
+    // Its whole box takes the touches that turn it, so what stands over the HUD keeps clear of it.
+    setTouchEnabled(true);
     const Node& panel = *getParent();
     wheel_ = add<Node>();
     wheel_->setPosition({panel.getAnchorPoint().x * panel.getContentSize().width,

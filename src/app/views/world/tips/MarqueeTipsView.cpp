@@ -47,8 +47,10 @@ void MarqueeTipsView::showMarqueeTipsView(std::string_view text, bool isRichText
     label.setAnchorPoint(Anchor::Left);
     label.setPosition({start, strip.height / 2});
     msgTable_.emplace_back(label);
-    if (!strip_->isVisible()) HudLanes::placeClear(*strip_);
-    strip_->setVisible(true);
+    if (!strip_->isVisible()) {
+        strip_->setVisible(true);
+        HudLanes::placeInLane(*strip_);
+    }
 
     const float way = start + label.getContentSize().width;
     label.runAction(

@@ -50,10 +50,10 @@ void TipsGainSuperEquipView::showBanner(const ItemInfo& item) {
     Node& layout = addLayout("guide/guide_gainSuperEquip");
     Node& banner = layout.find("Panel_bg");
     describe(banner, item);
-    // It flies to the nearest room clear of the HUD and the names in the world.
+    // It flies to its lane of the HUD.
     const Vec2 start = banner.getPosition();
     banner.setPosition(layout.find("Node_target").getPosition());
-    HudLanes::placeClear(banner);
+    HudLanes::placeInLane(banner);
     const Vec2 target = banner.getPosition();
     banner.setPosition(start);
     banner.runAction(
