@@ -8,6 +8,7 @@
 #include "app/views/stage/HudLanes.h"
 #include "app/views/stage/UIRootView.h"
 #include "app/views/stage/Window.h"
+#include "app/views/world/scene/ActorFigure.h"
 #include "base/Text.h"
 #include "engine/animation/Effect.h"
 #include "engine/render/Artwork.h"
@@ -292,8 +293,9 @@ private:
         return piece.visible.excessOver(Box::of(slot->getWorldBox())) == 0;
     }
 
-    /// What stands within the room of a lane of the HUD is framed by it as by a slot, and the names of the
-    /// world pass under it; the player's figure and name, which every lane keeps clear of, do not.
+    /// What stands within the room of a lane of the HUD is framed by it as by a slot, and the names of other
+    /// players and monsters pass under it; the player's figure and name and the NPCs' names, which every lane
+    /// keeps clear of, do not.
     static bool isInLane(const Piece& piece) {
         const std::optional<Rect> lane = HudLanes::laneOf(*piece.node);
         return lane && piece.visible.excessOver(Box::of(*lane)) == 0;
@@ -318,9 +320,11 @@ private:
     }
 
     void checkName(size_t index) {
-        const bool isPlayers = isUnderPlayer(*pieces_[index].node);
+        // A lane may let the names of other players and monsters pass under it, not the player's nor an
+        // NPC's.
+        const bool kept = isUnderPlayer(*pieces_[index].node) || isUnderNpc(*pieces_[index].node);
         for (size_t later = index + 1; later < pieces_.size(); ++later) {
-            if (coversWorld(index, later, !isPlayers))
+            if (coversWorld(index, later, !kept))
                 defects.push_back(
                     fmt::format("{} lies over the name {}", pieces_[later].name(), pieces_[index].name()));
         }
@@ -329,6 +333,14 @@ private:
     static bool isUnderPlayer(const Node& node) {
         for (const Node* each = node.getParent(); each; each = each->getParent()) {
             if (each->getName() == "mainPlayer") return true;
+        }
+        return false;
+    }
+
+    static bool isUnderNpc(const Node& node) {
+        for (const Node* each = node.getParent(); each; each = each->getParent()) {
+            if (const auto* figure = dynamic_cast<const ActorFigure*>(each))
+                return figure->actor().getType() == UnitKind::Npc;
         }
         return false;
     }

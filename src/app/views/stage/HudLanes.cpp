@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/views/stage/UIRootView.h"
+#include "app/views/world/scene/ActorFigure.h"
 #include "base/Text.h"
 #include "engine/animation/Effect.h"
 #include "engine/render/Picture.h"
@@ -100,18 +101,21 @@ public:
     }
 
     /// The names over the people of the world, and the player's figure.
-    void addWorld(const Node& node, bool underPlayer) {
+    void addWorld(const Node& node, bool underPlayer, bool underNpc = false) {
         if (!node.isVisible() || node.getOpacity() == 0) return;
         underPlayer |= node.getName() == "mainPlayer";
+        if (const auto* figure = dynamic_cast<const ActorFigure*>(&node))
+            underNpc = figure->actor().getType() == UnitKind::Npc;
         const bool isName = (node.getName() == "unitName" || node.getName() == "unitTitle") &&
                             dynamic_cast<const Label*>(&node) &&
                             !trim(static_cast<const Label&>(node).getString()).empty();
-        if ((isName && (withNames_ || underPlayer)) || (underPlayer && node.getName() == "figure")) {
+        if ((isName && (withNames_ || underPlayer || underNpc)) ||
+            (underPlayer && node.getName() == "figure")) {
             const Rect box = node.getWorldBox().intersection(screen());
             if (!box.empty()) boxes.push_back(box);
             return;
         }
-        for (const Ref<Node>& child : node.getChildren()) addWorld(*child, underPlayer);
+        for (const Ref<Node>& child : node.getChildren()) addWorld(*child, underPlayer, underNpc);
     }
 
     std::vector<Rect> boxes;
@@ -122,7 +126,7 @@ private:
 };
 
 /// What overlays keep clear of, without what lies under `skipped`: the HUD, the rooms of the lanes, the
-/// player's figure and name and, `withNames`, the names of the others in the world.
+/// player's figure and name, the names of the NPCs and, `withNames`, the names of the others in the world.
 std::vector<Rect> collect(const Node* skipped, bool withNames = true) {
     const Node* hud = UIRootView::getMainUIView();
     const Node* scene = Director::getInstance().getRunningScene();
