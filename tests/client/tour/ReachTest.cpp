@@ -17,6 +17,7 @@ constexpr Case kCases[] = {
      R"([{"tap": "btn_op_switch", "unless": "Button_zb"}, {"type": "edit", "text": "甲"}])"},
     {"AnOpenedPanel", R"([{"open": "MainPlayerBagPanel"}, "tab_2"])", R"({"open":"MainPlayerBagPanel"})"},
     {"ATourCallAfterTaps", R"(["btn_bag", {"call": "messageBox"}])", R"({"call":"messageBox"})"},
+    {"ACallThatTaps", R"(["btn_bag", {"call": "tapBagItem", "with": 406}])"},
     {"PushedContentThenTaps", R"([{"push": "SM_TEXTMESSAGE", "data": {}}, "Panel_3"])"},
     {"APushedScreen",
      R"([{"give": [{"item": 1}]}, {"push": "MODULE_ID_UI FUN_SHOW_PRIZE_LIST"}, {"wait": 1}])",

@@ -32,7 +32,7 @@ TOUR_CALL(zodiacChooser) {
 }
 
 /// Taps the first stack of an item in the open bag, wherever sorting has put it.
-TOUR_CALL(tapBagItem) {
+TOUR_TAP(tapBagItem) {
     const ItemList& bag = MainPlayerModel::getInstance().getBagItemList();
     const Ref<ItemInfo> item = bag.getItemInfoWithItemID(with.asInt());
     if (!item) throw Error("the bag holds no item " + with.asText());

@@ -1,14 +1,19 @@
 #include "tests/harness/tour/Reach.h"
 
+#include "tests/harness/tour/Steps.h"
+
 namespace {
 
 constexpr std::string_view kOpeners[] = {"open", "view", "feature", "call", "post"};
 constexpr std::string_view kMessages[] = {"push", "request", "run"};
 constexpr std::string_view kTaps[] = {"tap", "tapText", "tapLink", "tapAt", "tapIfShown", "press", "hold"};
 
+/// A call that only taps counts as a tap.
 std::string verbOf(const Json& step) {
     if (step.isText()) return "tap";
-    return step.isObject() && !step.empty() ? step.members().front().first : "";
+    if (!step.isObject() || step.empty()) return "";
+    const std::string verb = step.members().front().first;
+    return verb == "call" && isTourTap(step[verb].asText()) ? "tap" : verb;
 }
 
 bool isAmong(std::string_view verb, std::span<const std::string_view> verbs) {

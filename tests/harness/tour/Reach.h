@@ -11,8 +11,8 @@ struct Reach {
 };
 
 /// Read from the steps of the stop and of those it continues. An opener of a panel, view, action, tour call
-/// or local message is a call wherever it stands; a pushed or requested message is one when no tap follows
-/// it, since pushes before taps only set the stage for them.
+/// or local message is a call wherever it stands, unless it is a `TOUR_TAP`; a pushed or requested message is
+/// one when no tap follows it, since pushes before taps only set the stage for them.
 Reach reachOf(const Stop& stop);
 
 /// One line per stop, and then the count of each kind per area and in all.
