@@ -5,6 +5,7 @@
 #include "engine/layout/LayoutLibrary.h"
 #include "engine/window/DesktopWindow.h"
 #include "tests/harness/tour/Inspection.h"
+#include "tests/harness/tour/Reach.h"
 #include "tests/harness/tour/Walk.h"
 
 namespace {
@@ -18,6 +19,7 @@ struct Arguments {
     bool nodes = false;
     bool layouts = false;
     bool allSizes = false;
+    bool reach = false;
 };
 
 Size sizeOf(const std::string& text) {
@@ -77,6 +79,10 @@ int run(const Arguments& arguments) {
         for (const Stop* stop : stops) fmt::print("{}\n", stop->name);
         return 0;
     }
+    if (arguments.reach) {
+        fmt::print("{}", reachReport(stops));
+        return 0;
+    }
     LocalServers::content()->scenarios.check();
     if (arguments.layouts) return listUnvisitedLayouts(stops);
     if (arguments.show) {
@@ -101,6 +107,7 @@ int main(int argc, char** argv) try {
     app.add_flag("--show", arguments.show, "Open the window at the stop");
     app.add_flag("--nodes", arguments.nodes, "Also print the shown nodes with their boxes");
     app.add_flag("--layouts", arguments.layouts, "Only name the layout files that these stops do not load");
+    app.add_flag("--reach", arguments.reach, "Only say whether each stop is reached by taps or by a call");
     app.add_flag("--all-sizes", arguments.allSizes, "Also check at 1280x720 and 2048x1536");
     app.add_option("--size", arguments.size, "Of the screenshots")->capture_default_str();
     app.add_option("--out", arguments.out, "The folder of the screenshots")->capture_default_str();

@@ -19,8 +19,13 @@ namespace {
 constexpr double kPatienceSeconds = 5;
 constexpr int kStepsBetweenLooks = 6;
 
-std::map<std::string, TourCall>& tourCalls() {
-    static std::map<std::string, TourCall> calls;
+struct Registered {
+    TourCall call;
+    bool taps;
+};
+
+std::map<std::string, Registered>& tourCalls() {
+    static std::map<std::string, Registered> calls;
     return calls;
 }
 
@@ -79,7 +84,7 @@ void request(const Step& step) {
 void call(const Step& step) {
     const auto found = tourCalls().find(step.name());
     if (found == tourCalls().end()) throw Error("no TOUR_CALL(" + step.name() + ")");
-    found->second(step.player, step.all["with"]);
+    found->second.call(step.player, step.all["with"]);
 }
 
 void showView(const Step& step) {
@@ -188,9 +193,15 @@ void await(const Expectation& expectation, const Step& step) {
 
 }  // namespace
 
-bool addTourCall(const char* name, TourCall call) {
-    if (!tourCalls().emplace(name, call).second) throw Error(fmt::format("two TOUR_CALL({})", name));
+bool addTourCall(const char* name, TourCall call, bool taps) {
+    if (!tourCalls().emplace(name, Registered{call, taps}).second)
+        throw Error(fmt::format("two TOUR_CALL({})", name));
     return true;
+}
+
+bool isTourTap(const std::string& name) {
+    const auto found = tourCalls().find(name);
+    return found != tourCalls().end() && found->second.taps;
 }
 
 void takeStep(Player& player, const Json& step, const std::string& area) {
