@@ -94,7 +94,7 @@ void SteadyFrame(benchmark::State& state) {
     Stage stage;
     stage.openDialog();
     measureFrames(state, stage, [] {});
-    state.SetLabel("target 25 us, no allocation, 8 draw calls");
+    state.SetLabel("target 14 us, no allocation, 8 draw calls");
 }
 
 void FrameThatChangesOneLabel(benchmark::State& state) {

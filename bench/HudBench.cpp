@@ -29,7 +29,7 @@ void FullHudSteadyFrame(benchmark::State& state) {
     }
     state.counters["draw_calls"] = canvas.drawCalls();
     state.counters["quads"] = canvas.mesh().quadCount();
-    state.SetLabel("target 200 us");
+    state.SetLabel("target 100 us");
 }
 
 void RedDotPass(benchmark::State& state) {

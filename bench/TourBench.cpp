@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <ctime>
+#include <optional>
 
 #include "base/Log.h"
 #include "base/Runtime.h"
@@ -11,10 +12,12 @@
 namespace {
 
 constexpr double kTargetMilliseconds = 8;
+/// The first opening of a stop in the process, its layouts and pictures read for the first time.
+constexpr double kColdTargetMilliseconds = 16;
 constexpr double kSharedTargetMilliseconds = 1;
 constexpr double kSettlingSeconds = 0.5;
 constexpr int kWarmVisits = 2;
-constexpr size_t kNamedSlowest = 5;
+constexpr size_t kNamedSlowest = 10;
 
 /// Processor time, which other programs on the machine do not add to.
 double milliseconds() {
@@ -40,9 +43,10 @@ private:
 
 struct Opening {
     std::string stop;
-    double milliseconds;
-    /// False for a stop that can be visited only once.
-    bool warm = false;
+    /// The first visit's.
+    double cold = 0;
+    /// The quickest later visit's; absent for a stop that can be visited only once.
+    std::optional<double> warm;
 };
 
 /// The longest frame of the stop's own steps. The sandbox's answers are part of it.
@@ -63,7 +67,8 @@ Opening measure(const Stop& stop) {
         for (int visits = 0; visits < kWarmVisits && walk.canLeave(); ++visits) {
             walk.leave();
             player.wait(kSettlingSeconds);
-            opening = {stop.name, std::min(opening.milliseconds, visit(player, stop)), true};
+            const double again = visit(player, stop);
+            opening.warm = std::min(opening.warm.value_or(again), again);
         }
     } catch (const Error& error) {
         Log::info("{} cannot be visited again: {}", stop.name, error.what());
@@ -72,7 +77,23 @@ Opening measure(const Stop& stop) {
 }
 
 void print(const Opening& opening) {
-    fmt::print("  {:<44}{:7.2f} ms{}\n", opening.stop, opening.milliseconds, opening.warm ? "" : " (cold)");
+    fmt::print("  {:<44}{:7.2f} ms cold", opening.stop, opening.cold);
+    if (opening.warm) fmt::print(", {:7.2f} ms warm", *opening.warm);
+    fmt::print("\n");
+}
+
+double warmOf(const Opening& opening) {
+    return opening.warm.value_or(0);
+}
+
+/// The slowest by `time`, and how many miss `target`.
+size_t slowest(std::vector<Opening> openings, double (*time)(const Opening&), double target,
+               std::string_view what) {
+    std::ranges::sort(openings, std::greater(), time);
+    fmt::print("The slowest, {} (target {} ms each):\n", what, target);
+    std::ranges::for_each(std::span(openings).first(std::min(kNamedSlowest, openings.size())), print);
+    return static_cast<size_t>(
+        std::ranges::count_if(openings, [&](const Opening& opening) { return time(opening) > target; }));
 }
 
 /// The stops whose names begin with `prefix`, each within `target` milliseconds once warm.
@@ -84,15 +105,13 @@ void TourStopsOpen(benchmark::State& state, std::string_view prefix, double targ
                 state.SkipWithError("a stop was not reached");
         }
     }
+    const double coldTarget = std::max(target, kColdTargetMilliseconds);
+    state.counters["cold_over_target"] = static_cast<double>(slowest(
+        openings, [](const Opening& opening) { return opening.cold; }, coldTarget, "cold"));
     std::erase_if(openings, [](const Opening& opening) { return !opening.warm; });
-    std::ranges::sort(openings, std::greater(), &Opening::milliseconds);
-    fmt::print("The slowest, warm:\n");
-    std::ranges::for_each(std::span(openings).first(std::min(kNamedSlowest, openings.size())), print);
-
     state.counters["warm_stops"] = static_cast<double>(openings.size());
-    state.counters["over_target"] = static_cast<double>(std::ranges::count_if(
-        openings, [target](const Opening& opening) { return opening.milliseconds > target; }));
-    state.SetLabel(fmt::format("target {} ms each", target));
+    state.counters["over_target"] = static_cast<double>(slowest(openings, warmOf, target, "warm"));
+    state.SetLabel(fmt::format("targets {} ms each warm, {} ms cold", target, coldTarget));
 }
 
 BENCHMARK_CAPTURE(TourStopsOpen, every, "", kTargetMilliseconds)->Iterations(1)->Unit(benchmark::kSecond);
@@ -149,6 +168,13 @@ BENCHMARK_CAPTURE(TourStopsOpen, lottery, "lottery/", kTargetMilliseconds)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
+/// The rankings window and the arena's ranking.
+BENCHMARK_CAPTURE(TourStopsOpen, rankings, "rankings/", kTargetMilliseconds)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(TourStopsOpen, arena, "arena/", kTargetMilliseconds)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 /// The chat window, the strip's widgets and the red packets.
 BENCHMARK_CAPTURE(TourStopsOpen, chat, "chat/", kTargetMilliseconds)->Iterations(1)->Unit(benchmark::kSecond);
 /// The player menu, friends, observing, teams and the team-dungeon rooms.

@@ -23,14 +23,14 @@ Json attachmentOf(std::string_view entry) {
                          {"iconID", item ? item->getPicID() : 0}});
 }
 
-Json attachmentsOf(std::string text) {
+}  // namespace
+
+Json MailCache::attachmentsOf(std::string text) {
     if (text.ends_with('|')) text.pop_back();
     Json attachments = Json::array();
     for (const std::string& entry : stringSplit(text, "|")) attachments.push(attachmentOf(entry));
     return attachments;
 }
-
-}  // namespace
 
 void MailCache::onCreate() {
     onReply(MODULE_ID_MAILBOX, MAILBOX_FUNCID::FUNC_SEND_MAILLIST, &MailCache::updateMailList);

@@ -20,6 +20,8 @@ public:
     /// Only a `HaveRead` of false is unread; a mail without the flag counts as read.
     static bool isUnread(const Json& mail) { return mail["HaveRead"].isBool() && !mail["HaveRead"].asBool(); }
     int unreadCount() const;
+    /// A mail's attachments, as a server lists them: "item:count:bound|...", a last bar or not.
+    static Json attachmentsOf(std::string text);
 
 private:
     void onCreate() override;

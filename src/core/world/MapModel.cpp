@@ -102,10 +102,13 @@ int GroundItem::leftProtectPercent() const {
 }
 
 void MapModel::dropItem(const SM_GroundItemAppear& drop) {
+    // A cell off the map has nowhere to show and no way to it.
+    const Cell cell = drop.getGridPos();
+    if (cell.x < 0 || cell.y < 0 || cell.x >= map_->width() || cell.y >= map_->height()) return;
     const double now = static_cast<double>(Runtime::current().stepCount()) * kStepSeconds;
     GroundItem item{.itemID = drop.getItemID(),
                     .count = drop.getCount(),
-                    .cell = drop.getGridPos(),
+                    .cell = cell,
                     .ownerName = drop.getOwnerName(),
                     .ownerID = drop.getOwnerID(),
                     .protectEnd = now + std::max(drop.getProtectLeft(), 0),

@@ -4,9 +4,11 @@
 #include "base/Text.h"
 #include "core/Crypto.h"
 #include "core/GameController.h"
+#include "core/MsgCenter.h"
 #include "engine/scene/Director.h"
 #include "engine/services/FileUtils.h"
 #include "protocol/PanelID.h"
+#include "protocol/messages/Local.h"
 #include "tests/client/Fixtures.h"
 #include "tests/client/login/Newcomer.h"
 
@@ -58,6 +60,16 @@ protected:
         return code;
     }
 
+    static void expectNoneIn(const std::map<std::string, std::string>& places,
+                             const std::map<std::string, std::string>& wanted) {
+        for (const auto& [place, content] : places) {
+            for (const auto& [name, secret] : wanted) {
+                for (const std::string& form : {secret, Crypto::toBase64(secret)})
+                    EXPECT_EQ(content.find(form), std::string::npos) << place << " holds the " << name;
+            }
+        }
+    }
+
     /// By name, all that would let somebody else in.
     std::map<std::string, std::string> secrets() {
         std::map<std::string, std::string> found{
@@ -102,16 +114,48 @@ TEST_P(Secrets, AreInNoLogAndNoFileAfterLoginPurchaseAndReconnect) {
     for (const std::string& file : Disk::list(folder)) places[file] = Disk::read(folder + file).value();
 
     ASSERT_NE(places[kLog], "");
-    for (const auto& [place, content] : places) {
-        for (const auto& [name, secret] : wanted) {
-            for (const std::string& form : {secret, Crypto::toBase64(secret)})
-                EXPECT_EQ(content.find(form), std::string::npos) << place << " holds the " << name;
-        }
+    expectNoneIn(places, wanted);
+    // Quotes and slashes of a receipt would be escaped inside a logged or stored record.
+    for (auto& [place, content] : places) {
+        std::erase(content, '\\');
+        for (const Json& request : receipts)
+            EXPECT_EQ(content.find(request["Receipt"].asText()), std::string::npos)
+                << place << " holds a receipt";
     }
-    // Quotes and slashes of a receipt would be escaped inside a logged record.
-    std::erase(places[kLog], '\\');
-    for (const Json& request : receipts)
-        EXPECT_EQ(places[kLog].find(request["Receipt"].asText()), std::string::npos);
+}
+
+class SecretsInPlay : public Secrets {};
+
+TEST_F(SecretsInPlay, AGiftCodeAndAWhisperAreInNoLogAndACodeInNoFile) {
+    restart({});
+    const std::string folder = FileUtils::getInstance().dataFolder() + "/";
+    Log::setFile(folder + kLog, Log::Level::Debug);
+    constexpr const char* kGiftCode = "QX7T-93KD-PLM2";
+    constexpr const char* kSaid = "今晚子时城西老槐树下见";
+    constexpr const char* kHeard = "口令是青龙白虎";
+    goTo("welfare/gift-code");
+    type("Node_GiftCode/TextField_Input", kGiftCode);
+    tap("Node_GiftCode/Button_GetGift");
+    ASSERT_EQ(lastSent("MODULE_ID_UI EXCHANGE_CODE")["code"], kGiftCode);
+    closeAll();
+
+    const auto request = LM_OpenPrivateChat::create();
+    request->setPlayerName("青衫客");
+    MsgCenter::getInstance().postLocalMsg(LocalMsgID::LM_OPEN_PRIVATE_CHAT, request);
+    type("edit_input", std::string("/青衫客 ") + kSaid);
+    tap("btn_send");
+    ASSERT_NE(lastSent("CM_SAY")["MsgContent"].asText().find(kSaid), std::string::npos);
+    push("SM_TEXTMESSAGE",
+         Json::object({{"Type", "MSGTYPE_WHISPER"}, {"MsgSender", "青衫客"}, {"MsgContent", kHeard}}));
+    ASSERT_TRUE(showsText(kHeard));
+    closeAll();
+    relaunch(StartAt::Nothing);
+
+    std::map<std::string, std::string> places;
+    for (const std::string& file : Disk::list(folder)) places[file] = Disk::read(folder + file).value();
+    ASSERT_NE(places[kLog], "");
+    expectNoneIn(places, {{"gift code", kGiftCode}});
+    expectNoneIn({{kLog, places[kLog]}}, {{"whisper sent", kSaid}, {"whisper heard", kHeard}});
 }
 
 INSTANTIATE_TEST_SUITE_P(OnEachPlatform, Secrets,

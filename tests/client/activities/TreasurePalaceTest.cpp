@@ -50,6 +50,17 @@ TEST_F(TreasurePalace, TheCountdownTakesTheFirstTimerStillToRun) {
     EXPECT_FALSE(isShown("ListView_drops"));
 }
 
+TEST_F(TreasurePalace, ADropOffTheMapIsLeftOut) {
+    push(kFocus, Json::parse(R"({"CreateMonLeftSeconds": [300]})"));
+    const MapInfo& map = MapModel::getInstance().getMap();
+    for (const Cell cell : {Cell{map.width(), 8}, Cell{9, map.height()}, Cell{9, 7486067}, Cell{-1, 8}})
+        drop(36101, cell.x, cell.y);
+    drop(7321, 12, 8);
+    settle();
+    EXPECT_EQ(cellTags(), (std::vector<int>{8012}));
+    EXPECT_EQ(MapModel::getInstance().getGroundItems().size(), 1u);
+}
+
 TEST_F(TreasurePalace, DropsShowTheirOwnersLeadToThemAndTheOwnProtectionFillsTheBar) {
     push(kFocus, Json::parse(R"({"CreateMonLeftSeconds": [300]})"));
     push("SM_APPEAR",

@@ -2,6 +2,7 @@
 #include "app/models/purchase/IAPManagerModel.h"
 #include "core/GameController.h"
 #include "core/MainPlayerModel.h"
+#include "core/SecretStore.h"
 #include "core/platform/StandInShell.h"
 #include "core/platform/StandInStore.h"
 #include "engine/services/UserDefault.h"
@@ -30,9 +31,7 @@ protected:
     bool isMasked() const { return isShown("spinner"); }
     static int64_t ingots() { return MainPlayerModel::getInstance().getYBNum(); }
     static StandInShell& shell() { return dynamic_cast<StandInShell&>(AppShell::getInstance()); }
-    static Json stored(const char* key) {
-        return Json::parse(UserDefault::getInstance().getStringForKey(key));
-    }
+    static Json stored(const char* key) { return Json::parse(SecretStore::read(key)); }
 
     Ref<Model> listener_ = make<Model>();
     Json tips_ = Json::array();
@@ -127,11 +126,20 @@ TEST_F(Purchase, AReceiptIsResentUntilAnsweredAndKeptWhenRefused) {
               Json::object({{"receipt", request["Receipt"]}, {"code", 7}}));
 }
 
-TEST_F(Purchase, ADamagedListIsSetAside) {
+TEST_F(Purchase, ADamagedListIsSetAsideAndAClearOneSealed) {
     startOn(Platform::Ios);
     UserDefault::getInstance().setStringForKey("PendingPaymentOrder", R"({"CM1": "rece)");
     buy();
-    EXPECT_EQ(UserDefault::getInstance().getStringForKey("PendingPaymentOrder.damaged"), R"({"CM1": "rece)");
+    EXPECT_EQ(SecretStore::read("PendingPaymentOrder.damaged"), R"({"CM1": "rece)");
+
+    // An older client kept its receipts in the clear.
+    answer(kVerify);
+    UserDefault::getInstance().setStringForKey("PendingPaymentOrder", R"({"CM9": "receipt-of-CM9"})");
+    relaunch(StartAt::Game);
+    EXPECT_EQ(lastSent(kVerify)["Receipt"], "receipt-of-CM9");
+    EXPECT_EQ(UserDefault::getInstance().getStringForKey("PendingPaymentOrder").find("CM9"),
+              std::string::npos);
+    EXPECT_EQ(stored("PendingPaymentOrder")["CM9"], "receipt-of-CM9");
 }
 
 TEST_F(Purchase, ThePaymentPageHandsOverOnlyToPaymentApps) {

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "core/NetManager.h"
+#include "core/SecretStore.h"
 #include "core/platform/AppShell.h"
 #include "core/platform/IAPManager.h"
 #include "engine/services/UserDefault.h"
@@ -13,18 +14,25 @@ constexpr const char* kPendingKey = "PendingPaymentOrder";
 /// Receipts that the server answered with an error: the player has paid, and support will need them.
 constexpr const char* kRefusedKey = "RefusedPaymentOrder";
 
-/// The record under `key`. A text that is none moves to a key of its own, since it may hold a receipt.
+/// The record under `key`, sealed since it holds receipts. The clear record of an older client is sealed as
+/// it is read; a text that is no record moves to a key of its own, sealed too.
 Json loadRecord(const std::string& key) {
     UserDefault& preferences = UserDefault::getInstance();
-    const std::string text = preferences.getStringForKey(key, "{}");
+    std::string text = SecretStore::read(key);
+    const bool clear = text.empty();
+    if (clear) text = preferences.getStringForKey(key);
+    if (text.empty()) return Json::object();
     const Json record = Json::parse(text);
-    if (record.isObject()) return record;
-    if (!text.empty() && !(record.isArray() && record.empty())) {
-        std::string aside = key + ".damaged";
-        while (!preferences.getStringForKey(aside).empty()) aside += '_';
-        preferences.setStringForKey(aside, text);
-        preferences.deleteValueForKey(key);
+    if (record.isObject()) {
+        if (clear) SecretStore::write(key, text);
+        return record;
     }
+    if (!(record.isArray() && record.empty())) {
+        std::string aside = key + ".damaged";
+        while (!SecretStore::read(aside).empty()) aside += '_';
+        SecretStore::write(aside, text);
+    }
+    preferences.deleteValueForKey(key);
     return Json::object();
 }
 
@@ -69,8 +77,7 @@ void PendingReceipts::requestPendingPaymentVerify() {
 }
 
 void PendingReceipts::savePendingPaymentVerifyOrderInfo() const {
-    UserDefault::getInstance().setStringForKey(kPendingKey, pendingPaymentOrderInfoTable_.dump());
-    UserDefault::getInstance().flush();
+    SecretStore::write(kPendingKey, pendingPaymentOrderInfoTable_.dump());
 }
 
 void PendingReceipts::onRechargeVerifyResponse(const SM_RechargeVerifyRsp& answer) {
@@ -80,7 +87,7 @@ void PendingReceipts::onRechargeVerifyResponse(const SM_RechargeVerifyRsp& answe
         Log::warning("order {} was refused with code {}", orderID, answer.getErrorCode());
         Json refused = loadRecord(kRefusedKey);
         refused.set(orderID, Json::object({{"receipt", receipt}, {"code", answer.getErrorCode()}}));
-        UserDefault::getInstance().setStringForKey(kRefusedKey, refused.dump());
+        SecretStore::write(kRefusedKey, refused.dump());
     }
     pendingPaymentOrderInfoTable_.set(orderID, {});
     savePendingPaymentVerifyOrderInfo();

@@ -28,19 +28,21 @@ constexpr int kLeastProtection = 2;
 
 }  // namespace
 
-Activity_Helper::Drop Activity_Helper::Drop::parse(std::string_view text) {
+std::optional<Activity_Helper::Drop> Activity_Helper::Drop::parse(std::string_view text) {
     const std::vector<std::string> fields = stringSplit(text, "|");
     const auto field = [&fields](size_t i) { return i < fields.size() ? fields[i] : std::string(); };
     const auto number = [&field](size_t i) { return Json(field(i)).asInt64(); };
-    return {.name = field(0),
-            .itemID = static_cast<int>(number(1)),
-            .iconID = static_cast<int>(number(2)),
-            .quality = static_cast<int>(number(3)),
-            .cell = {static_cast<int>(number(4)), static_cast<int>(number(5))},
-            .protectPercent = static_cast<int>(number(6)),
-            .ownerName = field(7),
-            .ownerID = number(8),
-            .count = static_cast<int>(number(9))};
+    const auto within = [](int64_t value, int limit) { return value >= 0 && value < limit; };
+    if (!within(number(4), kKeyColumns) || !within(number(5), kKeyRows)) return std::nullopt;
+    return Drop{.name = field(0),
+                .itemID = static_cast<int>(number(1)),
+                .iconID = static_cast<int>(number(2)),
+                .quality = static_cast<int>(number(3)),
+                .cell = {static_cast<int>(number(4)), static_cast<int>(number(5))},
+                .protectPercent = static_cast<int>(number(6)),
+                .ownerName = field(7),
+                .ownerID = number(8),
+                .count = static_cast<int>(number(9))};
 }
 
 void Activity_Helper::onEnter() {
@@ -73,7 +75,7 @@ void Activity_Helper::onUpdate_listView() {
     std::vector<Drop> drops;
     for (const std::string& text :
          MapModel::getInstance().getItemInfoWithQuality(kLowestQuality, kHighestQuality))
-        drops.push_back(Drop::parse(text));
+        if (std::optional<Drop> drop = Drop::parse(text)) drops.push_back(std::move(*drop));
     std::set<int> keys;
     for (const Drop& drop : drops) keys.insert(drop.key());
     for (int i = list->getItemCount() - 1; i >= 0; --i) {

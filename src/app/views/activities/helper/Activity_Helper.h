@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "app/views/stage/View.h"
 #include "protocol/Cell.h"
@@ -15,9 +16,11 @@ class Activity_Helper : public View {
 public:
     /// One drop as the map reports it.
     struct Drop {
-        static Drop parse(std::string_view text);
+        static constexpr int kKeyColumns = 1000, kKeyRows = 1000000;
+        /// Nothing for a cell outside what a key holds: columns and rows from 0, below the two limits.
+        static std::optional<Drop> parse(std::string_view text);
         /// The cell's key, y * 1000 + x.
-        int key() const { return cell.y * 1000 + cell.x; }
+        int key() const { return cell.y * kKeyColumns + cell.x; }
 
         std::string name;
         int itemID = 0;
