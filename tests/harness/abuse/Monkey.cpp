@@ -19,6 +19,8 @@ constexpr int kMostLateMoves = 12;
 constexpr int kLaterRounds = 2;
 constexpr int kClosingTries = 8;
 constexpr double kSecondsToClose = 0.5;
+/// What the server's news put up may stay a while: a bubble that pops on a button stays 10 s.
+constexpr double kSecondsForNewsToGo = 12;
 constexpr int kClockJumps[] = {-3600, 60, 3600, 12 * 3600, 7 * 24 * 3600};
 constexpr std::string_view kNewsVerbs[] = {"push", "run", "give", "attr"};
 
@@ -93,7 +95,8 @@ private:
         for (int tries = 0; tries < kClosingTries && !atStart.newViews().empty() && hand_.closeFront();
              ++tries)
             player_.wait(kSecondsToClose);
-        std::vector<std::string> defects = lingering(player_, [&] { return atStart.newViews(); });
+        std::vector<std::string> defects = lingering(
+            player_, [&] { return atStart.newViews(); }, kSecondsForNewsToGo);
         std::vector<std::string> growth = lingering(player_, [&] { return atStart.growth(); });
         for (int again = 0; again < kLaterRounds && defects.empty() && !growth.empty(); ++again) {
             const Census before;

@@ -6,8 +6,6 @@
 
 namespace {
 
-/// How long closing animations and passing effects may take to go; a bubble that pops on a button stays 10 s.
-constexpr double kLingerSeconds = 12;
 constexpr double kSecondsBetweenLooks = 0.25;
 
 void forEachNode(Node& root, const auto& visit) {
@@ -64,8 +62,9 @@ std::vector<std::string> Census::growth() const {
     return found;
 }
 
-std::vector<std::string> lingering(Driver& player, const std::function<std::vector<std::string>()>& look) {
-    for (double waited = 0; waited < kLingerSeconds && !look().empty(); waited += kSecondsBetweenLooks) {
+std::vector<std::string> lingering(Driver& player, const std::function<std::vector<std::string>()>& look,
+                                   double seconds) {
+    for (double waited = 0; waited < seconds && !look().empty(); waited += kSecondsBetweenLooks) {
         player.wait(kSecondsBetweenLooks);
     }
     return look();

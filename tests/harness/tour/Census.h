@@ -24,5 +24,9 @@ private:
 
 class Driver;
 
+/// How long closing animations and passing effects may take to go.
+constexpr double kLingerSeconds = 8;
+
 /// What `look` still finds once closing animations and passing effects have had time to go.
-std::vector<std::string> lingering(Driver& player, const std::function<std::vector<std::string>()>& look);
+std::vector<std::string> lingering(Driver& player, const std::function<std::vector<std::string>()>& look,
+                                   double seconds = kLingerSeconds);
