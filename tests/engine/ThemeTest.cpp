@@ -39,11 +39,14 @@ TEST_F(ThemeFiles, PatternsPickAndInherit) {
         "gem*.png": {"like": "base"},
         "gem_*.png": {"like": "base", "range": "1 3"},
         "gem7.png": {"like": "base", "fill": "#ffffff"},
+        "star_*.png": {"like": "base", "range": "1 3"},
+        "ui_*.png": {"like": "star_$1.png"},
         "hex*_*": {"like": "base", "pick": 2, "fill": {"a": "#$1", "*": "#ffff00"}}})");
     const std::pair<const char*, Color> cases[] = {
         {"gem0002.png", Color::Red}, {"gem0003.png", Color::Green}, {"gem_1.png", Color::Red},
         {"gem7.png", Color::White},  {"hex0000ff_a", Color::Blue},  {"hex0000ff_b", Color::Yellow},
-        {"gem.png", Color::Clear},   {"gem1.jpg", Color::Clear}};
+        {"gem.png", Color::Clear},   {"gem1.jpg", Color::Clear},    {"ui_3.png", Color::Red},
+        {"ui_9.png", Color::Clear}};
     for (const auto& [name, color] : cases) EXPECT_EQ(middleOf(theme->findPicture(name)), color) << name;
 }
 

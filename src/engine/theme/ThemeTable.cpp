@@ -106,17 +106,30 @@ void ThemeTable::add(const Ref<ThemeFile>& file, const std::string& section) {
     }
 }
 
-const ThemeTable::Entries::value_type* ThemeTable::match(std::string_view name, Captures& captures) const {
+const ThemeTable::Entries::value_type* ThemeTable::match(std::string_view name, Captures& captures,
+                                                         int depth) const {
     if (const auto exact = names_.find(name); exact != names_.end()) return &*exact;
     const Entries::value_type* best = nullptr;
     for (const auto& entry : patterns_) {
         Captures found;
         if (best && entry.first.size() <= best->first.size()) continue;
         if (!fits(entry.first, name, found.texts) || !found.under(entry.second.record).inRange()) continue;
+        // A pattern made like another family, as an item's icon is like its picture, holds only the members
+        // whose likeness exists: a picture for an unknown item is missing, not a fault of the table.
+        if (depth < kMaxLikeDepth &&
+            !hasLikeness(entry.second.record, found.under(entry.second.record), depth))
+            continue;
         best = &entry;
         captures = std::move(found);
     }
     return best;
+}
+
+bool ThemeTable::hasLikeness(const Json& record, const Captures& captures, int depth) const {
+    const Json like = record["like"];
+    if (like.absent() || like.dump().find('$') == std::string::npos) return true;
+    Captures parentCaptures = captures;
+    return match(captures.fill(captures.choose(like)).asText(), parentCaptures, depth + 1) != nullptr;
 }
 
 Json ThemeTable::inherit(const Json& record, const Captures& captures, int depth) const {

@@ -38,7 +38,8 @@ public:
 
     /// Adds the file's records, or those under its key `section`. Of two with one name the first holds.
     void add(const Ref<ThemeFile>& file, const std::string& section = {});
-    /// Throws, with file and line, when a `like` names nothing or leads in a circle.
+    /// Throws, with file and line, when a `like` names nothing or leads in a circle. A name that fits a
+    /// pattern whose `like` takes a capture is not found when that names nothing.
     std::optional<Found> find(std::string_view name) const;
     /// Each name, and one that fits each pattern for which a number will do.
     std::vector<std::string> sampleNames() const;
@@ -54,7 +55,9 @@ private:
     };
     using Entries = std::map<std::string, Entry, std::less<>>;
 
-    const Entries::value_type* match(std::string_view name, Captures& captures) const;
+    const Entries::value_type* match(std::string_view name, Captures& captures, int depth = 0) const;
+    /// Whether what a pattern's record is `like`, with the captures put in, exists.
+    bool hasLikeness(const Json& record, const Captures& captures, int depth) const;
     Json resolve(const Json& record, const Captures& captures, int depth) const;
     Json inherit(const Json& record, const Captures& captures, int depth) const;
 

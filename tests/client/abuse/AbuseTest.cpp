@@ -17,7 +17,7 @@ using testing::Contains;
 using testing::HasSubstr;
 
 constexpr int kShares = 4;
-constexpr int kRoundsPerSeed = 12;
+constexpr int kRoundsPerSeed = 6;
 /// For each share of the tour, however long that grows.
 constexpr int kDamagedStops = 6;
 constexpr int kDamagesPerStop = 30;
@@ -26,10 +26,13 @@ using ShortPass = testing::TestWithParam<int>;
 
 TEST_P(ShortPass, TheRandomPlayerBreaksNothing) {
     const int seed = GetParam() + 1;
-    Monkey monkey(Tour::project().matching(), seed);
+    Monkey fromWorld(Tour::project().matching(), seed, Monkey::Start::InWorld);
+    Monkey atStops(Tour::project().matching(), seed, Monkey::Start::AtStops);
     for (int round = 0; round < kRoundsPerSeed; ++round) {
-        EXPECT_EQ(join(monkey.playRound(round), "\n"), "")
+        EXPECT_EQ(join(fromWorld.playRound(round), "\n"), "")
             << "scripts/monkey --seed " << seed << " --round " << round;
+        EXPECT_EQ(join(atStops.playRound(round), "\n"), "")
+            << "scripts/monkey --at-stops --seed " << seed << " --round " << round;
     }
 }
 
@@ -69,8 +72,10 @@ TEST(AbuseChecks, FindAFailingButtonAFragileReaderAndAMaskThatStays) {
     const Tour tour({{"trial", Json::parse(R"({
         "brittle": [{"call": "brittle"}, {"push": "MODULE_ID_SIGN 99", "data": {"rows": [{"count": 2}]}}],
         "masked": [{"call": "maskForGood"}]})")}});
-    EXPECT_THAT(Monkey(tour.matching("trial/brittle"), 1).playRound(0), Contains(HasSubstr("the trap")));
-    EXPECT_THAT(Monkey(tour.matching("trial/masked"), 1).playRound(0), Contains(HasSubstr("for good")));
+    EXPECT_THAT(Monkey(tour.matching("trial/brittle"), 1, Monkey::Start::AtStops).playRound(0),
+                Contains(HasSubstr("the trap")));
+    EXPECT_THAT(Monkey(tour.matching("trial/masked"), 1, Monkey::Start::AtStops).playRound(0),
+                Contains(HasSubstr("for good")));
     EXPECT_THAT(damageReplies(tour.stop("trial/brittle")).defects,
                 Contains(HasSubstr("rows.0.count: -1: a negative count")));
 }

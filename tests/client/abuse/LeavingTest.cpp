@@ -7,8 +7,65 @@
 
 namespace {
 
-constexpr int kTurnsEach = 25;
 constexpr const char* kQuietName = "月下人";
+
+/// A window of each area, one a turn, which the busy character leaves open as it goes.
+constexpr std::string_view kWindowsLeftOpen[] = {
+    "activities/centre",
+    "arena/ranking",
+    "auction/buy",
+    "bag/window",
+    "bosses/world",
+    "bounty/first-holders",
+    "boxes/question",
+    "chat/window",
+    "common/server-tabs",
+    "compose/zodiac",
+    "dartCart/rules",
+    "dungeons/dungeon",
+    "events/limited",
+    "forging/strengthen",
+    "friends/friends",
+    "gems/mounting",
+    "growth/artifact",
+    "guide/talk",
+    "guild/list",
+    "guildBoss/page",
+    "guildFight/signup",
+    "heroes/screen",
+    "hudPanels/escort",
+    "items/detail",
+    "lottery/gold",
+    "mail/mailbox",
+    "maps/world",
+    "merge/double-exp",
+    "offers/seven-star",
+    "palace/treasure-palace",
+    "pets/screen",
+    "pushed/table",
+    "rankings/leaderboard",
+    "recharge/products",
+    "rechargeActivity/frame",
+    "role/attributes",
+    "runes/tab",
+    "setting/basic",
+    "settlement/copy",
+    "skills/panel",
+    "storage/warehouse",
+    "store/hot",
+    "strength/meridians",
+    "target/player",
+    "tasks/list",
+    "tips/announcement",
+    "titles/tab",
+    "treasure/hunt",
+    "treasureBox/choose-one",
+    "welfare/sign-in",
+    "wheels/lucky-wheel",
+    "wingStages/dialog",
+    "wings/tab",
+};
+constexpr int kTurnsEach = std::size(kWindowsLeftOpen);
 
 /// Two characters of one account. The busy one walks the whole tour; the quiet one only looks.
 class TwoCharacters : public InGame {
@@ -24,6 +81,13 @@ protected:
             servers().mend();
             EXPECT_FALSE(showsText(kQuietName)) << stops[index]->name;
         }
+    }
+
+    /// From a world just entered, since a stop of the tour may leave behind what only its own steps close. As
+    /// with the tour's stops, the way may depend on what the walks before changed, such as the guild.
+    void openWindowOfArea(int turn) {
+        Walk(*this, Tour::project().stop(kWindowsLeftOpen[turn])).tryTo(&Walk::arrive);
+        EXPECT_FALSE(showsText(kQuietName)) << kWindowsLeftOpen[turn];
     }
 
     /// The texts of the HUD and, with `everywhere`, of each panel that the tour opens directly.
@@ -81,6 +145,9 @@ TEST_F(TwoCharacters, LeaveNothingBehindAndSeeNothingOfEachOther) {
         SCOPED_TRACE(turn);
         enterGame(kCharacterName);
         walkShareOfTour(turn);
+        leave(turn);
+        enterGame(kCharacterName);
+        openWindowOfArea(turn);
         leave(turn);
 
         enterGame(kQuietName);

@@ -1,9 +1,11 @@
 #include "tests/harness/abuse/Monkey.h"
 
+#include "app/views/stage/UIRootView.h"
 #include "base/Clock.h"
 #include "engine/render/OffScreen.h"
 #include "tests/harness/abuse/RandomHand.h"
 #include "tests/harness/abuse/Watchdog.h"
+#include "tests/harness/tour/Census.h"
 #include "tests/harness/tour/ScreenCheck.h"
 #include "tests/harness/tour/Steps.h"
 #include "tests/harness/tour/Walk.h"
@@ -14,6 +16,11 @@ constexpr int kMovesBetweenFrames = 4;
 constexpr int kMostPauseSteps = 30;
 constexpr int kMostWaitSeconds = 6;
 constexpr int kMostLateMoves = 12;
+constexpr int kLaterRounds = 2;
+constexpr int kClosingTries = 8;
+constexpr double kSecondsToClose = 0.5;
+/// What the server's news put up may stay a while: a bubble that pops on a button stays 10 s.
+constexpr double kSecondsForNewsToGo = 12;
 constexpr int kClockJumps[] = {-3600, 60, 3600, 12 * 3600, 7 * 24 * 3600};
 constexpr std::string_view kNewsVerbs[] = {"push", "run", "give", "attr"};
 
@@ -23,21 +30,44 @@ class Monkey::Round {
 public:
     Round(Monkey& monkey, int number, bool narrate)
         : monkey_(monkey),
-          stop_(monkey.stopOf(number)),
+          stop_(monkey.start_ == Start::AtStops ? &monkey.stopOf(number) : nullptr),
           narrate_(narrate),
           random_(uint64_t{static_cast<uint32_t>(monkey.seed_)} << 32 | number),
-          player_(stop_.options(anyOf(Tour::kSizes, random_))) {}
+          player_(startOf(stop_, anyOf(Tour::kSizes, random_))) {}
 
     std::vector<std::string> play() {
-        Walk walk(player_, stop_);
-        walk.arrive();
-        monkey_.screensOfStops_.insert(screenName(frontView()));
+        std::optional<Walk> walk;
+        if (stop_) {
+            walk.emplace(player_, *stop_);
+            walk->arrive();
+            monkey_.screensOfStops_.insert(screenName(frontView()));
+        }
         for (const Ref<Node>& node : Driver::shownBelow(*Director::getInstance().getRunningScene()))
             shownAtStop_.emplace_back(node);
+        const Weak<UIRootView> world = UIRootView::getInstance();
+        const Census atStart;
 
-        const int lastTap = monkey_.taps_ + kTapsPerRound;
-        for (int moves = 1; monkey_.taps_ < lastTap; ++moves) {
-            const std::string done = move();
+        std::vector<std::string> defects = playMoves();
+        if (!defects.empty()) return defects;
+        if (walk) walk->tryTo(&Walk::leave);  // what only the stop's own steps opened may need them to close
+        defects = escape();
+        // A round that went back to the login screen has left the world, which the leaving test covers.
+        if (defects.empty() && world.lock() && world.lock() == UIRootView::getInstance())
+            defects = leftBehind(atStart);
+        return defects;
+    }
+
+private:
+    static PlayerOptions startOf(const Stop* stop, Size size) {
+        return stop ? stop->options(size) : PlayerOptions{.size = size};
+    }
+
+    /// Plays one round's worth of taps, and gives the errors of the first move that made any.
+    std::vector<std::string> playMoves() {
+        for (int moves = 1, taps = 0; taps < kTapsPerRound; ++moves) {
+            const auto [done, isTap] = move();
+            taps += isTap;
+            monkey_.taps_ += isTap;
             if (narrate_) fmt::print(stderr, "{}\n", done);
             if (--lateMoves_ == 0) player_.servers().holdReplies(false);
             if (moves % kMovesBetweenFrames == 0) look();
@@ -45,11 +75,39 @@ public:
             for (std::string& error : errors) error = fmt::format("after \"{}\": {}", done, error);
             if (!errors.empty()) return errors;
         }
-        walk.tryTo(&Walk::leave);  // what only the stop's own steps opened may need them to close
+        return {};
+    }
+
+    /// Gives the errors on the way back to the HUD or the login screen, and the layer in the way, if any.
+    std::vector<std::string> escape() {
         const std::optional<std::string> block = hand_.findLastingBlock();
         std::vector<std::string> defects = player_.takeErrors();
         if (block) defects.push_back(*block);
         if (block && narrate_) fmt::print(stderr, "{}", player_.dump());
+        return defects;
+    }
+
+    /// The views still open once everything is closed, and what each repeat of the round's touches, keys and
+    /// pauses leaves behind. The first round may rightly leave models and cached layouts; a leak grows with
+    /// every repeat. The server's news and time's jumps are not repeated: what they open may rightly stay.
+    std::vector<std::string> leftBehind(const Census& atStart) {
+        // A window that stays when the rest close has a close box of its own.
+        for (int tries = 0; tries < kClosingTries && !atStart.newViews().empty() && hand_.closeFront();
+             ++tries)
+            player_.wait(kSecondsToClose);
+        std::vector<std::string> defects = lingering(
+            player_, [&] { return atStart.newViews(); }, kSecondsForNewsToGo);
+        std::vector<std::string> growth = lingering(player_, [&] { return atStart.growth(); });
+        for (int again = 0; again < kLaterRounds && defects.empty() && !growth.empty(); ++again) {
+            const Census before;
+            hand_.repeat();
+            defects = player_.takeErrors();
+            if (!defects.empty()) break;
+            defects = escape();
+            growth = lingering(player_, [&] { return before.growth(); });
+        }
+        for (std::string& each : growth) each = "after closing every screen, " + each;
+        if (defects.empty()) defects = std::move(growth);
         return defects;
     }
 
@@ -60,7 +118,7 @@ private:
         bool isTap = false;
     };
 
-    std::string move() {
+    std::pair<std::string, bool> move() {
         static constexpr Move kMoves[] = {
             {600, [](Round& r) { return r.hand_.tap(); }, true},
             {60, [](Round& r) { return r.hand_.tapAnywhere(); }, true},
@@ -74,7 +132,8 @@ private:
             {5, [](Round& r) { return r.jumpInTime(); }},
             {15, [](Round& r) { return r.delayReplies(); }},
             {20, [](Round& r) { return r.hearNews(); }},
-            {8, [](Round& r) { return r.take(R"({"notify": "GOTO_MAINSCENE"})"); }},
+            {8, [](Round& r) { return r.closeAll(); }},
+            {30, [](Round& r) { return r.hand_.close(); }},
             {2, [](Round& r) { return r.take(R"({"cutLinks": true})"); }},
             {1, [](Round& r) { return r.take(R"({"push": "SM_KICKOFF"})"); }},
         };
@@ -82,11 +141,11 @@ private:
         for (const Move& each : kMoves) total += each.weight;
         const Move* chosen = kMoves;
         for (int lot = random_.between(0, total - 1); lot >= chosen->weight; ++chosen) lot -= chosen->weight;
-        monkey_.taps_ += chosen->isTap;
-        return chosen->make(*this);
+        return {chosen->make(*this), chosen->isTap};
     }
 
     std::string pause(double seconds) {
+        hand_.remember([this, seconds] { player_.wait(seconds); });
         player_.wait(seconds);
         return fmt::format("wait {:.2f} s", seconds);
     }
@@ -104,6 +163,12 @@ private:
         lateMoves_ = random_.between(2, kMostLateMoves);
         player_.servers().holdReplies();
         return fmt::format("replies wait for {} moves", lateMoves_);
+    }
+
+    std::string closeAll() {
+        hand_.remember([this] { player_.closeAll(); });
+        player_.closeAll();
+        return "GOTO_MAINSCENE";
     }
 
     std::string hearNews() {
@@ -127,7 +192,7 @@ private:
     }
 
     Monkey& monkey_;
-    const Stop& stop_;
+    const Stop* stop_;
     bool narrate_;
     Random random_;
     Player player_;
@@ -136,7 +201,8 @@ private:
     int lateMoves_ = 0;
 };
 
-Monkey::Monkey(std::vector<const Stop*> stops, int seed) : stops_(std::move(stops)), seed_(seed) {
+Monkey::Monkey(std::vector<const Stop*> stops, int seed, Start start)
+    : stops_(std::move(stops)), seed_(seed), start_(start) {
     for (const Stop* stop : stops_) {
         for (const Json& step : stop->definition["steps"]) {
             if (step.isObject() && std::ranges::count(kNewsVerbs, step.members().front().first) > 0)

@@ -41,6 +41,12 @@ constexpr std::string_view kTexts[] = {
     "很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长的一句话",
 };
 
+/// btn_close, Button_Close and their like.
+bool isCloseBox(std::string name) {
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name.find("close") != std::string::npos;
+}
+
 void touch(int finger, Vec2 location, std::initializer_list<TouchPhase> phases) {
     for (const TouchPhase phase : phases) Director::getInstance().touch(phase, finger, location);
 }
@@ -75,29 +81,45 @@ RandomHand::Aim RandomHand::aim(bool buttonsOnly) {
 
 std::string RandomHand::tap() {
     const Aim target = aim();
+    const std::string_view text = anyOf(kTexts, random_);
+    const Key key = anyOf(kKeys, random_);
     const std::string done = "tap " + target.name();
-    player_.tapAt(target.location);
+    remember([this, location = target.location, text, key] {
+        player_.tapAt(location);
+        // The box that the touch left editing, if any: the same one on a repeat.
+        const std::vector<Ref<Node>> touched = Director::getInstance().touchablesAt(location);
+        if (std::ranges::any_of(touched, [](const Ref<Node>& node) {
+                const Ref<EditBox> box = node.as<EditBox>();
+                return box && box->isEditing();
+            }))
+            type(text, key);
+    });
+    remembered_.back()();
     const Ref<EditBox> box = target.node.as<EditBox>();
-    return box && box->isEditing() ? done + type() : done;
+    return box && box->isEditing() ? fmt::format("{}, type {}, key {}", done, Json(text).dump(), int(key))
+                                   : done;
 }
 
-std::string RandomHand::type() {
-    const std::string_view text = anyOf(kTexts, random_);
+void RandomHand::type(std::string_view text, Key key) {
     Director::getInstance().textEntered.emit(text);
-    return fmt::format(", type {}, {}", Json(text).dump(), pressKey());
+    player_.pressKey(key);
 }
 
 std::string RandomHand::tapAnywhere() {
     const Aim target{anywhere()};
-    player_.tapAt(target.location);
+    remember([this, location = target.location] { player_.tapAt(location); });
+    remembered_.back()();
     return "tap " + target.name();
 }
 
 std::string RandomHand::doubleTap() {
     const Aim target = aim();
     const std::string done = "tap twice " + target.name();
-    touch(kOtherFinger, target.location, {TouchPhase::Began, TouchPhase::Ended});
-    player_.tapAt(target.location);
+    remember([this, location = target.location] {
+        touch(kOtherFinger, location, {TouchPhase::Began, TouchPhase::Ended});
+        player_.tapAt(location);
+    });
+    remembered_.back()();
     return done;
 }
 
@@ -105,22 +127,36 @@ std::string RandomHand::tapWithTwoFingers() {
     const Aim first = aim();
     const Aim second = aim();
     const std::string done = fmt::format("hold {} and tap {}", first.name(), second.name());
-    touch(kOtherFinger, first.location, {TouchPhase::Began});
-    player_.tapAt(second.location);
-    touch(kOtherFinger, first.location, {TouchPhase::Ended});
+    remember([this, held = first.location, tapped = second.location] {
+        touch(kOtherFinger, held, {TouchPhase::Began});
+        player_.tapAt(tapped);
+        touch(kOtherFinger, held, {TouchPhase::Ended});
+    });
+    remembered_.back()();
     return done;
 }
 
-std::string RandomHand::pressOrLift() {
-    if (const auto location = std::exchange(restingFinger_, std::nullopt)) {
+void RandomHand::press(Vec2 location) {
+    lift();
+    restingFinger_ = location;
+    touch(kRestingFinger, location, {TouchPhase::Began});
+}
+
+void RandomHand::lift() {
+    if (const auto location = std::exchange(restingFinger_, std::nullopt))
         touch(kRestingFinger, *location, {TouchPhase::Ended});
+}
+
+std::string RandomHand::pressOrLift() {
+    if (restingFinger_) {
+        remember([this] { lift(); });
+        remembered_.back()();
         return "lift";
     }
     const Aim target = aim();
-    const std::string done = "press " + target.name();
-    restingFinger_ = target.location;
-    touch(kRestingFinger, target.location, {TouchPhase::Began});
-    return done;
+    remember([this, location = target.location] { press(location); });
+    remembered_.back()();
+    return "press " + target.name();
 }
 
 std::string RandomHand::drag() {
@@ -128,14 +164,38 @@ std::string RandomHand::drag() {
     const Vec2 offset{random_.between(-kLongestDrag, kLongestDrag),
                       random_.between(-kLongestDrag, kLongestDrag)};
     const std::string done = fmt::format("drag {} by {},{}", target.name(), offset.x, offset.y);
-    player_.dragFrom(target.location, offset);
+    remember([this, location = target.location, offset] { player_.dragFrom(location, offset); });
+    remembered_.back()();
     return done;
 }
 
 std::string RandomHand::pressKey() {
     const Key key = anyOf(kKeys, random_);
-    player_.pressKey(key);
+    remember([this, key] { player_.pressKey(key); });
+    remembered_.back()();
     return fmt::format("key {}", static_cast<int>(key));
+}
+
+bool RandomHand::closeFront() {
+    for (const Ref<Node>& node : Driver::shownBelow(frontView())) {
+        if (!node->isTouchEnabled() || !isCloseBox(node->getName())) continue;
+        const Vec2 middle = node->getWorldBox().center();
+        if (std::ranges::count(Director::getInstance().touchablesAt(middle), node) == 0) continue;
+        remember([this, middle] { player_.tapAt(middle); });
+        remembered_.back()();
+        return true;
+    }
+    return false;
+}
+
+std::string RandomHand::close() {
+    const std::string view = screenName(frontView());
+    return closeFront() ? "close " + view : "nothing to close";
+}
+
+void RandomHand::repeat() {
+    const std::vector<std::function<void()>> moves = remembered_;
+    for (const std::function<void()>& move : moves) move();
 }
 
 bool RandomHand::isFree() const {
@@ -155,7 +215,7 @@ bool RandomHand::isFree() const {
 }
 
 std::optional<std::string> RandomHand::findLastingBlock() {
-    if (restingFinger_) pressOrLift();
+    lift();
     player_.servers().mend();
     for (int tries = 0; tries < kEscapeTries; ++tries) {
         player_.closeAll();

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/harness/Player.h"
 #include "tests/harness/abuse/Chance.h"
 
-/// Touches and keys at random, on whatever is visible. Each input gives a line that says what it did.
+/// Touches and keys at random, on whatever is visible. Each input gives a line that says what it did, and
+/// is remembered at the places it touched, so that the same moves can be made again.
 class RandomHand {
 public:
     RandomHand(Player& player, Random& random) : player_(player), random_(random) {}
@@ -21,10 +24,19 @@ public:
     std::string pressOrLift();
     std::string drag();
     std::string pressKey();
+    /// Taps the front view's close box, as a player who is done there does.
+    std::string close();
+    /// Closes the front view by its close box; false when it has none.
+    bool closeFront();
 
     /// Mends the network, and taps and waits until the HUD or the login screen can be touched. Gives the
     /// layer that is in the way for good, if there is one.
     std::optional<std::string> findLastingBlock();
+
+    /// Remembers something else to do again, between the inputs.
+    void remember(std::function<void()> move) { remembered_.push_back(std::move(move)); }
+    /// Makes the remembered moves again, at the same places and in the same order.
+    void repeat();
 
 private:
     struct Aim {
@@ -37,10 +49,13 @@ private:
 
     Aim aim(bool buttonsOnly = false);
     Vec2 anywhere();
-    std::string type();
+    void type(std::string_view text, Key key);
+    void press(Vec2 location);
+    void lift();
     bool isFree() const;
 
     Player& player_;
     Random& random_;
     std::optional<Vec2> restingFinger_;
+    std::vector<std::function<void()>> remembered_;
 };

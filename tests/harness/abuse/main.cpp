@@ -5,6 +5,8 @@
 #include "tests/harness/abuse/DamagedReplies.h"
 #include "tests/harness/abuse/Monkey.h"
 #include "tests/harness/tour/Inspection.h"
+#include "tests/harness/tour/ScreenCheck.h"
+#include "tests/harness/tour/Walk.h"
 
 namespace {
 
@@ -13,19 +15,35 @@ struct Arguments {
     int seed = 1;
     int taps = 20000;
     std::optional<int> round;
+    bool atStops = false;
+    bool reach = false;
     int most = 0;
 };
 
-void printScreens(const Monkey& monkey) {
+/// The front view of every stop, as the player finds it there.
+std::set<std::string> screensOfTour() {
+    std::set<std::string> screens;
+    for (const Stop* stop : Tour::project().matching()) {
+        Player player(stop->options());
+        protect([&] {
+            Walk(player, *stop).arrive();
+            screens.insert(screenName(frontView()));
+        });
+    }
+    return screens;
+}
+
+void printScreens(const std::set<std::string>& of, const std::set<std::string>& reached,
+                  std::string_view what) {
     std::vector<std::string> missed;
-    std::ranges::set_difference(monkey.screensOfStops(), monkey.screensOpened(), std::back_inserter(missed));
-    const size_t screens = monkey.screensOfStops().size();
-    fmt::print("began on {} of the tour's screens, and reached {} of them by its own moves too; not so: {}\n",
-               screens, screens - missed.size(), join(missed, " "));
+    std::ranges::set_difference(of, reached, std::back_inserter(missed));
+    fmt::print("{} {} screens, and reached {} of them by its own moves; not so: {}\n", what, of.size(),
+               of.size() - missed.size(), join(missed, " "));
 }
 
 int playMonkey(const Arguments& arguments) {
-    Monkey monkey(Tour::project().named(arguments.names), arguments.seed);
+    const Monkey::Start start = arguments.atStops ? Monkey::Start::AtStops : Monkey::Start::InWorld;
+    Monkey monkey(Tour::project().named(arguments.names), arguments.seed, start);
     const int first = arguments.round.value_or(0);
     const int rounds = arguments.round ? 1 : (arguments.taps - 1) / Monkey::kTapsPerRound + 1;
     int faulty = 0;
@@ -33,10 +51,15 @@ int playMonkey(const Arguments& arguments) {
         const std::vector<std::string> defects = monkey.playRound(round, arguments.round.has_value());
         if (defects.empty()) continue;
         ++faulty;
-        fmt::print("--seed {} --round {}, from {}\n", arguments.seed, round, monkey.stopOf(round).name);
+        const std::string from = arguments.atStops ? monkey.stopOf(round).name : "the world";
+        fmt::print("--seed {} --round {}, from {}\n", arguments.seed, round, from);
         printDefect("", defects.front());
+        std::fflush(stdout);
     }
-    printScreens(monkey);
+    if (arguments.atStops) printScreens(monkey.screensOfStops(), monkey.screensOpened(), "began on");
+    fmt::print("reached by its own moves: {}\n",
+               join({monkey.screensOpened().begin(), monkey.screensOpened().end()}, " "));
+    if (arguments.reach) printScreens(screensOfTour(), monkey.screensOpened(), "the tour shows");
     fmt::print("seed {}: {} taps in {} rounds, {} with defects\n", arguments.seed, monkey.taps(), rounds,
                faulty);
     return faulty == 0 ? 0 : 1;
@@ -75,6 +98,8 @@ int main(int argc, char** argv) try {
     monkey->add_option("--taps", arguments.taps)->check(CLI::PositiveNumber)->capture_default_str();
     monkey->add_option("--round", arguments.round, "Play only this round, and print its moves")
         ->check(CLI::NonNegativeNumber);
+    monkey->add_flag("--at-stops", arguments.atStops, "Begin each round at a stop, not in the world");
+    monkey->add_flag("--reach", arguments.reach, "Also count the tour's screens that it reached");
     damaging->add_option("--most", arguments.most, "Damaged replies for each stop; all by default");
     CLI11_PARSE(app, argc, argv);
 

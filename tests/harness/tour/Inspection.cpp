@@ -1,10 +1,10 @@
 #include "tests/harness/tour/Inspection.h"
 
-#include "app/views/stage/Window.h"
 #include "base/Log.h"
 #include "base/Text.h"
 #include "engine/layout/LayoutLibrary.h"
 #include "engine/render/OffScreen.h"
+#include "tests/harness/tour/Census.h"
 #include "tests/harness/tour/KnownFaults.h"
 #include "tests/harness/tour/OverlayCheck.h"
 #include "tests/harness/tour/ScreenCheck.h"
@@ -12,70 +12,7 @@
 
 namespace {
 
-/// How long closing animations and passing effects may take to go.
-constexpr double kLingerSeconds = 8;
-constexpr double kSecondsBetweenLooks = 0.25;
 constexpr int kLaterVisits = 2;
-
-void forEachNode(Node& root, const auto& visit) {
-    visit(root);
-    for (const Ref<Node>& child : root.getChildren()) forEachNode(*child, visit);
-}
-
-void forEachNode(const auto& visit) {
-    if (Node* scene = Director::getInstance().getRunningScene()) forEachNode(*scene, visit);
-}
-
-/// What exists at one moment, to compare a later one with.
-class Census {
-public:
-    Census() : subscriptions_(Subscription::liveCount()), detached_(detachedNodes()) {
-        forEachNode([this](Node& node) {
-            if (isView(node)) views_.emplace_back(node);
-        });
-    }
-
-    std::vector<std::string> newViews() const {
-        std::vector<std::string> found;
-        forEachNode([&](Node& node) {
-            if (!isView(node) || std::ranges::any_of(views_, [&](const auto& old) { return old.is(node); }))
-                return;
-            if (dynamic_cast<Window*>(&node) ? node.getChildrenCount() == 0 : !showsAnything(node)) return;
-            // Views have no names, but their layouts do; a window's shade has none either.
-            const std::vector<Ref<Node>> children = node.getChildren();
-            const auto named = std::ranges::find_if(
-                children, [](const Ref<Node>& child) { return !child->getName().empty(); });
-            const Node& shown = named != children.end() ? **named : *children.front();
-            found.push_back(fmt::format("still open after closing: {}", Driver::describe(shown)));
-        });
-        return found;
-    }
-
-    std::vector<std::string> growth() const {
-        std::vector<std::string> found;
-        if (const int more = Subscription::liveCount() - subscriptions_; more > 0) {
-            found.push_back(fmt::format("each visit leaves {} listeners or timers behind", more));
-        }
-        if (const int more = detachedNodes() - detached_; more > 0) {
-            found.push_back(fmt::format("each visit leaves {} nodes behind, outside the scene", more));
-        }
-        return found;
-    }
-
-private:
-    static bool isView(const Node& node) {
-        return !isStageLayer(node) && (isStageLayer(*node.getParent()) || dynamic_cast<const Window*>(&node));
-    }
-    static int detachedNodes() {
-        int count = Node::liveCount();
-        forEachNode([&](Node&) { --count; });
-        return count;
-    }
-
-    std::vector<Weak<Node>> views_;
-    int subscriptions_;
-    int detached_;
-};
 
 class Inspection {
 public:
@@ -136,19 +73,11 @@ private:
         }
     }
 
-    /// What `look` still finds once things have had time to go.
-    std::vector<std::string> lingering(const auto& look) {
-        for (double waited = 0; waited < kLingerSeconds && !look().empty(); waited += kSecondsBetweenLooks) {
-            player_.wait(kSecondsBetweenLooks);
-        }
-        return look();
-    }
-
     void actAndLeave(const Census& before) {
         walk_.act();
         if (!walk_.canLeave()) return;
         walk_.leave();
-        add(lingering([&] { return before.newViews(); }));
+        add(lingering(player_, [&] { return before.newViews(); }));
     }
 
     /// Early visits may rightly leave models and cached layouts behind; a leak grows with every one.
@@ -158,7 +87,7 @@ private:
             const Census before;
             walk_.arrive();
             walk_.leave();
-            growth = lingering([&] { return before.growth(); });
+            growth = lingering(player_, [&] { return before.growth(); });
             if (growth.empty()) return;
         }
         add(growth);
