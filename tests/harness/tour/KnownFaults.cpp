@@ -17,11 +17,6 @@ struct KnownFault {
 };
 
 constexpr KnownFault kKnownFaults[] = {
-    // Where no side of its button has room, as under the packed right-hand rows, an offer bubble stays
-    // below it, over the next row.
-    {"hud/offer-bubbles", "MainScene/layout_sevenStar_tips", "960x640"},
-    {"hud/offer-bubbles", "btn_sc/layout_levelBuy_tips_0"},
-    {"hud/offer-bubbles", "Button_recharge/layout_supreme_tips", "1280x720"},
     // Notices, banners and pushed buttons stand in the nearest room clear of the HUD's buttons and the
     // names in the world, but where the screen has none left they stay over them.
     {"tips/announcement", "MainScene/Node_1", "960x640"},

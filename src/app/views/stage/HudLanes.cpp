@@ -10,6 +10,7 @@
 #include "engine/render/Picture.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/Button.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ public:
         const bool taps =
             node.isTouchEnabled() &&
             box.size.width * box.size.height < kBackdropShare * screen().size.width * screen().size.height;
-        if ((reads || taps) && !box.empty()) boxes.push_back(box);
+        if ((reads || taps) && !box.empty()) add(box, &node);
         for (const Ref<Node>& child : node.getChildren()) addHud(*child, within);
     }
 
@@ -59,26 +60,49 @@ public:
                             !trim(static_cast<const Label&>(node).getString()).empty();
         if (isName || (underPlayer && node.getName() == "figure")) {
             const Rect box = node.getWorldBox().intersection(screen());
-            if (!box.empty()) boxes.push_back(box);
+            if (!box.empty()) add(box, nullptr);
             return;
         }
         for (const Ref<Node>& child : node.getChildren()) addWorld(*child, underPlayer);
     }
 
     std::vector<Rect> boxes;
+    /// What each box is of: null for the world's.
+    std::vector<const Node*> owners;
 
 private:
+    void add(const Rect& box, const Node* owner) {
+        boxes.push_back(box);
+        owners.push_back(owner);
+    }
+
     const Node* skipped_;
 };
 
-std::vector<Rect> collect(const Node* skipped) {
+Collector collectAll(const Node* skipped) {
+    Collector collector(skipped);
     const Node* hud = UIRootView::getMainUIView();
     const Node* scene = Director::getInstance().getRunningScene();
-    if (!hud || !scene) return {};
-    Collector collector(skipped);
+    if (!hud || !scene) return collector;
     collector.addHud(*hud, screen());
     if (const Node* world = scene->seek("GameView")) collector.addWorld(*world, false);
-    return collector.boxes;
+    return collector;
+}
+
+std::vector<Rect> collect(const Node* skipped) {
+    return collectAll(skipped).boxes;
+}
+
+/// The HUD button that `owner` is or stands in, which may fold away under a bubble for `target`: not
+/// `target` itself nor what holds it. Null for a name, the clock or any other text outside a button.
+Node* foldable(const Node* owner, const Node& target) {
+    for (const Node* each = owner; each; each = each->getParent()) {
+        if (dynamic_cast<const Button*>(each) && each->isTouchEnabled()) {
+            if (each == &target || target.isDescendantOf(*each)) return nullptr;
+            return const_cast<Node*>(each);
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -153,8 +177,9 @@ Rect reachOf(const Node& target, const Node* skipped) {
 
 std::optional<BubbleRoom> roomBeside(const Node& target, Size size, float gap, const Node* skipped) {
     const Rect reach = reachOf(target, skipped);
+    const Collector kept = collectAll(skipped);
     std::vector<Rect> clear;
-    for (const Rect& box : collect(skipped)) clear.push_back(grown(box, kMargin));
+    for (const Rect& box : kept.boxes) clear.push_back(grown(box, kMargin));
     const Rect bounds = screen();
     const Vec2 middle = reach.center();
     // Each side: the way to the tip, and the box's middle with no slide.
@@ -166,6 +191,8 @@ std::optional<BubbleRoom> roomBeside(const Node& target, Size size, float gap, c
     }};
     // The tail keeps this far from the bubble's corners.
     constexpr float kCorner = 12;
+    // The first place clear of all, else the one that folds the fewest buttons and covers nothing else.
+    std::optional<BubbleRoom> best;
     for (const auto& [way, home] : sides) {
         const bool across = way.y != 0;
         const float slack = std::max(0.0F, (across ? size.width : size.height) / 2 - kCorner);
@@ -177,15 +204,23 @@ std::optional<BubbleRoom> roomBeside(const Node& target, Size size, float gap, c
                 if (box.left() < bounds.left() || box.right() > bounds.right() ||
                     box.bottom() < bounds.bottom() || box.top() > bounds.top())
                     continue;
-                if (std::ranges::any_of(clear, [&](const Rect& other) { return other.intersects(box); }))
-                    continue;
+                std::vector<Node*> folded;
+                bool blocked = false;
+                for (size_t index = 0; index < clear.size() && !blocked; ++index) {
+                    if (!clear[index].intersects(box)) continue;
+                    Node* button = foldable(kept.owners[index], target);
+                    blocked = !button;
+                    if (button && std::ranges::find(folded, button) == folded.end()) folded.push_back(button);
+                }
+                if (blocked || (best && best->folded.size() <= folded.size())) continue;
                 const Vec2 tip = across ? Vec2{middle.x, way.y > 0 ? reach.bottom() : reach.top()}
                                         : Vec2{way.x > 0 ? reach.left() : reach.right(), middle.y};
-                return BubbleRoom{box, tip, way};
+                best = BubbleRoom{box, tip, way, std::move(folded)};
+                if (best->folded.empty()) return best;
             }
         }
     }
-    return std::nullopt;
+    return best;
 }
 
 bool isCrowded(const Rect& box, const Node* skipped) {
