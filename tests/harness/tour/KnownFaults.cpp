@@ -36,7 +36,6 @@ constexpr KnownFault kKnownFaults[] = {
     {"pushed/buttons", "MainScene/ExtendButton_Ani_3"},
     {"pushed/buttons", "MainScene/Node_ColdTimeInfo", "960x640"},
     {"guide/float-tip", "MainScene/mainmenu.hero"},
-    {"guide/unlock-banner", "MainScene/dlg"},
     // At 960x640 the better piece's notice finds no room clear of the names in the world.
     {"bag/better-piece", "MainScene/bg", "960x640"},
 };

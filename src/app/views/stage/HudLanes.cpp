@@ -21,6 +21,8 @@ constexpr float kMargin = 2;
 constexpr float kSidewaysWeight = 2;
 constexpr float kBackdropShare = 0.9F;
 constexpr double kRecheckSeconds = 0.5;
+constexpr double kFoldCheckSeconds = 0.25;
+constexpr int kOpaque = 255;
 
 Rect screen() {
     return {{}, Director::getInstance().getVisibleSize()};
@@ -103,6 +105,21 @@ Node* foldable(const Node* owner, const Node& target) {
         }
     }
     return nullptr;
+}
+
+/// The buttons that `box` lies over among `kept` (each grown to `clear`), without what lies within `reach`;
+/// null when it lies over anything that may not fold.
+std::optional<std::vector<Node*>> foldsAmong(const Collector& kept, const std::vector<Rect>& clear,
+                                             const Rect& box, const Node& target, const Rect& reach) {
+    std::vector<Node*> folded;
+    for (size_t index = 0; index < clear.size(); ++index) {
+        if (!clear[index].intersects(box) || kept.boxes[index].intersection(reach) == kept.boxes[index])
+            continue;
+        Node* button = foldable(kept.owners[index], target);
+        if (!button) return std::nullopt;
+        if (std::ranges::find(folded, button) == folded.end()) folded.push_back(button);
+    }
+    return folded;
 }
 
 }  // namespace
@@ -204,23 +221,31 @@ std::optional<BubbleRoom> roomBeside(const Node& target, Size size, float gap, c
                 if (box.left() < bounds.left() || box.right() > bounds.right() ||
                     box.bottom() < bounds.bottom() || box.top() > bounds.top())
                     continue;
-                std::vector<Node*> folded;
-                bool blocked = false;
-                for (size_t index = 0; index < clear.size() && !blocked; ++index) {
-                    if (!clear[index].intersects(box)) continue;
-                    Node* button = foldable(kept.owners[index], target);
-                    blocked = !button;
-                    if (button && std::ranges::find(folded, button) == folded.end()) folded.push_back(button);
-                }
-                if (blocked || (best && best->folded.size() <= folded.size())) continue;
+                std::optional<std::vector<Node*>> folded = foldsAmong(kept, clear, box, target, reach);
+                if (!folded || (best && best->folded.size() <= folded->size())) continue;
                 const Vec2 tip = across ? Vec2{middle.x, way.y > 0 ? reach.bottom() : reach.top()}
                                         : Vec2{way.x > 0 ? reach.left() : reach.right(), middle.y};
-                best = BubbleRoom{box, tip, way, std::move(folded)};
+                best = BubbleRoom{box, tip, way, std::move(*folded)};
                 if (best->folded.empty()) return best;
             }
         }
     }
     return best;
+}
+
+void foldWhileShown(const std::vector<Node*>& buttons, Node& overlay) {
+    for (Node* button : buttons) {
+        button->setOpacity(0);
+        auto watch = std::make_shared<Handle>();
+        *watch =
+            button->every(kFoldCheckSeconds,
+                          unowned([watch, folded = Weak<Node>(*button), shown = Weak<Node>(overlay)](double) {
+                              const Ref<Node> over = shown.lock();
+                              if (over && over->isRunning() && over->isVisible()) return;
+                              if (const Ref<Node> node = folded.lock()) node->setOpacity(kOpaque);
+                              watch->cancel();
+                          }));
+    }
 }
 
 bool isCrowded(const Rect& box, const Node* skipped) {

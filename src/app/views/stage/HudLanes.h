@@ -52,6 +52,10 @@ Rect reachOf(const Node& target, const Node* skipped);
 /// every side covers a name, the clock or another text.
 std::optional<BubbleRoom> roomBeside(const Node& target, Size size, float gap, const Node* skipped);
 
+/// Folds `buttons` out of sight while `overlay` shows over them, and back once it is hidden or gone; out of
+/// sight but in place, so that their rows keep their shape.
+void foldWhileShown(const std::vector<Node*>& buttons, Node& overlay);
+
 /// Whether `box` meets what overlays keep clear of, without what lies under `skipped`.
 bool isCrowded(const Rect& box, const Node* skipped);
 

@@ -13,26 +13,6 @@ namespace {
 
 constexpr double kBubbleFadeSeconds = 1;
 constexpr double kBubbleStaySeconds = 10;
-constexpr double kFoldCheckSeconds = 0.25;
-constexpr int kOpaque = 255;
-
-/// Folds `buttons` out of sight while `bubble` shows over them, and back once it is hidden or gone; out of
-/// sight but in place, so that their rows keep their shape.
-void foldUnder(const std::vector<Node*>& buttons, Node& bubble) {
-    for (Node* button : buttons) {
-        button->setOpacity(0);
-        auto watch = std::make_shared<Handle>();
-        *watch =
-            button->every(kFoldCheckSeconds,
-                          unowned([watch, folded = Weak<Node>(*button), shown = Weak<Node>(bubble)](double) {
-                              const Ref<Node> over = shown.lock();
-                              if (over && over->isRunning() && over->isVisible()) return;
-                              if (const Ref<Node> node = folded.lock()) node->setOpacity(kOpaque);
-                              watch->cancel();
-                          }));
-    }
-}
-
 void openOnTap(Node& widget, PanelID panel, PanelRequest request, Weak<Node> bubble, std::string_view trace) {
     widget.onClick(Sound::Tab, unowned([panel, request, bubble, trace] {
                        PanelOpening::doAction_gotoView(panel, request);
@@ -101,7 +81,7 @@ void pointBubble(Node& bubble, const Node& speaksFor) {
     const Vec2 shift =
         parent.convertToNodeSpace(room->box.center()) - parent.convertToNodeSpace(now.center());
     bubble.setPosition(bubble.getPosition() + shift);
-    foldUnder(room->folded, bubble);
+    HudLanes::foldWhileShown(room->folded, bubble);
 
     const Vec2 tip = bubble.convertToNodeSpace(room->tip);
     tail->setAnchorPoint(Anchor::Center);
