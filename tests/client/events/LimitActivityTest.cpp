@@ -6,6 +6,7 @@
 #include "app/views/events/limitActivity/LimitInfoPage.h"
 #include "app/views/events/limitActivity/limitActivityView.h"
 #include "base/Math.h"
+#include "core/LocalDataManager.h"
 #include "core/MsgCenter.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
@@ -312,6 +313,9 @@ TEST_F(ServerDays, OnlyAnAbsentOrFalseFlagHidesAnEntryAndDaysPastTheLastChangeNo
     push(change, R"({"serverStartDay": 2, "btnFlags": [{"idx": 1, "btnflag": 2, "showflag": 0},
         {"idx": 2, "btnflag": 3, "showflag": false}, {"idx": 3, "btnflag": 1}, {"idx": 4, "btnflag": 2, "showflag": 1}]})");
     EXPECT_EQ(text("lab_prizeName"), "丙") << "the later record of the day";
+    EXPECT_EQ(find<Label>("lab_prizeName").getTextColor(),
+              EquipColor(LocalDataManager::getInstance().lookupItemInfo(193)->getQuality()))
+        << "the colour of the item's own quality";
     EXPECT_TRUE(isShown("day_entry_1")) << "a 0 lists it";
     EXPECT_FALSE(isShown("day_entry_2"));
     EXPECT_FALSE(isShown("day_entry_3"));

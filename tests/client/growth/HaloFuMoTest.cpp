@@ -166,7 +166,7 @@ TEST_F(HaloEnchanting, APendingAbilityFreezesTheChoiceAndASaveClearsIt) {
     answerQuery(state(Json::parse(R"({"id": 4, "minvalue": 20, "value": 60})"), toInt(ABILITY_MAXDC)));
     openWindow();
     EXPECT_EQ(text("lab_result"), "攻　　击：20 ~ 60(MAX)");
-    EXPECT_EQ(find<Label>("lab_result").getTextColor(), EquipColor(4));
+    EXPECT_EQ(find<Label>("lab_result").getTextColor(), EquipColor(3));
     EXPECT_TRUE(chosen(2)) << "the target's row";
     EXPECT_TRUE(isShown("btn_giveUp"));
     EXPECT_FALSE(isShown("btn_enchant"));

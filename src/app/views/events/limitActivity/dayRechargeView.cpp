@@ -95,7 +95,7 @@ void dayRechargeView::updateView(const Json& change, const std::vector<Json>& en
     const Ref<ItemInfo> item = LocalDataManager::getInstance().lookupItemInfo(today["itemid"].asInt());
     auto& name = find<Label>("lab_prizeName");
     name.setString(today["itemname"].asText());
-    if (item) name.setTextColor(EquipColor(item->getQuality() + 1));
+    if (item) name.setTextColor(EquipColor(item->getQuality()));
 
     auto& list = find<ListView>("list_rewards");
     list.removeAllItems();

@@ -148,7 +148,7 @@ void haloFuMoView::showGem(const Json& reply) {
     }
     Widget_ItemIcon::createItemIcon(slot, selItemId_, player().getBagItemTotalCnt(selItemId_), false);
     name.setString(record->getName());
-    name.setTextColor(EquipColor(record->getQuality() + 1));
+    name.setTextColor(EquipColor(record->getQuality()));
     hint.setString("（点击替换）");
     const Ref<Node> model = loadLayout("csb/addEvilHalo/haloItem_1.csb");
     const Job career = player().getCareer();
@@ -168,7 +168,7 @@ void haloFuMoView::showHalo(const Json& reply) {
     if (const Ref<ItemInfo> halo = wornHalo()) {
         Widget_ItemIcon::createItemIcon(slot, halo->getItemID(), 1, false);
         name.setString(halo->getName());
-        name.setTextColor(EquipColor(halo->getQuality() + 1));
+        name.setTextColor(EquipColor(halo->getQuality()));
     }
     if (!reply["ballRandomABInfo"].empty()) {
         maxRandomABNum_ = std::min(reply["maxRandomABNum"].asInt(), kMaxSlots);
@@ -207,7 +207,7 @@ void haloFuMoView::showSlots(int unlocked) {
             low = partner->value;
         }
         text.setString(textOf({entry.id, entry.value, low}));
-        text.setTextColor(EquipColor(colourOf(allAbilityInfo_, entry.id, entry.value) + 1));
+        text.setTextColor(EquipColor(colourOf(allAbilityInfo_, entry.id, entry.value)));
     }
     showChoice();
 }
@@ -246,7 +246,7 @@ void haloFuMoView::showResult() {
     find("lab_resultEmpty").setVisible(!shown);
     if (!shown) return;
     result.setString(textOf(*createAbility_));
-    result.setTextColor(EquipColor(colourOf(allAbilityInfo_, createAbility_->id, createAbility_->value) + 1));
+    result.setTextColor(EquipColor(colourOf(allAbilityInfo_, createAbility_->id, createAbility_->value)));
 }
 
 void haloFuMoView::onEnchant() {

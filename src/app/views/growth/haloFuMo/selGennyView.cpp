@@ -51,7 +51,7 @@ void selGennyView::onOpen() {
                      unowned([itemID] { ServerItemInfoView::showServerItemInfoView(itemID, true); }));
         Label& name = row.find<Label>("lab_name");
         name.setString(record->getName());
-        name.setTextColor(EquipColor(record->getQuality() + 1));
+        name.setTextColor(EquipColor(record->getQuality()));
         row.find<Label>("lab_des").setString(record->getDes());
         row.find("btn_use").onClick(
             Sound::Click, guarded([this, itemID] {

@@ -32,7 +32,7 @@ std::string GoodsApplicantsView::handOutText(const std::string& itemName, int qu
     return fmt::format(
         "<font size='20' color='0xFFFFE8AB'>是否确认将  </font><font size='20' color='{}'>{}</font>"
         "<font size='20' color='0xFFFFE8AB'>  给</font><font size='20' color='0xFF00FF00'>{}</font>",
-        c4bToHexStr(EquipColor(quality + 1)), Markup::escape(itemName), Markup::escape(applicant));
+        c4bToHexStr(EquipColor(quality)), Markup::escape(itemName), Markup::escape(applicant));
 }
 
 void GoodsApplicantsView::onEnter() {

@@ -78,7 +78,7 @@ std::string GuildStorageView::deleteText(const std::string& itemName, int qualit
     return fmt::format(
         "<font size='20' color='0xFFFFE8AB'>是否{}  </font><font size='20' color='{}'>{}</font>"
         "<font size='20' color='0xFFFFE8AB'> *</font><font size='18' color='0xFFFFE8AB'>{}</font>",
-        ITEM_ACTION::DestroyItem, c4bToHexStr(EquipColor(quality + 1)), Markup::escape(itemName), count);
+        ITEM_ACTION::DestroyItem, c4bToHexStr(EquipColor(quality)), Markup::escape(itemName), count);
 }
 
 void GuildStorageView::onEnter() {
@@ -174,7 +174,7 @@ void GuildStorageView::drawGoods(Node& row, int index) {
     row.find<Label>("lab_count").setString(count > 1 ? std::to_string(count) : "");
     auto& name = row.find<Label>("lab_name");
     name.setString(goods["itemname"].asText());
-    name.setTextColor(EquipColor(item->getQuality() + 1));
+    name.setTextColor(EquipColor(item->getQuality()));
     row.find<Label>("lab_from").setString(goods["fromname"].asText());
     row.find<Label>("lab_reqnum").setNumber(goods["reqnum"].asInt64());
     const bool applied = goods["status"] == 1;
@@ -281,7 +281,7 @@ void GuildStorageView::drawRecord(Node& row, int index) {
     auto& name = row.find<Label>("lab_name");
     name.setString(record["itemname"].asText());
     if (const Ref<ItemInfo> item = LocalDataManager::getInstance().lookupItemInfo(record["itemid"].asInt()))
-        name.setTextColor(EquipColor(item->getQuality() + 1));
+        name.setTextColor(EquipColor(item->getQuality()));
     row.find<Label>("lab_from").setString(record["fromname"].asText());
     const LocalTime made = Clock::getInstance().localTime(record["createtime"].asInt64());
     row.find<Label>("lab_date").setString(fmt::format("{}-{}-{}", made.year, made.month, made.day));

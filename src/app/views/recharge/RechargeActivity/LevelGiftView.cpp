@@ -89,7 +89,7 @@ void LevelGiftView::showFirstPlace(const Json& change) {
                           {.side = 72, .compare = false});
         auto& name = find<Label>("lab_prizeName");
         name.setString(item->getName());
-        name.setTextColor(EquipColor(item->getQuality() + 1));
+        name.setTextColor(EquipColor(item->getQuality()));
     }
 
     // Without a ranking record there is no rank to tell.

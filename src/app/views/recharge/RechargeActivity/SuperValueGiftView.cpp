@@ -77,7 +77,7 @@ Node& SuperValueGiftView::addCell(Node& line, int position, const Json& item, co
     if (const Ref<ItemInfo> info = LocalDataManager::getInstance().lookupItemInfo(prize.id)) {
         PrizeCell::showIn(cell->find("panel_icon"), prize, {.side = kIconSide * kIconScale});
         label.setString(info->getName());
-        label.setTextColor(EquipColor(info->getQuality() + 1));
+        label.setTextColor(EquipColor(info->getQuality()));
     }
     cell->find("img_hasNew_1").setVisible(false);
     const std::string button = name;

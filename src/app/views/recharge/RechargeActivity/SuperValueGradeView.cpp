@@ -136,7 +136,7 @@ void SuperValueGradeView::showDetail() {
     PrizeCell::showIn(panel, prize, {.side = 72, .compare = false});
     auto& name = find<Label>("lab_sellName");
     name.setString(item->getName());
-    name.setTextColor(EquipColor(item->getQuality() + 1));
+    name.setTextColor(EquipColor(item->getQuality()));
     find<Label>("lab_showPrice").setString(std::to_string(sale["showNeedYbNum"].asInt64()));
     find<Label>("lab_realPrice").setString(std::to_string(sale["realNeedYbNum"].asInt64()));
     const int64_t remaining = left();

@@ -25,7 +25,7 @@ void showFreeVipLevel(Node& root, const Json& level, float fontSize) {
     if (item) {
         PrizeCell::showIn(featured, Prize{.id = item->getItemID(), .effect = level["effect"].toInt()});
         name.setString(item->getName());
-        name.setTextColor(EquipColor(item->getQuality() + 1));
+        name.setTextColor(EquipColor(item->getQuality()));
     }
 
     auto& list = root.find<ScrollView>("list_text");
