@@ -162,6 +162,30 @@ TEST_F(HudButtons, AnOfferBubbleStandsBesideItsButtonClearOfTheHudWithItsTailOnT
     }
 }
 
+TEST_F(HudButtons, WhereNoSideHasRoomABubbleFoldsTheButtonsItCoversWhileItShows) {
+    // Under the first charge's button the upper charge row stands, with the map beside it and the top row
+    // above.
+    push("MODULE_ID_RECHARGE FUN_SHOW_FIRST_RECHARGE_TIP");
+    wait(1);
+    const Node& bubble = part("btn_sc/layout_levelBuy_tips_0");
+    const Rect box = bubble.getWorldBox();
+    std::vector<const Node*> folded;
+    for (const char* name : {"Button_mustBuy", "btn_treasureBowl", "Button_YXSJ"}) {
+        const Node& button = part(name);
+        if (button.isVisible() && button.getWorldBox().intersects(box)) folded.push_back(&button);
+    }
+    ASSERT_FALSE(folded.empty());
+    for (const Node* button : folded) EXPECT_EQ(button->getOpacity(), 0) << button->getName();
+    for (const Rect& kept : HudLanes::keptClear()) {
+        if (kept.intersection(box) == kept) continue;
+        EXPECT_FALSE(kept.intersects(box)) << kept.left() << " " << kept.bottom();
+    }
+
+    wait(12);
+    EXPECT_FALSE(bubble.isVisible());
+    for (const Node* button : folded) EXPECT_EQ(button->getOpacity(), 255) << button->getName();
+}
+
 TEST_F(HudButtons, LimitedGoodsAreAdvertisedInTurnUntilSoldOut) {
     constexpr const char* kChange = "MODULE_ID_ACTIVITY_LIMITBUY FUNC_ID_SEND_LIMITBUY_CHGINFO";
     push("MODULE_ID_COMBINE_UI_PANEL FUNC_ID_SEND_COMBINE_UI_PANEL1", R"([{"CanShow": true}])");

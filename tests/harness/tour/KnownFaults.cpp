@@ -17,21 +17,14 @@ struct KnownFault {
 };
 
 constexpr KnownFault kKnownFaults[] = {
-    // Where no side of its button has room, as under the packed right-hand rows, an offer bubble stays
-    // below it, over the next row; the buff bubble has no lane of its own yet.
-    {"hud/offer-bubbles", "MainScene/layout_sevenStar_tips", "960x640"},
-    {"offers/star-pop-tip", "MainScene/layout_sevenStar_tips", "960x640"},
-    {"hud/offer-bubbles", "btn_sc/layout_levelBuy_tips_0"},
-    {"hud/offer-bubbles", "Button_recharge/layout_supreme_tips", "1280x720"},
-    {"hudPanels/buffs", "panel_show/panel_bubble"},
-    // Drop-downs of the HUD cover the captions of the rows beside their button.
-    {"hudPanels/attack-mode", "Panel_AttackModeList"},
-    {"tasks/quick-help", "panel_task/panel/context"},
+    // Popups of the HUD too large for any room clear of the names at the narrow sizes: they want a slot of
+    // their own.
     {"hudPanels/combat-score", "MainScene/figures"},
     {"hudPanels/kill-streak", "MainScene/badge"},
     {"hudPanels/promise-fight", "MainScene/layout"},
+    // A guide's float tip stands at one of its button's four corners; where each of them covers a name, the
+    // button's caption or leaves the screen, it needs a place beside the button.
     {"guide/float-tip", "MainScene/mainmenu.hero"},
-    {"guide/unlock-banner", "MainScene/dlg"},
 };
 
 /// The part of a defect that names what lies where it must not.

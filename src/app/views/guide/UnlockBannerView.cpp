@@ -19,6 +19,7 @@ void flyIcon(Node& banner, Vec2 destination, double seconds, Callback<> arrived)
     icon.moveTo(banner);
     icon.setPosition(banner.convertToNodeSpace(start));
     banner.find("dlg").setVisible(false);
+    if (Node* shade = banner.seek("shade")) shade->setVisible(false);
     icon.runAction(act::sequence(
         {act::moveTo(seconds, banner.convertToNodeSpace(destination)), act::call(std::move(arrived))}));
 }

@@ -11,6 +11,7 @@
 #include "engine/render/Picture.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/Button.h"
 
 namespace {
 
@@ -64,6 +65,8 @@ Tenant* tenantOf(const Node& node) {
         std::ranges::find_if(tenants(), [&](const Tenant& each) { return each.node.is(node); });
     return found == tenants().end() ? nullptr : &*found;
 }
+constexpr double kFoldCheckSeconds = 0.25;
+constexpr int kOpaque = 255;
 
 Rect screen() {
     return {{}, Director::getInstance().getVisibleSize()};
@@ -93,10 +96,10 @@ public:
         // So does what plays where a button is about to come.
         const auto* effect = dynamic_cast<const Effect*>(&node);
         const Rect drawn = effect && effect->picture() ? shownBox(node).intersection(within) : Rect{};
-        if ((reads || taps) && !box.empty()) boxes.push_back(box);
+        if ((reads || taps) && !box.empty()) add(box, &node);
         if (!drawn.empty() && drawn.size.width * drawn.size.height <
                                   kBackdropShare * screen().size.width * screen().size.height)
-            boxes.push_back(drawn);
+            add(drawn, &node);
         for (const Ref<Node>& child : node.getChildren()) addHud(*child, within);
     }
 
@@ -112,13 +115,20 @@ public:
         if ((isName && (withNames_ || underPlayer || underNpc)) ||
             (underPlayer && node.getName() == "figure")) {
             const Rect box = node.getWorldBox().intersection(screen());
-            if (!box.empty()) boxes.push_back(box);
+            if (!box.empty()) add(box, nullptr);
             return;
         }
         for (const Ref<Node>& child : node.getChildren()) addWorld(*child, underPlayer, underNpc);
     }
 
     std::vector<Rect> boxes;
+    /// What each box is of: null for the world's.
+    std::vector<const Node*> owners;
+
+    void add(const Rect& box, const Node* owner) {
+        boxes.push_back(box);
+        owners.push_back(owner);
+    }
 
 private:
     const Node* skipped_;
@@ -127,19 +137,50 @@ private:
 
 /// What overlays keep clear of, without what lies under `skipped`: the HUD, the rooms of the lanes, the
 /// player's figure and name, the names of the NPCs and, `withNames`, the names of the others in the world.
-std::vector<Rect> collect(const Node* skipped, bool withNames = true) {
+Collector collectAll(const Node* skipped, bool withNames = true) {
+    Collector collector(skipped, withNames);
     const Node* hud = UIRootView::getMainUIView();
     const Node* scene = Director::getInstance().getRunningScene();
-    if (!hud || !scene) return {};
-    Collector collector(skipped, withNames);
+    if (!hud || !scene) return collector;
     collector.addHud(*hud, screen());
     if (const Node* world = scene->seek("GameView")) collector.addWorld(*world, false);
     for (const auto& [node, tenant] : shownTenants()) {
         if (!skipped ||
             (node.get() != skipped && !node->isDescendantOf(*skipped) && !skipped->isDescendantOf(*node)))
-            collector.boxes.push_back(tenant->room);
+            collector.add(tenant->room, nullptr);
     }
-    return collector.boxes;
+    return collector;
+}
+
+std::vector<Rect> collect(const Node* skipped, bool withNames = true) {
+    return collectAll(skipped, withNames).boxes;
+}
+
+/// The HUD button that `owner` is or stands in, which may fold away under a bubble for `target`: not
+/// `target` itself nor what holds it. Null for a name, the clock or any other text outside a button.
+Node* foldable(const Node* owner, const Node& target) {
+    for (const Node* each = owner; each; each = each->getParent()) {
+        if (dynamic_cast<const Button*>(each) && each->isTouchEnabled()) {
+            if (each == &target || target.isDescendantOf(*each)) return nullptr;
+            return const_cast<Node*>(each);
+        }
+    }
+    return nullptr;
+}
+
+/// The buttons that `box` lies over among `kept` (each grown to `clear`), without what lies within `reach`;
+/// null when it lies over anything that may not fold.
+std::optional<std::vector<Node*>> foldsAmong(const Collector& kept, const std::vector<Rect>& clear,
+                                             const Rect& box, const Node& target, const Rect& reach) {
+    std::vector<Node*> folded;
+    for (size_t index = 0; index < clear.size(); ++index) {
+        if (!clear[index].intersects(box) || kept.boxes[index].intersection(reach) == kept.boxes[index])
+            continue;
+        Node* button = foldable(kept.owners[index], target);
+        if (!button) return std::nullopt;
+        if (std::ranges::find(folded, button) == folded.end()) folded.push_back(button);
+    }
+    return folded;
 }
 
 bool holds(const Rect& outer, const Rect& inner) {
@@ -229,8 +270,9 @@ Rect reachOf(const Node& target, const Node* skipped) {
 
 std::optional<BubbleRoom> roomBeside(const Node& target, Size size, float gap, const Node* skipped) {
     const Rect reach = reachOf(target, skipped);
+    const Collector kept = collectAll(skipped);
     std::vector<Rect> clear;
-    for (const Rect& box : collect(skipped)) clear.push_back(grown(box, kMargin));
+    for (const Rect& box : kept.boxes) clear.push_back(grown(box, kMargin));
     const Rect bounds = screen();
     const Vec2 middle = reach.center();
     // Each side: the way to the tip, and the box's middle with no slide.
@@ -242,6 +284,8 @@ std::optional<BubbleRoom> roomBeside(const Node& target, Size size, float gap, c
     }};
     // The tail keeps this far from the bubble's corners.
     constexpr float kCorner = 12;
+    // The first place clear of all, else the one that folds the fewest buttons and covers nothing else.
+    std::optional<BubbleRoom> best;
     for (const auto& [way, home] : sides) {
         const bool across = way.y != 0;
         const float slack = std::max(0.0F, (across ? size.width : size.height) / 2 - kCorner);
@@ -253,15 +297,31 @@ std::optional<BubbleRoom> roomBeside(const Node& target, Size size, float gap, c
                 if (box.left() < bounds.left() || box.right() > bounds.right() ||
                     box.bottom() < bounds.bottom() || box.top() > bounds.top())
                     continue;
-                if (std::ranges::any_of(clear, [&](const Rect& other) { return other.intersects(box); }))
-                    continue;
+                std::optional<std::vector<Node*>> folded = foldsAmong(kept, clear, box, target, reach);
+                if (!folded || (best && best->folded.size() <= folded->size())) continue;
                 const Vec2 tip = across ? Vec2{middle.x, way.y > 0 ? reach.bottom() : reach.top()}
                                         : Vec2{way.x > 0 ? reach.left() : reach.right(), middle.y};
-                return BubbleRoom{box, tip, way};
+                best = BubbleRoom{box, tip, way, std::move(*folded)};
+                if (best->folded.empty()) return best;
             }
         }
     }
-    return std::nullopt;
+    return best;
+}
+
+void foldWhileShown(const std::vector<Node*>& buttons, Node& overlay) {
+    for (Node* button : buttons) {
+        button->setOpacity(0);
+        auto watch = std::make_shared<Handle>();
+        *watch =
+            button->every(kFoldCheckSeconds,
+                          unowned([watch, folded = Weak<Node>(*button), shown = Weak<Node>(overlay)](double) {
+                              const Ref<Node> over = shown.lock();
+                              if (over && over->isRunning() && over->isVisible()) return;
+                              if (const Ref<Node> node = folded.lock()) node->setOpacity(kOpaque);
+                              watch->cancel();
+                          }));
+    }
 }
 
 bool isCrowded(const Rect& box, const Node* skipped) {

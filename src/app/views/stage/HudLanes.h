@@ -35,6 +35,9 @@ struct BubbleRoom {
     Vec2 tip;
     /// From the bubble towards the tip: one of (0, 1), (0, -1), (1, 0), (-1, 0).
     Vec2 way;
+    /// The HUD's buttons that it stands over where no side has room clear of them all; they fold out of
+    /// sight while it shows.
+    std::vector<Node*> folded = {};
 };
 
 /// The reach of `target`: its box with the texts it holds (a button's caption, its countdown), without
@@ -44,8 +47,14 @@ Rect reachOf(const Node& target, const Node* skipped);
 /// Room for a box of `size` below `target`'s reach, else left of it, right of it or above it, `gap` away so
 /// that a tail of that length reaches it, clear of `keptClear()` (without what lies under `skipped`); it may
 /// slide along that side as far as its tail, at the middle of the reach's side, stays clear of its corners.
-/// Null when no side has room.
+/// Where no side has room, the place that lies over the fewest of the HUD's other buttons (with their
+/// captions) and over nothing else, as in the packed rows of buttons, with those buttons to fold. Null when
+/// every side covers a name, the clock or another text.
 std::optional<BubbleRoom> roomBeside(const Node& target, Size size, float gap, const Node* skipped);
+
+/// Folds `buttons` out of sight while `overlay` shows over them, and back once it is hidden or gone; out of
+/// sight but in place, so that their rows keep their shape.
+void foldWhileShown(const std::vector<Node*>& buttons, Node& overlay);
 
 /// Whether `box` meets what overlays keep clear of, without what lies under `skipped`; the names in the
 /// world only when `skipped` holds no lane.

@@ -13,7 +13,6 @@ namespace {
 
 constexpr double kBubbleFadeSeconds = 1;
 constexpr double kBubbleStaySeconds = 10;
-
 void openOnTap(Node& widget, PanelID panel, PanelRequest request, Weak<Node> bubble, std::string_view trace) {
     widget.onClick(Sound::Tab, unowned([panel, request, bubble, trace] {
                        PanelOpening::doAction_gotoView(panel, request);
@@ -82,6 +81,7 @@ void pointBubble(Node& bubble, const Node& speaksFor) {
     const Vec2 shift =
         parent.convertToNodeSpace(room->box.center()) - parent.convertToNodeSpace(now.center());
     bubble.setPosition(bubble.getPosition() + shift);
+    HudLanes::foldWhileShown(room->folded, bubble);
 
     const Vec2 tip = bubble.convertToNodeSpace(room->tip);
     tail->setAnchorPoint(Anchor::Center);

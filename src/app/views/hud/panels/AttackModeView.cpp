@@ -6,6 +6,7 @@
 #include "app/views/stage/View_Guide.h"
 #include "base/Math.h"
 #include "core/MainPlayerModel.h"
+#include "engine/scene/Director.h"
 #include "engine/widgets/Sprite.h"
 #include "protocol/messages/Player.h"
 
@@ -22,12 +23,15 @@ std::string entryName(int mode) {
 
 void AttackModeView::onEnter() {
     list_ = addLayout("csb/mainUIView/MainUIPanel_attackMode.csb").find("Panel_AttackModeList");
+    shade_ = find("shade");
+    // Centred on any point of the screen, twice its size covers all of it.
+    const Size screen = Director::getInstance().getVisibleSize();
+    shade_->setContentSize({screen.width * 2, screen.height * 2});
     showMode(toInt(MainPlayerModel::getInstance().getAttackMode()));
     for (int mode = 0; mode <= kLastMode; ++mode) {
         bindClick(entryName(mode), guarded([this, mode] { choose(mode); }));
     }
-    Node& current =
-        bindClick("Panel_CurAttackMode", guarded([this] { list_->setVisible(!list_->isVisible()); }));
+    Node& current = bindClick("Panel_CurAttackMode", guarded([this] { showList(!list_->isVisible()); }));
     onNet<SM_IntValueChanged>(NetMsgID::SM_INTVALUE_CHANGED, &AttackModeView::onIntValueChanged);
 
     View_Guide::registerGuideWidget_switch(current, kGuideTag, "btn_switchAttackMode", true);
@@ -46,6 +50,11 @@ void AttackModeView::onExit() {
 TouchClaim AttackModeView::touchBegan(const Touch&) {
     hideList();
     return TouchClaim::Decline;
+}
+
+void AttackModeView::showList(bool shown) {
+    list_->setVisible(shown);
+    shade_->setVisible(shown);
 }
 
 void AttackModeView::choose(int mode) {

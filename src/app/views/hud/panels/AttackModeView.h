@@ -14,9 +14,11 @@ protected:
 
 private:
     void choose(int mode);
-    void hideList() { list_->setVisible(false); }
+    void showList(bool shown);
+    void hideList() { showList(false); }
     void showMode(int64_t mode);
     void onIntValueChanged(const SM_IntValueChanged& change);
 
     Ref<Node> list_;
+    Ref<Node> shade_;
 };

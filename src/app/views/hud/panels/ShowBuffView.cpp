@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/views/hud/panels/BuffIcon.h"
-#include "app/views/stage/UIRootView.h"
 #include "core/MainPlayerModel.h"
+#include "engine/scene/Director.h"
 #include "protocol/messages/Status.h"
 
 namespace {
@@ -62,13 +62,16 @@ void ShowBuffView::placeIcons() {
 void ShowBuffView::openTooltip(int buffID) {
     closeTooltip();
     BuffIcon* icon = iconOf(buffID);
-    Node* hud = UIRootView::getMainUIView();
-    if (!icon || !hud) return;
+    if (!icon) return;
     icon->bubble().setVisible(true);
     explained_ = icon;
-    Node& catcher = hud->addLayout("csb/buffBubble.csb");
+    // Under the icons, and centred on the view: twice the screen's size covers all of it.
+    Node& catcher = addLayout("csb/buffBubble.csb", -1);
     catcher.setTag(kCatcherTag);
-    catcher.find("panel").onClick(guarded(&ShowBuffView::closeTooltip));
+    const Size screen = Director::getInstance().getVisibleSize();
+    Node& shade = catcher.find("panel");
+    shade.setContentSize({screen.width * 2, screen.height * 2});
+    shade.onClick(guarded(&ShowBuffView::closeTooltip));
     catcher_ = catcher;
 }
 

@@ -173,9 +173,19 @@ void TaskListView::showTaskExpListInfo(const Json& reply) {
     backdrop.setPosition(convertToNodeSpace({}) - kBackdropMargin);
     backdrop.setVisible(true);
     popup.setVisible(true);
+    foldPage(true);
 }
 
 void TaskListView::hideQuickHelp() {
     find("panel_bg").setVisible(false);
     find("panel_quickHelp").setVisible(false);
+    foldPage(false);
+}
+
+void TaskListView::foldPage(bool folded) {
+    // The quick help stands over the rows' captions, so they fold away while it is open; out of sight
+    // but in place, so that updates go on as before.
+    constexpr int kOpaque = 255;
+    for (Node* page : std::initializer_list<Node*>{taskList_.get(), &find("txtNoTask")})
+        page->setOpacity(folded ? 0 : kOpaque);
 }

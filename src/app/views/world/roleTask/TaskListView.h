@@ -22,6 +22,8 @@ protected:
     void onExit() override;
 
 private:
+    /// Folds the page under the quick help out of sight while it is open, or back.
+    void foldPage(bool folded);
     struct Entry {
         int taskID;
         int priority;
