@@ -69,43 +69,14 @@ void Activity_Helper::onUpdate(double seconds) {
 }
 
 void Activity_Helper::onUpdate_listView() {
-    const Ref<ListView> list = list_.lock();
-    std::vector<Drop> drops;
-    for (const std::string& text :
-         MapModel::getInstance().getItemInfoWithQuality(kLowestQuality, kHighestQuality))
-        drops.push_back(Drop::parse(text));
-    std::set<int> keys;
-    for (const Drop& drop : drops) keys.insert(drop.key());
-    for (int i = list->getItemCount() - 1; i >= 0; --i) {
-        if (!keys.contains(list->getItem(i)->getTag())) list->removeItem(i);
+    std::vector<std::string> texts =
+        MapModel::getInstance().getItemInfoWithQuality(kLowestQuality, kHighestQuality);
+    // Most frames find the drops as they were; their cells and the own drop's bar stand already.
+    if (texts != shownDrops_) {
+        shownDrops_ = std::move(texts);
+        showDrops();
     }
-    std::set<int> old;
-    for (const Ref<Node>& cell : list->getItems()) old.insert(cell->getTag());
-
-    const std::string& me = MainPlayerModel::getInstance().getName();
-    int status = 0, percent = 0;
-    int place = 0;
-    for (const Drop& drop : drops) {
-        ++place;
-        const int key = drop.key();
-        if (!old.contains(key)) list->insertItem(makeCell(drop), place - 1);
-        Node* cell = nullptr;
-        for (const Ref<Node>& each : list->getItems()) {
-            if (each->getTag() == key) cell = each.get();
-        }
-        if (!cell) continue;
-        const bool owned = !drop.ownerName.empty(), mine = owned && drop.ownerName == me;
-        targets_[key] = owned && !mine ? drop.ownerID : 0;
-        cell->find("btn_path").setVisible(!mine);
-        auto& owner = cell->find<Label>("lab_owner");
-        owner.setVisible(owned);
-        if (owned) owner.setString(drop.ownerName);
-        if (mine && drop.protectPercent > kLeastProtection) {
-            status = 1;
-            percent = 100 - drop.protectPercent;
-        }
-    }
-    std::erase_if(targets_, [&keys](const auto& target) { return !keys.contains(target.first); });
+    int status = ownProtection_ > kLeastProtection ? 1 : 0, percent = status ? 100 - ownProtection_ : 0;
     if (status == 0) {
         if (const int here = MapModel::getInstance().getMainPlayerPosItemLeftProtectTimePercent();
             here > kLeastProtection) {
@@ -115,6 +86,43 @@ void Activity_Helper::onUpdate_listView() {
     }
     postKivMsg(LocalMsgID::LM_KIV_ACTION_TOP_UI_LOADINGBAR,
                Json::object({{"status", status}, {"percent", percent}}));
+}
+
+void Activity_Helper::showDrops() {
+    const Ref<ListView> list = list_.lock();
+    std::vector<Drop> drops;
+    for (const std::string& text : shownDrops_) drops.push_back(Drop::parse(text));
+    std::set<int> keys;
+    for (const Drop& drop : drops) keys.insert(drop.key());
+    for (int i = list->getItemCount() - 1; i >= 0; --i) {
+        if (!keys.contains(list->getItem(i)->getTag())) list->removeItem(i);
+    }
+    std::set<int> old;
+    for (const Ref<Node>& cell : list->getItems()) old.insert(cell->getTag());
+
+    const std::string& me = MainPlayerModel::getInstance().getName();
+    for (size_t place = 0; place < drops.size(); ++place) {
+        if (!old.contains(drops[place].key()))
+            list->insertItem(makeCell(drops[place]), static_cast<int>(place));
+    }
+    std::map<int, Node*> cells;
+    for (const Ref<Node>& cell : list->getItems()) cells.emplace(cell->getTag(), cell.get());
+
+    ownProtection_ = 0;
+    for (const Drop& drop : drops) {
+        const int key = drop.key();
+        const auto found = cells.find(key);
+        if (found == cells.end()) continue;
+        Node* cell = found->second;
+        const bool owned = !drop.ownerName.empty(), mine = owned && drop.ownerName == me;
+        targets_[key] = owned && !mine ? drop.ownerID : 0;
+        cell->find("btn_path").setVisible(!mine);
+        auto& owner = cell->find<Label>("lab_owner");
+        owner.setVisible(owned);
+        if (owned) owner.setString(drop.ownerName);
+        if (mine && drop.protectPercent > kLeastProtection) ownProtection_ = drop.protectPercent;
+    }
+    std::erase_if(targets_, [&keys](const auto& target) { return !keys.contains(target.first); });
 }
 
 Ref<Node> Activity_Helper::makeCell(const Drop& drop) {
