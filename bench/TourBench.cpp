@@ -158,6 +158,13 @@ BENCHMARK_CAPTURE(TourStopsOpen, bosses, "bosses/", kTargetMilliseconds)
 BENCHMARK_CAPTURE(TourStopsOpen, dungeons, "dungeons/", kTargetMilliseconds)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+/// The arena's pages and dialogs, and the rankings: the leaderboard, the flower and money rankings.
+BENCHMARK_CAPTURE(TourStopsOpen, arena, "arena/", kTargetMilliseconds)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(TourStopsOpen, rankings, "rankings/", kTargetMilliseconds)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 /// The stops of the pieces that every area shares.
 BENCHMARK_CAPTURE(TourStopsOpen, shared, "common/", kSharedTargetMilliseconds)
     ->Iterations(1)

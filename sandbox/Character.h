@@ -21,7 +21,8 @@ public:
 
     /// The record in which one handler keeps its state, made on first use.
     Json section(std::string_view name) {
-        if (!record_.has(name)) record_.set(name, Json::object());
+        if (Json found = record_[name]; found.present()) return found;
+        record_.set(name, Json::object());
         return record_[name];
     }
 

@@ -29,14 +29,15 @@ Json AreaNames::variablesOf(const Area& area) const {
 std::optional<Json> AreaNames::valueIn(const Area& area, const std::string& name) {
     if (area.variables.contains(name)) {
         if (isDryRun()) return Json();
-        const Json value = variablesOf(area)[name];
-        if (value.present()) return value;
-        return area.data.has(name) ? area.data[name] : Json(0);
+        if (const Json value = variablesOf(area)[name]; value.present()) return value;
+        const Json first = area.data[name];
+        return first.present() ? first : Json(0);
     }
-    if (!area.templates.has(name)) return std::nullopt;
+    const Json pattern = area.templates[name];
+    if (pattern.absent()) return std::nullopt;
     if (depth_ == kDeepestTemplate) throw Error("the template " + name + " holds itself");
     AreaNames inner(scenarios_, area, session_, request_, depth_ + 1);
-    return expand(area.templates[name], inner);
+    return expand(pattern, inner);
 }
 
 std::optional<Json> AreaNames::value(const std::string& name) {

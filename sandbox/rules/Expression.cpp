@@ -1,6 +1,7 @@
 #include "sandbox/rules/Expression.h"
 
 #include <cctype>
+#include <charconv>
 
 #include "base/Error.h"
 #include "base/Text.h"
@@ -118,10 +119,8 @@ private:
             expect("'");
             return text;
         }
-        if (at_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[at_]))) {
-            return Json::parse(
-                span([](unsigned char letter) { return std::isdigit(letter) || letter == '.'; }));
-        }
+        if (at_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[at_])))
+            return literal(span([](unsigned char letter) { return std::isdigit(letter) || letter == '.'; }));
         return named();
     }
 
@@ -131,6 +130,18 @@ private:
         if (!value && take(".")) value = names_.value(name += "." + word());
         if (!value) throw Error("unknown name " + name);
         return *value;
+    }
+
+    /// Read in place: rules name numbers in every row of their lists, too often for a parser of documents.
+    static Json literal(std::string_view digits) {
+        const char* const end = digits.data() + digits.size();
+        int64_t whole = 0;
+        if (const auto read = std::from_chars(digits.data(), end, whole);
+            read.ec == std::errc() && read.ptr == end)
+            return whole;
+        double real = 0;
+        const auto read = std::from_chars(digits.data(), end, real);
+        return read.ec == std::errc() && read.ptr == end ? Json(real) : Json();
     }
 
     std::vector<Json> listUpTo(std::string_view end) {
@@ -198,9 +209,10 @@ Json expandText(const Json& pattern, Names& names) {
     for (size_t open; (open = text.find("${", done)) != std::string::npos;) {
         const size_t close = text.find('}', open);
         if (close == std::string::npos) throw Error("no closing brace in " + text);
-        const Json value = evaluate(text.substr(open + 2, close - open - 2), names);
+        const Json value = evaluate(std::string_view(text).substr(open + 2, close - open - 2), names);
         if (open == 0 && close + 1 == text.size()) return names.isDryRun() ? Json() : value.clone();
-        result += text.substr(done, open - done) + (value.isTable() ? value.dump() : value.asText("0"));
+        result += std::string_view(text).substr(done, open - done);
+        result += value.isTable() ? value.dump() : value.asText("0");
         done = close + 1;
     }
     return done == 0 ? pattern : Json(result + text.substr(done));
@@ -217,7 +229,8 @@ Json expandEach(const Json& pattern, Names& names) {
     for (const Json& element : source) {
         locals.define(name, element);
         locals.define("index", index++);
-        if (!isTrue(evaluate(pattern["where"].asText("1"), locals)) && !names.isDryRun()) continue;
+        if (pattern.has("where") && !isTrue(evaluate(pattern["where"].asText(), locals)) && !names.isDryRun())
+            continue;
         const Json value = pattern.has("do") ? expand(pattern["do"], locals) : element.clone();
         if (pattern.has("key")) {
             result.set(expand(pattern["key"], locals).asText(), value);

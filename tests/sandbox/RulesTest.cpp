@@ -48,6 +48,7 @@ TEST_F(Rules, ExpressionsAndTemplatesAreWorkedOut) {
     enter();
     const std::pair<const char*, const char*> cases[] = {
         {"1 + 2 * 3 - 4 - 1", "2"},
+        {"[2.5 * 2, 0.25 + 1, 9007199254740993]", "[5,1.25,9007199254740993]"},
         {"[7 / 2, -7 / 2, 7 % 3, 1 / 0]", "[3,-4,1,0]"},
         {"level >= 75 && !fresh ? 'a' : 'b'", R"("a")"},
         {"[rows[9].id == 0, rows[9].id || 5, 'a' == 'b']", "[1,5,0]"},

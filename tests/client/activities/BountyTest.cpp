@@ -169,6 +169,31 @@ TEST_F(Bounty, TheCountDialogKeepsBetweenOneAndWhatIsHeld) {
     EXPECT_EQ(find<Label>("Text_ItemPrice").getTextColor(), TextColor::cl_red);
 }
 
+TEST_F(Bounty, TheCountDialogFollowsTheBagWhileOpen) {
+    give(kHerb, 25);
+    const ExchangeRow row{.id = 6, .needItemID = kHerb, .needNum = 10, .rewardItemID = 142, .rewardNum = 30};
+    ActivityYBExchangeDialog::open(YBFIGHTING_EXCHANGE_TYPE::EXCHANGE_TYPE_YB, row);
+    settle();
+    give(kHerb, 10);
+    EXPECT_EQ(text("Text_Num"), "2") << "more in the bag raises the most, not the count";
+    tap("Button_AddOne");
+    EXPECT_EQ(text("Text_Num"), "3");
+    EXPECT_EQ(text("Text_ItemPrice"), "30");
+
+    const auto takeHerbs = [this](int count) {
+        server(Json::parse(fmt::format(R"({{"take": [{{"item": {}, "count": {}}}]}})", kHerb, count)));
+    };
+    takeHerbs(20);
+    EXPECT_EQ(text("Text_Num"), "1") << "15 left pay for one";
+    EXPECT_EQ(text("Text_RewardTotal"), "30");
+    EXPECT_EQ(find<Label>("Text_ItemPrice").getTextColor(), TextColor::cl_white);
+    takeHerbs(15);
+    EXPECT_EQ(text("Text_Num"), "1");
+    EXPECT_EQ(find<Label>("Text_ItemPrice").getTextColor(), TextColor::cl_red) << "the last herb has gone";
+    tap("Button_Buy");
+    EXPECT_EQ(lastSent(kExchange), Json::parse(R"({"exchangetype": 1, "idx": 6, "num": 1})"));
+}
+
 using OpenServerTable = InGame;
 
 TEST_F(OpenServerTable, RowsWithPrizesLeftComeFirstAndTheGoButtonSendsThePlaceShown) {

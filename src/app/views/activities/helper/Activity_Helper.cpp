@@ -71,10 +71,29 @@ void Activity_Helper::onUpdate(double seconds) {
 }
 
 void Activity_Helper::onUpdate_listView() {
+    std::vector<std::string> texts =
+        MapModel::getInstance().getItemInfoWithQuality(kLowestQuality, kHighestQuality);
+    // Most frames find the drops as they were; their cells and the own drop's bar stand already.
+    if (texts != shownDrops_) {
+        shownDrops_ = std::move(texts);
+        showDrops();
+    }
+    int status = ownProtection_ > kLeastProtection ? 1 : 0, percent = status ? 100 - ownProtection_ : 0;
+    if (status == 0) {
+        if (const int here = MapModel::getInstance().getMainPlayerPosItemLeftProtectTimePercent();
+            here > kLeastProtection) {
+            status = 1;
+            percent = 100 - here;
+        }
+    }
+    postKivMsg(LocalMsgID::LM_KIV_ACTION_TOP_UI_LOADINGBAR,
+               Json::object({{"status", status}, {"percent", percent}}));
+}
+
+void Activity_Helper::showDrops() {
     const Ref<ListView> list = list_.lock();
     std::vector<Drop> drops;
-    for (const std::string& text :
-         MapModel::getInstance().getItemInfoWithQuality(kLowestQuality, kHighestQuality))
+    for (const std::string& text : shownDrops_)
         if (std::optional<Drop> drop = Drop::parse(text)) drops.push_back(std::move(*drop));
     std::set<int> keys;
     for (const Drop& drop : drops) keys.insert(drop.key());
@@ -85,38 +104,28 @@ void Activity_Helper::onUpdate_listView() {
     for (const Ref<Node>& cell : list->getItems()) old.insert(cell->getTag());
 
     const std::string& me = MainPlayerModel::getInstance().getName();
-    int status = 0, percent = 0;
-    int place = 0;
+    for (size_t place = 0; place < drops.size(); ++place) {
+        if (!old.contains(drops[place].key()))
+            list->insertItem(makeCell(drops[place]), static_cast<int>(place));
+    }
+    std::map<int, Node*> cells;
+    for (const Ref<Node>& cell : list->getItems()) cells.emplace(cell->getTag(), cell.get());
+
+    ownProtection_ = 0;
     for (const Drop& drop : drops) {
-        ++place;
         const int key = drop.key();
-        if (!old.contains(key)) list->insertItem(makeCell(drop), place - 1);
-        Node* cell = nullptr;
-        for (const Ref<Node>& each : list->getItems()) {
-            if (each->getTag() == key) cell = each.get();
-        }
-        if (!cell) continue;
+        const auto found = cells.find(key);
+        if (found == cells.end()) continue;
+        Node* cell = found->second;
         const bool owned = !drop.ownerName.empty(), mine = owned && drop.ownerName == me;
         targets_[key] = owned && !mine ? drop.ownerID : 0;
         cell->find("btn_path").setVisible(!mine);
         auto& owner = cell->find<Label>("lab_owner");
         owner.setVisible(owned);
         if (owned) owner.setString(drop.ownerName);
-        if (mine && drop.protectPercent > kLeastProtection) {
-            status = 1;
-            percent = 100 - drop.protectPercent;
-        }
+        if (mine && drop.protectPercent > kLeastProtection) ownProtection_ = drop.protectPercent;
     }
     std::erase_if(targets_, [&keys](const auto& target) { return !keys.contains(target.first); });
-    if (status == 0) {
-        if (const int here = MapModel::getInstance().getMainPlayerPosItemLeftProtectTimePercent();
-            here > kLeastProtection) {
-            status = 1;
-            percent = 100 - here;
-        }
-    }
-    postKivMsg(LocalMsgID::LM_KIV_ACTION_TOP_UI_LOADINGBAR,
-               Json::object({{"status", status}, {"percent", percent}}));
 }
 
 Ref<Node> Activity_Helper::makeCell(const Drop& drop) {

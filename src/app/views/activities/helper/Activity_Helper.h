@@ -2,6 +2,8 @@
 
 #include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/views/stage/View.h"
 #include "protocol/Cell.h"
@@ -39,6 +41,8 @@ protected:
 private:
     void onUpdate(double seconds);
     void onUpdate_listView();
+    /// Matches the cells to `shownDrops_`.
+    void showDrops();
     Ref<Node> makeCell(const Drop& drop);
     void walkTo(int key) const;
 
@@ -46,4 +50,8 @@ private:
     Ref<Node> cellTemplate_;
     /// Whom each cell's path button leads to: a player's object id, or 0 for the cell itself.
     std::map<int, int64_t> targets_;
+    /// The map's texts of the drops that the cells show.
+    std::vector<std::string> shownDrops_;
+    /// Of the player's own drop that the cells show, in percent; 0 without one.
+    int ownProtection_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/ConstColors.h"
+#include "app/models/Resources.h"
 #include "app/views/common/Pictures.h"
 #include "app/views/common/Placing.h"
 #include "app/views/common/items/ItemBriefInfoView.h"
@@ -44,6 +45,13 @@ void CountDialog::onOpen() {
     stepper_->bindStep(find("Button_AddOne"), 1, CountStepper::Overshoot::Ignore);
     stepper_->bindStep(find("Button_AddTen"), kLongStep);
     stepper_->onCountChanged(guarded(&CountDialog::showTotal));
+    if (offer_.mostFromBag) {
+        readBag();
+        for (const LocalMsgID id :
+             {LocalMsgID::LM_ADD_BAGITEM, LocalMsgID::LM_DEL_BAGITEM, LocalMsgID::LM_BAGITEM_UPDATE})
+            onLocal(id, &CountDialog::readBag);
+        onNet(NetMsgID::SM_BAGITEM_LIST, &CountDialog::readBag);
+    }
     stepper_->setCount(offer_.start);
     showTotal();
 
@@ -64,6 +72,14 @@ void CountDialog::showItem() {
     name.setString(item->getName());
     name.setTextColor(EquipColor(item->getQuality()));
     find<Label>("lab_itemDes").setString(item->getDes());
+}
+
+void CountDialog::readBag() {
+    offer_.owned = player_getResCount(offer_.priceID);
+    const int64_t most = offer_.unitPrice > 0 ? offer_.owned / offer_.unitPrice : 0;
+    stepper_->setRange(offer_.least,
+                       static_cast<int>(std::clamp<int64_t>(most, offer_.least, CountStepper::kUnbounded)));
+    showTotal();
 }
 
 void CountDialog::showTotal() {

@@ -29,6 +29,9 @@ public:
         int64_t owned = 0;
         int least = 0;
         int most = 999;
+        /// A hand-in: `owned` and `most`, what it pays for, are read from the bag on opening and again
+        /// whenever the bag changes, and the count keeps within them.
+        bool mostFromBag = false;
         int start = 1;
         CountStepper::Typing typing = CountStepper::Typing::Capped;
         /// An empty text keeps the layout's.
@@ -56,6 +59,7 @@ protected:
 
 private:
     void showItem();
+    void readBag();
     void showTotal();
     void confirm();
 
