@@ -18,6 +18,7 @@ struct Arguments {
     bool nodes = false;
     bool layouts = false;
     bool allSizes = false;
+    bool onlySize = false;
 };
 
 Size sizeOf(const std::string& text) {
@@ -39,6 +40,7 @@ void show(const Stop& stop, Size size) {
 /// Photographs the stop at one size and checks it at all. False when it has defects.
 bool visit(const Stop& stop, const Arguments& arguments) {
     const InspectionOptions options{.size = sizeOf(arguments.size),
+                                    .thorough = !arguments.onlySize,
                                     .screenshot = fmt::format("{}/{}.png", arguments.out, stop.name),
                                     .listNodes = arguments.nodes};
     const Findings findings = inspect(stop, options);
@@ -51,7 +53,7 @@ bool visit(const Stop& stop, const Arguments& arguments) {
     const std::span<const Size> sizes =
         arguments.allSizes ? std::span<const Size>(Tour::kAllSizes) : std::span<const Size>(Tour::kSizes);
     for (const Size size : sizes) {
-        if (size == options.size || !printed.empty()) continue;
+        if (arguments.onlySize || size == options.size || !printed.empty()) continue;
         const Findings other = inspect(stop, {.size = size, .thorough = false});
         for (const std::string& defect : other.defects) {
             if (printed.insert(defect).second)
@@ -103,6 +105,8 @@ int main(int argc, char** argv) try {
     app.add_flag("--layouts", arguments.layouts, "Only name the layout files that these stops do not load");
     app.add_flag("--all-sizes", arguments.allSizes, "Also check at 1280x720 and 2048x1536");
     app.add_option("--size", arguments.size, "Of the screenshots")->capture_default_str();
+    app.add_flag("--only", arguments.onlySize,
+                 "Only look at the stops at the size of the screenshots, without acting on them");
     app.add_option("--out", arguments.out, "The folder of the screenshots")->capture_default_str();
     CLI11_PARSE(app, argc, argv);
     return run(arguments);
