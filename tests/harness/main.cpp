@@ -20,6 +20,7 @@ struct Arguments {
     bool layouts = false;
     bool allSizes = false;
     bool reach = false;
+    bool onlySize = false;
 };
 
 Size sizeOf(const std::string& text) {
@@ -41,6 +42,7 @@ void show(const Stop& stop, Size size) {
 /// Photographs the stop at one size and checks it at all. False when it has defects.
 bool visit(const Stop& stop, const Arguments& arguments) {
     const InspectionOptions options{.size = sizeOf(arguments.size),
+                                    .thorough = !arguments.onlySize,
                                     .screenshot = fmt::format("{}/{}.png", arguments.out, stop.name),
                                     .listNodes = arguments.nodes};
     const Findings findings = inspect(stop, options);
@@ -53,7 +55,7 @@ bool visit(const Stop& stop, const Arguments& arguments) {
     const std::span<const Size> sizes =
         arguments.allSizes ? std::span<const Size>(Tour::kAllSizes) : std::span<const Size>(Tour::kSizes);
     for (const Size size : sizes) {
-        if (size == options.size || !printed.empty()) continue;
+        if (arguments.onlySize || size == options.size || !printed.empty()) continue;
         const Findings other = inspect(stop, {.size = size, .thorough = false});
         for (const std::string& defect : other.defects) {
             if (printed.insert(defect).second)
@@ -110,6 +112,8 @@ int main(int argc, char** argv) try {
     app.add_flag("--reach", arguments.reach, "Only say whether each stop is reached by taps or by a call");
     app.add_flag("--all-sizes", arguments.allSizes, "Also check at 1280x720 and 2048x1536");
     app.add_option("--size", arguments.size, "Of the screenshots")->capture_default_str();
+    app.add_flag("--only", arguments.onlySize,
+                 "Only look at the stops at the size of the screenshots, without acting on them");
     app.add_option("--out", arguments.out, "The folder of the screenshots")->capture_default_str();
     CLI11_PARSE(app, argc, argv);
     return run(arguments);

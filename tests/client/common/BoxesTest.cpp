@@ -5,6 +5,8 @@
 #include "app/views/common/boxes/LessResDialog.h"
 #include "app/views/common/boxes/MessageBoxView.h"
 #include "app/views/common/boxes/MessageHelper.h"
+#include "app/views/common/boxes/NavigationDialog.h"
+#include "app/views/common/boxes/RuleInfoView.h"
 #include "app/views/common/frames/TabButton.h"
 #include "app/views/common/frames/Widget_CommonTabViewBackground.h"
 #include "app/views/stage/UIRootView.h"
@@ -142,4 +144,30 @@ TEST_F(Boxes, ADialogOverAWindowShowsTheOneMoneyBar) {
     tap("btn_close");
     EXPECT_FALSE(isShown("myRes"));
     EXPECT_EQ(bars(), 1);
+}
+
+TEST_F(Boxes, AServerTextOrRuleStandsInABoxOfItsOwnSizeUpToTheLayouts) {
+    const std::string shortText = "狼群出没，结伴而行。";
+    std::string longText;
+    for (int line = 0; line < 40; ++line) longText += "近日狼群在村外出没，已有商队遇袭。</br>";
+    using Show = Ref<Node> (*)(const std::string&);
+    const auto height = [](Show show, const std::string& text) {
+        const Ref<Node> box = show(text);
+        const float frame = box->find("img_frame").getContentSize().height;
+        box->removeFromParent();
+        return frame;
+    };
+    const Show shows[] = {
+        [](const std::string& text) -> Ref<Node> {
+            const auto dialog = make<NavigationDialog>(NavigationInfo{"边境告示", text});
+            UIRootView::addGeneralView(dialog);
+            return dialog;
+        },
+        [](const std::string& text) -> Ref<Node> { return RuleInfoView::showRuleInfoView(text); },
+    };
+    for (const Show show : shows) {
+        const float small = height(show, shortText), tall = height(show, longText);
+        EXPECT_GE(small, 200);
+        EXPECT_LT(small, tall - 150);
+    }
 }

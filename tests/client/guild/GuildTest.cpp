@@ -491,6 +491,22 @@ TEST_F(Guild, TheApplicantsPopupKeepsItsOwnPiece) {
     EXPECT_FALSE(showsText("金刚石"));
 }
 
+TEST_F(Guild, TheShareOutRecordsSayWhenThereAreNone) {
+    found();
+    closeAll();
+    openGuild(RelateFrameID::GuildWareHouse_old);
+    tap("btn_tab_2");
+    wait(0.5);
+    push("MODULE_ID_GUILD_STORE FUNC_HISTORY_GOODS_LIST",
+         R"({"goods": [{"itemid": 143, "num": 5, "itemname": "金刚石", "fromname": "噬月妖狼",
+                        "createtime": 1798661700, "drawrole": "沈落雁", "operator": "青衫客"}]})");
+    EXPECT_EQ(column("list_records", "lab_draw"), std::vector<std::string>{"沈落雁"});
+    EXPECT_FALSE(isShown("lab_noRecords"));
+    push("MODULE_ID_GUILD_STORE FUNC_HISTORY_GOODS_LIST", R"({"goods": []})");
+    EXPECT_TRUE(column("list_records", "lab_draw").empty());
+    EXPECT_TRUE(isShown("lab_noRecords"));
+}
+
 // Both goods boxes answer with the guild's own buttons, and cancelling sends nothing.
 TEST_F(Guild, TheGoodsBoxesCancelOrConfirm) {
     found();

@@ -1,7 +1,10 @@
 #include "app/views/common/Placing.h"
 
+#include <algorithm>
+
 #include "app/views/stage/UIRootView.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/ListView.h"
 
 void addOverScreen(Node& parent, const Ref<Node>& view, std::optional<int> z) {
     const Rect screen{{}, Director::getInstance().getVisibleSize()};
@@ -19,4 +22,12 @@ void addAsDialog(Node* parent, const Ref<Node>& view, std::optional<int> z) {
     } else {
         UIRootView::addDialog(view);
     }
+}
+
+void fitFrameToList(Node& frame, const ListView& list, float leastHeight, Node& root) {
+    const float spare = list.getContentSize().height - list.getItemsLength();
+    const float height = std::max(leastHeight, frame.getContentSize().height - spare);
+    if (spare <= 0 || height >= frame.getContentSize().height) return;
+    frame.setContentSize({frame.getContentSize().width, height});
+    root.doLayout();
 }

@@ -4,6 +4,8 @@
 
 #include "engine/scene/Node.h"
 
+class ListView;
+
 namespace Sound {
 inline constexpr std::string_view Tab = "sound/112.mp3";
 inline constexpr std::string_view Close = "sound/113.mp3";
@@ -14,3 +16,7 @@ void addOverScreen(Node& parent, const Ref<Node>& view, std::optional<int> z = {
 
 /// As `addOverScreen`; without a parent the view becomes a dialog of the in-game layer.
 void addAsDialog(Node* parent, const Ref<Node>& view, std::optional<int> z = {});
+
+/// Shrinks `frame` by the room that `list` leaves under its items, to no less than `leastHeight`, and lays
+/// `root` out again, so that a short text stands in a box of its own size rather than a near-empty one.
+void fitFrameToList(Node& frame, const ListView& list, float leastHeight, Node& root);

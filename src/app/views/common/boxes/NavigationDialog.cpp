@@ -4,6 +4,12 @@
 #include "engine/text/RichText.h"
 #include "engine/widgets/ListView.h"
 
+namespace {
+
+constexpr float kLeastFrameHeight = 200;
+
+}  // namespace
+
 void NavigationDialog::onOpen() {
     addLayout("csb/common/NavigationDialog.csb");
     find("Button_Close").onClick(Sound::Close, guarded(&View::close));
@@ -13,5 +19,7 @@ void NavigationDialog::onOpen() {
 void NavigationDialog::setInfo(std::string_view title, std::string_view body) {
     find<Label>("lab_title").setString(title);
     find<RichText>("cellItem").setString(body);
-    find<ListView>("scrollView_content").refreshView();
+    ListView& list = find<ListView>("scrollView_content");
+    list.refreshView();
+    fitFrameToList(find("img_frame"), list, kLeastFrameHeight, *this);
 }

@@ -1,7 +1,5 @@
 #include "app/views/common/boxes/RuleInfoView.h"
 
-#include <algorithm>
-
 #include "app/Const.h"
 #include "app/views/common/Placing.h"
 #include "app/views/common/boxes/CommonTipsDialog.h"
@@ -48,11 +46,5 @@ void RuleInfoView::showText(float wrapWidth, float anchorX, float x) {
     list.removeAllItems();
     list.pushBackItem(row);
 
-    // A short text gets a frame of its own size rather than a near-empty one.
-    Node& frame = dialog_->find("img_frame");
-    const float spare = list.getContentSize().height - row->getContentSize().height;
-    const float height = std::max(kLeastFrameHeight, frame.getContentSize().height - spare);
-    if (spare <= 0 || height >= frame.getContentSize().height) return;
-    frame.setContentSize({frame.getContentSize().width, height});
-    dialog_->doLayout();
+    fitFrameToList(dialog_->find("img_frame"), list, kLeastFrameHeight, *dialog_);
 }

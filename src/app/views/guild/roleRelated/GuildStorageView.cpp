@@ -94,6 +94,7 @@ void GuildStorageView::onEnter() {
                                                             }));
     }
     page.find("img_empty").setVisible(false);
+    page.find("lab_noRecords").setVisible(false);
     page.find("panel_records").setVisible(false);
     bindClick("btn_sort", guarded([this] {
                   sortGoods(goods_);
@@ -124,6 +125,7 @@ void GuildStorageView::onAnswer(FuncID function, const Json& answer) {
             records_.clear();
             for (const Json record : answer["goods"]) records_.push_back(record);
             sortRecords(records_);
+            find("lab_noRecords").setVisible(records_.empty());
             return recordList_->reloadData(static_cast<int>(records_.size()));
         case FUNC_REQ_GOODS:
         case FUNC_CANCELREQ_GOODS: return updateRow(answer);
