@@ -5,13 +5,13 @@
 #include <cmath>
 
 #include "app/views/stage/UIRootView.h"
-#include "app/views/world/scene/ActorFigure.h"
 #include "base/Text.h"
 #include "engine/animation/Effect.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
+#include "protocol/messages/World.h"
 
 namespace {
 
@@ -107,8 +107,9 @@ public:
     void addWorld(const Node& node, bool underPlayer, bool underNpc = false) {
         if (!node.isVisible() || node.getOpacity() == 0) return;
         underPlayer |= node.getName() == "mainPlayer";
-        if (const auto* figure = dynamic_cast<const ActorFigure*>(&node))
-            underNpc = figure->actor().getType() == UnitKind::Npc;
+        // A figure of the world bears its unit's kind as its tag.
+        if (node.getName().starts_with("unit_"))
+            underNpc = node.getTag() == static_cast<int64_t>(UnitKind::Npc);
         const bool isName = (node.getName() == "unitName" || node.getName() == "unitTitle") &&
                             dynamic_cast<const Label*>(&node) &&
                             !trim(static_cast<const Label&>(node).getString()).empty();

@@ -44,6 +44,8 @@ std::string taskMark(const Actor& actor) {
 
 ActorFigure::ActorFigure(Actor& actor) : actor_(actor) {
     setName(isMainPlayer() ? "mainPlayer" : "unit_" + actor.names.name);
+    // The kind as its tag, so that what keeps clear of names over the world tells an NPC's from the others'.
+    setTag(static_cast<int64_t>(actor.getType()));
     body_ = addLayout("world/figure").find("body");
     redraw();
 }
