@@ -175,13 +175,6 @@ BENCHMARK_CAPTURE(TourStopsOpen, lottery, "lottery/", kTargetMilliseconds)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
-/// The rankings window and the arena's ranking.
-BENCHMARK_CAPTURE(TourStopsOpen, rankings, "rankings/", kTargetMilliseconds)
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(TourStopsOpen, arena, "arena/", kTargetMilliseconds)
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond);
 /// The chat window, the strip's widgets and the red packets.
 BENCHMARK_CAPTURE(TourStopsOpen, chat, "chat/", kTargetMilliseconds)->Iterations(1)->Unit(benchmark::kSecond);
 /// The player menu, friends, observing, teams and the team-dungeon rooms.
