@@ -165,6 +165,10 @@ BENCHMARK_CAPTURE(TourStopsOpen, arena, "arena/", kTargetMilliseconds)
 BENCHMARK_CAPTURE(TourStopsOpen, rankings, "rankings/", kTargetMilliseconds)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+/// The screens before the world: update, login, servers, roles and the loading screen.
+BENCHMARK_CAPTURE(TourStopsOpen, login, "login/", kTargetMilliseconds)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 /// The stops of the pieces that every area shares.
 BENCHMARK_CAPTURE(TourStopsOpen, shared, "common/", kSharedTargetMilliseconds)
     ->Iterations(1)

@@ -411,18 +411,22 @@ Json expandEach(const Json& pattern, Names& names) {
     Json source = evaluate(pattern["$each"].asText(), names);
     if (names.isDryRun()) source = Json::array({0});
     const std::string name = pattern["as"].asText("it");
+    // Looked up once: the walk may be long.
+    const Json filter = pattern["where"];
+    const std::string test = filter.asText();
+    const Json body = pattern["do"];
+    const Json key = pattern["key"];
 
-    Json result = pattern.has("key") ? Json::object() : Json::array();
+    Json result = key.present() ? Json::object() : Json::array();
     LocalNames locals(names);
     int index = 0;
     for (const Json& element : source) {
         locals.define(name, element);
         locals.define("index", index++);
-        if (pattern.has("where") && !isTrue(evaluate(pattern["where"].asText(), locals)) && !names.isDryRun())
-            continue;
-        const Json value = pattern.has("do") ? expand(pattern["do"], locals) : element.clone();
-        if (pattern.has("key")) {
-            result.set(expand(pattern["key"], locals).asText(), value);
+        if (filter.present() && !isTrue(evaluate(test, locals)) && !names.isDryRun()) continue;
+        const Json value = body.present() ? expand(body, locals) : element.clone();
+        if (key.present()) {
+            result.set(expand(key, locals).asText(), value);
         } else {
             result.push(value);
         }

@@ -57,8 +57,9 @@ constexpr Fact kFacts[] = {
 
 int indexOf(Arguments arguments) {
     const Json& list = arguments[0];
+    const std::string key = arguments[1].asText();
     for (int index = 0; index < list.size(); ++index) {
-        if (list[index][arguments[1].asText()] == arguments[2]) return index;
+        if (list[index][key] == arguments[2]) return index;
     }
     return -1;
 }

@@ -1,3 +1,4 @@
+#include "sandbox/game/Attributes.h"
 #include "tests/sandbox/SandboxFixture.h"
 
 namespace sandbox {
@@ -66,6 +67,28 @@ TEST_F(Forging, SoulLevelsAndTheSuperWeaponRaiseAbilities) {
 
     ask("MODULE_ID_WEAPON_SUPER_POWER FUNC_ID_DO_UPGRADE");
     EXPECT_GT(valueOf("combatScore").asInt(), score.asInt()) << "the super weapon's next level";
+}
+
+TEST_F(Forging, AGemAddsItsLevelToItsColoursBonusAndItsSlot) {
+    constexpr const char* kSlot = "MODULE_ID_GEM FUNC_SLOT_INFO";
+    start("{}", {"gems"});
+    enter();
+    const Attributes& attributes = link_->session()->get<Attributes>();
+    const auto life = [&] { return attributes.ability(AllTAbility::ABILITY_MAXHP); };
+    const int defence = attributes.ability(AllTAbility::ABILITY_MAXAC);
+    const int before = life();
+    const int yellow = valueOf("newItem(gems.slotGems[8], 1).MaxDura").asInt();
+    ASSERT_GT(yellow, 0) << "the advanced start mounts a yellow gem in the belt's slot";
+
+    EXPECT_EQ(ask("MODULE_ID_GEM FUNC_TAKE_OFF", R"({"pos": 9})")[kSlot].dump(),
+              R"({"pos":9,"itemid":0,"level":0,"bind":false})");
+    EXPECT_EQ(before - life(), 200 * yellow);
+
+    const Json mounted = ask("MODULE_ID_GEM FUNC_TAKE_ON_QUICK", R"({"pos": 9})")[kSlot];
+    const int level = valueOf("newItem(gems.slotGems[8], 1).MaxDura").asInt();
+    EXPECT_EQ(mounted["level"], level);
+    EXPECT_EQ(life(), before - 200 * yellow + 200 * level);
+    EXPECT_EQ(attributes.ability(AllTAbility::ABILITY_MAXAC), defence) << "another colour's";
 }
 
 TEST_F(Forging, BlessingSpendsOilAndRaisesTheWeaponsLuckUpToNine) {
