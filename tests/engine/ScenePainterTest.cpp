@@ -104,7 +104,8 @@ TEST_F(ScenePainterTest, WhatChangedIsDrawnAsAFreshCanvasWouldDrawIt) {
             step();
             const Bitmap shown = drawnOn();
             EXPECT_TRUE(shown.pixels == drawnAfresh().pixels);
-            drawnOn();  // the fresh canvas came between, so this one draws it all again
+            // The fresh canvas came between, so this one draws it all again, from the same atlas.
+            EXPECT_TRUE(shown.pixels == drawnOn().pixels);
         }
     }
 }
