@@ -1,4 +1,6 @@
 #include <CLI/CLI.hpp>
+#include <future>
+#include <memory>
 
 #include "app/Config.h"
 #include "base/Log.h"
@@ -62,10 +64,19 @@ int play(const Arguments& arguments) {
     Config& config = Config::getInstance();
     config.apply(settings);
 
+    // The stand-in servers read their scenarios while the window opens.
+    std::future<std::unique_ptr<sandbox::Sandbox>> starting;
+    if (arguments.configFile.empty()) {
+        starting = std::async(std::launch::async, [options = sandboxOptions()] {
+            return std::make_unique<sandbox::Sandbox>(options);
+        });
+    }
     DesktopWindow window(kWindowTitle, Size(arguments.size[0], arguments.size[1]));
-    std::optional<sandbox::Sandbox> servers;
-    if (arguments.configFile.empty())
-        config.g_parametorRequestURL = servers.emplace(sandboxOptions()).parameterURL();
+    std::unique_ptr<sandbox::Sandbox> servers;
+    if (starting.valid()) {
+        servers = starting.get();
+        config.g_parametorRequestURL = servers->parameterURL();
+    }
 
     if (!showFirstScreen(client)) return EXIT_FAILURE;
     window.run();

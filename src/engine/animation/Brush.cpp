@@ -1,20 +1,39 @@
 #include "engine/animation/Brush.h"
 
 #include <algorithm>
+#include <array>
 #include <numbers>
+#include <span>
 
 #include "engine/render/Bitmap.h"
 
 namespace {
 
+constexpr int kFewestSegments = 10;
+constexpr int kMostSegments = 48;
+
 /// Enough for a circle of that radius to look round.
 int segmentsFor(Vec2 radii) {
-    return static_cast<int>(std::clamp(std::max(radii.x, radii.y) / 2, 10.f, 48.f));
+    return static_cast<int>(
+        std::clamp(std::max(radii.x, radii.y) / 2, float(kFewestSegments), float(kMostSegments)));
 }
 
-Vec2 onEllipse(Vec2 radii, float turns) {
-    const Vec2 direction = Brush::heading(turns);
-    return {direction.x * radii.x, direction.y * radii.y};
+/// The headings at the ends of a circle's segments, from the top: effects draw thousands of them a frame.
+std::span<const Vec2> unitCircle(int segments) {
+    using Circle = std::array<Vec2, kMostSegments + 1>;
+    static const auto circles = [] {
+        std::array<Circle, kMostSegments + 1> made{};
+        for (int count = kFewestSegments; count <= kMostSegments; ++count) {
+            for (int i = 0; i <= count; ++i)
+                made[count][i] = Brush::heading(static_cast<float>(i) / static_cast<float>(count));
+        }
+        return made;
+    }();
+    return std::span(circles[segments]).first(size_t(segments) + 1);
+}
+
+Vec2 times(Vec2 a, Vec2 b) {
+    return {a.x * b.x, a.y * b.y};
 }
 
 }  // namespace
@@ -39,10 +58,10 @@ void Brush::halo(Vec2 center, Vec2 radii, Color color) {
         float radius, strength;
     };
     constexpr Stop kStops[] = {{0, 1}, {0.22f, 0.8f}, {0.48f, 0.36f}, {0.72f, 0.1f}, {1, 0}};
-    const int segments = segmentsFor(radii);
-    Vec2 from = onEllipse(radii, 0);
-    for (int i = 1; i <= segments; ++i) {
-        const Vec2 to = onEllipse(radii, static_cast<float>(i) / static_cast<float>(segments));
+    const std::span<const Vec2> circle = unitCircle(segmentsFor(radii));
+    Vec2 from = times(circle[0], radii);
+    for (const Vec2 heading : circle.subspan(1)) {
+        const Vec2 to = times(heading, radii);
         for (size_t stop = 1; stop < std::size(kStops); ++stop) {
             const Stop inner = kStops[stop - 1], outer = kStops[stop];
             const Color bright = faded(color, inner.strength), dim = faded(color, outer.strength);
@@ -57,9 +76,13 @@ void Brush::halo(Vec2 center, Vec2 radii, Color color) {
 
 void Brush::ring(Vec2 radii, float width, Color color) {
     if (color.a == 0) return;
-    stroke(segmentsFor(radii * 1.5f), [&](float t) {
-        return Sample{onEllipse(radii, t), heading(t) * width, color};
-    });
+    const std::span<const Vec2> circle = unitCircle(segmentsFor(radii * 1.5f));
+    Sample from{times(circle[0], radii), circle[0] * width, color};
+    for (const Vec2 heading : circle.subspan(1)) {
+        const Sample to{times(heading, radii), heading * width, color};
+        segment(from, to);
+        from = to;
+    }
 }
 
 void Brush::ray(float turns, float spread, float length, Color color) {

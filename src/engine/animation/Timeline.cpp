@@ -70,6 +70,8 @@ void Timeline::start(Ref<const Clip> clip, bool loop) {
 }
 
 void Timeline::applyTracks() {
+    // An effect draws the moment that its clip has reached.
+    if (const Ref<Node> root = root_.lock()) root->repaint();
     for (size_t i = 0; i < targets_.size(); ++i) {
         if (const Ref<Node> target = targets_[i].lock()) current_->tracks[i].apply(*target, time_);
     }

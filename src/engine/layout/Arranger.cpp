@@ -158,7 +158,7 @@ void Arranger::applyPosition(Node& node, const Area& area, Axis axis) {
     const float origin = area.origin[axis], whole = area.size[axis];
     if (rule.at) {
         along(node.position_, axis) = origin + rule.at->of(whole);
-        node.moved_ = true;
+        node.markMoved();
     } else if (rule.low) {
         setLowEdge(node, axis, origin + rule.low->of(whole));
     } else if (rule.high) {
@@ -173,5 +173,5 @@ void Arranger::setLowEdge(Node& node, Axis axis, float edge) {
     const float anchor = along(node.anchor_, axis);
     const bool mirrored = ruleOf(node, axis).scale < 0;
     along(node.position_, axis) = edge + extentOf(node, axis) * (mirrored ? 1 - anchor : anchor);
-    node.moved_ = true;
+    node.markMoved();
 }

@@ -29,6 +29,7 @@ void applyStyle(Node& node, std::string_view element, std::string_view style) {
                 fmt::format("the style '{}' gives <{}> the unknown attribute '{}'", style, element, name));
         }
     }
+    node.repaint();
 }
 
 Node& Node::addLayout(std::string_view name, int z) {

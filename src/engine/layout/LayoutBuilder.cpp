@@ -81,5 +81,6 @@ void LayoutBuilder::configure(Node& node, const Tag& tag, std::initializer_list<
         const bool isOwn = dot == std::string_view::npos;
         Node& target = isOwn ? node : node.find(name.substr(0, dot));
         if (!target.configure({isOwn ? name : name.substr(dot + 1), value})) tag.rejectAttribute(key);
+        target.repaint();
     }
 }

@@ -11,6 +11,8 @@ namespace {
 constexpr float kSizeTolerance = 0.05f;
 constexpr float kMaxPixels = 1 << 20;
 
+thread_local uint32_t framesOnThisThread = 0;
+
 /// Rounds to the nearest whole number without a call: adding 1.5 * 2^23 leaves no bits for a fraction.
 float snap(float value) {
     constexpr float kNoFraction = 12582912.f;
@@ -71,6 +73,14 @@ Vec2 onUnitSquare(float turn) {
 
 void Canvas::begin(Size visible, float pixelsPerPoint) {
     if (pixelsPerPoint != scale_ || atlas_.isCrowded()) atlas_.clear();
+    const bool follows = frame_ != 0 && pixelsPerPoint == scale_ && visible == visible_ &&
+                         atlas_.generation() == generation_ && frame_ == framesOnThisThread;
+    lastFrame_ = follows ? frame_ : 0;
+    frame_ = ++framesOnThisThread;
+    visible_ = visible;
+    generation_ = atlas_.generation();
+    redrawNextFrame_ = false;
+    std::swap(mesh_, last_);
     scale_ = pixelsPerPoint;
     pixelSize_ = {snap(visible.width * scale_), snap(visible.height * scale_)};
     state_ = {};
@@ -78,6 +88,12 @@ void Canvas::begin(Size visible, float pixelsPerPoint) {
     clip_ = {{}, visible};
     mesh_.clear();
     mesh_.setClip(snapped(clip_));
+}
+
+void Canvas::keepLastFrame() {
+    std::swap(mesh_, last_);
+    frame_ = lastFrame_;
+    framesOnThisThread = frame_;
 }
 
 void Canvas::pushClip(const Rect& world) {
@@ -285,12 +301,16 @@ void Canvas::shadedPolygon(std::span<const ShadedPoint> corners, Vec2 offset) {
     const int page = mesh_.lastPage();
     const Vec2 white = atlas_.pages()[page].white;
     const bool plain = state_.tint == Color::White && !state_.grey;
-    corners_.resize(corners.size());
-    for (size_t i = 0; i < corners.size(); ++i) {
-        const Vec2 at = toScreen(corners[i].at + offset);
-        const Color color = plain ? corners[i].color : shaded(corners[i].color);
-        corners_[i] = {at.x, at.y, color, white.x, white.y};
+    const auto vertex = [&](const ShadedPoint& corner) {
+        const Vec2 at = toScreen(corner.at + offset);
+        return Vertex{at.x, at.y, plain ? corner.color : shaded(corner.color), white.x, white.y};
+    };
+    if (corners.size() == Mesh::kQuadVertices) {
+        const std::array quad{vertex(corners[0]), vertex(corners[1]), vertex(corners[2]), vertex(corners[3])};
+        return mesh_.add(quad, page);
     }
+    corners_.resize(corners.size());
+    for (size_t i = 0; i < corners.size(); ++i) corners_[i] = vertex(corners[i]);
     mesh_.add(corners_, page);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Atlas.h"
@@ -18,6 +19,23 @@ public:
 
     /// Starts a frame that shows `visible` points of the world.
     void begin(Size visible, float pixelsPerPoint = 1);
+
+    // Reusing the last frame. Frames of all canvases on a thread are counted together, so that a scene drawn
+    // on two canvases by turns is drawn whole on each.
+
+    /// Counts from 1; 0 before the first.
+    uint32_t frame() const { return frame_; }
+    /// The frame before this one, when it was drawn in the same size and scale from the same atlas: its
+    /// quads still hold. Otherwise 0.
+    uint32_t lastFrame() const { return lastFrame_; }
+    /// Copies quads of the last frame, from the `first` on, with their clipping as it was then.
+    void repeat(int first, int count) { mesh_.repeat(last_, first, count); }
+    /// Shows the last frame again in place of this one.
+    void keepLastFrame();
+    /// Said by a node's `draw` when what it drew holds for this frame only (an animation that runs on its
+    /// own, what the node reads from elsewhere): the next frame draws it again.
+    void redrawNextFrame() { redrawNextFrame_ = true; }
+    bool takeRedrawRequest() { return std::exchange(redrawNextFrame_, false); }
 
     struct State {
         Affine transform;  // from the node's space to world points
@@ -101,6 +119,12 @@ private:
 
     Atlas atlas_;
     Mesh mesh_;
+    Mesh last_;
+    uint32_t frame_ = 0;
+    uint32_t lastFrame_ = 0;
+    Size visible_;
+    uint32_t generation_ = 0;
+    bool redrawNextFrame_ = false;
     State state_;
     float scale_ = 1;
     Size pixelSize_;

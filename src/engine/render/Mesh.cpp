@@ -65,10 +65,34 @@ void Mesh::addUnclipped(std::span<const Quad> quads, Vec2 offset) {
     }
 }
 
+void Mesh::repeat(const Mesh& from, int first, int count) {
+    if (count <= 0) return;
+    const int end = first + count;
+    auto batch = std::ranges::upper_bound(from.batches_, first, {}, &Batch::firstQuad) - 1;
+    for (int at = first; at < end; ++batch) {
+        const int stop = std::min(end, batch->firstQuad + batch->quadCount);
+        const auto* source = &from.vertices_[size_t(at) * kQuadVertices];
+        std::copy(source, source + size_t(stop - at) * kQuadVertices, extend(batch->page, stop - at));
+        at = stop;
+    }
+}
+
 void Mesh::add(std::span<const Vertex> corners, int page) {
-    const auto isInside = [this](const Vertex& at) { return clip_.contains({at.x, at.y, at.x, at.y}); };
-    if (corners.size() == kQuadVertices && std::ranges::all_of(corners, isInside)) {
+    if (corners.empty()) return;
+    PixelBox bounds{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    float sum = 0;  // not finite when a corner is not: such a corner is cut away
+    for (const Vertex& corner : corners) {
+        bounds = {std::min(bounds.left, corner.x), std::min(bounds.top, corner.y),
+                  std::max(bounds.right, corner.x), std::max(bounds.bottom, corner.y)};
+        sum += corner.x + corner.y;
+    }
+    if (corners.size() == kQuadVertices && sum - sum == 0 && clip_.contains(bounds)) {
         std::ranges::copy(corners, extend(page, 1));
+        return;
+    }
+    // Wholly outside, which cutting would find only after four passes; an edge that only touches is kept.
+    if (bounds.right < clip_.left || bounds.left > clip_.right || bounds.bottom < clip_.top ||
+        bounds.top > clip_.bottom) {
         return;
     }
     polygon_.assign(corners.begin(), corners.end());

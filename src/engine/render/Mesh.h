@@ -57,6 +57,8 @@ public:
     void addUnclipped(std::span<const Quad> quads, Vec2 offset);
     /// A convex polygon.
     void add(std::span<const Vertex> corners, int page);
+    /// Copies `count` quads of another mesh, from its `first` on, as they are.
+    void repeat(const Mesh& from, int first, int count);
 
     int lastPage() const { return batches_.empty() ? 0 : batches_.back().page; }
     std::span<const Batch> batches() const { return batches_; }

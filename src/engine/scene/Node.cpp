@@ -104,6 +104,8 @@ void Node::link(Node& child) {
     children_.insert(std::ranges::upper_bound(children_, child.z_, {}, z), child);
     child.parent_ = this;
     child.moved_ = true;
+    child.pending_ = true;
+    markPending();
 }
 
 void Node::unlink(Node& child) {
@@ -111,6 +113,7 @@ void Node::unlink(Node& child) {
     const auto found = std::ranges::find(children_.rbegin(), children_.rend(), &child, &Ref<Node>::get);
     children_.erase(std::next(found).base());
     child.parent_ = nullptr;
+    markPending();
 }
 
 void Node::enter() {
@@ -259,7 +262,10 @@ void Node::setLocalZOrder(int z) {
 }
 
 void Node::setVisible(bool visible) {
-    if (std::exchange(visible_, visible) != visible) Arranger::visibilityChanged(*this);
+    if (std::exchange(visible_, visible) == visible) return;
+    pending_ = true;
+    if (parent_) parent_->markPending();
+    Arranger::visibilityChanged(*this);
 }
 
 bool Node::isShown() const {
@@ -269,12 +275,43 @@ bool Node::isShown() const {
     return running_;
 }
 
+void Node::setColor(Color color) {
+    if (std::exchange(color_, color) != color) repaint();
+}
+
 void Node::setOpacity(int opacity) {
-    opacity_ = static_cast<uint8_t>(std::clamp(opacity, 0, 255));
+    const auto clamped = static_cast<uint8_t>(std::clamp(opacity, 0, 255));
+    if (std::exchange(opacity_, clamped) == clamped) return;
+    // The parent's drawing changes too when this node fades out.
+    moved_ = true;
+    pending_ = true;
+    if (parent_) parent_->markPending();
 }
 
 void Node::setGrey(bool grey, bool subtree) {
-    grey_ = !grey ? Grey::None : subtree ? Grey::Subtree : Grey::Self;
+    const Grey look = !grey ? Grey::None : subtree ? Grey::Subtree : Grey::Self;
+    if (std::exchange(grey_, look) != look) markMoved();
+}
+
+void Node::setClippingEnabled(bool clips) {
+    if (std::exchange(clips_, clips) != clips) markMoved();
+}
+
+void Node::repaint() {
+    redraw_ = true;
+    markPending();
+}
+
+void Node::markMoved() {
+    moved_ = true;
+    markPending();
+}
+
+void Node::markPending() {
+    for (Node* node = this; !node->pending_; node = node->parent_) {
+        node->pending_ = true;
+        if (!node->visible_ || node->opacity_ == 0 || !node->parent_) return;
+    }
 }
 
 void Node::runAction(Ref<Action> action, int tag) {

@@ -155,14 +155,14 @@ public:
     bool isShown() const;
     /// Multiplies this node's own colours.
     Color getColor() const { return color_; }
-    void setColor(Color color) { color_ = color; }
+    void setColor(Color color);
     /// 0 to 255. It multiplies down the subtree.
     int getOpacity() const { return opacity_; }
     void setOpacity(int opacity);
     bool isGrey() const { return grey_ != Grey::None; }
     void setGrey(bool grey, bool subtree = true);
     /// Children are drawn, and take touches, only inside this node's box.
-    void setClippingEnabled(bool clips) { clips_ = clips; }
+    void setClippingEnabled(bool clips);
     bool isClippingEnabled() const { return clips_; }
 
     // Actions and animation
@@ -205,6 +205,10 @@ public:
     /// The node that holds this one's children, whether a layout or code adds them: a scroll view's inner
     /// node.
     virtual Node& contentNode() { return *this; }
+
+    /// Says that `draw` would now draw something else. A frame reuses what a node drew before until then, so
+    /// each setter of what `draw` reads calls this.
+    void repaint();
 
 protected:
     /// Copies what `clone` copies, but not the children.
@@ -283,6 +287,10 @@ private:
     void unlink(Node& child);
     /// Leaves this subtree out of `liveCount`.
     void stopCounting();
+    /// The transforms, opacity or clip of this subtree changed: the next frame draws all of it again.
+    void markMoved();
+    /// Something in this subtree is to be drawn again: the next frame walks down to it.
+    void markPending();
     void enter();
     void exit();
     void resize(Size size);
@@ -328,6 +336,21 @@ private:
     Affine drawnTransform_;
     Rect drawnBounds_;
     bool moved_ = true;
+    /// The node's own drawing is out of date.
+    bool redraw_ = true;
+    /// `moved_` or `redraw_` is set in this subtree. It is set on the way up to the nearest node that is
+    /// hidden, or already pending.
+    bool pending_ = true;
+
+    /// Where the quads of the last frame that drew the node lie, so that an unchanged one copies them. The
+    /// subtree's begin after its parent's begin, and the node's own after the subtree's; `paintedIn_` is the
+    /// frame in which the parent last drew its children, and `walkedIn_` the one in which this node did.
+    uint32_t paintedIn_ = 0;
+    uint32_t walkedIn_ = 0;
+    int paintedAt_ = 0;
+    int paintedCount_ = 0;
+    int ownAt_ = 0;
+    int ownCount_ = 0;
 
     int heldTouches_ = 0;
     std::unique_ptr<TouchHandlers> touch_;

@@ -1,24 +1,23 @@
 #include <numbers>
+#include <utility>
 
 #include "engine/layout/Arranger.h"
 #include "engine/scene/Node.h"
 
 void Node::setPosition(Vec2 position) {
-    position_ = position;
     placedByCode_ = true;
-    moved_ = true;
+    if (std::exchange(position_, position) != position) markMoved();
 }
 
 void Node::setDrift(Vec2 offset) {
-    drift_ = offset;
-    moved_ = true;
+    if (std::exchange(drift_, offset) != offset) markMoved();
 }
 
 void Node::setAnchorPoint(Vec2 anchor) {
     if (anchor == anchor_) return;
     anchor_ = anchor;
     if (placement_) placedByCode_ = true;  // or the next layout pass would undo the shift
-    moved_ = true;
+    markMoved();
 }
 
 void Node::setContentSize(Size size) {
@@ -41,25 +40,24 @@ void Node::onContentMeasured(Size content) {
 void Node::resize(Size size) {
     if (size == size_) return;
     size_ = size;
-    moved_ = true;
+    markMoved();
     onSizeChanged();
     Arranger::sizeChanged(*this);
 }
 
 void Node::setScale(float x, float y) {
-    scale_ = {x, y};
-    moved_ = true;
+    if (std::exchange(scale_, {x, y}) != Vec2{x, y}) markMoved();
 }
 
 void Node::setRotation(float degrees) {
-    rotation_ = degrees;
-    moved_ = true;
+    if (std::exchange(rotation_, degrees) != degrees) markMoved();
 }
 
 void Node::setFlipped(bool x, bool y) {
+    if (x == flippedX_ && y == flippedY_) return;
     flippedX_ = x;
     flippedY_ = y;
-    moved_ = true;
+    markMoved();
 }
 
 void Node::centerInParent() {

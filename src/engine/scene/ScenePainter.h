@@ -3,7 +3,9 @@
 #include "engine/render/Canvas.h"
 #include "engine/scene/Node.h"
 
-/// Walks a scene in drawing order. It works out transforms only for what moved, and allocates nothing.
+/// Walks a scene in drawing order. It works out transforms only for what moved, draws again only what
+/// changed, copies the rest from the last frame, and allocates nothing. A frame in which nothing changed
+/// shows the last one again.
 class ScenePainter {
 public:
     static void paint(Node& scene, Canvas& canvas);
@@ -15,13 +17,21 @@ private:
         bool moved;
         int opacity;
         bool grey;
+        /// The children's quads of the last frame are still there: where the parent's began then, and the
+        /// frame in which it drew its children.
+        bool cached;
+        int lastStart;
+        uint32_t walk;
+        /// Where the parent's quads begin in this frame.
+        int start;
     };
     using Children = std::span<const Ref<Node>>;
 
     explicit ScenePainter(Canvas& canvas) : canvas_(canvas), clip_(canvas.clip()) {}
-    void visit(Node& node, const Inherited& parent);
-    void visitChildren(const Node& node, Children children, const Inherited& inherited);
-    void drawSelf(const Node& node, int opacity, bool grey);
+    /// True when something below is to be drawn again next frame.
+    bool visit(Node& node, const Inherited& parent);
+    bool visitChildren(const Node& node, Children children, const Inherited& inherited);
+    bool drawSelf(Node& node, const Inherited& inherited, bool grey);
 
     Canvas& canvas_;
     Rect clip_;

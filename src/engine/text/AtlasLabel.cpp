@@ -58,6 +58,7 @@ Size AtlasLabel::cellSize() const {
 }
 
 void AtlasLabel::refreshSize() {
+    repaint();
     const Size cell = cellSize();
     setNaturalSize({cell.width * utf8::length(text_), cell.height});
 }

@@ -41,6 +41,7 @@ void Label::setTextColor(Color color) {
 void Label::setLetterColor(int first, int count, Color color) {
     colored_.push_back({first, count, color});
     block_.recolor(first, count, color);
+    repaint();
 }
 
 Color Label::getLetterColor(int index) const {
@@ -151,6 +152,7 @@ void Label::refresh() {
 }
 
 Size Label::typeset() {
+    repaint();
     block_.clear();
     compose(block_);
     for (const ColoredLetters& letters : colored_)
@@ -165,6 +167,7 @@ Size Label::typeset() {
 }
 
 void Label::placeText() {
+    repaint();
     const Size box = getContentSize();
     const VerticalAlign vertical = area_.height > 0 ? style_.verticalAlign : VerticalAlign::Center;
     textBox_.origin = {(box.width - textBox_.size.width) * static_cast<float>(style_.align) / 2,

@@ -144,6 +144,7 @@ void TextBlock::draw(Canvas& canvas, const TextStyle& style, Vec2 corner, float 
     const float zoom = canvas.zoom();
     const bool settled = zoom == lastZoom_ || lastZoom_ == 0;
     lastZoom_ = zoom;
+    if (!settled) canvas.redrawNextFrame();
     const float density = (settled ? zoom : 1) * canvas.pixelsPerPoint();
     if (!(density > 0)) return;
 

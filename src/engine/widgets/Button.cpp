@@ -34,6 +34,7 @@ Button::Button(std::string_view picture) : Button() {
 
 void Button::setPressedPicture(std::string_view name) {
     pressedPicture_ = optionalPicture(name);
+    repaint();
 }
 
 void Button::setDisabledPicture(std::string_view name) {
@@ -43,6 +44,7 @@ void Button::setDisabledPicture(std::string_view name) {
 
 void Button::setSelectedPicture(std::string_view name) {
     selectedPicture_ = optionalPicture(name);
+    repaint();
 }
 
 void Button::setIcon(std::string_view name) {
@@ -52,6 +54,7 @@ void Button::setIcon(std::string_view name) {
 
 void Button::setSelectedIcon(std::string_view name) {
     selectedIcon_ = optionalPicture(name);
+    repaint();
 }
 
 void Button::setTitleText(std::string_view text) {
@@ -95,6 +98,11 @@ void Button::setEnabled(bool enabled) {
 void Button::setBright(bool bright) {
     bright_ = bright;
     refreshLook();
+}
+
+void Button::setZoomScale(float zoom) {
+    zoom_ = zoom;
+    repaint();
 }
 
 void Button::setSelected(bool selected) {
@@ -160,6 +168,7 @@ void Button::onSizeChanged() {
 
 void Button::onPressedChanged(bool pressed) {
     pressed_ = pressed;
+    repaint();
     if (title_) title_->setScale(pressed ? 1 + zoom_ : 1);
 }
 
@@ -201,6 +210,7 @@ Rect Button::zoomed(const Rect& box) const {
 }
 
 void Button::refreshLook() {
+    repaint();
     // Only on a change, so that a grey look set from outside lasts.
     if (const bool grey = isDull() && !disabledPicture_; grey != greyed_) {
         greyed_ = grey;
@@ -210,6 +220,7 @@ void Button::refreshLook() {
 }
 
 void Button::placeContent() {
+    repaint();
     if (title_) title_->setMaxWidth(0);
     refreshSize();
     const Size size = getContentSize();

@@ -38,7 +38,7 @@ public:
     void setSelected(bool selected);
     bool isSelected() const { return selected_; }
     /// By how much the button grows while it is pressed: 0.1 is a tenth, 0 not at all.
-    void setZoomScale(float zoom) { zoom_ = zoom; }
+    void setZoomScale(float zoom);
 
     /// Attributes that a button does not know go to its title.
     bool configure(const Attribute& attribute) override;

@@ -11,6 +11,7 @@ ColorLayer::ColorLayer(Color fill, Size size) {
 void ColorLayer::setFill(Color fill) {
     setColor({fill.r, fill.g, fill.b});
     alpha_ = fill.a;
+    repaint();
 }
 
 bool ColorLayer::configure(const Attribute& attribute) {

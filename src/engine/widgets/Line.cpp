@@ -10,6 +10,17 @@ Line::Line() {
 
 void Line::addSegment(Vec2 from, Vec2 to) {
     segments_.push_back({from, to});
+    repaint();
+}
+
+void Line::clear() {
+    segments_.clear();
+    repaint();
+}
+
+void Line::setThickness(float points) {
+    thickness_ = points;
+    repaint();
 }
 
 void Line::setPoints(const std::vector<Vec2>& points) {

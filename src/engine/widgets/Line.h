@@ -12,8 +12,8 @@ public:
     void addSegment(Vec2 from, Vec2 to);
     /// Replaces the strokes by a path through `points`.
     void setPoints(const std::vector<Vec2>& points);
-    void clear() { segments_.clear(); }
-    void setThickness(float points) { thickness_ = points; }
+    void clear();
+    void setThickness(float points);
 
     bool configure(const Attribute& attribute) override;
 

@@ -10,6 +10,12 @@ Panel::Panel(Size size) {
 
 void Panel::setPicture(std::string_view name) {
     picture_ = optionalPicture(name);
+    repaint();
+}
+
+void Panel::setBackgroundColor(Color color) {
+    background_ = color;
+    repaint();
 }
 
 bool Panel::configure(const Attribute& attribute) {

@@ -11,7 +11,7 @@ public:
     /// Stretched over the panel. An empty name removes it.
     void setPicture(std::string_view name);
     /// Drawn behind the picture.
-    void setBackgroundColor(Color color) { background_ = color; }
+    void setBackgroundColor(Color color);
     Color getBackgroundColor() const { return background_; }
     bool hasPicture() const { return picture_ != nullptr; }
     const Picture* picture() const { return picture_; }

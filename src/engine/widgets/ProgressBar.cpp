@@ -23,11 +23,13 @@ ProgressBar::ProgressBar() {
 }
 
 void ProgressBar::setPercent(float percent) {
-    percent_ = std::isnan(percent) ? 0 : percentOf(percent, 100);
+    const float shown = std::isnan(percent) ? 0 : percentOf(percent, 100);
+    if (std::exchange(percent_, shown) != shown) repaint();
 }
 
 void ProgressBar::setTrackPicture(std::string_view name) {
     track_ = optionalPicture(name);
+    repaint();
 }
 
 bool ProgressBar::configure(const Attribute& attribute) {

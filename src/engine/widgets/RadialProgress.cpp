@@ -10,7 +10,13 @@ RadialProgress::RadialProgress(std::string_view picture) : Sprite(picture) {
 }
 
 void RadialProgress::setPercent(float percent) {
-    percent_ = std::isnan(percent) ? 0 : percentOf(percent, 100);
+    const float shown = std::isnan(percent) ? 0 : percentOf(percent, 100);
+    if (std::exchange(percent_, shown) != shown) repaint();
+}
+
+void RadialProgress::setReverseDirection(bool reverse) {
+    reverse_ = reverse;
+    repaint();
 }
 
 bool RadialProgress::configure(const Attribute& attribute) {

@@ -12,7 +12,7 @@ public:
     void setPercent(float percent);
     float getPercent() const { return percent_; }
     /// The sector grows anticlockwise, so that a falling percentage uncovers clockwise.
-    void setReverseDirection(bool reverse) { reverse_ = reverse; }
+    void setReverseDirection(bool reverse);
 
     bool configure(const Attribute& attribute) override;
 

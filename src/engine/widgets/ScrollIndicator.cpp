@@ -25,8 +25,10 @@ Span markAlong(float view, float offset, float limit) {
 
 void ScrollIndicator::show(Size view, Vec2 offset, Vec2 limit) {
     setNaturalSize(view);
+    if (offset == offset_ && limit == limit_) return;
     offset_ = offset;
     limit_ = limit;
+    repaint();
 }
 
 Ref<Node> ScrollIndicator::cloneSelf() const {

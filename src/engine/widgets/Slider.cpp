@@ -21,6 +21,7 @@ Slider::Slider() {
 
 void Slider::setValue(int value) {
     value_ = std::clamp(value, 0, maximum_);
+    repaint();
 }
 
 void Slider::setMaxValue(int maximum) {

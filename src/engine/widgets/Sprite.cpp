@@ -18,6 +18,7 @@ Sprite::Sprite(std::string_view picture) {
 void Sprite::setPicture(std::string_view name) {
     picture_ = optionalPicture(name);
     pictureName_ = name;
+    repaint();
     refreshSize();
 }
 

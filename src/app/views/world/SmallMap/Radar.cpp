@@ -29,6 +29,27 @@ Color colorOf(UnitKind kind) {
 
 Radar::Radar() : dot_(optionalPicture("map/dot")) {}
 
+void Radar::onEnter() {
+    View::onEnter();
+    everyFrame(guarded([this](double) { watch(); }));
+}
+
+void Radar::watch() {
+    const MapModel& world = MapModel::getInstance();
+    seen_.clear();
+    const auto note = [this](const Actor& actor, float kind) {
+        seen_.insert(seen_.end(), {actor.getPixelPos().x, actor.getPixelPos().y, kind});
+    };
+    note(world.getPlayer(), -1);
+    for (const Ref<Actor>& actor : world.getActors()) {
+        if (!actor->isDead) note(*actor, static_cast<float>(actor->getType()));
+    }
+    if (seen_ == shown_ && shownMap_ == &world.getMap()) return;
+    std::swap(seen_, shown_);
+    shownMap_ = &world.getMap();
+    repaint();
+}
+
 void Radar::draw(Canvas& canvas) const {
     const MapModel& world = MapModel::getInstance();
     const Vec2 middle = world.getPlayer().getPixelPos();

@@ -47,6 +47,8 @@ Ground::Ground(const MapInfo& map) : map_(map) {
 }
 
 void Ground::draw(Canvas& canvas) const {
+    // What lies in sight depends on the clip and the map.
+    canvas.redrawNextFrame();
     const Rect seen = canvas.state().transform.inverse().apply(canvas.clip());
     // One cell more on each side, whose patches reach in.
     const Cell first = MapModel::convertPixelPosToGridPos(seen.origin) + Cell{-1, -1};
