@@ -103,7 +103,7 @@ public:
         for (const Ref<Node>& child : node.getChildren()) addHud(*child, within);
     }
 
-    /// The names over the people of the world, and the player's figure.
+    /// The names over the people of the world, and the figures of the player and the NPCs.
     void addWorld(const Node& node, bool underPlayer, bool underNpc = false) {
         if (!node.isVisible() || node.getOpacity() == 0) return;
         underPlayer |= node.getName() == "mainPlayer";
@@ -114,7 +114,7 @@ public:
                             dynamic_cast<const Label*>(&node) &&
                             !trim(static_cast<const Label&>(node).getString()).empty();
         if ((isName && (withNames_ || underPlayer || underNpc)) ||
-            (underPlayer && node.getName() == "figure")) {
+            (node.getName() == "figure" && (underPlayer || (underNpc && withNames_)))) {
             const Rect box = node.getWorldBox().intersection(screen());
             if (!box.empty()) add(box, nullptr);
             return;
@@ -137,7 +137,8 @@ private:
 };
 
 /// What overlays keep clear of, without what lies under `skipped`: the HUD, the rooms of the lanes, the
-/// player's figure and name, the names of the NPCs and, `withNames`, the names of the others in the world.
+/// player's figure and name, the NPCs' names and, `withNames`, the NPCs' figures and the names of the others
+/// in the world.
 Collector collectAll(const Node* skipped, bool withNames = true) {
     Collector collector(skipped, withNames);
     const Node* hud = UIRootView::getMainUIView();
@@ -380,6 +381,42 @@ Rect placeInLane(Node& overlay) {
     overlay.setScale(whole);
     std::erase_if(tenants(), [&](const Tenant& tenant) { return tenant.node.is(overlay); });
     return shownBox(overlay);
+}
+
+bool pointBubble(Node& bubble, const Node& speaksFor) {
+    const Ref<Node> tail = bubble.getChildByName("tail");
+    const Rect now = bubble.getWorldBox();
+    if (!tail || bubble.getContentSize().width <= 0 || !bubble.getParent()) return false;
+    const float scale = now.size.width / bubble.getContentSize().width;
+    const float length = tail->getContentSize().height;
+    // The tail overlaps the bubble's border by a point.
+    const std::optional<HudLanes::BubbleRoom> room =
+        roomBeside(speaksFor, now.size, (length - 1) * scale, &bubble);
+    if (!room) return false;
+    const Node& parent = *bubble.getParent();
+    const Vec2 shift =
+        parent.convertToNodeSpace(room->box.center()) - parent.convertToNodeSpace(now.center());
+    bubble.setPosition(bubble.getPosition() + shift);
+    foldWhileShown(room->folded, bubble);
+
+    const Vec2 tip = bubble.convertToNodeSpace(room->tip);
+    tail->setAnchorPoint(Anchor::Center);
+    tail->setPosition({tip.x - room->way.x * length / 2, tip.y - room->way.y * length / 2});
+    constexpr float kQuarter = 90;
+    tail->setRotation(room->way.y > 0   ? 0
+                      : room->way.y < 0 ? 2 * kQuarter
+                      : room->way.x > 0 ? kQuarter
+                                        : -kQuarter);
+    return true;
+}
+
+void holdLane(Node& overlay) {
+    const Rect room = shownBox(overlay);
+    if (Tenant* tenant = tenantOf(overlay)) {
+        tenant->room = room;
+    } else {
+        tenants().push_back({overlay, room, overlay.getScaleX()});
+    }
 }
 
 std::optional<Rect> laneOf(const Node& node) {
