@@ -352,6 +352,16 @@ private:
         return node.getName() == "figure" && (isUnderPlayer(node) || isUnderNpc(node));
     }
 
+    /// A bubble speaks for a button of the HUD, and stands over the world as the HUD does.
+    static bool isInBubble(const Node& node) {
+        for (const Node* each = &node; each; each = each->getParent()) {
+            for (const Ref<Node>& child : each->getChildren()) {
+                if (isBubbleTail(*child)) return true;
+            }
+        }
+        return false;
+    }
+
     /// The HUD's own buttons and panels, which stand where its layout puts them, as the joystick does.
     bool isOfHud(const Piece& piece) const { return fixed_ && piece.node->isDescendantOf(*fixed_); }
 
@@ -362,7 +372,7 @@ private:
         const bool isPlayer = isUnderPlayer(*pieces_[index].node);
         for (size_t later = index + 1; later < pieces_.size(); ++later) {
             if (!coversWorld(index, later, !isPlayer) || pieces_[later].label()) continue;
-            if (!isPlayer && isOfHud(pieces_[later])) continue;
+            if (!isPlayer && (isOfHud(pieces_[later]) || isInBubble(*pieces_[later].node))) continue;
             defects.push_back(isPlayer
                                   ? fmt::format("{} lies over the player's figure", pieces_[later].name())
                                   : fmt::format("{} lies over the NPC {}", pieces_[later].name(),

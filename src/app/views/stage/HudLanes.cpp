@@ -78,7 +78,8 @@ Rect grown(const Rect& box, float by) {
 
 class Collector {
 public:
-    Collector(const Node* skipped, bool withNames) : skipped_(skipped), withNames_(withNames) {}
+    Collector(const Node* skipped, bool withNames, bool withFigures)
+        : skipped_(skipped), withNames_(withNames), withFigures_(withFigures) {}
 
     /// Shown buttons and texts below `node`, within what clips them.
     void addHud(const Node& node, Rect within) {
@@ -114,7 +115,7 @@ public:
                             dynamic_cast<const Label*>(&node) &&
                             !trim(static_cast<const Label&>(node).getString()).empty();
         if ((isName && (withNames_ || underPlayer || underNpc)) ||
-            (node.getName() == "figure" && (underPlayer || (underNpc && withNames_)))) {
+            (node.getName() == "figure" && (underPlayer || (underNpc && withFigures_)))) {
             const Rect box = node.getWorldBox().intersection(screen());
             if (!box.empty()) add(box, nullptr);
             return;
@@ -134,13 +135,14 @@ public:
 private:
     const Node* skipped_;
     bool withNames_;
+    bool withFigures_;
 };
 
 /// What overlays keep clear of, without what lies under `skipped`: the HUD, the rooms of the lanes, the
-/// player's figure and name, the NPCs' names and, `withNames`, the NPCs' figures and the names of the others
-/// in the world.
-Collector collectAll(const Node* skipped, bool withNames = true) {
-    Collector collector(skipped, withNames);
+/// player's figure and name, the NPCs' names, `withNames` the names of the others in the world and
+/// `withFigures` the NPCs' figures.
+Collector collectAll(const Node* skipped, bool withNames = true, bool withFigures = true) {
+    Collector collector(skipped, withNames, withFigures);
     const Node* hud = UIRootView::getMainUIView();
     const Node* scene = Director::getInstance().getRunningScene();
     if (!hud || !scene) return collector;
@@ -155,7 +157,7 @@ Collector collectAll(const Node* skipped, bool withNames = true) {
 }
 
 std::vector<Rect> collect(const Node* skipped, bool withNames = true) {
-    return collectAll(skipped, withNames).boxes;
+    return collectAll(skipped, withNames, withNames).boxes;
 }
 
 /// The HUD button that `owner` is or stands in, which may fold away under a bubble for `target`: not
@@ -222,7 +224,7 @@ Rect shownBox(const Node& node) {
 }
 
 std::vector<Rect> keptClear() {
-    return collect(nullptr);
+    return collectAll(nullptr, true, false).boxes;
 }
 
 std::optional<Rect> findRoom(Size size, Vec2 preferred, const std::vector<Rect>& taken, const Rect& bounds) {
@@ -272,7 +274,8 @@ Rect reachOf(const Node& target, const Node* skipped) {
 
 std::optional<BubbleRoom> roomBeside(const Node& target, Size size, float gap, const Node* skipped) {
     const Rect reach = reachOf(target, skipped);
-    const Collector kept = collectAll(skipped);
+    // A bubble belongs to the HUD's button, and stands over the people of the world as the HUD does.
+    const Collector kept = collectAll(skipped, true, false);
     std::vector<Rect> clear;
     for (const Rect& box : kept.boxes) clear.push_back(grown(box, kMargin));
     const Rect bounds = screen();

@@ -13,7 +13,7 @@ class Node;
 /// clear of what a player reads or taps without asking its screen.
 namespace HudLanes {
 
-/// The screen boxes that overlays keep clear of, as they stand now. Empty outside the game.
+/// The screen boxes that every overlay keeps clear of, as they stand now. Empty outside the game.
 std::vector<Rect> keptClear();
 
 /// The box of `size` nearest `preferred` (the middle it would have) that lies within `bounds` and meets none
@@ -84,7 +84,8 @@ void holdLane(Node& overlay);
 std::optional<Rect> laneOf(const Node& node);
 
 /// Moves `overlay`, already in its parent and at the place it would have, to the nearest room on the screen
-/// clear of `keptClear()` and of `also`; it stays where it is when there is none. Gives the box it takes.
+/// clear of `keptClear()`, the NPCs' figures and `also`; it stays where it is when there is none. Gives the
+/// box it takes.
 Rect placeClear(Node& overlay, const std::vector<Rect>& also = {});
 
 }  // namespace HudLanes
