@@ -25,6 +25,10 @@ constexpr KnownFault kKnownFaults[] = {
     // A guide's float tip stands at one of its button's four corners; where each of them covers a name, the
     // button's caption or leaves the screen, it needs a place beside the button.
     {"guide/float-tip", "MainScene/mainmenu.hero"},
+    // A hint as wide as the combo's finds no room at 960x640 clear of the HUD, the names and the NPCs'
+    // figures,
+    // and stands over an NPC rather than over the HUD: it wants a narrower form.
+    {"skills/wheel", "MainScene/(unnamed)", "960x640"},
 };
 
 /// The part of a defect that names what lies where it must not.

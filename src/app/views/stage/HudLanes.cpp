@@ -254,10 +254,14 @@ std::optional<Rect> findRoom(Size size, Vec2 preferred, const std::vector<Rect>&
 }
 
 Vec2 shiftToRoom(const Rect& box, const Node* skipped, const std::vector<Rect>& also) {
-    std::vector<Rect> taken = collect(skipped);
-    taken.insert(taken.end(), also.begin(), also.end());
-    const std::optional<Rect> room = findRoom(box.size, box.center(), taken, screen());
-    return room ? room->center() - box.center() : Vec2{};
+    // Clear of the NPCs' figures where the screen has that room, else over them rather than over the HUD.
+    for (const bool withFigures : {true, false}) {
+        std::vector<Rect> taken = collectAll(skipped, true, withFigures).boxes;
+        taken.insert(taken.end(), also.begin(), also.end());
+        if (const std::optional<Rect> room = findRoom(box.size, box.center(), taken, screen()))
+            return room->center() - box.center();
+    }
+    return {};
 }
 
 Rect reachOf(const Node& target, const Node* skipped) {

@@ -25,7 +25,8 @@ std::optional<Rect> findRoom(Size size, Vec2 preferred, const std::vector<Rect>&
 Rect shownBox(const Node& node);
 
 /// How far `box` must move, on the screen, to stand in the nearest room clear of `keptClear()` (without what
-/// lies under `skipped`) and of `also`; nothing when there is no room.
+/// lies under `skipped`) and of `also`, and of the NPCs' figures where the screen has that room; nothing when
+/// there is no room.
 Vec2 shiftToRoom(const Rect& box, const Node* skipped, const std::vector<Rect>& also = {});
 
 /// Where a bubble stands beside what it speaks for, and where its tail touches that.
@@ -84,8 +85,8 @@ void holdLane(Node& overlay);
 std::optional<Rect> laneOf(const Node& node);
 
 /// Moves `overlay`, already in its parent and at the place it would have, to the nearest room on the screen
-/// clear of `keptClear()`, the NPCs' figures and `also`; it stays where it is when there is none. Gives the
-/// box it takes.
+/// clear of `keptClear()` and `also`, and of the NPCs' figures where the screen has that room; it stays where
+/// it is when there is none. Gives the box it takes.
 Rect placeClear(Node& overlay, const std::vector<Rect>& also = {});
 
 }  // namespace HudLanes
