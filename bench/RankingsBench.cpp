@@ -15,6 +15,7 @@ namespace {
 constexpr int kRankRows = 1000;
 constexpr int kWars = 40;
 constexpr int kMostSteps = 10;
+constexpr int kRankTypes = 7;
 
 Json rankRows() {
     Json rows = Json::array();
@@ -140,8 +141,26 @@ void CrossWarListRedrawOfForty(benchmark::State& state) {
     state.SetLabel("target 2 ms");
 }
 
+/// The stand-in server answering the leaderboard's seven rankings of 100 rows from its scenario, as one
+/// opening asks them. It shares the opening's frame with the view, so its budget is 2 ms.
+void SandboxAnswersSevenRankings(benchmark::State& state) {
+    Player player;
+    sandbox::Session& session = player.servers().session();
+    for ([[maybe_unused]] auto opening : state) {
+        for (int type = 1; type <= kRankTypes; ++type) {
+            if (!session.raise("CM_RANKING_QUERY", Json::object({{"RankType", type}})))
+                return state.SkipWithError("a ranking went unanswered");
+        }
+        state.PauseTiming();
+        player.settle();
+        state.ResumeTiming();
+    }
+    state.SetLabel("target 2 ms");
+}
+
 }  // namespace
 
+BENCHMARK(SandboxAnswersSevenRankings)->Unit(benchmark::kMillisecond);
 BENCHMARK(RankingOfAThousandRowsOpens)->Unit(benchmark::kMillisecond);
 BENCHMARK(RankingOfAThousandRowsScrollsAFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CrossWarListRedrawOfForty)->Unit(benchmark::kMillisecond);

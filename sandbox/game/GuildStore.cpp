@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "sandbox/game/Attributes.h"
 #include "sandbox/game/Bag.h"
+#include "sandbox/game/ScoredStore.h"
 #include "sandbox/game/Session.h"
 
 namespace sandbox {
@@ -12,6 +12,10 @@ namespace {
 using enum ClientMsgID;
 
 constexpr int kLogLines = 50;
+const ScoredStore kStore{.store = "guild",
+                         .score = IntValueType::INTVALUE_GUILD_STORAGE_SCORE,
+                         .refused = "该物品不能存入行会仓库",
+                         .full = "行会仓库已满"};
 
 /// A name goes into the log's markup as text.
 std::string plain(std::string text) {
@@ -35,46 +39,18 @@ bool GuildStore::inGuild() {
     return false;
 }
 
-int GuildStore::scoreOf(const Json& record) const {
-    return bag_.describe(record)->getGuildStoreScore();
-}
-
 void GuildStore::list(const Json&) {
     bag_.store("guild").sendAll();
 }
 
 void GuildStore::put(const CM_GuildStoreItems& request) {
     if (!inGuild()) return;
-    ItemStore& store = bag_.store("guild");
-    for (const int64_t recogID : request.getRecogIDVec()) {
-        const Json record = bag_.items().find(recogID);
-        if (record.absent()) continue;
-        const int score = scoreOf(record);
-        if (score <= 0 || bag_.describe(record)->isBound()) return session_.say("该物品不能存入行会仓库");
-        if (store.isFull()) return session_.say("行会仓库已满");
-        bag_.items().remove(record);
-        store.add(record);
-        session_.get<Attributes>().add(IntValueType::INTVALUE_GUILD_STORAGE_SCORE, score);
-        log("存入", record);
-    }
+    for (const Json& record : kStore.put(session_, request.getRecogIDVec())) log("存入", record);
 }
 
 void GuildStore::draw(const CM_GuildStoreItems& request) {
     if (!inGuild()) return;
-    ItemStore& store = bag_.store("guild");
-    Attributes& attributes = session_.get<Attributes>();
-    for (const int64_t recogID : request.getRecogIDVec()) {
-        const Json record = store.find(recogID);
-        if (record.absent()) continue;
-        const int score = scoreOf(record);
-        if (attributes.value(IntValueType::INTVALUE_GUILD_STORAGE_SCORE) < score)
-            return session_.say("仓库积分不足");
-        if (bag_.items().isFull()) return session_.say("背包空间不足");
-        store.remove(record);
-        bag_.items().add(record);
-        attributes.add(IntValueType::INTVALUE_GUILD_STORAGE_SCORE, -score);
-        log("取出", record);
-    }
+    for (const Json& record : kStore.draw(session_, request.getRecogIDVec())) log("取出", record);
 }
 
 void GuildStore::destroy(const CM_GuildStoreItems& request) {

@@ -20,7 +20,6 @@ private:
     void draw(const CM_GuildStoreItems& request);
     void destroy(const CM_GuildStoreItems& request);
     bool inGuild();
-    int scoreOf(const Json& record) const;
     void log(const std::string& verb, const Json& record);
 
     Bag& bag_;

@@ -348,7 +348,10 @@ Ref<SM_HeroAbility> Heroes::ability(int heroID) const {
     message->setHP(dead ? 0 : message->getAbilities().value(ABILITY_MAXHP));
     message->setMP(dead ? 0 : message->getAbilities().value(ABILITY_MAXMP));
     message->setShowDress(entry["dress"].asInt());
-    message->setShowWeapon(entry["weapon"].asInt());
+    // The figure holds the weapon that the hero wears, where its roster entry gives it none of its own.
+    const Json weapon = record["worn"][key(toInt(EquipPos::EQUIPPOS_WEAPON))];
+    message->setShowWeapon(
+        entry["weapon"].asInt(weapon.present() ? session_.get<Bag>().describe(weapon)->getIconID() : 0));
     return message;
 }
 

@@ -1,12 +1,19 @@
 #include "sandbox/game/WorldStore.h"
 
-#include "sandbox/game/Attributes.h"
 #include "sandbox/game/Bag.h"
+#include "sandbox/game/ScoredStore.h"
 #include "sandbox/game/Session.h"
 
 namespace sandbox {
 
-constexpr IntValueType kScore = IntValueType::INTVALUE_WORLDSTORE_SCORE;
+namespace {
+
+const ScoredStore kStore{.store = "world",
+                         .score = IntValueType::INTVALUE_WORLDSTORE_SCORE,
+                         .refused = "该物品不能存入仓库",
+                         .full = "仓库已满"};
+
+}  // namespace
 
 WorldStore::WorldStore(Session& session) : Handler(session), bag_(session.get<Bag>()) {
     on("CM_REQ_WORLDSTORE_LIST", &WorldStore::list);
@@ -19,32 +26,11 @@ void WorldStore::list(const Json&) {
 }
 
 void WorldStore::put(const CM_GuildStoreItems& request) {
-    ItemStore& store = bag_.store("world");
-    for (const int64_t recogID : request.getRecogIDVec()) {
-        const Json record = bag_.items().find(recogID);
-        if (record.absent()) continue;
-        const Ref<ItemInfo> item = bag_.describe(record);
-        if (item->getGuildStoreScore() <= 0 || item->isBound()) return session_.say("该物品不能存入仓库");
-        if (store.isFull()) return session_.say("仓库已满");
-        bag_.items().remove(record);
-        store.add(record);
-        session_.get<Attributes>().add(kScore, item->getGuildStoreScore());
-    }
+    kStore.put(session_, request.getRecogIDVec());
 }
 
 void WorldStore::draw(const CM_GuildStoreItems& request) {
-    ItemStore& store = bag_.store("world");
-    Attributes& attributes = session_.get<Attributes>();
-    for (const int64_t recogID : request.getRecogIDVec()) {
-        const Json record = store.find(recogID);
-        if (record.absent()) continue;
-        const int score = bag_.describe(record)->getGuildStoreScore();
-        if (attributes.value(kScore) < score) return session_.say("仓库积分不足");
-        if (bag_.items().isFull()) return session_.say("背包空间不足");
-        store.remove(record);
-        bag_.items().add(record);
-        attributes.add(kScore, -score);
-    }
+    kStore.draw(session_, request.getRecogIDVec());
 }
 
 }  // namespace sandbox

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,7 +28,7 @@ protected:
 class LocalNames final : public Names {
 public:
     explicit LocalNames(Names& outer) : outer_(outer) {}
-    void define(const std::string& name, Json value) { values_[name] = std::move(value); }
+    void define(std::string_view name, Json value);
 
     std::optional<Json> value(const std::string& name) override;
     std::optional<Json> call(const std::string& function, const std::vector<Json>& arguments) override {
@@ -39,7 +38,8 @@ public:
 
 private:
     Names& outer_;
-    std::map<std::string, Json> values_;
+    /// A rule names a few, and a list's walk names two for each element: a search beats a tree here.
+    std::vector<std::pair<std::string, Json>> values_;
 };
 
 /// All but absent, false, 0, "" and an empty table.

@@ -64,6 +64,27 @@ TEST_F(Rules, ExpressionsAndTemplatesAreWorkedOut) {
         EXPECT_EQ(valueOf(expression).dump(), expected) << expression;
 }
 
+// Each text is read once and kept; what its names mean is asked afresh every time.
+TEST_F(Rules, ATextReadOnceMeansWhatItsNamesMeanEachTime) {
+    start(R"-({"data": {"days": 3}, "templates": {"gear": "${len(newcomer.otherCareersGear)}"}, "rules": [
+        {"on": "MODULE_ID_SIGN Get_Reward", "let": {"newcomer": {"otherCareersGear": [7]}}, "add": "days",
+         "send": ["MODULE_ID_SIGN Get_Reward", {"gear": "${len(newcomer.otherCareersGear)}", "twice": "${days * 2}"}]}]})-");
+    enter();
+    EXPECT_EQ(valueOf("gear"), 3);                                     // another file's table
+    EXPECT_EQ(ask(kClaim)[kClaim].dump(), R"({"gear":1,"twice":8})");  // the rule's own name hides it
+    EXPECT_EQ(valueOf("gear"), 3);
+    EXPECT_EQ(ask(kClaim)[kClaim]["twice"], 10);
+    apply(R"({"set": {"days": 1}})");
+    EXPECT_EQ(valueOf("days * 2"), 2);
+
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_THAT([&] { valueOf("days +"); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr("expected a name")));
+        EXPECT_THAT([&] { valueOf("nosuch.days"); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr("nosuch.days")));
+    }
+}
+
 TEST_F(Rules, TheFirstRuleThatAppliesAnswersAndWhatNoneAnswersIsRecorded) {
     start(R"({"data": {"days": 3}, "rules": [
         {"on": "MODULE_ID_SIGN Get_Reward", "fallback": true, "if": "req.kind == 3"},

@@ -1,5 +1,6 @@
 #include <gmock/gmock-matchers.h>
 
+#include "app/NotifyCenter.h"
 #include "app/views/stage/MainView.h"
 #include "app/views/stage/UIRootView.h"
 #include "app/views/stage/Window.h"
@@ -66,6 +67,42 @@ TOUR_CALL(brittle) {
 
 TOUR_CALL(maskForGood) {
     MainView::getInstance()->addLayout("common/MaskView", std::numeric_limits<int>::max());
+}
+
+/// As a world screen would that starts a timer each time the player goes back to the world and never ends it.
+TOUR_CALL(leakOnReturning) {
+    NotifyCenter::getInstance().addObserver(
+        *MainView::getInstance(), [] { MainView::getInstance()->every(60, [](double) {}); },
+        NotifyTag::GOTO_MAINSCENE);
+}
+
+/// The round below returns to the world three times, then twice on each repeat of its moves.
+constexpr int kReturnsMakingViews = 7;
+
+/// Views that the first returns to the world each make once, and keep hidden: each of the first two repeats
+/// grows the count, and the third does not.
+TOUR_CALL(madeOnFirstReturns) {
+    static int returns = 0;
+    returns = 0;
+    NotifyCenter::getInstance().addObserver(
+        *MainView::getInstance(),
+        [] {
+            if (++returns > kReturnsMakingViews) return;
+            const Ref<Node> kept = make<Node>();
+            kept->setVisible(false);
+            MainView::getInstance()->addChild(kept);
+            kept->every(60, [](double) {});
+        },
+        NotifyTag::GOTO_MAINSCENE);
+}
+
+TEST(AbuseChecks, FindATimerLeftAtEachReturnButNotViewsMadeOnceOnTheFirstOnes) {
+    const Tour tour({{"trial", Json::parse(R"({
+        "leaky": [{"call": "leakOnReturning"}],
+        "later": [{"call": "madeOnFirstReturns"}]})")}});
+    EXPECT_THAT(Monkey(tour.matching("trial/leaky"), 1, Monkey::Start::AtStops).playRound(2),
+                Contains(HasSubstr("listeners or timers behind")));
+    EXPECT_EQ(join(Monkey(tour.matching("trial/later"), 1, Monkey::Start::AtStops).playRound(2), "\n"), "");
 }
 
 TEST(AbuseChecks, FindAFailingButtonAFragileReaderAndAMaskThatStays) {

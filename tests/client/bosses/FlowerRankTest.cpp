@@ -116,6 +116,12 @@ TEST_F(FlowerRank, WithoutTheFlowerTheSendButtonOpensTheShopAndAStockedKindIsGiv
     tap("page_1/btn_send");
     tap("node_flowers/flower_3");
     EXPECT_TRUE(find<FlowerSendView>("FlowerSendView").isLacking()) << "none of the third kind in the bag";
+    Node& chosen = find("node_flowers/flower_3");
+    for (const Ref<Node>& part : chosen.getChildren()) {
+        if (part->getName().empty())
+            EXPECT_EQ(part->getPosition(), chosen.find("img_quality").getPosition())
+                << "the highlight rings the frame";
+    }
     tap("btn_send");
     EXPECT_EQ(lastSent(kShop), Json::parse(R"({"shoptype": 1})"));
     EXPECT_TRUE(sent(kGift).empty());

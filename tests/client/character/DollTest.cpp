@@ -73,6 +73,18 @@ TEST_F(Doll, ItTurnsToThePageOfAPieceThatIsPutOn) {
     EXPECT_FALSE(showsText("卸  下"));
 }
 
+TEST_F(Doll, TheZodiacBonusesStandOverThePageButtons) {
+    server(
+        R"({"give": [{"item": 8911, "to": "body"}, {"item": 8912, "to": "body"}, {"item": 8913, "to": "body"}]})");
+    wait(1);
+    open(PanelID::MainPlayerInfoPanel);
+    tap("btn_page");
+    tap("Button_Zodiac");
+    tap("btn_zodiacInfo");
+    ASSERT_TRUE(showsText("已穿戴生肖激活属性"));
+    EXPECT_ANY_THROW(tap("Button_Zodiac")) << "the page's buttons lie under the popup, not over it";
+}
+
 TEST_F(Doll, NothingComesOffIntoAFullBag) {
     const int filled = MainPlayerModel::getInstance().getBagItemList().getItemCount();
     server(Json::object({{"attr", Json::object({{"INTVALUE_BAG_SPACE", filled}})}}));

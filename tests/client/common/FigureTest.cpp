@@ -70,6 +70,18 @@ TEST_F(Figure, AFashionCoversTheDressUnlessItHasNoPicture) {
     }
 }
 
+TEST_F(Figure, AHeroHoldsItsOwnWeaponAndNeverThePlayersSuperWeapon) {
+    push("MODULE_ID_WEAPON_SUPER_POWER FUNC_ID_SEND_CURR_INFO", R"({"AvatarIcon": 3})");
+    const auto figure = make<RoleFigure>();
+    figure->showLook(FigureLook::ofHero(false, 0, 0, 0), kHeroLayers);
+    EXPECT_EQ(layersOf(*figure), "body:equip9000.png@0 hair:hair2.png@0");
+    figure->showLook(FigureLook::ofHero(true, 3402, 3301, 0), kHeroLayers);
+    EXPECT_EQ(layersOf(*figure), "body:equip3402.png@0 weapon:equip3301.png@0 hair:hair1.png@0");
+    // The player's own figure does take it.
+    figure->showLook({.sex = Sex::MALE, .weapon = 3301});
+    EXPECT_NE(layersOf(*figure).find("weapon:effect"), std::string::npos);
+}
+
 TEST(AvatarString, ReadsWhatTheRecordHasAndCountsTheRestAsNothing) {
     EXPECT_FALSE(AvatarString::parse(""));
 

@@ -179,6 +179,9 @@ TEST_F(LotteryHero, PhaseBoxesStandByTheirThresholdsAndClaimOnlyWhenReached) {
     EXPECT_EQ(find<ProgressBar>("bar_phase").getPercent(), 100);
     EXPECT_EQ(text("lab_progress"), "130/100");
     EXPECT_FLOAT_EQ(find("box_3").getPosition().x, find("panel_boxes").getContentSize().width);
+    const Rect last = find("box_3").getWorldBox();
+    EXPECT_FLOAT_EQ((last.left() + last.right()) / 2, find("bar_phase").getWorldBox().right())
+        << "a box's middle, not its edge, stands over its threshold";
     tap("box_1");
     EXPECT_FALSE(showsText("领  取")) << "claimed";
     tap("box_2");

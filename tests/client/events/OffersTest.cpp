@@ -487,4 +487,6 @@ TEST_F(SnowmanPage, TheCountStepsWithinWhatIsCarriedAndOnlyACountHandsIn) {
     EXPECT_EQ(lastSent("MODULE_ID_ALLAREA_MAKE_SNOWMAN FUN_ID_MAKE_SNOWMAN_ADDSCORE"),
               Json::parse(R"({"idx": 1, "num": 1})"));
     EXPECT_FALSE(isShown("Text_Num"));
+    tap("snowmanView/panel/btn_close");
+    EXPECT_FALSE(isShown("snowmanView"));
 }

@@ -434,8 +434,8 @@ TEST_F(GuildWarehouse, TheFiltersHideWhatTheScoreDoesNotCoverAndAreKept) {
     EXPECT_TRUE(page().keptStoreItems().empty());
     EXPECT_EQ(Game_UserDefault::get("GuildStoreShowOption1").asInt(), 1);
     EXPECT_EQ(Game_UserDefault::get("GuildStoreShowOption2", 1).asInt(), 1);
-    EXPECT_EQ(GuildStoreView::storeCells(23), 25);
-    EXPECT_EQ(GuildStoreView::storeCells(0), 0);
+    EXPECT_EQ(StoreBesideBag::storeCells(23), 25);
+    EXPECT_EQ(StoreBesideBag::storeCells(0), 0);
 }
 
 TEST(GuildGoods, MoreApplicantsComeFirstThenMoreTimeAndAMissingCountIsNone) {

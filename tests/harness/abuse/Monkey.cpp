@@ -16,7 +16,9 @@ constexpr int kMovesBetweenFrames = 4;
 constexpr int kMostPauseSteps = 30;
 constexpr int kMostWaitSeconds = 6;
 constexpr int kMostLateMoves = 12;
-constexpr int kLaterRounds = 2;
+/// A leak grows on every repeat; what a repeat meets for the first time (a view made once and then kept
+/// hidden, a target's panel) grows the count on that repeat only.
+constexpr int kLaterRounds = 4;
 constexpr int kClosingTries = 8;
 constexpr double kSecondsToClose = 0.5;
 /// What the server's news put up may stay a while: a bubble that pops on a button stays 10 s.

@@ -16,19 +16,11 @@ struct KnownFault {
     std::string_view size = {};
 };
 
-constexpr KnownFault kKnownFaults[] = {
-    // Popups of the HUD too large for any room clear of the names at the narrow sizes: they want a slot of
-    // their own.
-    {"hudPanels/combat-score", "MainScene/figures"},
-    {"hudPanels/kill-streak", "MainScene/badge"},
-    {"hudPanels/promise-fight", "MainScene/layout"},
-    // A guide's float tip stands at one of its button's four corners; where each of them covers a name, the
-    // button's caption or leaves the screen, it needs a place beside the button.
-    {"guide/float-tip", "MainScene/mainmenu.hero"},
+/// What is known and not mended yet, each with its reason.
+constexpr std::array kKnownFaults = {
     // A hint as wide as the combo's finds no room at 960x640 clear of the HUD, the names and the NPCs'
-    // figures,
-    // and stands over an NPC rather than over the HUD: it wants a narrower form.
-    {"skills/wheel", "MainScene/(unnamed)", "960x640"},
+    // figures, and stands over an NPC rather than over the HUD: it wants a narrower form.
+    KnownFault{"skills/wheel", "MainScene/(unnamed)", "960x640"},
 };
 
 /// The part of a defect that names what lies where it must not.

@@ -35,6 +35,12 @@ void setPictureIfKnown(Sprite& sprite, std::string_view name) {
     if (Theme::getInstance().hasPicture(name)) sprite.setPicture(name);
 }
 
+void showPictureIfKnown(Sprite& sprite, std::string_view name) {
+    const bool known = Theme::getInstance().hasPicture(name);
+    sprite.setVisible(known);
+    if (known) sprite.setPicture(name);
+}
+
 void game_setItemStars(int count, Node& parent, Vec2 center) {
     // Bounded, since the count comes from a server.
     const int stars = count > kStarsPerCycle ? std::min(count - kStarsPerCycle, kStarsPerCycle)

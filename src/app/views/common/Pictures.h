@@ -7,6 +7,8 @@ Ref<Sprite> game_getSprite(std::string_view name);
 
 /// Keeps the former picture when there is none of that name.
 void setPictureIfKnown(Sprite& sprite, std::string_view name);
+/// Shows that picture, or hides the sprite when there is none of that name.
+void showPictureIfKnown(Sprite& sprite, std::string_view name);
 
 /// Adds a row of stars around `center`: five at most up to a count of ten, then those above ten.
 void game_setItemStars(int count, Node& parent, Vec2 center);

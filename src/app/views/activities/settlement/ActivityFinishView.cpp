@@ -4,13 +4,13 @@
 
 #include "app/ConstColors.h"
 #include "app/Format.h"
+#include "app/views/common/Pictures.h"
 #include "app/views/common/items/Widget_ItemIcon.h"
 #include "app/views/world/tips/TransactionView.h"
 #include "core/LocalDataManager.h"
 #include "core/Requests.h"
 #include "engine/animation/Timeline.h"
 #include "engine/text/Label.h"
-#include "engine/theme/Theme.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Sprite.h"
 #include "protocol/functions/Activities.h"
@@ -20,12 +20,6 @@ namespace {
 constexpr const char* kName = "guide_ActivityFinishView";
 constexpr std::string_view kSound = "sound/104.mp3";
 constexpr int kPrizeRows = 2;
-
-void showPicture(Sprite& sprite, const std::string& picture) {
-    const bool known = Theme::getInstance().hasPicture(picture);
-    sprite.setVisible(known);
-    if (known) sprite.setPicture(picture);
-}
 
 }  // namespace
 
@@ -91,10 +85,10 @@ void ActivityFinishView::onShow() {
         panel.setVisible(prize.isArray());
         if (!prize.isArray()) continue;
         const Ref<ItemInfo> item = LocalDataManager::getInstance().lookupItemInfo(prize[1].asInt());
-        showPicture(panel.find<Sprite>("img_icon"),
-                    item ? Widget_ItemIcon::getEquipIconTexturePath(item->getPicID()) : std::string());
-        showPicture(panel.find<Sprite>("img_frame"),
-                    fmt::format("ui_common_img_equipQuality_{}.png", prize[3].asInt() + 1));
+        showPictureIfKnown(panel.find<Sprite>("img_icon"),
+                           item ? Widget_ItemIcon::getEquipIconTexturePath(item->getPicID()) : std::string());
+        showPictureIfKnown(panel.find<Sprite>("img_frame"),
+                           fmt::format("ui_common_img_equipQuality_{}.png", prize[3].asInt() + 1));
         panel.find<Label>("lab_count").setString(game_convertCount(prize[2].asInt64()));
         auto& name = panel.find<Label>("lab_name");
         name.setString(prize[0].asText());

@@ -7,6 +7,7 @@
 #include "app/views/bosses/Arena/ArenaView.h"
 #include "app/views/bosses/Arena/CreditShopView.h"
 #include "app/views/common/frames/Widget_CommonTabViewBackground.h"
+#include "app/views/stage/OpenScreen.h"
 #include "base/Math.h"
 #include "base/Runtime.h"
 #include "protocol/PanelID.h"
@@ -15,17 +16,13 @@ namespace {
 
 constexpr Size kContentSize{864, 508};
 
-struct OpenArena : Object {
-    Weak<ArenaBackgroundView> frame;
-};
-
 }  // namespace
 
 ArenaBackgroundView::ArenaBackgroundView(int frameID, bool isGuide)
     : Window({.guides = {"guide_pvp_ranking"}}), nFrameID_(frameID), isGuide_(isGuide) {}
 
 ArenaBackgroundView* ArenaBackgroundView::getInstance() {
-    return gameInstance<OpenArena>().frame.lock().get();
+    return OpenScreen<ArenaBackgroundView>::find();
 }
 
 bool ArenaBackgroundView::hasChallengesLeft() {
@@ -41,7 +38,7 @@ void ArenaBackgroundView::showPage(ArenaPageType type) {
 }
 
 void ArenaBackgroundView::onOpen() {
-    gameInstance<OpenArena>().frame = this;
+    OpenScreen<ArenaBackgroundView>::opened(*this);
     frame_ =
         make<Widget_CommonTabViewBackground>(/*isShowGameRes=*/true, /*isHideCross=*/false, kContentSize);
     frame_->setTitle("arena/title");
@@ -68,6 +65,5 @@ void ArenaBackgroundView::onOpen() {
 }
 
 void ArenaBackgroundView::onClose() {
-    auto& open = gameInstance<OpenArena>().frame;
-    if (open.lock().get() == this) open = nullptr;
+    OpenScreen<ArenaBackgroundView>::closed(*this);
 }

@@ -7,13 +7,13 @@
 #include "app/Format.h"
 #include "app/views/bosses/Arena/ArenaBackgroundView.h"
 #include "app/views/bosses/Arena/ArenaBuyChallengeDialog.h"
+#include "app/views/common/Pictures.h"
 #include "app/views/common/items/ItemPictures.h"
 #include "app/views/stage/View_Guide.h"
 #include "core/AudioManager.h"
 #include "core/MainPlayerModel.h"
 #include "core/Requests.h"
 #include "engine/text/Label.h"
-#include "engine/theme/Theme.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Sprite.h"
 #include "protocol/functions/Bosses.h"
@@ -125,11 +125,8 @@ void ArenaView::updateArenaInfoDisplay(const Json& info) {
         panel.find<Label>("lab_name").setString(opponent.name);
         panel.find<Label>("lab_score").setString(opponent.score);
         panel.find<Label>("lab_rank").setNumber(opponent.rank);
-        auto& avatar = panel.find<Sprite>("img_avatar");
-        const std::string picture = fmt::format("ui_common_role_{}.png", opponent.avatar);
-        const bool known = Theme::getInstance().hasPicture(picture);
-        if (known) avatar.setPicture(picture);
-        avatar.setVisible(known);
+        showPictureIfKnown(panel.find<Sprite>("img_avatar"),
+                           fmt::format("ui_common_role_{}.png", opponent.avatar));
     }
     if (isGuide_ && !opponents_.empty()) View_Guide::bindGuideButton(find(slotName(1) + "/btn_challenge"));
 }

@@ -2,15 +2,12 @@
 
 #include "app/ConstColors.h"
 #include "app/views/stage/HudLanes.h"
+#include "app/views/stage/OpenScreen.h"
 #include "base/Runtime.h"
 #include "core/LocalDataManager.h"
 #include "engine/text/Label.h"
 
 namespace {
-
-struct ShownMeleeScore : Object {
-    Weak<CrossServerMeleeScoreInfoView> strip;
-};
 
 Color teamColor(const Json& colorID) {
     return LocalDataManager::getInstance().lookupColorInfo(colorID.asInt()).value_or(TextColor::cl_white);
@@ -19,12 +16,12 @@ Color teamColor(const Json& colorID) {
 }  // namespace
 
 CrossServerMeleeScoreInfoView* CrossServerMeleeScoreInfoView::getInstance() {
-    return gameInstance<ShownMeleeScore>().strip.lock().get();
+    return OpenScreen<CrossServerMeleeScoreInfoView>::find();
 }
 
 void CrossServerMeleeScoreInfoView::onEnter() {
     View::onEnter();
-    gameInstance<ShownMeleeScore>().strip = this;
+    OpenScreen<CrossServerMeleeScoreInfoView>::opened(*this);
     Node& strip = addLayout("csb/crossServerMelee/CrossServerMeleeScoreInfo").find("layout");
     HudLanes::placeInLane(strip);
     HudLanes::keepClear(strip);
@@ -32,8 +29,7 @@ void CrossServerMeleeScoreInfoView::onEnter() {
 }
 
 void CrossServerMeleeScoreInfoView::onExit() {
-    auto& shown = gameInstance<ShownMeleeScore>().strip;
-    if (shown.lock().get() == this) shown = nullptr;
+    OpenScreen<CrossServerMeleeScoreInfoView>::closed(*this);
     View::onExit();
 }
 

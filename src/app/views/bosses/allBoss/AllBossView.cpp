@@ -12,6 +12,7 @@
 #include "app/views/bosses/allBoss/UndergroundBossView.h"
 #include "app/views/bosses/allBoss/WorldBossView.h"
 #include "app/views/common/frames/TabButton.h"
+#include "app/views/stage/OpenScreen.h"
 #include "base/Math.h"
 #include "core/MainPlayerModel.h"
 #include "core/Requests.h"
@@ -27,16 +28,12 @@ const BossFrameKind kAllBoss{.layout = "csb/allBoss/AllBossView",
                              .tokenType = IntValueType::INTVALUE_FUMOLING_POINT,
                              .closedBy = PanelID::BossActivityComposePanel};
 
-struct OpenBossFrame : Object {
-    Weak<AllBossView> frame;
-};
-
 }  // namespace
 
 AllBossView::AllBossView(std::optional<int> tabId) : BossFrame(kAllBoss, tabId.value_or(1)) {}
 
 AllBossView* AllBossView::getInstance() {
-    return gameInstance<OpenBossFrame>().frame.lock().get();
+    return OpenScreen<AllBossView>::find();
 }
 
 bool AllBossView::isCurrentBossView(BossType type) const {
@@ -67,7 +64,7 @@ Ref<BossPage> AllBossView::makePage(int tabId) {
 }
 
 void AllBossView::start() {
-    gameInstance<OpenBossFrame>().frame = this;
+    OpenScreen<AllBossView>::opened(*this);
     if (config().present()) {
         checkCurTab();
         JsonMsg_postToGameServer(kind_.compose, MODULE_FUN_ID::FUNC_CHGINFO);
@@ -77,8 +74,7 @@ void AllBossView::start() {
 }
 
 void AllBossView::onClose() {
-    auto& open = gameInstance<OpenBossFrame>().frame;
-    if (open.lock().get() == this) open = nullptr;
+    OpenScreen<AllBossView>::closed(*this);
 }
 
 bool AllBossView::isOpen(const Json& entry) {

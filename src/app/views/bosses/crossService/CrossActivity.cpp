@@ -8,6 +8,7 @@
 #include "app/views/activities/centre/ActivityPage.h"
 #include "app/views/activities/centre/ActivitySingleItemView.h"
 #include "app/views/bosses/crossService/CrossFrameView.h"
+#include "app/views/stage/OpenScreen.h"
 #include "base/Runtime.h"
 #include "core/Requests.h"
 #include "engine/widgets/ListView.h"
@@ -20,10 +21,6 @@ namespace {
 constexpr ModuleID kList = MODULE_ID_JUMPAREA_LIMIT_ACTIVITY_PANEL;
 constexpr ModuleID kWars[] = {MODULE_ID_JUMPAREA_FIGHTING, MODULE_ID_JUMPAREA_VLG,
                               MODULE_ID_JUMPAREA_ATTACK_DEFENCE, MODULE_ID_JUMPAREA_DIG_MINE};
-
-struct OpenCrossActivity : Object {
-    Weak<CrossActivity> page;
-};
 
 CrossServerCache& cross() {
     return MainPlayerModelEx::getInstance().crossServer();
@@ -39,7 +36,7 @@ bool isWar(const Json& module) {
 }  // namespace
 
 CrossActivity* CrossActivity::getInstance() {
-    return gameInstance<OpenCrossActivity>().page.lock().get();
+    return OpenScreen<CrossActivity>::find();
 }
 
 ActivityPage* CrossActivity::page() const {
@@ -50,7 +47,7 @@ ActivityPage* CrossActivity::page() const {
 
 void CrossActivity::onEnter() {
     BossPage::onEnter();
-    gameInstance<OpenCrossActivity>().page = this;
+    OpenScreen<CrossActivity>::opened(*this);
     Node& page = addLayout("csb/crossService/CrossActivity");
     setContentSize(page.getContentSize());
     using enum CROSS_ACTIVITY_FUNCID;
@@ -67,8 +64,7 @@ void CrossActivity::onEnter() {
 }
 
 void CrossActivity::onExit() {
-    auto& open = gameInstance<OpenCrossActivity>().page;
-    if (open.lock().get() == this) open = nullptr;
+    OpenScreen<CrossActivity>::closed(*this);
     BossPage::onExit();
 }
 

@@ -6,6 +6,7 @@
 #include "app/models/PlayerValueCache.h"
 #include "app/views/bosses/crossService/CrossBossPanel.h"
 #include "app/views/bosses/crossService/CrossIndex.h"
+#include "app/views/stage/OpenScreen.h"
 #include "app/views/stage/View_Guide.h"
 #include "base/Runtime.h"
 #include "core/Requests.h"
@@ -19,10 +20,6 @@ const BossFrameKind kCross{.layout = "csb/crossService/CrossFrameView",
                            .tokenType = IntValueType::INTVALUE_JUMPAREA_FUMOLING_POINT,
                            .closedBy = PanelID::JumpAreaBossComposePanel,
                            .rows = 1};
-
-struct OpenCrossFrame : Object {
-    Weak<CrossFrameView> frame;
-};
 
 int firstTab(std::optional<int> frameID, std::optional<int> subTab) {
     if (frameID && *frameID > 100) return *frameID - 100;
@@ -39,7 +36,7 @@ CrossFrameView::CrossFrameView(std::optional<int> frameID, int extParam, std::op
 }
 
 CrossFrameView* CrossFrameView::getInstance() {
-    return gameInstance<OpenCrossFrame>().frame.lock().get();
+    return OpenScreen<CrossFrameView>::find();
 }
 
 int64_t CrossFrameView::tokenCount() const {
@@ -65,7 +62,7 @@ void CrossFrameView::setTabNewPoint(bool shown) {
 }
 
 void CrossFrameView::start() {
-    gameInstance<OpenCrossFrame>().frame = this;
+    OpenScreen<CrossFrameView>::opened(*this);
     auto& second = find("tab_main_2");
     second.setVisible(Features::getInstance().hasView("CrossActivity"));
     if (extParam_ == 2 && second.isVisible()) View_Guide::bindGuideButton(second);
@@ -76,8 +73,7 @@ void CrossFrameView::start() {
 }
 
 void CrossFrameView::onClose() {
-    auto& open = gameInstance<OpenCrossFrame>().frame;
-    if (open.lock().get() == this) open = nullptr;
+    OpenScreen<CrossFrameView>::closed(*this);
 }
 
 void CrossFrameView::afterMainTabClick(int n, bool) {

@@ -46,8 +46,9 @@ void CrossIndex::showPrizes(const Json& info) {
     const float top = area.getContentSize().height - kRowStep / 2;
     for (const Prize& prize : bossPrizes(info["BossList"][0]["PrizeList"])) {
         auto& cell = area.add<PrizeCell>(prize, PrizeLook{.side = 72, .compare = false});
-        cell.setPosition({kColumnStep * (static_cast<float>(index % kColumns) + 0.5f),
-                          top - kRowStep * static_cast<float>(index / kColumns)});
+        const int row = index / kColumns, column = index % kColumns;
+        cell.setPosition(
+            {kColumnStep * (static_cast<float>(column) + 0.5f), top - kRowStep * static_cast<float>(row)});
         ++index;
     }
 }

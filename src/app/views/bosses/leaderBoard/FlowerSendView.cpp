@@ -26,6 +26,11 @@ std::string slotName(int type) {
     return fmt::format("node_flowers/flower_{}", type);
 }
 
+/// The highlight rings the flower's frame, which stands at the top of its slot, above the count.
+Vec2 frameMiddle(Node& slot) {
+    return slot.find("img_quality").getPosition();
+}
+
 }  // namespace
 
 int FlowerSendView::itemOf(int type) const {
@@ -65,7 +70,7 @@ void FlowerSendView::drawFlower(bool firstTime) {
         if (type == flowerType_ && highlight_) slot.addChild(highlight_);
     }
     if (firstTime && highlight_ && highlight_->getParent()) {
-        highlight_->setPosition(highlight_->getParent()->getContentSize().center());
+        highlight_->setPosition(frameMiddle(*highlight_->getParent()));
     }
 }
 
@@ -79,7 +84,7 @@ void FlowerSendView::choose(int type) {
     } else {
         slot.addChild(highlight_);
     }
-    highlight_->setPosition(slot.getContentSize().center());
+    highlight_->setPosition(frameMiddle(slot));
 }
 
 void FlowerSendView::send() {

@@ -8,6 +8,7 @@
 #include "app/views/common/Placing.h"
 #include "app/views/common/boxes/MessageBoxView.h"
 #include "app/views/common/items/ItemDetailInfoView.h"
+#include "app/views/stage/OpenScreen.h"
 #include "app/views/stage/View_Guide.h"
 #include "base/Runtime.h"
 #include "core/MainPlayerModel.h"
@@ -25,17 +26,12 @@ constexpr float kCellPitch = 81;
 constexpr int kTierListStyle = 2;
 constexpr float kTierListHeight = 118;
 
-struct OpenResolveView : Object {
-    Weak<ResolveItemView> window;
-};
-
 }  // namespace
 
 Ref<ResolveItemView> ResolveItemView::create(ResolveSource source) {
-    Weak<ResolveItemView>& open = gameInstance<OpenResolveView>().window;
-    if (const Ref<ResolveItemView> window = open.lock(); window && window->isRunning()) return nullptr;
+    if (OpenScreen<ResolveItemView>::find()) return nullptr;
     const auto window = make<ResolveItemView>(source);
-    open = window;
+    OpenScreen<ResolveItemView>::opened(*window);
     return window;
 }
 

@@ -3,6 +3,7 @@
 #include "app/Features.h"
 #include "app/views/common/doll/RoleAttributeView.h"
 #include "app/views/common/frames/TabButton.h"
+#include "app/views/stage/OpenScreen.h"
 #include "app/views/stage/View_Guide.h"
 #include "base/Math.h"
 #include "base/Runtime.h"
@@ -40,15 +41,10 @@ constexpr FeatureTab kFeatureTabs[] = {
 };
 constexpr int kAttributesTab = 1;
 
-struct LastOpened : Object {
-    Weak<RoleInfoView> window;
-};
-
 }  // namespace
 
 RoleInfoView* RoleInfoView::getInstance() {
-    const Ref<RoleInfoView> window = gameInstance<LastOpened>().window.lock();
-    return window && window->isRunning() ? window.get() : nullptr;
+    return OpenScreen<RoleInfoView>::find();
 }
 
 RoleInfoView::RoleInfoView(Tab tab, std::optional<int> titleID, int guideMode)
@@ -58,7 +54,7 @@ RoleInfoView::RoleInfoView(Tab tab, std::optional<int> titleID, int guideMode)
       guideMode_(guideMode) {}
 
 void RoleInfoView::onOpen() {
-    gameInstance<LastOpened>().window = this;
+    OpenScreen<RoleInfoView>::opened(*this);
     Audio::getInstance().playEffect("sound/CS6.mp3");
     onReply(ModuleID::MODULE_ID_LUCK_DROP_STONE, LUCK_DROP_STONE_FUNCID::FUNC_UPGRADE_LEVEL,
             &RoleInfoView::onDropStoneUpgraded);

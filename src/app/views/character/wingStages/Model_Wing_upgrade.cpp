@@ -3,6 +3,7 @@
 #include "app/SharedRecords.h"
 #include "app/models/Model_ModuleSwitch.h"
 #include "app/models/Resources.h"
+#include "app/views/stage/OpenScreen.h"
 #include "base/Runtime.h"
 #include "core/Requests.h"
 #include "protocol/ItemID.h"
@@ -15,19 +16,14 @@ namespace {
 constexpr std::string_view kCacheKey = "wing";
 constexpr int kDefaultTopLevel = 40;
 
-struct LastEntered : Object {
-    Weak<Model_Wing_upgrade> model;
-};
-
 }  // namespace
 
 Model_Wing_upgrade* Model_Wing_upgrade::getInstance() {
-    const Ref<Model_Wing_upgrade> model = gameInstance<LastEntered>().model.lock();
-    return model && model->isRunning() ? model.get() : nullptr;
+    return OpenScreen<Model_Wing_upgrade>::find();
 }
 
 void Model_Wing_upgrade::onEnter() {
-    gameInstance<LastEntered>().model = this;
+    OpenScreen<Model_Wing_upgrade>::opened(*this);
     onReply(ModuleID::MODULE_ID_WING, WING_STAGE_FUNCID::FUNC_STAGE_TABLE,
             [](const Json& rows) { storeTable(rows); });
 }

@@ -41,11 +41,21 @@ Json zodiacRow(SuitTier tier, Job job, const std::vector<int>& levels) {
         {{"ActivatedPropertyDesc", header}, {"NonactivatedPropertyDesc", join(bonuses, "\n")}});
 }
 
+/// The window that holds `page`: the popup stands over all of it, since what the window lays out after the
+/// page (its buttons, its tabs' dots) would otherwise be drawn over the popup.
+Node& hostOf(Node& page) {
+    for (Node* node = &page; node; node = node->getParent())
+        if (dynamic_cast<Window*>(node)) return *node;
+    return page;
+}
+
 void show(Node& page, ActivateInfo (*bonusesOf)(const EquipList&, Job)) {
     const MainPlayerModel& player = MainPlayerModel::getInstance();
     ActivateInfo info = bonusesOf(player.getEquipList(), player.getCareer());
-    if (!info.activateInfos.empty())
-        make<Widget_CommonActivate>(std::move(info))->attachTo(page, kPanelCorner);
+    if (info.activateInfos.empty()) return;
+    Node& host = hostOf(page);
+    make<Widget_CommonActivate>(std::move(info))
+        ->attachTo(host, host.convertToNodeSpace(page.convertToWorldSpace(kPanelCorner)));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "base/Math.h"
 #include "core/LocalDataManager.h"
+#include "engine/widgets/Button.h"
 
 namespace {
 
@@ -24,6 +25,19 @@ int countedSuit(const EquipList& worn, EquipPos position, int suitID) {
 }
 
 }  // namespace
+
+void showDollPage(const Node& doll, RoleInfoPageType page) {
+    using enum RoleInfoPageType;
+    const bool isMain = page == RoleInfoPage_Equip;
+    doll.find("panel_equip").setVisible(isMain);
+    doll.find("panel_zodiac").setVisible(page == RoleInfoPage_Zodiac);
+    doll.find("panel_suit").setVisible(page == RoleInfoPage_Suit);
+    doll.find<Button>("Button_Zodiac").setSelected(page == RoleInfoPage_Zodiac);
+    doll.find<Button>("Button_suit").setSelected(page == RoleInfoPage_Suit);
+    Button& button = doll.find<Button>("btn_page");
+    button.setPicture(isMain ? "ui_character_button_fanhui_01.png" : "ui_character_button_zhu_01.png");
+    button.setPressedPicture(isMain ? "ui_character_button_fanhui_02.png" : "ui_character_button_zhu_02.png");
+}
 
 std::set<EquipPos> glowingPositions(const EquipList& worn) {
     std::map<int, std::vector<EquipPos>> bySuit;

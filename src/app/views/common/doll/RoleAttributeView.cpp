@@ -205,17 +205,8 @@ void RoleAttributeView::enablePageButtons() const {
 
 void RoleAttributeView::showPage(RoleInfoPageType page) {
     page_ = page;
-    const bool isMain = page == RoleInfoPage_Equip;
-    find("panel_equip").setVisible(isMain);
-    find("panel_zodiac").setVisible(page == RoleInfoPage_Zodiac);
-    find("panel_suit").setVisible(page == RoleInfoPage_Suit);
-    find<Button>("Button_Zodiac").setSelected(page == RoleInfoPage_Zodiac);
-    find<Button>("Button_suit").setSelected(page == RoleInfoPage_Suit);
-    if (isMain) find("Panel_button").setVisible(false);
-
-    Button& button = find<Button>("btn_page");
-    button.setPicture(isMain ? "ui_character_button_fanhui_01.png" : "ui_character_button_zhu_01.png");
-    button.setPressedPicture(isMain ? "ui_character_button_fanhui_02.png" : "ui_character_button_zhu_02.png");
+    showDollPage(*this, page);
+    if (page == RoleInfoPage_Equip) find("Panel_button").setVisible(false);
 }
 
 void RoleAttributeView::onPageButton() {

@@ -41,6 +41,7 @@ Ref<Node> weaponOf(const FigureLook& look) {
         case WeaponLook::Own: return getWeaponAnimation(look.weapon);
         case WeaponLook::Observed: return getWeaponAnimation(look.weapon, true);
         case WeaponLook::Other: return look.weapon > 0 ? getOtherPlayerWeaponAnimation(look.weapon) : nullptr;
+        case WeaponLook::Piece: return plainFrame(look.weapon);
     }
     return nullptr;
 }
@@ -67,6 +68,7 @@ FigureLook FigureLook::ofHero(bool male, int dress, int weapon, int wing) {
     look.hair = male ? 1 : 2;
     look.dress = dress != 0 ? dress : (male ? kMaleClothes : kFemaleClothes);
     look.weapon = weapon;
+    look.weaponLook = WeaponLook::Piece;
     look.wing = wing;
     return look;
 }

@@ -18,6 +18,8 @@ enum class WeaponLook {
     Observed,
     /// The look's own number names the super weapon, as in another player's record.
     Other,
+    /// No one's: the number is only the weapon's own picture, as a hero's record gives it.
+    Piece,
 };
 
 /// A figure as numbers: picture numbers of the parts, 0 for none.

@@ -5,6 +5,7 @@
 #include "app/models/MainPlayerModelEx.h"
 #include "app/views/common/CountdownLabel.h"
 #include "app/views/common/Effects.h"
+#include "app/views/common/Pictures.h"
 #include "app/views/common/Placing.h"
 #include "app/views/common/doll/RoleFigure.h"
 #include "app/views/draws/lottery/HeroSkillTable.h"
@@ -14,7 +15,6 @@
 #include "engine/animation/Timeline.h"
 #include "engine/layout/Layout.h"
 #include "engine/text/Label.h"
-#include "engine/theme/Theme.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Sprite.h"
@@ -28,13 +28,6 @@ constexpr const char* kGlows = "csb/Animation/herogain/";
 
 std::string countdownText(int64_t seconds) {
     return fmt::format("（{}秒后自动纳入）", std::max<int64_t>(seconds, 0));
-}
-
-// A hero or job that the theme has no picture for shows none.
-void showPicture(Sprite& sprite, const std::string& picture) {
-    const bool known = Theme::getInstance().hasPicture(picture);
-    sprite.setVisible(known);
-    if (known) sprite.setPicture(picture);
 }
 
 Ref<Node> skillRow(const SkillInfo& skill, float width) {
@@ -87,11 +80,11 @@ void HeroRevealCard::onEnter() {
                                                  hero_->getWeaponIcon(), hero_->getWingIcon());
     find("Node_Hero").add<RoleFigure>().showLook(figure, kHeroLayers);
     const int job = static_cast<int>(hero_->getJob());
-    showPicture(find<Sprite>("Image_Name"), look_.nameByHero
-                                                ? fmt::format("ui_hero_11{:03}.png", hero_->getHeroID())
-                                                : fmt::format("ui_hero_word_culture_{:02}.png", job));
-    showPicture(find<Sprite>("Image_desc"), fmt::format("ui_hero_word_introduce_{:02}.png", job));
-    showPicture(find<Sprite>("Image_job"), fmt::format("ui_hero_word_occupation_{:02}.png", job));
+    showPictureIfKnown(find<Sprite>("Image_Name"),
+                       look_.nameByHero ? fmt::format("ui_hero_11{:03}.png", hero_->getHeroID())
+                                        : fmt::format("ui_hero_word_culture_{:02}.png", job));
+    showPictureIfKnown(find<Sprite>("Image_desc"), fmt::format("ui_hero_word_introduce_{:02}.png", job));
+    showPictureIfKnown(find<Sprite>("Image_job"), fmt::format("ui_hero_word_occupation_{:02}.png", job));
 
     CountdownLabel::start(find<Label>("Text_time"), kSeconds, {.format = &countdownText},
                           guarded(&HeroRevealCard::accept));

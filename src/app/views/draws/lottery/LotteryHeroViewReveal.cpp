@@ -8,6 +8,7 @@
 #include "app/Format.h"
 #include "app/models/MainPlayerModelEx.h"
 #include "app/views/common/Effects.h"
+#include "app/views/common/Pictures.h"
 #include "app/views/common/Placing.h"
 #include "app/views/common/doll/RoleFigure.h"
 #include "app/views/common/items/Widget_ItemIcon.h"
@@ -23,7 +24,6 @@
 #include "engine/animation/Timeline.h"
 #include "engine/layout/Layout.h"
 #include "engine/text/Label.h"
-#include "engine/theme/Theme.h"
 #include "engine/widgets/Sprite.h"
 #include "protocol/functions/Shell.h"
 
@@ -33,12 +33,6 @@ constexpr const char* kResultName = "lottery_hero_result";
 constexpr int kCardTag = 100, kGlowTag = 1001, kResultZ = 10, kCardZ = 20;
 constexpr float kCountRight = 5, kCountBottom = 3, kSuffixGap = 2;
 constexpr const char* kArrival = "sound/CS15.mp3";
-
-void showIfKnown(Sprite& sprite, const std::string& picture) {
-    const bool known = Theme::getInstance().hasPicture(picture);
-    sprite.setVisible(known);
-    if (known) sprite.setPicture(picture);
-}
 
 }  // namespace
 
@@ -138,11 +132,11 @@ void LotteryHeroViewNew::createItemIcon(const Json& entry, Node& parent, bool te
     Node& slot = cell->find("Node_1");
     const Size side = slot.getContentSize();
     auto& frame = slot.add<Sprite>();
-    showIfKnown(frame, fmt::format("ui_common_img_equipQuality_{}.png", quality));
+    showPictureIfKnown(frame, fmt::format("ui_common_img_equipQuality_{}.png", quality));
     frame.setContentSize(side);
     frame.setPosition({side.width / 2, side.height / 2});
     auto& icon = slot.add<Sprite>();
-    showIfKnown(icon, Widget_ItemIcon::getEquipIconTexturePath(item->getPicID()));
+    showPictureIfKnown(icon, Widget_ItemIcon::getEquipIconTexturePath(item->getPicID()));
     icon.setPosition({side.width / 2, side.height / 2});
     if (const int64_t num = entry["num"].asInt64(1); num != 1) {
         auto& count = slot.add<Label>(game_convertCount(num), WordFonts::defaultMiddleSize);

@@ -5,8 +5,8 @@
 #include "app/models/GrowthCache.h"
 #include "app/models/MainPlayerModelEx.h"
 #include "app/views/character/meridian/Meridian_Controller.h"
+#include "app/views/common/Pictures.h"
 #include "core/MainPlayerModel.h"
-#include "engine/theme/Theme.h"
 #include "engine/widgets/Sprite.h"
 
 namespace {
@@ -32,10 +32,7 @@ std::string degreePicture(int degree) {
 }
 
 void showChapterName(Sprite& sprite, int pic) {
-    const std::string picture = fmt::format("ui_exercise_name_0{}.png", pic);
-    const bool known = Theme::getInstance().hasPicture(picture);
-    sprite.setVisible(known);
-    if (known) sprite.setPicture(picture);
+    showPictureIfKnown(sprite, fmt::format("ui_exercise_name_0{}.png", pic));
 }
 
 Unlock checkIsUnlocked(int kind, int value) {

@@ -35,6 +35,7 @@ void snowmanView::onOpen() {
         onNet<Message>(id, &snowmanView::onMainPlayerBagItemChanged);
     addLayout("csb/limitTimeActivity/snowmanView.csb");
     find("touchPanel").onClick(Sound::Close, guarded([this] { close(); }));
+    find("panel/btn_close").onClick(Sound::Close, guarded([this] { close(); }));
     showView();
 }
 

@@ -3,6 +3,7 @@
 #include "app/Features.h"
 #include "app/views/common/frames/TabButton.h"
 #include "app/views/forging/equip/Widget_Equip_Strength.h"
+#include "app/views/stage/OpenScreen.h"
 #include "app/views/stage/View_Guide.h"
 #include "base/Runtime.h"
 #include "engine/layout/Layout.h"
@@ -50,15 +51,10 @@ constexpr const char* kEffects[] = {
     "csb/Animation/ronglutexiao/ronglutexiao.csb",
 };
 
-struct LastOpened : Object {
-    Weak<View_Equip> window;
-};
-
 }  // namespace
 
 View_Equip* View_Equip::getInstance() {
-    const Ref<View_Equip> window = gameInstance<LastOpened>().window.lock();
-    return window && window->isRunning() ? window.get() : nullptr;
+    return OpenScreen<View_Equip>::find();
 }
 
 View_Equip::View_Equip(int selTab, int guideMode)
@@ -67,7 +63,7 @@ View_Equip::View_Equip(int selTab, int guideMode)
       guideMode_(guideMode) {}
 
 void View_Equip::onOpen() {
-    gameInstance<LastOpened>().window = this;
+    OpenScreen<View_Equip>::opened(*this);
     Audio::getInstance().playEffect("sound/CS6.mp3");
     after(0.05, [] {
         for (const char* effect : kEffects) loadLayout(effect);

@@ -16,6 +16,7 @@
 #include "app/views/common/money/Widget_GameMoneyPlusList.h"
 #include "app/views/growth/magicSpirit/MagicSpiritRules.h"
 #include "app/views/stage/HotPoints.h"
+#include "app/views/stage/OpenScreen.h"
 #include "app/views/stage/UIRootView.h"
 #include "base/Runtime.h"
 #include "core/HTMLLabel.h"
@@ -38,10 +39,6 @@ constexpr ModuleID kModule = ModuleID::MODULE_ID_MAGIC_SPIRIT;
 constexpr int kTargets = 4;
 constexpr float kProgressGap = 10;
 
-struct OpenMagicSpiritView : Object {
-    Weak<MagicSpiritView> window;
-};
-
 void send(MAGIC_SPIRIT_FUNCID function, const Json& payload = {}) {
     JsonMsg_postToGameServer(kModule, function, payload);
 }
@@ -59,7 +56,7 @@ std::string colorOf(Color color) {
 MagicSpiritView::MagicSpiritView() : Window({.underGuide = UnderGuide::Close}) {}
 
 MagicSpiritView* MagicSpiritView::getInstance() {
-    return gameInstance<OpenMagicSpiritView>().window.lock().get();
+    return OpenScreen<MagicSpiritView>::find();
 }
 
 void MagicSpiritView::open() {
@@ -68,7 +65,7 @@ void MagicSpiritView::open() {
 }
 
 void MagicSpiritView::onOpen() {
-    gameInstance<OpenMagicSpiritView>().window = this;
+    OpenScreen<MagicSpiritView>::opened(*this);
     addLayout("csb/magicSpirit/MagicSpiritView.csb");
     find("btn_close").onClick(guarded(&View::close));
     find("panel_gameMoneyRes").add<Widget_GameMoneyPlusList>();

@@ -14,6 +14,7 @@
 #include "app/views/guild/roleRelated/GuildStoreView.h"
 #include "app/views/guild/roleRelated/MemberApplyView.h"
 #include "app/views/guild/roleRelated/MemberListView.h"
+#include "app/views/stage/OpenScreen.h"
 #include "app/views/stage/UIRootView.h"
 #include "base/Runtime.h"
 #include "core/MainPlayerModel.h"
@@ -35,10 +36,6 @@ constexpr float kTabStep = 77;
 /// The goods stand in the content area beside the tabs' pages, under a tag that no tab has.
 constexpr const char* kStorageName = "guild_storeage_view";
 constexpr int kStorageTag = 100;
-
-struct OpenGuildView : Object {
-    Weak<GuildView> window;
-};
 
 struct Entry {
     int tab;
@@ -89,7 +86,7 @@ void GuildView::open(std::optional<int> entry) {
 }
 
 GuildView* GuildView::getInstance() {
-    return gameInstance<OpenGuildView>().window.lock().get();
+    return OpenScreen<GuildView>::find();
 }
 
 std::vector<int> GuildView::tabsFor(bool inGuild, bool manager, bool storeOpen) {
@@ -103,7 +100,7 @@ std::vector<int> GuildView::tabsFor(bool inGuild, bool manager, bool storeOpen) 
 GuildView::GuildView(std::optional<int> entry) : entry_(entry) {}
 
 void GuildView::onOpen() {
-    gameInstance<OpenGuildView>().window = this;
+    OpenScreen<GuildView>::opened(*this);
     Audio::getInstance().playEffect("sound/CS6.mp3");
     frame_ = make<Widget_CommonTabViewBackground>(/*isShowGameRes=*/true, /*isHideCross=*/true, kContentSize);
     frame_->setTitle("ui_guild_title.png");
@@ -153,8 +150,7 @@ void GuildView::onOpen() {
 }
 
 void GuildView::onClose() {
-    OpenGuildView& open = gameInstance<OpenGuildView>();
-    if (open.window.lock().get() == this) open.window = nullptr;
+    OpenScreen<GuildView>::closed(*this);
 }
 
 void GuildView::refreshView() {

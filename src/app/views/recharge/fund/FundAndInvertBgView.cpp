@@ -6,6 +6,7 @@
 #include "app/views/common/frames/Widget_CommonTabViewBackground.h"
 #include "app/views/recharge/fund/FundType.h"
 #include "app/views/recharge/fund/FundView.h"
+#include "app/views/stage/OpenScreen.h"
 #include "base/Math.h"
 #include "base/Runtime.h"
 #include "protocol/PanelID.h"
@@ -18,22 +19,17 @@ constexpr ModuleID kModule = ModuleID::MODULE_ID_ACTIVITY_INVEST_FOUNDATION;
 constexpr Size kContentSize{864, 509};
 constexpr float kTabPitch = 77;
 
-struct OpenFund : Object {
-    Weak<FundAndInvertBgView> window;
-};
-
 }  // namespace
 
 FundAndInvertBgView* FundAndInvertBgView::getInstance() {
-    const Ref<FundAndInvertBgView> window = gameInstance<OpenFund>().window.lock();
-    return window && window->isRunning() ? window.get() : nullptr;
+    return OpenScreen<FundAndInvertBgView>::find();
 }
 
 FundAndInvertBgView::FundAndInvertBgView(std::optional<FundType> type)
     : selectedActivityIdx_(toInt(type.value_or(INVEST_FOUNDATION_TYPE_LIVENESS))) {}
 
 void FundAndInvertBgView::onOpen() {
-    gameInstance<OpenFund>().window = this;
+    OpenScreen<FundAndInvertBgView>::opened(*this);
     const auto frame =
         make<Widget_CommonTabViewBackground>(/*isShowGameRes=*/true, /*isHideCross=*/true, kContentSize);
     frame->setTitle("ui_FundInvestment_title_1.png");

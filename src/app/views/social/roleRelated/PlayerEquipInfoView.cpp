@@ -12,6 +12,7 @@
 #include "app/views/common/doll/RoleSuitPreView.h"
 #include "app/views/common/items/AbilityRows.h"
 #include "app/views/common/items/ItemDetailInfoView.h"
+#include "app/views/stage/OpenScreen.h"
 #include "app/views/stage/UIRootView.h"
 #include "base/Runtime.h"
 #include "core/GameItemHelper.h"
@@ -41,10 +42,6 @@ constexpr int kStrengthFont = 16;
 constexpr float kBubbleMargin = 10;
 constexpr float kLineHeight = 30;
 
-struct LastOpened : Object {
-    Weak<PlayerEquipInfoView> screen;
-};
-
 bool hasGemBackground(EquipPos position) {
     return position >= EQUIPPOS_MIN && position <= EQUIPPOS_NORMAL_MAX && position != EQUIPPOS_GUANGHUAN;
 }
@@ -55,13 +52,12 @@ constexpr AllTAbility kBubbleTail[] = {ABILITY_INNERDC, ABILITY_INNERSTRENGTH_SH
 }  // namespace
 
 PlayerEquipInfoView* PlayerEquipInfoView::getInstance() {
-    const Ref<PlayerEquipInfoView> screen = gameInstance<LastOpened>().screen.lock();
-    return screen && screen->isRunning() ? screen.get() : nullptr;
+    return OpenScreen<PlayerEquipInfoView>::find();
 }
 
 PlayerEquipInfoView::PlayerEquipInfoView(Ref<SM_PlayerEquipCheck> payload) : payload_(std::move(payload)) {
     if (!payload_->getEquipList()) payload_->setEquipList(EquipList::create());
-    gameInstance<LastOpened>().screen = this;
+    OpenScreen<PlayerEquipInfoView>::opened(*this);
 }
 
 Ref<const EquipList> PlayerEquipInfoView::equipListObj() const {
@@ -132,8 +128,7 @@ void PlayerEquipInfoView::onOpen() {
 
 void PlayerEquipInfoView::onClose() {
     cover_.exit();
-    LastOpened& last = gameInstance<LastOpened>();
-    if (last.screen.lock().get() == this) last.screen = nullptr;
+    OpenScreen<PlayerEquipInfoView>::closed(*this);
 }
 
 void PlayerEquipInfoView::showHeader() {
@@ -333,16 +328,8 @@ void PlayerEquipInfoView::showBubble(const Node& row, const AbilityRow& ability)
 
 void PlayerEquipInfoView::showPage(RoleInfoPageType page) {
     page_ = page;
-    const bool isMain = page == RoleInfoPage_Equip;
-    find("panel_equip").setVisible(isMain);
-    find("panel_zodiac").setVisible(page == RoleInfoPage_Zodiac);
-    find("panel_suit").setVisible(page == RoleInfoPage_Suit);
-    find<Button>("Button_Zodiac").setSelected(page == RoleInfoPage_Zodiac);
-    find<Button>("Button_suit").setSelected(page == RoleInfoPage_Suit);
-    find("Panel_button").setVisible(!isMain);
-    Button& button = find<Button>("btn_page");
-    button.setPicture(isMain ? "ui_character_button_fanhui_01.png" : "ui_character_button_zhu_01.png");
-    button.setPressedPicture(isMain ? "ui_character_button_fanhui_02.png" : "ui_character_button_zhu_02.png");
+    showDollPage(*this, page);
+    find("Panel_button").setVisible(page != RoleInfoPage_Equip);
 }
 
 void PlayerEquipInfoView::onPageButton() {

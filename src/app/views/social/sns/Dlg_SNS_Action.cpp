@@ -1,6 +1,7 @@
 #include "app/views/social/sns/Dlg_SNS_Action.h"
 
 #include "app/views/social/sns/SnsActions.h"
+#include "app/views/stage/OpenScreen.h"
 #include "app/views/stage/UIRootView.h"
 #include "base/Runtime.h"
 #include "engine/layout/Layout.h"
@@ -12,10 +13,6 @@ namespace {
 
 constexpr float kMarginY = 5;
 constexpr float kMarginX = 10;
-
-struct OpenMenu : Object {
-    Weak<Dlg_SNS_Action> menu;
-};
 
 }  // namespace
 
@@ -40,8 +37,7 @@ void Dlg_SNS_Action::snsDialog_close() {
 }
 
 Dlg_SNS_Action* Dlg_SNS_Action::instance() {
-    const Ref<Dlg_SNS_Action> menu = gameInstance<OpenMenu>().menu.lock();
-    return menu && menu->isRunning() ? menu.get() : nullptr;
+    return OpenScreen<Dlg_SNS_Action>::find();
 }
 
 Vec2 Dlg_SNS_Action::placeBeside(const Rect& sender, Size menu, Size screen) {
@@ -57,7 +53,7 @@ Vec2 Dlg_SNS_Action::placeBeside(const Rect& sender, Size menu, Size screen) {
 }
 
 void Dlg_SNS_Action::onOpen() {
-    gameInstance<OpenMenu>().menu = this;
+    OpenScreen<Dlg_SNS_Action>::opened(*this);
     const Ref<Node> sample = loadLayout("sns/actionEntry");
     const Size entry = sample->getContentSize();
     const auto count = static_cast<float>(info_.action.size());
@@ -90,8 +86,7 @@ void Dlg_SNS_Action::onOpen() {
 }
 
 void Dlg_SNS_Action::onClose() {
-    OpenMenu& open = gameInstance<OpenMenu>();
-    if (open.menu.lock().get() == this) open.menu = nullptr;
+    OpenScreen<Dlg_SNS_Action>::closed(*this);
 }
 
 void Dlg_SNS_Action::onAction(int index) {

@@ -4,6 +4,7 @@
 #include "app/views/common/Buttons.h"
 #include "app/views/common/Placing.h"
 #include "app/views/common/lists/StripedList.h"
+#include "app/views/stage/OpenScreen.h"
 #include "app/views/stage/UIRootView.h"
 #include "base/Runtime.h"
 #include "engine/layout/Layout.h"
@@ -14,10 +15,6 @@
 namespace {
 
 constexpr int kLock = 5;
-
-struct OpenWindow : Object {
-    Weak<Window_SNS_Team> window;
-};
 
 Model_SNS_Team& model() {
     return Model_SNS_Team::getInstance();
@@ -31,13 +28,12 @@ void Window_SNS_Team::openWindows(int tab) {
 }
 
 Window_SNS_Team* Window_SNS_Team::instance() {
-    const Ref<Window_SNS_Team> window = gameInstance<OpenWindow>().window.lock();
-    return window && window->isRunning() ? window.get() : nullptr;
+    return OpenScreen<Window_SNS_Team>::find();
 }
 
 void Window_SNS_Team::onOpen() {
     cover_.enter();
-    gameInstance<OpenWindow>().window = this;
+    OpenScreen<Window_SNS_Team>::opened(*this);
     model().addWidget(*this);
     Audio::getInstance().playEffect("sound/CS6.mp3");
     addLayout("csb/sns_team_window.csb");
