@@ -1,9 +1,45 @@
+#include <fmt/core.h>
+
 #include "app/views/common/floating/FloatDialog.h"
 #include "app/views/common/floating/FloatMenuPanel.h"
 #include "app/views/common/floating/Widget_CommonActivate.h"
+#include "app/views/stage/HudLanes.h"
 #include "tests/client/Fixtures.h"
 
 using PushedDialogs = InGame;
+
+TEST_F(PushedDialogs, AButtonsTipPointsAtItWithItsTailAndCoversNothing) {
+    const struct {
+        const char* where;
+        int x;
+        int y;
+    } cases[] = {
+        {"in open ground", -400, 300},
+        {"between the joystick and the chat", 250, 520},
+    };
+    for (const auto& each : cases) {
+        push("MODULE_ID_UI SHOW_BUTTON", fmt::format(R"({{"btnid": 9, "btntype": 1, "posx": {}, "posy": {},
+                                                          "caption": "报名参战", "lefttime": 30}})",
+                                                     each.x, each.y));
+        push("MODULE_ID_UI FUN_BUTTON_TIPINFO",
+             R"({"buttonid": 9, "tipinfo": "报名即得丰厚奖励", "stayseconds": 0})");
+        wait(0.5);
+        const Node& bubble = find("ExtendButton_tips_9");
+        const Rect box = bubble.getWorldBox();
+        const Rect reach = HudLanes::reachOf(find("Button_1"), &bubble);
+        EXPECT_FALSE(box.intersects(reach)) << each.where;
+        const Rect touching{{reach.left() - 2, reach.bottom() - 2},
+                            {reach.size.width + 4, reach.size.height + 4}};
+        EXPECT_TRUE(bubble.find("tail").isVisible() && touching.intersects(bubble.find("tail").getWorldBox()))
+            << each.where;
+        for (const Rect& kept : HudLanes::keptClear()) {
+            // Its own texts, and the lane that holds it.
+            if (kept.intersection(box) == kept || kept.intersection(box) == box) continue;
+            EXPECT_FALSE(kept.intersects(box)) << each.where << ": " << kept.left() << " " << kept.bottom();
+        }
+        push("MODULE_ID_UI HIDE_BUTTON", R"({"btnid": 9})");
+    }
+}
 
 TEST_F(PushedDialogs, AButtonCoolsDownAfterEachPress) {
     push("MODULE_ID_UI SHOW_BUTTON",

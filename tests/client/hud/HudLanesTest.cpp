@@ -102,6 +102,30 @@ TEST_F(HudLaneTenants, OneTooWideShrinksToFitOrStaysWholeWithoutALane) {
     EXPECT_EQ(HudLanes::laneOf(tooWide), std::nullopt);
 }
 
+TEST_F(HudLaneTenants, NoticesKeepClearOfTheJoystickAndOfAnNpcsFigure) {
+    // Far from the village's people, with one of our own beside the player.
+    server(R"({"run": "@teleport", "with": {"mapid": 1, "x": 8, "y": 8}})");
+    push("SM_APPEAR", R"({"ObjID": 601, "Type": "Npc", "Name": "渡口阿满", "GridPos": {"x": 10, "y": 8}})");
+    wait(1);
+    const struct {
+        const char* what;
+        Rect kept;
+    } cases[] = {
+        {"the joystick's area", find("panel_hrocker/Panel_1").getWorldBox()},
+        {"the NPC's figure", find("GameView/unit_渡口阿满/figure").getWorldBox()},
+    };
+    for (const auto& each : cases) {
+        for (const bool inLane : {true, false}) {
+            Node& over = notice(120);
+            const Rect box = HudLanes::shownBox(over);
+            over.setPosition(over.getPosition() + (each.kept.center() - box.center()));
+            const Rect placed = inLane ? HudLanes::placeInLane(over) : HudLanes::placeClear(over);
+            EXPECT_FALSE(placed.intersects(each.kept)) << each.what << (inLane ? " in a lane" : "");
+            over.removeFromParent();
+        }
+    }
+}
+
 namespace {
 
 /// What holds `node` in its lane: the highest of its holders that stands in one.

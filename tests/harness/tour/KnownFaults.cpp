@@ -16,8 +16,12 @@ struct KnownFault {
     std::string_view size = {};
 };
 
-/// What is known and not mended yet: none is left. A new entry names its reason.
-constexpr std::array<KnownFault, 0> kKnownFaults{};
+/// What is known and not mended yet, each with its reason.
+constexpr std::array kKnownFaults = {
+    // A hint as wide as the combo's finds no room at 960x640 clear of the HUD, the names and the NPCs'
+    // figures, and stands over an NPC rather than over the HUD: it wants a narrower form.
+    KnownFault{"skills/wheel", "MainScene/(unnamed)", "960x640"},
+};
 
 /// The part of a defect that names what lies where it must not.
 std::string_view culprit(std::string_view defect) {

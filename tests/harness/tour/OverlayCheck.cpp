@@ -5,6 +5,7 @@
 
 #include "app/views/guide/ForcedGuide.h"
 #include "app/views/hud/MainUIView.h"
+#include "app/views/hud/panels/HRockerView.h"
 #include "app/views/stage/HudLanes.h"
 #include "app/views/stage/UIRootView.h"
 #include "app/views/stage/Window.h"
@@ -132,7 +133,8 @@ public:
             const Piece& piece = pieces_[index];
             if (piece.region == Region::Overlay && piece.isButton()) checkButton(index);
             if (piece.region == Region::World && piece.label()) checkName(index);
-            if (piece.region == Region::World && isPlayerFigure(*piece.node)) checkFigure(index);
+            if (piece.region == Region::World && isKeptFigure(*piece.node)) checkFigure(index);
+            if (piece.region == Region::Overlay && isJoystick(*piece.node)) checkJoystick(index);
             if (piece.region == Region::Overlay && piece.label()) checkOverlays(index);
             if (piece.region != Region::World && isTapHint(*piece.node)) checkHint(piece);
             if (piece.region != Region::World && isBubbleTail(*piece.node)) checkBubble(index);
@@ -345,13 +347,66 @@ private:
         return false;
     }
 
-    static bool isPlayerFigure(const Node& node) { return node.getName() == "figure" && isUnderPlayer(node); }
+    /// The player's figure, and an NPC's, whom the player walks up to and talks with.
+    static bool isKeptFigure(const Node& node) {
+        return node.getName() == "figure" && (isUnderPlayer(node) || isUnderNpc(node));
+    }
 
-    /// The player's figure stands in the middle of the screen, and the HUD keeps it in sight.
+    /// A bubble speaks for a button of the HUD, and stands over the world as the HUD does.
+    static bool isInBubble(const Node& node) {
+        for (const Node* each = &node; each; each = each->getParent()) {
+            for (const Ref<Node>& child : each->getChildren()) {
+                if (isBubbleTail(*child)) return true;
+            }
+        }
+        return false;
+    }
+
+    /// The HUD's own buttons and panels, which stand where its layout puts them, as the joystick does.
+    bool isOfHud(const Piece& piece) const { return fixed_ && piece.node->isDescendantOf(*fixed_); }
+
+    /// The player's figure stands in the middle of the screen, and the HUD keeps it in sight; what floats
+    /// over the world keeps clear of the NPCs too, as people walk up to them and talk, though a lane, like
+    /// the HUD's panels, may stand over them where the screen has no other room.
     void checkFigure(size_t index) {
+        const bool isPlayer = isUnderPlayer(*pieces_[index].node);
         for (size_t later = index + 1; later < pieces_.size(); ++later) {
-            if (coversWorld(index, later, false) && !pieces_[later].label())
-                defects.push_back(fmt::format("{} lies over the player's figure", pieces_[later].name()));
+            if (!coversWorld(index, later, !isPlayer) || pieces_[later].label()) continue;
+            if (!isPlayer && (isOfHud(pieces_[later]) || isInBubble(*pieces_[later].node))) continue;
+            defects.push_back(isPlayer
+                                  ? fmt::format("{} lies over the player's figure", pieces_[later].name())
+                                  : fmt::format("{} lies over the NPC {}", pieces_[later].name(),
+                                                Driver::describe(*pieces_[index].node)));
+        }
+    }
+
+    static const Node* joystickOf(const Node& node) {
+        for (const Node* each = node.getParent(); each; each = each->getParent()) {
+            if (dynamic_cast<const HRockerView*>(each)) return each;
+        }
+        return nullptr;
+    }
+
+    /// The joystick's ring, which stands in the area where the player's thumb comes down to steer.
+    static bool isJoystick(const Node& node) {
+        return dynamic_cast<const Sprite*>(&node) && joystickOf(node);
+    }
+
+    /// What stands over the world out of the HUD's slots keeps clear of the joystick's whole area, which a
+    /// thumb may come down on anywhere, edges and all.
+    void checkJoystick(size_t index) {
+        const Node* joystick = joystickOf(*pieces_[index].node);
+        if (!checkedJoysticks_.insert(joystick).second) return;
+        const Box area = Box::of(joystick->getWorldBox()).within(screenBox());
+        // Its area is bare but for the ring: what is drawn under it covers it as much as what is drawn over.
+        for (size_t other = 0; other < pieces_.size(); ++other) {
+            const Piece& above = pieces_[other];
+            if (above.region != Region::Overlay || isBackdrop(above) || !paints(*above.node) ||
+                joystickOf(*above.node) || isOfHud(above) ||
+                isShadeBetween(std::min(index, other), std::max(index, other)) || isShadedOver(other))
+                continue;
+            if (overlaps(area.within(above.visible)))
+                defects.push_back(fmt::format("{} lies over the joystick", above.name()));
         }
     }
 
@@ -556,6 +611,7 @@ private:
     std::set<const Node*> modal_;
     /// The HUD's buttons that no shade dims while a window takes every touch.
     std::vector<std::string> bright_;
+    std::set<const Node*> checkedJoysticks_;
     /// The largest panel of each window.
     std::map<const Node*, Box> frames_;
     /// In drawing order.

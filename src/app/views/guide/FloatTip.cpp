@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "app/views/hud/buttons/HudButton.h"
 #include "app/views/stage/HudLanes.h"
 #include "app/views/stage/UIRootView.h"
 #include "base/Math.h"
@@ -119,5 +118,5 @@ void FloatTip::place() {
     bubble->timeline().stop();
     panel.setDrift({});
     panel.find("tail").setDrift({});
-    if (!pointBubble(panel, *anchor)) bubble->timeline().play(clipOf(corner_), true);
+    if (!HudLanes::pointBubble(panel, *anchor)) bubble->timeline().play(clipOf(corner_), true);
 }

@@ -78,7 +78,8 @@ Rect grown(const Rect& box, float by) {
 
 class Collector {
 public:
-    Collector(const Node* skipped, bool withNames) : skipped_(skipped), withNames_(withNames) {}
+    Collector(const Node* skipped, bool withNames, bool withFigures)
+        : skipped_(skipped), withNames_(withNames), withFigures_(withFigures) {}
 
     /// Shown buttons and texts below `node`, within what clips them.
     void addHud(const Node& node, Rect within) {
@@ -103,7 +104,7 @@ public:
         for (const Ref<Node>& child : node.getChildren()) addHud(*child, within);
     }
 
-    /// The names over the people of the world, and the player's figure.
+    /// The names over the people of the world, and the figures of the player and the NPCs.
     void addWorld(const Node& node, bool underPlayer, bool underNpc = false) {
         if (!node.isVisible() || node.getOpacity() == 0) return;
         underPlayer |= node.getName() == "mainPlayer";
@@ -114,7 +115,7 @@ public:
                             dynamic_cast<const Label*>(&node) &&
                             !trim(static_cast<const Label&>(node).getString()).empty();
         if ((isName && (withNames_ || underPlayer || underNpc)) ||
-            (underPlayer && node.getName() == "figure")) {
+            (node.getName() == "figure" && (underPlayer || (underNpc && withFigures_)))) {
             const Rect box = node.getWorldBox().intersection(screen());
             if (!box.empty()) add(box, nullptr);
             return;
@@ -134,12 +135,14 @@ public:
 private:
     const Node* skipped_;
     bool withNames_;
+    bool withFigures_;
 };
 
 /// What overlays keep clear of, without what lies under `skipped`: the HUD, the rooms of the lanes, the
-/// player's figure and name, the names of the NPCs and, `withNames`, the names of the others in the world.
-Collector collectAll(const Node* skipped, bool withNames = true) {
-    Collector collector(skipped, withNames);
+/// player's figure and name, the NPCs' names, `withNames` the names of the others in the world and
+/// `withFigures` the NPCs' figures.
+Collector collectAll(const Node* skipped, bool withNames = true, bool withFigures = true) {
+    Collector collector(skipped, withNames, withFigures);
     const Node* hud = UIRootView::getMainUIView();
     const Node* scene = Director::getInstance().getRunningScene();
     if (!hud || !scene) return collector;
@@ -154,7 +157,7 @@ Collector collectAll(const Node* skipped, bool withNames = true) {
 }
 
 std::vector<Rect> collect(const Node* skipped, bool withNames = true) {
-    return collectAll(skipped, withNames).boxes;
+    return collectAll(skipped, withNames, withNames).boxes;
 }
 
 /// The HUD button that `owner` is or stands in, which may fold away under a bubble for `target`: not
@@ -221,7 +224,7 @@ Rect shownBox(const Node& node) {
 }
 
 std::vector<Rect> keptClear() {
-    return collect(nullptr);
+    return collectAll(nullptr, true, false).boxes;
 }
 
 std::optional<Rect> findRoom(Size size, Vec2 preferred, const std::vector<Rect>& taken, const Rect& bounds) {
@@ -251,10 +254,14 @@ std::optional<Rect> findRoom(Size size, Vec2 preferred, const std::vector<Rect>&
 }
 
 Vec2 shiftToRoom(const Rect& box, const Node* skipped, const std::vector<Rect>& also) {
-    std::vector<Rect> taken = collect(skipped);
-    taken.insert(taken.end(), also.begin(), also.end());
-    const std::optional<Rect> room = findRoom(box.size, box.center(), taken, screen());
-    return room ? room->center() - box.center() : Vec2{};
+    // Clear of the NPCs' figures where the screen has that room, else over them rather than over the HUD.
+    for (const bool withFigures : {true, false}) {
+        std::vector<Rect> taken = collectAll(skipped, true, withFigures).boxes;
+        taken.insert(taken.end(), also.begin(), also.end());
+        if (const std::optional<Rect> room = findRoom(box.size, box.center(), taken, screen()))
+            return room->center() - box.center();
+    }
+    return {};
 }
 
 Rect reachOf(const Node& target, const Node* skipped) {
@@ -271,7 +278,8 @@ Rect reachOf(const Node& target, const Node* skipped) {
 
 std::optional<BubbleRoom> roomBeside(const Node& target, Size size, float gap, const Node* skipped) {
     const Rect reach = reachOf(target, skipped);
-    const Collector kept = collectAll(skipped);
+    // A bubble belongs to the HUD's button, and stands over the people of the world as the HUD does.
+    const Collector kept = collectAll(skipped, true, false);
     std::vector<Rect> clear;
     for (const Rect& box : kept.boxes) clear.push_back(grown(box, kMargin));
     const Rect bounds = screen();
@@ -380,6 +388,42 @@ Rect placeInLane(Node& overlay) {
     overlay.setScale(whole);
     std::erase_if(tenants(), [&](const Tenant& tenant) { return tenant.node.is(overlay); });
     return shownBox(overlay);
+}
+
+bool pointBubble(Node& bubble, const Node& speaksFor) {
+    const Ref<Node> tail = bubble.getChildByName("tail");
+    const Rect now = bubble.getWorldBox();
+    if (!tail || bubble.getContentSize().width <= 0 || !bubble.getParent()) return false;
+    const float scale = now.size.width / bubble.getContentSize().width;
+    const float length = tail->getContentSize().height;
+    // The tail overlaps the bubble's border by a point.
+    const std::optional<HudLanes::BubbleRoom> room =
+        roomBeside(speaksFor, now.size, (length - 1) * scale, &bubble);
+    if (!room) return false;
+    const Node& parent = *bubble.getParent();
+    const Vec2 shift =
+        parent.convertToNodeSpace(room->box.center()) - parent.convertToNodeSpace(now.center());
+    bubble.setPosition(bubble.getPosition() + shift);
+    foldWhileShown(room->folded, bubble);
+
+    const Vec2 tip = bubble.convertToNodeSpace(room->tip);
+    tail->setAnchorPoint(Anchor::Center);
+    tail->setPosition({tip.x - room->way.x * length / 2, tip.y - room->way.y * length / 2});
+    constexpr float kQuarter = 90;
+    tail->setRotation(room->way.y > 0   ? 0
+                      : room->way.y < 0 ? 2 * kQuarter
+                      : room->way.x > 0 ? kQuarter
+                                        : -kQuarter);
+    return true;
+}
+
+void holdLane(Node& overlay) {
+    const Rect room = shownBox(overlay);
+    if (Tenant* tenant = tenantOf(overlay)) {
+        tenant->room = room;
+    } else {
+        tenants().push_back({overlay, room, overlay.getScaleX()});
+    }
 }
 
 std::optional<Rect> laneOf(const Node& node) {

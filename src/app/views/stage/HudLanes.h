@@ -8,12 +8,12 @@
 class Node;
 
 /// Room over the world for what stands there a while: notices, prizes, pushed buttons. What is placed here
-/// covers none of the HUD's shown buttons and texts (captions, the clock, names in its panels), nor the
-/// player's figure or a name in the world, so that every overlay keeps clear of what a player reads or taps
-/// without asking its screen.
+/// covers none of the HUD's shown buttons and texts (captions, the clock, names in its panels) nor the
+/// joystick's area, nor the player's or an NPC's figure or a name in the world, so that every overlay keeps
+/// clear of what a player reads or taps without asking its screen.
 namespace HudLanes {
 
-/// The screen boxes that overlays keep clear of, as they stand now. Empty outside the game.
+/// The screen boxes that every overlay keeps clear of, as they stand now. Empty outside the game.
 std::vector<Rect> keptClear();
 
 /// The box of `size` nearest `preferred` (the middle it would have) that lies within `bounds` and meets none
@@ -25,7 +25,8 @@ std::optional<Rect> findRoom(Size size, Vec2 preferred, const std::vector<Rect>&
 Rect shownBox(const Node& node);
 
 /// How far `box` must move, on the screen, to stand in the nearest room clear of `keptClear()` (without what
-/// lies under `skipped`) and of `also`; nothing when there is no room.
+/// lies under `skipped`) and of `also`, and of the NPCs' figures where the screen has that room; nothing when
+/// there is no room.
 Vec2 shiftToRoom(const Rect& box, const Node* skipped, const std::vector<Rect>& also = {});
 
 /// Where a bubble stands beside what it speaks for, and where its tail touches that.
@@ -52,6 +53,10 @@ Rect reachOf(const Node& target, const Node* skipped);
 /// every side covers a name, the clock or another text.
 std::optional<BubbleRoom> roomBeside(const Node& target, Size size, float gap, const Node* skipped);
 
+/// Moves `bubble`, which holds its tail as `tail` (a picture pointing up), to room beside what it speaks for,
+/// with its tail at that. It stays where it is, and says so, when no side has room.
+bool pointBubble(Node& bubble, const Node& speaksFor);
+
 /// Folds `buttons` out of sight while `overlay` shows over them, and back once it is hidden or gone; out of
 /// sight but in place, so that their rows keep their shape.
 void foldWhileShown(const std::vector<Node*>& buttons, Node& overlay);
@@ -66,17 +71,22 @@ bool isCrowded(const Rect& box, const Node* skipped);
 void keepClear(Node& overlay);
 
 /// Gives `overlay`, already in its parent and at the place it would have, a lane of its own: the nearest
-/// room on the screen clear of the HUD, the player's figure and name and the other lanes, and of the names in
-/// the world where the screen has that room. Where it has none for it whole, the overlay shrinks, down to
-/// some three fifths. Its room is its own while it shows: later overlays keep clear of it, and, as the HUD's
-/// panels do, it may stand over the people of the world. Gives the room.
+/// room on the screen clear of the HUD, the player's figure and name, the NPCs' names and the other lanes,
+/// and of the NPCs' figures and the other names in the world where the screen has that room. Where it has
+/// none for it whole, the overlay shrinks, down to some three fifths. Its room is its own while it shows:
+/// later overlays keep clear of it, and, as the HUD's panels do, it may stand over the people of the world.
+/// Gives the room.
 Rect placeInLane(Node& overlay);
+
+/// Holds the room where `overlay` stands now as its lane, as `placeInLane` would give it, without moving it.
+void holdLane(Node& overlay);
 
 /// The room of the lane that `node`, or what holds it, stands in, while it shows.
 std::optional<Rect> laneOf(const Node& node);
 
 /// Moves `overlay`, already in its parent and at the place it would have, to the nearest room on the screen
-/// clear of `keptClear()` and of `also`; it stays where it is when there is none. Gives the box it takes.
+/// clear of `keptClear()` and `also`, and of the NPCs' figures where the screen has that room; it stays where
+/// it is when there is none. Gives the box it takes.
 Rect placeClear(Node& overlay, const std::vector<Rect>& also = {});
 
 }  // namespace HudLanes

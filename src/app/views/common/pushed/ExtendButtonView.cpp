@@ -81,14 +81,39 @@ void ExtendButtonView::showTips(Node& parent, std::string_view text, std::option
     const Ref<Node> bubble = loadLayout("csb/common/ExtendButtonTips.csb");
     bubble->setName("ExtendButton_tips_" + buttonInfoTable_["btnid"].asText());
     bind(bubble_, bubble, parent, kBubbleZ, kBubblePoint);
-    bubble->find<Label>("tipsFrame/tips").setString(text);
-    // Beside its button, it takes a lane clear of the HUD and of the other pushed buttons.
-    HudLanes::placeInLane(*bubble);
-
+    bubble->find<Label>("tips").setString(text);
+    bubble->doLayout();
+    // Beside its button, with its tail on it, in a lane that later overlays keep clear of.
+    if (HudLanes::pointBubble(*bubble, *button_)) {
+        HudLanes::holdLane(*bubble);
+    } else {
+        standOverButton(*bubble);
+    }
     const double stay = staySeconds.value_or(kDefaultStaySeconds);
     if (stay > kLeastStaySeconds) {
         bubble->runAction(act::sequence({act::delay(stay), act::fadeOut(kFadeSeconds), act::removeSelf()}));
     }
+}
+
+void ExtendButtonView::standOverButton(Node& bubble) {
+    // No side has room: it stands over the button, and the two take a lane together.
+    const Ref<Node> held = bubble;
+    bubble.removeFromParent();
+    Node* root = button_.get();
+    while (root->getParent() && root->getParent() != this) root = root->getParent();
+    root->addChild(held, kBubbleZ);
+    Node& tail = bubble.find("tail");
+    const float length = tail.getContentSize().height;
+    const Size size = bubble.getContentSize();
+    const Size button = button_->getContentSize();
+    const Vec2 top =
+        root->convertToNodeSpace(button_->convertToWorldSpace({button.width / 2, button.height}));
+    bubble.setPosition({top.x, top.y + length - 1 + size.height / 2});
+    tail.setAnchorPoint(Anchor::Center);
+    tail.setPosition({size.width / 2, 1 - length / 2});
+    constexpr float kDown = 180;
+    tail.setRotation(kDown);
+    HudLanes::placeInLane(*root);
 }
 
 void ExtendButtonView::showGuideAni() {

@@ -33,6 +33,7 @@ private:
     void place(Node& root) const;
     void standClear(Node& root) const;
     void showCountdown();
+    void standOverButton(Node& bubble);
     void onButtonClicked();
     void showCoolDown(int64_t secondsLeft);
     /// Adds `node` to `parent`, at a point of the button.

@@ -67,35 +67,8 @@ void showInRow(Node& button, bool shown) {
     Model_ModuleSwitch::relayoutGroupWidgetsByModuleBtn(button);
 }
 
-bool pointBubble(Node& bubble, const Node& speaksFor) {
-    const Ref<Node> tail = bubble.getChildByName("tail");
-    const Rect now = bubble.getWorldBox();
-    if (!tail || bubble.getContentSize().width <= 0 || !bubble.getParent()) return false;
-    const float scale = now.size.width / bubble.getContentSize().width;
-    const float length = tail->getContentSize().height;
-    // The tail overlaps the bubble's border by a point.
-    const std::optional<HudLanes::BubbleRoom> room =
-        HudLanes::roomBeside(speaksFor, now.size, (length - 1) * scale, &bubble);
-    if (!room) return false;
-    const Node& parent = *bubble.getParent();
-    const Vec2 shift =
-        parent.convertToNodeSpace(room->box.center()) - parent.convertToNodeSpace(now.center());
-    bubble.setPosition(bubble.getPosition() + shift);
-    HudLanes::foldWhileShown(room->folded, bubble);
-
-    const Vec2 tip = bubble.convertToNodeSpace(room->tip);
-    tail->setAnchorPoint(Anchor::Center);
-    tail->setPosition({tip.x - room->way.x * length / 2, tip.y - room->way.y * length / 2});
-    constexpr float kQuarter = 90;
-    tail->setRotation(room->way.y > 0   ? 0
-                      : room->way.y < 0 ? 2 * kQuarter
-                      : room->way.x > 0 ? kQuarter
-                                        : -kQuarter);
-    return true;
-}
-
 void popBubble(Node& bubble) {
-    if (const Node* button = bubble.getParent()) pointBubble(bubble, *button);
+    if (const Node* button = bubble.getParent()) HudLanes::pointBubble(bubble, *button);
     bubble.stopAllActions();
     bubble.setOpacity(0);
     bubble.setVisible(true);

@@ -7,6 +7,7 @@
 #include "app/views/common/Placing.h"
 #include "app/views/hud/MainUIView.h"
 #include "app/views/hud/buttons/HudButton.h"
+#include "app/views/stage/HudLanes.h"
 #include "app/views/stage/UIRootView.h"
 #include "engine/actions/Action.h"
 #include "engine/text/Label.h"
@@ -97,7 +98,7 @@ void WishLampButton::popMainTips() {
     const Ref<Node> bubble = button_->getChildByName(kBubble);
     if (!bubble) return;
     // It flies out of its button to stand beside it, pointing at it.
-    pointBubble(*bubble, *button_);
+    HudLanes::pointBubble(*bubble, *button_);
     const Vec2 stop = button_->convertToWorldSpace(bubble->getPosition());
     bubble->removeFromParent();
     UIRootView::addTopPopTips(bubble);
