@@ -1,5 +1,7 @@
 #include "app/views/common/CommonDrawRateDialog.h"
 
+#include <algorithm>
+
 #include "app/views/common/Placing.h"
 
 #include "core/HTMLLabel.h"
@@ -45,6 +47,8 @@ void CommonDrawRateDialog::onOpen() {
         // The list keeps its top edge as it grows, down over the description's room.
         list.setContentSize({size.width, size.height + desc.getContentSize().height});
     }
+    listHeight_ = find("listRateDesc").getContentSize().height;
+    frameHeight_ = find("dlg").getContentSize().height;
     refreshDrawRateList(rows_);
 }
 
@@ -64,5 +68,10 @@ void CommonDrawRateDialog::refreshDrawRateList(const Json& rows) {
         holder->addChild(body);
         list.pushBackItem(holder);
     }
+    list.refreshView();
+    const float spare = rows.empty() ? 0 : std::max(0.0F, listHeight_ - list.getItemsLength());
+    list.setContentSize({list.getContentSize().width, listHeight_ - spare});
+    Node& frame = find("dlg");
+    frame.setContentSize({frame.getContentSize().width, frameHeight_ - spare});
     list.refreshView();
 }

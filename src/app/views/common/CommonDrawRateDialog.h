@@ -13,7 +13,8 @@
 ///     addChild(CommonDrawRateDialog::askingTreasure());
 class CommonDrawRateDialog : public Window {
 public:
-    /// Without a description the list takes its room too.
+    /// Without a description the list takes its room too. Rows too few to fill the list give its spare
+    /// height back, so the frame closes up under them.
     explicit CommonDrawRateDialog(Json rows, std::optional<std::string> description = {});
     /// Shows nothing until the treasure's rates arrive; each reply replaces the rows.
     static Ref<CommonDrawRateDialog> askingTreasure();
@@ -28,4 +29,6 @@ private:
     std::optional<std::string> description_;
     bool asksServer_ = false;
     Ref<Node> titleCell_;
+    float listHeight_ = 0;
+    float frameHeight_ = 0;
 };

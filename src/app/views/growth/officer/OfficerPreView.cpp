@@ -33,7 +33,15 @@ void OfficerPreView::onOpen() {
     const int count = ladder.size();
     const Size cell = cellTemplate_->getContentSize();
     const int rows = (count + kColumns - 1) / kColumns;
-    const float height = std::max(grid.getContentSize().height, static_cast<float>(rows) * cell.height);
+    const float needed = static_cast<float>(rows) * cell.height;
+    const float spare = std::max(0.0F, grid.getContentSize().height - needed);
+    if (spare > 0) {
+        // A short ladder leaves no bare band under its rows: the frame closes up over them.
+        Node& frame = find("panel_content");
+        frame.setContentSize({frame.getContentSize().width, frame.getContentSize().height - spare});
+        grid.setContentSize({grid.getContentSize().width, needed});
+    }
+    const float height = std::max(grid.getContentSize().height, needed);
     grid.setInnerContainerSize({grid.getInnerContainerSize().width, height});
     for (int i = 1; i <= count; ++i) {
         const Ref<Node> clone = cellTemplate_->clone();
