@@ -313,7 +313,7 @@ void Guild::leave() {
     session_.send(ServerMsgID::SM_LEAVE_GUILD);
     // The warehouse is the guild's, and stays with it.
     ItemStore& store = session_.get<Bag>().store("guild");
-    while (store.records().size() > 0) store.remove(store.records()[0]);
+    while (!store.records().empty()) store.remove(store.records()[0]);
     session_.get<Attributes>().set(IntValueType::INTVALUE_GUILD_STORAGE_SPACE, 0);
     session_.get<Attributes>().setText(StrValueChangeType::STRVALUE_GUILDNAME, "");
 }

@@ -117,7 +117,7 @@ void Pets::enter(const Json& /*request*/) {
     session_.reply(ModuleID::MODULE_ID_PET, FUNC_RULE_INFO, data("rules"));
     state_.set("described", 0);
     int first = state_["called"].asInt();
-    if (owned(first).absent() && owned_.size() > 0) first = Json(owned_.members().begin()->first).asInt();
+    if (owned(first).absent() && !owned_.empty()) first = Json(owned_.members().begin()->first).asInt();
     if (owned(first).present()) describe(first);
 }
 
@@ -486,7 +486,7 @@ void Pets::onAdvance(double /*seconds*/) {
         }
         session_.reply(ModuleID::MODULE_ID_PET, FUNC_SHOW_MY_SINGLE_FEED_PET_INFO, fosterRecord(petID));
     }
-    if (adopted_.size() == 0) return;
+    if (adopted_.empty()) return;
     for (const Json& entry : data("adoptable")) {
         const Json ends = adopted_[adoptionKey(entry)];
         if (ends.absent() || ends.asReal() > now) continue;

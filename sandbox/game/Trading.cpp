@@ -72,7 +72,7 @@ Trading::Trading(Session& session)
     }
     // One deal waits for the player from the first entry on, and another comes a minute into each visit.
     const Json offers = table("offers");
-    if (!state_["offered"].asBool() && offers.size() > 0) {
+    if (!state_["offered"].asBool() && !offers.empty()) {
         state_["offers"].push(makeDeal(offers[0], session.character().name()));
         state_.set("offered", true);
     }
@@ -359,7 +359,7 @@ void Trading::settle(Json deal) {
     const Json buyers = table("buyers");
     const int64_t idx = deal["DealIdx"].asInt64();
     deal.set("Status", kSold);
-    deal.set("BuyerName", buyers.size() > 0 ? buyers[static_cast<int>(idx % buyers.size())] : Json("路人"));
+    deal.set("BuyerName", !buyers.empty() ? buyers[static_cast<int>(idx % buyers.size())] : Json("路人"));
     deal.set("DealTime", session_.backend().now);
     state_["history"].push(deal.clone());
     update(2, idx);

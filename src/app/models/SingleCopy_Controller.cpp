@@ -320,9 +320,8 @@ void SingleCopy_Controller::openCurrent(int curcopyid) {
             if (position < count && isRequirementMet(stages[position], false))
                 target = stages[position]["copyid"].asInt();
         } else if (count > 0) {
-            if (isRequirementMet(stages[0], false)) {
-                target = stages[0]["copyid"].asInt();
-            } else if (curMainCopyID_ > 1) {
+            // A first stage not yet open falls back on the chapter before, where there is one.
+            if (!isRequirementMet(stages[0], false) && curMainCopyID_ > 1) {
                 --curMainCopyID_;
                 target = curcopyid;
             } else {

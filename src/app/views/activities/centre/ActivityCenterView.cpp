@@ -148,7 +148,7 @@ void ActivityCenterView::updateActivityItemsListView(int tab) {
     const Json entries = tabList(tab);
     bool known = false;
     for (const Json entry : entries) known = known || entry["ListItemID"] == curselectedActivityListItemID_;
-    if (!known && entries.size() > 0) curselectedActivityListItemID_ = entries[0]["ListItemID"].asInt();
+    if (!known && !entries.empty()) curselectedActivityListItemID_ = entries[0]["ListItemID"].asInt();
 
     activitySingleItemViewTable_.clear();
     curSelectedActivitySingleItemView_ = nullptr;
@@ -165,7 +165,7 @@ void ActivityCenterView::updateActivityItemsListView(int tab) {
         }
     }
     walk.scrollTo(list, selectedLine);
-    if (entries.size() == 0) {
+    if (entries.empty()) {
         // Nothing to choose: the page of another tab's row would mislead.
         find("Panel_ActivityDetailInfo").removeAllChildren();
         return;

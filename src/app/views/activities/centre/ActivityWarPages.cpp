@@ -81,7 +81,8 @@ void SixLevelPrizeView::onOpen() {
         if (!LocalDataManager::getInstance().lookupItemInfo(record["ItemID"].asInt())) continue;
         Prize prize{.id = record["ItemID"].asInt(), .effect = record["effect"].toInt()};
         auto& prizeCell = scroll.add<PrizeCell>(prize, PrizeLook{.side = 72});
-        prizeCell.setPosition({static_cast<float>(slot % kPrizeColumns) * cell + cell / 2,
-                               height - (static_cast<float>(slot / kPrizeColumns) + 0.5f) * kPrizeRow});
+        const int column = slot % kPrizeColumns, row = slot / kPrizeColumns;
+        prizeCell.setPosition({static_cast<float>(column) * cell + cell / 2,
+                               height - (static_cast<float>(row) + 0.5f) * kPrizeRow});
     }
 }

@@ -110,8 +110,9 @@ void DemonBossView::showDemonBossConfigInfo(const Json& config) {
         made->setName(fmt::format("boss_{}", idx));
         made->setTag(idx);
         made->setAnchorPoint({0, 1});
-        made->setPosition({static_cast<float>((idx - 1) % 3) * (cell.width + kColumnGap),
-                           height - kRowGap - static_cast<float>((idx - 1) / 3) * (cell.height + kRowGap)});
+        const int column = (idx - 1) % 3, row = (idx - 1) / 3;
+        made->setPosition({static_cast<float>(column) * (cell.width + kColumnGap),
+                           height - kRowGap - static_cast<float>(row) * (cell.height + kRowGap)});
         const std::string picture = bossPicture(boss["bosspic"]);
         auto& image = made->find<Sprite>("img_boss");
         image.setVisible(!picture.empty() && Theme::getInstance().hasPicture(picture));

@@ -116,8 +116,9 @@ void BossParkContent::showPrizes(const Json& prizes) {
         auto& cell =
             inner.add<PrizeCell>(Prize{.id = item->getItemID()}, PrizeLook{.side = 72, .compare = false});
         cell.setName(fmt::format("prize_{}", at + 1));
-        cell.setPosition({width / kColumns * (static_cast<float>(at % kColumns) + 0.5f),
-                          height - kRowHeight * (static_cast<float>(at / kColumns) + 0.5f)});
+        const int column = at % kColumns, row = at / kColumns;
+        cell.setPosition({width / kColumns * (static_cast<float>(column) + 0.5f),
+                          height - kRowHeight * (static_cast<float>(row) + 0.5f)});
     }
     grid.scrollToTop();
 }

@@ -87,7 +87,7 @@ void CrossActivity::updateActivityItemsListView() {
     cells_.clear();
     selectedCell_ = nullptr;
     auto& list = find<ListView>("ListView_ActivityItems");
-    if (entries.size() == 0) {
+    if (entries.empty()) {
         ActivityListWalk::fill(list, Json::array(), 0);
         return;
     }

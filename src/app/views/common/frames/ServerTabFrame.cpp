@@ -101,7 +101,8 @@ void ServerTabFrame::choose(int id) {
     const Ref<Node> before = shownPage_.lock();
     Ref<Node> page = id >= 0 ? pages.getChildByTag(id) : nullptr;
     if (!page && id >= 0 && maker_) {
-        if ((page = maker_(id))) pages.addChild(page, 0, id);
+        page = maker_(id);
+        if (page) pages.addChild(page, 0, id);
     }
     if (!page && options_.pageless == ServerTabOptions::Pageless::KeepsLastPage) {
         if (chosenHandler_) chosenHandler_(id);

@@ -162,7 +162,8 @@ std::optional<int> ItemGrid::getSelected() const {
 void ItemGrid::scrollToCell(int pos) {
     const int cell = std::max(cellOfPosition(pos), 0);
     if (isPaged()) return scrollToPage(cell / look_.pageSize);
-    scrollTo({0, static_cast<float>(cell / columns()) * look_.pitch});
+    const int row = cell / columns();
+    scrollTo({0, static_cast<float>(row) * look_.pitch});
 }
 
 void ItemGrid::onOffsetChanged() {
@@ -219,8 +220,8 @@ Vec2 ItemGrid::centerOf(int cell) const {
     const float gridWidth = static_cast<float>(columns()) * pitch;
     if (isPaged()) {
         const float rowsHeight = static_cast<float>(ceilDiv(look_.pageSize, columns())) * pitch;
-        const float left =
-            static_cast<float>(cell / look_.pageSize) * view.width + std::floor((view.width - gridWidth) / 2);
+        const int page = cell / look_.pageSize;
+        const float left = static_cast<float>(page) * view.width + std::floor((view.width - gridWidth) / 2);
         const float top = std::ceil(view.height - (view.height - rowsHeight) / 2);
         return {std::floor(left + place.x * pitch), std::ceil(top - place.y * pitch)};
     }

@@ -56,10 +56,11 @@ void RefineAbilityRows::drawObtainable(Node& grid, const Json& randomABList) {
                            : high);
         // Filled column by column.
         const int index = grid.getChildrenCount();
+        const int column = index / kRowsPerColumn, line = index % kRowsPerColumn + 1;
         const Size cell = row->getContentSize();
         row->setPosition(
-            {(index / kRowsPerColumn) * (cell.width + kCellGap),
-             grid.getContentSize().height - (index % kRowsPerColumn + 1) * (cell.height + kCellGap)});
+            {static_cast<float>(column) * (cell.width + kCellGap),
+             grid.getContentSize().height - static_cast<float>(line) * (cell.height + kCellGap)});
         grid.addChild(row);
     }
 }

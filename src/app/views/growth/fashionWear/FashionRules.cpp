@@ -101,7 +101,7 @@ std::string expiryText(int64_t expireTime) {
 
 bool redPoint() {
     const Json wardrobe = MainPlayerModelEx::getInstance().growth().getMySelfWardrobeInfo();
-    return wardrobe.present() && wardrobe["MyWearingList"].size() > 0 &&
+    return wardrobe.present() && !wardrobe["MyWearingList"].empty() &&
            wardrobe["DressWearingID"].asInt() == 0;
 }
 

@@ -189,14 +189,16 @@ Ref<Node> fashionWearView::makeCell(const Json& config) const {
 void fashionWearView::layOut(ScrollView& grid, const std::vector<Ref<Node>>& cells) {
     if (cells.empty()) return;
     const Size cellSize = cells.front()->getContentSize();
-    const float rows = static_cast<float>((cells.size() + 1) / 2);
+    const size_t rowCount = (cells.size() + 1) / 2;
+    const auto rows = static_cast<float>(rowCount);
     const float height =
         std::max({rows * cellSize.height, grid.getContentSize().height, grid.getInnerContainerSize().height});
     grid.setInnerContainerSize({grid.getContentSize().width, height});
     Node& inner = grid.getInnerContainer();
     for (size_t n = 0; n < cells.size(); ++n) {
-        const float column = static_cast<float>(n % 2);
-        const float row = static_cast<float>(n / 2 + 1);
+        const size_t place = n % 2, line = n / 2 + 1;
+        const auto column = static_cast<float>(place);
+        const auto row = static_cast<float>(line);
         cells[n]->setAnchorPoint({0, 0});
         cells[n]->setPosition({column * cellSize.width, height - row * cellSize.height});
         inner.addChild(cells[n]);
@@ -274,7 +276,7 @@ void fashionWearView::updateFashionWearingView() {
     auto& grid = page.find<ScrollView>("scroll_grid");
     grid.getInnerContainer().removeAllChildren();
     showPlayerDressView(wardrobe_["DressWearingID"].asInt());
-    const bool empty = wardrobe_["MyWearingList"].size() == 0;
+    const bool empty = wardrobe_["MyWearingList"].empty();
     page.find("img_tips").setVisible(empty);
     page.find("panel_content").setVisible(!empty);
     wardrobeItemInfo_ = {};

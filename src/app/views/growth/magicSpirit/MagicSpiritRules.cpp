@@ -24,7 +24,7 @@ TargetStatus targetStatus(const Json& change, int id) {
 
 bool nextLevelReady(const Json& change) {
     const Json targets = change["targDetail"];
-    if (atLastLevel(change) || targets.size() == 0) return false;
+    if (atLastLevel(change) || targets.empty()) return false;
     bool anyMet = false, anyOpen = false;
     for (const Json& entry : targets) {
         anyMet = anyMet || statusOf(entry) == TargetStatus::Met;

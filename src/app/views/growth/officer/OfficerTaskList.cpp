@@ -50,7 +50,7 @@ void OfficerTaskList::onEnter() {
 std::vector<OfficerTaskList::Row> OfficerTaskList::taskConfigTab() {
     std::vector<Row> rows;
     for (const auto& [key, tasklist] : tasks().baseInfo.members()) {
-        if (tasklist.size() == 0) continue;
+        if (tasklist.empty()) continue;
         const int groupid = Json(key).asInt();
         const Json current = tasks().changeInfo[groupid];
         Json shown = tasklist[0];

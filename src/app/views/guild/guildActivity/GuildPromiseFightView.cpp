@@ -111,7 +111,7 @@ void GuildPromiseFightView::applyState(const Json& state, bool support) {
             return;
         }
         const Json list = state["GuildInfoList"];
-        const bool any = list.isArray() && list.size() > 0;
+        const bool any = list.isArray() && !list.empty();
         find("lab_emptyTip").setVisible(!any);
         find("list_guild").setVisible(any);
         if (!any) return;

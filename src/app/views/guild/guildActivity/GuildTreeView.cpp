@@ -69,7 +69,9 @@ std::optional<GuildTreeView::Experience> GuildTreeView::experienceOf(const Json&
     const int64_t have = change["CurrExp"].asInt64();
     const int64_t need = change["UpgradeNeedExp"].asInt64();
     if (have >= need) return Experience{100, fmt::format("{}/{}", need, need)};
-    return Experience{static_cast<float>(100 * have / need), fmt::format("{}/{}", have, need)};
+    // The bar moves by whole percents.
+    const int64_t percent = 100 * have / need;
+    return Experience{static_cast<float>(percent), fmt::format("{}/{}", have, need)};
 }
 
 void GuildTreeView::refreshActivityView() {

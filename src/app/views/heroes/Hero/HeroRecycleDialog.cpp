@@ -85,8 +85,9 @@ void HeroRecycleDialog::show(int heroID, const std::vector<int>& returns) {
         info.isBind = counts[index].second;
         Node& cell = list.addChild(make<ItemBriefInfoView>(std::move(info)));
         cell.setAnchorPoint(Anchor::Center);
-        cell.setPosition({left + (static_cast<float>(index % kColumns) + 0.5f) * kPitchX,
-                          top - (static_cast<float>(index / kColumns) + 0.5f) * kPitchY + 10});
+        const int column = index % kColumns, row = index / kColumns;
+        cell.setPosition({left + (static_cast<float>(column) + 0.5f) * kPitchX,
+                          top - (static_cast<float>(row) + 0.5f) * kPitchY + 10});
         cell.onClick(unowned(
             [itemID = items[index]->getItemID()] { ServerItemInfoView::showServerItemInfoView(itemID); }));
     }

@@ -56,7 +56,7 @@ void RechargeActivityFrameView::onOpen() {
         ServerTabOptions{.pageless = ServerTabOptions::Pageless::ShowsNone, .scrollsToChoice = true});
     frame->setPageMaker(guarded(&RechargeActivityFrameView::makePage));
     // A page asked for before any list is known gives way to the first tab of the list that comes.
-    if (offers().getNewOpenServerRechargeBaseData()["PanelList"].size() > 0)
+    if (!offers().getNewOpenServerRechargeBaseData()["PanelList"].empty())
         frame->setRequestedTab(activityMainId_);
     frame_ = addChild(frame);
     onReply(MODULE_ID_NEW_ACTIVITY_MANAGER_YB, NEW_ACTIVITY_MANAGER_FUNCID::FUNC_ID_SEND_BASECONFIG,

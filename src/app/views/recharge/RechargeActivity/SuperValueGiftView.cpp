@@ -125,7 +125,7 @@ void SuperValueGiftView::showRows() {
             button.setTitleText(price > 0 ? "购  买" : "领  取");
             button.setTitleColor(price > 0 ? GameColorDefine::BuyText : GameColorDefine::GetText);
         }
-        if (row["prizeitem"].size() > 0) {
+        if (!row["prizeitem"].empty()) {
             Node& cell = addCell(*line, position, row["prizeitem"][0], fmt::format("row_{}_prize", seq));
             cell.find("img_discount").setVisible(false);
             cell.find("panel_price").setVisible(false);

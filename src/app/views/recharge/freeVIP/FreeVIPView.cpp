@@ -189,10 +189,9 @@ void FreeVIPView::updateFreeVIPInfoView(std::optional<int> level) {
     const Size room = grid.getContentSize();
     for (size_t i = 0; i < prizes.size(); ++i) {
         auto& cell = grid.add<PrizeCell>(prizes[i], PrizeLook{.side = kRewardSide, .compare = false});
-        const auto column = static_cast<float>(i % kRewardColumns),
-                   line = static_cast<float>(i / kRewardColumns);
-        cell.setPosition(
-            {kRewardSide / 2 + column * kRewardPitch, room.height - kRewardSide / 2 - line * kRewardPitch});
+        const size_t column = i % kRewardColumns, line = i / kRewardColumns;
+        cell.setPosition({kRewardSide / 2 + static_cast<float>(column) * kRewardPitch,
+                          room.height - kRewardSide / 2 - static_cast<float>(line) * kRewardPitch});
     }
 }
 

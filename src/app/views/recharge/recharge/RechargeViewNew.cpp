@@ -98,7 +98,8 @@ void RechargeViewNew::rechargeInfoView(const Json& products) {
     content.removeAllChildren();
     grid_.clear();
     const int count = std::max(0, static_cast<int>(products.size()) - kSpecialOffers);
-    const float height = static_cast<float>((count + 1) / 2) * kCellHeight;
+    const int rows = (count + 1) / 2;
+    const float height = static_cast<float>(rows) * kCellHeight;
     scroll.setInnerContainerSize({scroll.getContentSize().width, height});
     for (int k = 1; k <= count; ++k) {
         const Json record = products[k + kSpecialOffers - 1];
@@ -106,8 +107,9 @@ void RechargeViewNew::rechargeInfoView(const Json& products) {
         const Ref<Node> cell = loadLayout("csb/newRecharge/rechargeItem.csb");
         cell->setName(fmt::format("item_{}", k));
         cell->setAnchorPoint({0, 0});
-        cell->setPosition({static_cast<float>((k + 1) % 2) * kCellWidth,
-                           height - static_cast<float>((k + 1) / 2) * kCellHeight});
+        const int column = (k + 1) % 2, row = (k + 1) / 2;
+        cell->setPosition(
+            {static_cast<float>(column) * kCellWidth, height - static_cast<float>(row) * kCellHeight});
 
         const std::string ingots = fmt::format("icon_{}.png", record["idx"].asInt());
         cell->find<Sprite>("img_yb").setPicture(Theme::getInstance().hasPicture(ingots) ? ingots

@@ -113,7 +113,7 @@ ShopView_New::ShopView_New(std::optional<int> itemID, std::optional<ShopPageType
         curSelectedType_ = page;
     } else if (const auto selling = shop().getShopTypeByItemId(itemID.value_or(0))) {
         curSelectedType_ = selling;
-    } else if (m_typeTab_.size() > 0) {
+    } else if (!m_typeTab_.empty()) {
         curSelectedType_ = m_typeTab_[0]["storetype"].as<ShopPageType>();
     }
     shop().resetShopTimeDownByType();
