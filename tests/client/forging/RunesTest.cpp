@@ -55,6 +55,17 @@ TEST_F(Runes, TheLastLevelRepeatsInTheNextColumn) {
     EXPECT_EQ(text("lab_nextLevel"), "Lv.50");
 }
 
+TEST_F(Runes, ARuneOnAnEmptiedPositionTakesARunesSizeAgain) {
+    server(R"({"set": {"runeLevels[0]": 5, "runeLevels[4]": 0}})", "forging");
+    open(PanelID::RunePanel);
+    wait(0.5);
+    const Size runeSize = find("spot_1/img_icon").getContentSize();
+    EXPECT_NE(find("spot_5/img_icon").getContentSize(), runeSize) << "the empty picture is larger";
+    server(R"({"set": {"runeLevels[4]": 3}, "run": "@runeChanged", "with": {"pos": 5}})", "forging");
+    EXPECT_EQ(text("spot_5/lab_level"), "Lv.3");
+    EXPECT_EQ(find("spot_5/img_icon").getContentSize(), runeSize);
+}
+
 TEST_F(Runes, ABagRuneIsMountedFromItsMenu) {
     give(7541);
     const Ref<ItemInfo> rune = MainPlayerModel::getInstance().getBagItemInfoWithItemID(7541);

@@ -33,6 +33,7 @@ constexpr Entry kEntries[] = {
     {"btn_bag"},
     {"btn_redBag"},
     {"btn_drink"},
+    {"btn_vip"},
     {.button = "Button_Hero", .unfolds = "Panel_Hero2"},
     {"btn_boss"},
     {"btn_open"},
@@ -60,6 +61,11 @@ constexpr Entry kEntries[] = {
     {"btn_YBReward"},
     {"Button_WishLamp"},
     {"btn_levelBuy"},
+    // Shown only while a triggered gift counts down.
+    {.button = "btn_limitBuyGift",
+     .push = "MODULE_ID_TRIGGER_LIMIT_GIFT FUNC_ID_UPDATE_CURRGIFT",
+     .data =
+         R"({"leftseconds": 600, "giftinfo": {"id": 1, "needtype": 0, "needyb": 300, "showvalue": "+500", "buygifts": [{"id": 406, "num": 50, "bind": 1}]}})"},
     {"Button_rechargeBoard"},
     {"Button_hefu"},
     {"Button_openServer"},

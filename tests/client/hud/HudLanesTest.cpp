@@ -4,8 +4,10 @@
 
 #include "app/views/hud/MainUIView.h"
 #include "app/views/stage/HudLanes.h"
+#include "core/MsgCenter.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
+#include "protocol/messages/Local.h"
 #include "tests/client/Fixtures.h"
 
 namespace {
@@ -98,4 +100,60 @@ TEST_F(HudLaneTenants, OneTooWideShrinksToFitOrStaysWholeWithoutALane) {
     Node& tooWide = notice(screen * 2);
     HudLanes::placeInLane(tooWide);
     EXPECT_EQ(HudLanes::laneOf(tooWide), std::nullopt);
+}
+
+namespace {
+
+/// What holds `node` in its lane: the highest of its holders that stands in one.
+Node& tenantHolding(Node& node) {
+    Node* tenant = &node;
+    while (tenant->getParent() && HudLanes::laneOf(*tenant->getParent())) tenant = tenant->getParent();
+    return *tenant;
+}
+
+}  // namespace
+
+TEST_F(HudLaneTenants, TheFightsPopupsEachTakeALaneClearOfTheHudAndTheNames) {
+    struct PopupCase {
+        const char* what;
+        std::function<void()> show;
+        const char* shown;
+    };
+    const PopupCase cases[] = {
+        {"kill streak", [this] { push("MODULE_ID_UI FUNC_SEND_CONTINUE_KILLNUM", R"({"num": 12})"); },
+         "AtlasLabel_Num"},
+        // Its layout's root fills the screen; what must find room is its panel, on the first push too.
+        {"guilds' fight score",
+         [this] {
+             push("MODULE_ID_GUILD_PROMISEFIGHT FUNC_ID_SEND_FIGHTING_SCORE",
+                  R"({"ShowFlag": 1, "MyGuildName": "听雪楼", "TargGuildName": "赤焰盟", "MyGuildScore": 1260,
+                      "TargGuildScore": 980, "MyScore": 215})");
+         },
+         "lab_myScore"},
+        // Measured at rest, not while it swells in from larger.
+        {"combat score",
+         [] {
+             const auto change = LM_CombatScoreChanged::create();
+             change->setCurrentCombatScore(60273);
+             change->setChangedCombatScore(282);
+             MsgCenter::getInstance().postLocalMsg(LocalMsgID::LM_COMBAT_SCORE_CHANGED, change);
+         },
+         "AtlasLabel_CombatScore"},
+    };
+    for (const PopupCase& each : cases) {
+        each.show();
+        settle();
+        Node& label = find(each.shown);
+        const std::optional<Rect> room = HudLanes::laneOf(label);
+        EXPECT_TRUE(room) << each.what;
+        if (!room) continue;
+        Node& tenant = tenantHolding(label);
+        EXPECT_FALSE(HudLanes::isCrowded(*room, &tenant)) << each.what;
+        wait(0.3);
+        // Once in place, what it shows keeps within its room.
+        const Rect shown = HudLanes::shownBox(tenant);
+        EXPECT_NEAR(room->intersection(shown).size.width, shown.size.width, 0.5F) << each.what;
+        EXPECT_NEAR(room->intersection(shown).size.height, shown.size.height, 0.5F) << each.what;
+        tenant.setVisible(false);
+    }
 }

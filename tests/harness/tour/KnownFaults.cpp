@@ -16,16 +16,8 @@ struct KnownFault {
     std::string_view size = {};
 };
 
-constexpr KnownFault kKnownFaults[] = {
-    // Popups of the HUD too large for any room clear of the names at the narrow sizes: they want a slot of
-    // their own.
-    {"hudPanels/combat-score", "MainScene/figures"},
-    {"hudPanels/kill-streak", "MainScene/badge"},
-    {"hudPanels/promise-fight", "MainScene/layout"},
-    // A guide's float tip stands at one of its button's four corners; where each of them covers a name, the
-    // button's caption or leaves the screen, it needs a place beside the button.
-    {"guide/float-tip", "MainScene/mainmenu.hero"},
-};
+/// What is known and not mended yet: none is left. A new entry names its reason.
+constexpr std::array<KnownFault, 0> kKnownFaults{};
 
 /// The part of a defect that names what lies where it must not.
 std::string_view culprit(std::string_view defect) {

@@ -99,6 +99,7 @@ void RunesView::updateSingleRuneInfoView(const Json& record) {
     Ref<Node>& cell = cells_[pos];
     if (!cell) {
         cell = loadLayout("csb/runes/RuneCell.csb");
+        iconSize_ = cell->find("img_icon").getContentSize();
         spot->addChild(cell).centerInParent();
         cell->onClick(Sound::Tab, guarded([this, pos] { select(pos); }));
     }
@@ -106,9 +107,9 @@ void RunesView::updateSingleRuneInfoView(const Json& record) {
     const bool empty = record["ItemID"].asInt() == 0;
     for (const char* part : {"img_quality", "lab_level", "img_bg"}) cell->find(part).setVisible(!empty);
     auto& icon = cell->find<Sprite>("img_icon");
+    icon.setContentSize(empty && !isLocked(record) ? kEmptyPictureSize : iconSize_);
     if (empty) {
         icon.setPicture(isLocked(record) ? "ui_common_lock_7.png" : "common_none.png");
-        if (!isLocked(record)) icon.setContentSize(kEmptyPictureSize);
         return;
     }
     const Ref<ItemInfo> item = LocalDataManager::getInstance().lookupItemInfo(record["ItemID"].asInt());

@@ -30,5 +30,7 @@ private:
     int curSelectedIndex_ = 0;
     int runeMaxLv_ = 0;
     std::map<int, Ref<Node>> cells_;
+    /// The layout's icon size, which a rune or a lock takes back after the larger empty picture.
+    Size iconSize_;
     Ref<CostLabel> cost_;
 };

@@ -67,16 +67,16 @@ void showInRow(Node& button, bool shown) {
     Model_ModuleSwitch::relayoutGroupWidgetsByModuleBtn(button);
 }
 
-void pointBubble(Node& bubble, const Node& speaksFor) {
+bool pointBubble(Node& bubble, const Node& speaksFor) {
     const Ref<Node> tail = bubble.getChildByName("tail");
     const Rect now = bubble.getWorldBox();
-    if (!tail || bubble.getContentSize().width <= 0 || !bubble.getParent()) return;
+    if (!tail || bubble.getContentSize().width <= 0 || !bubble.getParent()) return false;
     const float scale = now.size.width / bubble.getContentSize().width;
     const float length = tail->getContentSize().height;
     // The tail overlaps the bubble's border by a point.
     const std::optional<HudLanes::BubbleRoom> room =
         HudLanes::roomBeside(speaksFor, now.size, (length - 1) * scale, &bubble);
-    if (!room) return;
+    if (!room) return false;
     const Node& parent = *bubble.getParent();
     const Vec2 shift =
         parent.convertToNodeSpace(room->box.center()) - parent.convertToNodeSpace(now.center());
@@ -91,6 +91,7 @@ void pointBubble(Node& bubble, const Node& speaksFor) {
                       : room->way.y < 0 ? 2 * kQuarter
                       : room->way.x > 0 ? kQuarter
                                         : -kQuarter);
+    return true;
 }
 
 void popBubble(Node& bubble) {

@@ -49,9 +49,10 @@ void wireButtons(const Node& group, const std::vector<HudButton>& rows, const Ca
 /// Shows or hides a button, and closes up its row.
 void showInRow(Node& button, bool shown);
 
-/// Moves a bubble of the `mainUIView/bubble` layout to room beside what it speaks for, with its tail at that;
-/// it stays where it is when no side has room.
-void pointBubble(Node& bubble, const Node& speaksFor);
+/// Moves a bubble of the `mainUIView/bubble` layout, or any with a child "tail", to room beside what it
+/// speaks for, with its tail at that; it stays where it is when no side has room. Gives whether it found
+/// room.
+bool pointBubble(Node& bubble, const Node& speaksFor);
 /// Points a bubble at the button that holds it, fades it in, holds it and hides it again.
 void popBubble(Node& bubble);
 void hideBubble(Node& bubble);

@@ -45,7 +45,7 @@ void BattleScores::showKillStreak(const Json& streak) {
     if (!streak.has("num")) return;
     Node& badge = hud().addLayout("csb/crossServerMelee/MultiKillEff.csb", kKillStreakZ);
     badge.find<AtlasLabel>("AtlasLabel_Num").setNumber(streak["num"].asInt());
-    HudLanes::placeClear(badge);
+    HudLanes::placeInLane(badge);
     HudLanes::keepClear(badge);
     badge.timeline().setLastFrameCallFunc(badge.guarded(&Node::removeFromParent));
     badge.timeline().play("animation0");
@@ -77,15 +77,17 @@ void BattleScores::clearMiningScore() {
 
 void BattleScores::showPromiseFightScore(const Json& score) {
     if (!score.isTable()) return;
-    if (!guild_promiesFight_node_) {
+    // The layout's root fills the screen: the lane holds its panel.
+    const bool isNew = !guild_promiesFight_node_;
+    if (isNew) {
         guild_promiesFight_node_ = hud().addLayout("csb/FriendRelated/GuildPromiesFightScoreInfoPanel.csb");
-        HudLanes::keepClear(*guild_promiesFight_node_.lock());
+        HudLanes::keepClear(guild_promiesFight_node_.lock()->find("layout"));
     }
     const Ref<Node> panel = guild_promiesFight_node_.lock();
-    const bool wasShown = panel->isVisible();
+    const bool wasShown = !isNew && panel->isVisible();
     panel->setVisible(score["ShowFlag"] == 1);
     if (!panel->isVisible()) return;
-    if (!wasShown) HudLanes::placeClear(*panel);
+    if (!wasShown) HudLanes::placeInLane(panel->find("layout"));
     for (const ScoreLabel& label : kPromiseFightLabels) {
         panel->find<Label>(label.name).setString(score[label.field].asText());
     }

@@ -30,13 +30,13 @@ void CombatScoreIncreaseView::onEnter() {
     AudioManager::getInstance().playSoundEffect("sound/CS12.mp3");
     Node& effect = addLayout("csb/Animation/Effect_ZhanLiBianHua/Effect_ZhanLiBianHua.csb");
     effect.timeline().setLastFrameCallFunc(guarded(&CombatScoreIncreaseView::countEnding));
-    effect.timeline().play(kDefaultClip);
-    HudLanes::placeClear(effect);
-    HudLanes::keepClear(effect);
-
     score_ = find<AtlasLabel>("AtlasLabel_CombatScore");
     score_->setString(shown_);
     find<AtlasLabel>("AtlasLabel_CombatScoreVariance").setString(fmt::format("+{}", combatScoreVariance_));
+    // Its room is measured with its figures, at rest, before the strip swells in from larger.
+    HudLanes::placeInLane(effect);
+    HudLanes::keepClear(effect);
+    effect.timeline().play(kDefaultClip);
     after(kSecondsBeforeRoll, guarded([this] {
               changeValueTimer_ = every(kSecondsPerTick, guarded(&CombatScoreIncreaseView::roll));
           }));
