@@ -1,6 +1,7 @@
 #include <gmock/gmock-matchers.h>
 
-#include "app/NotifyCenter.h"
+#include <regex>
+
 #include "app/views/stage/MainView.h"
 #include "app/views/stage/UIRootView.h"
 #include "app/views/stage/Window.h"
@@ -69,40 +70,40 @@ TOUR_CALL(maskForGood) {
     MainView::getInstance()->addLayout("common/MaskView", std::numeric_limits<int>::max());
 }
 
-/// As a world screen would that starts a timer each time the player goes back to the world and never ends it.
-TOUR_CALL(leakOnReturning) {
-    NotifyCenter::getInstance().addObserver(
-        *MainView::getInstance(), [] { MainView::getInstance()->every(60, [](double) {}); },
-        NotifyTag::GOTO_MAINSCENE);
+/// Touches since the trial's stop, and the last of them that makes a view: every touch does while it is 0,
+/// and none while it is -1.
+int touches = 0;
+int lastMakingAView = 0;
+
+/// As a world screen would that starts a timer at each touch and never ends it, or, with a last touch, one
+/// that makes a view once and keeps it hidden for each touch up to there.
+TOUR_CALL(viewOnTouching) {
+    touches = 0;
+    Director::getInstance().touchStarted.connect(*MainView::getInstance(), [] {
+        if (++touches > lastMakingAView && lastMakingAView != 0) return;
+        const Ref<Node> kept = make<Node>();
+        kept->setVisible(false);
+        MainView::getInstance()->addChild(kept);
+        kept->every(60, [](double) {});
+    });
 }
 
-/// The round below returns to the world three times, then twice on each repeat of its moves.
-constexpr int kReturnsMakingViews = 7;
-
-/// Views that the first returns to the world each make once, and keep hidden: each of the first two repeats
-/// grows the count, and the third does not.
-TOUR_CALL(madeOnFirstReturns) {
-    static int returns = 0;
-    returns = 0;
-    NotifyCenter::getInstance().addObserver(
-        *MainView::getInstance(),
-        [] {
-            if (++returns > kReturnsMakingViews) return;
-            const Ref<Node> kept = make<Node>();
-            kept->setVisible(false);
-            MainView::getInstance()->addChild(kept);
-            kept->every(60, [](double) {});
-        },
-        NotifyTag::GOTO_MAINSCENE);
-}
-
-TEST(AbuseChecks, FindATimerLeftAtEachReturnButNotViewsMadeOnceOnTheFirstOnes) {
-    const Tour tour({{"trial", Json::parse(R"({
-        "leaky": [{"call": "leakOnReturning"}],
-        "later": [{"call": "madeOnFirstReturns"}]})")}});
-    EXPECT_THAT(Monkey(tour.matching("trial/leaky"), 1, Monkey::Start::AtStops).playRound(2),
-                Contains(HasSubstr("listeners or timers behind")));
-    EXPECT_EQ(join(Monkey(tour.matching("trial/later"), 1, Monkey::Start::AtStops).playRound(2), "\n"), "");
+TEST(AbuseChecks, FindATimerLeftAtEachTouchButNotViewsThatLaterRepeatsMakeOnce) {
+    const Tour tour({{"trial", Json::parse(R"({"touch": [{"call": "viewOnTouching"}]})")}});
+    const auto play = [&](int last) {
+        lastMakingAView = last;
+        return Monkey(tour.matching("trial/touch"), 1, Monkey::Start::AtStops).playRound(0);
+    };
+    ASSERT_EQ(join(play(-1), "\n"), "");
+    const int ofTheRound = touches;
+    const std::vector<std::string> leak = play(0);
+    ASSERT_THAT(leak, Contains(HasSubstr("listeners or timers behind")));
+    std::smatch each;
+    ASSERT_TRUE(std::regex_search(leak.back(), each, std::regex("leaves ([0-9]+) listeners")));
+    // Views made in the round, the first repeat of its touches and half of the second: a later one grows
+    // nothing.
+    EXPECT_EQ(join(play(ofTheRound + std::stoi(each[1]) * 3 / 2), "\n"), "");
+    lastMakingAView = 0;
 }
 
 TEST(AbuseChecks, FindAFailingButtonAFragileReaderAndAMaskThatStays) {

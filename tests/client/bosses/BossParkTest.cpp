@@ -107,6 +107,17 @@ TEST_F(BossPark, TheWheelPushClosesTheFrameAndTheCallOutClosesTheWheelOnlyWhenIt
     EXPECT_EQ(UIRootView::getBossSelView(), nullptr);
 }
 
+TEST_F(BossPark, TheWheelTakesANegativeChoiceForNoneAndAGradeOutOfRangeForTheNearestFrame) {
+    openPage();
+    push(kShow, R"({"BossData": [{"HeadIcon": 1, "QualityLv": -1, "MonName": "甲"}, {"HeadIcon": 2,
+        "QualityLv": 1000, "MonName": "乙"}], "ChooseID": -1})");
+    ASSERT_NE(UIRootView::getBossSelView(), nullptr);
+    EXPECT_TRUE(isShown("btn_draw"));
+    EXPECT_FALSE(isShown("btn_challenge"));
+    push(kShow, R"({"ChooseID": -1})");
+    EXPECT_TRUE(isShown("btn_draw"));
+}
+
 TEST_F(BossPark, TheCheerUpStepsWithinItsRangeAndAsksAPriceAtEachChange) {
     answer(kQuote, Json::parse(fmt::format(
                        R"({{"send": ["{}", {{"needyb": "${{req.CheerUpTimes * 1000000}}"}}]}})", kQuote)));

@@ -73,8 +73,11 @@ RandomHand::Aim RandomHand::aim(bool buttonsOnly) {
     for (int tries = 0; tries < kAimingTries && !targets.empty(); ++tries) {
         const Ref<Node> target = anyOf(targets, random_);
         const Rect seen = target->getUnclippedWorldBox().intersection({{}, director.getVisibleSize()});
-        if (!seen.empty() && std::ranges::count(director.touchablesAt(seen.center()), target) > 0)
-            return {seen.center(), target};
+        if (seen.empty() || std::ranges::count(director.touchablesAt(seen.center()), target) == 0) continue;
+        // As a player exploring would, it first looks for something it has not touched yet, or a window of
+        // few buttons keeps it for many moves and the screens behind them go unseen.
+        if (tries < kAimingTries / 2 && !touched_.insert(target.get()).second) continue;
+        return {seen.center(), target};
     }
     return {anywhere()};
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,4 +59,6 @@ private:
     Random& random_;
     std::optional<Vec2> restingFinger_;
     std::vector<std::function<void()>> remembered_;
+    /// What it aimed at; only compared, never followed, so a node that has gone does no harm.
+    std::set<const Node*> touched_;
 };

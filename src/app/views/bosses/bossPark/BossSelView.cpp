@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "app/ConstColors.h"
 #include "app/views/bosses/BossRows.h"
 #include "core/Requests.h"
@@ -16,6 +18,8 @@ namespace {
 using enum BOSS_HOME_FUNCID;
 constexpr ModuleID kModule = ModuleID::MODULE_ID_SINGLE_BOSS_HOME;
 constexpr double kDriftSeconds = 0.01;
+/// The frames go from grade 0 to this one.
+constexpr int kTopQuality = 5;
 /// Sixty times the curve summed over the hundred steps, so that a spin travels its distance exactly.
 constexpr float kCurveSum = 3299.73f;
 
@@ -75,7 +79,8 @@ void BossSelView::onOpen() {
 void BossSelView::onRecv(FuncID function, const Json& reply) {
     switch (function.as<BOSS_HOME_FUNCID>()) {
         case FUNC_ID_SEND_BASECONFIG: return initSelView();
-        case FUNC_ID_SHOW_BOSS_TURNTABLE: return updateSelView(reply["ChooseID"].asInt());
+        // A negative choice is none, as 0 is.
+        case FUNC_ID_SHOW_BOSS_TURNTABLE: return updateSelView(std::max(0, reply["ChooseID"].asInt()));
         case FUNC_ID_CALLOUT_BOSS:
             if (reply["retcode"].asInt() == 1) close();
             return;
@@ -111,7 +116,7 @@ void BossSelView::initSelView() {
         const Ref<Node> head = loadLayout("csb/bossPark/bossHead");
         head->setName(fmt::format("head_{}", ++number));
         head->setAnchorPoint({0.5f, 0.5f});
-        const int quality = boss["QualityLv"].asInt();
+        const int quality = std::clamp(boss["QualityLv"].asInt(), 0, kTopQuality);
         const std::string face = bossPicture(boss["HeadIcon"]);
         auto& picture = head->find<Sprite>("img_head");
         picture.setVisible(!face.empty() && Theme::getInstance().hasPicture(face));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "app/views/stage/Window.h"
@@ -28,7 +29,7 @@ public:
     /// The share of the distance that step j (1 to 100) of a spin moves.
     static float stepShare(int step);
 
-    int chooseID() const { return info_["ChooseID"].asInt(); }
+    int chooseID() const { return std::max(0, info_["ChooseID"].asInt()); }
     bool isSpinning() const { return spinStep_ > 0; }
 
 protected:
