@@ -93,6 +93,7 @@ TEST_F(ResultDialogs, ALossIsGreyWithoutLightAndMayHaveNoCountdown) {
     EXPECT_FALSE(isShown("ProjectNode_1"));
     EXPECT_TRUE(find("ui_bg").isGrey());
     EXPECT_FALSE(isShown("lab_AutoExitTip"));
+    EXPECT_FALSE(isShown("tip_backing")) << "no empty backing where no countdown runs";
     wait(10);
     EXPECT_EQ(exits(), 0);
 }

@@ -34,6 +34,7 @@ void ResultDialog::onOpen() {
     onShow();
     if (look_.seconds <= 0) {
         if (Label* tip = tryFind<Label>(look_.tipLabel)) tip->setVisible(false);
+        if (Node* backing = tryFind(look_.tipBacking)) backing->setVisible(false);
         return;
     }
     secondsLeft_ = look_.seconds;

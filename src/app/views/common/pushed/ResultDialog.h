@@ -23,6 +23,8 @@ struct ResultLook {
     /// Follows the seconds left in `tipLabel`.
     std::string tip = "秒后自动退出";
     std::string tipLabel = "lab_AutoExitTip";
+    /// The tip's backing, where the layout gives one; it goes with the tip.
+    std::string tipBacking = "tip_backing";
     /// Shows the seconds at once; otherwise the label keeps its layout's text for the first second.
     bool tickAtOnce = false;
     /// A newer result of the same class runs this one's default action.

@@ -11,7 +11,7 @@ guildBossFinishView::guildBossFinishView(Json rewards)
       rewards_(std::move(rewards)) {}
 
 void guildBossFinishView::onShow() {
-    find("lab_AutoExitTip").setVisible(false);
+    find("tip_backing").setVisible(false);
     find("Panel_5").timeline().play("open");
     find<Button>("layout/btn_Exit").onClick(guarded([this] {
         close();
