@@ -371,6 +371,14 @@ TEST_F(AbyssTab, TheKeyCounterFollowsEveryBagMessageAndShortagesLeadToTheirDialo
     EXPECT_TRUE(showsText("\"深渊邀请函\"数量不足, 是否前往商城购买"));
 }
 
+TEST_F(AbyssTab, TheRulesStandUnderTheChaptersLineByLine) {
+    goTo("dungeons/abyss");
+    EXPECT_TRUE(isShown("lab_hard_desc"));
+    const std::string rules = text("lab_hard_desc");
+    EXPECT_TRUE(rules.starts_with("1.只有通关本章节全部关卡才能解锁当前章节的深渊模式。\n2.")) << rules;
+    EXPECT_TRUE(rules.ends_with("3.深渊模式副本中可以使用道具，挑战时间延长至30分钟。")) << rules;
+}
+
 TEST_F(AbyssTab, ARunWithoutEntriesLeftGivesAHintAndAStageRunChecksItsStage) {
     goTo("dungeons/abyss");
     push(kModule, FUNC_ALLPITCOPY_CHANGEINFO,

@@ -1,5 +1,7 @@
 #include "app/views/dungeons/TrainingHouse/TrainingHouseAutoFightRewardView.h"
 
+#include <algorithm>
+
 #include "app/views/common/items/ItemPictures.h"
 #include "app/views/dungeons/TrainingHouse/TrainingHouseCount.h"
 #include "core/AudioManager.h"
@@ -26,6 +28,13 @@ void TrainingHouseAutoFightRewardView::onOpen() {
         cell.find<Label>("lab_name").setString(name);
         cell.find<Label>("lab_resNum").setString(trainingHouseCount(pair["num"].asInt64()));
     }
+    list.refreshView();
+    // Rows too few to fill the list give its spare height back, so the frame closes up under them.
+    const float spare =
+        rewardData_.empty() ? 0 : std::max(0.0F, list.getContentSize().height - list.getItemsLength());
+    list.setContentSize({list.getContentSize().width, list.getContentSize().height - spare});
+    Node& frame = find("panel_root");
+    frame.setContentSize({frame.getContentSize().width, frame.getContentSize().height - spare});
     list.refreshView();
     find("panel_root/btn_getReward")
         .onClick({}, guarded(&TrainingHouseAutoFightRewardView::onGetRewardBtnEvent));

@@ -171,9 +171,8 @@ void View_SingleCopy::onOpen() {
         onNet(bagMessage, guarded(&View_SingleCopy::showInvitations));
     find("tab_normal").onClick(Sound::Click, guarded([this] { chooseTab(false); }));
     find("tab_hard").onClick(Sound::Click, guarded([this] { chooseTab(true); }));
-    std::string help;
-    for (const Json line : conf()["singleCopy_hard"]["desc_1"]) help += line.asText() + "\n";
-    find<Label>("lab_hard_desc").setString(help);
+    // The tables give a long text's lines joined.
+    find<Label>("lab_hard_desc").setString(conf()["singleCopy_hard"]["desc_1"].asText());
 
     chapters_ = make<SingleCopyChapterList>(*this);
     stagePanel_ = make<SingleCopyStagePanel>(*this);
