@@ -266,6 +266,8 @@ void TrainingHouseView::placeStrip(int cellCount) {
         strip->setName("strip");
         strip->setPosition({arrows, 0});
         strip->setBounceEnabled(true);
+        // The arrows page it; a bar would stand as a stray line under the stages.
+        strip->setScrollBarEnabled(false);
         strip->setCellSize({cell.width, size.height});
         strip->onFillCell(guarded(&TrainingHouseView::updateTabCellUi));
         strip->onScroll(guarded([this](ScrollEvent) {

@@ -103,6 +103,8 @@ void View_EndlessFightIn::createStrip() {
     strip->setAnchorPoint(holder.getAnchorPoint());
     strip->setPosition(holder.getPosition());
     strip->setBounceEnabled(true);
+    // The arrows page it; a bar would stand as a stray dash under the cells.
+    strip->setScrollBarEnabled(false);
     strip->setCellSize({cellWidth(1), holder.getContentSize().height});
     strip->setCellLength(guarded([this](int index) { return cellWidth(index + 1); }));
     strip->onFillCell(guarded(&View_EndlessFightIn::fillCell));
