@@ -5,6 +5,7 @@
 #include "app/views/guild/dartCart/DartCartSelView.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ListView.h"
 #include "protocol/PanelID.h"
 #include "tests/client/Fixtures.h"
 
@@ -168,6 +169,20 @@ TEST_F(DartCartReward, TheButtonEndsOrGoesOnAndTheListIsCentred) {
     wait(0.5);
     ASSERT_EQ(sent("MODULE_ID_ACTIVITY_DART_CART FUNC_SEND_CHOOSE_BIAOCHE").size(), 1u);
     EXPECT_EQ(sent("MODULE_ID_ACTIVITY_DART_CART FUNC_SEND_CHOOSE_BIAOCHE")[0]["isfly"], 1);
+
+    // Four prizes widen the list about the dialog's middle, so that the last is not cut by its edge.
+    push("MODULE_ID_ACTIVITY_DART_CART FUNC_SHOW_BIAOCHE_REWARD",
+         Json::object({{"havenext", 0}, {"prizestr", "156:160000|141:70000|406:6|1067:1:1|"}}));
+    wait(0.5);
+    const Rect list = find("ListView_Prize").getWorldBox();
+    const Rect dialog = find("panel_content").getWorldBox();
+    EXPECT_NEAR(list.center().x, dialog.center().x, 1);
+    const auto& cells = find<ListView>("ListView_Prize").getItems();
+    ASSERT_EQ(cells.size(), 4u);
+    for (const Ref<Node>& cell : cells) {
+        EXPECT_GE(cell->getWorldBox().left(), list.left() - 0.5F);
+        EXPECT_LE(cell->getWorldBox().right(), list.right() + 0.5F);
+    }
 }
 
 }  // namespace
