@@ -25,6 +25,17 @@ TEST(DartCartPrizes, APrizeTextSkipsEmptyAndMalformedEntries) {
     EXPECT_TRUE(Prize::parseText("").empty());
 }
 
+TEST_F(InGame, ACartOfAKindOrPictureThatTheThemeLacksShowsNoPicture) {
+    push("MODULE_ID_ACTIVITY_DART_CART FUNC_SEND_BASE_INFO",
+         R"({"BiaoCheInfo": [{"BiaoCheID": 2, "PicID": -1}, {"BiaoCheID": 0, "PicID": 3}]})");
+    open(PanelID::PlayerDartCartPanel, Json::object({{"frameID", 1}}));
+    wait(0.5);
+    EXPECT_TRUE(isShown("cart_2/imgTitle"));
+    EXPECT_FALSE(isShown("cart_2/imgCart"));
+    EXPECT_FALSE(isShown("cart_0/imgTitle"));
+    EXPECT_TRUE(isShown("cart_0/imgCart"));
+}
+
 // The choice screen opened from the panel request, on a change information that the test gives.
 class DartCart : public InGame {
 protected:
