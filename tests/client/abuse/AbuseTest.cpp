@@ -1,5 +1,6 @@
 #include <gmock/gmock-matchers.h>
 
+#include <csignal>
 #include <regex>
 
 #include "app/views/stage/MainView.h"
@@ -7,8 +8,10 @@
 #include "app/views/stage/Window.h"
 #include "base/Text.h"
 #include "engine/layout/Layout.h"
+#include "engine/services/Disk.h"
 #include "protocol/messages/JsonFunction.h"
 #include "tests/client/Fixtures.h"
+#include "tests/harness/abuse/Copy.h"
 #include "tests/harness/abuse/DamagedReplies.h"
 #include "tests/harness/abuse/Monkey.h"
 #include "tests/harness/tour/Steps.h"
@@ -40,9 +43,10 @@ TEST_P(ShortPass, TheRandomPlayerBreaksNothing) {
 
 TEST_P(ShortPass, DamagedRepliesBreakNothing) {
     const std::vector<const Stop*> stops = Tour::project().matching();
+    DamageRun run;
     for (int turn = 0; turn < kDamagedStops; ++turn) {
         const Stop& stop = *stops[(turn * kShares + GetParam()) * stops.size() / (kDamagedStops * kShares)];
-        EXPECT_EQ(join(damageReplies(stop, {.most = kDamagesPerStop}).defects, "\n"), "")
+        EXPECT_EQ(join(run.damage(stop, {.most = kDamagesPerStop}).defects, "\n"), "")
             << "scripts/damage --most " << kDamagesPerStop << " " << stop.name;
     }
 }
@@ -116,6 +120,33 @@ TEST(AbuseChecks, FindAFailingButtonAFragileReaderAndAMaskThatStays) {
                 Contains(HasSubstr("for good")));
     EXPECT_THAT(damageReplies(tour.stop("trial/brittle")).defects,
                 Contains(HasSubstr("rows.0.count: -1: a negative count")));
+}
+
+TEST(AbuseChecks, ACopyOfTheProcessTellsWhatItFoundAndHowItEndedAndLeavesTheFolderAsItWas) {
+    const Disk::TemporaryFolder folder;
+    ASSERT_TRUE(Disk::writeAtomically(folder.path() + "/kept", "before"));
+    const CopyEnded killed = inCopy(
+        [&](Teller& teller) {
+            Disk::writeAtomically(folder.path() + "/kept", "after");
+            Disk::writeAtomically(folder.path() + "/new", "made");
+            teller.tell('x', "a finding");
+            teller.tell('y');
+            std::raise(SIGKILL);
+        },
+        folder.path());
+    ASSERT_EQ(killed.told.size(), 2U);
+    EXPECT_EQ(killed.told[0].kind, 'x');
+    EXPECT_EQ(killed.told[0].text, "a finding");
+    EXPECT_EQ(killed.told[1].text, "");
+    EXPECT_EQ(killed.fault, "signal 9");
+    EXPECT_EQ(Disk::read(folder.path() + "/kept"), "before");
+    EXPECT_EQ(Disk::read(folder.path() + "/new"), std::nullopt);
+
+    const CopyEnded threw = inCopy([](Teller&) { throw Error("thrown"); });
+    ASSERT_EQ(threw.told.size(), 1U);
+    EXPECT_EQ(threw.told[0].kind, '!');
+    EXPECT_EQ(threw.told[0].text, "thrown");
+    EXPECT_EQ(threw.fault, std::nullopt);
 }
 
 }  // namespace

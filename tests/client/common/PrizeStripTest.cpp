@@ -79,4 +79,15 @@ TEST_F(PrizeStrips, WithoutAMarginOnlyTheVeryEndHidesAnArrowAndStepsAreAtOnce) {
     EXPECT_EQ(offset(strip), 0);
 }
 
+TEST_F(PrizeStrips, ANamedPrizeKeepsItsFrameSizeAndTakesRoomForItsNameBelow) {
+    PrizeStrip& strip = showStrip(0);
+    strip.setPrizes(std::vector{Prize{.id = 141, .num = 5}}, {.side = 64, .named = true});
+    const std::vector<Ref<Node>> cells = strip.list().getItems();
+    ASSERT_EQ(cells.size(), 1u);
+    const auto* prize = dynamic_cast<const PrizeCell*>(cells[0]->getChildByName("prize"));
+    ASSERT_NE(prize, nullptr);
+    EXPECT_EQ(prize->getContentSize().width, 64);
+    EXPECT_GT(cells[0]->getContentSize().height, 64) << "the name stands below the frame";
+}
+
 }  // namespace

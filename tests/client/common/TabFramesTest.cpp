@@ -3,6 +3,7 @@
 #include "app/views/common/frames/TabPage.h"
 #include "app/views/common/frames/Widget_CommonTabViewBackground.h"
 #include "app/views/stage/UIRootView.h"
+#include "engine/text/Label.h"
 #include "tests/client/Fixtures.h"
 
 namespace {
@@ -145,6 +146,25 @@ TEST_F(TabFrames, OfferedTabsStackInTheirOrderAndAVanishedChoiceGoesToTheFirst) 
     EXPECT_TRUE(frame->getTabContent(0)->isVisible());
     frame->setActiveTab(3);
     EXPECT_EQ(frame->getActiveTab(), 0);
+}
+
+TEST_F(TabFrames, AnUprightTabStandsItsTitleOneOrTwoCharactersToALineWithoutItsSpaces) {
+    const auto frame = make<Widget_CommonTabViewBackground>(false, false, Size{864, 509});
+    const std::vector<std::pair<std::string, std::string>> titles{
+        {"接　单", "接\n单"}, {"好 友", "好\n友"}, {"仓库", "仓\n库"}, {"我要购买", "我要\n购买"}};
+    std::vector<TabInfo> infos;
+    for (size_t at = 0; at < titles.size(); ++at) {
+        infos.push_back({.id = static_cast<int>(at), .title = titles[at].first, .createHandler = [] {
+                             return make<Node>();
+                         }});
+    }
+    frame->reloadTabInfo(infos);
+    UIRootView::addGeneralView(frame);
+    for (size_t at = 0; at < titles.size(); ++at) {
+        EXPECT_EQ(frame->getTab(static_cast<int>(at))->find<Label>("img_unsel/title").getString(),
+                  titles[at].second)
+            << titles[at].first;
+    }
 }
 
 TEST_F(TabFrames, AWindowFramesPageHearsEachShowingOnceAndOnlyAfterItEntered) {

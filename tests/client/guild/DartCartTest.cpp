@@ -5,6 +5,7 @@
 #include "app/views/guild/dartCart/DartCartSelView.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ListView.h"
 #include "protocol/PanelID.h"
 #include "tests/client/Fixtures.h"
 
@@ -23,6 +24,17 @@ TEST(DartCartPrizes, APrizeTextSkipsEmptyAndMalformedEntries) {
     EXPECT_EQ(prizes[1].id, 143);
     EXPECT_TRUE(prizes[1].bind);
     EXPECT_TRUE(Prize::parseText("").empty());
+}
+
+TEST_F(InGame, ACartOfAKindOrPictureThatTheThemeLacksShowsNoPicture) {
+    push("MODULE_ID_ACTIVITY_DART_CART FUNC_SEND_BASE_INFO",
+         R"({"BiaoCheInfo": [{"BiaoCheID": 2, "PicID": -1}, {"BiaoCheID": 0, "PicID": 3}]})");
+    open(PanelID::PlayerDartCartPanel, Json::object({{"frameID", 1}}));
+    wait(0.5);
+    EXPECT_TRUE(isShown("cart_2/imgTitle"));
+    EXPECT_FALSE(isShown("cart_2/imgCart"));
+    EXPECT_FALSE(isShown("cart_0/imgTitle"));
+    EXPECT_TRUE(isShown("cart_0/imgCart"));
 }
 
 // The choice screen opened from the panel request, on a change information that the test gives.
@@ -168,6 +180,20 @@ TEST_F(DartCartReward, TheButtonEndsOrGoesOnAndTheListIsCentred) {
     wait(0.5);
     ASSERT_EQ(sent("MODULE_ID_ACTIVITY_DART_CART FUNC_SEND_CHOOSE_BIAOCHE").size(), 1u);
     EXPECT_EQ(sent("MODULE_ID_ACTIVITY_DART_CART FUNC_SEND_CHOOSE_BIAOCHE")[0]["isfly"], 1);
+
+    // Four prizes widen the list about the dialog's middle, so that the last is not cut by its edge.
+    push("MODULE_ID_ACTIVITY_DART_CART FUNC_SHOW_BIAOCHE_REWARD",
+         Json::object({{"havenext", 0}, {"prizestr", "156:160000|141:70000|406:6|1067:1:1|"}}));
+    wait(0.5);
+    const Rect list = find("ListView_Prize").getWorldBox();
+    const Rect dialog = find("panel_content").getWorldBox();
+    EXPECT_NEAR(list.center().x, dialog.center().x, 1);
+    const auto& cells = find<ListView>("ListView_Prize").getItems();
+    ASSERT_EQ(cells.size(), 4u);
+    for (const Ref<Node>& cell : cells) {
+        EXPECT_GE(cell->getWorldBox().left(), list.left() - 0.5F);
+        EXPECT_LE(cell->getWorldBox().right(), list.right() + 0.5F);
+    }
 }
 
 }  // namespace

@@ -131,7 +131,7 @@ TEST_F(GuildFarm, PlantingWateringCollectingAndRemoving) {
 TEST_F(GuildFarm, TheDrawerShowsTheGuildsHistoryAndThenTheOwn) {
     forgetSent();
     tap("btn_switch");
-    wait(0.8);
+    wait(1);
     EXPECT_EQ(sent("MODULE_ID_GUILD_FARM FUN_LOOK_GUILDLOG").size(), 1u);
     EXPECT_TRUE(showsText("在5号农田种下了紫芝种子"));
     tap("subTab_myHistory");

@@ -107,11 +107,11 @@ TEST_F(GuildTree, TheBlessingPutsOutTheDotAndTheDrawerListsTheDonors) {
 
     EXPECT_FALSE(isShown("rank_1"));
     tap("btn_switch");
-    wait(0.6);
+    wait(1);
     EXPECT_EQ(text("rank_1/lab_name"), "醉卧沙场");
     EXPECT_EQ(text("lab_mine"), "我的贡献度：0");
     tap("panel_inner");
-    wait(0.6);
+    wait(1);
     EXPECT_FALSE(isShown("rank_1"));
 
     tap("btn_help");

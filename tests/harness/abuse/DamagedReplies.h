@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,3 +23,17 @@ struct DamageFindings {
 /// damaged on its way. Then the stop is acted on and closed. A stop without steps stands for what comes on
 /// entering.
 DamageFindings damageReplies(const Stop& stop, const DamageOptions& options = {});
+
+/// The same for many stops, which begin from one entered player of their kind: it is kept, and each stop is
+/// taken in a copy of the process.
+class DamageRun {
+public:
+    DamageRun();
+    ~DamageRun();
+
+    DamageFindings damage(const Stop& stop, const DamageOptions& options = {});
+
+private:
+    std::unique_ptr<Player> player_;
+    std::string key_;
+};

@@ -69,9 +69,9 @@ int damage(const Arguments& arguments) {
     const std::vector<const Stop*> stops = Tour::project().named(arguments.names);
     int trials = 0;
     int faulty = 0;
+    DamageRun run;
     for (const Stop* stop : stops) {
-        const DamageFindings findings =
-            damageReplies(*stop, {.most = arguments.most, .seed = arguments.seed});
+        const DamageFindings findings = run.damage(*stop, {.most = arguments.most, .seed = arguments.seed});
         fmt::print("{}: {} replies, {} damaged\n", stop->name, findings.replies, findings.trials);
         for (const std::string& defect : findings.defects) printDefect("", defect);
         std::fflush(stdout);

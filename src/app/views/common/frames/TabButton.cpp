@@ -11,10 +11,11 @@
 namespace {
 
 /// One character to a line; a title of more than three, two to a line, so that it keeps the tabs' one size.
+/// Spaces, wide ones too, only spread a title that reads across.
 std::string upright(std::string_view title) {
     std::u32string letters;
     for (const char32_t letter : utf8::decode(title)) {
-        if (letter != U' ') letters.push_back(letter);
+        if (letter != U' ' && letter != U'\u3000') letters.push_back(letter);
     }
     constexpr size_t kMostSingle = 3;
     const size_t perLine = letters.size() > kMostSingle ? 2 : 1;

@@ -35,9 +35,11 @@ void PrizeStrip::setCells(const std::vector<Ref<Node>>& cells) {
 void PrizeStrip::setPrizes(std::span<const Prize> prizes, PrizeLook look) {
     std::vector<Ref<Node>> cells;
     for (const Prize& prize : prizes) {
+        // A named cell is taller than its frame by the name, which must not shrink the frame.
         const auto cell = make<Node>();
-        cell->setContentSize({look.side, look.side});
-        PrizeCell::showIn(*cell, prize, look);
+        auto& shown = cell->add<PrizeCell>(prize, look);
+        cell->setContentSize(shown.getContentSize());
+        shown.centerInParent();
         cells.push_back(cell);
     }
     setCells(cells);

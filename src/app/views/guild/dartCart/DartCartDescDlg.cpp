@@ -17,10 +17,13 @@ namespace {
 
 constexpr ModuleID kDartCart = ModuleID::MODULE_ID_ACTIVITY_DART_CART;
 constexpr float kNarrower = 20;
+constexpr float kPadding = 8;
+/// The rules' frame shrinks to its text, but keeps room for its title, a few lines and the start.
+constexpr float kLeastFrameHeight = 260;
 
 }  // namespace
 
-void DartCartDescDlg::showRichText(Node& area, std::string_view markup) {
+float DartCartDescDlg::showRichText(Node& area, std::string_view markup) {
     auto* scroll = dynamic_cast<ScrollView*>(&area);
     Node& inner = scroll ? scroll->getInnerContainer() : area;
     inner.removeAllChildren();
@@ -28,10 +31,12 @@ void DartCartDescDlg::showRichText(Node& area, std::string_view markup) {
     RichText& text =
         inner.add<RichText>(markup, Size{box.width - kNarrower, 0}, WordFonts::defaultMiddleSize);
     text.setAnchorPoint(Anchor::TopLeft);
-    const float height = std::max(box.height, text.getContentSize().height);
+    const float needed = text.getContentSize().height + 2 * kPadding;
+    const float height = std::max(box.height, needed);
     if (scroll) scroll->setInnerContainerSize({box.width, height});
-    text.setPosition({kNarrower / 2, scroll ? height : box.height});
+    text.setPosition({kNarrower / 2, (scroll ? height : box.height) - kPadding});
     if (scroll) scroll->scrollToTop();
+    return needed;
 }
 
 void DartCartDescDlg::onOpen() {
@@ -50,5 +55,12 @@ void DartCartDescDlg::onOpen() {
 
 void DartCartDescDlg::showRules() {
     const Json base = MainPlayerModelEx::getInstance().timedEvents().getPlayerDartCartBaseInfo();
-    showRichText(find("img_frame/panelDesc"), base["RuleInfo"].asText());
+    Node& rules = find("img_frame/panelDesc");
+    const float spare = rules.getContentSize().height - showRichText(rules, base["RuleInfo"].asText());
+    Node& frame = find("img_frame");
+    const float height = std::max(kLeastFrameHeight, frame.getContentSize().height - spare);
+    if (spare <= 0 || height >= frame.getContentSize().height) return;
+    frame.setContentSize({frame.getContentSize().width, height});
+    doLayout();
+    showRichText(rules, base["RuleInfo"].asText());
 }

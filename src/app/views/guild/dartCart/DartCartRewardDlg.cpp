@@ -1,5 +1,7 @@
 #include "app/views/guild/dartCart/DartCartRewardDlg.h"
 
+#include <algorithm>
+
 #include "app/views/common/Placing.h"
 #include "app/views/common/items/PrizeCell.h"
 #include "core/Requests.h"
@@ -10,12 +12,18 @@
 namespace {
 
 constexpr float kPrizeSide = 75;
+/// Three prizes fill the list's own width exactly; a longer reward widens it up to five.
+constexpr float kPrizeGap = 7.5F;
+constexpr size_t kMostShown = 5;
 
 }  // namespace
 
-float DartCartRewardDlg::listX(size_t prizes) {
-    if (prizes <= 1) return 254;
-    return prizes == 2 ? 207 : 160;
+DartCartRewardDlg::Place DartCartRewardDlg::listPlace(size_t prizes, Size dialog, float listWidth) {
+    if (prizes <= 1) return {254, listWidth};
+    if (prizes <= 3) return {prizes == 2 ? 207.0F : 160.0F, listWidth};
+    const auto shown = static_cast<float>(std::min(prizes, kMostShown));
+    const float width = shown * kPrizeSide + (shown - 1) * kPrizeGap;
+    return {(dialog.width - width) / 2, width};
 }
 
 void DartCartRewardDlg::onOpen() {
@@ -34,6 +42,7 @@ void DartCartRewardDlg::onOpen() {
     find("panel_content/Button_Left").setVisible(false);
     find("panel_content/Button_Right").setVisible(false);
     auto& list = find<ListView>("panel_content/ListView_Prize");
+    list.setItemsMargin(kPrizeGap);
     const std::vector<Prize> prizes = Prize::listFromText(reward_["prizestr"].asText());
     for (const Prize& prize : prizes) {
         const Ref<Node> slot = make<Node>();
@@ -41,5 +50,8 @@ void DartCartRewardDlg::onOpen() {
         PrizeCell::showIn(*slot, prize, {.side = kPrizeSide});
         list.pushBackItem(slot);
     }
-    list.setPositionX(listX(prizes.size()));
+    const Place place =
+        listPlace(prizes.size(), find("panel_content").getContentSize(), list.getContentSize().width);
+    list.setContentSize({place.width, list.getContentSize().height});
+    list.setPositionX(place.x);
 }

@@ -7,8 +7,13 @@ class DartCartRewardDlg : public Window {
 public:
     explicit DartCartRewardDlg(Json reward) : reward_(std::move(reward)) {}
 
-    /// Where the prize list stands so that so many prizes are centred.
-    static float listX(size_t prizes);
+    struct Place {
+        float x;
+        float width;
+    };
+    /// Where the prize list stands, and how wide it is, so that so many prizes are centred and none is cut;
+    /// up to three stand in the list's own width, which shows three.
+    static Place listPlace(size_t prizes, Size dialog, float listWidth);
 
 protected:
     void onOpen() override;

@@ -12,6 +12,7 @@
 #include "app/models/Resources.h"
 #include "app/models/TimedEventCache.h"
 #include "app/views/common/Labels.h"
+#include "app/views/common/Pictures.h"
 #include "app/views/common/Placing.h"
 #include "app/views/common/boxes/MessageBoxView.h"
 #include "app/views/common/boxes/MessageHelper.h"
@@ -153,8 +154,10 @@ void DartCartSelView::buildStatic(const Json& base) {
         cell->setAnchorPoint(Anchor::BottomLeft);
         cell->setPosition({x, 0});
         x += width;
-        cell->find<Sprite>("imgTitle").setPicture(fmt::format("ui_escort_word_0{}.png", id));
-        cell->find<Sprite>("imgCart").setPicture(fmt::format("ui_escort_car_0{}.png", cart["PicID"].asInt()));
+        // A kind or picture that the theme lacks shows no picture rather than a missing one.
+        showPictureIfKnown(cell->find<Sprite>("imgTitle"), fmt::format("ui_escort_word_0{}.png", id));
+        showPictureIfKnown(cell->find<Sprite>("imgCart"),
+                           fmt::format("ui_escort_car_0{}.png", cart["PicID"].asInt()));
         cell->find<Label>("txtExp").setString("");
         carts.addChild(cell);
     }

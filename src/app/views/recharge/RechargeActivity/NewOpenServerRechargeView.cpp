@@ -32,7 +32,7 @@ enum InfoType { kItem = 1, kSkill = 2 };
 
 /// A kind's pictures are named after this word; the combined-attack pack shows the hero pack's large one.
 constexpr const char* kWords[] = {"yinxiong", "jingmai", "heji", "dabao", "mingge", "shenbing", "zhizun"};
-constexpr float kCellWidth = 110, kCellHeight = 85, kStripMost = 630, kArrows = 80;
+constexpr float kCellWidth = 110, kCellHeight = 85, kStripMost = 630, kArrows = 80, kMargin = 12;
 constexpr const char* kIconEffects = "csb/Animation/zhekoulibao_icon/";
 
 const char* wordOf(int kind) {
@@ -156,7 +156,11 @@ void NewOpenServerRechargeView::showGift() {
         cells.push_back(cell);
     }
     const float width = std::min(kStripMost, kCellWidth * static_cast<float>(cells.size()));
-    find("panel_gifts").setContentSize({width + kArrows, kCellHeight});
+    Node& strip = find("panel_gifts");
+    strip.setContentSize({width + kArrows, kCellHeight});
+    // A strip wider than the pack between its margins is drawn smaller, so that it fits.
+    const float room = find("panel_pack").getContentSize().width - 2 * kMargin;
+    strip.setScale(std::min(1.0F, room / (width + kArrows)));
     gifts_.lock()->setCells(cells);
 }
 

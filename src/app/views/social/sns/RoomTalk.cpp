@@ -31,8 +31,7 @@ RoomTalk& RoomTalk::setUp(Node& button) {
     const Ref<Node> bubble = loadLayout("csb/Animation/zhuduiliaotian/zhuduiliaotian.csb");
     if (Node* text = bubble->getChildByName("bubble")) {
         talk->txtLayout_ = text->getChildByName("mojie_liaotiankuang_1");
-        const Size size = button.getContentSize();
-        bubble->setPosition({size.width, size.height / 2});
+        bubble->setPosition({button.getContentSize().width, 0});
         button.addChild(bubble);
         talk->bubble_ = bubble;
     }

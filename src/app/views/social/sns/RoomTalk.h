@@ -12,7 +12,7 @@ class RoomTalk : public Listening<Node> {
 public:
     enum class Status { Idle = 1, FadingIn, Showing, FadingOut };
 
-    /// Sets the button up, with the bubble at the middle of its right edge.
+    /// Sets the button up, with the bubble beside its right edge, standing on its foot.
     static RoomTalk& setUp(Node& button);
 
     void showChatMessage(const SM_TextMessage& message);

@@ -31,6 +31,8 @@ constexpr ModuleID kModule = ModuleID::MODULE_ID_ACTIVITY_OPENSERVER;
 constexpr int kNotMet = 0, kClaimable = 1;
 constexpr int kPrizeSlots = 6;
 constexpr float kPrizeSide = 54;
+/// The day's showcase is the panel's largest picture.
+constexpr float kShowSide = 112;
 
 WelfareCache& cache() {
     return MainPlayerModelEx::getInstance().welfare();
@@ -200,7 +202,7 @@ void OpenServerRewardView::showShowcase(int day) {
     if (!known(id)) return;
     Prize prize{.id = id};
     if (glows) prize.effect = show["effect"].asInt();
-    PrizeCell::showIn(slot, prize, {.side = 80, .glows = glows});
+    PrizeCell::showIn(slot, prize, {.side = kShowSide, .glows = glows});
 }
 
 void OpenServerRewardView::buildDayList(const Json& flags) {
