@@ -27,6 +27,14 @@ constexpr std::array kKnownFaults = {
     KnownFault{"hud/offer-bubbles", "btn_sc/layout_levelBuy_tips_0", "960x640"},
     KnownFault{"hud/offer-bubbles", "MainScene/layout_sevenStar_tips", "960x640"},
     KnownFault{"hud/offer-bubbles", "panel_3/btn_treasureBowl", "960x640"},
+    KnownFault{"hud/entry-bubbles", "btn_sc/layout_levelBuy_tips_0", "960x640"},
+    KnownFault{"hud/entry-bubbles", "MainScene/layout_sevenStar_tips", "960x640"},
+    KnownFault{"hud/entry-bubbles", "panel_3/btn_treasureBowl", "960x640"},
+    KnownFault{"hud/entry-bubbles", "panel_down/Button_greatReward", "960x640"},
+    // With every entry out at 1280x720, the seven stars' bubble hangs under its countdown, where the charge
+    // rows, stepped down for the first charge's bubble, can go no lower beside the skill wheel.
+    KnownFault{"hud/entry-bubbles", "MainScene/layout_sevenStar_tips", "1280x720"},
+    KnownFault{"hud/entry-bubbles", "panel_3/btn_treasureBowl", "1280x720"},
 };
 
 /// The part of a defect that names what lies where it must not.

@@ -130,17 +130,31 @@ void HudFolding::makeRoomFor(Node& bubble, const Node& button) {
         if (aside_ != Vec2{}) holdRoomFor(bubble);  // it stands where the rows have stepped from
         return;
     }
-    // The steps, on the screen, nearest first: a column left, the bubble's height down, both, and so on.
-    const float drop = size.height + gap + kBubbleClearance;
+    const Vec2 was = aside_;
+    aside_ = {};
+    placeCharge();
+    // Down as far as the charge rows' buttons must go to stand under the bubble hung below its button's reach
+    // (its countdown too), or by the bubble's height where the bubble's button is one of theirs.
+    float drop = size.height + gap + kBubbleClearance;
+    if (!button.isDescendantOf(charge)) {
+        float top = 0;
+        const auto topOf = [&](const auto& self, const Node& node) -> void {
+            if (!node.isVisible()) return;
+            if (dynamic_cast<const Button*>(&node)) top = std::max(top, node.getWorldBox().top());
+            for (const Ref<Node>& child : node.getChildren()) self(self, *child);
+        };
+        topOf(topOf, charge);
+        drop = top - (HudLanes::reachOf(button, &bubble).bottom() - gap - size.height) + kBubbleClearance;
+    }
+    // The steps, on the screen, nearest first: a column left, down, both, and so on.
     std::vector<Vec2> steps;
     for (int columns = 0; columns <= kMostColumnsAside; ++columns) {
         const float left = -static_cast<float>(columns) * kColumnPitch;
         if (columns > 0) steps.push_back({left, 0});
-        steps.push_back({left, -drop});
+        if (drop > 0) steps.push_back({left, -drop});
     }
     std::ranges::stable_sort(steps, {}, [](Vec2 step) { return std::hypot(step.x, step.y); });
     const Node& parent = *charge.getParent();
-    const Vec2 was = aside_;
     // Clear of the NPCs' names where a step has that room, else over them, as the world passes under the HUD.
     for (const bool withNpcNames : {true, false}) {
         for (const Vec2 step : steps) {
