@@ -1,3 +1,5 @@
+#include <array>
+
 #include "app/ClientPanel.h"
 #include "app/SharedRecords.h"
 #include "app/models/Model_ModuleSwitch.h"
@@ -184,6 +186,43 @@ TEST_F(HudButtons, WhereNoSideHasRoomABubbleFoldsTheButtonsItCoversWhileItShows)
     wait(12);
     EXPECT_FALSE(bubble.isVisible());
     for (const Node* button : folded) EXPECT_EQ(button->getOpacity(), 255) << button->getName();
+}
+
+/// A screen taller than the layout's, with room under the charge rows.
+class HudOnATallScreen : public PlayerTest {
+protected:
+    HudOnATallScreen() : PlayerTest({.size = {1024, 768}}) {}
+};
+
+TEST_F(HudOnATallScreen, TheChargeRowsStepAsideWhileABubbleNeedsTheirRoomAndComeBackAfter) {
+    // Under the first charge's button the upper charge row stands, with the map beside it and the top row
+    // above: the bubble has room only once the rows step down.
+    constexpr std::array kUpperRow = {"btn_limitBuyGift", "Button_mustBuy", "btn_treasureBowl",
+                                      "Button_YXSJ"};
+    const auto part = [](std::string_view path) -> Node& { return MainUIView::getInstance()->find(path); };
+    std::vector<Rect> homes;
+    for (const char* name : kUpperRow) homes.push_back(part(name).getWorldBox());
+    push("MODULE_ID_RECHARGE FUN_SHOW_FIRST_RECHARGE_TIP");
+    wait(1);
+    const Node& bubble = part("btn_sc/layout_levelBuy_tips_0");
+    const Rect box = bubble.getWorldBox();
+    const Rect reach = HudLanes::reachOf(part("btn_sc"), &bubble);
+    EXPECT_LE(box.top(), reach.bottom());
+    for (size_t index = 0; index < kUpperRow.size(); ++index) {
+        const Node& button = part(kUpperRow[index]);
+        EXPECT_EQ(button.getOpacity(), 255) << kUpperRow[index];
+        EXPECT_LT(button.getWorldBox().top(), homes[index].top()) << kUpperRow[index];
+        EXPECT_FALSE(HudLanes::reachOf(button, nullptr).intersects(box)) << kUpperRow[index];
+    }
+    for (const Rect& kept : HudLanes::keptClear()) {
+        if (kept.intersection(box) == kept) continue;
+        EXPECT_FALSE(kept.intersects(box)) << kept.left() << " " << kept.bottom();
+    }
+
+    wait(12);
+    EXPECT_FALSE(bubble.isVisible());
+    for (size_t index = 0; index < kUpperRow.size(); ++index)
+        EXPECT_EQ(part(kUpperRow[index]).getWorldBox(), homes[index]) << kUpperRow[index];
 }
 
 TEST_F(HudButtons, LimitedGoodsAreAdvertisedInTurnUntilSoldOut) {

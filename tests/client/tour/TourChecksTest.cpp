@@ -1,5 +1,6 @@
 #include <gmock/gmock-matchers.h>
 
+#include "app/views/hud/MainUIView.h"
 #include "app/views/stage/MainView.h"
 #include "app/views/stage/UIRootView.h"
 #include "app/views/stage/Window.h"
@@ -56,13 +57,16 @@ private:
     void onEnter() override {
         addChild(parseLayout(fmt::format(R"(<node name="overlay">{}</node>)", with_["xml"].asText())));
         doLayout();
+        // The bag's button folded out of sight while this shows, in its place.
+        if (with_["fault"] == "folded") MainUIView::getInstance()->find("btn_bag").setOpacity(0);
         onNotify(NotifyTag::GOTO_MAINSCENE, guarded(&View::close));
     }
     Json with_;
 };
 
 TOUR_CALL(specimen) {
-    if (with["fault"] == "overlay") return UIRootView::addPopupView(make<Overlay>(with));
+    if (with["fault"] == "overlay" || with["fault"] == "folded")
+        return UIRootView::addPopupView(make<Overlay>(with));
     UIRootView::addGeneralView(make<Specimen>(with));
 }
 
@@ -101,6 +105,10 @@ constexpr Case kCases[] = {
      R"(<text text="遮住了" right="300" bottom="50"/>)", "overlay"},
     // The player stands in the middle of the screen, his name 110 to 129 above it and his guild's title
     // over that.
+    {"OverlayOverAFoldedHudButton",
+     "lies over the button MainScene/rootPanel/panel_talk/Panel_1/btn_bag, folded out of sight",
+     R"(<text text="遮住了" right="300" bottom="50"/>)", "folded"},
+    {"FoldedHudButton", "btn_bag stays folded out of sight", "", "folded"},
     {"OverlayOverAName", "lies over the name \"云中客\"",
      R"(<panel picture="panel/tooltip" size="40 8" y="50%+114"/>)", "overlay"},
     {"OverlayOverThePlayersFigure", "lies over the player's figure",

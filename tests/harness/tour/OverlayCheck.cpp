@@ -9,6 +9,7 @@
 #include "app/views/stage/HudLanes.h"
 #include "app/views/stage/UIRootView.h"
 #include "app/views/stage/Window.h"
+#include "app/views/stage/WorldCover.h"
 #include "app/views/world/scene/ActorFigure.h"
 #include "base/Text.h"
 #include "engine/animation/Effect.h"
@@ -117,9 +118,17 @@ public:
     explicit OverlayCheck(const Json& allowed) : allowed_(allowed) {
         const Node* root = UIRootView::getInstance();
         if (!root || !MainUIView::getInstance()) return;
-        for (const Ref<Node>& node : Driver::shownBelow(*Director::getInstance().getRunningScene()))
+        std::vector<const Node*> faded;
+        for (const Ref<Node>& node : Driver::shownBelow(*Director::getInstance().getRunningScene())) {
             collect(*node, *root);
+            if (isFadedOut(*node)) faded.push_back(node.get());
+        }
         fixed_ = &MainUIView::getInstance()->mainUIViewRootLayer();
+        // A window over the world fades the top rows out of sight on purpose.
+        for (const Node* button : faded) {
+            if (button->isDescendantOf(*fixed_) && !WorldCover::getInstance().isCovered())
+                checkFolded(*button);
+        }
         for (const Piece& piece : pieces_) {
             if (piece.window && isBackdrop(piece) && piece.node->isTouchEnabled())
                 modal_.insert(piece.window);
@@ -151,6 +160,38 @@ public:
     std::vector<std::string> defects;
 
 private:
+    /// A button that stands in its row, shown and tappable, but faded out of sight on its own.
+    static bool isFadedOut(const Node& node) {
+        if (!dynamic_cast<const Button*>(&node) || !node.isTouchEnabled() || node.getOpacity() != 0 ||
+            node.getNumberOfRunningActions() > 0)
+            return false;
+        for (const Node* each = node.getParent(); each; each = each->getParent()) {
+            if (each->getOpacity() == 0) return false;
+        }
+        return true;
+    }
+
+    /// A HUD button faded out of sight under an overlay is folded away for it: the overlay covers a button
+    /// as surely as if the button still showed, and leaves a hole in its row. With nothing over it, it is a
+    /// hole all the same.
+    void checkFolded(const Node& button) {
+        const Box place = Box::of(button.getWorldBox()).within(screenBox());
+        for (const Piece& above : pieces_) {
+            if (above.region == Region::World || isBackdrop(above) || !paints(*above.node) ||
+                above.node == &button || above.node->isDescendantOf(button) ||
+                button.isDescendantOf(*above.node))
+                continue;
+            const Box shared = place.within(above.visible);
+            if (overlaps(shared) &&
+                (shared.holds(place.middle()) || shared.area() > kEdgeShare * place.area())) {
+                defects.push_back(fmt::format("{} lies over the button {}, folded out of sight for it",
+                                              above.name(), Driver::describe(button)));
+                return;
+            }
+        }
+        defects.push_back(fmt::format("the button {} stays folded out of sight", Driver::describe(button)));
+    }
+
     bool isPassedOver(const Node& node) const {
         for (const Node* each = &node; each; each = each->getParent()) {
             if (each->getOpacity() == 0) return true;

@@ -1,11 +1,15 @@
 #include "app/views/hud/HudFolding.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/views/common/Placing.h"
 #include "app/views/hud/MainUIView.h"
 #include "app/views/hud/tasks/MainUIPanel_taskAndTroop.h"
+#include "app/views/stage/HudLanes.h"
 #include "app/views/stage/View_Guide.h"
+#include "engine/scene/Director.h"
+#include "engine/widgets/Button.h"
 #include "protocol/messages/Hud.h"
 
 namespace {
@@ -25,7 +29,14 @@ constexpr ServerGroup kServerGroups[] = {
 
 /// Between the rows of the HUD's top buttons.
 constexpr float kRowPitch = 68;
+/// Between the columns of their grid.
+constexpr float kColumnPitch = 52;
 constexpr int kActivityRows = 2;
+/// How many columns the charge rows may step left for a bubble: beyond, they meet the player.
+constexpr int kMostColumnsAside = 3;
+/// Kept between a bubble and the charge rows that make room for it.
+constexpr float kBubbleClearance = 4;
+constexpr double kRoomCheckSeconds = 0.25;
 
 /// How many of the top rows the activity group fills now: both while it is out, one for the cross-server
 /// button or the unfolding toggle alone, none when the screen is cleared.
@@ -36,6 +47,29 @@ int activityRows(const Node& activity) {
     const bool lowerShown =
         std::ranges::any_of(lower, [](const Ref<Node>& button) { return button->isVisible(); });
     return lowerShown ? kActivityRows : 1;
+}
+
+// The HUD's buttons under `group` (or `group` itself), with their captions and countdowns, meet none of
+// `kept` and stay on the screen.
+bool standsClear(const Node& group, const std::vector<Rect>& kept) {
+    const Rect screen{{}, Director::getInstance().getVisibleSize()};
+    const auto clear = [&](const auto& self, const Node& node) -> bool {
+        // Their own bubbles find their room again once the buttons stand.
+        if (!node.isVisible() || node.getChildByName("tail")) return true;
+        if (dynamic_cast<const Button*>(&node)) {
+            Rect box = node.getWorldBox();
+            for (const Ref<Node>& part : node.getChildren()) {
+                const Rect shown =
+                    part->isVisible() && !part->getChildByName("tail") ? HudLanes::shownBox(*part) : Rect{};
+                if (!shown.empty()) box = box.united(shown);
+            }
+            return screen.intersection(box) == box &&
+                   std::ranges::none_of(kept, [&](const Rect& other) { return other.intersects(box); });
+        }
+        return std::ranges::all_of(node.getChildren(),
+                                   [&](const Ref<Node>& child) { return self(self, *child); });
+    };
+    return clear(clear, group);
 }
 
 void showToggleState(const Node& toggle, bool groupShown) {
@@ -64,13 +98,105 @@ void HudFolding::reflowTopRows() {
     Node* lower = charge.tryFind("Panel_child");
     const int rows = activityRows(root().find("panel_activity"));
     if (!lower || rows == shownRows_) return;
-    if (!homes_) homes_ = ChargeHomes{charge.getContentSize(), charge.getPosition(), lower->getPosition()};
     shownRows_ = rows;
+    placeCharge();
+}
+
+void HudFolding::placeCharge() {
+    Node& charge = root().find("panel_charge");
+    Node* lower = charge.tryFind("Panel_child");
+    if (!lower) return;
+    if (!homes_) homes_ = ChargeHomes{charge.getContentSize(), charge.getPosition(), lower->getPosition()};
     // The slot grows upwards from where its foot stands, which its upper row follows; the lower row stays.
-    const float rise = static_cast<float>(kActivityRows - rows) * kRowPitch;
+    const float rise = static_cast<float>(kActivityRows - shownRows_) * kRowPitch;
     charge.setContentSize({homes_->size.width, homes_->size.height + rise});
-    charge.setPosition(homes_->foot);
+    charge.setPosition(homes_->foot + aside_);
     lower->setPosition(homes_->lowerRow);
+}
+
+void HudFolding::makeRoomFor(Node& bubble, const Node& button) {
+    Node& charge = root().find("panel_charge");
+    const Ref<Node> tail = bubble.getChildByName("tail");
+    if (!charge.isVisible() || !charge.getParent() || !tail || bubble.getContentSize().width <= 0 ||
+        !(button.isDescendantOf(root().find("panel_activity")) || button.isDescendantOf(charge)))
+        return;
+    const Size size = bubble.getWorldBox().size;
+    const float gap = (tail->getContentSize().height - 1) * size.width / bubble.getContentSize().width;
+    const auto fits = [&] {
+        const std::optional<HudLanes::BubbleRoom> room = HudLanes::roomBeside(button, size, gap, &bubble);
+        return room && room->folded.empty();
+    };
+    if (fits()) {
+        if (aside_ != Vec2{}) holdRoomFor(bubble);  // it stands where the rows have stepped from
+        return;
+    }
+    const Vec2 was = aside_;
+    aside_ = {};
+    placeCharge();
+    // Down as far as the charge rows' buttons must go to stand under the bubble hung below its button's reach
+    // (its countdown too), or by the bubble's height where the bubble's button is one of theirs.
+    float drop = size.height + gap + kBubbleClearance;
+    if (!button.isDescendantOf(charge)) {
+        float top = 0;
+        const auto topOf = [&](const auto& self, const Node& node) -> void {
+            if (!node.isVisible()) return;
+            if (dynamic_cast<const Button*>(&node)) top = std::max(top, node.getWorldBox().top());
+            for (const Ref<Node>& child : node.getChildren()) self(self, *child);
+        };
+        topOf(topOf, charge);
+        drop = top - (HudLanes::reachOf(button, &bubble).bottom() - gap - size.height) + kBubbleClearance;
+    }
+    // The steps, on the screen, nearest first: a column left, down, both, and so on.
+    std::vector<Vec2> steps;
+    for (int columns = 0; columns <= kMostColumnsAside; ++columns) {
+        const float left = -static_cast<float>(columns) * kColumnPitch;
+        if (columns > 0) steps.push_back({left, 0});
+        if (drop > 0) steps.push_back({left, -drop});
+    }
+    std::ranges::stable_sort(steps, {}, [](Vec2 step) { return std::hypot(step.x, step.y); });
+    const Node& parent = *charge.getParent();
+    // Clear of the NPCs' names where a step has that room, else over them, as the world passes under the HUD.
+    for (const bool withNpcNames : {true, false}) {
+        for (const Vec2 step : steps) {
+            aside_ = parent.convertToNodeSpace(step) - parent.convertToNodeSpace({});
+            placeCharge();
+            if (standsClear(charge, HudLanes::keptClearBy(charge, withNpcNames)) && fits()) {
+                holdRoomFor(bubble);
+                return repointChargeBubbles();
+            }
+        }
+    }
+    aside_ = was;
+    placeCharge();
+}
+
+void HudFolding::holdRoomFor(Node& bubble) {
+    roomFor_.emplace_back(bubble);
+    if (!roomWatch_.isLive())
+        roomWatch_ = every(kRoomCheckSeconds, guarded([this](double) { releaseRoom(); }));
+}
+
+void HudFolding::releaseRoom() {
+    std::erase_if(roomFor_, [](const Weak<Node>& each) {
+        const Ref<Node> bubble = each.lock();
+        return !bubble || !bubble->isRunning() || !bubble->isVisible();
+    });
+    if (!roomFor_.empty()) return;
+    roomWatch_.cancel();
+    aside_ = {};
+    placeCharge();
+    repointChargeBubbles();
+}
+
+void HudFolding::repointChargeBubbles() {
+    const auto repoint = [](const auto& self, Node& node) -> void {
+        if (!node.isVisible()) return;
+        Node* button = node.getParent();
+        if (node.getChildByName("tail") && dynamic_cast<const Button*>(button))
+            return static_cast<void>(HudLanes::pointBubble(node, *button));
+        for (const Ref<Node>& child : node.getChildren()) self(self, *child);
+    };
+    repoint(repoint, root().find("panel_charge"));
 }
 
 void HudFolding::switchOpEx(bool show) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "app/views/hud/HudComponent.h"
 
 class SM_ShowExtButton;
@@ -12,6 +15,11 @@ public:
     void switchChargeOpEx(bool show);
     /// Clears the screen of the button groups, the task panel and the menu, or brings them back.
     void swtichGameStageShowStatusEx(bool show);
+    /// Makes room for `bubble`, about to stand beside `button` of the top rows: where the charge rows stand
+    /// in its way, they step aside on their grid, down by the bubble's height or left by whole columns, to
+    /// the nearest place where they cover nothing of the rest of the HUD nor the player's figure or name, and
+    /// come back once every bubble they made room for has gone.
+    void makeRoomFor(Node& bubble, const Node& button);
 
 protected:
     void onEnter() override;
@@ -24,6 +32,11 @@ private:
     void showTaskList();
     void onShowExtButton(const SM_ShowExtButton& message);
     void reflowTopRows();
+    void placeCharge();
+    void holdRoomFor(Node& bubble);
+    void releaseRoom();
+    /// Has the charge rows' own bubbles that show stand beside their buttons again, where the rows stand now.
+    void repointChargeBubbles();
 
     bool isSwitch_ = false;
     bool isChargeShown_ = true;
@@ -39,4 +52,8 @@ private:
         Vec2 lowerRow;
     };
     std::optional<ChargeHomes> homes_;
+    /// How far the charge rows stand aside from their home for the bubbles that need their room.
+    Vec2 aside_;
+    std::vector<Weak<Node>> roomFor_;
+    Handle roomWatch_;
 };

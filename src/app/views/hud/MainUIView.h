@@ -25,6 +25,8 @@ public:
     void switchOpEx(bool show) { folding_->switchOpEx(show); }
     /// Brings the button groups and the task panel back, or clears the screen of them.
     void swtichGameStageShowStatusEx(bool show) { folding_->swtichGameStageShowStatusEx(show); }
+    /// Makes room beside `button` of the top rows for `bubble`, which is about to stand there.
+    void makeRoomFor(Node& bubble, const Node& button) { folding_->makeRoomFor(bubble, button); }
     MainUIPanel_taskAndTroop& panel_taskAndTroop() const;
     /// Offers those wines at the drink button.
     void showDrinkView(const Json& wineItemIDs) const;

@@ -78,8 +78,8 @@ Rect grown(const Rect& box, float by) {
 
 class Collector {
 public:
-    Collector(const Node* skipped, bool withNames, bool withFigures)
-        : skipped_(skipped), withNames_(withNames), withFigures_(withFigures) {}
+    Collector(const Node* skipped, bool withNames, bool withFigures, bool withNpcNames = true)
+        : skipped_(skipped), withNames_(withNames), withFigures_(withFigures), withNpcNames_(withNpcNames) {}
 
     /// Shown buttons and texts below `node`, within what clips them.
     void addHud(const Node& node, Rect within) {
@@ -114,7 +114,7 @@ public:
         const bool isName = (node.getName() == "unitName" || node.getName() == "unitTitle") &&
                             dynamic_cast<const Label*>(&node) &&
                             !trim(static_cast<const Label&>(node).getString()).empty();
-        if ((isName && (withNames_ || underPlayer || underNpc)) ||
+        if ((isName && (withNames_ || underPlayer || (underNpc && withNpcNames_))) ||
             (node.getName() == "figure" && (underPlayer || (underNpc && withFigures_)))) {
             const Rect box = node.getWorldBox().intersection(screen());
             if (!box.empty()) add(box, nullptr);
@@ -136,13 +136,15 @@ private:
     const Node* skipped_;
     bool withNames_;
     bool withFigures_;
+    bool withNpcNames_;
 };
 
 /// What overlays keep clear of, without what lies under `skipped`: the HUD, the rooms of the lanes, the
-/// player's figure and name, the NPCs' names, `withNames` the names of the others in the world and
-/// `withFigures` the NPCs' figures.
-Collector collectAll(const Node* skipped, bool withNames = true, bool withFigures = true) {
-    Collector collector(skipped, withNames, withFigures);
+/// player's figure and name, `withNpcNames` the NPCs' names, `withNames` the names of the others in the world
+/// and `withFigures` the NPCs' figures.
+Collector collectAll(const Node* skipped, bool withNames = true, bool withFigures = true,
+                     bool withNpcNames = true) {
+    Collector collector(skipped, withNames, withFigures, withNpcNames);
     const Node* hud = UIRootView::getMainUIView();
     const Node* scene = Director::getInstance().getRunningScene();
     if (!hud || !scene) return collector;
@@ -225,6 +227,10 @@ Rect shownBox(const Node& node) {
 
 std::vector<Rect> keptClear() {
     return collectAll(nullptr, true, false).boxes;
+}
+
+std::vector<Rect> keptClearBy(const Node& moved, bool withNpcNames) {
+    return collectAll(&moved, false, false, withNpcNames).boxes;
 }
 
 std::optional<Rect> findRoom(Size size, Vec2 preferred, const std::vector<Rect>& taken, const Rect& bounds) {
@@ -326,8 +332,12 @@ void foldWhileShown(const std::vector<Node*>& buttons, Node& overlay) {
             button->every(kFoldCheckSeconds,
                           unowned([watch, folded = Weak<Node>(*button), shown = Weak<Node>(overlay)](double) {
                               const Ref<Node> over = shown.lock();
-                              if (over && over->isRunning() && over->isVisible()) return;
-                              if (const Ref<Node> node = folded.lock()) node->setOpacity(kOpaque);
+                              const Ref<Node> node = folded.lock();
+                              // It comes back too once what covered it has moved off it.
+                              if (over && node && over->isRunning() && over->isVisible() &&
+                                  shownBox(*over).intersects(node->getWorldBox()))
+                                  return;
+                              if (node) node->setOpacity(kOpaque);
                               watch->cancel();
                           }));
     }

@@ -16,6 +16,11 @@ namespace HudLanes {
 /// The screen boxes that every overlay keeps clear of, as they stand now. Empty outside the game.
 std::vector<Rect> keptClear();
 
+/// What a group of the HUD's own buttons keeps clear of where it moves: the rest of the HUD, the lanes, the
+/// player's figure and name and `withNpcNames` the NPCs' names, without what lies under `moved`. The world's
+/// other names pass under the HUD as they always do.
+std::vector<Rect> keptClearBy(const Node& moved, bool withNpcNames);
+
 /// The box of `size` nearest `preferred` (the middle it would have) that lies within `bounds` and meets none
 /// of `taken`; sideways counts double, so that what rises in a column keeps to it. Null when none fits.
 std::optional<Rect> findRoom(Size size, Vec2 preferred, const std::vector<Rect>& taken, const Rect& bounds);
@@ -57,8 +62,8 @@ std::optional<BubbleRoom> roomBeside(const Node& target, Size size, float gap, c
 /// with its tail at that. It stays where it is, and says so, when no side has room.
 bool pointBubble(Node& bubble, const Node& speaksFor);
 
-/// Folds `buttons` out of sight while `overlay` shows over them, and back once it is hidden or gone; out of
-/// sight but in place, so that their rows keep their shape.
+/// Folds `buttons` out of sight while `overlay` shows over them, and back once it is hidden, gone or moved
+/// off them; out of sight but in place, so that their rows keep their shape.
 void foldWhileShown(const std::vector<Node*>& buttons, Node& overlay);
 
 /// Whether `box` meets what overlays keep clear of, without what lies under `skipped`; the names in the

@@ -2,6 +2,7 @@
 
 #include "app/models/Model_ModuleSwitch.h"
 #include "app/views/common/Placing.h"
+#include "app/views/hud/MainUIView.h"
 #include "app/views/hud/PanelOpening.h"
 #include "app/views/stage/HotPoints.h"
 #include "app/views/stage/HudLanes.h"
@@ -68,7 +69,10 @@ void showInRow(Node& button, bool shown) {
 }
 
 void popBubble(Node& bubble) {
-    if (const Node* button = bubble.getParent()) HudLanes::pointBubble(bubble, *button);
+    if (const Node* button = bubble.getParent()) {
+        if (MainUIView* hud = MainUIView::getInstance()) hud->makeRoomFor(bubble, *button);
+        HudLanes::pointBubble(bubble, *button);
+    }
     bubble.stopAllActions();
     bubble.setOpacity(0);
     bubble.setVisible(true);

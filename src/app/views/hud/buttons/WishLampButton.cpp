@@ -98,6 +98,7 @@ void WishLampButton::popMainTips() {
     const Ref<Node> bubble = button_->getChildByName(kBubble);
     if (!bubble) return;
     // It flies out of its button to stand beside it, pointing at it.
+    hud().makeRoomFor(*bubble, *button_);
     HudLanes::pointBubble(*bubble, *button_);
     const Vec2 stop = button_->convertToWorldSpace(bubble->getPosition());
     bubble->removeFromParent();
