@@ -1,6 +1,7 @@
 #include "app/ConstColors.h"
 #include "app/views/common/items/ItemChooser.h"
 #include "app/views/stage/UIRootView.h"
+#include "engine/widgets/ListView.h"
 #include "tests/client/Fixtures.h"
 
 namespace {
@@ -32,6 +33,27 @@ TEST_F(ItemChoosers, ARowActsOnceAndClosesTheChooserButTheBackdropDoesNot) {
     tap("row_1/btn_action");
     EXPECT_FALSE(isShown("dlg"));
     EXPECT_EQ(acts, Json::array({"acted"}));
+}
+
+TEST_F(ItemChoosers, AFewRowsTakeOnlyTheirRoomAndAListLongerThanTheDialogScrollsInItsFullHeight) {
+    const auto heightWith = [this](size_t rows) {
+        std::vector<ItemChoice> choices;
+        for (size_t row = 0; row < rows; ++row)
+            choices.push_back(choice("青禾种子", "种  植", false, Json::array()));
+        ItemChooser& chooser = ItemChooser::open(nullptr, "请选择", std::move(choices));
+        const auto& list = find<ListView>("list");
+        const float height = find("dlg").getContentSize().height;
+        if (rows < 3)
+            EXPECT_NEAR(list.getItemsLength(), list.getContentSize().height, 0.5F) << rows << " rows";
+        EXPECT_TRUE(isShown("row_1/btn_action"));
+        chooser.close();
+        settle();
+        return height;
+    };
+    const float one = heightWith(1), two = heightWith(2), many = heightWith(12);
+    EXPECT_LT(one, two);
+    EXPECT_LT(two, many);
+    EXPECT_EQ(many, heightWith(20)) << "a long list keeps the dialog's full height";
 }
 
 TEST_F(ItemChoosers, ARowWithoutAnActionIsChosenByATapAndShowsItsMark) {

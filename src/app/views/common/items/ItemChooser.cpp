@@ -30,4 +30,11 @@ void ItemChooser::onOpen() {
         list.pushBackItem(make<ItemChooserRow>(std::move(choice))).setName(name);
     }
     rows_.clear();
+    // A few rows take no more room than they need; a long list scrolls in the full height.
+    list.refreshView();
+    if (const float spare = list.getContentSize().height - list.getItemsLength(); spare > 0) {
+        Node& dialog = find("dlg");
+        const Size size = dialog.getContentSize();
+        dialog.setContentSize({size.width, size.height - spare});
+    }
 }

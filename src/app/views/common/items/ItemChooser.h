@@ -4,8 +4,8 @@
 #include "app/views/stage/Window.h"
 
 /// Offers items to choose from, over "equip_dlg_canShengxingEquips": a title, a row for each and a close
-/// button; a tap beside the panel does not close it. The rows are named "row_1", "row_2" and so on. A row's
-/// action runs, and then the chooser closes.
+/// button, no taller than its rows need; a tap beside the panel does not close it. The rows are named
+/// "row_1", "row_2" and so on. A row's action runs, and then the chooser closes.
 ///
 ///     ItemChooser::open(GuildView::getInstance(), "请选择要捐赠的物品：", rows);
 class ItemChooser : public Window {
