@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
 #include "base/Runtime.h"
+#include "engine/render/Artwork.h"
 #include "engine/render/OffScreen.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/scene/Director.h"
@@ -179,4 +181,25 @@ TEST_F(Drawing, ShapesDrawnTogetherLieAsEachDrawnAloneWouldWhereverTheyFall) {
     }
 }
 
+TEST_F(Drawing, APaintingBegunAheadIsTakenByTheTileOfItsSizeOnly) {
+    struct Counted : Artwork {
+        ~Counted() override { endPaintingAhead(); }
+        Bitmap paint(int width, int height) const override {
+            ++(width == 50 ? ofFifty : width == 60 ? ofSixty : ofOthers);
+            return {width, height, Color::Green};
+        }
+        mutable std::atomic<int> ofFifty = 0, ofSixty = 0, ofOthers = 0;
+    };
+    const Ref<Counted> art = make<Counted>();
+    art->paintAhead(50, 40);
+    art->paintAhead(64, 64);  // never asked for: the artwork waits for it as it goes
+    const Picture picture{{50, 40}, {}, art.get()};
+    canvas_.picture(picture, {{0, 0}, {50, 40}});
+    EXPECT_EQ(at(rasterize(canvas_), 10, 10), Color::Green);
+    EXPECT_EQ(art->ofFifty, 1) << "painted ahead, and not again";
+
+    canvas_.picture(picture, {{0, 50}, {60, 40}});
+    EXPECT_EQ(at(rasterize(canvas_), 10, 60), Color::Green);
+    EXPECT_EQ(art->ofSixty, 1) << "another size is painted in place";
+}
 }  // namespace
