@@ -150,6 +150,11 @@ BENCHMARK_CAPTURE(TourStopsOpen, wheels, "wheels/", kTargetMilliseconds)
 BENCHMARK_CAPTURE(TourStopsOpen, treasure, "treasure/", kTargetMilliseconds)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+/// The HUD's notices and boxes, which take a lane of their own as they open.
+BENCHMARK_CAPTURE(TourStopsOpen, tips, "tips/", kTargetMilliseconds)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(TourStopsOpen, boxes, "boxes/", kTargetMilliseconds)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 /// The boss frames' pages, the boss park and its panels.
 BENCHMARK_CAPTURE(TourStopsOpen, bosses, "bosses/", kTargetMilliseconds)
     ->Iterations(1)

@@ -1,12 +1,16 @@
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <future>
 #include <memory>
 
 #include "app/Config.h"
 #include "base/Log.h"
 #include "core/Client.h"
+#include "engine/render/Artwork.h"
 #include "engine/services/FileUtils.h"
+#include "engine/theme/Theme.h"
 #include "engine/window/DesktopWindow.h"
+#include "engine/window/ScreenFit.h"
 #include "sandbox/Sandbox.h"
 #include "startup/UpdateView.h"
 
@@ -44,6 +48,22 @@ sandbox::Options sandboxOptions() {
     return options;
 }
 
+/// The backdrops of the update screen and the login fill the window and take long to paint: they are painted
+/// while the window opens and the update screen shows, at the size that a window of `pixels` shows them.
+void paintBackdropsAhead(const std::array<int, 2>& pixels) {
+    const ScreenFit fit = ScreenFit::of(pixels[0], pixels[1]);
+    const auto wholePixels = [&](float points) {
+        return static_cast<int>(std::lround(points * fit.pixelsPerPoint + 0.45f));
+    };
+    for (const char* backdrop : {"startup/backdrop", "login/backdrop"}) {
+        const Picture* picture = Theme::getInstance().picture(backdrop);
+        if (picture && picture->artwork) {
+            picture->artwork->paintAhead(wholePixels(fit.visibleSize.width),
+                                         wholePixels(fit.visibleSize.height));
+        }
+    }
+}
+
 /// False when an error reached the top-level handler before the first screen stood.
 bool showFirstScreen(Client& client) {
     struct Watcher : Owner {
@@ -71,6 +91,7 @@ int play(const Arguments& arguments) {
             return std::make_unique<sandbox::Sandbox>(options);
         });
     }
+    paintBackdropsAhead(arguments.size);
     DesktopWindow window(kWindowTitle, Size(arguments.size[0], arguments.size[1]));
     std::unique_ptr<sandbox::Sandbox> servers;
     if (starting.valid()) {

@@ -1,6 +1,10 @@
+#include <cstring>
+#include <map>
+
 #include "engine/actions/Action.h"
 #include "engine/animation/Timeline.h"
 #include "engine/render/OffScreen.h"
+#include "engine/scene/Director.h"
 #include "engine/services/FileUtils.h"
 #include "engine/widgets/Sprite.h"
 #include "tests/engine/SceneFixture.h"
@@ -145,4 +149,64 @@ TEST_F(EffectTest, EveryAnimationOfTheThemeLoadsPlaysAndDraws) {
     EXPECT_FALSE(hasLayout("csb/Animation/no/such.csb"));
 }
 
+/// Every vertex of the scene as a canvas that has drawn nothing before draws it.
+std::vector<Vertex> drawnAfresh() {
+    Canvas fresh;
+    fresh.begin(Director::getInstance().getVisibleSize());
+    Director::getInstance().draw(fresh);
+    std::vector<Vertex> all;
+    for (const Mesh::Batch& batch : fresh.mesh().batches())
+        std::ranges::copy(fresh.mesh().vertices(batch), std::back_inserter(all));
+    return all;
+}
+
+bool same(std::span<const Vertex> a, std::span<const Vertex> b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
+}
+
+TEST_F(EffectTest, EffectsAlikeShareTheirShapesAndEachDrawsAsItWouldAlone) {
+    Node& scene = show(R"(<node>
+  <effect name="first" file="effect/orbit" size="56 56" at="100 100"/>
+  <effect name="elsewhere" file="effect/orbit" size="56 56" at="300.5 140.25"/>
+  <effect name="turned" file="effect/orbit" size="56 56" at="500 100" rotation="30" opacity="128"/>
+  <node name="clipped" size="100 100" at="600 50" clip="true">
+    <effect file="effect/orbit" size="56 56" at="0 50"/>
+  </node>
+  <effect name="smaller" file="effect/orbit" size="40 40" at="100 400"/>
+  <effect name="cyan" file="effect/orbit" size="56 56" tint="cyan" at="300 400"/>
+  <effect name="border" file="effect/border" size="56 56" at="500 400"/>
+</node>)");
+    wait(0.3);
+    scene.addChild(parseLayout(R"(<effect name="later" file="effect/orbit" size="56 56" at="700 400"/>)"));
+    wait(0.1);
+
+    const std::vector<Vertex> together = drawnAfresh();
+    std::map<std::string, std::vector<Vertex>> alone;
+    std::vector<Vertex> oneByOne;
+    for (const Ref<Node>& shown : scene.getChildren()) {
+        for (const Ref<Node>& other : scene.getChildren()) other->setVisible(other == shown);
+        alone[shown->getName()] = drawnAfresh();
+        std::ranges::copy(alone[shown->getName()], std::back_inserter(oneByOne));
+    }
+    EXPECT_TRUE(same(together, oneByOne)) << "drawn together, each is drawn as it is alone";
+
+    // Alike: the same colours at the same places about where each stands.
+    const auto alike = [](const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
+        if (a.empty() || a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i) {
+            const float dx = (a[i].x - a[0].x) - (b[i].x - b[0].x),
+                        dy = (a[i].y - a[0].y) - (b[i].y - b[0].y);
+            if (a[i].color != b[i].color || std::abs(dx) > 1e-3f || std::abs(dy) > 1e-3f) return false;
+        }
+        return true;
+    };
+    const std::vector<Vertex>& first = alone["first"];
+    EXPECT_TRUE(alike(first, alone["elsewhere"]));
+    EXPECT_NEAR(alone["elsewhere"][0].x - first[0].x, 200.5f, 1e-3f);
+    for (const char* unlike : {"turned", "clipped", "smaller", "cyan", "border", "later"}) {
+        SCOPED_TRACE(unlike);
+        EXPECT_FALSE(alone[unlike].empty());
+        EXPECT_FALSE(alike(first, alone[unlike]));
+    }
+}
 }  // namespace

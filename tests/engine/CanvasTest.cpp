@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cmath>
+#include <cstring>
+
 #include "base/Runtime.h"
+#include "engine/render/Artwork.h"
 #include "engine/render/OffScreen.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/scene/Director.h"
@@ -100,4 +105,101 @@ TEST_F(Drawing, TextIsPaintedAgainForEachScaleAndChange) {
     EXPECT_NEAR(area(3, Color::Red), 16 * 16, 20);
 }
 
+/// Every vertex of the frame, with its draw call's page, in order.
+std::vector<std::pair<int, Vertex>> verticesOf(const Canvas& canvas) {
+    std::vector<std::pair<int, Vertex>> all;
+    for (const Mesh::Batch& batch : canvas.mesh().batches()) {
+        for (const Vertex& vertex : canvas.mesh().vertices(batch)) all.emplace_back(batch.page, vertex);
+    }
+    return all;
+}
+
+bool same(const std::vector<std::pair<int, Vertex>>& a, const std::vector<std::pair<int, Vertex>>& b) {
+    return std::ranges::equal(a, b, [](const auto& x, const auto& y) {
+        return x.first == y.first && std::memcmp(&x.second, &y.second, sizeof(Vertex)) == 0;
+    });
+}
+
+TEST_F(Drawing, ShapesDrawnTogetherLieAsEachDrawnAloneWouldWhereverTheyFall) {
+    using P = Canvas::ShadedPoint;
+    const std::vector<std::vector<P>> polygons = {
+        {{{0, 0}, Color::Red}, {{20, 0}, Color::Green}, {{20, 10}, Color::Blue}, {{0, 10}, Color::White}},
+        {{{0, 0}, Color::White}, {{10, 20}, Color::Red.withAlpha(0)}, {{-10, 20}, Color::Blue}},
+        {{{0, 0}, Color::Blue},
+         {{8, 4}, Color::Red},
+         {{8, 12}, Color::Green},
+         {{0, 16}, Color::White},
+         {{-8, 12}, Color::Red},
+         {{-8, 4}, Color::Green}},
+        {{{3, 3}, Color::Red}, {{5, 5}, Color::Red}},
+    };
+    Canvas::ShadedShapes shapes;
+    for (const auto& polygon : polygons) shapes.add(polygon);
+    Canvas::ShadedShapes unbounded = shapes;
+    unbounded.add(std::vector<P>{{{0, 0}, Color::Red}, {{INFINITY, 0}, Color::Red}, {{0, 5}, Color::Red}});
+
+    struct Case {
+        const char* name;
+        Canvas::State state;
+        Vec2 offset;
+        const Canvas::ShadedShapes& shapes;
+    };
+    const Case cases[] = {
+        {"within the clip", {Affine{}, Color::White}, {30.25f, 40.5f}, shapes},
+        {"turned, scaled and tinted",
+         {Affine{0.8f, 0.6f, -0.6f, 0.8f, 50, 20}, Color::Red.withAlpha(128)},
+         {},
+         shapes},
+        {"grey", {Affine{}, Color::White, true}, {40, 40}, shapes},
+        {"across the clip's edge", {Affine{}, Color::White}, {95, 50}, shapes},
+        {"wholly outside", {Affine{}, Color::White}, {-60, -60}, shapes},
+        {"with a corner that is not finite, which is left out",
+         {Affine{}, Color::White},
+         {40, 40},
+         unbounded},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Canvas alone;
+        alone.begin(kWhole.size);
+        Canvas together;
+        together.begin(kWhole.size);
+        for (Canvas* canvas : {&alone, &together}) {
+            canvas->pushClip({{0, 0}, {100, 90}});
+            canvas->setState(each.state);
+        }
+        const Canvas::ShadedShapes& drawn = each.shapes;
+        for (const auto& polygon : polygons) alone.shadedPolygon(polygon, each.offset);
+        if (&drawn == &unbounded) {
+            alone.shadedPolygon(
+                std::vector<P>{{{0, 0}, Color::Red}, {{INFINITY, 0}, Color::Red}, {{0, 5}, Color::Red}},
+                each.offset);
+        }
+        together.shadedPolygons(drawn, each.offset);
+        EXPECT_TRUE(same(verticesOf(together), verticesOf(alone)));
+        EXPECT_EQ(together.mesh().quadCount(), alone.mesh().quadCount());
+    }
+}
+
+TEST_F(Drawing, APaintingBegunAheadIsTakenByTheTileOfItsSizeOnly) {
+    struct Counted : Artwork {
+        ~Counted() override { endPaintingAhead(); }
+        Bitmap paint(int width, int height) const override {
+            ++(width == 50 ? ofFifty : width == 60 ? ofSixty : ofOthers);
+            return {width, height, Color::Green};
+        }
+        mutable std::atomic<int> ofFifty = 0, ofSixty = 0, ofOthers = 0;
+    };
+    const Ref<Counted> art = make<Counted>();
+    art->paintAhead(50, 40);
+    art->paintAhead(64, 64);  // never asked for: the artwork waits for it as it goes
+    const Picture picture{{50, 40}, {}, art.get()};
+    canvas_.picture(picture, {{0, 0}, {50, 40}});
+    EXPECT_EQ(at(rasterize(canvas_), 10, 10), Color::Green);
+    EXPECT_EQ(art->ofFifty, 1) << "painted ahead, and not again";
+
+    canvas_.picture(picture, {{0, 50}, {60, 40}});
+    EXPECT_EQ(at(rasterize(canvas_), 10, 60), Color::Green);
+    EXPECT_EQ(art->ofSixty, 1) << "another size is painted in place";
+}
 }  // namespace

@@ -116,15 +116,6 @@ void Brush::petal(Vec2 center, Vec2 axis, float breadth, Color color) {
            {center - axis * 0.3f - side * 0.8f, color}});
 }
 
-void Brush::picture(const Picture& picture, Vec2 center, float scale, float turns, Color color) {
-    const Canvas::State outer = canvas_.state();
-    const Vec2 up = heading(turns) * scale;
-    const Vec2 at = origin_ + center;
-    canvas_.setState({outer.transform * Affine{up.y, -up.x, up.x, up.y, at.x, at.y}, outer.tint, outer.grey});
-    canvas_.picture(picture, {picture.size.center() * -1, picture.size}, color);
-    canvas_.setState(outer);
-}
-
 void Brush::segment(const Sample& from, const Sample& to) {
     for (const float side : {1.f, -1.f}) {
         shade({{from.at, from.color},
@@ -135,5 +126,5 @@ void Brush::segment(const Sample& from, const Sample& to) {
 }
 
 void Brush::shade(std::initializer_list<Canvas::ShadedPoint> corners) {
-    canvas_.shadedPolygon(corners, origin_);
+    shapes_.add(corners);
 }

@@ -3,7 +3,7 @@
 #include "engine/render/Canvas.h"
 
 /// Soft shapes of light, made of shaded triangles: they are smooth at any size and need no picture.
-/// Places are relative to the brush's origin.
+/// They are kept, relative to where they are drawn, until `Canvas::shadedPolygons` draws them.
 class Brush {
 public:
     /// A point of a stroke's middle line.
@@ -13,7 +13,7 @@ public:
         Color color;
     };
 
-    Brush(Canvas& canvas, Vec2 origin) : canvas_(canvas), origin_(origin) {}
+    explicit Brush(Canvas::ShadedShapes& shapes) : shapes_(shapes) {}
 
     /// The unit vector at a fraction of a turn, clockwise from the top.
     static Vec2 heading(float turns);
@@ -32,9 +32,6 @@ public:
     void spark(Vec2 center, float radius, Color color);
     /// A pointed leaf, lying along `axis`, which reaches from its middle to a tip.
     void petal(Vec2 center, Vec2 axis, float breadth, Color color);
-    /// A picture about its middle, turned clockwise.
-    void picture(const Picture& picture, Vec2 center, float scale, float turns, Color color);
-
     /// A soft line through the samples that `sampleAt` gives from 0 to 1.
     template <class F>
     void stroke(int segments, F sampleAt) {
@@ -50,6 +47,5 @@ private:
     void segment(const Sample& from, const Sample& to);
     void shade(std::initializer_list<Canvas::ShadedPoint> corners);
 
-    Canvas& canvas_;
-    Vec2 origin_;
+    Canvas::ShadedShapes& shapes_;
 };

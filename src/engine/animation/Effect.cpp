@@ -15,6 +15,41 @@ constexpr float kPopGrowth = 0.8f;
 constexpr float kPopShare = 0.14f;
 /// Sparks and soft edges reach this far beyond an effect's size.
 constexpr float kOverhang = 16;
+/// Kinds, sizes, tints and moments of effects whose shapes are kept.
+constexpr size_t kKeptShapes = 32;
+
+/// Effects of the same kinds, size and tint at the same moment draw the same shapes, wherever they stand: a
+/// row of glowing buttons works them out once a frame. Shapes depend on nothing else, so a kept one holds.
+struct KeptShapes {
+    std::vector<EffectPainter> painters;
+    EffectFrame frame;
+    uint32_t usedIn = 0;  // the canvas frame
+    Canvas::ShadedShapes shapes;
+
+    bool holds(const std::vector<EffectPainter>& kinds, const EffectFrame& moment) const {
+        return frame.phase == moment.phase && frame.half == moment.half && frame.tint == moment.tint &&
+               painters == kinds;
+    }
+};
+
+const Canvas::ShadedShapes& shapesOf(const std::vector<EffectPainter>& painters, const EffectFrame& frame,
+                                     uint32_t canvasFrame) {
+    thread_local std::vector<KeptShapes> kept;
+    auto found =
+        std::ranges::find_if(kept, [&](const KeptShapes& each) { return each.holds(painters, frame); });
+    if (found == kept.end()) {
+        // The one used longest ago makes room.
+        found = kept.size() < kKeptShapes ? kept.insert(kept.end(), KeptShapes{})
+                                          : std::ranges::min_element(kept, {}, &KeptShapes::usedIn);
+        found->painters = painters;
+        found->frame = frame;
+        found->shapes.clear();
+        Brush brush(found->shapes);
+        for (const EffectPainter paint : painters) paint(brush, frame);
+    }
+    found->usedIn = canvasFrame;
+    return found->shapes;
+}
 
 }  // namespace
 
@@ -53,17 +88,16 @@ void Effect::draw(Canvas& canvas) const {
     const Size box = getContentSize();
     const Vec2 half = (Rect{{}, box}.empty() ? extent_ : box).center();
     const float phase = clipProgress();
-    Brush brush(canvas, box.center());
 
     const Vec2 reach = half + Vec2{kOverhang, kOverhang};
     const Rect covered{box.center() - reach, {2 * reach.x, 2 * reach.y}};
-    if (canvas.state().transform.apply(covered).intersects(canvas.clip())) {
-        for (const EffectPainter paint : painters_) paint(brush, {half, tint_, phase});
+    if (!painters_.empty() && canvas.state().transform.apply(covered).intersects(canvas.clip())) {
+        canvas.shadedPolygons(shapesOf(painters_, {half, tint_, phase}, canvas.frame()), box.center());
     }
-    if (picture_) drawPicture(brush, phase);
+    if (picture_) drawPicture(canvas, box.center(), phase);
 }
 
-void Effect::drawPicture(Brush& brush, float phase) const {
+void Effect::drawPicture(Canvas& canvas, Vec2 center, float phase) const {
     const Vec2 cycle = Brush::heading(phase);
     Vec2 offset;
     float scale = 1;
@@ -80,5 +114,11 @@ void Effect::drawPicture(Brush& brush, float phase) const {
         case Gesture::Spin:
         case Gesture::None: break;
     }
-    brush.picture(*picture_, offset, scale, gesture_ == Gesture::Spin ? phase : 0, {});
+    // About the picture's middle, turned clockwise.
+    const Canvas::State outer = canvas.state();
+    const Vec2 up = Brush::heading(gesture_ == Gesture::Spin ? phase : 0) * scale;
+    const Vec2 at = center + offset;
+    canvas.setState({outer.transform * Affine{up.y, -up.x, up.x, up.y, at.x, at.y}, outer.tint, outer.grey});
+    canvas.picture(*picture_, {picture_->size.center() * -1, picture_->size});
+    canvas.setState(outer);
 }

@@ -22,7 +22,7 @@ private:
     /// How the picture moves over a clip.
     enum class Gesture { None, Bob, Pulse, Spin, Pop, Tap };
 
-    void drawPicture(Brush& brush, float phase) const;
+    void drawPicture(Canvas& canvas, Vec2 center, float phase) const;
 
     std::vector<EffectPainter> painters_;
     Size extent_{100, 100};

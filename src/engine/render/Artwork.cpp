@@ -13,6 +13,23 @@ constexpr int kMaxSide = 3072;
 
 }  // namespace
 
+void Artwork::paintAhead(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    ahead_.push_back({width, height, std::async(std::launch::async, [this, width, height] {
+                          return paint(width, height);
+                      })});
+}
+
+std::optional<Bitmap> Artwork::takePaintedAhead(int width, int height) {
+    const auto found = std::ranges::find_if(
+        ahead_, [&](const Ahead& each) { return each.width == width && each.height == height; });
+    if (found == ahead_.end()) return std::nullopt;
+    std::future<Bitmap> painting = std::move(found->painting);
+    ahead_.erase(found);
+    // An error of the painting reaches the caller here, as it would have without the other thread.
+    return painting.get();
+}
+
 const Artwork::Tile& Artwork::addTile(Atlas& atlas, int width, int height, bool grey) {
     if (generation_ != atlas.generation()) tiles_.clear();
     generation_ = atlas.generation();
@@ -31,7 +48,10 @@ const Artwork::Tile& Artwork::addTile(Atlas& atlas, int width, int height, bool 
     Tile tile{{}, width, height, bleed(width, height), grey};
     if (atlas.paints()) {
         Bitmap bitmap(1, 1);
-        protect([&] { bitmap = paint(width, height); });
+        protect([&] {
+            std::optional<Bitmap> ahead = takePaintedAhead(width, height);
+            bitmap = ahead ? std::move(*ahead) : paint(width, height);
+        });
         if (grey) std::transform(bitmap.pixels.begin(), bitmap.pixels.end(), bitmap.pixels.begin(), greyed);
         bitmap.bleedColors();
         tile.region = atlas.add(bitmap);

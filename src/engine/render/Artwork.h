@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+#include <optional>
 #include <vector>
 
 #include "base/Ref.h"
@@ -26,6 +28,11 @@ public:
         return addTile(atlas, width, height, grey);
     }
 
+    /// Starts painting it at that size on another thread, for a later `tile` of that size to take: a backdrop
+    /// that takes long is painted while other work goes on. Only for artwork whose painting reads nothing
+    /// that another thread changes (figures and colours, no text).
+    void paintAhead(int width, int height);
+
     /// How opaque (of 255) the middle of a painting of that size in pixels is: whether a panel shows
     /// anything of what lies beneath it.
     int opacityAtMiddle(int width, int height) const {
@@ -34,6 +41,10 @@ public:
     }
 
 protected:
+    /// Waits for the paintings begun ahead: each class that paints calls it in its destructor, while what
+    /// it paints from is still there.
+    void endPaintingAhead() { ahead_.clear(); }
+
     virtual int bleed(int /*width*/, int /*height*/) const { return 0; }
     /// The picture with its bleed. It may have fewer pixels than asked for, and is then stretched.
     virtual Bitmap paint(int width, int height) const = 0;
@@ -47,6 +58,14 @@ private:
     }
     const Tile& addTile(Atlas& atlas, int width, int height, bool grey);
 
+    /// The painting that `paintAhead` began, if it is of that size; empty otherwise.
+    std::optional<Bitmap> takePaintedAhead(int width, int height);
+
     uint32_t generation_ = 0;
     std::vector<Tile> tiles_;
+    struct Ahead {
+        int width, height;
+        std::future<Bitmap> painting;
+    };
+    std::vector<Ahead> ahead_;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/Canvas.h"
 
 #include <array>
+#include <cmath>
 #include <numbers>
 
 #include "engine/render/Artwork.h"
@@ -312,6 +313,103 @@ void Canvas::shadedPolygon(std::span<const ShadedPoint> corners, Vec2 offset) {
     corners_.resize(corners.size());
     for (size_t i = 0; i < corners.size(); ++i) corners_[i] = vertex(corners[i]);
     mesh_.add(corners_, page);
+}
+
+void Canvas::ShadedShapes::clear() {
+    corners_.clear();
+    sizes_.clear();
+    measured_ = false;
+}
+
+void Canvas::ShadedShapes::add(std::span<const ShadedPoint> corners) {
+    for (const ShadedPoint& corner : corners) corners_.push_back(corner);
+    sizes_.push_back(static_cast<uint32_t>(corners.size()));
+    measured_ = false;
+}
+
+void Canvas::ShadedShapes::measure() const {
+    measured_ = true;
+    if (corners_.empty()) return;
+    // Two corners at a time, each into a box of its own: one chain of comparisons would make each wait.
+    struct Box {
+        float left, right, bottom, top, sum;  // the sum is not finite when a corner is not
+        void take(Vec2 at) {
+            left = at.x < left ? at.x : left;
+            right = at.x > right ? at.x : right;
+            bottom = at.y < bottom ? at.y : bottom;
+            top = at.y > top ? at.y : top;
+            sum += at.x + at.y;
+        }
+    };
+    const Vec2 first = corners_[0].at;
+    Box even{first.x, first.x, first.y, first.y, 0}, odd = even;
+    size_t i = 0;
+    for (; i + 1 < corners_.size(); i += 2) {
+        even.take(corners_[i].at);
+        odd.take(corners_[i + 1].at);
+    }
+    if (i < corners_.size()) even.take(corners_[i].at);
+    low_ = {std::min(even.left, odd.left), std::min(even.bottom, odd.bottom)};
+    high_ = {std::max(even.right, odd.right), std::max(even.top, odd.top)};
+    const float sum = even.sum + odd.sum;
+    finite_ = sum - sum == 0;
+}
+
+bool Canvas::isWithinClip(const Rect& local) const {
+    // A pixel to spare, for the rounding of each corner's own mapping.
+    constexpr float kSpare = 1;
+    const Rect world = state_.transform.apply(local);
+    const PixelBox box{world.left() * scale_ - kSpare, pixelSize_.height - world.top() * scale_ - kSpare,
+                       world.right() * scale_ + kSpare, pixelSize_.height - world.bottom() * scale_ + kSpare};
+    return std::isfinite(box.left + box.top + box.right + box.bottom) && mesh_.clip().contains(box);
+}
+
+void Canvas::shadedPolygons(const ShadedShapes& shapes, Vec2 offset) {
+    if (shapes.empty()) return;
+    if (!shapes.measured_) shapes.measure();
+    const Rect local{shapes.low_ + offset, {shapes.high_.x - shapes.low_.x, shapes.high_.y - shapes.low_.y}};
+    if (!shapes.finite_ || !isWithinClip(local)) {
+        const ShadedPoint* corner = shapes.corners_.data();
+        for (const uint32_t count : shapes.sizes_) {
+            shadedPolygon({corner, count}, offset);
+            corner += count;
+        }
+        return;
+    }
+    // Nothing needs cutting: the vertices go straight into the mesh, as the mesh would lay them out.
+    int quads = 0;
+    for (const uint32_t count : shapes.sizes_) quads += count >= 3 ? static_cast<int>(count - 1) / 2 : 0;
+    const int page = mesh_.lastPage();
+    const Vec2 white = atlas_.pages()[page].white;
+    const bool plain = state_.tint == Color::White && !state_.grey;
+    // Field by field: a whole vertex made first and copied stalls on its way through memory.
+    const auto put = [&](Vertex& to, const ShadedPoint& corner) {
+        const Vec2 at = toScreen(corner.at + offset);
+        to.x = at.x;
+        to.y = at.y;
+        to.color = plain ? corner.color : shaded(corner.color);
+        to.u = white.x;
+        to.v = white.y;
+    };
+    Vertex* to = mesh_.append(page, quads);
+    const ShadedPoint* corner = shapes.corners_.data();
+    for (const uint32_t count : shapes.sizes_) {
+        if (count == Mesh::kQuadVertices) {
+            for (int i = 0; i < Mesh::kQuadVertices; ++i) put(to[i], corner[i]);
+            to += Mesh::kQuadVertices;
+        } else if (count >= 3) {
+            corners_.resize(count);
+            for (size_t i = 0; i < count; ++i) put(corners_[i], corner[i]);
+            for (size_t i = 1; i + 1 < count; i += 2) {
+                to[0] = corners_[0];
+                to[1] = corners_[i];
+                to[2] = corners_[i + 1];
+                to[3] = corners_[std::min<size_t>(i + 2, count - 1)];
+                to += Mesh::kQuadVertices;
+            }
+        }
+        corner += count;
+    }
 }
 
 void Canvas::glyphs(const GlyphRun& run, Vec2 origin) {

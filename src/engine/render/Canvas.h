@@ -67,6 +67,26 @@ public:
     };
     /// A fan about its first corner, whose colours run from corner to corner.
     void shadedPolygon(std::span<const ShadedPoint> corners, Vec2 offset = {});
+    /// Shaded polygons kept to be drawn together, and drawn again where the same ones recur.
+    class ShadedShapes {
+    public:
+        void clear();
+        void add(std::span<const ShadedPoint> corners);
+        bool empty() const { return sizes_.empty(); }
+
+    private:
+        friend class Canvas;
+        /// Finds the box around every corner, once.
+        void measure() const;
+
+        std::vector<ShadedPoint> corners_;
+        std::vector<uint32_t> sizes_;  // the corners of each polygon, in turn
+        mutable bool measured_ = false;
+        mutable bool finite_ = true;
+        mutable Vec2 low_, high_;
+    };
+    /// Draws them as `shadedPolygon` would one by one.
+    void shadedPolygons(const ShadedShapes& shapes, Vec2 offset);
 
     /// Glyphs that were placed in pixels from an origin, at `density` pixels to a point of the node's space.
     struct GlyphRun {
@@ -113,6 +133,8 @@ private:
     Placement place(const Rect& box) const;
     Color shaded(Color color) const;
     Vertex plainVertex(Vec2 local, Color color) const;
+    /// Whether every point of `local` lies well within the clip on the screen.
+    bool isWithinClip(const Rect& local) const;
 
     void drawPicture(const Picture& picture, const Rect& box, const Rect* part, Color color);
     void addTurned(const Quad& quad, const Affine& toScreen);

@@ -80,13 +80,15 @@ void Mesh::repeat(const Mesh& from, int first, int count) {
 void Mesh::add(std::span<const Vertex> corners, int page) {
     if (corners.empty()) return;
     PixelBox bounds{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
-    float sum = 0;  // not finite when a corner is not: such a corner is cut away
+    float sum = 0;  // not finite when a corner is not
     for (const Vertex& corner : corners) {
         bounds = {std::min(bounds.left, corner.x), std::min(bounds.top, corner.y),
                   std::max(bounds.right, corner.x), std::max(bounds.bottom, corner.y)};
         sum += corner.x + corner.y;
     }
-    if (corners.size() == kQuadVertices && sum - sum == 0 && clip_.contains(bounds)) {
+    // A corner out of all reach has no place to be cut at, and would leave colours that are no number.
+    if (sum - sum != 0) return;
+    if (corners.size() == kQuadVertices && clip_.contains(bounds)) {
         std::ranges::copy(corners, extend(page, 1));
         return;
     }

@@ -57,6 +57,8 @@ public:
     void addUnclipped(std::span<const Quad> quads, Vec2 offset);
     /// A convex polygon.
     void add(std::span<const Vertex> corners, int page);
+    /// Room for quads of a page that are known to need no clipping, which the caller writes.
+    Vertex* append(int page, int quads) { return extend(page, quads); }
     /// Copies `count` quads of another mesh, from its `first` on, as they are.
     void repeat(const Mesh& from, int first, int count);
 

@@ -8,6 +8,7 @@
 class RecipeArtwork : public Artwork {
 public:
     explicit RecipeArtwork(Recipe recipe) : recipe_(std::move(recipe)) {}
+    ~RecipeArtwork() override { endPaintingAhead(); }
 
 protected:
     int bleed(int width, int height) const override;

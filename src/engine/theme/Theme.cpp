@@ -13,6 +13,7 @@ namespace {
 class FileArtwork : public Artwork {
 public:
     explicit FileArtwork(Bitmap bitmap) : bitmap_(std::move(bitmap)) {}
+    ~FileArtwork() override { endPaintingAhead(); }
 
 protected:
     Bitmap paint(int width, int height) const override { return bitmap_.shrunk(width, height); }

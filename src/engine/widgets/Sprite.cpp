@@ -16,6 +16,8 @@ Sprite::Sprite(std::string_view picture) {
 }
 
 void Sprite::setPicture(std::string_view name) {
+    // A picture once found stays as it is: setting it again changes nothing.
+    if (picture_ && name == pictureName_) return;
     picture_ = optionalPicture(name);
     pictureName_ = name;
     repaint();

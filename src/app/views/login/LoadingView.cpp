@@ -1,6 +1,9 @@
 #include "app/views/login/LoadingView.h"
 
+#include <chrono>
+
 #include "app/ShellState.h"
+#include "app/views/hud/HudLayouts.h"
 #include "app/views/login/LoginMessages.h"
 #include "base/Random.h"
 #include "core/GameController.h"
@@ -8,6 +11,7 @@
 #include "core/LocalSettingMgr.h"
 #include "core/NetManager.h"
 #include "engine/actions/Action.h"
+#include "engine/layout/LayoutLibrary.h"
 #include "engine/services/FileUtils.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ProgressBar.h"
@@ -22,6 +26,7 @@ constexpr double kCloseSeconds = 1;
 /// The world is built behind the screen in this time.
 constexpr double kCloseSecondsInGame = 2;
 constexpr double kFull = 100;
+constexpr auto kReadingAheadPerFrame = std::chrono::milliseconds(6);
 
 using enum GameScene_UI_Config;
 
@@ -76,7 +81,19 @@ void LoadingView::onEnter() {
     onLocal(LocalMsgID::LM_CLOSE_LOADING_VIEW, &LoadingView::onCloseRequested);
     onNet(NetMsgID::SM_ENTERGAME, guarded([this] { isEnterGame_ = true; }));
     startLoading();
+    hudLayouts_ = hudLayouts();
+    readingAhead_ = everyFrame(guarded(&LoadingView::readHudLayoutAhead));
     MsgCenter::getInstance().postLocalMsg(LocalMsgID::LM_JOYSTICK_OFF);
+}
+
+void LoadingView::readHudLayoutAhead() {
+    // The bar moves for a few frames only: each reads as many as a share of a frame allows.
+    const auto began = std::chrono::steady_clock::now();
+    while (!hudLayouts_.empty() && std::chrono::steady_clock::now() - began < kReadingAheadPerFrame) {
+        LayoutLibrary::getInstance().prototype(hudLayouts_.back());
+        hudLayouts_.pop_back();
+    }
+    if (hudLayouts_.empty()) readingAhead_.cancel();
 }
 
 void LoadingView::onExit() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "app/views/stage/View.h"
 
@@ -25,6 +26,9 @@ private:
     void onProgress(const LM_LoadingProgress& progress);
     void onLoadingComplete();
     void onCloseRequested();
+    /// Reads the HUD's layouts over the frames of the loading, so that the frame that shows the world has
+    /// them at hand.
+    void readHudLayoutAhead();
 
     bool isFake_;
     std::string charName_;
@@ -32,4 +36,6 @@ private:
     bool isEnterGame_ = false;
     Ref<ProgressBar> loadingBar_;
     Handle closing_;
+    std::vector<std::string> hudLayouts_;
+    Handle readingAhead_;
 };

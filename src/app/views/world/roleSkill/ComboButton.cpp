@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <array>
+
 #include "app/views/common/Pictures.h"
 #include "base/Math.h"
 #include "core/LocalDataManager.h"
@@ -111,10 +113,15 @@ void ComboButton::playLoadingAni(bool on) {
 }
 
 void ComboButton::showNextGroove() {
+    static const std::array<std::string, kGrooveFrames> kPictures = [] {
+        std::array<std::string, kGrooveFrames> names;
+        for (int i = 0; i < kGrooveFrames; ++i) names[i] = fmt::format("ui_mainView_groove_{:02}.png", i + 1);
+        return names;
+    }();
     groove_ = groove_ % kGrooveFrames + 1;
-    getParent()
-        ->find<Sprite>("LoadingBar_1")
-        .setPicture(fmt::format("ui_mainView_groove_{:02}.png", groove_));
+    Ref<Sprite> bar = grooveBar_.lock();
+    if (!bar) grooveBar_ = bar = &getParent()->find<Sprite>("LoadingBar_1");
+    bar->setPicture(kPictures[groove_ - 1]);
 }
 
 void ComboButton::changeComboMagicState(AngerStatus status, int anger) {

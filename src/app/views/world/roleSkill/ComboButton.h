@@ -3,6 +3,7 @@
 #include "app/views/stage/View.h"
 
 enum class AngerStatus;
+class Sprite;
 
 /// Casts the hero's combo skill, and shows the anger that it takes. It fills the button of the wheel's
 /// layout, and hides it while there is no such skill.
@@ -25,6 +26,8 @@ private:
     void changeComboMagicState(AngerStatus status, int anger);
 
     Handle grooveTimer_;
+    /// The bar that the groove turns in, found once: the groove moves fifteen times a second.
+    Weak<Sprite> grooveBar_;
     int groove_ = 1;
     int maxAngerValue_ = 0;
     bool btnIsCanTouch_ = false;

@@ -47,6 +47,15 @@ ActorFigure::ActorFigure(Actor& actor) : actor_(actor) {
     // The kind as its tag, so that what keeps clear of names over the world tells an NPC's from the others'.
     setTag(static_cast<int64_t>(actor.getType()));
     body_ = addLayout("world/figure").find("body");
+    parts_ = {&find("whole"),
+              &find("overhead"),
+              &find("selection"),
+              &body_->find<Sprite>("figure"),
+              &find<Sprite>("taskMark"),
+              &find<Sprite>("wornTitle"),
+              &find<Label>("unitName"),
+              &find<Label>("unitTitle"),
+              &find<ProgressBar>("unitHealth")};
     redraw();
 }
 
@@ -73,45 +82,48 @@ void ActorFigure::redraw() {
     setVisible(isMainPlayer() ||
                (kind == UnitKind::Player ? settings.getIsShowOtherPlayer()
                                          : kind != UnitKind::Hero || settings.getIsShowHero()));
-    Sprite& figure = body_->find<Sprite>("figure");
+    Sprite& figure = *parts_.figure;
     if (const std::string picture = creaturePicture(*actor_); picture != figure.getPictureName())
         figure.setPicture(picture);
 
-    find("overhead").setPositionY(figure.getContentSize().height - (kind == UnitKind::Npc ? kBarRoom : 0));
+    parts_.overhead->setPositionY(figure.getContentSize().height - (kind == UnitKind::Npc ? kBarRoom : 0));
 
-    Label& name = find<Label>("unitName");
+    Label& name = *parts_.name;
     name.setString(actor_->names.name);
     name.setTextColor(nameColor(*actor_));
     name.setVisible(kind == UnitKind::Monster ? settings.getIsShowMonsterName()
                                               : kind == UnitKind::Npc || settings.getIsShowPlayerName());
     const std::string& guild = actor_->names.guildName;
     const bool titled = settings.getIsShowTitle() && !actor_->getTitle().empty();
-    find<Label>("unitTitle")
-        .setString(titled                               ? actor_->getTitle()
-                   : name.isVisible() && !guild.empty() ? "[" + guild + "]"
-                                                        : "");
+    parts_.title->setString(titled                               ? actor_->getTitle()
+                            : name.isVisible() && !guild.empty() ? "[" + guild + "]"
+                                                                 : "");
 
-    if (isMainPlayer()) showWornTitle(!find<Label>("unitTitle").getString().empty());
-    ProgressBar& health = find<ProgressBar>("unitHealth");
+    if (isMainPlayer()) showWornTitle(!parts_.title->getString().empty());
+    ProgressBar& health = *parts_.health;
     health.setVisible(kind != UnitKind::Npc);
     health.setPercent(percentOf(actor_->getHP(), actor_->getMaxHP()));
-    find<Sprite>("taskMark").setPicture(taskMark(*actor_));
-    find("selection").setVisible(Fighter::getInstance().getTargetID() == actor_->getObjID());
+    if (const std::string mark = taskMark(*actor_); mark != parts_.taskMark->getPictureName())
+        parts_.taskMark->setPicture(mark);
+    parts_.selection->setVisible(Fighter::getInstance().getTargetID() == actor_->getObjID());
 
     if (std::exchange(fallen_, actor_->isDead) == actor_->isDead) return;
-    Node& whole = find("whole");
+    Node& whole = *parts_.whole;
     whole.stopAllActions();
     whole.setGrey(fallen_);
     whole.runAction(act::fadeTo(0.6, !fallen_ ? 255 : kind == UnitKind::Monster ? 0 : 140));
 }
 
-void ActorFigure::showWornTitle(bool isAboveGuild) const {
-    const std::string picture = titlePicture(MainPlayerModel::getInstance().getTitleID());
-    Sprite& banner = find<Sprite>("wornTitle");
-    banner.setVisible(LocalSettingMgr::getInstance().getIsShowTitle() &&
-                      Theme::getInstance().hasPicture(picture));
+void ActorFigure::showWornTitle(bool isAboveGuild) {
+    if (const int titleID = MainPlayerModel::getInstance().getTitleID(); titleID != wornTitleID_) {
+        wornTitleID_ = titleID;
+        wornPicture_ = titlePicture(titleID);
+        wornPictureKnown_ = Theme::getInstance().hasPicture(wornPicture_);
+    }
+    Sprite& banner = *parts_.wornTitle;
+    banner.setVisible(LocalSettingMgr::getInstance().getIsShowTitle() && wornPictureKnown_);
     if (!banner.isVisible()) return;
-    if (picture != banner.getPictureName()) banner.setPicture(picture);
+    if (wornPicture_ != banner.getPictureName()) banner.setPicture(wornPicture_);
     banner.setDrift({0, isAboveGuild ? kGuildRoom : 0});
 }
 

@@ -3,6 +3,10 @@
 #include "core/world/Actor.h"
 #include "engine/scene/Node.h"
 
+class Label;
+class ProgressBar;
+class Sprite;
+
 /// The z-order of what stands at a point of the map.
 inline int depthOf(Vec2 foot) {
     return -static_cast<int>(foot.y);
@@ -26,9 +30,20 @@ public:
 
 private:
     bool isMainPlayer() const;
-    void showWornTitle(bool isAboveGuild) const;
+    void showWornTitle(bool isAboveGuild);
 
     Ref<Actor> actor_;
     Ref<Node> body_;
+    /// Parts of its own layout, found once: a redraw comes twice a second for every unit in sight.
+    struct Parts {
+        Ref<Node> whole, overhead, selection;
+        Ref<Sprite> figure, taskMark, wornTitle;
+        Ref<Label> name, title;
+        Ref<ProgressBar> health;
+    } parts_;
+    /// The worn title's picture, and whether the theme has it, for the title last shown.
+    int wornTitleID_ = -1;
+    std::string wornPicture_;
+    bool wornPictureKnown_ = false;
     bool fallen_ = false;
 };
