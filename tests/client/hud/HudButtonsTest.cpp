@@ -5,6 +5,7 @@
 #include "app/models/Model_ModuleSwitch.h"
 #include "app/views/stage/HudLanes.h"
 #include "app/views/stage/UIRootView.h"
+#include "engine/text/Label.h"
 #include "protocol/ModuleSwitchID.h"
 #include "tests/client/hud/HudTest.h"
 
@@ -164,15 +165,20 @@ TEST_F(HudButtons, AnOfferBubbleStandsBesideItsButtonClearOfTheHudWithItsTailOnT
     }
 }
 
-TEST_F(HudButtons, WhereNoSideHasRoomABubbleFoldsTheButtonsItCoversWhileItShows) {
+TEST_F(HudButtons, WhereNoSideHasRoomABubbleWrapsNarrowerAndFoldsTheButtonsItCoversWhileItShows) {
     // Under the first charge's button the upper charge row stands, with the map beside it and the top row
     // above.
+    const float oneRow = part("Button_recharge/layout_supreme_tips").getContentSize().width;
     push("MODULE_ID_RECHARGE FUN_SHOW_FIRST_RECHARGE_TIP");
     wait(1);
     const Node& bubble = part("btn_sc/layout_levelBuy_tips_0");
     const Rect box = bubble.getWorldBox();
+    const auto& text = bubble.find<Label>("txt_tips");
+    EXPECT_EQ(text.getLineCount(), 2);
+    EXPECT_LT(bubble.getContentSize().width, oneRow);
+    EXPECT_EQ(box.intersection(text.getWorldBox()), text.getWorldBox());
     std::vector<const Node*> folded;
-    for (const char* name : {"Button_mustBuy", "btn_treasureBowl", "Button_YXSJ"}) {
+    for (const char* name : {"btn_limitBuyGift", "Button_mustBuy", "btn_treasureBowl", "Button_YXSJ"}) {
         const Node& button = part(name);
         if (button.isVisible() && button.getWorldBox().intersects(box)) folded.push_back(&button);
     }
@@ -186,6 +192,13 @@ TEST_F(HudButtons, WhereNoSideHasRoomABubbleFoldsTheButtonsItCoversWhileItShows)
     wait(12);
     EXPECT_FALSE(bubble.isVisible());
     for (const Node* button : folded) EXPECT_EQ(button->getOpacity(), 255) << button->getName();
+
+    // With the charge rows folded in, it has room in its one row again.
+    tap("btn_op_charge");
+    push("MODULE_ID_RECHARGE FUN_SHOW_FIRST_RECHARGE_TIP");
+    wait(1);
+    EXPECT_EQ(text.getLineCount(), 1);
+    EXPECT_EQ(bubble.getContentSize().width, oneRow);
 }
 
 /// A screen taller than the layout's, with room under the charge rows.

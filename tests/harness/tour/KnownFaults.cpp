@@ -23,18 +23,15 @@ constexpr std::array kKnownFaults = {
     KnownFault{"skills/wheel", "MainScene/(unnamed)", "960x640"},
     // At 960x640 the first charge's and the seven stars' buttons are boxed in by the rows about them, the map
     // and the player's name, and the charge rows have no step on their grid clear of the player and the skill
-    // wheel: those bubbles fold what they cover there until they have a narrower form.
+    // wheel: even wrapped over two rows, those bubbles fold one or two buttons there.
     KnownFault{"hud/offer-bubbles", "btn_sc/layout_levelBuy_tips_0", "960x640"},
     KnownFault{"hud/offer-bubbles", "MainScene/layout_sevenStar_tips", "960x640"},
-    KnownFault{"hud/offer-bubbles", "panel_3/btn_treasureBowl", "960x640"},
     KnownFault{"hud/entry-bubbles", "btn_sc/layout_levelBuy_tips_0", "960x640"},
     KnownFault{"hud/entry-bubbles", "MainScene/layout_sevenStar_tips", "960x640"},
-    KnownFault{"hud/entry-bubbles", "panel_3/btn_treasureBowl", "960x640"},
-    KnownFault{"hud/entry-bubbles", "panel_down/Button_greatReward", "960x640"},
     // With every entry out at 1280x720, the seven stars' bubble hangs under its countdown, where the charge
-    // rows, stepped down for the first charge's bubble, can go no lower beside the skill wheel.
+    // rows, stepped down for the first charge's bubble, can go no lower beside the skill wheel: it folds the
+    // one button it covers there.
     KnownFault{"hud/entry-bubbles", "MainScene/layout_sevenStar_tips", "1280x720"},
-    KnownFault{"hud/entry-bubbles", "panel_3/btn_treasureBowl", "1280x720"},
 };
 
 /// The part of a defect that names what lies where it must not.

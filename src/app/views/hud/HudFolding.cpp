@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "app/views/common/Placing.h"
 #include "app/views/hud/MainUIView.h"
@@ -9,6 +10,7 @@
 #include "app/views/stage/HudLanes.h"
 #include "app/views/stage/View_Guide.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "protocol/messages/Hud.h"
 
@@ -37,6 +39,31 @@ constexpr int kMostColumnsAside = 3;
 /// Kept between a bubble and the charge rows that make room for it.
 constexpr float kBubbleClearance = 4;
 constexpr double kRoomCheckSeconds = 0.25;
+/// About a bubble's text: on each side of its one row as the layout has it, and over and under two rows.
+constexpr float kBubbleSidePadding = 6;
+constexpr float kBubbleRowsPadding = 8;
+
+/// Lays an offer bubble out in its own one row at `wide` (its layout's size), or narrowed with its text
+/// wrapping over two rows in the same frame.
+void shapeBubble(Node& bubble, Size wide, bool narrow) {
+    auto* label = dynamic_cast<Label*>(bubble.getChildByName("txt_tips"));
+    if (!label) return;
+    if (!narrow) {
+        label->setContentSize({});
+        label->setMaxWidth(wide.width - 2 * kBubbleSidePadding);
+        bubble.setContentSize(wide);
+    } else {
+        label->setContentSize({});
+        label->setMaxWidth(0);
+        const float oneRow = label->getContentSize().width;
+        label->setAlignment(Align::Center);
+        label->setContentSize({std::ceil(oneRow / 2) + label->getFontSize() / 2, 0});
+        const Size text = label->getContentSize();
+        bubble.setContentSize({std::min(wide.width, text.width + 2 * kBubbleSidePadding),
+                               std::max(wide.height, text.height + kBubbleRowsPadding)});
+    }
+    bubble.arrange();
+}
 
 /// How many of the top rows the activity group fills now: both while it is out, one for the cross-server
 /// button or the unfolding toggle alone, none when the screen is cleared.
@@ -117,22 +144,49 @@ void HudFolding::placeCharge() {
 void HudFolding::makeRoomFor(Node& bubble, const Node& button) {
     Node& charge = root().find("panel_charge");
     const Ref<Node> tail = bubble.getChildByName("tail");
-    if (!charge.isVisible() || !charge.getParent() || !tail || bubble.getContentSize().width <= 0 ||
-        !(button.isDescendantOf(root().find("panel_activity")) || button.isDescendantOf(charge)))
-        return;
-    const Size size = bubble.getWorldBox().size;
-    const float gap = (tail->getContentSize().height - 1) * size.width / bubble.getContentSize().width;
+    if (!tail || bubble.getContentSize().width <= 0) return;
+    const bool ofTheRows =
+        charge.isVisible() && charge.getParent() &&
+        (button.isDescendantOf(root().find("panel_activity")) || button.isDescendantOf(charge));
+    const Size wide = wideForm(bubble);
     const auto fits = [&] {
+        const Size size = bubble.getWorldBox().size;
+        const float gap = (tail->getContentSize().height - 1) * size.width / bubble.getContentSize().width;
         const std::optional<HudLanes::BubbleRoom> room = HudLanes::roomBeside(button, size, gap, &bubble);
         return room && room->folded.empty();
     };
-    if (fits()) {
-        if (aside_ != Vec2{}) holdRoomFor(bubble);  // it stands where the rows have stepped from
-        return;
-    }
     const Vec2 was = aside_;
+    // In its one row where the rows, as they stand, leave it room; else in two, narrower.
+    for (const bool narrow : {false, true}) {
+        shapeBubble(bubble, wide, narrow);
+        if (fits()) {
+            if (ofTheRows && aside_ != Vec2{})
+                holdRoomFor(bubble);  // it stands where the rows have stepped from
+            return;
+        }
+    }
+    if (!ofTheRows) return;
+    // Else the charge rows step aside for it, clear of the NPCs' names where a step has that room, else over
+    // them as the world passes under the HUD; in its one row where a step leaves that room, else in two.
+    // Where none does, it stands narrowed, folding the fewest.
+    for (const bool withNpcNames : {true, false}) {
+        for (const bool narrow : {false, true}) {
+            shapeBubble(bubble, wide, narrow);
+            if (stepAsideFor(bubble, button, fits, withNpcNames)) return;
+        }
+    }
+    aside_ = was;
+    placeCharge();
+}
+
+bool HudFolding::stepAsideFor(Node& bubble, const Node& button, const std::function<bool()>& fits,
+                              bool withNpcNames) {
+    Node& charge = root().find("panel_charge");
+    const Ref<Node> tail = bubble.getChildByName("tail");
     aside_ = {};
     placeCharge();
+    const Size size = bubble.getWorldBox().size;
+    const float gap = (tail->getContentSize().height - 1) * size.width / bubble.getContentSize().width;
     // Down as far as the charge rows' buttons must go to stand under the bubble hung below its button's reach
     // (its countdown too), or by the bubble's height where the bubble's button is one of theirs.
     float drop = size.height + gap + kBubbleClearance;
@@ -155,19 +209,25 @@ void HudFolding::makeRoomFor(Node& bubble, const Node& button) {
     }
     std::ranges::stable_sort(steps, {}, [](Vec2 step) { return std::hypot(step.x, step.y); });
     const Node& parent = *charge.getParent();
-    // Clear of the NPCs' names where a step has that room, else over them, as the world passes under the HUD.
-    for (const bool withNpcNames : {true, false}) {
-        for (const Vec2 step : steps) {
-            aside_ = parent.convertToNodeSpace(step) - parent.convertToNodeSpace({});
-            placeCharge();
-            if (standsClear(charge, HudLanes::keptClearBy(charge, withNpcNames)) && fits()) {
-                holdRoomFor(bubble);
-                return repointChargeBubbles();
-            }
+    for (const Vec2 step : steps) {
+        aside_ = parent.convertToNodeSpace(step) - parent.convertToNodeSpace({});
+        placeCharge();
+        if (standsClear(charge, HudLanes::keptClearBy(charge, withNpcNames)) && fits()) {
+            holdRoomFor(bubble);
+            repointChargeBubbles();
+            return true;
         }
     }
-    aside_ = was;
-    placeCharge();
+    return false;
+}
+
+Size HudFolding::wideForm(Node& bubble) {
+    std::erase_if(wideForms_, [](const WideForm& form) { return !form.bubble.lock(); });
+    const auto known =
+        std::ranges::find_if(wideForms_, [&](const WideForm& form) { return form.bubble.is(bubble); });
+    if (known != wideForms_.end()) return known->size;
+    wideForms_.push_back({bubble, bubble.getContentSize()});
+    return bubble.getContentSize();
 }
 
 void HudFolding::holdRoomFor(Node& bubble) {

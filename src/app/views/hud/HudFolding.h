@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -15,10 +16,11 @@ public:
     void switchChargeOpEx(bool show);
     /// Clears the screen of the button groups, the task panel and the menu, or brings them back.
     void swtichGameStageShowStatusEx(bool show);
-    /// Makes room for `bubble`, about to stand beside `button` of the top rows: where the charge rows stand
-    /// in its way, they step aside on their grid, down by the bubble's height or left by whole columns, to
-    /// the nearest place where they cover nothing of the rest of the HUD nor the player's figure or name, and
-    /// come back once every bubble they made room for has gone.
+    /// Makes room for `bubble`, about to stand beside `button`: it keeps its one row where that has room,
+    /// else wraps its text over two in a narrower frame. Where the charge rows still stand in the way of a
+    /// bubble of the top rows, they step aside on their grid, down by the bubble's height or left by whole
+    /// columns, to the nearest place where they cover nothing of the rest of the HUD nor the player's figure
+    /// or name, and come back once every bubble they made room for has gone.
     void makeRoomFor(Node& bubble, const Node& button);
 
 protected:
@@ -33,8 +35,13 @@ private:
     void onShowExtButton(const SM_ShowExtButton& message);
     void reflowTopRows();
     void placeCharge();
+    /// Steps the charge rows, from their home, to the nearest place where `bubble` `fits` beside `button`
+    /// and they cover nothing they keep clear of (`withNpcNames` the NPCs' names too); says whether one was.
+    bool stepAsideFor(Node& bubble, const Node& button, const std::function<bool()>& fits, bool withNpcNames);
     void holdRoomFor(Node& bubble);
     void releaseRoom();
+    /// The size the layout gives `bubble`, as it was when first seen here.
+    Size wideForm(Node& bubble);
     /// Has the charge rows' own bubbles that show stand beside their buttons again, where the rows stand now.
     void repointChargeBubbles();
 
@@ -55,5 +62,10 @@ private:
     /// How far the charge rows stand aside from their home for the bubbles that need their room.
     Vec2 aside_;
     std::vector<Weak<Node>> roomFor_;
+    struct WideForm {
+        Weak<Node> bubble;
+        Size size;
+    };
+    std::vector<WideForm> wideForms_;
     Handle roomWatch_;
 };
