@@ -136,6 +136,7 @@ public:
             if (piece.region == Region::World && isKeptFigure(*piece.node)) checkFigure(index);
             if (piece.region == Region::Overlay && isJoystick(*piece.node)) checkJoystick(index);
             if (piece.region == Region::Overlay && piece.label()) checkOverlays(index);
+            if (piece.region == Region::Overlay && piece.label()) checkBannerText(index);
             if (piece.region != Region::World && isTapHint(*piece.node)) checkHint(piece);
             if (piece.region != Region::World && isBubbleTail(*piece.node)) checkBubble(index);
             if (piece.region == Region::Overlay && isBanner(index)) checkLane(index);
@@ -437,6 +438,68 @@ private:
             if (above.region != Region::Overlay || !above.label() || above.isRelated(below)) continue;
             if (inksOverlap(below, above) && !isShadeBetween(index, later))
                 defects.push_back(fmt::format("{} overlaps {}", above.name(), below.name()));
+        }
+    }
+
+    /// The view that holds `node` among the game layer's views.
+    static const Node* holderOf(const Node& node) {
+        const Node* root = UIRootView::getInstance();
+        for (const Node* each = &node; each; each = each->getParent()) {
+            if (each->getParent() == root) return each;
+        }
+        return nullptr;
+    }
+
+    /// What a player may tap or is pointed to on the HUD: a pushed button, a hand, a bubble.
+    static bool isHudCall(const Piece& piece) {
+        return piece.isButton() || isTapHint(*piece.node) || isInBubble(*piece.node);
+    }
+
+    /// Where a button draws: its box, with the glows and rings about it, which draw about their points.
+    static Box drawnBox(const Node& node, Box box) {
+        for (const Ref<Node>& child : node.getChildren()) {
+            if (!child->isVisible() || child->getOpacity() == 0) continue;
+            const auto* effect = dynamic_cast<const Effect*>(child.get());
+            if (effect && child->getContentSize().width <= 0) {
+                const Vec2 at = child->convertToWorldSpace({});
+                const Size size = effect->extent();
+                const Box drawn = Box::of({{at.x - size.width / 2, at.y - size.height / 2}, size});
+                box = {std::min(box.left, drawn.left), std::min(box.bottom, drawn.bottom),
+                       std::max(box.right, drawn.right), std::max(box.top, drawn.top)};
+            }
+            box = drawnBox(*child, box);
+        }
+        return box;
+    }
+
+    /// A banner's text is drawn on its band, an effect; a popup's stands in a pane.
+    static bool isDrawnOn(const Node& text, const Node& holder) {
+        for (const Node* each = text.getParent(); each && each != &holder; each = each->getParent()) {
+            if (dynamic_cast<const Effect*>(each)) return true;
+        }
+        return false;
+    }
+
+    /// A banner that dims the world says something the player must read at once: the HUD's buttons, hands
+    /// and bubbles neither stand over its texts nor read through its shade under them, as a lit glow does.
+    void checkBannerText(size_t index) {
+        const Piece& text = pieces_[index];
+        const Node* holder = holderOf(*text.node);
+        if (!holder || (fixed_ && fixed_->isDescendantOf(*holder)) || !isDrawnOn(*text.node, *holder)) return;
+        const auto shade = std::find_if(
+            pieces_.begin(), pieces_.begin() + static_cast<std::ptrdiff_t>(index), [&](const Piece& piece) {
+                return holderOf(*piece.node) == holder && dims(*piece.node) && isBackdrop(piece);
+            });
+        if (shade == pieces_.begin() + static_cast<std::ptrdiff_t>(index)) return;
+        for (size_t other = 0; other < pieces_.size(); ++other) {
+            const Piece& piece = pieces_[other];
+            if (other == index || piece.region != Region::Overlay || holderOf(*piece.node) == holder ||
+                !isHudCall(piece))
+                continue;
+            const Box drawn = piece.isButton() ? drawnBox(*piece.node, piece.visible) : piece.visible;
+            if (!overlaps(text.visible.within(drawn.within(screenBox())))) continue;
+            defects.push_back(fmt::format("{} {} the dimming banner's text {}", piece.name(),
+                                          other < index ? "shows through" : "lies over", text.name()));
         }
     }
 

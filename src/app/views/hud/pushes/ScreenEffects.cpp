@@ -5,6 +5,7 @@
 #include "app/Features.h"
 #include "app/views/common/Effects.h"
 #include "app/views/common/WebPage.h"
+#include "app/views/stage/BannerRoom.h"
 #include "app/views/stage/HudLanes.h"
 #include "app/views/stage/UIRootView.h"
 #include "app/views/stage/Window.h"
@@ -71,6 +72,7 @@ void showHiddenMap(const Json& map) {
     effect->find<AtlasLabel>("AtlasLabel_CombatScore_0_0")
         .setString(Json(map["droprate"].asReal(1)).asText());
     UIRootView::addGeneralView(effect);
+    if (effect->getParent()) clearUnderBanner(*effect);
 }
 
 /// Plays once over the world.
