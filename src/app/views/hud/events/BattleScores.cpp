@@ -20,6 +20,27 @@ struct ScoreLabel {
     std::string_view field;
 };
 
+/// The guilds' fight score as its layout has it, and narrowed where the screen has no room for that.
+constexpr float kPromiseFightWidths[] = {320, 232};
+constexpr float kPromiseFightColumn[] = {72, 58};
+constexpr float kPromiseFightNames[] = {124, 100};
+
+/// Our guild's texts stand in the left column, the other's in the right, the rest in the middle.
+void shapePromiseFight(Node& panel, int form) {
+    const float width = kPromiseFightWidths[form];
+    panel.setContentSize({width, panel.getContentSize().height});
+    for (const Ref<Node>& child : panel.getChildren()) {
+        const std::string& name = child->getName();
+        const bool mine = name.starts_with("lab_my");
+        if (mine || name.starts_with("lab_other")) {
+            child->setPositionX(mine ? kPromiseFightColumn[form] : width - kPromiseFightColumn[form]);
+            static_cast<Label&>(*child).setMaxWidth(kPromiseFightNames[form]);
+        } else {
+            child->setPositionX(width / 2);
+        }
+    }
+}
+
 constexpr ScoreLabel kPromiseFightLabels[] = {
     {"lab_myGuildName", "MyGuildName"},   {"lab_otherGuildName", "TargGuildName"},
     {"lab_myGuildScore", "MyGuildScore"}, {"lab_otherGuildScore", "TargGuildScore"},
@@ -87,8 +108,8 @@ void BattleScores::showPromiseFightScore(const Json& score) {
     const bool wasShown = !isNew && panel->isVisible();
     panel->setVisible(score["ShowFlag"] == 1);
     if (!panel->isVisible()) return;
-    if (!wasShown) HudLanes::placeInLane(panel->find("layout"));
     for (const ScoreLabel& label : kPromiseFightLabels) {
         panel->find<Label>(label.name).setString(score[label.field].asText());
     }
+    if (!wasShown) HudLanes::placeInLane(panel->find("layout"), {2, &shapePromiseFight});
 }
