@@ -1,10 +1,36 @@
 #include "app/views/common/Placing.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/views/stage/UIRootView.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/ListView.h"
+
+namespace {
+
+/// The score panels' widths, how far in from each edge a side's column stands, and how wide its texts may be.
+constexpr float kScoreWidths[] = {320, 232};
+constexpr float kScoreColumns[] = {72, 58};
+constexpr float kScoreTexts[] = {124, 100};
+
+}  // namespace
+
+void shapeScoreSides(Node& panel, int form) {
+    const float was = panel.getContentSize().width;
+    const float width = kScoreWidths[form];
+    panel.setContentSize({width, panel.getContentSize().height});
+    for (const Ref<Node>& child : panel.getChildren()) {
+        const float x = child->getPosition().x;
+        if (std::abs(x - was / 2) < 1) {
+            child->setPositionX(width / 2);
+            continue;
+        }
+        child->setPositionX(x < was / 2 ? kScoreColumns[form] : width - kScoreColumns[form]);
+        if (auto* label = dynamic_cast<Label*>(child.get())) label->setMaxWidth(kScoreTexts[form]);
+    }
+}
 
 void addOverScreen(Node& parent, const Ref<Node>& view, std::optional<int> z) {
     const Rect screen{{}, Director::getInstance().getVisibleSize()};

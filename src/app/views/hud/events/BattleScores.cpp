@@ -1,6 +1,7 @@
 #include "app/views/hud/events/BattleScores.h"
 
 #include "app/Features.h"
+#include "app/views/common/Placing.h"
 #include "app/views/hud/MainUIView.h"
 #include "app/views/stage/HudLanes.h"
 #include "engine/animation/Timeline.h"
@@ -19,27 +20,6 @@ struct ScoreLabel {
     std::string_view name;
     std::string_view field;
 };
-
-/// The guilds' fight score as its layout has it, and narrowed where the screen has no room for that.
-constexpr float kPromiseFightWidths[] = {320, 232};
-constexpr float kPromiseFightColumn[] = {72, 58};
-constexpr float kPromiseFightNames[] = {124, 100};
-
-/// Our guild's texts stand in the left column, the other's in the right, the rest in the middle.
-void shapePromiseFight(Node& panel, int form) {
-    const float width = kPromiseFightWidths[form];
-    panel.setContentSize({width, panel.getContentSize().height});
-    for (const Ref<Node>& child : panel.getChildren()) {
-        const std::string& name = child->getName();
-        const bool mine = name.starts_with("lab_my");
-        if (mine || name.starts_with("lab_other")) {
-            child->setPositionX(mine ? kPromiseFightColumn[form] : width - kPromiseFightColumn[form]);
-            static_cast<Label&>(*child).setMaxWidth(kPromiseFightNames[form]);
-        } else {
-            child->setPositionX(width / 2);
-        }
-    }
-}
 
 constexpr ScoreLabel kPromiseFightLabels[] = {
     {"lab_myGuildName", "MyGuildName"},   {"lab_otherGuildName", "TargGuildName"},
@@ -111,5 +91,5 @@ void BattleScores::showPromiseFightScore(const Json& score) {
     for (const ScoreLabel& label : kPromiseFightLabels) {
         panel->find<Label>(label.name).setString(score[label.field].asText());
     }
-    if (!wasShown) HudLanes::placeInLane(panel->find("layout"), {2, &shapePromiseFight});
+    if (!wasShown) HudLanes::placeInLane(panel->find("layout"), {2, &shapeScoreSides});
 }
