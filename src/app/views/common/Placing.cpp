@@ -57,3 +57,17 @@ void fitFrameToList(Node& frame, const ListView& list, float leastHeight, Node& 
     frame.setContentSize({frame.getContentSize().width, height});
     root.doLayout();
 }
+
+void setTextRows(Label& label, int rows, float oneRowMost) {
+    if (rows <= 1) {
+        label.setMaxWidth(oneRowMost);
+        label.setAlignment(Align::Left);
+        label.setContentSize({});
+        return;
+    }
+    const float oneRow = label.getContentSize().width;
+    label.setMaxWidth(0);
+    label.setAlignment(Align::Center);
+    // A letter more than the even share, so that the last row takes what is left.
+    label.setContentSize({std::ceil(oneRow / static_cast<float>(rows)) + label.getFontSize(), 0});
+}

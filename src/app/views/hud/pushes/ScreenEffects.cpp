@@ -1,11 +1,10 @@
 #include "app/views/hud/pushes/ScreenEffects.h"
 
-#include <cmath>
-
 #include <fmt/core.h>
 
 #include "app/Features.h"
 #include "app/views/common/Effects.h"
+#include "app/views/common/Placing.h"
 #include "app/views/common/WebPage.h"
 #include "app/views/stage/HudLanes.h"
 #include "app/views/stage/UIRootView.h"
@@ -89,16 +88,7 @@ constexpr float kWarningRowsPadding = 16;
 /// Narrows the band to its sign and text in one row (form 0), or with the text wrapping over two (form 1).
 void shapeWarning(Node& band, int form) {
     auto& text = band.find<Label>("Text_1");
-    if (form == 0) {
-        text.setMaxWidth(kWarningTextRoom);
-        text.setAlignment(Align::Left);
-        text.setContentSize({});
-    } else {
-        const float oneRow = text.getContentSize().width;
-        text.setMaxWidth(0);
-        text.setAlignment(Align::Center);
-        text.setContentSize({std::ceil(oneRow / 2) + text.getFontSize(), 0});
-    }
+    setTextRows(text, form + 1, kWarningTextRoom);
     float shown = 0;
     for (const Ref<Node>& child : band.getChildren()) shown += child->getContentSize().width;
     band.setContentSize({std::min(kWarningWidth, shown + kWarningPadding),

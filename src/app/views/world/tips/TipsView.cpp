@@ -1,10 +1,11 @@
 #include "app/views/world/tips/TipsView.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "app/ConstColors.h"
 #include "app/Format.h"
 #include "app/views/common/Effects.h"
+#include "app/views/common/Placing.h"
 #include "app/views/common/items/ItemPictures.h"
 #include "core/LocalDataManager.h"
 #include "engine/actions/Action.h"
@@ -33,16 +34,7 @@ constexpr float kHintRowsPadding = 10;
 /// Lays a hint's strip out in one row (form 0), or with its text wrapping over two (form 1).
 void shapeHint(Node& strip, int form) {
     auto& label = strip.find<Label>("lab_hint");
-    if (form == 0) {
-        label.setMaxWidth(kHintTextRoom);
-        label.setContentSize({});
-        label.setAlignment(Align::Left);
-    } else {
-        const float oneRow = label.getContentSize().width;
-        label.setMaxWidth(0);
-        label.setAlignment(Align::Center);
-        label.setContentSize({std::ceil(oneRow / 2) + label.getFontSize(), 0});
-    }
+    setTextRows(label, form + 1, kHintTextRoom);
     const Size text = label.getContentSize();
     strip.setContentSize({text.width + kHintPadding, std::max(kHintHeight, text.height + kHintRowsPadding)});
     strip.arrange();
