@@ -17,11 +17,7 @@ struct KnownFault {
 };
 
 /// What is known and not mended yet, each with its reason.
-constexpr std::array kKnownFaults = {
-    // A hint as wide as the combo's finds no room at 960x640 clear of the HUD, the names and the NPCs'
-    // figures, and stands over an NPC rather than over the HUD: it wants a narrower form.
-    KnownFault{"skills/wheel", "MainScene/(unnamed)", "960x640"},
-};
+constexpr std::array<KnownFault, 0> kKnownFaults = {};
 
 /// The part of a defect that names what lies where it must not.
 std::string_view culprit(std::string_view defect) {

@@ -10,6 +10,7 @@
 #include "app/views/stage/UIRootView.h"
 #include "app/views/stage/Window.h"
 #include "app/views/world/scene/ActorFigure.h"
+#include "app/views/world/tips/TipsView.h"
 #include "base/Text.h"
 #include "engine/animation/Effect.h"
 #include "engine/render/Artwork.h"
@@ -44,6 +45,11 @@ constexpr int kQuotedLetters = 16;
 constexpr float kPaneSide = 96;
 /// How far from its button, or from the button's caption, a bubble's tail may end, in points.
 constexpr float kTailReach = 4;
+/// What stands in a lane is never shrunk so far that its letters read smaller than this, in points.
+constexpr float kLeastLetters = 12;
+constexpr float kLetterSlack = 0.25F;
+/// A window's title stands in its frame's top band, or on a ribbon over its top edge.
+constexpr float kTitleBand = 44;
 
 enum class Region { World, Overlay, Window };
 
@@ -129,6 +135,7 @@ public:
             const auto [frame, added] = frames_.try_emplace(piece.window, piece.visible);
             if (!added && piece.area() > frame->second.area()) frame->second = piece.visible;
         }
+        findFrontFrame();
         for (size_t index = 0; index < pieces_.size(); ++index) {
             const Piece& piece = pieces_[index];
             if (piece.region == Region::Overlay && piece.isButton()) checkButton(index);
@@ -140,8 +147,11 @@ public:
             if (piece.region != Region::World && isTapHint(*piece.node)) checkHint(piece);
             if (piece.region != Region::World && isBubbleTail(*piece.node)) checkBubble(index);
             if (piece.region == Region::Overlay && isBanner(index)) checkLane(index);
+            if (piece.region == Region::Overlay && piece.label()) checkLetters(piece);
             if (piece.region != Region::World && isSeeThrough(piece)) checkPane(index);
             if (piece.region == Region::Window && piece.isButton()) checkLowerWindow(index);
+            if (piece.region == Region::Overlay && index > frontShade_ && paints(*piece.node))
+                checkOverFront(index);
         }
         if (!bright_.empty()) {
             defects.push_back(fmt::format("{} buttons of the HUD stay bright beside a window, such as {}",
@@ -579,6 +589,71 @@ private:
             [&](const Piece& inner) { return inner.label() && inner.node->isDescendantOf(*piece.node); });
     }
 
+    /// A text of a lane's tenant reads at no less than 12 points, however little room the screen leaves it.
+    void checkLetters(const Piece& piece) {
+        if (!HudLanes::laneOf(*piece.node)) return;
+        const Affine toWorld = piece.node->nodeToWorld();
+        const Vec2 up = toWorld.apply(Vec2{0, 1}) - toWorld.apply(Vec2{0, 0});
+        const float letters = piece.label()->getFontSize() * std::hypot(up.x, up.y);
+        if (letters < kLeastLetters - kLetterSlack)
+            defects.push_back(fmt::format("{} shows its letters at {:.0f} points, under {:.0f}", piece.name(),
+                                          letters, kLeastLetters));
+    }
+
+    /// The front-most window that dims what lies behind it: its shade, and the largest pane drawn over that,
+    /// with its pieces that stand out of it (a ribbon, a title over its edge).
+    void findFrontFrame() {
+        for (size_t index = pieces_.size(); index-- > 0;) {
+            const Piece& piece = pieces_[index];
+            if (piece.region != Region::Overlay && isBackdrop(piece) && dims(*piece.node)) {
+                frontShade_ = index;
+                break;
+            }
+        }
+        if (frontShade_ == kNone) return;
+        const Piece* frame = nullptr;
+        for (size_t index = frontShade_ + 1; index < pieces_.size(); ++index) {
+            const Piece& piece = pieces_[index];
+            if (piece.region != Region::Overlay && dynamic_cast<const Panel*>(piece.node) &&
+                paints(*piece.node) && !isBackdrop(piece) && (!frame || piece.area() > frame->area()))
+                frame = &piece;
+        }
+        if (!frame) return;
+        frontFrame_ = frame->visible;
+        frontTop_ = frame->visible.top;
+        for (size_t index = frontShade_ + 1; index < pieces_.size(); ++index) {
+            const Piece& piece = pieces_[index];
+            if (piece.node->isDescendantOf(*frame->node) && piece.visible.left >= frontFrame_->left &&
+                piece.visible.right <= frontFrame_->right)
+                frontTop_ = std::max(frontTop_, piece.visible.top);
+        }
+    }
+
+    /// What the HUD's lanes hold, and the floating hints.
+    static bool isNotice(const Node& node) {
+        if (HudLanes::laneOf(node)) return true;
+        for (const Node* each = &node; each; each = each->getParent()) {
+            if (dynamic_cast<const TipsView*>(each)) return true;
+        }
+        return false;
+    }
+
+    /// What stands over the front window keeps clear of its frame's edges and of its title: wholly within the
+    /// frame below the title, or wholly out of it.
+    void checkOverFront(size_t index) {
+        const Piece& over = pieces_[index];
+        if (!frontFrame_ || !isNotice(*over.node)) return;
+        const Box& frame = *frontFrame_;
+        const Box title{frame.left, frame.top - kTitleBand, frame.right, frontTop_};
+        const Box body{frame.left, frame.bottom, frame.right, frame.top - kTitleBand};
+        if (!overlaps(over.visible.within(Box{frame.left, frame.bottom, frame.right, frontTop_}))) return;
+        if (overlaps(over.visible.within(title))) {
+            defects.push_back(fmt::format("{} lies over the title of the front window", over.name()));
+        } else if (over.visible.excessOver(body) > kTolerance) {
+            defects.push_back(fmt::format("{} lies over the frame's edge of the front window", over.name()));
+        }
+    }
+
     /// Banners of one lane, the children of one node, stack without overlapping.
     void checkLane(size_t index) {
         const Piece& below = pieces_[index];
@@ -675,6 +750,12 @@ private:
     /// The HUD's buttons that no shade dims while a window takes every touch.
     std::vector<std::string> bright_;
     std::set<const Node*> checkedJoysticks_;
+    static constexpr size_t kNone = SIZE_MAX;
+    /// The shade of the front-most window that dims the rest, and the frame over it.
+    size_t frontShade_ = kNone;
+    std::optional<Box> frontFrame_;
+    /// The top of what the frame holds, a ribbon over its edge among it.
+    float frontTop_ = 0;
     /// The largest panel of each window.
     std::map<const Node*, Box> frames_;
     /// In drawing order.
