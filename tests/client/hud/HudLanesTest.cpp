@@ -176,10 +176,11 @@ TEST_F(HudLaneTenants, OverAWindowANoticeKeepsClearOfItsFrameElseOfItsTitleAndEd
     }
 }
 
-TEST_F(HudLaneTenants, NoticesKeepClearOfTheJoystickAndOfAnNpcsFigure) {
-    // Far from the village's people, with one of our own beside the player.
+TEST_F(HudLaneTenants, NoticesKeepClearOfTheJoystickAnNpcsFigureAndAnotherPlayersName) {
+    // Far from the village's people, with one of our own beside the player, and a passer-by.
     server(R"({"run": "@teleport", "with": {"mapid": 1, "x": 8, "y": 8}})");
     push("SM_APPEAR", R"({"ObjID": 601, "Type": "Npc", "Name": "渡口阿满", "GridPos": {"x": 10, "y": 8}})");
+    push("SM_APPEAR", R"({"ObjID": 602, "Type": "Player", "Name": "白衣客", "GridPos": {"x": 5, "y": 8}})");
     wait(1);
     const struct {
         const char* what;
@@ -187,6 +188,8 @@ TEST_F(HudLaneTenants, NoticesKeepClearOfTheJoystickAndOfAnNpcsFigure) {
     } cases[] = {
         {"the joystick's area", find("panel_hrocker/Panel_1").getWorldBox()},
         {"the NPC's figure", find("GameView/unit_渡口阿满/figure").getWorldBox()},
+        // A lane may stand over the monsters' names, not over a player's.
+        {"another player's name", find("GameView/unit_白衣客/unitName").getWorldBox()},
     };
     for (const auto& each : cases) {
         for (const bool inLane : {true, false}) {
@@ -198,6 +201,11 @@ TEST_F(HudLaneTenants, NoticesKeepClearOfTheJoystickAndOfAnNpcsFigure) {
             over.removeFromParent();
         }
     }
+    // A lane's tenant that a player walks under moves on, even where the screen is too full to keep clear
+    // of every name.
+    Node& tenant = notice(120);
+    HudLanes::placeInLane(tenant);
+    EXPECT_TRUE(HudLanes::isCrowded(find("GameView/unit_白衣客/unitName").getWorldBox(), &tenant));
 }
 
 namespace {

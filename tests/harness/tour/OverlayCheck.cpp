@@ -306,9 +306,9 @@ private:
         return piece.visible.excessOver(Box::of(slot->getWorldBox())) == 0;
     }
 
-    /// What stands within the room of a lane of the HUD is framed by it as by a slot, and the names of other
-    /// players and monsters pass under it; the player's figure and name and the NPCs' names, which every lane
-    /// keeps clear of, do not.
+    /// What stands within the room of a lane of the HUD is framed by it as by a slot, and the monsters' names
+    /// pass under it; the player's figure, the players' and the NPCs' names, which every lane keeps clear of,
+    /// do not.
     static bool isInLane(const Piece& piece) {
         const std::optional<Rect> lane = HudLanes::laneOf(*piece.node);
         return lane && piece.visible.excessOver(Box::of(*lane)) == 0;
@@ -333,9 +333,11 @@ private:
     }
 
     void checkName(size_t index) {
-        // A lane may let the names of other players and monsters pass under it, not the player's nor an
-        // NPC's.
-        const bool kept = isUnderPlayer(*pieces_[index].node) || isUnderNpc(*pieces_[index].node);
+        // A lane may let the monsters' names pass under it, not a player's nor an NPC's: people are named
+        // to be found and spoken to.
+        const Node& name = *pieces_[index].node;
+        const bool kept =
+            isUnderPlayer(name) || isUnderUnit(name, UnitKind::Npc) || isUnderUnit(name, UnitKind::Player);
         for (size_t later = index + 1; later < pieces_.size(); ++later) {
             if (coversWorld(index, later, !kept))
                 defects.push_back(
@@ -350,13 +352,15 @@ private:
         return false;
     }
 
-    static bool isUnderNpc(const Node& node) {
+    static bool isUnderUnit(const Node& node, UnitKind kind) {
         for (const Node* each = node.getParent(); each; each = each->getParent()) {
             if (const auto* figure = dynamic_cast<const ActorFigure*>(each))
-                return figure->actor().getType() == UnitKind::Npc;
+                return figure->actor().getType() == kind;
         }
         return false;
     }
+
+    static bool isUnderNpc(const Node& node) { return isUnderUnit(node, UnitKind::Npc); }
 
     /// The player's figure, and an NPC's, whom the player walks up to and talks with.
     static bool isKeptFigure(const Node& node) {

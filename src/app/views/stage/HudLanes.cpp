@@ -247,23 +247,27 @@ public:
         for (const Ref<Node>& child : node.getChildren()) addHud(*child, within);
     }
 
-    /// The names over the people of the world, and the figures of the player and the NPCs.
-    void addWorld(const Node& node, bool underPlayer, bool underNpc = false) {
+    /// The names over the people of the world, and the figures of the player and the NPCs. The names of
+    /// people, players and NPCs, are kept clear in any case, as they are read to find and speak to them.
+    void addWorld(const Node& node, bool underPlayer, bool underNpc = false, bool underPerson = false) {
         if (!node.isVisible() || node.getOpacity() == 0) return;
         underPlayer |= node.getName() == "mainPlayer";
         // A figure of the world bears its unit's kind as its tag.
-        if (node.getName().starts_with("unit_"))
+        if (node.getName().starts_with("unit_")) {
             underNpc = node.getTag() == static_cast<int64_t>(UnitKind::Npc);
+            underPerson = underNpc || node.getTag() == static_cast<int64_t>(UnitKind::Player);
+        }
         const bool isName = (node.getName() == "unitName" || node.getName() == "unitTitle") &&
                             dynamic_cast<const Label*>(&node) &&
                             !trim(static_cast<const Label&>(node).getString()).empty();
-        if ((isName && (withNames_ || underPlayer || underNpc)) ||
+        if ((isName && (withNames_ || underPlayer || underPerson)) ||
             (node.getName() == "figure" && (underPlayer || (underNpc && withFigures_)))) {
             const Rect box = node.getWorldBox().intersection(screen());
             if (!box.empty()) add(box, nullptr);
             return;
         }
-        for (const Ref<Node>& child : node.getChildren()) addWorld(*child, underPlayer, underNpc);
+        for (const Ref<Node>& child : node.getChildren())
+            addWorld(*child, underPlayer, underNpc, underPerson);
     }
 
     std::vector<Rect> boxes;
@@ -282,7 +286,7 @@ private:
 };
 
 /// What overlays keep clear of, without what lies under `skipped`: the HUD, the rooms of the lanes, the
-/// player's figure and name, the NPCs' names, `withNames` the names of the others in the world and
+/// player's figure and name, the players' and NPCs' names, `withNames` the monsters' names and
 /// `withFigures` the NPCs' figures. Over a window that dims the rest, `skipped` keeps clear of its frame as
 /// `clearance` says and of the other lanes over it, and what lies dimmed beneath is out of play.
 Collector collectAll(const Node* skipped, bool withNames = true, bool withFigures = true,

@@ -77,11 +77,11 @@ bool isCrowded(const Rect& box, const Node* skipped);
 void keepClear(Node& overlay);
 
 /// Gives `overlay`, already in its parent and at the place it would have, a lane of its own: the nearest
-/// room on the screen clear of the HUD, the player's figure and name, the NPCs' names and the other lanes,
-/// and of the NPCs' figures and the other names in the world where the screen has that room. Where it has
-/// none for it whole, the overlay shrinks, down to some three fifths. Its room is its own while it shows:
-/// later overlays keep clear of it, and, as the HUD's panels do, it may stand over the people of the world.
-/// Gives the room.
+/// room on the screen clear of the HUD, the player's figure and name, the players' and NPCs' names and the
+/// other lanes, and of the NPCs' figures and the monsters' names where the screen has that room.
+/// Where it has none for it whole, the overlay shrinks, down to some three fifths. Its room is its own while
+/// it shows: later overlays keep clear of it, and, as the HUD's panels do, it may stand over the people of
+/// the world. Gives the room.
 Rect placeInLane(Node& overlay, const Forms& forms = {});
 
 /// Holds the room where `overlay` stands now as its lane, as `placeInLane` would give it, without moving it.
