@@ -13,6 +13,8 @@ public:
     bool configure(const Attribute& attribute) override;
     /// What is drawn in front, if anything.
     const Picture* picture() const { return picture_; }
+    /// How far it draws about its point while it has no size of its own.
+    Size extent() const { return extent_; }
 
 protected:
     Ref<Node> cloneSelf() const override;

@@ -4,9 +4,11 @@
 
 #include "app/views/hud/MainUIView.h"
 #include "app/views/stage/HudLanes.h"
+#include "app/views/stage/UIRootView.h"
 #include "core/MsgCenter.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 #include "protocol/messages/Local.h"
 #include "tests/client/Fixtures.h"
 
@@ -102,10 +104,83 @@ TEST_F(HudLaneTenants, OneTooWideShrinksToFitOrStaysWholeWithoutALane) {
     EXPECT_EQ(HudLanes::laneOf(tooWide), std::nullopt);
 }
 
-TEST_F(HudLaneTenants, NoticesKeepClearOfTheJoystickAndOfAnNpcsFigure) {
-    // Far from the village's people, with one of our own beside the player.
+TEST_F(HudLaneTenants, ShrunkOrNotItsTextsNeverReadUnderTwelvePoints) {
+    const float screen = Director::getInstance().getVisibleSize().width;
+    for (const float share : {0.5F, 0.7F, 0.9F}) {
+        Node& wide = notice(screen * share);
+        dynamic_cast<Label&>(*wide.getChildren().front()).setFontSize(15);
+        HudLanes::placeInLane(wide);
+        if (HudLanes::laneOf(wide)) {
+            EXPECT_GE(15 * wide.getScaleY(), 12 - 0.01F) << share;
+            EXPECT_FALSE(HudLanes::isCrowded(HudLanes::shownBox(wide), &wide)) << share;
+        } else {
+            EXPECT_EQ(wide.getScaleY(), 1.0F) << share;
+        }
+        wide.removeFromParent();
+    }
+}
+
+TEST_F(HudLaneTenants, OneTakesItsNarrowerFormWholeWhereItsOwnFindsNoRoom) {
+    const float screen = Director::getInstance().getVisibleSize().width;
+    Node& banner = notice(screen * 0.9F);
+    const HudLanes::Forms forms{2, [](Node& node, int form) {
+                                    const float width = Director::getInstance().getVisibleSize().width;
+                                    node.setContentSize({form == 0 ? width * 0.9F : 160, 40});
+                                }};
+    const Rect room = HudLanes::placeInLane(banner, forms);
+    ASSERT_TRUE(HudLanes::laneOf(banner));
+    EXPECT_EQ(banner.getScaleX(), 1.0F);
+    EXPECT_EQ(room.size, (Size{160, 40}));
+    EXPECT_FALSE(HudLanes::isCrowded(room, &banner));
+    // Moved again, it keeps its forms, and its own shape where that has come to fit.
+    HudLanes::placeInLane(banner);
+    EXPECT_EQ(banner.getContentSize().width, 160);
+}
+
+TEST_F(HudLaneTenants, OverAWindowANoticeKeepsClearOfItsFrameElseOfItsTitleAndEdges) {
+    struct FrameCase {
+        const char* what;
+        Size frame;
+        bool outside;
+    };
+    const FrameCase cases[] = {
+        {"room beside the frame: out of it", {480, 300}, true},
+        {"a frame that fills the screen: within it, below its title", {920, 600}, false},
+    };
+    const Size screen = Director::getInstance().getVisibleSize();
+    for (const FrameCase& each : cases) {
+        Node& window =
+            UIRootView::getInstance()->addChild(parseLayout(fmt::format(
+                                                    R"(<node><panel style="shade" size="100% 100%"/>
+                                <panel name="frame" picture="tips/announcement" size="{} {}" anchor="center"
+                                       at="50% 50%"><text text="标题" top="8"/></panel></node>)",
+                                                    each.frame.width, each.frame.height)),
+                                                ViewSlots::topMostViewZOrder);
+        // Drawn over the window, where the HUD's notices and hints stand.
+        Node& over = UIRootView::getInstance()->addChild(
+            parseLayout(
+                R"(<panel picture="tips/announcement" size="200 40"><text text="获得经验"/></panel>)"),
+            ViewSlots::topMostViewZOrder + 1);
+        over.setPosition({(screen.width - 200) / 2, screen.height / 2 + each.frame.height / 2 - 30});
+        const Rect frame = window.find("frame").getWorldBox();
+        const Rect placed = HudLanes::placeInLane(over);
+        if (each.outside) {
+            EXPECT_FALSE(placed.intersects(frame)) << each.what;
+        } else {
+            EXPECT_EQ(placed.intersection(frame), placed) << each.what;
+            EXPECT_LE(placed.top(), frame.top() - 44) << each.what;
+        }
+        EXPECT_EQ(HudLanes::laneOf(over), placed) << each.what;
+        over.removeFromParent();
+        window.removeFromParent();
+    }
+}
+
+TEST_F(HudLaneTenants, NoticesKeepClearOfTheJoystickAnNpcsFigureAndAnotherPlayersName) {
+    // Far from the village's people, with one of our own beside the player, and a passer-by.
     server(R"({"run": "@teleport", "with": {"mapid": 1, "x": 8, "y": 8}})");
     push("SM_APPEAR", R"({"ObjID": 601, "Type": "Npc", "Name": "渡口阿满", "GridPos": {"x": 10, "y": 8}})");
+    push("SM_APPEAR", R"({"ObjID": 602, "Type": "Player", "Name": "白衣客", "GridPos": {"x": 5, "y": 8}})");
     wait(1);
     const struct {
         const char* what;
@@ -113,6 +188,8 @@ TEST_F(HudLaneTenants, NoticesKeepClearOfTheJoystickAndOfAnNpcsFigure) {
     } cases[] = {
         {"the joystick's area", find("panel_hrocker/Panel_1").getWorldBox()},
         {"the NPC's figure", find("GameView/unit_渡口阿满/figure").getWorldBox()},
+        // A lane may stand over the monsters' names, not over a player's.
+        {"another player's name", find("GameView/unit_白衣客/unitName").getWorldBox()},
     };
     for (const auto& each : cases) {
         for (const bool inLane : {true, false}) {
@@ -124,6 +201,11 @@ TEST_F(HudLaneTenants, NoticesKeepClearOfTheJoystickAndOfAnNpcsFigure) {
             over.removeFromParent();
         }
     }
+    // A lane's tenant that a player walks under moves on, even where the screen is too full to keep clear
+    // of every name.
+    Node& tenant = notice(120);
+    HudLanes::placeInLane(tenant);
+    EXPECT_TRUE(HudLanes::isCrowded(find("GameView/unit_白衣客/unitName").getWorldBox(), &tenant));
 }
 
 namespace {

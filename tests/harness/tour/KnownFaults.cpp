@@ -18,9 +18,6 @@ struct KnownFault {
 
 /// What is known and not mended yet, each with its reason.
 constexpr std::array kKnownFaults = {
-    // A hint as wide as the combo's finds no room at 960x640 clear of the HUD, the names and the NPCs'
-    // figures, and stands over an NPC rather than over the HUD: it wants a narrower form.
-    KnownFault{"skills/wheel", "MainScene/(unnamed)", "960x640"},
     // At 960x640 the first charge's and the seven stars' buttons are boxed in by the rows about them, the map
     // and the player's name, and the charge rows have no step on their grid clear of the player and the skill
     // wheel: even wrapped over two rows, those bubbles fold one or two buttons there.

@@ -11,6 +11,7 @@
 #include "app/views/stage/Window.h"
 #include "app/views/stage/WorldCover.h"
 #include "app/views/world/scene/ActorFigure.h"
+#include "app/views/world/tips/TipsView.h"
 #include "base/Text.h"
 #include "engine/animation/Effect.h"
 #include "engine/render/Artwork.h"
@@ -45,6 +46,11 @@ constexpr int kQuotedLetters = 16;
 constexpr float kPaneSide = 96;
 /// How far from its button, or from the button's caption, a bubble's tail may end, in points.
 constexpr float kTailReach = 4;
+/// What stands in a lane is never shrunk so far that its letters read smaller than this, in points.
+constexpr float kLeastLetters = 12;
+constexpr float kLetterSlack = 0.25F;
+/// A window's title stands in its frame's top band, or on a ribbon over its top edge.
+constexpr float kTitleBand = 44;
 
 enum class Region { World, Overlay, Window };
 
@@ -138,6 +144,7 @@ public:
             const auto [frame, added] = frames_.try_emplace(piece.window, piece.visible);
             if (!added && piece.area() > frame->second.area()) frame->second = piece.visible;
         }
+        findFrontFrame();
         for (size_t index = 0; index < pieces_.size(); ++index) {
             const Piece& piece = pieces_[index];
             if (piece.region == Region::Overlay && piece.isButton()) checkButton(index);
@@ -145,11 +152,15 @@ public:
             if (piece.region == Region::World && isKeptFigure(*piece.node)) checkFigure(index);
             if (piece.region == Region::Overlay && isJoystick(*piece.node)) checkJoystick(index);
             if (piece.region == Region::Overlay && piece.label()) checkOverlays(index);
+            if (piece.region == Region::Overlay && piece.label()) checkBannerText(index);
             if (piece.region != Region::World && isTapHint(*piece.node)) checkHint(piece);
             if (piece.region != Region::World && isBubbleTail(*piece.node)) checkBubble(index);
             if (piece.region == Region::Overlay && isBanner(index)) checkLane(index);
+            if (piece.region == Region::Overlay && piece.label()) checkLetters(piece);
             if (piece.region != Region::World && isSeeThrough(piece)) checkPane(index);
             if (piece.region == Region::Window && piece.isButton()) checkLowerWindow(index);
+            if (piece.region == Region::Overlay && index > frontShade_ && paints(*piece.node))
+                checkOverFront(index);
         }
         if (!bright_.empty()) {
             defects.push_back(fmt::format("{} buttons of the HUD stay bright beside a window, such as {}",
@@ -336,9 +347,9 @@ private:
         return piece.visible.excessOver(Box::of(slot->getWorldBox())) == 0;
     }
 
-    /// What stands within the room of a lane of the HUD is framed by it as by a slot, and the names of other
-    /// players and monsters pass under it; the player's figure and name and the NPCs' names, which every lane
-    /// keeps clear of, do not.
+    /// What stands within the room of a lane of the HUD is framed by it as by a slot, and the monsters' names
+    /// pass under it; the player's figure, the players' and the NPCs' names, which every lane keeps clear of,
+    /// do not.
     static bool isInLane(const Piece& piece) {
         const std::optional<Rect> lane = HudLanes::laneOf(*piece.node);
         return lane && piece.visible.excessOver(Box::of(*lane)) == 0;
@@ -363,9 +374,11 @@ private:
     }
 
     void checkName(size_t index) {
-        // A lane may let the names of other players and monsters pass under it, not the player's nor an
-        // NPC's.
-        const bool kept = isUnderPlayer(*pieces_[index].node) || isUnderNpc(*pieces_[index].node);
+        // A lane may let the monsters' names pass under it, not a player's nor an NPC's: people are named
+        // to be found and spoken to.
+        const Node& name = *pieces_[index].node;
+        const bool kept =
+            isUnderPlayer(name) || isUnderUnit(name, UnitKind::Npc) || isUnderUnit(name, UnitKind::Player);
         for (size_t later = index + 1; later < pieces_.size(); ++later) {
             if (coversWorld(index, later, !kept))
                 defects.push_back(
@@ -380,13 +393,15 @@ private:
         return false;
     }
 
-    static bool isUnderNpc(const Node& node) {
+    static bool isUnderUnit(const Node& node, UnitKind kind) {
         for (const Node* each = node.getParent(); each; each = each->getParent()) {
             if (const auto* figure = dynamic_cast<const ActorFigure*>(each))
-                return figure->actor().getType() == UnitKind::Npc;
+                return figure->actor().getType() == kind;
         }
         return false;
     }
+
+    static bool isUnderNpc(const Node& node) { return isUnderUnit(node, UnitKind::Npc); }
 
     /// The player's figure, and an NPC's, whom the player walks up to and talks with.
     static bool isKeptFigure(const Node& node) {
@@ -481,6 +496,68 @@ private:
         }
     }
 
+    /// The view that holds `node` among the game layer's views.
+    static const Node* holderOf(const Node& node) {
+        const Node* root = UIRootView::getInstance();
+        for (const Node* each = &node; each; each = each->getParent()) {
+            if (each->getParent() == root) return each;
+        }
+        return nullptr;
+    }
+
+    /// What a player may tap or is pointed to on the HUD: a pushed button, a hand, a bubble.
+    static bool isHudCall(const Piece& piece) {
+        return piece.isButton() || isTapHint(*piece.node) || isInBubble(*piece.node);
+    }
+
+    /// Where a button draws: its box, with the glows and rings about it, which draw about their points.
+    static Box drawnBox(const Node& node, Box box) {
+        for (const Ref<Node>& child : node.getChildren()) {
+            if (!child->isVisible() || child->getOpacity() == 0) continue;
+            const auto* effect = dynamic_cast<const Effect*>(child.get());
+            if (effect && child->getContentSize().width <= 0) {
+                const Vec2 at = child->convertToWorldSpace({});
+                const Size size = effect->extent();
+                const Box drawn = Box::of({{at.x - size.width / 2, at.y - size.height / 2}, size});
+                box = {std::min(box.left, drawn.left), std::min(box.bottom, drawn.bottom),
+                       std::max(box.right, drawn.right), std::max(box.top, drawn.top)};
+            }
+            box = drawnBox(*child, box);
+        }
+        return box;
+    }
+
+    /// A banner's text is drawn on its band, an effect; a popup's stands in a pane.
+    static bool isDrawnOn(const Node& text, const Node& holder) {
+        for (const Node* each = text.getParent(); each && each != &holder; each = each->getParent()) {
+            if (dynamic_cast<const Effect*>(each)) return true;
+        }
+        return false;
+    }
+
+    /// A banner that dims the world says something the player must read at once: the HUD's buttons, hands
+    /// and bubbles neither stand over its texts nor read through its shade under them, as a lit glow does.
+    void checkBannerText(size_t index) {
+        const Piece& text = pieces_[index];
+        const Node* holder = holderOf(*text.node);
+        if (!holder || (fixed_ && fixed_->isDescendantOf(*holder)) || !isDrawnOn(*text.node, *holder)) return;
+        const auto shade = std::find_if(
+            pieces_.begin(), pieces_.begin() + static_cast<std::ptrdiff_t>(index), [&](const Piece& piece) {
+                return holderOf(*piece.node) == holder && dims(*piece.node) && isBackdrop(piece);
+            });
+        if (shade == pieces_.begin() + static_cast<std::ptrdiff_t>(index)) return;
+        for (size_t other = 0; other < pieces_.size(); ++other) {
+            const Piece& piece = pieces_[other];
+            if (other == index || piece.region != Region::Overlay || holderOf(*piece.node) == holder ||
+                !isHudCall(piece))
+                continue;
+            const Box drawn = piece.isButton() ? drawnBox(*piece.node, piece.visible) : piece.visible;
+            if (!overlaps(text.visible.within(drawn.within(screenBox())))) continue;
+            defects.push_back(fmt::format("{} {} the dimming banner's text {}", piece.name(),
+                                          other < index ? "shows through" : "lies over", text.name()));
+        }
+    }
+
     /// An arrow points along its length from its middle, a hand at its own middle.
     void checkHint(const Piece& hint) {
         const Affine toWorld = hint.node->nodeToWorld();
@@ -555,6 +632,71 @@ private:
         return std::any_of(
             pieces_.begin() + static_cast<std::ptrdiff_t>(index) + 1, pieces_.end(),
             [&](const Piece& inner) { return inner.label() && inner.node->isDescendantOf(*piece.node); });
+    }
+
+    /// A text of a lane's tenant reads at no less than 12 points, however little room the screen leaves it.
+    void checkLetters(const Piece& piece) {
+        if (!HudLanes::laneOf(*piece.node)) return;
+        const Affine toWorld = piece.node->nodeToWorld();
+        const Vec2 up = toWorld.apply(Vec2{0, 1}) - toWorld.apply(Vec2{0, 0});
+        const float letters = piece.label()->getFontSize() * std::hypot(up.x, up.y);
+        if (letters < kLeastLetters - kLetterSlack)
+            defects.push_back(fmt::format("{} shows its letters at {:.0f} points, under {:.0f}", piece.name(),
+                                          letters, kLeastLetters));
+    }
+
+    /// The front-most window that dims what lies behind it: its shade, and the largest pane drawn over that,
+    /// with its pieces that stand out of it (a ribbon, a title over its edge).
+    void findFrontFrame() {
+        for (size_t index = pieces_.size(); index-- > 0;) {
+            const Piece& piece = pieces_[index];
+            if (piece.region != Region::Overlay && isBackdrop(piece) && dims(*piece.node)) {
+                frontShade_ = index;
+                break;
+            }
+        }
+        if (frontShade_ == kNone) return;
+        const Piece* frame = nullptr;
+        for (size_t index = frontShade_ + 1; index < pieces_.size(); ++index) {
+            const Piece& piece = pieces_[index];
+            if (piece.region != Region::Overlay && dynamic_cast<const Panel*>(piece.node) &&
+                paints(*piece.node) && !isBackdrop(piece) && (!frame || piece.area() > frame->area()))
+                frame = &piece;
+        }
+        if (!frame) return;
+        frontFrame_ = frame->visible;
+        frontTop_ = frame->visible.top;
+        for (size_t index = frontShade_ + 1; index < pieces_.size(); ++index) {
+            const Piece& piece = pieces_[index];
+            if (piece.node->isDescendantOf(*frame->node) && piece.visible.left >= frontFrame_->left &&
+                piece.visible.right <= frontFrame_->right)
+                frontTop_ = std::max(frontTop_, piece.visible.top);
+        }
+    }
+
+    /// What the HUD's lanes hold, and the floating hints.
+    static bool isNotice(const Node& node) {
+        if (HudLanes::laneOf(node)) return true;
+        for (const Node* each = &node; each; each = each->getParent()) {
+            if (dynamic_cast<const TipsView*>(each)) return true;
+        }
+        return false;
+    }
+
+    /// What stands over the front window keeps clear of its frame's edges and of its title: wholly within the
+    /// frame below the title, or wholly out of it.
+    void checkOverFront(size_t index) {
+        const Piece& over = pieces_[index];
+        if (!frontFrame_ || !isNotice(*over.node)) return;
+        const Box& frame = *frontFrame_;
+        const Box title{frame.left, frame.top - kTitleBand, frame.right, frontTop_};
+        const Box body{frame.left, frame.bottom, frame.right, frame.top - kTitleBand};
+        if (!overlaps(over.visible.within(Box{frame.left, frame.bottom, frame.right, frontTop_}))) return;
+        if (overlaps(over.visible.within(title))) {
+            defects.push_back(fmt::format("{} lies over the title of the front window", over.name()));
+        } else if (over.visible.excessOver(body) > kTolerance) {
+            defects.push_back(fmt::format("{} lies over the frame's edge of the front window", over.name()));
+        }
     }
 
     /// Banners of one lane, the children of one node, stack without overlapping.
@@ -653,6 +795,12 @@ private:
     /// The HUD's buttons that no shade dims while a window takes every touch.
     std::vector<std::string> bright_;
     std::set<const Node*> checkedJoysticks_;
+    static constexpr size_t kNone = SIZE_MAX;
+    /// The shade of the front-most window that dims the rest, and the frame over it.
+    size_t frontShade_ = kNone;
+    std::optional<Box> frontFrame_;
+    /// The top of what the frame holds, a ribbon over its edge among it.
+    float frontTop_ = 0;
     /// The largest panel of each window.
     std::map<const Node*, Box> frames_;
     /// In drawing order.

@@ -1,10 +1,36 @@
 #include "app/views/common/Placing.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/views/stage/UIRootView.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/ListView.h"
+
+namespace {
+
+/// The score panels' widths, how far in from each edge a side's column stands, and how wide its texts may be.
+constexpr float kScoreWidths[] = {320, 232};
+constexpr float kScoreColumns[] = {72, 58};
+constexpr float kScoreTexts[] = {124, 100};
+
+}  // namespace
+
+void shapeScoreSides(Node& panel, int form) {
+    const float was = panel.getContentSize().width;
+    const float width = kScoreWidths[form];
+    panel.setContentSize({width, panel.getContentSize().height});
+    for (const Ref<Node>& child : panel.getChildren()) {
+        const float x = child->getPosition().x;
+        if (std::abs(x - was / 2) < 1) {
+            child->setPositionX(width / 2);
+            continue;
+        }
+        child->setPositionX(x < was / 2 ? kScoreColumns[form] : width - kScoreColumns[form]);
+        if (auto* label = dynamic_cast<Label*>(child.get())) label->setMaxWidth(kScoreTexts[form]);
+    }
+}
 
 void addOverScreen(Node& parent, const Ref<Node>& view, std::optional<int> z) {
     const Rect screen{{}, Director::getInstance().getVisibleSize()};
@@ -30,4 +56,18 @@ void fitFrameToList(Node& frame, const ListView& list, float leastHeight, Node& 
     if (spare <= 0 || height >= frame.getContentSize().height) return;
     frame.setContentSize({frame.getContentSize().width, height});
     root.doLayout();
+}
+
+void setTextRows(Label& label, int rows, float oneRowMost) {
+    if (rows <= 1) {
+        label.setMaxWidth(oneRowMost);
+        label.setAlignment(Align::Left);
+        label.setContentSize({});
+        return;
+    }
+    const float oneRow = label.getContentSize().width;
+    label.setMaxWidth(0);
+    label.setAlignment(Align::Center);
+    // A letter more than the even share, so that the last row takes what is left.
+    label.setContentSize({std::ceil(oneRow / static_cast<float>(rows)) + label.getFontSize(), 0});
 }

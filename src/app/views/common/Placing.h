@@ -4,6 +4,7 @@
 
 #include "engine/scene/Node.h"
 
+class Label;
 class ListView;
 
 namespace Sound {
@@ -20,3 +21,12 @@ void addAsDialog(Node* parent, const Ref<Node>& view, std::optional<int> z = {})
 /// Shrinks `frame` by the room that `list` leaves under its items, to no less than `leastHeight`, and lays
 /// `root` out again, so that a short text stands in a box of its own size rather than a near-empty one.
 void fitFrameToList(Node& frame, const ListView& list, float leastHeight, Node& root);
+
+/// Lays out a score panel of two sides, ours in a column left of its middle and the other's right of it, with
+/// what stands in the middle kept there: at its own width (form 0), or narrowed where the screen has no room
+/// for that (form 1), the sides' texts closer in. A lane's `Forms` of two.
+void shapeScoreSides(Node& panel, int form);
+
+/// Sets `label` in one row, drawn smaller where it is wider than `oneRowMost`, or, with `rows` of 2 or more,
+/// wrapping over that many rows of about equal length, centred: a narrower form of a notice's text.
+void setTextRows(Label& label, int rows, float oneRowMost);

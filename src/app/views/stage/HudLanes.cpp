@@ -4,13 +4,16 @@
 #include <array>
 #include <cmath>
 
+#include "app/views/stage/MainView.h"
 #include "app/views/stage/UIRootView.h"
+#include "app/views/stage/Window.h"
 #include "base/Text.h"
 #include "engine/animation/Effect.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Panel.h"
 #include "protocol/messages/World.h"
 
 namespace {
@@ -25,14 +28,23 @@ constexpr double kRecheckSeconds = 0.5;
 /// How far a lane shrinks what it holds where the screen has no room for it whole, and by what steps.
 constexpr float kLeastShare = 0.6F;
 constexpr float kShrinkStep = 0.1F;
+/// No text of a lane's tenant reads smaller than this, in points.
+constexpr float kLeastLetters = 12;
+/// How deep into a view's layout a shade, and the frame over it, are looked for.
+constexpr int kLayoutDepth = 3;
+/// A title bar, or a ribbon over the frame's top edge, reaches this far down into the frame.
+constexpr float kTitleBand = 44;
+/// Along the other edges, a frame's border with a little room on either side.
+constexpr float kEdgeBand = 6;
 
 using HudLanes::shownBox;
 
-/// What stands in a lane: the room that it holds there, and its scale when whole.
+/// What stands in a lane: the room that it holds there, its scale when whole, and its other shapes.
 struct Tenant {
     Weak<Node> node;
     Rect room;
     float scale;
+    HudLanes::Forms forms;
 };
 
 std::vector<Tenant>& tenants() {
@@ -76,6 +88,137 @@ Rect grown(const Rect& box, float by) {
     return {{box.origin.x - by, box.origin.y - by}, {box.size.width + 2 * by, box.size.height + 2 * by}};
 }
 
+float screenArea() {
+    return screen().size.width * screen().size.height;
+}
+
+bool isBackdropSized(const Rect& box) {
+    return box.size.width * box.size.height >= kBackdropShare * screenArea();
+}
+
+/// A window over the world that dims what lies behind it: its shade, and the frame that it shows over that.
+struct Cover {
+    const Node* shade = nullptr;
+    /// The largest pane drawn over the shade.
+    Rect frame;
+    /// The frame with what it shows out of itself, a ribbon or a title over its edge.
+    Rect whole;
+};
+
+/// The shade drawn last below `node`: in the views that fill the screen, a few levels into their layouts.
+const Node* lastShade(const Node& node, int depth) {
+    const std::vector<Ref<Node>> children = node.getChildren();
+    for (auto each = children.rbegin(); each != children.rend(); ++each) {
+        const Node& child = **each;
+        if (!child.isVisible()) continue;
+        const bool opens = dynamic_cast<const View*>(&child) && isBackdropSized(child.getWorldBox());
+        if (opens || depth > 0) {
+            if (const Node* found = lastShade(child, opens ? kLayoutDepth : depth - 1)) return found;
+        }
+        if (isShade(child, screenArea())) return &child;
+    }
+    return nullptr;
+}
+
+bool isPane(const Node& node) {
+    const auto* panel = dynamic_cast<const Panel*>(&node);
+    return panel && node.isVisible() && (panel->hasPicture() || panel->getBackgroundColor().a > 0) &&
+           !isBackdropSized(node.getWorldBox());
+}
+
+/// The largest pane at `node` or a few levels below it.
+void findFrame(const Node& node, int depth, const Node*& frame) {
+    if (!node.isVisible()) return;
+    const auto area = [](const Node& each) {
+        const Size size = each.getWorldBox().size;
+        return size.width * size.height;
+    };
+    if (isPane(node) && (!frame || area(node) > area(*frame))) frame = &node;
+    if (depth == 0) return;
+    for (const Ref<Node>& child : node.getChildren()) findFrame(*child, depth - 1, frame);
+}
+
+/// Adds to `box` what `node` shows: its parts that stand in the screen, not the layers that fill it, nor the
+/// light played about them.
+void addShown(const Node& node, int depth, Rect& box) {
+    if (!node.isVisible() || dynamic_cast<const Effect*>(&node)) return;
+    if (!isBackdropSized(node.getWorldBox())) {
+        const Rect shown = HudLanes::shownBox(node);
+        if (!shown.empty()) box = box.united(shown);
+        return;
+    }
+    if (depth == 0) return;
+    for (const Ref<Node>& child : node.getChildren()) addShown(*child, depth - 1, box);
+}
+
+std::optional<Cover> frontCover() {
+    // Over the in-game layer, or in it; the world beneath draws its ground as a pane of its own.
+    const Node* root = MainView::getInstance();
+    const Node* layer = UIRootView::getInstance();
+    if (!root || !layer) return std::nullopt;
+    const Node* shade = nullptr;
+    const std::vector<Ref<Node>> views = root->getChildren();
+    for (auto each = views.rbegin(); each != views.rend() && !shade; ++each) {
+        if ((*each)->isVisible()) shade = lastShade(**each, kLayoutDepth);
+        if (!shade && (*each)->isVisible() && isShade(**each, screenArea())) shade = each->get();
+        if (each->get() == layer) break;
+    }
+    if (!shade || !shade->getParent()) return std::nullopt;
+    // What the shade holds, and what its holder draws after it.
+    const Node* frame = nullptr;
+    for (const Ref<Node>& child : shade->getChildren()) findFrame(*child, kLayoutDepth, frame);
+    bool after = false;
+    for (const Ref<Node>& sibling : shade->getParent()->getChildren()) {
+        if (after) findFrame(*sibling, kLayoutDepth, frame);
+        after |= sibling.get() == shade;
+    }
+    if (!frame) return Cover{shade, {}, {}};
+    Rect whole = frame->getWorldBox();
+    for (const Ref<Node>& child : shade->getChildren()) addShown(*child, kLayoutDepth, whole);
+    after = false;
+    for (const Ref<Node>& sibling : shade->getParent()->getChildren()) {
+        if (after) addShown(*sibling, kLayoutDepth, whole);
+        after |= sibling.get() == shade;
+    }
+    return Cover{shade, frame->getWorldBox(), whole.intersection(screen())};
+}
+
+/// Whether `node` is drawn after `other`.
+bool isDrawnAfter(const Node& node, const Node& other) {
+    if (node.isDescendantOf(other)) return true;
+    if (other.isDescendantOf(node)) return false;
+    // The two children of the nearest common holder that lead to each.
+    const Node* mine = &node;
+    while (mine->getParent() && !other.isDescendantOf(*mine->getParent())) mine = mine->getParent();
+    const Node* holder = mine->getParent();
+    if (!holder) return false;
+    const Node* theirs = &other;
+    while (theirs->getParent() != holder) theirs = theirs->getParent();
+    for (const Ref<Node>& child : holder->getChildren()) {
+        if (child.get() == theirs) return true;
+        if (child.get() == mine) return false;
+    }
+    return false;
+}
+
+/// How much of a window's frame an overlay over it keeps clear of: all, or its title and its edges.
+enum class FrameClearance { Whole, TitleAndEdges };
+
+void addCover(std::vector<Rect>& boxes, const Cover& cover, FrameClearance clearance) {
+    if (cover.frame.empty()) return;
+    if (clearance == FrameClearance::Whole) {
+        boxes.push_back(cover.whole);
+        return;
+    }
+    const Rect& frame = cover.frame;
+    const float top = std::max(frame.top(), cover.whole.top());
+    boxes.push_back({{cover.whole.left(), frame.top() - kTitleBand},
+                     {cover.whole.size.width, top - frame.top() + kTitleBand}});
+    boxes.push_back({{frame.left() - kEdgeBand, frame.bottom()}, {2 * kEdgeBand, frame.size.height}});
+    boxes.push_back({{frame.right() - kEdgeBand, frame.bottom()}, {2 * kEdgeBand, frame.size.height}});
+    boxes.push_back({{frame.left(), frame.bottom() - kEdgeBand}, {frame.size.width, 2 * kEdgeBand}});
+}
+
 class Collector {
 public:
     Collector(const Node* skipped, bool withNames, bool withFigures, bool withNpcNames = true)
@@ -104,23 +247,27 @@ public:
         for (const Ref<Node>& child : node.getChildren()) addHud(*child, within);
     }
 
-    /// The names over the people of the world, and the figures of the player and the NPCs.
-    void addWorld(const Node& node, bool underPlayer, bool underNpc = false) {
+    /// The names over the people of the world, and the figures of the player and the NPCs. The names of
+    /// people, players and NPCs, are kept clear in any case, as they are read to find and speak to them.
+    void addWorld(const Node& node, bool underPlayer, bool underNpc = false, bool underPerson = false) {
         if (!node.isVisible() || node.getOpacity() == 0) return;
         underPlayer |= node.getName() == "mainPlayer";
         // A figure of the world bears its unit's kind as its tag.
-        if (node.getName().starts_with("unit_"))
+        if (node.getName().starts_with("unit_")) {
             underNpc = node.getTag() == static_cast<int64_t>(UnitKind::Npc);
+            underPerson = underNpc || node.getTag() == static_cast<int64_t>(UnitKind::Player);
+        }
         const bool isName = (node.getName() == "unitName" || node.getName() == "unitTitle") &&
                             dynamic_cast<const Label*>(&node) &&
                             !trim(static_cast<const Label&>(node).getString()).empty();
-        if ((isName && (withNames_ || underPlayer || (underNpc && withNpcNames_))) ||
+        if ((isName && (withNames_ || underPlayer || (underPerson && (withNpcNames_ || !underNpc)))) ||
             (node.getName() == "figure" && (underPlayer || (underNpc && withFigures_)))) {
             const Rect box = node.getWorldBox().intersection(screen());
             if (!box.empty()) add(box, nullptr);
             return;
         }
-        for (const Ref<Node>& child : node.getChildren()) addWorld(*child, underPlayer, underNpc);
+        for (const Ref<Node>& child : node.getChildren())
+            addWorld(*child, underPlayer, underNpc, underPerson);
     }
 
     std::vector<Rect> boxes;
@@ -140,17 +287,29 @@ private:
 };
 
 /// What overlays keep clear of, without what lies under `skipped`: the HUD, the rooms of the lanes, the
-/// player's figure and name, `withNpcNames` the NPCs' names, `withNames` the names of the others in the world
-/// and `withFigures` the NPCs' figures.
+/// player's figure and name, the players' names, `withNpcNames` the NPCs' names, `withNames` the monsters'
+/// names and `withFigures` the NPCs' figures. Over a window that dims the rest, `skipped` keeps clear of its
+/// frame as `clearance` says and of the other lanes over it, and what lies dimmed beneath is out of play.
 Collector collectAll(const Node* skipped, bool withNames = true, bool withFigures = true,
-                     bool withNpcNames = true) {
+                     FrameClearance clearance = FrameClearance::TitleAndEdges, bool withNpcNames = true) {
     Collector collector(skipped, withNames, withFigures, withNpcNames);
     const Node* hud = UIRootView::getMainUIView();
     const Node* scene = Director::getInstance().getRunningScene();
     if (!hud || !scene) return collector;
-    collector.addHud(*hud, screen());
-    if (const Node* world = scene->seek("GameView")) collector.addWorld(*world, false);
+    std::optional<Cover> cover = skipped ? frontCover() : std::nullopt;
+    // A window's own parts keep to its own rules.
+    if (cover &&
+        (!isDrawnAfter(*skipped, *cover->shade) || skipped->isDescendantOf(*cover->shade->getParent())))
+        cover.reset();
+    if (cover) {
+        addCover(collector.boxes, *cover, clearance);
+        collector.owners.resize(collector.boxes.size(), nullptr);
+    } else {
+        collector.addHud(*hud, screen());
+        if (const Node* world = scene->seek("GameView")) collector.addWorld(*world, false);
+    }
     for (const auto& [node, tenant] : shownTenants()) {
+        if (cover && !isDrawnAfter(*node, *cover->shade)) continue;
         if (!skipped ||
             (node.get() != skipped && !node->isDescendantOf(*skipped) && !skipped->isDescendantOf(*node)))
             collector.add(tenant->room, nullptr);
@@ -158,8 +317,32 @@ Collector collectAll(const Node* skipped, bool withNames = true, bool withFigure
     return collector;
 }
 
-std::vector<Rect> collect(const Node* skipped, bool withNames = true) {
-    return collectAll(skipped, withNames, withNames).boxes;
+std::vector<Rect> collect(const Node* skipped, bool withNames = true,
+                          FrameClearance clearance = FrameClearance::TitleAndEdges) {
+    return collectAll(skipped, withNames, withNames, clearance).boxes;
+}
+
+/// The smallest share of its scale now at which every text of `overlay` still reads.
+float leastShare(const Node& overlay) {
+    float least = kLeastShare;
+    const auto visit = [&](const auto& self, const Node& node) -> void {
+        if (!node.isVisible()) return;
+        if (const auto* label = dynamic_cast<const Label*>(&node);
+            label && !trim(label->getString()).empty()) {
+            const Affine toWorld = node.nodeToWorld();
+            const Vec2 up = toWorld.apply(Vec2{0, 1}) - toWorld.apply(Vec2{0, 0});
+            const float letters = label->getFontSize() * std::hypot(up.x, up.y);
+            if (letters > 0) least = std::max(least, kLeastLetters / letters);
+        }
+        for (const Ref<Node>& child : node.getChildren()) self(self, *child);
+    };
+    visit(visit, overlay);
+    return least;
+}
+
+/// Lays `overlay` out in its form `form`, where it has others.
+void reshape(Node& overlay, const HudLanes::Forms& forms, int form) {
+    if (forms.count > 1) forms.reshape(overlay, form);
 }
 
 /// The HUD button that `owner` is or stands in, which may fold away under a bubble for `target`: not
@@ -230,7 +413,7 @@ std::vector<Rect> keptClear() {
 }
 
 std::vector<Rect> keptClearBy(const Node& moved, bool withNpcNames) {
-    return collectAll(&moved, false, false, withNpcNames).boxes;
+    return collectAll(&moved, false, false, FrameClearance::TitleAndEdges, withNpcNames).boxes;
 }
 
 std::optional<Rect> findRoom(Size size, Vec2 preferred, const std::vector<Rect>& taken, const Rect& bounds) {
@@ -257,17 +440,6 @@ std::optional<Rect> findRoom(Size size, Vec2 preferred, const std::vector<Rect>&
         if (std::ranges::none_of(clear, [&](const Rect& other) { return other.intersects(box); })) return box;
     }
     return std::nullopt;
-}
-
-Vec2 shiftToRoom(const Rect& box, const Node* skipped, const std::vector<Rect>& also) {
-    // Clear of the NPCs' figures where the screen has that room, else over them rather than over the HUD.
-    for (const bool withFigures : {true, false}) {
-        std::vector<Rect> taken = collectAll(skipped, true, withFigures).boxes;
-        taken.insert(taken.end(), also.begin(), also.end());
-        if (const std::optional<Rect> room = findRoom(box.size, box.center(), taken, screen()))
-            return room->center() - box.center();
-    }
-    return {};
 }
 
 Rect reachOf(const Node& target, const Node* skipped) {
@@ -345,7 +517,7 @@ void foldWhileShown(const std::vector<Node*>& buttons, Node& overlay) {
 
 bool isCrowded(const Rect& box, const Node* skipped) {
     const bool inLane = skipped && tenantOf(*skipped);
-    return std::ranges::any_of(collect(skipped, !inLane),
+    return std::ranges::any_of(collect(skipped, !inLane, FrameClearance::Whole),
                                [&](const Rect& kept) { return kept.intersects(box); });
 }
 
@@ -367,35 +539,61 @@ void keepClear(Node& overlay) {
                   }));
 }
 
-Rect placeClear(Node& overlay, const std::vector<Rect>& also) {
-    const Rect now = shownBox(overlay);
-    const Vec2 shift = shiftToRoom(now, &overlay, also);
-    moveBy(overlay, now, shift);
-    return {now.origin + shift, now.size};
-}
-
-Rect placeInLane(Node& overlay) {
-    const Tenant* known = tenantOf(overlay);
-    const float whole = known ? known->scale : overlay.getScaleX();
-    std::vector<Rect> clear = collect(&overlay, true);
-    std::vector<Rect> clearOfHud = collect(&overlay, false);
-    for (float share = 1; share >= kLeastShare - kShrinkStep / 2; share -= kShrinkStep) {
-        overlay.setScale(whole * share);
-        const Rect now = shownBox(overlay);
-        for (const std::vector<Rect>* taken : {&clear, &clearOfHud}) {
-            const std::optional<Rect> room = findRoom(now.size, now.center(), *taken, screen());
-            if (!room) continue;
-            moveBy(overlay, now, room->center() - now.center());
-            if (Tenant* tenant = tenantOf(overlay)) {
-                tenant->room = *room;
-            } else {
-                tenants().push_back({overlay, *room, whole});
+Rect placeClear(Node& overlay, const std::vector<Rect>& also, const Forms& forms) {
+    const Vec2 preferred = shownBox(overlay).center();
+    // Clear of the NPCs' figures where the screen has that room, else over them rather than over the HUD;
+    // over a window, clear of its frame where there is room, else of its title and edges.
+    for (const bool strict : {true, false}) {
+        std::vector<Rect> taken =
+            collectAll(&overlay, true, strict, strict ? FrameClearance::Whole : FrameClearance::TitleAndEdges)
+                .boxes;
+        taken.insert(taken.end(), also.begin(), also.end());
+        for (int form = 0; form < forms.count; ++form) {
+            reshape(overlay, forms, form);
+            const Rect now = shownBox(overlay);
+            if (const std::optional<Rect> room = findRoom(now.size, preferred, taken, screen())) {
+                moveBy(overlay, now, room->center() - now.center());
+                return *room;
             }
-            return *room;
         }
     }
-    // Where even a shrunk one finds no room, it stays whole where it is, and holds no lane.
+    reshape(overlay, forms, 0);
+    return shownBox(overlay);
+}
+
+Rect placeInLane(Node& overlay, const Forms& given) {
+    const Tenant* known = tenantOf(overlay);
+    const Forms forms = given.count > 1 || !known ? given : known->forms;
+    const float whole = known ? known->scale : overlay.getScaleX();
     overlay.setScale(whole);
+    reshape(overlay, forms, 0);
+    const Vec2 preferred = shownBox(overlay).center();
+    const float least = leastShare(overlay);
+    const std::vector<Rect> clear = collect(&overlay, true, FrameClearance::Whole);
+    const std::vector<Rect> clearOfHud = collect(&overlay, false);
+    constexpr float kRounding = 1e-3F;
+    for (int step = 0; 1 - step * kShrinkStep >= least - kRounding; ++step) {
+        overlay.setScale(whole * (1 - step * kShrinkStep));
+        for (const std::vector<Rect>* taken : {&clear, &clearOfHud}) {
+            for (int form = 0; form < forms.count; ++form) {
+                reshape(overlay, forms, form);
+                const Rect now = shownBox(overlay);
+                const std::optional<Rect> room = findRoom(now.size, preferred, *taken, screen());
+                if (!room) continue;
+                moveBy(overlay, now, room->center() - now.center());
+                if (Tenant* tenant = tenantOf(overlay)) {
+                    tenant->room = *room;
+                    tenant->forms = forms;
+                } else {
+                    tenants().push_back({overlay, *room, whole, forms});
+                }
+                return *room;
+            }
+        }
+    }
+    // Where even a shrunk one finds no room, it stays whole where it is, as it is, and holds no lane.
+    overlay.setScale(whole);
+    reshape(overlay, forms, 0);
     std::erase_if(tenants(), [&](const Tenant& tenant) { return tenant.node.is(overlay); });
     return shownBox(overlay);
 }
@@ -432,7 +630,7 @@ void holdLane(Node& overlay) {
     if (Tenant* tenant = tenantOf(overlay)) {
         tenant->room = room;
     } else {
-        tenants().push_back({overlay, room, overlay.getScaleX()});
+        tenants().push_back({overlay, room, overlay.getScaleX(), {}});
     }
 }
 

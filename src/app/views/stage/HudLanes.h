@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/Callback.h"
 #include "engine/Geometry.h"
 
 class Node;
@@ -10,8 +11,18 @@ class Node;
 /// Room over the world for what stands there a while: notices, prizes, pushed buttons. What is placed here
 /// covers none of the HUD's shown buttons and texts (captions, the clock, names in its panels) nor the
 /// joystick's area, nor the player's or an NPC's figure or a name in the world, so that every overlay keeps
-/// clear of what a player reads or taps without asking its screen.
+/// clear of what a player reads or taps without asking its screen. What stands over a window that dims the
+/// rest keeps clear of that window's frame instead, or, where the window leaves no room, of its title and
+/// edges.
 namespace HudLanes {
+
+/// The shapes that an overlay may take where the screen has no room for it as it is: `reshape(node, form)`
+/// lays it out in form `form`, from 0, its own, to `count - 1`, each narrower than the one before, its text
+/// wrapping over more rows and its frame around them. Where it is moved to is the lane's business.
+struct Forms {
+    int count = 1;
+    Callback<void(Node&, int)> reshape;
+};
 
 /// The screen boxes that every overlay keeps clear of, as they stand now. Empty outside the game.
 std::vector<Rect> keptClear();
@@ -28,11 +39,6 @@ std::optional<Rect> findRoom(Size size, Vec2 preferred, const std::vector<Rect>&
 /// What a node shows on the screen: its box with the boxes of what it shows, an effect's picture about its
 /// point among them.
 Rect shownBox(const Node& node);
-
-/// How far `box` must move, on the screen, to stand in the nearest room clear of `keptClear()` (without what
-/// lies under `skipped`) and of `also`, and of the NPCs' figures where the screen has that room; nothing when
-/// there is no room.
-Vec2 shiftToRoom(const Rect& box, const Node* skipped, const std::vector<Rect>& also = {});
 
 /// Where a bubble stands beside what it speaks for, and where its tail touches that.
 struct BubbleRoom {
@@ -76,12 +82,12 @@ bool isCrowded(const Rect& box, const Node* skipped);
 void keepClear(Node& overlay);
 
 /// Gives `overlay`, already in its parent and at the place it would have, a lane of its own: the nearest
-/// room on the screen clear of the HUD, the player's figure and name, the NPCs' names and the other lanes,
-/// and of the NPCs' figures and the other names in the world where the screen has that room. Where it has
-/// none for it whole, the overlay shrinks, down to some three fifths. Its room is its own while it shows:
-/// later overlays keep clear of it, and, as the HUD's panels do, it may stand over the people of the world.
-/// Gives the room.
-Rect placeInLane(Node& overlay);
+/// room on the screen clear of the HUD, the player's figure and name, the players' and NPCs' names and the
+/// other lanes, and of the NPCs' figures and the monsters' names where the screen has that room.
+/// Where it has none for it whole, the overlay shrinks, down to some three fifths. Its room is its own while
+/// it shows: later overlays keep clear of it, and, as the HUD's panels do, it may stand over the people of
+/// the world. Gives the room.
+Rect placeInLane(Node& overlay, const Forms& forms = {});
 
 /// Holds the room where `overlay` stands now as its lane, as `placeInLane` would give it, without moving it.
 void holdLane(Node& overlay);
@@ -90,8 +96,9 @@ void holdLane(Node& overlay);
 std::optional<Rect> laneOf(const Node& node);
 
 /// Moves `overlay`, already in its parent and at the place it would have, to the nearest room on the screen
-/// clear of `keptClear()` and `also`, and of the NPCs' figures where the screen has that room; it stays where
-/// it is when there is none. Gives the box it takes.
-Rect placeClear(Node& overlay, const std::vector<Rect>& also = {});
+/// clear of `keptClear()` and `also`, and of the NPCs' figures where the screen has that room, as it is or in
+/// the first of its `forms` that finds such room; it stays where it is, as it is, when there is none. Gives
+/// the box it takes.
+Rect placeClear(Node& overlay, const std::vector<Rect>& also = {}, const Forms& forms = {});
 
 }  // namespace HudLanes

@@ -15,6 +15,8 @@ constexpr int kOpaque = 255;
 constexpr float kBackdropShare = 0.9F;
 constexpr int kShadeZOrder = -10000;
 
+}  // namespace
+
 bool isShade(const Node& node, float windowArea) {
     const Size size = node.getWorldBox().size;
     if (!node.isVisible() || size.width * size.height < kBackdropShare * windowArea) return false;
@@ -26,6 +28,8 @@ bool isShade(const Node& node, float windowArea) {
     }
     return alpha * node.getOpacity() / kOpaque >= kDimmingAlpha;
 }
+
+namespace {
 
 bool holdsShade(const Node& node, float windowArea) {
     for (const Ref<Node>& child : node.getChildren()) {

@@ -34,6 +34,10 @@ struct WindowOptions {
 /// takes every touch. For a view that shows and hides its content rather than closing.
 Ref<Node> createShade();
 
+/// Whether `node` is a shade: shown, as large as nearly all of `area` (in square points) and opaque enough
+/// that no text reads through it.
+bool isShade(const Node& node, float area);
+
 /// A popup that stays under a guide and on `GOTO_MAINSCENE`: it closes with its host, or by a tap.
 inline WindowOptions popupOptions() {
     return {.underGuide = UnderGuide::Stay, .closesOnGotoMainScene = false};

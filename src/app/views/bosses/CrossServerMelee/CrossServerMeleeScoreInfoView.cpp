@@ -1,6 +1,7 @@
 #include "app/views/bosses/CrossServerMelee/CrossServerMeleeScoreInfoView.h"
 
 #include "app/ConstColors.h"
+#include "app/views/common/Placing.h"
 #include "app/views/stage/HudLanes.h"
 #include "app/views/stage/OpenScreen.h"
 #include "base/Runtime.h"
@@ -23,7 +24,7 @@ void CrossServerMeleeScoreInfoView::onEnter() {
     View::onEnter();
     OpenScreen<CrossServerMeleeScoreInfoView>::opened(*this);
     Node& strip = addLayout("csb/crossServerMelee/CrossServerMeleeScoreInfo").find("layout");
-    HudLanes::placeInLane(strip);
+    HudLanes::placeInLane(strip, {2, &shapeScoreSides});
     HudLanes::keepClear(strip);
     updateScoreInfo(score_);
 }

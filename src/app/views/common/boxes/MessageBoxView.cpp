@@ -19,6 +19,12 @@ constexpr int kStackedZOrder = 100;
 
 /// The widest text that a banner has room for.
 constexpr float kBannerTextRoom = 460;
+/// A banner over two rows: its text wraps as wide as its two buttons, and its frame keeps this margin.
+constexpr float kStackedTextWidth = 208;
+constexpr float kStackedMargin = 16;
+constexpr float kStackedTop = 12;
+constexpr float kStackedGap = 8;
+constexpr float kStackedBottom = 14;
 
 /// Narrows a banner to its text, keeping its middle, so that it finds room between the HUD's buttons.
 void fitBanner(Node& panel, float textWidth) {
@@ -114,8 +120,11 @@ void MessageBoxView::buildBanner() {
     text.setString(messageBoxInfo_.text.value_or(""));
     Node& panel = root.find("Panel_Root");
     fitBanner(panel, text.getContentSize().width);
-    // It asks without stopping the game, so it takes a lane of the HUD, clear of its buttons.
-    HudLanes::placeInLane(panel);
+    bannerRow_ = {panel.getContentSize(), content.getPosition(), left.getPosition(), right.getPosition(),
+                  root.find("time").getContentSize()};
+    // It asks without stopping the game, so it takes a lane of the HUD, clear of its buttons; where no room
+    // is as wide as its row, its text stands over its buttons.
+    HudLanes::placeInLane(panel, {2, guarded(&MessageBoxView::shapeBanner)});
     HudLanes::keepClear(panel);
 
     root.timeline().play("animation0");
@@ -124,6 +133,45 @@ void MessageBoxView::buildBanner() {
         messageBoxInfo_.animationEndCallback();
         close();
     }));
+}
+
+void MessageBoxView::shapeBanner(Node& panel, int form) {
+    auto& text = panel.find<RichText>("Rich_Content");
+    Node& content = panel.find("Node_Content");
+    Node& left = panel.find("Button_1");
+    Node& right = panel.find("Button_2");
+    Node& time = panel.find("time");
+    if (form == 0) {
+        text.setMaxWidth(kBannerTextRoom);
+        text.setAlignment(Align::Left);
+        text.setContentSize({});
+        panel.setContentSize(bannerRow_.panel);
+        content.setPosition(bannerRow_.content);
+        left.setPosition(bannerRow_.left);
+        right.setPosition(bannerRow_.right);
+        time.setContentSize(bannerRow_.time);
+        return;
+    }
+    text.setMaxWidth(0);
+    text.setAlignment(Align::Center);
+    text.setContentSize({kStackedTextWidth, 0});
+    const float textHeight = text.getContentSize().height;
+    const float buttonHeight = right.getContentSize().height;
+    const Size size{kStackedTextWidth + 2 * kStackedMargin,
+                    kStackedTop + textHeight + kStackedGap + buttonHeight + kStackedBottom};
+    panel.setContentSize(size);
+    // The text hangs from the content's point by its right edge.
+    content.setPosition({kStackedMargin + kStackedTextWidth, size.height - kStackedTop - textHeight / 2});
+    const float buttonsY = kStackedBottom + buttonHeight / 2;
+    const float half = right.getContentSize().width / 2;
+    if (left.isVisible()) {
+        left.setPosition({kStackedMargin + half, buttonsY});
+        right.setPosition({size.width - kStackedMargin - half, buttonsY});
+    } else {
+        right.setPosition({size.width / 2, buttonsY});
+    }
+    time.setContentSize(
+        {size.width - (bannerRow_.panel.width - bannerRow_.time.width), bannerRow_.time.height});
 }
 
 void MessageBoxView::showContent(Node& frame) {

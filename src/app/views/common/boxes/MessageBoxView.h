@@ -80,7 +80,19 @@ private:
     void bindButtons(std::span<const ButtonInfo> infos, Button& single, Button& left, Button& right);
     void bindButton(Button& button, const ButtonInfo& info);
     void closeWith(Node& button, Callback<> handler);
+    /// Lays the banner out in one row (form 0), or with its text over its buttons (form 1).
+    void shapeBanner(Node& panel, int form);
+
+    /// Where the banner's parts stand in its one row.
+    struct BannerRow {
+        Size panel;
+        Vec2 content;
+        Vec2 left;
+        Vec2 right;
+        Size time;
+    };
 
     MessageBoxInfo messageBoxInfo_;
+    BannerRow bannerRow_;
     Ref<CheckBox> promptCheckBox_;
 };

@@ -1,6 +1,7 @@
 #include "app/views/dungeons/devilDom/devilTipsView.h"
 
 #include "app/NotifyCenter.h"
+#include "app/views/stage/BannerRoom.h"
 #include "engine/animation/Timeline.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
@@ -17,6 +18,7 @@ void devilTipsView::onEnter() {
         panel->setContentSize(screen);
         panel->setPosition({0, 0});
     }
+    clearUnderBanner(banner);
     onNotify(NotifyTag::GOTO_MAINSCENE, guarded(&View::close));
     Timeline& timeline = banner.timeline();
     if (!timeline.hasClip("animation0")) return close();

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/ConstColors.h"
+#include "app/views/stage/BannerRoom.h"
 #include "engine/animation/Timeline.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
@@ -56,4 +57,5 @@ void ScShowAni::onEnter() {
         label->setString(hard ? "困难" : "普通");
         label->setColor(hard ? GameColorDefine::Red_1 : GameColorDefine::Custom);
     }
+    if (dimsScreen(effect)) clearUnderBanner(*this);
 }

@@ -1,6 +1,7 @@
 #include "app/views/hud/events/BattleScores.h"
 
 #include "app/Features.h"
+#include "app/views/common/Placing.h"
 #include "app/views/hud/MainUIView.h"
 #include "app/views/stage/HudLanes.h"
 #include "engine/animation/Timeline.h"
@@ -87,8 +88,8 @@ void BattleScores::showPromiseFightScore(const Json& score) {
     const bool wasShown = !isNew && panel->isVisible();
     panel->setVisible(score["ShowFlag"] == 1);
     if (!panel->isVisible()) return;
-    if (!wasShown) HudLanes::placeInLane(panel->find("layout"));
     for (const ScoreLabel& label : kPromiseFightLabels) {
         panel->find<Label>(label.name).setString(score[label.field].asText());
     }
+    if (!wasShown) HudLanes::placeInLane(panel->find("layout"), {2, &shapeScoreSides});
 }

@@ -4,7 +4,9 @@
 
 #include "app/Features.h"
 #include "app/views/common/Effects.h"
+#include "app/views/common/Placing.h"
 #include "app/views/common/WebPage.h"
+#include "app/views/stage/BannerRoom.h"
 #include "app/views/stage/HudLanes.h"
 #include "app/views/stage/UIRootView.h"
 #include "app/views/stage/Window.h"
@@ -71,6 +73,7 @@ void showHiddenMap(const Json& map) {
     effect->find<AtlasLabel>("AtlasLabel_CombatScore_0_0")
         .setString(Json(map["droprate"].asReal(1)).asText());
     UIRootView::addGeneralView(effect);
+    if (effect->getParent()) clearUnderBanner(*effect);
 }
 
 /// Plays once over the world.
@@ -78,19 +81,33 @@ Node& playOnHud(std::string_view file) {
     return UIRootView::getMainUIView()->addChild(createTimeline_autoRmoveSelf(file));
 }
 
+/// The warning's band as its layout has it, and the longest text that it shows in one row.
+constexpr float kWarningWidth = 640;
+constexpr float kWarningHeight = 64;
+constexpr float kWarningTextRoom = 480;
+constexpr float kWarningRowsPadding = 16;
+
+/// Narrows the band to its sign and text in one row (form 0), or with the text wrapping over two (form 1).
+void shapeWarning(Node& band, int form) {
+    auto& text = band.find<Label>("Text_1");
+    setTextRows(text, form + 1, kWarningTextRoom);
+    float shown = 0;
+    for (const Ref<Node>& child : band.getChildren()) shown += child->getContentSize().width;
+    band.setContentSize({std::min(kWarningWidth, shown + kWarningPadding),
+                         std::max(kWarningHeight, text.getContentSize().height + kWarningRowsPadding)});
+    band.arrange();
+}
+
 /// The warning's band narrows to its sign and text, and stands in a lane of the HUD.
 void showDungeonWarning(const Json& warning) {
     if (!warning.has("waring")) return;
     Node& band = playOnHud("csb/Animation/fubenweixian/fubenweixian.csb").find("mojie_weixian_di_1");
     band.find<Label>("Text_1").setString(warning["waring"].asText());
-    float shown = 0;
-    for (const Ref<Node>& child : band.getChildren()) shown += child->getContentSize().width;
     const Size size = band.getContentSize();
-    const float width = std::min(size.width, shown + kWarningPadding);
-    band.setContentSize({width, size.height});
-    band.setPositionX(band.getPosition().x + (size.width - width) * (0.5F - band.getAnchorPoint().x));
-    band.arrange();
-    HudLanes::placeInLane(band);
+    shapeWarning(band, 0);
+    band.setPositionX(band.getPosition().x +
+                      (size.width - band.getContentSize().width) * (0.5F - band.getAnchorPoint().x));
+    HudLanes::placeInLane(band, {2, &shapeWarning});
     HudLanes::keepClear(band);
 }
 

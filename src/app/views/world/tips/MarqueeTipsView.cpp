@@ -14,6 +14,12 @@ namespace {
 constexpr float kGap = 100;
 constexpr double kPointsPerSecond = 60;
 constexpr double kPauseSeconds = 0.2;
+/// The strip's widths, its own first, where the screen has no room for a wider one: its texts run through it.
+constexpr float kStripWidths[] = {480, 400, 320, 260};
+
+void shapeStrip(Node& strip, int form) {
+    strip.setContentSize({kStripWidths[form], strip.getContentSize().height});
+}
 
 Ref<Label> createLabel(std::string_view text, bool isRichText, Color color) {
     if (isRichText) return make<RichText>(text, Size{}, WordFonts::bigSize, color);
@@ -39,6 +45,11 @@ void MarqueeTipsView::showMarqueeTipsView(std::string_view text, bool isRichText
     const std::optional<Color> color = LocalDataManager::getInstance().lookupColorInfo(colorID);
     if (!color) return;
 
+    // Placed first, so that a text starts at the edge of the width that it finds.
+    if (!strip_->isVisible()) {
+        strip_->setVisible(true);
+        HudLanes::placeInLane(*strip_, {static_cast<int>(std::size(kStripWidths)), &shapeStrip});
+    }
     const Size strip = strip_->getContentSize();
     const float start = msgTable_.empty()
                             ? strip.width
@@ -47,10 +58,6 @@ void MarqueeTipsView::showMarqueeTipsView(std::string_view text, bool isRichText
     label.setAnchorPoint(Anchor::Left);
     label.setPosition({start, strip.height / 2});
     msgTable_.emplace_back(label);
-    if (!strip_->isVisible()) {
-        strip_->setVisible(true);
-        HudLanes::placeInLane(*strip_);
-    }
 
     const float way = start + label.getContentSize().width;
     label.runAction(

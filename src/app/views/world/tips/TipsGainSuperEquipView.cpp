@@ -1,5 +1,7 @@
 #include "app/views/world/tips/TipsGainSuperEquipView.h"
 
+#include <algorithm>
+
 #include "app/ConstColors.h"
 #include "app/views/common/items/ItemPictures.h"
 #include "app/views/stage/HudLanes.h"
@@ -15,6 +17,24 @@ namespace {
 constexpr double kArriveSeconds = 0.5;
 constexpr double kStaySeconds = 1;
 constexpr double kFadeSeconds = 1;
+/// The notice as its layout has it, and the room its texts keep from its left edge and to its right one.
+constexpr float kBannerWidth = 320;
+constexpr float kTextsLeft = 108;
+constexpr float kTextsRight = 16;
+
+/// Lays the notice out at its own width (form 0), or narrowed to its texts (form 1).
+void shapeBanner(Node& banner, int form) {
+    float width = kBannerWidth;
+    if (form == 1) {
+        float texts = 0;
+        for (const Ref<Node>& child : banner.getChildren()) {
+            if (dynamic_cast<const Label*>(child.get()))
+                texts = std::max(texts, child->getContentSize().width);
+        }
+        width = std::min(kBannerWidth, kTextsLeft + texts + kTextsRight);
+    }
+    banner.setContentSize({width, banner.getContentSize().height});
+}
 
 void describe(Node& banner, const ItemInfo& item) {
     banner.find<Sprite>("Image_Quality").setPicture(qualityFramePicture(item.getQuality()));
@@ -53,7 +73,7 @@ void TipsGainSuperEquipView::showBanner(const ItemInfo& item) {
     // It flies to its lane of the HUD.
     const Vec2 start = banner.getPosition();
     banner.setPosition(layout.find("Node_target").getPosition());
-    HudLanes::placeInLane(banner);
+    HudLanes::placeInLane(banner, {2, &shapeBanner});
     const Vec2 target = banner.getPosition();
     banner.setPosition(start);
     banner.runAction(

@@ -1,10 +1,12 @@
 #include "app/views/world/tips/TipsView.h"
 
+#include <algorithm>
+
 #include "app/ConstColors.h"
 #include "app/Format.h"
 #include "app/views/common/Effects.h"
+#include "app/views/common/Placing.h"
 #include "app/views/common/items/ItemPictures.h"
-#include "app/views/stage/HudLanes.h"
 #include "core/LocalDataManager.h"
 #include "engine/actions/Action.h"
 #include "engine/text/AtlasLabel.h"
@@ -23,6 +25,20 @@ constexpr float kCentreColumnHeight = 0.75F;
 // From the middle of the screen's bottom edge.
 constexpr Vec2 kLeftColumn{-302, 130};
 constexpr Vec2 kWildWeapon{-210, 150};
+/// A hint's strip in one row, and the room about its text.
+constexpr float kHintTextRoom = 880;
+constexpr float kHintPadding = 40;
+constexpr float kHintHeight = 34;
+constexpr float kHintRowsPadding = 10;
+
+/// Lays a hint's strip out in one row (form 0), or with its text wrapping over two (form 1).
+void shapeHint(Node& strip, int form) {
+    auto& label = strip.find<Label>("lab_hint");
+    setTextRows(label, form + 1, kHintTextRoom);
+    const Size text = label.getContentSize();
+    strip.setContentSize({text.width + kHintPadding, std::max(kHintHeight, text.height + kHintRowsPadding)});
+    strip.arrange();
+}
 
 }  // namespace
 
@@ -85,19 +101,21 @@ void TipsView::tipsText() {
         standClear(strip);
     }
     if (!tipsTb_.empty()) {
-        Node& strip =
-            std::visit([this](const auto& entry) -> Node& { return floatEntry(entry); }, tipsTb_.pop());
+        const auto entry = tipsTb_.pop();
+        Node& strip = std::visit([this](const auto& shown) -> Node& { return floatEntry(shown); }, entry);
         strip.setPosition({screen.width / 2, screen.height * kCentreColumnHeight});
-        standClear(strip);
+        // Where a hint finds no room in one row, its text wraps over two.
+        const bool isText = std::holds_alternative<std::string>(entry);
+        standClear(strip, isText ? HudLanes::Forms{2, &shapeHint} : HudLanes::Forms{});
     }
 }
 
-void TipsView::standClear(Node& shown) {
+void TipsView::standClear(Node& shown, const HudLanes::Forms& forms) {
     std::vector<Rect> others;
     for (const Ref<Node>& child : getChildren()) {
         if (child.get() != &shown && child->isRunning()) others.push_back(child->getWorldBox());
     }
-    HudLanes::placeClear(shown, others);
+    HudLanes::placeClear(shown, others, forms);
 }
 
 Node& TipsView::floatEntry(const std::string& text) {

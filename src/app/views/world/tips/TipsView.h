@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/views/stage/HudLanes.h"
+
 #include <string>
 #include <variant>
 
@@ -38,7 +40,7 @@ private:
     Node& floatEntry(const ItemEntry& item);
     Node& addFadingStrip(std::string_view layout);
     /// Moves it into room clear of the HUD, the world's names and the other hints.
-    void standClear(Node& shown);
+    void standClear(Node& shown, const HudLanes::Forms& forms = {});
 
     WaitingLine<std::variant<std::string, ItemEntry>> tipsTb_;
     WaitingLine<std::string> leftTipTb_;

@@ -1,0 +1,66 @@
+#include "app/views/stage/BannerRoom.h"
+
+#include <vector>
+
+#include "app/views/stage/HudLanes.h"
+#include "app/views/stage/UIRootView.h"
+#include "base/Text.h"
+#include "engine/animation/Effect.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Button.h"
+
+namespace {
+
+void collectTexts(const Node& node, std::vector<Rect>& texts) {
+    if (!node.isVisible()) return;
+    const auto* label = dynamic_cast<const Label*>(&node);
+    if (label && !trim(label->getString()).empty()) texts.push_back(node.getWorldBox());
+    for (const Ref<Node>& child : node.getChildren()) collectTexts(*child, texts);
+}
+
+/// A glow or ring without a size of its own draws about its point, beyond its button.
+Rect drawnBox(const Node& node, Rect box) {
+    for (const Ref<Node>& child : node.getChildren()) {
+        if (!child->isVisible()) continue;
+        const auto* effect = dynamic_cast<const Effect*>(child.get());
+        if (effect && child->getContentSize().width <= 0) {
+            const Vec2 at = child->convertToWorldSpace({});
+            const Size size = effect->extent();
+            box = box.united({{at.x - size.width / 2, at.y - size.height / 2}, size});
+        }
+        box = drawnBox(*child, box);
+    }
+    return box;
+}
+
+void collectButtons(Node& node, const std::vector<Rect>& texts, std::vector<Node*>& under) {
+    if (!node.isVisible() || node.getOpacity() == 0) return;
+    if (dynamic_cast<const Button*>(&node) && node.isTouchEnabled()) {
+        const Rect box = drawnBox(node, HudLanes::shownBox(node));
+        if (std::ranges::any_of(texts, [&](const Rect& text) { return text.intersects(box); }))
+            under.push_back(&node);
+        return;
+    }
+    for (const Ref<Node>& child : node.getChildren()) collectButtons(*child, texts, under);
+}
+
+void foldUnder(Node& banner) {
+    Node* hud = UIRootView::getMainUIView();
+    if (!hud) return;
+    std::vector<Rect> texts;
+    collectTexts(banner, texts);
+    std::vector<Node*> under;
+    collectButtons(*hud, texts, under);
+    HudLanes::foldWhileShown(under, banner);
+}
+
+}  // namespace
+
+void clearUnderBanner(Node& banner) {
+    foldUnder(banner);
+    // A button may be pushed, or come back from another fold, while the banner shows: it folds in the step
+    // that shows it.
+    banner.everyFrame(unowned([shown = Weak<Node>(banner)](double) {
+        if (const Ref<Node> node = shown.lock(); node && node->isVisible()) foldUnder(*node);
+    }));
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+class Node;
+
+/// A banner that dims the world says what the player must read at once, so nothing of the HUD stands under
+/// its texts: the HUD's buttons there, with the glows and hands that draw about them, fold out of sight
+/// while it shows, and come back when it goes.
+void clearUnderBanner(Node& banner);
