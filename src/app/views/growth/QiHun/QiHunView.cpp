@@ -9,6 +9,7 @@
 #include "app/models/WeaponSoulCache.h"
 #include "app/views/common/Effects.h"
 #include "app/views/common/HoldRepeat.h"
+#include "app/views/common/Pictures.h"
 #include "app/views/common/boxes/LessResDialog.h"
 #include "app/views/common/floating/Widget_CommonActivate.h"
 #include "app/views/common/items/CostLabel.h"
@@ -137,10 +138,12 @@ void QiHunView::updateRight_listInfo(int soulID) {
 void QiHunView::updateRightSingleLayout(int partID, const Json& record, bool guideTarget) {
     Node& row = find(fmt::format("part_{}", partID));
     const int quality = record["QualityLv"].asInt() + 1;
-    row.find<Sprite>("img_quality").setPicture(fmt::format("ui_common_img_equipQuality_{}.png", quality));
-    row.find<Sprite>("img_icon")
-        .setPicture(fmt::format(
-            "itm{}.png", 8000 + 10 * (record["PowerSoulID"].asInt() - 1) + record["ArtifactID"].asInt() - 1));
+    // A grade or piece that the theme lacks shows no picture rather than a missing one.
+    showPictureIfKnown(row.find<Sprite>("img_quality"),
+                       fmt::format("ui_common_img_equipQuality_{}.png", quality));
+    showPictureIfKnown(row.find<Sprite>("img_icon"),
+                       fmt::format("itm{}.png", 8000 + 10 * (record["PowerSoulID"].asInt() - 1) +
+                                                    record["ArtifactID"].asInt() - 1));
     const int level = record["CurLv"].asInt();
     artifact_curLv_[partID - 1] = level;
     auto& name = row.find<Label>("lab_name");
