@@ -192,7 +192,7 @@ void QiHunView::updateBottomQiHunInfo(const Json& soul) {
     panel.find<Label>("lab_curStage").setString(fmt::format("当前等阶：{}", soul["CurLv"].asInt()));
     panel.find<Label>("lab_nextStage").setString(fmt::format("下一等阶：{}", soul["NextLv"].asInt()));
     panel.find<Label>("lab_tip").setString(fmt::format("当前部件均{}级可进阶", needed));
-    panel.find<Sprite>("img_stage").setPicture(fmt::format("ui_hunqi_tupian_{}.png", soulID));
+    showPictureIfKnown(panel.find<Sprite>("img_stage"), fmt::format("ui_hunqi_tupian_{}.png", soulID));
     showAbilityInfo(windowLines(PowerSoulAbilities::current(soul)), panel.find<Label>("lab_cur1"),
                     panel.find<Label>("lab_cur2"));
     showAbilityInfo(windowLines(PowerSoulAbilities::next(soul)), panel.find<Label>("lab_next1"),
