@@ -56,6 +56,9 @@ void opensWarm(benchmark::State& state, const char* what) {
     // each round opens one screen and not another above the last.
     const auto close = [&player, what] {
         player.closeAll();
+        // The sandbox's chat drops a red packet now and then; its grab covers the screen until it goes by
+        // itself, as it does for a player.
+        if (UIRootView::getRobRedBagView()) player.wait(2);
         if (player.isShown(what)) player.tap(std::string(what) + "/btn_close");
         player.step();
     };

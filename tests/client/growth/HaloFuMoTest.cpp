@@ -148,6 +148,14 @@ TEST_F(HaloEnchanting, SlotsShowTheHalosAbilitiesAndLockedRowsOfferUnlocking) {
     EXPECT_TRUE(chosen(4));
 }
 
+TEST_F(HaloEnchanting, ANegativeCountOfSlotsShowsNone) {
+    Json reply = state();
+    reply.set("maxRandomABNum", -1);
+    answerQuery(reply);
+    openWindow();
+    for (int row = 1; row <= 4; ++row) EXPECT_FALSE(isShown(fmt::format("node_property_{}", row)));
+}
+
 TEST_F(HaloEnchanting, OneCreationAtATimeAndAnyAnswerFreesTheButton) {
     answerQuery(state());
     openWindow();

@@ -132,6 +132,15 @@ TEST_F(SoulScoreShop, SixOffersAGroupPricedAgainstTheScore) {
     EXPECT_FALSE(showsText("兑换")) << "a price of 0 does nothing";
 }
 
+TEST_F(SoulScoreShop, ASoulThatTheThemeLacksShowsItsOffersWithoutAName) {
+    openWith(10);
+    push(
+        kShop,
+        R"([{"PowerSoulID": -1, "ExchangeItemList": [{"id": 1, "itemid": 9300, "itemnum": 1, "needscore": 4}]}])");
+    EXPECT_FALSE(isShown("group_-1/img_name"));
+    EXPECT_TRUE(isShown("group_-1/offer_0"));
+}
+
 TEST_F(SoulScoreShop, AShortScoreLeadsBackToTheLottery) {
     openWith(3);
     tap("group_3/offer_0/btn_exchange");

@@ -195,6 +195,20 @@ TEST_F(WeaponSoulWindow, EveryUpdateIsKeptAndAFullReplyDrawsTheChosenSoul) {
     EXPECT_FALSE(isShown("soul_3/img_redDot")) << "an artifact is below the level asked";
 }
 
+TEST_F(WeaponSoulWindow, AGradeOrPieceThatTheThemeLacksShowsNoPicture) {
+    openWith(configuration());
+    Json graded = part(1, 1, 5);
+    graded.set("QualityLv", 1000);
+    push(kPartUpdate, graded);
+    Json unknown = part(1, 2, 5);
+    unknown.set("ArtifactID", 0);
+    push(kPartUpdate, unknown);
+    tap("soul_1");
+    EXPECT_FALSE(isShown("part_1/img_quality"));
+    EXPECT_TRUE(isShown("part_1/img_icon"));
+    EXPECT_TRUE(isShown("part_2/img_quality"));
+}
+
 TEST(PowerSoulLines, CareerRangesAndPercentsByStyle) {
     using PowerSoulAbilities::Style;
     const auto texts = [](const char* list, Job job, Style style) {

@@ -7,6 +7,7 @@
 #include "app/models/WeaponSoulCache.h"
 #include "app/views/common/Effects.h"
 #include "app/views/common/Labels.h"
+#include "app/views/common/Pictures.h"
 #include "app/views/common/Placing.h"
 #include "app/views/common/boxes/MessageBoxView.h"
 #include "app/views/common/items/Dialog_BatchUseItem.h"
@@ -75,7 +76,7 @@ void LotteryScoreWeaponSoulView::onRecv_shopInfo(const Json& groups) {
         Node& row = list.pushBackItem(cacheItem_mainSoul_->clone());
         row.setName(fmt::format("group_{}", soulID));
         row.find("img_bg").setOpacity(kBackgroundOpacity);
-        row.find<Sprite>("img_name").setPicture(fmt::format("ui_hunqi_wenzi_{}.png", soulID));
+        showPictureIfKnown(row.find<Sprite>("img_name"), fmt::format("ui_hunqi_wenzi_{}.png", soulID));
         ListView& offers = row.find<ListView>("list_offers");
         int shown = 0;
         for (const Json& offer : group["ExchangeItemList"]) {

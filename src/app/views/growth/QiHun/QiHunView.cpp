@@ -9,6 +9,7 @@
 #include "app/models/WeaponSoulCache.h"
 #include "app/views/common/Effects.h"
 #include "app/views/common/HoldRepeat.h"
+#include "app/views/common/Pictures.h"
 #include "app/views/common/boxes/LessResDialog.h"
 #include "app/views/common/floating/Widget_CommonActivate.h"
 #include "app/views/common/items/CostLabel.h"
@@ -137,10 +138,12 @@ void QiHunView::updateRight_listInfo(int soulID) {
 void QiHunView::updateRightSingleLayout(int partID, const Json& record, bool guideTarget) {
     Node& row = find(fmt::format("part_{}", partID));
     const int quality = record["QualityLv"].asInt() + 1;
-    row.find<Sprite>("img_quality").setPicture(fmt::format("ui_common_img_equipQuality_{}.png", quality));
-    row.find<Sprite>("img_icon")
-        .setPicture(fmt::format(
-            "itm{}.png", 8000 + 10 * (record["PowerSoulID"].asInt() - 1) + record["ArtifactID"].asInt() - 1));
+    // A grade or piece that the theme lacks shows no picture rather than a missing one.
+    showPictureIfKnown(row.find<Sprite>("img_quality"),
+                       fmt::format("ui_common_img_equipQuality_{}.png", quality));
+    showPictureIfKnown(row.find<Sprite>("img_icon"),
+                       fmt::format("itm{}.png", 8000 + 10 * (record["PowerSoulID"].asInt() - 1) +
+                                                    record["ArtifactID"].asInt() - 1));
     const int level = record["CurLv"].asInt();
     artifact_curLv_[partID - 1] = level;
     auto& name = row.find<Label>("lab_name");
@@ -189,7 +192,7 @@ void QiHunView::updateBottomQiHunInfo(const Json& soul) {
     panel.find<Label>("lab_curStage").setString(fmt::format("当前等阶：{}", soul["CurLv"].asInt()));
     panel.find<Label>("lab_nextStage").setString(fmt::format("下一等阶：{}", soul["NextLv"].asInt()));
     panel.find<Label>("lab_tip").setString(fmt::format("当前部件均{}级可进阶", needed));
-    panel.find<Sprite>("img_stage").setPicture(fmt::format("ui_hunqi_tupian_{}.png", soulID));
+    showPictureIfKnown(panel.find<Sprite>("img_stage"), fmt::format("ui_hunqi_tupian_{}.png", soulID));
     showAbilityInfo(windowLines(PowerSoulAbilities::current(soul)), panel.find<Label>("lab_cur1"),
                     panel.find<Label>("lab_cur2"));
     showAbilityInfo(windowLines(PowerSoulAbilities::next(soul)), panel.find<Label>("lab_next1"),

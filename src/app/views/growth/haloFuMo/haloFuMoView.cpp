@@ -171,7 +171,7 @@ void haloFuMoView::showHalo(const Json& reply) {
         name.setTextColor(EquipColor(halo->getQuality()));
     }
     if (!reply["ballRandomABInfo"].empty()) {
-        maxRandomABNum_ = std::min(reply["maxRandomABNum"].asInt(), kMaxSlots);
+        maxRandomABNum_ = std::clamp(reply["maxRandomABNum"].asInt(), 0, kMaxSlots);
         ballRandomABInfo_ = reply["ballRandomABInfo"];
     }
     showSlots(reply["validRandomABNum"].asInt());

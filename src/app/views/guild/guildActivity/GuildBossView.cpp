@@ -9,6 +9,7 @@
 #include "app/Format.h"
 #include "app/models/GuildCache.h"
 #include "app/models/MainPlayerModelEx.h"
+#include "app/views/common/Pictures.h"
 #include "app/views/common/Placing.h"
 #include "app/views/common/items/PrizeCell.h"
 #include "app/views/guild/roleRelated/GuildView.h"
@@ -143,9 +144,10 @@ void GuildBossView::drawStages() {
         shown->setPosition({0, 0});
         shown->find<Label>("lab_name").setString(stage["name"].asText());
         shown->find<Label>("lab_stage").setString("第" + Integer_convertCN(idx) + "关");
-        shown->find<Sprite>("img_boss")
-            .setPicture(
-                fmt::format("image/textures/guild/ui_guild_boss_ditu_{}.png", stage["feature"].asInt()));
+        // A boss that the theme lacks shows no picture rather than a missing one.
+        showPictureIfKnown(
+            shown->find<Sprite>("img_boss"),
+            fmt::format("image/textures/guild/ui_guild_boss_ditu_{}.png", stage["feature"].asInt()));
         stages_[idx] = {&shown->find("lab_state"), &shown->find("img_stateBg"), &shown->find("img_killed")};
         shown->find("img_killed").setVisible(false);
         page.addChild(shown);
