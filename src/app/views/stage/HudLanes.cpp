@@ -151,6 +151,18 @@ void addShown(const Node& node, int depth, Rect& box) {
     for (const Ref<Node>& child : node.getChildren()) addShown(*child, depth - 1, box);
 }
 
+/// Calls `visit` with what is drawn over `shade` in what holds it: the shade's own children, then its
+/// holder's children after it.
+template <class Visit>
+void forEachOver(const Node& shade, const Visit& visit) {
+    for (const Ref<Node>& child : shade.getChildren()) visit(*child);
+    bool after = false;
+    for (const Ref<Node>& sibling : shade.getParent()->getChildren()) {
+        if (after) visit(*sibling);
+        after |= sibling.get() == &shade;
+    }
+}
+
 std::optional<Cover> frontCover() {
     // Over the in-game layer, or in it; the world beneath draws its ground as a pane of its own.
     const Node* root = MainView::getInstance();
@@ -164,22 +176,11 @@ std::optional<Cover> frontCover() {
         if (each->get() == layer) break;
     }
     if (!shade || !shade->getParent()) return std::nullopt;
-    // What the shade holds, and what its holder draws after it.
     const Node* frame = nullptr;
-    for (const Ref<Node>& child : shade->getChildren()) findFrame(*child, kLayoutDepth, frame);
-    bool after = false;
-    for (const Ref<Node>& sibling : shade->getParent()->getChildren()) {
-        if (after) findFrame(*sibling, kLayoutDepth, frame);
-        after |= sibling.get() == shade;
-    }
+    forEachOver(*shade, [&](const Node& node) { findFrame(node, kLayoutDepth, frame); });
     if (!frame) return Cover{shade, {}, {}};
     Rect whole = frame->getWorldBox();
-    for (const Ref<Node>& child : shade->getChildren()) addShown(*child, kLayoutDepth, whole);
-    after = false;
-    for (const Ref<Node>& sibling : shade->getParent()->getChildren()) {
-        if (after) addShown(*sibling, kLayoutDepth, whole);
-        after |= sibling.get() == shade;
-    }
+    forEachOver(*shade, [&](const Node& node) { addShown(node, kLayoutDepth, whole); });
     return Cover{shade, frame->getWorldBox(), whole.intersection(screen())};
 }
 
