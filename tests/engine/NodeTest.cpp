@@ -127,7 +127,8 @@ TEST_F(NodeTest, ASteadyFrameAllocatesNothing) {
         step();
         OffScreen::getInstance().drawToNothing();
     };
-    for (int i = 0; i < 30; ++i) frame();  // until the buffers have grown
+    // Until the buffers have grown, and the effects have kept the shapes of as many moments as they keep.
+    for (int i = 0; i < 40; ++i) frame();
 
     static thread_local int allocations;
     __sanitizer_install_malloc_and_free_hooks([](const volatile void*, size_t) { ++allocations; },

@@ -97,8 +97,18 @@ private:
         for (int tries = 0; tries < kClosingTries && !atStart.newViews().empty() && hand_.closeFront();
              ++tries)
             player_.wait(kSecondsToClose);
+        // What opens by itself meanwhile, such as the talk of an NPC that the player was still walking to,
+        // closes as the rest did; only what stays open for good is left behind.
         std::vector<std::string> defects = lingering(
-            player_, [&] { return atStart.newViews(); }, kSecondsForNewsToGo);
+            player_,
+            [&] {
+                std::vector<std::string> open = atStart.newViews();
+                if (open.empty()) return open;
+                if (const std::optional<std::string> block = hand_.findLastingBlock())
+                    return std::vector{*block};
+                return atStart.newViews();
+            },
+            kSecondsForNewsToGo);
         std::vector<std::string> growth = lingering(player_, [&] { return atStart.growth(); });
         for (int again = 0; again < kLaterRounds && defects.empty() && !growth.empty(); ++again) {
             const Census before;

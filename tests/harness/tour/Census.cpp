@@ -46,7 +46,8 @@ std::vector<std::string> Census::newViews() const {
         const auto named =
             std::ranges::find_if(children, [](const Ref<Node>& child) { return !child->getName().empty(); });
         const Node& shown = named != children.end() ? **named : *children.front();
-        found.push_back(fmt::format("still open after closing: {}", Driver::describe(shown)));
+        found.push_back(
+            fmt::format("still open after closing: {} ({})", Driver::describe(shown), screenName(node)));
     });
     return found;
 }

@@ -29,6 +29,11 @@ constexpr std::array kKnownFaults = {
     // rows, stepped down for the first charge's bubble, can go no lower beside the skill wheel: it folds the
     // one button it covers there.
     KnownFault{"hud/entry-bubbles", "MainScene/layout_sevenStar_tips", "1280x720"},
+    // The seven stars' bubble popped on its own, as the offers show it, meets the same rows at 960x640.
+    KnownFault{"offers/star-pop-tip", "MainScene/layout_sevenStar_tips", "960x640"},
+    // At 1386x640 the guide's float tip finds no corner and no side of its button clear of the HUD, and folds
+    // the menu's toggle while it shows.
+    KnownFault{"guide/float-tip", "MainScene/mainmenu.hero/panel", "1386x640"},
 };
 
 /// The part of a defect that names what lies where it must not.

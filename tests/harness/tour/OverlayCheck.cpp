@@ -1,5 +1,6 @@
 #include "tests/harness/tour/OverlayCheck.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -130,10 +131,15 @@ public:
             if (isFadedOut(*node)) faded.push_back(node.get());
         }
         fixed_ = &MainUIView::getInstance()->mainUIViewRootLayer();
-        // A window over the world fades the top rows out of sight on purpose.
+        // A window over the world fades the top rows out of sight on purpose, and a banner that dims the
+        // world the buttons under its texts.
+        const bool dimmed =
+            WorldCover::getInstance().isCovered() || std::ranges::any_of(pieces_, [this](const Piece& piece) {
+                return piece.region == Region::Overlay && isBackdrop(piece) && dims(*piece.node) &&
+                       !piece.node->isDescendantOf(*fixed_);
+            });
         for (const Node* button : faded) {
-            if (button->isDescendantOf(*fixed_) && !WorldCover::getInstance().isCovered())
-                checkFolded(*button);
+            if (button->isDescendantOf(*fixed_) && !dimmed) checkFolded(*button);
         }
         for (const Piece& piece : pieces_) {
             if (piece.window && isBackdrop(piece) && piece.node->isTouchEnabled())
