@@ -3,6 +3,7 @@
 #include <csignal>
 #include <regex>
 
+#include "app/views/common/boxes/MessageBoxView.h"
 #include "app/views/stage/MainView.h"
 #include "app/views/stage/UIRootView.h"
 #include "app/views/stage/Window.h"
@@ -14,6 +15,7 @@
 #include "tests/harness/abuse/Copy.h"
 #include "tests/harness/abuse/DamagedReplies.h"
 #include "tests/harness/abuse/Monkey.h"
+#include "tests/harness/abuse/RandomHand.h"
 #include "tests/harness/tour/Steps.h"
 
 namespace {
@@ -120,6 +122,57 @@ TEST(AbuseChecks, FindAFailingButtonAFragileReaderAndAMaskThatStays) {
                 Contains(HasSubstr("for good")));
     EXPECT_THAT(damageReplies(tour.stop("trial/brittle")).defects,
                 Contains(HasSubstr("rows.0.count: -1: a negative count")));
+}
+
+/// What the boxes' buttons did, in order.
+std::string answers;
+
+void note(const char* answer) {
+    answers += answers.empty() ? answer : std::string(" ") + answer;
+}
+
+bool showsAMessageBox() {
+    return std::ranges::any_of(Driver::shownBelow(*Director::getInstance().getRunningScene()),
+                               [](const Ref<Node>& node) { return bool(node.as<MessageBoxView>()); });
+}
+
+using ClosingPass = InGame;
+
+/// A player who is done answers what asks, and says no where there is a choice: a confirmation that came
+/// late, such as deleting a friend, must not go through because the pass tapped at random.
+TEST_F(ClosingPass, AnswersAMessageBoxByItsCancelButtonElseItsOnlyOneAndClosesWhatOpensAfter) {
+    const auto noting = [](const char* answer) { return unowned([answer] { note(answer); }); };
+    const struct {
+        std::string_view kind;
+        MessageBoxStyle style;
+        std::vector<ButtonInfo> buttons;
+        std::string_view answers;
+    } table[] = {
+        {"a question", MessageBoxStyle::Standard, cancelAndConfirm(noting("yes"), noting("no")), "no"},
+        {"a notice", MessageBoxStyle::Standard, {{"知道了", noting("seen")}}, "seen"},
+        {"a banner, which leaves the world free", MessageBoxStyle::Banner,
+         cancelAndConfirm(noting("yes"), noting("no")), "no"},
+        {"a question that asks again", MessageBoxStyle::Standard,
+         cancelAndConfirm(noting("yes"), unowned([] {
+                              note("no");
+                              MessageBoxView::showMessageBoxView(
+                                  {.text = "真的不要吗？",
+                                   .buttonsInfo = cancelAndConfirm(unowned([] { note("yes"); }),
+                                                                   unowned([] { note("no"); }))});
+                          })),
+         "no no"},
+    };
+    for (const auto& [kind, style, buttons, expected] : table) {
+        answers.clear();
+        MessageBoxView::showMessageBoxView(
+            {.style = style, .text = "是否删除好友？", .buttonsInfo = buttons});
+        settle();
+        ASSERT_TRUE(showsAMessageBox()) << kind;
+        Random random(1);
+        EXPECT_EQ(RandomHand(*this, random).findLastingBlock(), std::nullopt) << kind;
+        EXPECT_EQ(answers, expected) << kind;
+        EXPECT_FALSE(showsAMessageBox()) << kind;
+    }
 }
 
 TEST(AbuseChecks, ACopyOfTheProcessTellsWhatItFoundAndHowItEndedAndLeavesTheFolderAsItWas) {

@@ -1,7 +1,9 @@
 #include "tests/harness/abuse/RandomHand.h"
 
+#include "app/views/common/boxes/MessageBoxView.h"
 #include "app/views/stage/MainView.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/CheckBox.h"
 #include "engine/widgets/EditBox.h"
 #include "tests/harness/tour/ScreenCheck.h"
 
@@ -45,6 +47,19 @@ constexpr std::string_view kTexts[] = {
 bool isCloseBox(std::string name) {
     std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
     return name.find("close") != std::string::npos;
+}
+
+/// "取  消", or a close box in the corner.
+bool isCancel(const Button& button) {
+    std::string title = button.getTitleText();
+    std::erase(title, ' ');
+    return title == "取消" || isCloseBox(button.getName());
+}
+
+bool isReachable(const Node& node) {
+    const Vec2 middle = node.getWorldBox().center();
+    return std::ranges::any_of(Director::getInstance().touchablesAt(middle),
+                               [&](const Ref<Node>& each) { return each.get() == &node; });
 }
 
 void touch(int finger, Vec2 location, std::initializer_list<TouchPhase> phases) {
@@ -181,9 +196,8 @@ std::string RandomHand::pressKey() {
 
 bool RandomHand::closeFront() {
     for (const Ref<Node>& node : Driver::shownBelow(frontView())) {
-        if (!node->isTouchEnabled() || !isCloseBox(node->getName())) continue;
+        if (!node->isTouchEnabled() || !isCloseBox(node->getName()) || !isReachable(*node)) continue;
         const Vec2 middle = node->getWorldBox().center();
-        if (std::ranges::count(Director::getInstance().touchablesAt(middle), node) == 0) continue;
         remember([this, middle] { player_.tapAt(middle); });
         remembered_.back()();
         return true;
@@ -217,11 +231,39 @@ bool RandomHand::isFree() const {
     });
 }
 
+bool RandomHand::answerBox() {
+    const std::vector<Ref<Node>> shown = Driver::shownBelow(*Director::getInstance().getRunningScene());
+    for (auto box = shown.rbegin(); box != shown.rend(); ++box) {
+        if (!box->as<MessageBoxView>()) continue;
+        std::vector<Ref<Button>> buttons;
+        for (const Ref<Node>& node : Driver::shownBelow(**box)) {
+            const Ref<Button> button = node.as<Button>();
+            if (button && !node.as<CheckBox>() && button->isTouchEnabled() && isReachable(*button))
+                buttons.push_back(button);
+        }
+        const auto cancel =
+            std::ranges::find_if(buttons, [](const Ref<Button>& each) { return isCancel(*each); });
+        const Ref<Button> answer = cancel != buttons.end() ? *cancel
+                                   : buttons.size() == 1   ? buttons.front()
+                                                           : nullptr;
+        if (!answer) continue;
+        player_.tapAt(answer->getWorldBox().center());
+        return true;
+    }
+    return false;
+}
+
 std::optional<std::string> RandomHand::findLastingBlock() {
     lift();
     player_.servers().mend();
     for (int tries = 0; tries < kEscapeTries; ++tries) {
         player_.closeAll();
+        // A box asks until it is answered, even one that leaves the world free, as a banner does; what the
+        // answer opens is closed on the next turn.
+        if (answerBox()) {
+            player_.wait(kSecondsBetweenEscapeTries);
+            continue;
+        }
         if (isFree()) return std::nullopt;
         player_.tapAt(aim(tries % 2 == 0).location);
         player_.wait(kSecondsBetweenEscapeTries);

@@ -30,8 +30,12 @@ public:
     /// Closes the front view by its close box; false when it has none.
     bool closeFront();
 
-    /// Mends the network, and taps and waits until the HUD or the login screen can be touched. Gives the
-    /// layer that is in the way for good, if there is one.
+    /// Answers the front message box as a player who wants none of it does: by its cancel button, or else by
+    /// its only one. False when no box stands that can be answered so.
+    bool answerBox();
+
+    /// Mends the network, answers the message boxes, and taps and waits until the HUD or the login screen can
+    /// be touched. Gives the layer that is in the way for good, if there is one.
     std::optional<std::string> findLastingBlock();
 
     /// Remembers something else to do again, between the inputs.
