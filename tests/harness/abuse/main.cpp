@@ -66,7 +66,11 @@ int playMonkey(const Arguments& arguments) {
 }
 
 int damage(const Arguments& arguments) {
-    const std::vector<const Stop*> stops = Tour::project().named(arguments.names);
+    // Names that begin one another, such as an area and one of its stops, give each stop once.
+    std::vector<const Stop*> stops;
+    for (const Stop* stop : Tour::project().named(arguments.names)) {
+        if (std::ranges::count(stops, stop) == 0) stops.push_back(stop);
+    }
     int trials = 0;
     int faulty = 0;
     DamageRun run;
