@@ -93,6 +93,7 @@ void DesktopWindow::run() {
         }
         const double now = steadySeconds() + kEarlySeconds;
         if (now < nextStep) {
+            protect([] { Runtime::current().idled.emit(); });
             SDL_Delay(1);
             continue;
         }
