@@ -36,7 +36,7 @@ constexpr const char* kHeldLayouts[] = {
 std::vector<std::string> hudLayouts() {
     constexpr std::string_view kFolder = "layouts/", kSuffix = ".xml";
     std::vector<std::string> names(std::begin(kHeldLayouts), std::end(kHeldLayouts));
-    for (std::string file : FileUtils::getInstance().list("layouts/mainUIView", kSuffix)) {
+    for (const std::string& file : FileUtils::getInstance().list("layouts/mainUIView", kSuffix)) {
         names.push_back(file.substr(kFolder.size(), file.size() - kFolder.size() - kSuffix.size()));
     }
     return names;
