@@ -92,6 +92,8 @@ public:
     Signal<> polled;
     /// After the timers of a step: actions and animations advance here.
     Signal<> stepped;
+    /// Between steps, while a window waits for the next one: transfers may move on here, and deliver nothing.
+    Signal<> idled;
     /// The text, with its trace, of each error that reaches the top-level handler.
     Signal<const std::string&> errorReported;
 

@@ -48,19 +48,31 @@ sandbox::Options sandboxOptions() {
     return options;
 }
 
-/// The backdrops of the update screen and the login fill the window and take long to paint: they are painted
-/// while the window opens and the update screen shows, at the size that a window of `pixels` shows them.
-void paintBackdropsAhead(const std::array<int, 2>& pixels) {
+/// Pictures of the update screen and the login that take long to paint and hold no text, with the zoom at
+/// which they are shown; a backdrop fills the window.
+struct Ahead {
+    const char* picture;
+    float zoom = 0;
+};
+constexpr Ahead kPaintedAhead[] = {
+    {"startup/backdrop"}, {"login/backdrop"},        {"login/mist", 2},
+    {"login/cranes", 1},  {"login/grand-button", 1},
+};
+
+/// Paints those while the window opens and the update screen shows, at the size that a window of `pixels`
+/// shows them.
+void paintPicturesAhead(const std::array<int, 2>& pixels) {
     const ScreenFit fit = ScreenFit::of(pixels[0], pixels[1]);
     const auto wholePixels = [&](float points) {
         return static_cast<int>(std::lround(points * fit.pixelsPerPoint + 0.45f));
     };
-    for (const char* backdrop : {"startup/backdrop", "login/backdrop"}) {
-        const Picture* picture = Theme::getInstance().picture(backdrop);
-        if (picture && picture->artwork) {
-            picture->artwork->paintAhead(wholePixels(fit.visibleSize.width),
-                                         wholePixels(fit.visibleSize.height));
-        }
+    for (const Ahead& ahead : kPaintedAhead) {
+        const Picture* picture = Theme::getInstance().picture(ahead.picture);
+        if (!picture || !picture->artwork) continue;
+        const Size shown = ahead.zoom == 0
+                               ? fit.visibleSize
+                               : Size(picture->size.width * ahead.zoom, picture->size.height * ahead.zoom);
+        picture->artwork->paintAhead(wholePixels(shown.width), wholePixels(shown.height));
     }
 }
 
@@ -91,7 +103,7 @@ int play(const Arguments& arguments) {
             return std::make_unique<sandbox::Sandbox>(options);
         });
     }
-    paintBackdropsAhead(arguments.size);
+    paintPicturesAhead(arguments.size);
     DesktopWindow window(kWindowTitle, Size(arguments.size[0], arguments.size[1]));
     std::unique_ptr<sandbox::Sandbox> servers;
     if (starting.valid()) {

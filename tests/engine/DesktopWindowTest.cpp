@@ -12,6 +12,31 @@
 
 namespace {
 
+/// Of 255: a smaller difference of shade between neighbours does not show.
+constexpr int kLeastSeen = 4;
+
+SDL_Window* windowTitled(std::string_view title) {
+    for (Uint32 id = 1; id < 1000; ++id) {
+        SDL_Window* window = SDL_GetWindowFromID(id);
+        if (window && SDL_GetWindowTitle(window) == title) return window;
+    }
+    return nullptr;
+}
+
+Color pixelOf(SDL_Window* window, int x, int y) {
+    const SDL_Surface* shown = SDL_GetWindowSurface(window);
+    Color pixel;
+    SDL_GetRGB(static_cast<const uint32_t*>(shown->pixels)[y * shown->pitch / 4 + x], shown->format, &pixel.r,
+               &pixel.g, &pixel.b);
+    return pixel;
+}
+
+void paint(SDL_Window* window, int x, int y, Color color) {
+    SDL_Surface* shown = SDL_GetWindowSurface(window);
+    static_cast<uint32_t*>(shown->pixels)[y * shown->pitch / 4 + x] =
+        SDL_MapRGB(shown->format, color.r, color.g, color.b);
+}
+
 TEST(ScreenFitting, KeepsTheHeightUnlessTheScreenIsSquarish) {
     EXPECT_EQ(ScreenFit::of(2272, 1280).visibleSize, Size(1136, 640));
     EXPECT_EQ(ScreenFit::of(2272, 1280).pixelsPerPoint, 2);
@@ -47,6 +72,81 @@ TEST(DesktopWindowLoop, BringsClicksTextAndPasteToTheFittedScene) {
 
     EXPECT_EQ(box.getText(), "云中客");
     EXPECT_TRUE(SDL_IsTextInputActive());
+}
+
+TEST(DesktopWindowLoop, DrawsTheWholeFrameAgainOnceTheWindowWasUncovered) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", true);
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    Runtime runtime;
+    DesktopWindow window("uncovered", {64, 64});
+    const auto scene = make<Node>();
+    Director::getInstance().replaceScene(scene);
+    // What covered the window is left in its pixels; the frame itself never changes.
+    scene->after(0.05, [] {
+        SDL_Window* shown = windowTitled("uncovered");
+        paint(shown, 10, 10, Color::Red);
+        paint(shown, 20, 20, Color::Red);
+        SDL_Event uncovered{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_EXPOSED}};
+        SDL_PushEvent(&uncovered);
+    });
+    scene->after(0.1, [] {
+        SDL_Window* shown = windowTitled("uncovered");
+        EXPECT_EQ(pixelOf(shown, 10, 10), Color::Black);
+        paint(shown, 20, 20, Color::Red);
+    });
+    scene->after(0.15, [] { Director::getInstance().end(); });
+    window.run();
+    EXPECT_EQ(pixelOf(windowTitled("uncovered"), 20, 20), Color::Red) << "an unchanged frame was shown again";
+}
+
+TEST(Presenting, AFrameIsShownOnlyWhenItChangedAndThenOnlyWhereItChanged) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", true);
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 64, 64, 0);
+    {
+        Runtime runtime;
+        Presenter presenter(window);
+        Canvas canvas(Canvas::Output::Pixels);
+        const Picture& button = *Theme::getInstance().picture("button/primary");
+        const auto draw = [&](float markAt) {
+            canvas.begin({64, 64});
+            canvas.picture(button, {{8, 8}, {48, 48}});
+            canvas.fill({{markAt, markAt}, {6, 6}}, Color::Green.withAlpha(160));
+        };
+        const auto everyPixel = [&] {
+            std::vector<Color> pixels;
+            for (int y = 0; y < 64; ++y) {
+                for (int x = 0; x < 64; ++x) pixels.push_back(pixelOf(window, x, y));
+            }
+            return pixels;
+        };
+
+        draw(4);
+        EXPECT_TRUE(presenter.present(canvas));
+        draw(4);
+        EXPECT_FALSE(presenter.present(canvas));
+
+        paint(window, 60, 2, Color::Red);  // far from the mark
+        draw(30);
+        EXPECT_TRUE(presenter.present(canvas));
+        EXPECT_EQ(pixelOf(window, 60, 2), Color::Red) << "drawn beyond what changed";
+        paint(window, 60, 2, Color::Black);
+        const std::vector<Color> changed = everyPixel();
+        presenter.showWholeAgain();
+        draw(30);
+        EXPECT_TRUE(presenter.present(canvas));
+        // The renderer steps through a cut picture from the cut, which may round a shade differently.
+        const std::vector<Color> whole = everyPixel();
+        int unlike = 0;
+        for (size_t at = 0; at < whole.size(); ++at) {
+            const Color a = changed[at], b = whole[at];
+            unlike += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > kLeastSeen;
+        }
+        EXPECT_EQ(unlike, 0) << "drawing only what changed differs from drawing it all";
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 TEST(Presenting, ShowsPicturesFromAnyRowOfAPageAsItFills) {

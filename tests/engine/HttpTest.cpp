@@ -21,8 +21,10 @@ struct ScriptedTransport : HttpTransport {
         transfer->response = {200, bodies[transfer->request.url]};
         transfer->finished = true;
     }
+    void poll() override { ++polls; }
     std::map<std::string, std::string> bodies;
     Ref<HttpTransfer> last;
+    int polls = 0;
 };
 
 struct Entry {
@@ -88,6 +90,21 @@ TEST_F(Http, RepliesComeInALaterStepAndNotAfterTheRequestEnded) {
     ASSERT_EQ(replies.size(), 2u);
     EXPECT_EQ(replies[0].body, "hello");
     EXPECT_FALSE(replies[1].ok());
+}
+
+TEST_F(Http, BetweenStepsATransferMovesOnButItsReplyWaitsForTheNextStep) {
+    runtime.idled.emit();
+    EXPECT_EQ(transport->polls, 0) << "moved on with nothing under way";
+    client.get(owner, "http://h/late", record());
+    runtime.idled.emit();
+    EXPECT_EQ(transport->polls, 1);
+    transport->last->response = {200, "late"};
+    transport->last->finished = true;
+    runtime.idled.emit();
+    EXPECT_TRUE(replies.empty());
+    step();
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0].body, "late");
 }
 
 TEST_F(Http, OnlySilenceTimesOut) {

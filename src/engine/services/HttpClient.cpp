@@ -68,6 +68,7 @@ HttpClient& HttpClient::getInstance() {
 
 HttpClient::HttpClient() {
     Runtime::current().polled.connect(*this, guarded(&HttpClient::poll));
+    Runtime::current().idled.connect(*this, guarded(&HttpClient::moveOn));
 }
 
 Handle HttpClient::get(Owner& owner, std::string url, OnDone onDone) {
@@ -82,6 +83,10 @@ Handle HttpClient::send(Owner& owner, HttpRequest request, OnDone onDone, OnProg
     const auto call = make<Call>(std::move(request), std::move(onDone), std::move(onProgress));
     calls_.push_back(call);
     return owner.own(call);
+}
+
+void HttpClient::moveOn() {
+    if (!calls_.empty()) HttpTransport::getInstance().poll();
 }
 
 void HttpClient::poll() {

@@ -26,6 +26,8 @@ public:
 private:
     class Call;
     void poll();
+    /// Lets the transport take in what arrives between steps, so that a reply is whole by the next one.
+    void moveOn();
 
     std::vector<Ref<Call>> calls_;
 };

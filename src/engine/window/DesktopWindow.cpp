@@ -35,6 +35,18 @@ SDL_Window* openWindow(const std::string& title, Size size) {
     return window;
 }
 
+/// After these the window may show something other than the last frame.
+bool losesPixels(uint8_t windowEvent) {
+    switch (windowEvent) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: return true;
+        default: return false;
+    }
+}
+
 double steadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -75,9 +87,13 @@ void DesktopWindow::draw() {
 void DesktopWindow::run() {
     double nextStep = steadySeconds();
     while (!Director::getInstance().hasEnded()) {
-        for (SDL_Event event; SDL_PollEvent(&event);) protect([&] { input_.handle(event); });
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == SDL_WINDOWEVENT && losesPixels(event.window.event)) presenter_.showWholeAgain();
+            protect([&] { input_.handle(event); });
+        }
         const double now = steadySeconds() + kEarlySeconds;
         if (now < nextStep) {
+            protect([] { Runtime::current().idled.emit(); });
             SDL_Delay(1);
             continue;
         }

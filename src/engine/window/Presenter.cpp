@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "base/Error.h"
 #include "engine/render/Canvas.h"
 
@@ -23,6 +25,8 @@ SDL_Texture* createTexture(SDL_Renderer* renderer, int width, int height) {
 Presenter::Presenter(SDL_Window* window)
     : renderer_(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)) {
     if (!renderer_) throw Error(std::string("cannot draw into the window: ") + SDL_GetError());
+    SDL_RendererInfo info;
+    keepsPixels_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Presenter::~Presenter() {
@@ -41,9 +45,13 @@ void Presenter::dropTextures() {
     textures_.clear();
 }
 
-void Presenter::upload(Canvas& canvas) {
+bool Presenter::upload(Canvas& canvas) {
     Atlas& atlas = canvas.atlas();
-    if (std::exchange(generation_, atlas.generation()) != atlas.generation()) dropTextures();
+    bool remade = false;
+    if (std::exchange(generation_, atlas.generation()) != atlas.generation()) {
+        dropTextures();
+        remade = true;
+    }
     for (size_t index = 0; index < atlas.pages().size(); ++index) {
         Atlas::Page& page = atlas.pages()[index];
         if (index == textures_.size()) textures_.emplace_back();
@@ -57,16 +65,30 @@ void Presenter::upload(Canvas& canvas) {
             if (shown.texture) SDL_DestroyTexture(shown.texture);
             shown = {createTexture(renderer_, page.width, rows), rows};
             page.changed = {0, reached};
+            remade = true;
         }
         const Atlas::Page::Band rows = std::exchange(page.changed, {});
         if (rows.top == rows.bottom) continue;
         const SDL_Rect area{0, rows.top, page.width, rows.bottom - rows.top};
         SDL_UpdateTexture(shown.texture, &area, &page.bitmap.at(0, rows.top), page.width * sizeof(Color));
     }
+    return remade;
 }
 
-void Presenter::present(Canvas& canvas) {
-    upload(canvas);
+bool Presenter::present(Canvas& canvas) {
+    if (upload(canvas)) shown_.forget();
+    if (const Pixels size = outputSize(); size != shownSize_) {
+        shownSize_ = size;
+        shown_.forget();
+    }
+    const ShownFrame::Change change = shown_.update(canvas.mesh());
+    if (change.none()) return false;
+    draw(canvas, keepsPixels_ ? change : ShownFrame::Change{.whole = true});
+    SDL_RenderPresent(renderer_);
+    return true;
+}
+
+void Presenter::draw(const Canvas& canvas, const ShownFrame::Change& change) {
     const Mesh& mesh = canvas.mesh();
     for (int quad = static_cast<int>(indices_.size() / kQuadIndices.size()); quad < mesh.quadCount();
          ++quad) {
@@ -74,9 +96,38 @@ void Presenter::present(Canvas& canvas) {
     }
 
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer_);
+    const PixelBox& box = change.box;
+    const SDL_Rect area{static_cast<int>(box.left), static_cast<int>(box.top),
+                        static_cast<int>(box.right - box.left), static_cast<int>(box.bottom - box.top)};
+    if (change.whole) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderClear(renderer_);
+    } else {
+        SDL_RenderSetClipRect(renderer_, &area);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, &area);
+    }
     for (const Mesh::Batch& batch : mesh.batches()) {
         const std::span<const Vertex> vertices = mesh.vertices(batch);
+        const int* indices = indices_.data();
+        int indexCount = static_cast<int>(batch.quadCount * kQuadIndices.size());
+        if (!change.whole) {
+            // The renderer would cut every quad to the changed part, only to find most of them outside it.
+            changedIndices_.clear();
+            for (int quad = 0; quad < batch.quadCount; ++quad) {
+                const Vertex* corners = &vertices[size_t(quad) * Mesh::kQuadVertices];
+                const auto [left, right] =
+                    std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+                const auto [top, bottom] =
+                    std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+                if (right < box.left || left > box.right || bottom < box.top || top > box.bottom) continue;
+                for (const int corner : kQuadIndices)
+                    changedIndices_.push_back(quad * Mesh::kQuadVertices + corner);
+            }
+            if (changedIndices_.empty()) continue;
+            indices = changedIndices_.data();
+            indexCount = static_cast<int>(changedIndices_.size());
+        }
         const Vertex& first = vertices.front();
         const PageTexture& shown = textures_[batch.page];
         const float stretch = static_cast<float>(canvas.atlas().pages()[batch.page].height) / shown.rows;
@@ -91,8 +142,6 @@ void Presenter::present(Canvas& canvas) {
         }
         SDL_RenderGeometryRaw(renderer_, shown.texture, &first.x, sizeof(Vertex),
                               reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), coordinates,
-                              stride, static_cast<int>(vertices.size()), indices_.data(),
-                              static_cast<int>(batch.quadCount * kQuadIndices.size()), sizeof(int));
+                              stride, static_cast<int>(vertices.size()), indices, indexCount, sizeof(int));
     }
-    SDL_RenderPresent(renderer_);
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/ShownFrame.h"
+
 class Canvas;
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -20,15 +22,24 @@ public:
     struct Pixels {
         int width = 0;
         int height = 0;
+
+        bool operator==(const Pixels&) const = default;
     };
     /// More than the window's own size on a dense display.
     Pixels outputSize() const;
-    /// Waits for the display's refresh, where the driver can.
-    void present(Canvas& canvas);
+    /// Shows the canvas's frame unless the window already shows it, and then draws only what changed where
+    /// the window keeps its pixels. Waits for the display's refresh, where the driver can. False when nothing
+    /// was shown.
+    bool present(Canvas& canvas);
+    /// The window lost what it showed, or shows it otherwise (uncovered, resized): the next frame is drawn
+    /// whole.
+    void showWholeAgain() { shown_.forget(); }
 
 private:
-    void upload(Canvas& canvas);
+    /// True when a texture was made anew, which may sample its pictures a little differently.
+    bool upload(Canvas& canvas);
     void dropTextures();
+    void draw(const Canvas& canvas, const ShownFrame::Change& change);
 
     /// A page's texture holds only the rows that its pictures reach, rounded up: the rest of a page is empty
     /// for long, and a texture of a whole page costs as much to make as to fill.
@@ -38,9 +49,15 @@ private:
     };
 
     SDL_Renderer* renderer_;
+    /// A renderer that draws into the window's own pixels keeps them from frame to frame.
+    bool keepsPixels_ = false;
+    ShownFrame shown_;
+    Pixels shownSize_;
     std::vector<PageTexture> textures_;
     uint32_t generation_ = 0;
     std::vector<int> indices_;
+    /// Those of the quads in a changed part of the window.
+    std::vector<int> changedIndices_;
     /// Texture coordinates for a texture that is shorter than its page.
     std::vector<float> coordinates_;
 };

@@ -130,6 +130,21 @@ TEST_F(LoginScreens, ATapWhileTheServerCreatesAsksForNothingMoreAndARefusalAllow
     EXPECT_FALSE(showsText("该角色名已被使用"));
 }
 
+TEST_F(LoginScreens, TheWorldsFirstFrameReadsNoLayoutThatTheLoadingBarCouldHaveReadAhead) {
+    goTo("login/create-role");
+    tap("Button_EnterGame");
+    std::set<std::string> readBefore;
+    for (int step = 0; step < 600 && !UIRootView::getInstance(); ++step) {
+        readBefore = LayoutLibrary::getInstance().loadedFiles();
+        wait(kStepSeconds);
+    }
+    ASSERT_TRUE(UIRootView::getInstance());
+    std::vector<std::string> readThen;
+    std::ranges::set_difference(LayoutLibrary::getInstance().loadedFiles(), readBefore,
+                                std::back_inserter(readThen));
+    EXPECT_EQ(readThen, std::vector<std::string>());
+}
+
 TEST_F(LoginScreens, LoadingNeverMovesBackAndClosesAfterItsDelay) {
     const auto request = LM_ShowLoading::create();
     request->setIsFake(true);

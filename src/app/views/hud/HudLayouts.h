@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
-/// The layouts of the HUD's own panels, which it builds all at once as the world first shows. Read ahead
-/// while the world loads, they make a first entry no slower than a later one.
+/// The layouts that the first frame in the world builds all at once: the HUD's own panels, the parts of other
+/// areas that it holds, and the world's own. Read ahead while the world loads, they make a first entry no
+/// slower than a later one.
 std::vector<std::string> hudLayouts();

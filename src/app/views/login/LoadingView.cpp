@@ -90,10 +90,13 @@ void LoadingView::readHudLayoutAhead() {
     // The bar moves for a few frames only: each reads as many as a share of a frame allows.
     const auto began = std::chrono::steady_clock::now();
     while (!hudLayouts_.empty() && std::chrono::steady_clock::now() - began < kReadingAheadPerFrame) {
-        LayoutLibrary::getInstance().prototype(hudLayouts_.back());
+        const std::string name = std::move(hudLayouts_.back());
         hudLayouts_.pop_back();
+        LayoutLibrary::getInstance().prototype(name);
     }
-    if (hudLayouts_.empty()) readingAhead_.cancel();
+    if (!hudLayouts_.empty()) return;
+    readingAhead_.cancel();
+    enterWhenReady();
 }
 
 void LoadingView::onExit() {
@@ -127,7 +130,12 @@ void LoadingView::onProgress(const LM_LoadingProgress& progress) {
 void LoadingView::onLoadingComplete() {
     for (const auto& [key, value] : kLabelLayout) LocalSettingMgr::getInstance().setConfig(key, value);
     KeyWordFilter::getInstance().loadKeyWordInfo("data/config/FILTER.txt");
+    tablesLoaded_ = true;
+    enterWhenReady();
+}
 
+void LoadingView::enterWhenReady() {
+    if (!tablesLoaded_ || !hudLayouts_.empty()) return;
     if (isQuickEnter_) {
         const auto request = CM_GameConnect::create();
         request->setRoleIDWithString(charName_);

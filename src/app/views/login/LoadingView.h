@@ -25,15 +25,18 @@ private:
     void showPercent(double percent);
     void onProgress(const LM_LoadingProgress& progress);
     void onLoadingComplete();
+    /// Once the tables are loaded and the layouts read ahead.
+    void enterWhenReady();
     void onCloseRequested();
-    /// Reads the HUD's layouts over the frames of the loading, so that the frame that shows the world has
-    /// them at hand.
+    /// Reads the layouts of the world's first frame over the frames of the loading, so that the frame that
+    /// shows the world has them, and the pictures that they name, at hand.
     void readHudLayoutAhead();
 
     bool isFake_;
     std::string charName_;
     bool isQuickEnter_;
     bool isEnterGame_ = false;
+    bool tablesLoaded_ = false;
     Ref<ProgressBar> loadingBar_;
     Handle closing_;
     std::vector<std::string> hudLayouts_;

@@ -1,0 +1,92 @@
+#include "engine/render/ShownFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/Canvas.h"
+
+namespace {
+
+constexpr Size kScreen{100, 100};
+
+struct Fill {
+    Rect box;
+    Color color = Color::White;
+};
+
+const Fill kA{{{10, 10}, {20, 20}}};
+const Fill kB{{{50, 50}, {10, 10}}};
+const Fill kC{{{70, 20}, {20, 10}}};
+const Fill kBMoved{{{52, 40}, {10, 10}}};
+const Fill kBRed{kB.box, Color::Red};
+
+class Frames : public testing::Test {
+protected:
+    const Mesh& draw(const std::vector<Fill>& fills) {
+        canvas_.begin(kScreen);
+        for (const Fill& fill : fills) canvas_.fill(fill.box, fill.color);
+        return canvas_.mesh();
+    }
+
+    /// The pixels that a world box covers, with the pixel to spare around them.
+    static PixelBox around(std::initializer_list<Fill> fills) {
+        PixelBox box{1e9, 1e9, -1e9, -1e9};
+        for (const Fill& fill : fills) {
+            box = {std::min(box.left, fill.box.left() - 1),
+                   std::min(box.top, kScreen.height - fill.box.top() - 1),
+                   std::max(box.right, fill.box.right() + 1),
+                   std::max(box.bottom, kScreen.height - fill.box.bottom() + 1)};
+        }
+        return box;
+    }
+
+    Canvas canvas_;
+    ShownFrame shown_;
+};
+
+TEST_F(Frames, TheFirstFrameAndOneAfterTheScreenWasLostChangeTheWhole) {
+    EXPECT_TRUE(shown_.update(draw({kA})).whole);
+    EXPECT_TRUE(shown_.update(draw({kA})).none());
+    shown_.forget();
+    EXPECT_TRUE(shown_.update(draw({kA})).whole);
+}
+
+TEST_F(Frames, AChangeCoversOnlyTheQuadsThatDifferBeforeAndAfter) {
+    struct Case {
+        const char* what;
+        std::vector<Fill> before, after;
+        std::optional<PixelBox> changed;  // none when nothing changed
+    };
+    const Case cases[] = {
+        {"the same", {kA, kB, kC}, {kA, kB, kC}, std::nullopt},
+        {"one moved among others", {kA, kB, kC}, {kA, kBMoved, kC}, around({kB, kBMoved})},
+        {"one of another colour", {kA, kB, kC}, {kA, kBRed, kC}, around({kB})},
+        {"one added at the end", {kA, kB}, {kA, kB, kC}, around({kC})},
+        {"one added in the middle", {kA, kC}, {kA, kB, kC}, around({kB})},
+        {"one taken out of the middle", {kA, kB, kC}, {kA, kC}, around({kB})},
+        {"the first and the last changed",
+         {kA, kB, kC},
+         {kBRed, kB, kBMoved},
+         around({kA, kBRed, kC, kBMoved})},
+        {"one put behind another", {kA, kB, kC}, {kB, kA, kC}, around({kA, kB})},
+    };
+    for (const Case& each : cases) {
+        shown_.forget();
+        shown_.update(draw(each.before));
+        const ShownFrame::Change change = shown_.update(draw(each.after));
+        EXPECT_FALSE(change.whole) << each.what;
+        if (!each.changed) {
+            EXPECT_TRUE(change.none()) << each.what;
+            continue;
+        }
+        const PixelBox& box = change.box;
+        const PixelBox& wanted = *each.changed;
+        EXPECT_EQ(std::vector({box.left, box.top, box.right, box.bottom}),
+                  std::vector({wanted.left, wanted.top, wanted.right, wanted.bottom}))
+            << each.what;
+    }
+}
+
+}  // namespace
