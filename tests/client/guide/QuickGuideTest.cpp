@@ -42,6 +42,17 @@ TEST_F(QuickGuide, TheHeroTipChangesTheGuideModeOnce) {
     EXPECT_EQ(hero, Json::parse(R"([{"g": 2}, {}])"));
 }
 
+TEST_F(QuickGuide, TheHeroTipGoesOutOfSightUnderAWindowAndComesBackAfterIt) {
+    tip("execGuilde", 62);
+    ASSERT_TRUE(showsText("当前英雄可以升级了！"));
+    tap("btn_bag");
+    step();
+    EXPECT_FALSE(showsText("当前英雄可以升级了！")) << "the HUD's tip stays bright over the bag";
+    tap("btn_close");
+    step();
+    EXPECT_TRUE(showsText("当前英雄可以升级了！"));
+}
+
 TEST_F(QuickGuide, TheServerOpensNoPanelDuringAForcedGuide) {
     const Json bag = watchOpener(PanelID::MainPlayerBagPanel);
     tip("execGuilde", 2);

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "app/views/common/boxes/MessageBoxView.h"
 #include "app/views/guide/ForcedGuide.h"
 #include "app/views/hud/MainUIView.h"
 #include "app/views/hud/panels/HRockerView.h"
@@ -167,7 +168,11 @@ public:
             if (piece.region == Region::Window && piece.isButton()) checkLowerWindow(index);
             if (piece.region == Region::Overlay && index > frontShade_ && paints(*piece.node))
                 checkOverFront(index);
+            if (dims(*piece.node) && isBackdrop(piece) &&
+                dynamic_cast<const MessageBoxView*>(viewOf(*piece.node)))
+                checkOverBox(index);
         }
+        checkBrightAbove();
         if (!bright_.empty()) {
             defects.push_back(fmt::format("{} buttons of the HUD stay bright beside a window, such as {}",
                                           bright_.size(), bright_.front()));
@@ -702,6 +707,54 @@ private:
             defects.push_back(fmt::format("{} lies over the title of the front window", over.name()));
         } else if (over.visible.excessOver(body) > kTolerance) {
             defects.push_back(fmt::format("{} lies over the frame's edge of the front window", over.name()));
+        }
+    }
+
+    /// A window or a banner that dims the world dims the HUD with it: nothing of the HUD, and nothing that a
+    /// player is pointed to or may tap for it (a pushed button, a hand, a bubble), stays bright over its
+    /// shade. What the lanes hold over it (a notice, a banner that asks) is news that keeps clear of its
+    /// frame, and the guide's marker frames what to tap on purpose.
+    void checkBrightAbove() {
+        // The front-most shade: what lies under a later one is dimmed by that.
+        const auto shade = std::find_if(pieces_.rbegin(), pieces_.rend(), [this](const Piece& piece) {
+            return piece.region != Region::World && isBackdrop(piece) && dims(*piece.node) &&
+                   !(fixed_ && piece.node->isDescendantOf(*fixed_));
+        });
+        if (shade == pieces_.rend()) return;
+        const Node* holder = holderOf(*shade->node);
+        std::vector<std::string> bright;
+        for (auto above = shade.base(); above != pieces_.end(); ++above) {
+            const Piece& piece = *above;
+            if ((holder && piece.node->isDescendantOf(*holder)) || isBackdrop(piece) ||
+                !paints(*piece.node) || isGuideMarker(*piece.node) || isNotice(*piece.node))
+                continue;
+            if (isOfHud(piece) || (piece.region == Region::Overlay && isHudCall(piece)))
+                bright.push_back(piece.name());
+        }
+        if (!bright.empty())
+            defects.push_back(
+                fmt::format("{} pieces of the HUD stay bright above the shade of {}, such as {}",
+                            bright.size(), Driver::describe(*shade->node), bright.front()));
+    }
+
+    /// A message box that brings its own shade is small and asks for an answer at once: what stands over it
+    /// keeps clear of its texts and buttons, wherever its frame leaves no room.
+    void checkOverBox(size_t shade) {
+        const Node* box = viewOf(*pieces_[shade].node);
+        for (size_t index = shade + 1; index < pieces_.size(); ++index) {
+            const Piece& part = pieces_[index];
+            if (!part.node->isDescendantOf(*box) || !(part.label() || part.isButton())) continue;
+            for (size_t later = index + 1; later < pieces_.size(); ++later) {
+                const Piece& over = pieces_[later];
+                if (over.node->isDescendantOf(*box) || !paints(*over.node) || !isNotice(*over.node) ||
+                    isShadedOver(later))
+                    continue;
+                if (overlaps(part.visible.within(over.visible)) && !isShadeBetween(index, later)) {
+                    defects.push_back(fmt::format("{} lies over the message box's {} {}", over.name(),
+                                                  part.label() ? "text" : "button", part.name()));
+                    break;
+                }
+            }
         }
     }
 

@@ -5,6 +5,7 @@
 
 #include "app/views/stage/HudLanes.h"
 #include "app/views/stage/UIRootView.h"
+#include "app/views/stage/WorldCover.h"
 #include "base/Math.h"
 #include "engine/animation/Timeline.h"
 #include "engine/scene/Director.h"
@@ -71,6 +72,11 @@ void FloatTip::show() {
 void FloatTip::follow() {
     const Ref<Node> anchor = anchor_.lock();
     if (!anchor) return;
+    // A tip for a button of the HUD goes out of sight with the HUD while a window covers the world, and
+    // comes back with it.
+    const Node* hud = UIRootView::getMainUIView();
+    if (const Ref<Node> bubble = bubble_.lock(); bubble && hud && anchor->isDescendantOf(*hud))
+        bubble->setVisible(!WorldCover::getInstance().isCovered());
     const Rect box = anchor->getWorldBox();
     standAt(box);
     if (box != anchorBox_) {

@@ -116,6 +116,8 @@ void TipsView::standClear(Node& shown, const HudLanes::Forms& forms) {
         if (child.get() != &shown && child->isRunning()) others.push_back(child->getWorldBox());
     }
     HudLanes::placeClear(shown, others, forms);
+    // A box or window that opens over it while it shows pushes it aside, clear of its frame.
+    HudLanes::keepClear(shown);
 }
 
 Node& TipsView::floatEntry(const std::string& text) {
