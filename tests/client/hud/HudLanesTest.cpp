@@ -46,6 +46,57 @@ TEST(HudLanes, RoomIsTheNearestFreeBoxAndKeepsToItsColumn) {
     }
 }
 
+TEST(HudLanes, RoomIsTheNearestPlaceOfItsGridAndOfTwoAsNearTheRightThenTheHigher) {
+    const Rect screen{{0, 0}, {960, 640}};
+    // A HUD's top row, side columns, joystick and the player's figure.
+    const std::vector<Rect> hud = {{{0, 580}, {960, 60}},
+                                   {{0, 200}, {90, 380}},
+                                   {{870, 150}, {90, 430}},
+                                   {{0, 0}, {200, 200}},
+                                   {{440, 260}, {80, 120}}};
+    std::vector<Rect> withLane = hud;
+    withLane.push_back({{300, 470}, {300, 60}});
+    std::vector<Rect> lattice;
+    for (int column = 0; column < 6; ++column) {
+        for (int row = 0; row < 4; ++row)
+            lattice.push_back({{-20.5F + 80 * column, 20.25F + 72 * row}, {52, 40}});
+    }
+    struct Case {
+        const char* what;
+        Size size;
+        Vec2 preferred;
+        std::vector<Rect> taken;
+        Rect bounds;
+        Vec2 middle;
+    };
+    const Case cases[] = {
+        {"between a lane and the top row",
+         {212.5F, 37.25F},
+         {431.3F, 517.9F},
+         withLane,
+         screen,
+         {434.25F, 554.625F}},
+        {"wanted off the screen", {212.5F, 37.25F}, {1000, 700}, withLane, screen, {754.25F, 554.625F}},
+        {"over the figure", {150, 60}, {480, 320}, hud, screen, {483, 414}},
+        {"bounds off the origin, among a lattice",
+         {45, 27},
+         {200, 160},
+         lattice,
+         {{-30.5F, 12.25F}, {500, 300}},
+         {200, 297.75F}},
+        {"as near left and right", {100, 40}, {482, 316}, {{{400, 0}, {160, 640}}}, screen, {618, 316}},
+        {"as near up and down", {100, 40}, {482, 320}, {{{0, 280}, {960, 80}}}, screen, {482, 388}},
+    };
+    for (const Case& each : cases) {
+        const std::optional<Rect> room =
+            HudLanes::findRoom(each.size, each.preferred, each.taken, each.bounds);
+        ASSERT_TRUE(room) << each.what;
+        // Well within the grid's step, so each case names one place of it.
+        EXPECT_NEAR(room->center().x, each.middle.x, 0.01) << each.what;
+        EXPECT_NEAR(room->center().y, each.middle.y, 0.01) << each.what;
+    }
+}
+
 namespace {
 
 class HudLaneTenants : public InGame {

@@ -33,7 +33,9 @@ std::vector<Rect> keptClear();
 std::vector<Rect> keptClearBy(const Node& moved, bool withNpcNames);
 
 /// The box of `size` nearest `preferred` (the middle it would have) that lies within `bounds` and meets none
-/// of `taken`; sideways counts double, so that what rises in a column keeps to it. Null when none fits.
+/// of `taken`; sideways counts double, so that what rises in a column keeps to it, and of two as near the
+/// right one, then the higher, comes first. It stands at `preferred` where that is free, else at a place of
+/// a grid 8 points apart from the lower left of `bounds`. Null when none fits.
 std::optional<Rect> findRoom(Size size, Vec2 preferred, const std::vector<Rect>& taken, const Rect& bounds);
 
 /// What a node shows on the screen: its box with the boxes of what it shows, an effect's picture about its
