@@ -363,6 +363,30 @@ TEST_F(Pets, SixFosteredPetsTakeTwoRowsAndFollowTheirStates) {
     EXPECT_EQ(sent("MODULE_ID_PET FUNC_SHOW_MY_FEED_PET_INFO").size(), 1u) << "a second visit asks again";
 }
 
+TEST_F(Pets, APetThatTheThemeHasNoPicturesForShowsNoFaceNorFigureWhereverItIsListed) {
+    havePets(Json::array({pet(1, "墨团", 0), pet(1000, "无名", 1)}), 1);
+    describe(1000, 3);
+    answer("MODULE_ID_PET FUNC_SHOW_MY_FEED_PET_INFO",
+           Json::object(
+               {{"send", Json::array({"MODULE_ID_PET FUNC_SHOW_MY_FEED_PET_INFO",
+                                      Json::array({Json::object({{"PetID", 1000}, {"PetStatus", 0}})})})}}));
+    open(PanelID::PetPanel);
+    EXPECT_TRUE(isShown("pet_1/Sprite_Avatar"));
+    EXPECT_FALSE(isShown("pet_1000/Sprite_Avatar"));
+    tap("pet_1000");
+    EXPECT_EQ(text("Text_Name"), "无名");
+    EXPECT_FALSE(isShown("Sprite_Figure"));
+    tap("pet_1");
+    EXPECT_TRUE(isShown("Sprite_Figure")) << "a known pet shows its figure again";
+    tap("tab_pet3");
+    EXPECT_TRUE(isShown("foster_1000"));
+    EXPECT_FALSE(isShown("foster_1000/Image_Avatar"));
+    closeAll();
+    open(PanelID::PetExpDrugPanel);
+    EXPECT_TRUE(isShown("drug_pet1/img_icon"));
+    EXPECT_FALSE(isShown("drug_pet1000/img_icon"));
+}
+
 // The experience drug
 
 TEST_F(Pets, TheDrugIsHeldToWhatIsOwnedAndStopsAtFifty) {

@@ -10,6 +10,7 @@
 #include "app/views/common/Placing.h"
 #include "app/views/common/boxes/InputBoxView.h"
 #include "app/views/heroes/Pet/PetBars.h"
+#include "app/views/heroes/Pet/PetPicture.h"
 #include "core/AudioManager.h"
 #include "core/LocalDataManager.h"
 #include "core/Requests.h"
@@ -91,7 +92,7 @@ void PetDetail::updatePetList(bool bagShown) {
         order_.push_back(petID);
         Node& cell = *list.getItem(index);
         cell.setName(fmt::format("pet_{}", petID));
-        cell.find<Sprite>("Sprite_Avatar").setPicture(fmt::format("ui_pet_avatar_{}.png", petID));
+        showPetPicture(cell.find<Sprite>("Sprite_Avatar"), fmt::format("ui_pet_avatar_{}.png", petID));
         cell.find("Image_OnBoard").setVisible(petID == called);
         bestQuality_ = std::max(bestQuality_, row["QualityLv"].asInt());
     }
@@ -137,7 +138,7 @@ void PetDetail::updatePetDetailInfo() {
     Label& name = page().find<Label>("Text_Name");
     name.setString(pet["Name"].asText());
     name.setTextColor(EquipColor(pet["QualityLv"].asInt()));
-    page().find<Sprite>("Sprite_Figure").setPicture(fmt::format("ui_pet_show_{}.png", selected_));
+    showPetPicture(page().find<Sprite>("Sprite_Figure"), fmt::format("ui_pet_show_{}.png", selected_));
 
     const bool out = pets().getCurOnBoardPetID() == selected_;
     page().find("Button_CallBack").setVisible(out);

@@ -6,6 +6,7 @@
 #include "app/models/MainPlayerModelEx.h"
 #include "app/models/PetCache.h"
 #include "app/views/common/HoldRepeat.h"
+#include "app/views/heroes/Pet/PetPicture.h"
 #include "core/AudioManager.h"
 #include "core/MainPlayerModel.h"
 #include "core/Requests.h"
@@ -44,7 +45,7 @@ void PetDrugView::onOpen() {
         const int petID = pet["PetID"].asInt();
         Node& row = list.pushBackItem(model->clone());
         row.setName(fmt::format("drug_pet{}", petID));
-        row.find<Sprite>("img_icon").setPicture(fmt::format("ui_pet_avatar_{}.png", petID));
+        showPetPicture(row.find<Sprite>("img_icon"), fmt::format("ui_pet_avatar_{}.png", petID));
         Label& name = row.find<Label>("lab_name");
         name.setString(pet["Name"].asText());
         name.setTextColor(EquipColor(pet["QualityLv"].asInt()));

@@ -11,9 +11,9 @@
 #include "app/views/common/Placing.h"
 #include "app/views/common/TableViewGridLayout.h"
 #include "app/views/common/boxes/RuleInfoView.h"
+#include "app/views/heroes/Pet/PetPicture.h"
 #include "core/Requests.h"
 #include "engine/text/Label.h"
-#include "engine/theme/Theme.h"
 #include "engine/widgets/Sprite.h"
 #include "protocol/functions/Heroes.h"
 
@@ -81,11 +81,7 @@ void PetFosterView::refreshRow(Node& row) {
 void PetFosterView::drawCell(Node& cell, const Json& record) {
     const int petID = record["PetID"].asInt();
     cell.setName(fmt::format("foster_{}", petID));
-    // A pet the theme has no face for shows none, rather than the face a reused cell last had.
-    const std::string avatar = fmt::format("ui_pet_avatar_{}.png", petID);
-    auto& face = cell.find<Sprite>("Image_Avatar");
-    face.setVisible(Theme::getInstance().hasPicture(avatar));
-    if (face.isVisible()) face.setPicture(avatar);
+    showPetPicture(cell.find<Sprite>("Image_Avatar"), fmt::format("ui_pet_avatar_{}.png", petID));
     const Json pet = pets().getPetInfoWithPetID(petID);
     cell.find<Label>("Text_PetName").setString(pet["Name"].asText());
     for (const char* name : {"Button_Foster", "Button_TakeBack", "Text_WaitForAdopt", "Node_AdoptInfo"})
