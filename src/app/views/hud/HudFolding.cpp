@@ -138,14 +138,14 @@ void HudFolding::placeCharge() {
     if (!lower || !upper) return;
     if (!homes_) {
         homes_ = ChargeHomes{charge.getContentSize(), charge.getPosition(), lower->getPosition(),
-                             upper->getPosition().x};
+                             upper->getPosition()};
     }
-    // The slot grows upwards from where its foot stands, which its upper row follows; the lower row stays.
+    // The slot grows upwards from where its foot stands, and its upper row with it; the lower row stays.
     const float rise = static_cast<float>(kActivityRows - shownRows_) * kRowPitch;
     charge.setContentSize({homes_->size.width, homes_->size.height + rise});
     charge.setPosition(homes_->foot + aside_);
     lower->setPosition(homes_->lowerRow);
-    upper->setPosition({homes_->upperRow + upperAside_, upper->getPosition().y});
+    upper->setPosition(homes_->upperRow + Vec2{upperAside_, rise});
 }
 
 bool HudFolding::standsAside(const Node& node) const {

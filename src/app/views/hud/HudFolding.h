@@ -83,12 +83,12 @@ private:
     bool showMainMenu_ = false;
     /// The activity rows as the charge rows stand for them now.
     int shownRows_ = 2;
-    /// Where the layout puts the charge rows' slot and the lower row within it.
+    /// Where the layout puts the charge rows' slot and its rows within it.
     struct ChargeHomes {
         Size size;
         Vec2 foot;
         Vec2 lowerRow;
-        float upperRow;
+        Vec2 upperRow;
     };
     std::optional<ChargeHomes> homes_;
     /// How far the charge rows stand aside from their home for the bubbles that need their room, and how far
