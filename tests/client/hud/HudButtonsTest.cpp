@@ -165,9 +165,14 @@ TEST_F(HudButtons, AnOfferBubbleStandsBesideItsButtonClearOfTheHudWithItsTailOnT
     }
 }
 
-TEST_F(HudButtons, WhereNoSideHasRoomABubbleWrapsNarrowerAndFoldsTheButtonsItCoversWhileItShows) {
+TEST_F(HudButtons, WhereNoSideHasRoomABubbleWrapsNarrowerAndTheUpperChargeRowStepsAsideAlone) {
     // Under the first charge's button the upper charge row stands, with the map beside it and the top row
-    // above.
+    // above: wrapped over two rows, the bubble has room once that row steps left, the lower one staying.
+    constexpr std::array kUpperRow = {"btn_limitBuyGift", "Button_mustBuy", "btn_treasureBowl",
+                                      "Button_YXSJ"};
+    std::vector<Rect> homes;
+    for (const char* name : kUpperRow) homes.push_back(part(name).getWorldBox());
+    const Rect lowerHome = part("Panel_child/Button_shop").getWorldBox();
     const float oneRow = part("Button_recharge/layout_supreme_tips").getContentSize().width;
     push("MODULE_ID_RECHARGE FUN_SHOW_FIRST_RECHARGE_TIP");
     wait(1);
@@ -177,13 +182,13 @@ TEST_F(HudButtons, WhereNoSideHasRoomABubbleWrapsNarrowerAndFoldsTheButtonsItCov
     EXPECT_EQ(text.getLineCount(), 2);
     EXPECT_LT(bubble.getContentSize().width, oneRow);
     EXPECT_EQ(box.intersection(text.getWorldBox()), text.getWorldBox());
-    std::vector<const Node*> folded;
-    for (const char* name : {"btn_limitBuyGift", "Button_mustBuy", "btn_treasureBowl", "Button_YXSJ"}) {
-        const Node& button = part(name);
-        if (button.isVisible() && button.getWorldBox().intersects(box)) folded.push_back(&button);
+    for (size_t index = 0; index < kUpperRow.size(); ++index) {
+        const Node& button = part(kUpperRow[index]);
+        EXPECT_EQ(button.getOpacity(), 255) << kUpperRow[index];
+        EXPECT_LT(button.getWorldBox().left(), homes[index].left()) << kUpperRow[index];
+        EXPECT_FALSE(HudLanes::reachOf(button, nullptr).intersects(box)) << kUpperRow[index];
     }
-    ASSERT_FALSE(folded.empty());
-    for (const Node* button : folded) EXPECT_EQ(button->getOpacity(), 0) << button->getName();
+    EXPECT_EQ(part("Panel_child/Button_shop").getWorldBox(), lowerHome);
     for (const Rect& kept : HudLanes::keptClear()) {
         if (kept.intersection(box) == kept) continue;
         EXPECT_FALSE(kept.intersects(box)) << kept.left() << " " << kept.bottom();
@@ -191,7 +196,8 @@ TEST_F(HudButtons, WhereNoSideHasRoomABubbleWrapsNarrowerAndFoldsTheButtonsItCov
 
     wait(12);
     EXPECT_FALSE(bubble.isVisible());
-    for (const Node* button : folded) EXPECT_EQ(button->getOpacity(), 255) << button->getName();
+    for (size_t index = 0; index < kUpperRow.size(); ++index)
+        EXPECT_EQ(part(kUpperRow[index]).getWorldBox(), homes[index]) << kUpperRow[index];
 
     // With the charge rows folded in, it has room in its one row again.
     tap("btn_op_charge");
@@ -209,7 +215,7 @@ protected:
 
 TEST_F(HudOnATallScreen, TheChargeRowsStepAsideWhileABubbleNeedsTheirRoomAndComeBackAfter) {
     // Under the first charge's button the upper charge row stands, with the map beside it and the top row
-    // above: the bubble has room only once the rows step down.
+    // above: the bubble has room only once the rows step aside.
     constexpr std::array kUpperRow = {"btn_limitBuyGift", "Button_mustBuy", "btn_treasureBowl",
                                       "Button_YXSJ"};
     const auto part = [](std::string_view path) -> Node& { return MainUIView::getInstance()->find(path); };
@@ -224,7 +230,7 @@ TEST_F(HudOnATallScreen, TheChargeRowsStepAsideWhileABubbleNeedsTheirRoomAndCome
     for (size_t index = 0; index < kUpperRow.size(); ++index) {
         const Node& button = part(kUpperRow[index]);
         EXPECT_EQ(button.getOpacity(), 255) << kUpperRow[index];
-        EXPECT_LT(button.getWorldBox().top(), homes[index].top()) << kUpperRow[index];
+        EXPECT_NE(button.getWorldBox(), homes[index]) << kUpperRow[index];
         EXPECT_FALSE(HudLanes::reachOf(button, nullptr).intersects(box)) << kUpperRow[index];
     }
     for (const Rect& kept : HudLanes::keptClear()) {

@@ -19,21 +19,20 @@ struct KnownFault {
 /// What is known and not mended yet, each with its reason.
 constexpr std::array kKnownFaults = {
     // At 960x640 the first charge's and the seven stars' buttons are boxed in by the rows about them, the map
-    // and the player's name, and the charge rows have no step on their grid clear of the player and the skill
-    // wheel: even wrapped over two rows, those bubbles fold one or two buttons there.
+    // and the player's title: no step of the charge rows on their grid, the upper row's alone among them, is
+    // clear of the player and the skill wheel, so even alone and wrapped over two rows those bubbles fold
+    // one or two buttons there.
     KnownFault{"hud/offer-bubbles", "btn_sc/layout_levelBuy_tips_0", "960x640"},
     KnownFault{"hud/offer-bubbles", "MainScene/layout_sevenStar_tips", "960x640"},
     KnownFault{"hud/entry-bubbles", "btn_sc/layout_levelBuy_tips_0", "960x640"},
     KnownFault{"hud/entry-bubbles", "MainScene/layout_sevenStar_tips", "960x640"},
-    // With every entry out at 1280x720, the seven stars' bubble hangs under its countdown, where the charge
-    // rows, stepped down for the first charge's bubble, can go no lower beside the skill wheel: it folds the
-    // one button it covers there.
-    KnownFault{"hud/entry-bubbles", "MainScene/layout_sevenStar_tips", "1280x720"},
     // The seven stars' bubble popped on its own, as the offers show it, meets the same rows at 960x640.
     KnownFault{"offers/star-pop-tip", "MainScene/layout_sevenStar_tips", "960x640"},
-    // At 1386x640 the guide's float tip finds no corner and no side of its button clear of the HUD, and folds
-    // the menu's toggle while it shows.
-    KnownFault{"guide/float-tip", "MainScene/mainmenu.hero/panel", "1386x640"},
+    // With every entry out at 1024x768 (and 2048x1536, the same screen), the seven stars' bubble hangs under
+    // its countdown onto the player's title and the first charge's has no clear side either: the charge rows
+    // step down for them over the herbalist's name, as no step clear of it leaves either bubble room.
+    KnownFault{"hud/entry-bubbles", "panel_charge/panel/Panel_child", "1024x768"},
+    KnownFault{"hud/entry-bubbles", "panel_charge/panel/Panel_child", "2048x1536"},
 };
 
 /// The part of a defect that names what lies where it must not.

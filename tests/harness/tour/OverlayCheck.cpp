@@ -385,15 +385,22 @@ private:
     }
 
     void checkName(size_t index) {
-        // A lane may let the monsters' names pass under it, not a player's nor an NPC's: people are named
-        // to be found and spoken to.
+        // A lane, or a bubble of the HUD, may let the monsters' names pass under it, not a player's nor an
+        // NPC's: people are named to be found and spoken to. The HUD's rows, where they stand aside from
+        // their home for a bubble, keep clear of people's names as any overlay does.
         const Node& name = *pieces_[index].node;
         const bool kept =
             isUnderPlayer(name) || isUnderUnit(name, UnitKind::Npc) || isUnderUnit(name, UnitKind::Player);
+        const MainUIView* hud = MainUIView::getInstance();
         for (size_t later = index + 1; later < pieces_.size(); ++later) {
-            if (coversWorld(index, later, !kept))
+            const Piece& above = pieces_[later];
+            const bool stepped = kept && isOfHud(above) && paints(*above.node) &&
+                                 hud->standsAside(*above.node) &&
+                                 overlaps(pieces_[index].visible.within(above.visible)) &&
+                                 !isShadeBetween(index, later) && !isShadedOver(later);
+            if (stepped || (coversWorld(index, later, !kept) && (kept || !isInBubble(*above.node))))
                 defects.push_back(
-                    fmt::format("{} lies over the name {}", pieces_[later].name(), pieces_[index].name()));
+                    fmt::format("{} lies over the name {}", above.name(), pieces_[index].name()));
         }
     }
 

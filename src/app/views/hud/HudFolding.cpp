@@ -1,8 +1,8 @@
 #include "app/views/hud/HudFolding.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <functional>
 
 #include "app/views/common/Placing.h"
 #include "app/views/hud/MainUIView.h"
@@ -76,22 +76,24 @@ int activityRows(const Node& activity) {
     return lowerShown ? kActivityRows : 1;
 }
 
-// The HUD's buttons under `group` (or `group` itself), with their captions and countdowns, meet none of
-// `kept` and stay on the screen.
+// The HUD's buttons under `group` (or `group` itself), with their captions, countdowns and glows, each
+// part by itself, meet none of `kept` and stay on the screen.
 bool standsClear(const Node& group, const std::vector<Rect>& kept) {
     const Rect screen{{}, Director::getInstance().getVisibleSize()};
+    const auto meetsNone = [&](const Rect& box) {
+        return screen.intersection(box) == box &&
+               std::ranges::none_of(kept, [&](const Rect& other) { return other.intersects(box); });
+    };
     const auto clear = [&](const auto& self, const Node& node) -> bool {
         // Their own bubbles find their room again once the buttons stand.
         if (!node.isVisible() || node.getChildByName("tail")) return true;
         if (dynamic_cast<const Button*>(&node)) {
-            Rect box = node.getWorldBox();
-            for (const Ref<Node>& part : node.getChildren()) {
+            if (!meetsNone(node.getWorldBox())) return false;
+            return std::ranges::all_of(node.getChildren(), [&](const Ref<Node>& part) {
                 const Rect shown =
                     part->isVisible() && !part->getChildByName("tail") ? HudLanes::shownBox(*part) : Rect{};
-                if (!shown.empty()) box = box.united(shown);
-            }
-            return screen.intersection(box) == box &&
-                   std::ranges::none_of(kept, [&](const Rect& other) { return other.intersects(box); });
+                return shown.empty() || meetsNone(shown);
+            });
         }
         return std::ranges::all_of(node.getChildren(),
                                    [&](const Ref<Node>& child) { return self(self, *child); });
@@ -132,13 +134,74 @@ void HudFolding::reflowTopRows() {
 void HudFolding::placeCharge() {
     Node& charge = root().find("panel_charge");
     Node* lower = charge.tryFind("Panel_child");
-    if (!lower) return;
-    if (!homes_) homes_ = ChargeHomes{charge.getContentSize(), charge.getPosition(), lower->getPosition()};
-    // The slot grows upwards from where its foot stands, which its upper row follows; the lower row stays.
+    Node* upper = charge.tryFind("panel_3");
+    if (!lower || !upper) return;
+    if (!homes_) {
+        homes_ = ChargeHomes{charge.getContentSize(), charge.getPosition(), lower->getPosition(),
+                             upper->getPosition()};
+    }
+    // The slot grows upwards from where its foot stands, and its upper row with it; the lower row stays.
     const float rise = static_cast<float>(kActivityRows - shownRows_) * kRowPitch;
     charge.setContentSize({homes_->size.width, homes_->size.height + rise});
     charge.setPosition(homes_->foot + aside_);
     lower->setPosition(homes_->lowerRow);
+    upper->setPosition(homes_->upperRow + Vec2{upperAside_, rise});
+}
+
+bool HudFolding::standsAside(const Node& node) const {
+    const Node* charge = root().tryFind("panel_charge");
+    const Node* upper = charge ? charge->tryFind("panel_3") : nullptr;
+    if (!charge || !node.isDescendantOf(*charge)) return false;
+    return aside_ != Vec2{} || (upperAside_ != 0 && upper && node.isDescendantOf(*upper));
+}
+
+std::vector<HudFolding::Held> HudFolding::heldWith(Node& bubble, const Node& button) {
+    std::vector<Held> held;
+    std::erase_if(roomFor_, [&](const RoomFor& each) {
+        Ref<Node> shown = each.bubble.lock();
+        Ref<const Node> owner = each.button.lock();
+        if (!shown || !owner || !shown->isRunning() || !shown->isVisible() || shown.get() == &bubble)
+            return true;
+        held.push_back({std::move(shown), std::move(owner)});
+        return false;
+    });
+    held.push_back({Ref<Node>(bubble), Ref<const Node>(button)});
+    return held;
+}
+
+bool HudFolding::standClear(const std::vector<Held>& bubbles, bool withNpcNames) {
+    std::vector<Rect> placed;
+    for (const Held& each : bubbles) {
+        Node& bubble = *each.bubble;
+        const Size wide = wideForm(bubble);
+        bool clear = false;
+        for (const bool narrow : {false, true}) {
+            shapeBubble(bubble, wide, narrow);
+            const std::optional<HudLanes::BubbleRoom> room = roomOf(bubble, *each.button);
+            // What stands outside the HUD is seen by no other bubble's search: it is kept clear of here.
+            if (!room || !room->folded.empty() ||
+                std::ranges::any_of(placed, [&](const Rect& other) { return other.intersects(room->box); }))
+                continue;
+            HudLanes::pointBubble(bubble, *each.button);
+            placed.push_back(room->box);
+            clear = true;
+            break;
+        }
+        if (!clear) return false;
+    }
+    // A row that stands aside keeps clear of people's names too; one at home lets the world pass under it.
+    Node& charge = root().find("panel_charge");
+    std::vector<Rect> moved = HudLanes::keptClearBy(charge, withNpcNames);
+    std::vector<Rect> home = HudLanes::keptClearBy(charge, false);
+    for (const Held& each : bubbles) {
+        if (each.bubble->isDescendantOf(root())) continue;
+        moved.push_back(each.bubble->getWorldBox());
+        home.push_back(each.bubble->getWorldBox());
+    }
+    return std::ranges::all_of(std::array{"Panel_child", "panel_3"}, [&](const char* name) {
+        const Node& row = charge.find(name);
+        return standsClear(row, standsAside(row) ? moved : home);
+    });
 }
 
 void HudFolding::makeRoomFor(Node& bubble, const Node& button) {
@@ -148,72 +211,147 @@ void HudFolding::makeRoomFor(Node& bubble, const Node& button) {
     const bool ofTheRows =
         charge.isVisible() && charge.getParent() &&
         (button.isDescendantOf(root().find("panel_activity")) || button.isDescendantOf(charge));
-    const Size wide = wideForm(bubble);
-    const auto fits = [&] {
-        const Size size = bubble.getWorldBox().size;
-        const float gap = (tail->getContentSize().height - 1) * size.width / bubble.getContentSize().width;
-        const std::optional<HudLanes::BubbleRoom> room = HudLanes::roomBeside(button, size, gap, &bubble);
-        return room && room->folded.empty();
-    };
-    const Vec2 was = aside_;
-    // In its one row where the rows, as they stand, leave it room; else in two, narrower.
-    for (const bool narrow : {false, true}) {
-        shapeBubble(bubble, wide, narrow);
-        if (fits()) {
-            if (ofTheRows && aside_ != Vec2{})
-                holdRoomFor(bubble);  // it stands where the rows have stepped from
-            return;
-        }
-    }
-    if (!ofTheRows) return;
-    // Else the charge rows step aside for it, clear of the NPCs' names where a step has that room, else over
-    // them as the world passes under the HUD; in its one row where a step leaves that room, else in two.
-    // Where none does, it stands narrowed, folding the fewest.
-    for (const bool withNpcNames : {true, false}) {
+    if (!ofTheRows) {
+        // In its one row where the HUD leaves it room; else in two, narrower.
+        const Size wide = wideForm(bubble);
         for (const bool narrow : {false, true}) {
             shapeBubble(bubble, wide, narrow);
-            if (stepAsideFor(bubble, button, fits, withNpcNames)) return;
+            const std::optional<HudLanes::BubbleRoom> room = roomOf(bubble, button);
+            if (room && room->folded.empty()) return;
+        }
+        return;
+    }
+    std::vector<Held> bubbles = heldWith(bubble, button);
+    const Vec2 was = aside_;
+    const float upperWas = upperAside_;
+    // Where the rows stand now; else the nearest step aside that leaves every bubble room; else the nearest
+    // that leaves the new one room, while the others that stand in its way end early.
+    const std::vector<Pose> poses = posesOf(bubbles);
+    if (standClear(bubbles) || stepAsideFor(bubbles)) return holdRoomFor(bubbles);
+    std::vector<Held> kept = bubbles;
+    while (kept.size() > 1) {
+        kept[kept.size() - 2].bubble->setVisible(false);
+        kept.erase(kept.end() - 2);
+        if (!stepAsideFor(kept)) continue;
+        for (const Held& other : bubbles) {
+            if (!other.bubble->isVisible()) other.bubble->stopAllActions();
+        }
+        return holdRoomFor(kept);
+    }
+    for (auto other = bubbles.begin(); other + 1 != bubbles.end(); ++other) other->bubble->setVisible(true);
+    // Else the rows may stand over the NPCs' names, as the world passes under the HUD, for the new one; the
+    // others stand where they stood, or beside their buttons again where that is clear.
+    const bool stepped = stepAsideFor(kept, false);
+    if (!stepped) {
+        aside_ = was;
+        upperAside_ = upperWas;
+        placeCharge();
+    }
+    for (const Pose& pose : poses) {
+        if (pose.bubble == &bubble) continue;
+        restore(pose);
+        if (const std::optional<HudLanes::BubbleRoom> room = roomOf(*pose.bubble, *pose.button);
+            room && room->folded.empty())
+            HudLanes::pointBubble(*pose.bubble, *pose.button);
+    }
+    repointChargeBubbles();
+    if (stepped) return holdRoomFor(bubbles);
+    // Else where they stood, the new one in the form that folds the fewest of what it must.
+    const Size wide = wideForm(bubble);
+    size_t fewest = SIZE_MAX;
+    bool narrowest = true;
+    for (const bool narrow : {true, false}) {
+        shapeBubble(bubble, wide, narrow);
+        const std::optional<HudLanes::BubbleRoom> room = roomOf(bubble, button);
+        if (room && room->folded.size() < fewest) {
+            fewest = room->folded.size();
+            narrowest = narrow;
         }
     }
-    aside_ = was;
-    placeCharge();
+    shapeBubble(bubble, wide, narrowest);
 }
 
-bool HudFolding::stepAsideFor(Node& bubble, const Node& button, const std::function<bool()>& fits,
-                              bool withNpcNames) {
-    Node& charge = root().find("panel_charge");
+std::optional<HudLanes::BubbleRoom> HudFolding::roomOf(Node& bubble, const Node& button) {
     const Ref<Node> tail = bubble.getChildByName("tail");
-    aside_ = {};
-    placeCharge();
     const Size size = bubble.getWorldBox().size;
     const float gap = (tail->getContentSize().height - 1) * size.width / bubble.getContentSize().width;
-    // Down as far as the charge rows' buttons must go to stand under the bubble hung below its button's reach
-    // (its countdown too), or by the bubble's height where the bubble's button is one of theirs.
-    float drop = size.height + gap + kBubbleClearance;
-    if (!button.isDescendantOf(charge)) {
-        float top = 0;
-        const auto topOf = [&](const auto& self, const Node& node) -> void {
-            if (!node.isVisible()) return;
-            if (dynamic_cast<const Button*>(&node)) top = std::max(top, node.getWorldBox().top());
-            for (const Ref<Node>& child : node.getChildren()) self(self, *child);
-        };
-        topOf(topOf, charge);
-        drop = top - (HudLanes::reachOf(button, &bubble).bottom() - gap - size.height) + kBubbleClearance;
+    return HudLanes::roomBeside(button, size, gap, &bubble);
+}
+
+std::vector<HudFolding::Pose> HudFolding::posesOf(const std::vector<Held>& bubbles) {
+    std::vector<Pose> poses;
+    for (const Held& each : bubbles) {
+        const Ref<Node> tail = each.bubble->getChildByName("tail");
+        poses.push_back({each.bubble, each.button, each.bubble->getPosition(), each.bubble->getContentSize(),
+                         tail->getPosition(), tail->getRotation(), tail->getAnchorPoint()});
     }
-    // The steps, on the screen, nearest first: a column left, down, both, and so on.
-    std::vector<Vec2> steps;
+    return poses;
+}
+
+void HudFolding::restore(const Pose& pose) {
+    Node& bubble = *pose.bubble;
+    const Size wide = wideForm(bubble);
+    if (bubble.getContentSize() != pose.size) shapeBubble(bubble, wide, pose.size != wide);
+    bubble.setPosition(pose.at);
+    Node& tail = *bubble.getChildByName("tail");
+    tail.setAnchorPoint(pose.tailAnchor);
+    tail.setPosition(pose.tailAt);
+    tail.setRotation(pose.tailTurn);
+}
+
+bool HudFolding::stepAsideFor(const std::vector<Held>& bubbles, bool withNpcNames) {
+    Node& charge = root().find("panel_charge");
+    const Node& upper = charge.find("panel_3");
+    aside_ = {};
+    upperAside_ = 0;
+    placeCharge();
+    // Down as far as the charge rows' buttons must go to stand under each bubble hung below its button's
+    // reach (its countdown too), or by the bubble's height where the bubble's button is one of theirs.
+    std::vector<float> drops;
+    for (const Held& each : bubbles) {
+        Node& bubble = *each.bubble;
+        const Ref<Node> tail = bubble.getChildByName("tail");
+        const Size size = bubble.getWorldBox().size;
+        const float gap = (tail->getContentSize().height - 1) * size.width / bubble.getContentSize().width;
+        float drop = size.height + gap + kBubbleClearance;
+        if (!each.button->isDescendantOf(charge)) {
+            float top = 0;
+            const auto topOf = [&](const auto& self, const Node& node) -> void {
+                if (!node.isVisible()) return;
+                if (dynamic_cast<const Button*>(&node)) top = std::max(top, node.getWorldBox().top());
+                for (const Ref<Node>& child : node.getChildren()) self(self, *child);
+            };
+            topOf(topOf, charge);
+            drop = top - (HudLanes::reachOf(*each.button, &bubble).bottom() - gap - size.height) +
+                   kBubbleClearance;
+        }
+        if (drop > 0 && std::ranges::find(drops, drop) == drops.end()) drops.push_back(drop);
+    }
+    // The steps, on the screen, nearest first: home, the upper row or both a column left, down, both, and so
+    // on.
+    struct Step {
+        Vec2 both;
+        float upper;
+    };
+    std::vector<Step> steps;
     for (int columns = 0; columns <= kMostColumnsAside; ++columns) {
         const float left = -static_cast<float>(columns) * kColumnPitch;
-        if (columns > 0) steps.push_back({left, 0});
-        if (drop > 0) steps.push_back({left, -drop});
+        for (int upperColumns = 0; columns + upperColumns <= kMostColumnsAside; ++upperColumns) {
+            const float upperLeft = -static_cast<float>(upperColumns) * kColumnPitch;
+            steps.push_back({{left, 0}, upperLeft});
+            for (const float drop : drops) steps.push_back({{left, -drop}, upperLeft});
+        }
     }
-    std::ranges::stable_sort(steps, {}, [](Vec2 step) { return std::hypot(step.x, step.y); });
+    std::ranges::stable_sort(steps, {}, [](const Step& step) {
+        return std::hypot(step.both.x, step.both.y) + std::abs(step.upper);
+    });
     const Node& parent = *charge.getParent();
-    for (const Vec2 step : steps) {
-        aside_ = parent.convertToNodeSpace(step) - parent.convertToNodeSpace({});
+    const Node& row = *upper.getParent();
+    for (const Step& step : steps) {
+        aside_ = parent.convertToNodeSpace(step.both) - parent.convertToNodeSpace({});
+        upperAside_ = (row.convertToNodeSpace({step.upper, 0}) - row.convertToNodeSpace({})).x;
         placeCharge();
-        if (standsClear(charge, HudLanes::keptClearBy(charge, withNpcNames)) && fits()) {
-            holdRoomFor(bubble);
+        if (standClear(bubbles, withNpcNames)) {
             repointChargeBubbles();
             return true;
         }
@@ -230,20 +368,23 @@ Size HudFolding::wideForm(Node& bubble) {
     return bubble.getContentSize();
 }
 
-void HudFolding::holdRoomFor(Node& bubble) {
-    roomFor_.emplace_back(bubble);
+void HudFolding::holdRoomFor(const std::vector<Held>& bubbles) {
+    roomFor_.clear();
+    for (const Held& each : bubbles) roomFor_.push_back({each.bubble, each.button});
+    repointChargeBubbles();
     if (!roomWatch_.isLive())
         roomWatch_ = every(kRoomCheckSeconds, guarded([this](double) { releaseRoom(); }));
 }
 
 void HudFolding::releaseRoom() {
-    std::erase_if(roomFor_, [](const Weak<Node>& each) {
-        const Ref<Node> bubble = each.lock();
+    std::erase_if(roomFor_, [](const RoomFor& each) {
+        const Ref<Node> bubble = each.bubble.lock();
         return !bubble || !bubble->isRunning() || !bubble->isVisible();
     });
     if (!roomFor_.empty()) return;
     roomWatch_.cancel();
     aside_ = {};
+    upperAside_ = 0;
     placeCharge();
     repointChargeBubbles();
 }

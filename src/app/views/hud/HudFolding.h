@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <vector>
 
 #include "app/views/hud/HudComponent.h"
+#include "app/views/stage/HudLanes.h"
 
 class SM_ShowExtButton;
 
@@ -18,10 +18,16 @@ public:
     void swtichGameStageShowStatusEx(bool show);
     /// Makes room for `bubble`, about to stand beside `button`: it keeps its one row where that has room,
     /// else wraps its text over two in a narrower frame. Where the charge rows still stand in the way of a
-    /// bubble of the top rows, they step aside on their grid, down by the bubble's height or left by whole
-    /// columns, to the nearest place where they cover nothing of the rest of the HUD nor the player's figure
-    /// or name, and come back once every bubble they made room for has gone.
+    /// bubble of the top rows, they step aside on their grid, the upper row alone or both, down by the
+    /// bubble's height or left by whole columns, to the nearest place where they cover nothing of the rest
+    /// of the HUD nor the player's figure or a person's name, and where every bubble of the top rows that
+    /// shows still stands clear beside its button; they come back once every bubble they made room for has
+    /// gone. Where the screen has room for the new bubble only without the others, the latest of those in its
+    /// way end early; where it has none, the rows may stand over the NPCs' names, and else the buttons under
+    /// the new one fold out of sight while it shows.
     void makeRoomFor(Node& bubble, const Node& button);
+    /// Whether `node` is of the charge rows while they stand aside from their home for a bubble.
+    bool standsAside(const Node& node) const;
 
 protected:
     void onEnter() override;
@@ -35,10 +41,35 @@ private:
     void onShowExtButton(const SM_ShowExtButton& message);
     void reflowTopRows();
     void placeCharge();
-    /// Steps the charge rows, from their home, to the nearest place where `bubble` `fits` beside `button`
-    /// and they cover nothing they keep clear of (`withNpcNames` the NPCs' names too); says whether one was.
-    bool stepAsideFor(Node& bubble, const Node& button, const std::function<bool()>& fits, bool withNpcNames);
-    void holdRoomFor(Node& bubble);
+    /// A bubble of the top rows that shows, with the button it speaks for.
+    struct Held {
+        Ref<Node> bubble;
+        Ref<const Node> button;
+    };
+    /// The bubbles that the rows make room for now, with `bubble` for `button` last; those gone are dropped.
+    std::vector<Held> heldWith(Node& bubble, const Node& button);
+    /// Where the rows stand now, each of `bubbles` stands beside its button, in its one row or else in two,
+    /// clear of the HUD, the names and one another; and the rows cover nothing they keep clear of, a row
+    /// that stands aside the NPCs' names too `withNpcNames`.
+    bool standClear(const std::vector<Held>& bubbles, bool withNpcNames = true);
+    /// Steps the charge rows, from their home, to the nearest place where `standClear(bubbles,
+    /// withNpcNames)`; says whether one was.
+    bool stepAsideFor(const std::vector<Held>& bubbles, bool withNpcNames = true);
+    /// The room beside `button` for `bubble` as it is shaped now.
+    static std::optional<HudLanes::BubbleRoom> roomOf(Node& bubble, const Node& button);
+    /// Where a bubble stands and how, to stand so again where no step leaves it room.
+    struct Pose {
+        Ref<Node> bubble;
+        Ref<const Node> button;
+        Vec2 at;
+        Size size;
+        Vec2 tailAt;
+        float tailTurn;
+        Vec2 tailAnchor;
+    };
+    static std::vector<Pose> posesOf(const std::vector<Held>& bubbles);
+    void restore(const Pose& pose);
+    void holdRoomFor(const std::vector<Held>& bubbles);
     void releaseRoom();
     /// The size the layout gives `bubble`, as it was when first seen here.
     Size wideForm(Node& bubble);
@@ -52,16 +83,23 @@ private:
     bool showMainMenu_ = false;
     /// The activity rows as the charge rows stand for them now.
     int shownRows_ = 2;
-    /// Where the layout puts the charge rows' slot and the lower row within it.
+    /// Where the layout puts the charge rows' slot and its rows within it.
     struct ChargeHomes {
         Size size;
         Vec2 foot;
         Vec2 lowerRow;
+        Vec2 upperRow;
     };
     std::optional<ChargeHomes> homes_;
-    /// How far the charge rows stand aside from their home for the bubbles that need their room.
+    /// How far the charge rows stand aside from their home for the bubbles that need their room, and how far
+    /// the upper row stands to the left beyond that.
     Vec2 aside_;
-    std::vector<Weak<Node>> roomFor_;
+    float upperAside_ = 0;
+    struct RoomFor {
+        Weak<Node> bubble;
+        Weak<const Node> button;
+    };
+    std::vector<RoomFor> roomFor_;
     struct WideForm {
         Weak<Node> bubble;
         Size size;

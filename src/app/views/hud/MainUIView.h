@@ -27,6 +27,8 @@ public:
     void swtichGameStageShowStatusEx(bool show) { folding_->swtichGameStageShowStatusEx(show); }
     /// Makes room beside `button` of the top rows for `bubble`, which is about to stand there.
     void makeRoomFor(Node& bubble, const Node& button) { folding_->makeRoomFor(bubble, button); }
+    /// Whether `node` is of the top rows that stand aside from their home for a bubble.
+    bool standsAside(const Node& node) const { return folding_->standsAside(node); }
     MainUIPanel_taskAndTroop& panel_taskAndTroop() const;
     /// Offers those wines at the drink button.
     void showDrinkView(const Json& wineItemIDs) const;

@@ -550,10 +550,12 @@ Rect reachOf(const Node& target, const Node* skipped) {
     return reach;
 }
 
-std::optional<BubbleRoom> roomBeside(const Node& target, Size size, float gap, const Node* skipped) {
+/// As `roomBeside`, keeping clear of the monsters' names too `withMonsterNames`.
+static std::optional<BubbleRoom> roomBesideKeeping(const Node& target, Size size, float gap,
+                                                   const Node* skipped, bool withMonsterNames) {
     const Rect reach = reachOf(target, skipped);
     // A bubble belongs to the HUD's button, and stands over the people of the world as the HUD does.
-    const Collector kept = collectAll(skipped, true, false);
+    const Collector kept = collectAll(skipped, withMonsterNames, false);
     std::vector<Rect> clear;
     for (const Rect& box : kept.boxes) clear.push_back(grown(box, kMargin));
     const Rect bounds = screen();
@@ -590,6 +592,17 @@ std::optional<BubbleRoom> roomBeside(const Node& target, Size size, float gap, c
         }
     }
     return best;
+}
+
+std::optional<BubbleRoom> roomBeside(const Node& target, Size size, float gap, const Node* skipped) {
+    // Clear of the monsters' names where a side has that room, else over them, as the HUD stands over the
+    // world they roam; a person's name is kept clear in any case.
+    std::optional<BubbleRoom> strict = roomBesideKeeping(target, size, gap, skipped, true);
+    if (!strict || !strict->folded.empty()) {
+        std::optional<BubbleRoom> loose = roomBesideKeeping(target, size, gap, skipped, false);
+        if (loose && loose->folded.empty()) return loose;
+    }
+    return strict;
 }
 
 void foldWhileShown(const std::vector<Node*>& buttons, Node& overlay) {

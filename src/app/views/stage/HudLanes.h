@@ -59,7 +59,8 @@ struct BubbleRoom {
 Rect reachOf(const Node& target, const Node* skipped);
 
 /// Room for a box of `size` below `target`'s reach, else left of it, right of it or above it, `gap` away so
-/// that a tail of that length reaches it, clear of `keptClear()` (without what lies under `skipped`); it may
+/// that a tail of that length reaches it, clear of `keptClear()` (without what lies under `skipped`, and over
+/// the monsters' names where no side has room clear of them); it may
 /// slide along that side as far as its tail, at the middle of the reach's side, stays clear of its corners.
 /// Where no side has room, the place that lies over the fewest of the HUD's other buttons (with their
 /// captions) and over nothing else, as in the packed rows of buttons, with those buttons to fold. Null when
