@@ -99,90 +99,93 @@ TEST(DesktopWindowLoop, DrawsTheWholeFrameAgainOnceTheWindowWasUncovered) {
     EXPECT_EQ(pixelOf(windowTitled("uncovered"), 20, 20), Color::Red) << "an unchanged frame was shown again";
 }
 
-TEST(Presenting, AFrameIsShownOnlyWhenItChangedAndThenOnlyWhereItChanged) {
-    SDL_setenv("SDL_VIDEODRIVER", "dummy", true);
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
-    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 64, 64, 0);
-    {
-        Runtime runtime;
-        Presenter presenter(window);
-        Canvas canvas(Canvas::Output::Pixels);
-        const Picture& button = *Theme::getInstance().picture("button/primary");
-        const auto draw = [&](float markAt) {
-            canvas.begin({64, 64});
-            canvas.picture(button, {{8, 8}, {48, 48}});
-            canvas.fill({{markAt, markAt}, {6, 6}}, Color::Green.withAlpha(160));
-        };
-        const auto everyPixel = [&] {
-            std::vector<Color> pixels;
-            for (int y = 0; y < 64; ++y) {
-                for (int x = 0; x < 64; ++x) pixels.push_back(pixelOf(window, x, y));
-            }
-            return pixels;
-        };
-
-        draw(4);
-        EXPECT_TRUE(presenter.present(canvas));
-        draw(4);
-        EXPECT_FALSE(presenter.present(canvas));
-
-        paint(window, 60, 2, Color::Red);  // far from the mark
-        draw(30);
-        EXPECT_TRUE(presenter.present(canvas));
-        EXPECT_EQ(pixelOf(window, 60, 2), Color::Red) << "drawn beyond what changed";
-        paint(window, 60, 2, Color::Black);
-        const std::vector<Color> changed = everyPixel();
-        presenter.showWholeAgain();
-        draw(30);
-        EXPECT_TRUE(presenter.present(canvas));
-        // The renderer steps through a cut picture from the cut, which may round a shade differently.
-        const std::vector<Color> whole = everyPixel();
-        int unlike = 0;
-        for (size_t at = 0; at < whole.size(); ++at) {
-            const Color a = changed[at], b = whole[at];
-            unlike += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > kLeastSeen;
-        }
-        EXPECT_EQ(unlike, 0) << "drawing only what changed differs from drawing it all";
+/// A small window drawn in software, as the presenter's tests need.
+class Presenting : public testing::Test {
+protected:
+    void SetUp() override {
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", true);
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+        window = SDL_CreateWindow("test", 0, 0, 64, 64, 0);
+        ASSERT_NE(window, nullptr);
     }
-    SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+
+    void TearDown() override {
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    SDL_Window* window = nullptr;
+};
+
+TEST_F(Presenting, AFrameIsShownOnlyWhenItChangedAndThenOnlyWhereItChanged) {
+    Runtime runtime;
+    Presenter presenter(window);
+    Canvas canvas(Canvas::Output::Pixels);
+    const Picture& button = *Theme::getInstance().picture("button/primary");
+    const auto draw = [&](float markAt) {
+        canvas.begin({64, 64});
+        canvas.picture(button, {{8, 8}, {48, 48}});
+        canvas.fill({{markAt, markAt}, {6, 6}}, Color::Green.withAlpha(160));
+    };
+    const auto everyPixel = [&] {
+        std::vector<Color> pixels;
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) pixels.push_back(pixelOf(window, x, y));
+        }
+        return pixels;
+    };
+
+    draw(4);
+    EXPECT_TRUE(presenter.present(canvas));
+    draw(4);
+    EXPECT_FALSE(presenter.present(canvas));
+
+    paint(window, 60, 2, Color::Red);  // far from the mark
+    draw(30);
+    EXPECT_TRUE(presenter.present(canvas));
+    EXPECT_EQ(pixelOf(window, 60, 2), Color::Red) << "drawn beyond what changed";
+    paint(window, 60, 2, Color::Black);
+    const std::vector<Color> changed = everyPixel();
+    presenter.showWholeAgain();
+    draw(30);
+    EXPECT_TRUE(presenter.present(canvas));
+    // The renderer steps through a cut picture from the cut, which may round a shade differently.
+    const std::vector<Color> whole = everyPixel();
+    int unlike = 0;
+    for (size_t at = 0; at < whole.size(); ++at) {
+        const Color a = changed[at], b = whole[at];
+        unlike += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > kLeastSeen;
+    }
+    EXPECT_EQ(unlike, 0) << "drawing only what changed differs from drawing it all";
 }
 
-TEST(Presenting, ShowsPicturesFromAnyRowOfAPageAsItFills) {
-    SDL_setenv("SDL_VIDEODRIVER", "dummy", true);
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
-    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 64, 64, 0);
-    {
-        Runtime runtime;
-        Presenter presenter(window);
-        Canvas canvas(Canvas::Output::Pixels);
-        const Picture& button = *Theme::getInstance().picture("button/primary");
-        // The first frame's texture is shorter than the page, and the second frame's picture lies below the
-        // rows that it held.
-        for (const int filler : {0, 12}) {
-            for (int row = 0; row < filler; ++row) canvas.atlas().add(Bitmap(600, 100, Color::Green));
-            canvas.begin({64, 64});
-            canvas.picture(button, {{8, 8}, {48 - filler, 48}});
-            presenter.present(canvas);
+TEST_F(Presenting, ShowsPicturesFromAnyRowOfAPageAsItFills) {
+    Runtime runtime;
+    Presenter presenter(window);
+    Canvas canvas(Canvas::Output::Pixels);
+    const Picture& button = *Theme::getInstance().picture("button/primary");
+    // The first frame's texture is shorter than the page, and the second frame's picture lies below the
+    // rows that it held.
+    for (const int filler : {0, 12}) {
+        for (int row = 0; row < filler; ++row) canvas.atlas().add(Bitmap(600, 100, Color::Green));
+        canvas.begin({64, 64});
+        canvas.picture(button, {{8, 8}, {48 - filler, 48}});
+        presenter.present(canvas);
 
-            const Bitmap expected = rasterize(canvas);
-            const SDL_Surface* shown = SDL_GetWindowSurface(window);
-            for (const auto& [x, y] : {std::pair{20, 20}, {32, 40}, {16, 50}}) {
-                Color pixel;
-                SDL_GetRGB(static_cast<const uint32_t*>(shown->pixels)[y * shown->pitch / 4 + x],
-                           shown->format, &pixel.r, &pixel.g, &pixel.b);
-                const Color wanted = expected.at(x, y);
-                EXPECT_LE(std::max({std::abs(pixel.r - wanted.r), std::abs(pixel.g - wanted.g),
-                                    std::abs(pixel.b - wanted.b)}),
-                          8)
-                    << filler << " at " << x << " " << y;
-            }
+        const Bitmap expected = rasterize(canvas);
+        const SDL_Surface* shown = SDL_GetWindowSurface(window);
+        for (const auto& [x, y] : {std::pair{20, 20}, {32, 40}, {16, 50}}) {
+            Color pixel;
+            SDL_GetRGB(static_cast<const uint32_t*>(shown->pixels)[y * shown->pitch / 4 + x], shown->format,
+                       &pixel.r, &pixel.g, &pixel.b);
+            const Color wanted = expected.at(x, y);
+            EXPECT_LE(std::max({std::abs(pixel.r - wanted.r), std::abs(pixel.g - wanted.g),
+                                std::abs(pixel.b - wanted.b)}),
+                      8)
+                << filler << " at " << x << " " << y;
         }
     }
-    SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace
