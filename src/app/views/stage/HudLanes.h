@@ -24,6 +24,14 @@ struct Forms {
     Callback<void(Node&, int)> reshape;
 };
 
+/// Between the places that overlays are tried at, in points.
+constexpr float kStep = 8;
+/// Kept between an overlay and what it keeps clear of, so that they only touch.
+constexpr float kMargin = 2;
+
+/// `box` with `by` more on every side.
+Rect grown(const Rect& box, float by);
+
 /// The screen boxes that every overlay keeps clear of, as they stand now. Empty outside the game.
 std::vector<Rect> keptClear();
 
