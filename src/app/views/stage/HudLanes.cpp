@@ -35,7 +35,6 @@ constexpr float kEdgeBand = 6;
 
 using HudLanes::grown;
 using HudLanes::kMargin;
-using HudLanes::kStep;
 using HudLanes::shownBox;
 
 /// What stands in a lane: the room that it holds there, its scale when whole, and its other shapes.
