@@ -84,6 +84,13 @@ TEST(Atlas, NoPictureOverhangsTheFootOfAPage) {
     EXPECT_LE(atlas.reserve(10, 6).v1, 1.f);
 }
 
+TEST(Atlas, PicturesOfManyHeightsShareShelves) {
+    Atlas atlas(false);
+    // A shelf to each height would need two pages more for what covers less than half of one.
+    for (int height = 60; height < 260; ++height) atlas.reserve(60, height);
+    EXPECT_EQ(atlas.pages().size(), 1u);
+}
+
 TEST_F(Drawing, TextIsPaintedAgainForEachScaleAndChange) {
     const auto scene = make<Node>();
     auto& label = scene->add<Label>("■", 20);

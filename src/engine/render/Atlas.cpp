@@ -19,14 +19,35 @@ uint32_t nextGeneration() {
     return ++last;
 }
 
+/// The tallest shelf that takes a picture whose height rounds to `rounded`. A shelf to each height would
+/// leave most of a page empty, as pictures of one height are few; this wastes at most the rows above the
+/// shorter pictures of a shelf.
+int tallestShelfFor(int rounded) {
+    return std::max(rounded + kShelfStep, rounded * 3 / 2);
+}
+
 Atlas::Page::Shelf* shelfFor(Atlas::Page& page, int width, int height) {
+    if (width > page.width) return nullptr;
     const int rounded = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    Atlas::Page::Shelf* best = nullptr;
     for (Atlas::Page::Shelf& shelf : page.shelves) {
-        if (shelf.rows.bottom - shelf.rows.top == rounded && shelf.used + width <= page.width) return &shelf;
+        // The rows that a shelf has, not its step: the page may cut the last one short.
+        const int rows = shelf.rows.bottom - shelf.rows.top;
+        if (rows < height || rows > tallestShelfFor(rounded) || shelf.used + width > page.width) continue;
+        if (!best || rows < best->rows.bottom - best->rows.top) best = &shelf;
     }
-    const int top = page.shelves.back().rows.bottom;
-    if (top + height > page.height || width > page.width) return nullptr;
-    // A last shelf that the page cuts short must not be taken for a full one by a taller picture.
+    if (best) return best;
+    // The last shelf has nothing below it, so it grows to a somewhat taller picture rather than leave its
+    // row to pictures of its own height alone.
+    Atlas::Page::Shelf& last = page.shelves.back();
+    const int lastRows = last.rows.bottom - last.rows.top;
+    if (last.used > 0 && last.used + width <= page.width && rounded > lastRows &&
+        rounded <= tallestShelfFor(lastRows) && last.rows.top + rounded <= page.height) {
+        last.rows.bottom = last.rows.top + rounded;
+        return &last;
+    }
+    const int top = last.rows.bottom;
+    if (top + height > page.height) return nullptr;
     return &page.shelves.emplace_back(Atlas::Page::Shelf{{top, std::min(top + rounded, page.height)}});
 }
 
