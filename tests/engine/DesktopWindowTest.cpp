@@ -160,6 +160,43 @@ TEST_F(Presenting, AFrameIsShownOnlyWhenItChangedAndThenOnlyWhereItChanged) {
     EXPECT_EQ(unlike, 0) << "drawing only what changed differs from drawing it all";
 }
 
+TEST_F(Presenting, APageThatNoFrameDrawsFromGivesItsTextureUpUntilOneDoesAgain) {
+    Runtime runtime;
+    Presenter presenter(window);
+    Canvas canvas(Canvas::Output::Pixels);
+    const Picture& backdrop = *Theme::getInstance().picture("startup/backdrop");
+    // So wide that it has a page to itself.
+    const Rect wide{{-400, 8}, {800, 48}};
+    const auto draw = [&](bool withWide, float markAt) {
+        canvas.begin({64, 64});
+        if (withWide) canvas.picture(backdrop, wide);
+        canvas.fill({{markAt, 2}, {4, 4}}, Color::Green);
+    };
+
+    draw(true, 2);
+    presenter.present(canvas);
+    ASSERT_EQ(canvas.atlas().pages().size(), 2u);
+    const Atlas::Page& own = canvas.atlas().pages()[1];
+    const int64_t withOwn = presenter.texturePixels();
+    for (int frame = 0; frame < 100; ++frame) {
+        draw(false, 2 + frame % 2);
+        presenter.present(canvas);
+    }
+    EXPECT_EQ(presenter.texturePixels(), withOwn - int64_t{own.width} * own.height);
+
+    draw(true, 2);
+    EXPECT_TRUE(presenter.present(canvas));
+    EXPECT_EQ(presenter.texturePixels(), withOwn);
+    const Bitmap expected = rasterize(canvas);
+    for (const auto& [x, y] : {std::pair{20, 20}, {32, 40}, {50, 30}}) {
+        const Color pixel = pixelOf(window, x, y), wanted = expected.at(x, y);
+        EXPECT_LE(std::max({std::abs(pixel.r - wanted.r), std::abs(pixel.g - wanted.g),
+                            std::abs(pixel.b - wanted.b)}),
+                  8)
+            << x << " " << y;
+    }
+}
+
 TEST_F(Presenting, ShowsPicturesFromAnyRowOfAPageAsItFills) {
     Runtime runtime;
     Presenter presenter(window);

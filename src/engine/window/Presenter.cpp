@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
 constexpr int kLeastTextureRows = 256;
+/// A second of frames: a page undrawn for longer gives its texture up.
+constexpr uint64_t kIdleFrames = 60;
 
 SDL_Texture* createTexture(SDL_Renderer* renderer, int width, int height) {
     SDL_Texture* texture =
@@ -40,6 +42,17 @@ Presenter::Pixels Presenter::outputSize() const {
     return size;
 }
 
+int64_t Presenter::texturePixels() const {
+    int64_t pixels = 0;
+    for (const PageTexture& shown : textures_) {
+        if (!shown.texture) continue;
+        int width = 0;
+        SDL_QueryTexture(shown.texture, nullptr, nullptr, &width, nullptr);
+        pixels += int64_t{width} * shown.rows;
+    }
+    return pixels;
+}
+
 void Presenter::dropTextures() {
     for (const PageTexture& shown : textures_) SDL_DestroyTexture(shown.texture);
     textures_.clear();
@@ -52,10 +65,18 @@ bool Presenter::upload(Canvas& canvas) {
         dropTextures();
         remade = true;
     }
+    while (textures_.size() < atlas.pages().size()) textures_.push_back({.drawnIn = frames_});
+    for (const Mesh::Batch& batch : canvas.mesh().batches()) textures_[batch.page].drawnIn = frames_;
     for (size_t index = 0; index < atlas.pages().size(); ++index) {
         Atlas::Page& page = atlas.pages()[index];
-        if (index == textures_.size()) textures_.emplace_back();
         PageTexture& shown = textures_[index];
+        if (frames_ - shown.drawnIn > kIdleFrames) {
+            // Made again whole, from the page, once a frame draws from it.
+            if (shown.texture) SDL_DestroyTexture(shown.texture);
+            shown.texture = nullptr;
+            shown.rows = 0;
+            continue;
+        }
         const int reached = page.bitmap.height;
         if (shown.rows < reached) {
             // A page that outgrows its first texture is likely to fill: the next one is whole, so that no
@@ -76,6 +97,7 @@ bool Presenter::upload(Canvas& canvas) {
 }
 
 bool Presenter::present(Canvas& canvas) {
+    ++frames_;
     if (upload(canvas)) shown_.forget();
     if (const Pixels size = outputSize(); size != shownSize_) {
         shownSize_ = size;

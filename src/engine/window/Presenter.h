@@ -34,6 +34,8 @@ public:
     /// The window lost what it showed, or shows it otherwise (uncovered, resized): the next frame is drawn
     /// whole.
     void showWholeAgain() { shown_.forget(); }
+    /// The pixels of the textures that it keeps.
+    int64_t texturePixels() const;
 
 private:
     /// True when a texture was made anew, which may sample its pictures a little differently.
@@ -42,10 +44,14 @@ private:
     void draw(const Canvas& canvas, const ShownFrame::Change& change);
 
     /// A page's texture holds only the rows that its pictures reach, rounded up: the rest of a page is empty
-    /// for long, and a texture of a whole page costs as much to make as to fill.
+    /// for long, and a texture of a whole page costs as much to make as to fill. A page that no frame has
+    /// drawn from for a while has none: a screen left behind (the login's backdrops under the world) would
+    /// keep its pictures twice, and sending them again costs less than painting them did.
     struct PageTexture {
         SDL_Texture* texture = nullptr;
         int rows = 0;
+        /// The last frame that drew from the page.
+        uint64_t drawnIn = 0;
     };
 
     SDL_Renderer* renderer_;
@@ -55,6 +61,7 @@ private:
     Pixels shownSize_;
     std::vector<PageTexture> textures_;
     uint32_t generation_ = 0;
+    uint64_t frames_ = 0;
     std::vector<int> indices_;
     /// Those of the quads in a changed part of the window.
     std::vector<int> changedIndices_;
