@@ -5,6 +5,7 @@
 #include "app/ShellState.h"
 #include "app/views/hud/HudLayouts.h"
 #include "app/views/login/LoginMessages.h"
+#include "base/Memory.h"
 #include "base/Random.h"
 #include "core/GameController.h"
 #include "core/KeyWordFilter.h"
@@ -101,6 +102,8 @@ void LoadingView::readHudLayoutAhead() {
 
 void LoadingView::onExit() {
     MsgCenter::getInstance().postLocalMsg(LocalMsgID::LM_JOYSTICK_ON);
+    // What built the world, and what the threads that painted ahead for the login held, is free by now.
+    returnFreeMemory();
 }
 
 void LoadingView::showTip() {
