@@ -5,7 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include "base/Runtime.h"
 #include "engine/render/Canvas.h"
+#include "engine/theme/Theme.h"
 
 namespace {
 
@@ -14,6 +16,8 @@ constexpr Size kScreen{100, 100};
 struct Fill {
     Rect box;
     Color color = Color::White;
+    /// Drawn in place of the colour: the same corners then differ only in their texture coordinates.
+    const char* picture = nullptr;
 };
 
 const Fill kA{{{10, 10}, {20, 20}}};
@@ -21,12 +25,20 @@ const Fill kB{{{50, 50}, {10, 10}}};
 const Fill kC{{{70, 20}, {20, 10}}};
 const Fill kBMoved{{{52, 40}, {10, 10}}};
 const Fill kBRed{kB.box, Color::Red};
+const Fill kBGlow{kB.box, Color::White, "glow"};
+const Fill kBVignette{kB.box, Color::White, "vignette"};
 
 class Frames : public testing::Test {
 protected:
     const Mesh& draw(const std::vector<Fill>& fills) {
         canvas_.begin(kScreen);
-        for (const Fill& fill : fills) canvas_.fill(fill.box, fill.color);
+        for (const Fill& fill : fills) {
+            if (fill.picture) {
+                canvas_.picture(*Theme::getInstance().picture(fill.picture), fill.box);
+            } else {
+                canvas_.fill(fill.box, fill.color);
+            }
+        }
         return canvas_.mesh();
     }
 
@@ -42,6 +54,7 @@ protected:
         return box;
     }
 
+    Runtime runtime_;
     Canvas canvas_;
     ShownFrame shown_;
 };
@@ -63,6 +76,7 @@ TEST_F(Frames, AChangeCoversOnlyTheQuadsThatDifferBeforeAndAfter) {
         {"the same", {kA, kB, kC}, {kA, kB, kC}, std::nullopt},
         {"one moved among others", {kA, kB, kC}, {kA, kBMoved, kC}, around({kB, kBMoved})},
         {"one of another colour", {kA, kB, kC}, {kA, kBRed, kC}, around({kB})},
+        {"one of another picture", {kA, kBGlow, kC}, {kA, kBVignette, kC}, around({kB})},
         {"one added at the end", {kA, kB}, {kA, kB, kC}, around({kC})},
         {"one added in the middle", {kA, kC}, {kA, kB, kC}, around({kB})},
         {"one taken out of the middle", {kA, kB, kC}, {kA, kC}, around({kB})},

@@ -1,5 +1,6 @@
 #include "engine/render/ShownFrame.h"
 
+#include <bit>
 #include <cmath>
 #include <span>
 
@@ -8,28 +9,52 @@ namespace {
 /// Smoothing and rounding reach no further than this beyond a quad's corners.
 constexpr float kSpare = 1;
 
-template <class Quad>
-bool same(const Quad& a, const Quad& b) {
-    if (a.page != b.page) return false;
-    for (size_t corner = 0; corner < a.corners.size(); ++corner) {
-        const Vertex& p = a.corners[corner];
-        const Vertex& q = b.corners[corner];
-        if (p.x != q.x || p.y != q.y || p.color != q.color || p.u != q.u || p.v != q.v) return false;
+using Trace = ShownFrame::QuadTrace;
+
+bool same(const Trace& a, const Trace& b) {
+    return a.finite && b.finite && a.digest == b.digest && a.box.left == b.box.left &&
+           a.box.top == b.box.top && a.box.right == b.box.right && a.box.bottom == b.box.bottom;
+}
+
+/// Mixes each word in, as a multiplicative hash does; adding 0 makes -0 and 0 one value, as they compare.
+class Digest {
+public:
+    void add(float value) { add(std::bit_cast<uint32_t>(value + 0.f)); }
+    void add(uint32_t word) { value_ = (std::rotl(value_, 5) ^ word) * 0x9e3779b97f4a7c15; }
+    uint64_t value() const { return value_; }
+
+private:
+    uint64_t value_ = 0;
+};
+
+Trace traceOf(const Vertex* corners, int page) {
+    Trace trace{.box = {corners[0].x, corners[0].y, corners[0].x, corners[0].y}};
+    Digest digest;
+    digest.add(static_cast<uint32_t>(page));
+    for (int corner = 0; corner < Mesh::kQuadVertices; ++corner) {
+        const Vertex& p = corners[corner];
+        trace.box = {std::min(trace.box.left, p.x), std::min(trace.box.top, p.y),
+                     std::max(trace.box.right, p.x), std::max(trace.box.bottom, p.y)};
+        trace.finite &= std::isfinite(p.x) && std::isfinite(p.y);
+        digest.add(p.x);
+        digest.add(p.y);
+        digest.add(std::bit_cast<uint32_t>(p.color));
+        digest.add(p.u);
+        digest.add(p.v);
     }
-    return true;
+    trace.digest = digest.value();
+    return trace;
 }
 
 class Bounds {
 public:
-    template <class Quad>
-    void add(const Quad& quad) {
-        for (const Vertex& corner : quad.corners) {
-            box_ = empty_ ? PixelBox{corner.x, corner.y, corner.x, corner.y}
-                          : PixelBox{std::min(box_.left, corner.x), std::min(box_.top, corner.y),
-                                     std::max(box_.right, corner.x), std::max(box_.bottom, corner.y)};
-            empty_ = false;
-            finite_ &= std::isfinite(corner.x) && std::isfinite(corner.y);
-        }
+    void add(const Trace& quad) {
+        const PixelBox& box = quad.box;
+        box_ = empty_ ? box
+                      : PixelBox{std::min(box_.left, box.left), std::min(box_.top, box.top),
+                                 std::max(box_.right, box.right), std::max(box_.bottom, box.bottom)};
+        empty_ = false;
+        finite_ &= quad.finite;
     }
 
     ShownFrame::Change change() const {
@@ -46,8 +71,7 @@ private:
 };
 
 /// The quads that differ, where what lies outside them is drawn from the same quads in the same order.
-template <class Quad>
-ShownFrame::Change between(std::span<const Quad> before, std::span<const Quad> after) {
+ShownFrame::Change between(std::span<const Trace> before, std::span<const Trace> after) {
     size_t head = 0;
     while (head < before.size() && head < after.size() && same(before[head], after[head])) ++head;
     before = before.subspan(head);
@@ -70,8 +94,8 @@ ShownFrame::Change between(std::span<const Quad> before, std::span<const Quad> a
             bounds.add(after[at]);
         }
     } else {
-        for (const Quad& quad : before) bounds.add(quad);
-        for (const Quad& quad : after) bounds.add(quad);
+        for (const Trace& quad : before) bounds.add(quad);
+        for (const Trace& quad : after) bounds.add(quad);
     }
     return bounds.change();
 }
@@ -82,15 +106,10 @@ ShownFrame::Change ShownFrame::update(const Mesh& next) {
     next_.clear();
     for (const Mesh::Batch& batch : next.batches()) {
         const std::span<const Vertex> vertices = next.vertices(batch);
-        for (size_t at = 0; at < vertices.size(); at += Mesh::kQuadVertices) {
-            PlacedQuad& quad = next_.emplace_back();
-            std::copy_n(&vertices[at], Mesh::kQuadVertices, quad.corners.begin());
-            quad.page = batch.page;
-        }
+        for (size_t at = 0; at < vertices.size(); at += Mesh::kQuadVertices)
+            next_.push_back(traceOf(&vertices[at], batch.page));
     }
-    const Change change = std::exchange(known_, true) ? between(std::span<const PlacedQuad>(shown_),
-                                                                std::span<const PlacedQuad>(next_))
-                                                      : Change{.whole = true};
+    const Change change = std::exchange(known_, true) ? between(shown_, next_) : Change{.whole = true};
     std::swap(shown_, next_);
     return change;
 }

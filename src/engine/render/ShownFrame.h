@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/Mesh.h"
@@ -23,13 +23,18 @@ public:
     /// The screen no longer holds the frame, or holds it drawn otherwise: the next change is whole.
     void forget() { known_ = false; }
 
-private:
-    struct PlacedQuad {
-        std::array<Vertex, Mesh::kQuadVertices> corners;
-        int page;
+    /// What the comparison keeps of a quad: the box that its corners span, and a digest of the corners, their
+    /// colours and texture coordinates, and the page: a third of what the quad itself takes, for a frame that
+    /// is kept for good.
+    struct QuadTrace {
+        PixelBox box;
+        uint64_t digest = 0;
+        /// A quad with a corner that is not a number is never taken for the same as another.
+        bool finite = true;
     };
 
-    std::vector<PlacedQuad> shown_;
-    std::vector<PlacedQuad> next_;
+private:
+    std::vector<QuadTrace> shown_;
+    std::vector<QuadTrace> next_;
     bool known_ = false;
 };
