@@ -91,6 +91,15 @@ TEST(Atlas, PicturesOfManyHeightsShareShelves) {
     EXPECT_EQ(atlas.pages().size(), 1u);
 }
 
+TEST(Atlas, AFullPageTakesAPictureBesideATallerOneBeforeAnotherPageOpens) {
+    Atlas atlas(false);
+    atlas.reserve(100, 400);
+    // Shelves of 8 rows, each filled by three pictures, down to the foot of the page.
+    for (int row = 0; row < 204 * 3; ++row) atlas.reserve(680, 6);
+    ASSERT_EQ(atlas.pages().size(), 1u);
+    EXPECT_EQ(atlas.reserve(50, 30).page, 0);
+}
+
 TEST_F(Drawing, TextIsPaintedAgainForEachScaleAndChange) {
     const auto scene = make<Node>();
     auto& label = scene->add<Label>("■", 20);

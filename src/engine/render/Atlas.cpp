@@ -47,8 +47,16 @@ Atlas::Page::Shelf* shelfFor(Atlas::Page& page, int width, int height) {
         return &last;
     }
     const int top = last.rows.bottom;
-    if (top + height > page.height) return nullptr;
-    return &page.shelves.emplace_back(Atlas::Page::Shelf{{top, std::min(top + rounded, page.height)}});
+    if (top + height <= page.height)
+        return &page.shelves.emplace_back(Atlas::Page::Shelf{{top, std::min(top + rounded, page.height)}});
+    // A full page still has room beside the pictures of its taller shelves, which costs less than a page
+    // more.
+    for (Atlas::Page::Shelf& shelf : page.shelves) {
+        const int rows = shelf.rows.bottom - shelf.rows.top;
+        if (rows < height || shelf.used + width > page.width) continue;
+        if (!best || rows < best->rows.bottom - best->rows.top) best = &shelf;
+    }
+    return best;
 }
 
 }  // namespace
