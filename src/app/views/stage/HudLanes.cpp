@@ -8,6 +8,7 @@
 #include "app/views/stage/MainView.h"
 #include "app/views/stage/UIRootView.h"
 #include "app/views/stage/Window.h"
+#include "base/Runtime.h"
 #include "base/Text.h"
 #include "engine/animation/Effect.h"
 #include "engine/render/Picture.h"
@@ -68,6 +69,64 @@ std::vector<std::pair<Ref<Node>, Tenant*>> shownTenants() {
         if (isShown(*node) && !shownBox(*node).empty()) shown.emplace_back(std::move(node), &tenant);
     }
     return shown;
+}
+
+/// A window, a box or a lane's tenant as it stands in one step.
+struct Opening {
+    const Node* node;
+    bool shown;
+    Rect room;
+    bool operator==(const Opening&) const = default;
+};
+
+/// What may open over an overlay at once: the screens over the in-game layer and in it, what each of the
+/// layer's holders holds but the HUD and the floating texts, and the lanes' rooms. Read once a step, the
+/// first time it is asked for.
+const std::vector<Opening>& openings() {
+    static std::vector<Opening> now;
+    static int64_t readAt = -1;
+    const int64_t step = Runtime::current().stepCount();
+    if (step == readAt) return now;
+    readAt = step;
+    now.clear();
+    const auto see = [](const Node& holder) {
+        for (const Ref<Node>& child : holder.getChildren())
+            now.push_back({child.get(), child->isVisible(), {}});
+    };
+    if (const Node* root = MainView::getInstance()) see(*root);
+    if (const Node* layer = UIRootView::getInstance()) {
+        const Node* hud = UIRootView::getMainUIView();
+        const Node* tips = UIRootView::getTipsView();
+        for (const Ref<Node>& holder : layer->getChildren()) {
+            if (holder.get() != hud && holder.get() != tips) see(*holder);
+        }
+    }
+    for (const Tenant& tenant : tenants()) {
+        const Ref<Node> node = tenant.node.lock();
+        if (node && isShown(*node) && !shownBox(*node).empty())
+            now.push_back({node.get(), true, tenant.room});
+    }
+    return now;
+}
+
+/// Whether the openings but those of `overlay` itself (its own lane, or the view that holds it) differ from
+/// `seen`, which takes them where they do.
+bool openingsChanged(const Node& overlay, std::vector<Opening>& seen) {
+    const auto isOwn = [&](const Opening& each) {
+        for (const Node* own = &overlay; own; own = own->getParent()) {
+            if (own == each.node) return true;
+        }
+        return false;
+    };
+    const std::vector<Opening>& now = openings();
+    size_t matched = 0;
+    const bool same = std::ranges::all_of(now, [&](const Opening& each) {
+        return isOwn(each) || (matched < seen.size() && seen[matched++] == each);
+    });
+    if (same && matched == seen.size()) return false;
+    seen.clear();
+    std::ranges::copy_if(now, std::back_inserter(seen), [&](const Opening& each) { return !isOwn(each); });
+    return true;
 }
 
 Tenant* tenantOf(const Node& node) {
@@ -627,21 +686,33 @@ bool isCrowded(const Rect& box, const Node* skipped) {
 }
 
 void keepClear(Node& overlay) {
-    overlay.every(kRecheckSeconds, unowned([shown = Weak<Node>(overlay)](double) {
+    const auto moveOn = [](Node& node, const Tenant* tenant) {
+        if (tenant) {
+            placeInLane(node);
+        } else {
+            placeClear(node);
+        }
+    };
+    overlay.every(kRecheckSeconds, unowned([shown = Weak<Node>(overlay), moveOn](double) {
                       const Ref<Node> node = shown.lock();
                       if (!node || !node->isVisible()) return;
                       const Rect box = shownBox(*node);
                       const Tenant* tenant = tenantOf(*node);
-                      if (tenant && !holds(tenant->room, box)) {
-                          placeInLane(*node);  // it has grown out of its room
-                      } else if (isCrowded(box, node.get())) {
-                          if (tenant) {
-                              placeInLane(*node);
-                          } else {
-                              placeClear(*node);
-                          }
-                      }
+                      // Grown out of its room, or crowded in it.
+                      if ((tenant && !holds(tenant->room, box)) || isCrowded(box, node.get()))
+                          moveOn(*node, tenant);
                   }));
+    // What opens over it takes its room at once, so it steps aside in the step that opened it. Its own
+    // entrance and moves are no cause, and a lane's tenant is measured by its room, as it may still be
+    // swelling in.
+    std::vector<Opening> seen;
+    openingsChanged(overlay, seen);
+    overlay.everyFrame(unowned([shown = Weak<Node>(overlay), moveOn, seen = std::move(seen)](double) mutable {
+        const Ref<Node> node = shown.lock();
+        if (!node || !openingsChanged(*node, seen) || !node->isVisible()) return;
+        const Tenant* tenant = tenantOf(*node);
+        if (isCrowded(tenant ? tenant->room : shownBox(*node), node.get())) moveOn(*node, tenant);
+    }));
 }
 
 Rect placeClear(Node& overlay, const std::vector<Rect>& also, const Forms& forms) {
