@@ -213,6 +213,7 @@ void HudFolding::makeRoomFor(Node& bubble, const Node& button) {
         (button.isDescendantOf(root().find("panel_activity")) || button.isDescendantOf(charge));
     if (!ofTheRows) {
         // In its one row where the HUD leaves it room; else in two, narrower.
+        const HudLanes::SteadyScene steady({&bubble});
         const Size wide = wideForm(bubble);
         for (const bool narrow : {false, true}) {
             shapeBubble(bubble, wide, narrow);
@@ -222,6 +223,10 @@ void HudFolding::makeRoomFor(Node& bubble, const Node& button) {
         return;
     }
     std::vector<Held> bubbles = heldWith(bubble, button);
+    // Only the rows and the bubbles move while the steps are tried.
+    std::vector<const Node*> moving{&charge};
+    for (const Held& each : bubbles) moving.push_back(each.bubble.get());
+    const HudLanes::SteadyScene steady(std::move(moving));
     const Vec2 was = aside_;
     const float upperWas = upperAside_;
     // Where the rows stand now; else the nearest step aside that leaves every bubble room; else the nearest

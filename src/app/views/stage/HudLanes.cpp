@@ -8,6 +8,7 @@
 #include "app/views/stage/MainView.h"
 #include "app/views/stage/UIRootView.h"
 #include "app/views/stage/Window.h"
+#include "base/Runtime.h"
 #include "base/Text.h"
 #include "engine/animation/Effect.h"
 #include "engine/render/Picture.h"
@@ -68,6 +69,64 @@ std::vector<std::pair<Ref<Node>, Tenant*>> shownTenants() {
         if (isShown(*node) && !shownBox(*node).empty()) shown.emplace_back(std::move(node), &tenant);
     }
     return shown;
+}
+
+/// A window, a box or a lane's tenant as it stands in one step.
+struct Opening {
+    const Node* node;
+    bool shown;
+    Rect room;
+    bool operator==(const Opening&) const = default;
+};
+
+/// What may open over an overlay at once: the screens over the in-game layer and in it, what each of the
+/// layer's holders holds but the HUD and the floating texts, and the lanes' rooms. Read once a step, the
+/// first time it is asked for.
+const std::vector<Opening>& openings() {
+    static std::vector<Opening> now;
+    static int64_t readAt = -1;
+    const int64_t step = Runtime::current().stepCount();
+    if (step == readAt) return now;
+    readAt = step;
+    now.clear();
+    const auto see = [](const Node& holder) {
+        for (const Ref<Node>& child : holder.getChildren())
+            now.push_back({child.get(), child->isVisible(), {}});
+    };
+    if (const Node* root = MainView::getInstance()) see(*root);
+    if (const Node* layer = UIRootView::getInstance()) {
+        const Node* hud = UIRootView::getMainUIView();
+        const Node* tips = UIRootView::getTipsView();
+        for (const Ref<Node>& holder : layer->getChildren()) {
+            if (holder.get() != hud && holder.get() != tips) see(*holder);
+        }
+    }
+    for (const Tenant& tenant : tenants()) {
+        const Ref<Node> node = tenant.node.lock();
+        if (node && isShown(*node) && !shownBox(*node).empty())
+            now.push_back({node.get(), true, tenant.room});
+    }
+    return now;
+}
+
+/// Whether the openings but those of `overlay` itself (its own lane, or the view that holds it) differ from
+/// `seen`, which takes them where they do.
+bool openingsChanged(const Node& overlay, std::vector<Opening>& seen) {
+    const auto isOwn = [&](const Opening& each) {
+        for (const Node* own = &overlay; own; own = own->getParent()) {
+            if (own == each.node) return true;
+        }
+        return false;
+    };
+    const std::vector<Opening>& now = openings();
+    size_t matched = 0;
+    const bool same = std::ranges::all_of(now, [&](const Opening& each) {
+        return isOwn(each) || (matched < seen.size() && seen[matched++] == each);
+    });
+    if (same && matched == seen.size()) return false;
+    seen.clear();
+    std::ranges::copy_if(now, std::back_inserter(seen), [&](const Opening& each) { return !isOwn(each); });
+    return true;
 }
 
 Tenant* tenantOf(const Node& node) {
@@ -220,11 +279,18 @@ public:
         : skipped_(skipped), withNames_(withNames), withFigures_(withFigures), withNpcNames_(withNpcNames) {}
 
     /// Shown buttons and texts below `node`, within what clips them.
-    void addHud(const Node& node, Rect within) {
+    void addHud(const Node& node, Rect within) { addHud(node, within, node.nodeToWorld()); }
+
+    /// The same, with `toWorld` the node's own `nodeToWorld()`, which each child's is made from in turn.
+    void addHud(const Node& node, Rect within, const Affine& toWorld) {
+        if (std::ranges::find(left_, &node) != left_.end()) {
+            gaps.push_back({boxes.size(), &node, within});
+            return;
+        }
         // What is fading in already takes its room.
         if (!node.isVisible() || &node == skipped_) return;
         if (node.getOpacity() == 0 && node.getNumberOfRunningActions() == 0) return;
-        const Rect box = node.getWorldBox().intersection(within);
+        const Rect box = toWorld.apply(Rect{{}, node.getContentSize()}).intersection(within);
         if (node.isClippingEnabled()) within = box;
         const auto* label = dynamic_cast<const Label*>(&node);
         const bool reads = label && !trim(label->getString()).empty();
@@ -239,7 +305,11 @@ public:
         if (!drawn.empty() && drawn.size.width * drawn.size.height <
                                   kBackdropShare * screen().size.width * screen().size.height)
             add(drawn, &node);
-        for (const Ref<Node>& child : node.getChildren()) addHud(*child, within);
+        // What a node holds in a content node of its own stands within that.
+        for (const Ref<Node>& child : node.getChildren()) {
+            addHud(*child, within,
+                   child->getParent() == &node ? toWorld * child->nodeToParent() : child->nodeToWorld());
+        }
     }
 
     /// The names over the people of the world, and the figures of the player and the NPCs. The names of
@@ -274,12 +344,88 @@ public:
         owners.push_back(owner);
     }
 
+    /// Where `addHud` met one of the nodes it leaves out, and the clip it would have read that in.
+    struct Gap {
+        size_t at;
+        const Node* node;
+        Rect within;
+    };
+    std::vector<Gap> gaps;
+
+    /// Has `addHud` leave out `nodes`, noting where each would have come in `gaps`.
+    void leaveOut(std::span<const Node* const> nodes) { left_ = nodes; }
+
 private:
+    std::span<const Node* const> left_;
     const Node* skipped_;
     bool withNames_;
     bool withFigures_;
     bool withNpcNames_;
 };
+
+}  // namespace
+
+/// The scene as a `SteadyScene` reads it: the HUD without what moves, the window over the world and the
+/// world's boxes for each choice of what they hold, each read at its first look.
+struct HudLanes::SteadyScene::Reading {
+    std::vector<const Node*> moving;
+    std::optional<Collector> hud;
+    std::optional<std::optional<Cover>> cover;
+    /// By whether they hold the monsters' names, the NPCs' figures and the NPCs' names.
+    std::array<std::optional<std::vector<Rect>>, 8> world;
+
+    /// Whether a look that skips `skipped` may be answered from here.
+    bool serves(const Node* skipped) const {
+        return !skipped || std::ranges::any_of(moving, [&](const Node* node) {
+            return skipped == node || skipped->isDescendantOf(*node);
+        });
+    }
+
+    const std::optional<Cover>& frontCoverNow() {
+        if (!cover) cover = frontCover();
+        return *cover;
+    }
+
+    /// Adds to `collector` the HUD's boxes in the order a whole reading gives them, what moves read anew.
+    void addHud(Collector& collector, const Node& root) {
+        if (!hud) {
+            hud.emplace(nullptr, false, false);
+            hud->leaveOut(moving);
+            hud->addHud(root, screen());
+        }
+        size_t from = 0;
+        const auto copyUpTo = [&](size_t to) {
+            collector.boxes.insert(collector.boxes.end(), hud->boxes.begin() + static_cast<ptrdiff_t>(from),
+                                   hud->boxes.begin() + static_cast<ptrdiff_t>(to));
+            collector.owners.insert(collector.owners.end(),
+                                    hud->owners.begin() + static_cast<ptrdiff_t>(from),
+                                    hud->owners.begin() + static_cast<ptrdiff_t>(to));
+            from = to;
+        };
+        for (const Collector::Gap& gap : hud->gaps) {
+            copyUpTo(gap.at);
+            collector.addHud(*gap.node, gap.within);
+        }
+        copyUpTo(hud->boxes.size());
+    }
+
+    void addWorld(Collector& collector, const Node& gameView, bool withNames, bool withFigures,
+                  bool withNpcNames) {
+        std::optional<std::vector<Rect>>& boxes =
+            world[(withNames ? 4 : 0) + (withFigures ? 2 : 0) + (withNpcNames ? 1 : 0)];
+        if (!boxes) {
+            Collector reader(nullptr, withNames, withFigures, withNpcNames);
+            reader.addWorld(gameView, false);
+            boxes = std::move(reader.boxes);
+        }
+        collector.boxes.insert(collector.boxes.end(), boxes->begin(), boxes->end());
+        collector.owners.resize(collector.boxes.size(), nullptr);
+    }
+};
+
+namespace {
+
+HudLanes::SteadyScene::Reading* steadyReading = nullptr;
 
 /// What overlays keep clear of, without what lies under `skipped`: the HUD, the rooms of the lanes, the
 /// player's figure and name, the players' names, `withNpcNames` the NPCs' names, `withNames` the monsters'
@@ -291,7 +437,9 @@ Collector collectAll(const Node* skipped, bool withNames = true, bool withFigure
     const Node* hud = UIRootView::getMainUIView();
     const Node* scene = Director::getInstance().getRunningScene();
     if (!hud || !scene) return collector;
-    std::optional<Cover> cover = skipped ? frontCover() : std::nullopt;
+    HudLanes::SteadyScene::Reading* steady =
+        steadyReading && steadyReading->serves(skipped) ? steadyReading : nullptr;
+    std::optional<Cover> cover = !skipped ? std::nullopt : steady ? steady->frontCoverNow() : frontCover();
     // A window's own parts keep to its own rules.
     if (cover &&
         (!isDrawnAfter(*skipped, *cover->shade) || skipped->isDescendantOf(*cover->shade->getParent())))
@@ -299,6 +447,10 @@ Collector collectAll(const Node* skipped, bool withNames = true, bool withFigure
     if (cover) {
         addCover(collector.boxes, *cover, clearance);
         collector.owners.resize(collector.boxes.size(), nullptr);
+    } else if (steady) {
+        steady->addHud(collector, *hud);
+        if (const Node* world = scene->seek("GameView"))
+            steady->addWorld(collector, *world, withNames, withFigures, withNpcNames);
     } else {
         collector.addHud(*hud, screen());
         if (const Node* world = scene->seek("GameView")) collector.addWorld(*world, false);
@@ -352,15 +504,22 @@ Node* foldable(const Node* owner, const Node& target) {
     return nullptr;
 }
 
-/// The buttons that `box` lies over among `kept` (each grown to `clear`), without what lies within `reach`;
-/// null when it lies over anything that may not fold.
-std::optional<std::vector<Node*>> foldsAmong(const Collector& kept, const std::vector<Rect>& clear,
-                                             const Rect& box, const Node& target, const Rect& reach) {
+/// What a bubble may lie over: a box kept clear of, grown to its margin, what it is of, and the button that
+/// folds under it, found once it is needed: null where what it is of may not fold.
+struct Under {
+    Rect clear;
+    const Node* owner;
+    std::optional<Node*> button = std::nullopt;
+};
+
+/// The buttons that `box` lies over among `under`, for a bubble for `target`; null when it lies over anything
+/// that may not fold.
+std::optional<std::vector<Node*>> foldsAmong(std::span<Under> under, const Rect& box, const Node& target) {
     std::vector<Node*> folded;
-    for (size_t index = 0; index < clear.size(); ++index) {
-        if (!clear[index].intersects(box) || kept.boxes[index].intersection(reach) == kept.boxes[index])
-            continue;
-        Node* button = foldable(kept.owners[index], target);
+    for (Under& each : under) {
+        if (!each.clear.intersects(box)) continue;
+        if (!each.button) each.button = foldable(each.owner, target);
+        Node* button = *each.button;
         if (!button) return std::nullopt;
         if (std::ranges::find(folded, button) == folded.end()) folded.push_back(button);
     }
@@ -433,8 +592,16 @@ static std::optional<BubbleRoom> roomBesideKeeping(const Node& target, Size size
     const Rect reach = reachOf(target, skipped);
     // A bubble belongs to the HUD's button, and stands over the people of the world as the HUD does.
     const Collector kept = collectAll(skipped, withMonsterNames, false);
-    std::vector<Rect> clear;
-    for (const Rect& box : kept.boxes) clear.push_back(grown(box, kMargin));
+    // Every place tried lies within this much of the reach: only what meets it may lie under one. What lies
+    // within the reach is the target's own.
+    const Rect around = grown(reach, gap + size.width + size.height);
+    std::vector<Under> under;
+    for (size_t index = 0; index < kept.boxes.size(); ++index) {
+        const Rect& box = kept.boxes[index];
+        const Rect clear = grown(box, kMargin);
+        if (clear.intersects(around) && box.intersection(reach) != box)
+            under.push_back({clear, kept.owners[index]});
+    }
     const Rect bounds = screen();
     const Vec2 middle = reach.center();
     // Each side: the way to the tip, and the box's middle with no slide.
@@ -459,7 +626,7 @@ static std::optional<BubbleRoom> roomBesideKeeping(const Node& target, Size size
                 if (box.left() < bounds.left() || box.right() > bounds.right() ||
                     box.bottom() < bounds.bottom() || box.top() > bounds.top())
                     continue;
-                std::optional<std::vector<Node*>> folded = foldsAmong(kept, clear, box, target, reach);
+                std::optional<std::vector<Node*>> folded = foldsAmong(under, box, target);
                 if (!folded || (best && best->folded.size() <= folded->size())) continue;
                 const Vec2 tip = across ? Vec2{middle.x, way.y > 0 ? reach.bottom() : reach.top()}
                                         : Vec2{way.x > 0 ? reach.left() : reach.right(), middle.y};
@@ -482,7 +649,18 @@ std::optional<BubbleRoom> roomBeside(const Node& target, Size size, float gap, c
     return strict;
 }
 
+SteadyScene::SteadyScene(std::vector<const Node*> moving)
+    : reading_(std::make_unique<Reading>(Reading{std::move(moving), {}, {}, {}})), outer_(steadyReading) {
+    steadyReading = reading_.get();
+}
+
+SteadyScene::~SteadyScene() {
+    steadyReading = outer_;
+}
+
 void foldWhileShown(const std::vector<Node*>& buttons, Node& overlay) {
+    // A folded button is out of what the others keep clear of.
+    if (steadyReading && !buttons.empty()) steadyReading->hud.reset();
     for (Node* button : buttons) {
         button->setOpacity(0);
         auto watch = std::make_shared<Handle>();
@@ -508,21 +686,33 @@ bool isCrowded(const Rect& box, const Node* skipped) {
 }
 
 void keepClear(Node& overlay) {
-    overlay.every(kRecheckSeconds, unowned([shown = Weak<Node>(overlay)](double) {
+    const auto moveOn = [](Node& node, const Tenant* tenant) {
+        if (tenant) {
+            placeInLane(node);
+        } else {
+            placeClear(node);
+        }
+    };
+    overlay.every(kRecheckSeconds, unowned([shown = Weak<Node>(overlay), moveOn](double) {
                       const Ref<Node> node = shown.lock();
                       if (!node || !node->isVisible()) return;
                       const Rect box = shownBox(*node);
                       const Tenant* tenant = tenantOf(*node);
-                      if (tenant && !holds(tenant->room, box)) {
-                          placeInLane(*node);  // it has grown out of its room
-                      } else if (isCrowded(box, node.get())) {
-                          if (tenant) {
-                              placeInLane(*node);
-                          } else {
-                              placeClear(*node);
-                          }
-                      }
+                      // Grown out of its room, or crowded in it.
+                      if ((tenant && !holds(tenant->room, box)) || isCrowded(box, node.get()))
+                          moveOn(*node, tenant);
                   }));
+    // What opens over it takes its room at once, so it steps aside in the step that opened it. Its own
+    // entrance and moves are no cause, and a lane's tenant is measured by its room, as it may still be
+    // swelling in.
+    std::vector<Opening> seen;
+    openingsChanged(overlay, seen);
+    overlay.everyFrame(unowned([shown = Weak<Node>(overlay), moveOn, seen = std::move(seen)](double) mutable {
+        const Ref<Node> node = shown.lock();
+        if (!node || !openingsChanged(*node, seen) || !node->isVisible()) return;
+        const Tenant* tenant = tenantOf(*node);
+        if (isCrowded(tenant ? tenant->room : shownBox(*node), node.get())) moveOn(*node, tenant);
+    }));
 }
 
 Rect placeClear(Node& overlay, const std::vector<Rect>& also, const Forms& forms) {
