@@ -28,11 +28,6 @@ constexpr std::array kKnownFaults = {
     KnownFault{"hud/entry-bubbles", "MainScene/layout_sevenStar_tips", "960x640"},
     // The seven stars' bubble popped on its own, as the offers show it, meets the same rows at 960x640.
     KnownFault{"offers/star-pop-tip", "MainScene/layout_sevenStar_tips", "960x640"},
-    // With every entry out at 1024x768 (and 2048x1536, the same screen), the seven stars' bubble hangs under
-    // its countdown onto the player's title and the first charge's has no clear side either: the charge rows
-    // step down for them over the herbalist's name, as no step clear of it leaves either bubble room.
-    KnownFault{"hud/entry-bubbles", "panel_charge/panel/Panel_child", "1024x768"},
-    KnownFault{"hud/entry-bubbles", "panel_charge/panel/Panel_child", "2048x1536"},
 };
 
 /// The part of a defect that names what lies where it must not.
