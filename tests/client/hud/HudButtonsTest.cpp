@@ -181,7 +181,12 @@ TEST_F(HudButtons, WhereNoSideHasRoomABubbleWrapsNarrowerAndTheUpperChargeRowSte
     const auto& text = bubble.find<Label>("txt_tips");
     EXPECT_EQ(text.getLineCount(), 2);
     EXPECT_LT(bubble.getContentSize().width, oneRow);
-    EXPECT_EQ(box.intersection(text.getWorldBox()), text.getWorldBox());
+    // Within the bubble's frame, by its edges: the rows stand smaller here, so boxes need not be whole
+    // numbers.
+    const Rect words = text.getWorldBox();
+    constexpr float kRounding = 1e-3F;
+    EXPECT_TRUE(words.left() > box.left() - kRounding && words.right() < box.right() + kRounding &&
+                words.bottom() > box.bottom() - kRounding && words.top() < box.top() + kRounding);
     for (size_t index = 0; index < kUpperRow.size(); ++index) {
         const Node& button = part(kUpperRow[index]);
         EXPECT_EQ(button.getOpacity(), 255) << kUpperRow[index];

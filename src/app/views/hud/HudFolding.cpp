@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "app/views/common/Placing.h"
 #include "app/views/hud/MainUIView.h"
@@ -51,11 +52,14 @@ struct BubbleForm {
     float rowsPadding;
 };
 constexpr std::array kBubbleForms = {
-    BubbleForm{1, 1, 6, 0},
-    BubbleForm{2, 1, 6, 8},
-    BubbleForm{2, 0.875F, 3, 4},
-    BubbleForm{3, 0.875F, 3, 4},
+    BubbleForm{1, 1, 6, 0},      BubbleForm{2, 1, 6, 8},      BubbleForm{1, 0.875F, 3, 4},
+    BubbleForm{2, 0.875F, 3, 4}, BubbleForm{3, 0.875F, 3, 4},
 };
+/// The smallest screen of the layout. On one no larger, the top rows leave too little room between them and
+/// the player's name for a bubble under a countdown, or for the upper charge row to step a column aside, so
+/// they stand a little smaller there, on the same grid and in as many rows.
+constexpr Size kSmallestScreen{960, 640};
+constexpr float kSmallRows = 0.9F;
 
 /// Lays an offer bubble out in its form `form` of `kBubbleForms`, from `layout`, as its layout has it.
 void shapeBubble(Node& bubble, const HudFolding::BubbleLayout& layout, size_t form) {
@@ -64,9 +68,13 @@ void shapeBubble(Node& bubble, const HudFolding::BubbleLayout& layout, size_t fo
     const BubbleForm& shape = kBubbleForms[form];
     label->setFontSize(layout.letters * shape.letters);
     label->setContentSize({});
-    if (shape.rows == 1) {
+    if (form == 0) {
         label->setMaxWidth(layout.size.width - 2 * shape.sidePadding);
         bubble.setContentSize(layout.size);
+    } else if (shape.rows == 1) {
+        label->setMaxWidth(0);
+        const Size text = label->getContentSize();
+        bubble.setContentSize({text.width + 2 * shape.sidePadding, text.height + shape.rowsPadding});
     } else {
         label->setMaxWidth(0);
         const float oneRow = label->getContentSize().width;
@@ -96,8 +104,13 @@ int activityRows(const Node& activity) {
 // part by itself, meet none of `kept` and stay on the screen.
 bool standsClear(const Node& group, const std::vector<Rect>& kept) {
     const Rect screen{{}, Director::getInstance().getVisibleSize()};
+    // By its edges, as a box of the smaller rows need not come out whole of an intersection.
+    const auto onScreen = [&](const Rect& box) {
+        return box.left() >= screen.left() && box.right() <= screen.right() &&
+               box.bottom() >= screen.bottom() && box.top() <= screen.top();
+    };
     const auto meetsNone = [&](const Rect& box) {
-        return screen.intersection(box) == box &&
+        return onScreen(box) &&
                std::ranges::none_of(kept, [&](const Rect& other) { return other.intersects(box); });
     };
     const auto clear = [&](const auto& self, const Node& node) -> bool {
@@ -141,13 +154,35 @@ void HudFolding::onEnter() {
 void HudFolding::reflowTopRows() {
     Node& charge = root().find("panel_charge");
     Node* lower = charge.tryFind("Panel_child");
+    fitTopRows();
     const int rows = activityRows(root().find("panel_activity"));
     if (!lower || rows == shownRows_) return;
     shownRows_ = rows;
     placeCharge();
 }
 
+void HudFolding::fitTopRows() {
+    if (std::exchange(rowsFitted_, true)) return;
+    const Size screen = root().getContentSize();
+    if (screen.width > kSmallestScreen.width || screen.height > kSmallestScreen.height) return;
+    // Both slots shrink about the activity slot's top right corner, so that their rows keep to one grid.
+    Node& activity = root().find("panel_activity");
+    const Rect activityBox = activity.getWorldBox();
+    const Vec2 corner{activityBox.right(), activityBox.top()};
+    for (Node* slot : {&activity, &root().find("panel_charge")}) {
+        const Rect box = slot->getWorldBox();
+        const Vec2 topRight = corner + (Vec2{box.right(), box.top()} - corner) * kSmallRows;
+        const Vec2 size{box.size.width * kSmallRows, box.size.height * kSmallRows};
+        const Vec2 anchor = slot->getAnchorPoint();
+        const Node& parent = *slot->getParent();
+        slot->setScale(slot->getScaleX() * kSmallRows);
+        slot->setPosition(parent.convertToNodeSpace(
+            {topRight.x - size.x * (1 - anchor.x), topRight.y - size.y * (1 - anchor.y)}));
+    }
+}
+
 void HudFolding::placeCharge() {
+    fitTopRows();
     Node& charge = root().find("panel_charge");
     Node* lower = charge.tryFind("Panel_child");
     Node* upper = charge.tryFind("panel_3");
@@ -190,7 +225,7 @@ bool HudFolding::standClear(const std::vector<Held>& bubbles, bool withNpcNames)
     for (const Held& each : bubbles) {
         Node& bubble = *each.bubble;
         bool clear = false;
-        for (size_t form = 0; form < kBubbleForms.size(); ++form) {
+        for (size_t form = 0; form < formsOf(bubble); ++form) {
             shape(bubble, form);
             const std::optional<HudLanes::BubbleRoom> room = roomOf(bubble, *each.button);
             // What stands outside the HUD is seen by no other bubble's search: it is kept clear of here.
@@ -228,7 +263,7 @@ void HudFolding::makeRoomFor(Node& bubble, const Node& button) {
         (button.isDescendantOf(root().find("panel_activity")) || button.isDescendantOf(charge));
     if (!ofTheRows) {
         // In its one row where the HUD leaves it room; else in the first narrower form that has room.
-        for (size_t form = 0; form < kBubbleForms.size(); ++form) {
+        for (size_t form = 0; form < formsOf(bubble); ++form) {
             shape(bubble, form);
             const std::optional<HudLanes::BubbleRoom> room = roomOf(bubble, button);
             if (room && room->folded.empty()) return;
@@ -273,7 +308,7 @@ void HudFolding::makeRoomFor(Node& bubble, const Node& button) {
     // Else where they stood, the new one in the form that folds the fewest of what it must.
     size_t fewest = SIZE_MAX;
     size_t best = 0;
-    for (size_t form = kBubbleForms.size(); form-- > 0;) {
+    for (size_t form = formsOf(bubble); form-- > 0;) {
         shape(bubble, form);
         const std::optional<HudLanes::BubbleRoom> room = roomOf(bubble, button);
         if (room && room->folded.size() < fewest) {
@@ -346,10 +381,12 @@ bool HudFolding::stepAsideFor(const std::vector<Held>& bubbles, bool withNpcName
         float upper;
     };
     std::vector<Step> steps;
+    // A column of the rows' grid, as they stand on the screen.
+    const float column = kColumnPitch * charge.getWorldBox().size.width / charge.getContentSize().width;
     for (int columns = 0; columns <= kMostColumnsAside; ++columns) {
-        const float left = -static_cast<float>(columns) * kColumnPitch;
+        const float left = -static_cast<float>(columns) * column;
         for (int upperColumns = 0; columns + upperColumns <= kMostColumnsAside; ++upperColumns) {
-            const float upperLeft = -static_cast<float>(upperColumns) * kColumnPitch;
+            const float upperLeft = -static_cast<float>(upperColumns) * column;
             steps.push_back({{left, 0}, upperLeft});
             for (const float drop : drops) steps.push_back({{left, -drop}, upperLeft});
         }
@@ -385,6 +422,14 @@ void HudFolding::shape(Node& bubble, size_t form) {
     KnownBubble& each = known(bubble);
     shapeBubble(bubble, each.layout, form);
     each.form = form;
+}
+
+size_t HudFolding::formsOf(Node& bubble) {
+    // One that shows more than its text, a figure beside it, keeps its layout's shape.
+    const bool textAlone = std::ranges::all_of(bubble.getChildren(), [](const Ref<Node>& part) {
+        return part->getName() == "tail" || part->getName() == "txt_tips" || !part->isVisible();
+    });
+    return textAlone ? kBubbleForms.size() : 1;
 }
 
 void HudFolding::holdRoomFor(const std::vector<Held>& bubbles) {

@@ -46,6 +46,8 @@ private:
     void showTaskList();
     void onShowExtButton(const SM_ShowExtButton& message);
     void reflowTopRows();
+    /// Has the top rows stand a little smaller on the smallest screens, once.
+    void fitTopRows();
     void placeCharge();
     /// A bubble of the top rows that shows, with the button it speaks for.
     struct Held {
@@ -87,12 +89,15 @@ private:
     KnownBubble& known(Node& bubble);
     /// Lays `bubble` out in one of the bubbles' forms, from the roomiest, 0, as its layout has it.
     void shape(Node& bubble, size_t form);
+    /// How many of the bubbles' forms `bubble` may take, the roomiest first.
+    static size_t formsOf(Node& bubble);
     /// Has the charge rows' own bubbles that show stand beside their buttons again, where the rows stand now.
     void repointChargeBubbles();
 
     bool isSwitch_ = false;
     bool isChargeShown_ = true;
     bool isStageShown_ = true;
+    bool rowsFitted_ = false;
     /// Whether the menu was out when the screen was last cleared.
     bool showMainMenu_ = false;
     /// The activity rows as the charge rows stand for them now.
