@@ -314,3 +314,31 @@ TEST_F(HudLaneTenants, TheFightsPopupsEachTakeALaneClearOfTheHudAndTheNames) {
         tenant.setVisible(false);
     }
 }
+
+TEST_F(HudLaneTenants, ASteadySceneGivesWhatAWholeReadingGivesAsWhatMovesMovesAndButtonsFold) {
+    Node& moving = notice(200);
+    Node& button = find("btn_op_charge");
+    const Rect buttonBox = button.getWorldBox();
+    const auto holds = [](const std::vector<Rect>& boxes, const Rect& box) {
+        return std::ranges::find(boxes, box) != boxes.end();
+    };
+    ASSERT_TRUE(holds(HudLanes::keptClear(), buttonBox));
+    std::vector<Rect> steady;
+    {
+        const HudLanes::SteadyScene scene({&moving});
+        HudLanes::keptClear();
+        moving.setPosition(moving.getPosition() + Vec2{-120, 80});
+        steady = HudLanes::keptClear();
+    }
+    // Its text where it has moved to.
+    EXPECT_TRUE(holds(steady, moving.getChildren().front()->getWorldBox()));
+    EXPECT_EQ(steady, HudLanes::keptClear());
+    {
+        const HudLanes::SteadyScene scene({&moving});
+        HudLanes::keptClear();
+        HudLanes::foldWhileShown({&button}, moving);
+        steady = HudLanes::keptClear();
+    }
+    EXPECT_FALSE(holds(steady, buttonBox));
+    EXPECT_EQ(steady, HudLanes::keptClear());
+}

@@ -263,6 +263,7 @@ void HudFolding::makeRoomFor(Node& bubble, const Node& button) {
         (button.isDescendantOf(root().find("panel_activity")) || button.isDescendantOf(charge));
     if (!ofTheRows) {
         // In its one row where the HUD leaves it room; else in the first narrower form that has room.
+        const HudLanes::SteadyScene steady({&bubble});
         for (size_t form = 0; form < formsOf(bubble); ++form) {
             shape(bubble, form);
             const std::optional<HudLanes::BubbleRoom> room = roomOf(bubble, button);
@@ -271,6 +272,10 @@ void HudFolding::makeRoomFor(Node& bubble, const Node& button) {
         return;
     }
     std::vector<Held> bubbles = heldWith(bubble, button);
+    // Only the rows and the bubbles move while the steps are tried.
+    std::vector<const Node*> moving{&charge};
+    for (const Held& each : bubbles) moving.push_back(each.bubble.get());
+    const HudLanes::SteadyScene steady(std::move(moving));
     const Vec2 was = aside_;
     const float upperWas = upperAside_;
     // Where the rows stand now; else the nearest step aside that leaves every bubble room; else the nearest

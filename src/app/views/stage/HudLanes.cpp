@@ -221,6 +221,10 @@ public:
 
     /// Shown buttons and texts below `node`, within what clips them.
     void addHud(const Node& node, Rect within) {
+        if (std::ranges::find(left_, &node) != left_.end()) {
+            gaps.push_back({boxes.size(), &node, within});
+            return;
+        }
         // What is fading in already takes its room.
         if (!node.isVisible() || &node == skipped_) return;
         if (node.getOpacity() == 0 && node.getNumberOfRunningActions() == 0) return;
@@ -274,12 +278,88 @@ public:
         owners.push_back(owner);
     }
 
+    /// Where `addHud` met one of the nodes it leaves out, and the clip it would have read that in.
+    struct Gap {
+        size_t at;
+        const Node* node;
+        Rect within;
+    };
+    std::vector<Gap> gaps;
+
+    /// Has `addHud` leave out `nodes`, noting where each would have come in `gaps`.
+    void leaveOut(std::span<const Node* const> nodes) { left_ = nodes; }
+
 private:
+    std::span<const Node* const> left_;
     const Node* skipped_;
     bool withNames_;
     bool withFigures_;
     bool withNpcNames_;
 };
+
+}  // namespace
+
+/// The scene as a `SteadyScene` reads it: the HUD without what moves, the window over the world and the
+/// world's boxes for each choice of what they hold, each read at its first look.
+struct HudLanes::SteadyScene::Reading {
+    std::vector<const Node*> moving;
+    std::optional<Collector> hud;
+    std::optional<std::optional<Cover>> cover;
+    /// By whether they hold the monsters' names, the NPCs' figures and the NPCs' names.
+    std::array<std::optional<std::vector<Rect>>, 8> world;
+
+    /// Whether a look that skips `skipped` may be answered from here.
+    bool serves(const Node* skipped) const {
+        return !skipped || std::ranges::any_of(moving, [&](const Node* node) {
+            return skipped == node || skipped->isDescendantOf(*node);
+        });
+    }
+
+    const std::optional<Cover>& frontCoverNow() {
+        if (!cover) cover = frontCover();
+        return *cover;
+    }
+
+    /// Adds to `collector` the HUD's boxes in the order a whole reading gives them, what moves read anew.
+    void addHud(Collector& collector, const Node& root) {
+        if (!hud) {
+            hud.emplace(nullptr, false, false);
+            hud->leaveOut(moving);
+            hud->addHud(root, screen());
+        }
+        size_t from = 0;
+        const auto copyUpTo = [&](size_t to) {
+            collector.boxes.insert(collector.boxes.end(), hud->boxes.begin() + static_cast<ptrdiff_t>(from),
+                                   hud->boxes.begin() + static_cast<ptrdiff_t>(to));
+            collector.owners.insert(collector.owners.end(),
+                                    hud->owners.begin() + static_cast<ptrdiff_t>(from),
+                                    hud->owners.begin() + static_cast<ptrdiff_t>(to));
+            from = to;
+        };
+        for (const Collector::Gap& gap : hud->gaps) {
+            copyUpTo(gap.at);
+            collector.addHud(*gap.node, gap.within);
+        }
+        copyUpTo(hud->boxes.size());
+    }
+
+    void addWorld(Collector& collector, const Node& gameView, bool withNames, bool withFigures,
+                  bool withNpcNames) {
+        std::optional<std::vector<Rect>>& boxes =
+            world[(withNames ? 4 : 0) + (withFigures ? 2 : 0) + (withNpcNames ? 1 : 0)];
+        if (!boxes) {
+            Collector reader(nullptr, withNames, withFigures, withNpcNames);
+            reader.addWorld(gameView, false);
+            boxes = std::move(reader.boxes);
+        }
+        collector.boxes.insert(collector.boxes.end(), boxes->begin(), boxes->end());
+        collector.owners.resize(collector.boxes.size(), nullptr);
+    }
+};
+
+namespace {
+
+HudLanes::SteadyScene::Reading* steadyReading = nullptr;
 
 /// What overlays keep clear of, without what lies under `skipped`: the HUD, the rooms of the lanes, the
 /// player's figure and name, the players' names, `withNpcNames` the NPCs' names, `withNames` the monsters'
@@ -291,7 +371,9 @@ Collector collectAll(const Node* skipped, bool withNames = true, bool withFigure
     const Node* hud = UIRootView::getMainUIView();
     const Node* scene = Director::getInstance().getRunningScene();
     if (!hud || !scene) return collector;
-    std::optional<Cover> cover = skipped ? frontCover() : std::nullopt;
+    HudLanes::SteadyScene::Reading* steady =
+        steadyReading && steadyReading->serves(skipped) ? steadyReading : nullptr;
+    std::optional<Cover> cover = !skipped ? std::nullopt : steady ? steady->frontCoverNow() : frontCover();
     // A window's own parts keep to its own rules.
     if (cover &&
         (!isDrawnAfter(*skipped, *cover->shade) || skipped->isDescendantOf(*cover->shade->getParent())))
@@ -299,6 +381,10 @@ Collector collectAll(const Node* skipped, bool withNames = true, bool withFigure
     if (cover) {
         addCover(collector.boxes, *cover, clearance);
         collector.owners.resize(collector.boxes.size(), nullptr);
+    } else if (steady) {
+        steady->addHud(collector, *hud);
+        if (const Node* world = scene->seek("GameView"))
+            steady->addWorld(collector, *world, withNames, withFigures, withNpcNames);
     } else {
         collector.addHud(*hud, screen());
         if (const Node* world = scene->seek("GameView")) collector.addWorld(*world, false);
@@ -482,7 +568,18 @@ std::optional<BubbleRoom> roomBeside(const Node& target, Size size, float gap, c
     return strict;
 }
 
+SteadyScene::SteadyScene(std::vector<const Node*> moving)
+    : reading_(std::make_unique<Reading>(Reading{std::move(moving), {}, {}, {}})), outer_(steadyReading) {
+    steadyReading = reading_.get();
+}
+
+SteadyScene::~SteadyScene() {
+    steadyReading = outer_;
+}
+
 void foldWhileShown(const std::vector<Node*>& buttons, Node& overlay) {
+    // A folded button is out of what the others keep clear of.
+    if (steadyReading && !buttons.empty()) steadyReading->hud.reset();
     for (Node* button : buttons) {
         button->setOpacity(0);
         auto watch = std::make_shared<Handle>();

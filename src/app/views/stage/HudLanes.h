@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -31,6 +32,25 @@ constexpr float kMargin = 2;
 
 /// `box` with `by` more on every side.
 Rect grown(const Rect& box, float by);
+
+/// While one lives, what overlays keep clear of is read from the scene once and only what lies under
+/// `moving` anew at each look, for a search that tries many places for those alone (the charge rows and
+/// their bubbles as they step aside). What else the HUD shows, the world, the windows and the lanes stand
+/// still meanwhile; buttons that fold under a bubble are read again. Looks that skip something outside
+/// `moving` read the whole scene as ever.
+class SteadyScene {
+public:
+    explicit SteadyScene(std::vector<const Node*> moving);
+    ~SteadyScene();
+    SteadyScene(const SteadyScene&) = delete;
+    SteadyScene& operator=(const SteadyScene&) = delete;
+
+    struct Reading;
+
+private:
+    std::unique_ptr<Reading> reading_;
+    Reading* outer_;
+};
 
 /// The screen boxes that every overlay keeps clear of, as they stand now. Empty outside the game.
 std::vector<Rect> keptClear();
