@@ -212,6 +212,27 @@ TEST_F(HudButtons, WhereNoSideHasRoomABubbleWrapsNarrowerAndTheUpperChargeRowSte
     EXPECT_EQ(bubble.getContentSize().width, oneRow);
 }
 
+TEST_F(HudButtons, OnTheSmallestScreenTheTopRowsStandSmallerOnTheirOneGrid) {
+    // The upper charge row ends where the activity rows end, a column of the smaller grid further down, and
+    // each row's buttons follow one another at that grid's pitch.
+    const Rect upRight = part("panel_up/Button_openServer").getWorldBox();
+    const Rect downRight = part("panel_down/btn_sc").getWorldBox();
+    const Rect chargeRight = part("panel_3/Button_mustBuy").getWorldBox();
+    const Rect chargeNext = part("panel_3/btn_treasureBowl").getWorldBox();
+    const Rect lowerRight = part("Panel_child/Button_shop").getWorldBox();
+    const float column = upRight.size.width;
+    EXPECT_LT(column, 52);
+    EXPECT_GE(column, 44);
+    for (const Rect& box : {downRight, chargeRight, lowerRight}) EXPECT_NEAR(box.size.width, column, 1e-3);
+    EXPECT_NEAR(downRight.right(), upRight.right(), 1e-3);
+    EXPECT_NEAR(chargeRight.right(), upRight.right(), 1e-3);
+    EXPECT_NEAR(chargeNext.right(), chargeRight.left(), 1e-3);
+    EXPECT_NEAR(lowerRight.right(), upRight.right() + 3 * column, 1e-3);
+    // Two activity rows, then the charge rows under them, as on every screen.
+    EXPECT_LT(chargeRight.top(), downRight.bottom());
+    EXPECT_LT(lowerRight.top(), chargeRight.bottom());
+}
+
 /// A screen taller than the layout's, with room under the charge rows.
 class HudOnATallScreen : public PlayerTest {
 protected:
