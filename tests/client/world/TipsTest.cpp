@@ -1,9 +1,11 @@
 #include <fmt/core.h>
 
 #include "app/views/hud/MainUIView.h"
+#include "app/views/stage/HudLanes.h"
 #include "app/views/stage/UIRootView.h"
 #include "core/LocalSettingMgr.h"
 #include "core/Requests.h"
+#include "engine/layout/Layout.h"
 #include "engine/testing/Driver.h"
 #include "engine/widgets/Button.h"
 #include "tests/client/Fixtures.h"
@@ -129,4 +131,48 @@ TEST_F(Tips, AFriendRequestShowsTheNameAsItIsUnlessRefused) {
     LocalSettingMgr::getInstance().setSelected(true, ELocalSettingType::eLocalSetting_friendUP);
     push("SM_FRIEND_OP_RESULT", request);
     EXPECT_FALSE(showsText("想加你为好友"));
+}
+
+TEST_F(Tips, AFloatingTextStepsClearOfABoxOrWindowOnTheFrameItOpens) {
+    struct Opened {
+        /// What opened, and the box of it to keep clear of.
+        Ref<Node> node;
+        Rect kept;
+    };
+    struct Case {
+        const char* what;
+        /// Opens over `at`, on the screen.
+        std::function<Opened(Vec2 at)> open;
+    };
+    const Case cases[] = {
+        {"a box that holds its lane over it",
+         [](Vec2 at) {
+             Node& box = MainUIView::getInstance()->addChild(parseLayout(
+                 R"(<panel picture="tips/announcement" size="320 60"><text text="通告"/></panel>)"));
+             box.setPosition(at - Vec2{160, 30});
+             HudLanes::holdLane(box);
+             return Opened{Ref<Node>(box), box.getWorldBox()};
+         }},
+        {"a window over the world",
+         [](Vec2 at) {
+             Node& window = UIRootView::getInstance()->addChild(
+                 parseLayout(R"(<node><panel style="shade" size="100% 100%"/>
+                     <panel name="frame" picture="tips/announcement" size="360 240" anchor="center"/></node>)"),
+                 ViewSlots::middleViewZOrder);
+             Node& frame = window.find("frame");
+             frame.setPosition(frame.getParent()->convertToNodeSpace(at));
+             return Opened{Ref<Node>(window), frame.getWorldBox()};
+         }},
+    };
+    for (const Case& each : cases) {
+        push("SM_TEXTMESSAGE", Json::object({{"Type", "MSGTYPE_LEFTTIP"}, {"MsgContent", "获得经验 1200"}}));
+        wait(0.6);
+        const Ref<Node> tip = UIRootView::getTipsView()->getChildren().back();
+        const Opened opened = each.open(tip->getWorldBox().center());
+        ASSERT_TRUE(opened.kept.intersects(tip->getWorldBox())) << each.what;
+        step();
+        EXPECT_FALSE(opened.kept.intersects(tip->getWorldBox())) << each.what;
+        opened.node->removeFromParent();
+        wait(2);
+    }
 }

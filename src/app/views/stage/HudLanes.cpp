@@ -8,6 +8,7 @@
 #include "app/views/stage/MainView.h"
 #include "app/views/stage/UIRootView.h"
 #include "app/views/stage/Window.h"
+#include "base/Runtime.h"
 #include "base/Text.h"
 #include "engine/animation/Effect.h"
 #include "engine/render/Picture.h"
@@ -68,6 +69,64 @@ std::vector<std::pair<Ref<Node>, Tenant*>> shownTenants() {
         if (isShown(*node) && !shownBox(*node).empty()) shown.emplace_back(std::move(node), &tenant);
     }
     return shown;
+}
+
+/// A window, a box or a lane's tenant as it stands in one step.
+struct Opening {
+    const Node* node;
+    bool shown;
+    Rect room;
+    bool operator==(const Opening&) const = default;
+};
+
+/// What may open over an overlay at once: the screens over the in-game layer and in it, what each of the
+/// layer's holders holds but the HUD and the floating texts, and the lanes' rooms. Read once a step, the
+/// first time it is asked for.
+const std::vector<Opening>& openings() {
+    static std::vector<Opening> now;
+    static int64_t readAt = -1;
+    const int64_t step = Runtime::current().stepCount();
+    if (step == readAt) return now;
+    readAt = step;
+    now.clear();
+    const auto see = [](const Node& holder) {
+        for (const Ref<Node>& child : holder.getChildren())
+            now.push_back({child.get(), child->isVisible(), {}});
+    };
+    if (const Node* root = MainView::getInstance()) see(*root);
+    if (const Node* layer = UIRootView::getInstance()) {
+        const Node* hud = UIRootView::getMainUIView();
+        const Node* tips = UIRootView::getTipsView();
+        for (const Ref<Node>& holder : layer->getChildren()) {
+            if (holder.get() != hud && holder.get() != tips) see(*holder);
+        }
+    }
+    for (const Tenant& tenant : tenants()) {
+        const Ref<Node> node = tenant.node.lock();
+        if (node && isShown(*node) && !shownBox(*node).empty())
+            now.push_back({node.get(), true, tenant.room});
+    }
+    return now;
+}
+
+/// Whether the openings but those of `overlay` itself (its own lane, or the view that holds it) differ from
+/// `seen`, which takes them where they do.
+bool openingsChanged(const Node& overlay, std::vector<Opening>& seen) {
+    const auto isOwn = [&](const Opening& each) {
+        for (const Node* own = &overlay; own; own = own->getParent()) {
+            if (own == each.node) return true;
+        }
+        return false;
+    };
+    const std::vector<Opening>& now = openings();
+    size_t matched = 0;
+    const bool same = std::ranges::all_of(now, [&](const Opening& each) {
+        return isOwn(each) || (matched < seen.size() && seen[matched++] == each);
+    });
+    if (same && matched == seen.size()) return false;
+    seen.clear();
+    std::ranges::copy_if(now, std::back_inserter(seen), [&](const Opening& each) { return !isOwn(each); });
+    return true;
 }
 
 Tenant* tenantOf(const Node& node) {
@@ -220,7 +279,10 @@ public:
         : skipped_(skipped), withNames_(withNames), withFigures_(withFigures), withNpcNames_(withNpcNames) {}
 
     /// Shown buttons and texts below `node`, within what clips them.
-    void addHud(const Node& node, Rect within) {
+    void addHud(const Node& node, Rect within) { addHud(node, within, node.nodeToWorld()); }
+
+    /// The same, with `toWorld` the node's own `nodeToWorld()`, which each child's is made from in turn.
+    void addHud(const Node& node, Rect within, const Affine& toWorld) {
         if (std::ranges::find(left_, &node) != left_.end()) {
             gaps.push_back({boxes.size(), &node, within});
             return;
@@ -228,7 +290,7 @@ public:
         // What is fading in already takes its room.
         if (!node.isVisible() || &node == skipped_) return;
         if (node.getOpacity() == 0 && node.getNumberOfRunningActions() == 0) return;
-        const Rect box = node.getWorldBox().intersection(within);
+        const Rect box = toWorld.apply(Rect{{}, node.getContentSize()}).intersection(within);
         if (node.isClippingEnabled()) within = box;
         const auto* label = dynamic_cast<const Label*>(&node);
         const bool reads = label && !trim(label->getString()).empty();
@@ -243,7 +305,11 @@ public:
         if (!drawn.empty() && drawn.size.width * drawn.size.height <
                                   kBackdropShare * screen().size.width * screen().size.height)
             add(drawn, &node);
-        for (const Ref<Node>& child : node.getChildren()) addHud(*child, within);
+        // What a node holds in a content node of its own stands within that.
+        for (const Ref<Node>& child : node.getChildren()) {
+            addHud(*child, within,
+                   child->getParent() == &node ? toWorld * child->nodeToParent() : child->nodeToWorld());
+        }
     }
 
     /// The names over the people of the world, and the figures of the player and the NPCs. The names of
@@ -438,15 +504,22 @@ Node* foldable(const Node* owner, const Node& target) {
     return nullptr;
 }
 
-/// The buttons that `box` lies over among `kept` (each grown to `clear`), without what lies within `reach`;
-/// null when it lies over anything that may not fold.
-std::optional<std::vector<Node*>> foldsAmong(const Collector& kept, const std::vector<Rect>& clear,
-                                             const Rect& box, const Node& target, const Rect& reach) {
+/// What a bubble may lie over: a box kept clear of, grown to its margin, what it is of, and the button that
+/// folds under it, found once it is needed: null where what it is of may not fold.
+struct Under {
+    Rect clear;
+    const Node* owner;
+    std::optional<Node*> button = std::nullopt;
+};
+
+/// The buttons that `box` lies over among `under`, for a bubble for `target`; null when it lies over anything
+/// that may not fold.
+std::optional<std::vector<Node*>> foldsAmong(std::span<Under> under, const Rect& box, const Node& target) {
     std::vector<Node*> folded;
-    for (size_t index = 0; index < clear.size(); ++index) {
-        if (!clear[index].intersects(box) || kept.boxes[index].intersection(reach) == kept.boxes[index])
-            continue;
-        Node* button = foldable(kept.owners[index], target);
+    for (Under& each : under) {
+        if (!each.clear.intersects(box)) continue;
+        if (!each.button) each.button = foldable(each.owner, target);
+        Node* button = *each.button;
         if (!button) return std::nullopt;
         if (std::ranges::find(folded, button) == folded.end()) folded.push_back(button);
     }
@@ -519,8 +592,16 @@ static std::optional<BubbleRoom> roomBesideKeeping(const Node& target, Size size
     const Rect reach = reachOf(target, skipped);
     // A bubble belongs to the HUD's button, and stands over the people of the world as the HUD does.
     const Collector kept = collectAll(skipped, withMonsterNames, false);
-    std::vector<Rect> clear;
-    for (const Rect& box : kept.boxes) clear.push_back(grown(box, kMargin));
+    // Every place tried lies within this much of the reach: only what meets it may lie under one. What lies
+    // within the reach is the target's own.
+    const Rect around = grown(reach, gap + size.width + size.height);
+    std::vector<Under> under;
+    for (size_t index = 0; index < kept.boxes.size(); ++index) {
+        const Rect& box = kept.boxes[index];
+        const Rect clear = grown(box, kMargin);
+        if (clear.intersects(around) && box.intersection(reach) != box)
+            under.push_back({clear, kept.owners[index]});
+    }
     const Rect bounds = screen();
     const Vec2 middle = reach.center();
     // Each side: the way to the tip, and the box's middle with no slide.
@@ -545,7 +626,7 @@ static std::optional<BubbleRoom> roomBesideKeeping(const Node& target, Size size
                 if (box.left() < bounds.left() || box.right() > bounds.right() ||
                     box.bottom() < bounds.bottom() || box.top() > bounds.top())
                     continue;
-                std::optional<std::vector<Node*>> folded = foldsAmong(kept, clear, box, target, reach);
+                std::optional<std::vector<Node*>> folded = foldsAmong(under, box, target);
                 if (!folded || (best && best->folded.size() <= folded->size())) continue;
                 const Vec2 tip = across ? Vec2{middle.x, way.y > 0 ? reach.bottom() : reach.top()}
                                         : Vec2{way.x > 0 ? reach.left() : reach.right(), middle.y};
@@ -605,21 +686,33 @@ bool isCrowded(const Rect& box, const Node* skipped) {
 }
 
 void keepClear(Node& overlay) {
-    overlay.every(kRecheckSeconds, unowned([shown = Weak<Node>(overlay)](double) {
+    const auto moveOn = [](Node& node, const Tenant* tenant) {
+        if (tenant) {
+            placeInLane(node);
+        } else {
+            placeClear(node);
+        }
+    };
+    overlay.every(kRecheckSeconds, unowned([shown = Weak<Node>(overlay), moveOn](double) {
                       const Ref<Node> node = shown.lock();
                       if (!node || !node->isVisible()) return;
                       const Rect box = shownBox(*node);
                       const Tenant* tenant = tenantOf(*node);
-                      if (tenant && !holds(tenant->room, box)) {
-                          placeInLane(*node);  // it has grown out of its room
-                      } else if (isCrowded(box, node.get())) {
-                          if (tenant) {
-                              placeInLane(*node);
-                          } else {
-                              placeClear(*node);
-                          }
-                      }
+                      // Grown out of its room, or crowded in it.
+                      if ((tenant && !holds(tenant->room, box)) || isCrowded(box, node.get()))
+                          moveOn(*node, tenant);
                   }));
+    // What opens over it takes its room at once, so it steps aside in the step that opened it. Its own
+    // entrance and moves are no cause, and a lane's tenant is measured by its room, as it may still be
+    // swelling in.
+    std::vector<Opening> seen;
+    openingsChanged(overlay, seen);
+    overlay.everyFrame(unowned([shown = Weak<Node>(overlay), moveOn, seen = std::move(seen)](double) mutable {
+        const Ref<Node> node = shown.lock();
+        if (!node || !openingsChanged(*node, seen) || !node->isVisible()) return;
+        const Tenant* tenant = tenantOf(*node);
+        if (isCrowded(tenant ? tenant->room : shownBox(*node), node.get())) moveOn(*node, tenant);
+    }));
 }
 
 Rect placeClear(Node& overlay, const std::vector<Rect>& also, const Forms& forms) {

@@ -109,7 +109,8 @@ bool isCrowded(const Rect& box, const Node* skipped);
 
 /// Has `overlay` move again, to the nearest room, whenever what it keeps clear of has come under it since it
 /// was placed: a button shown late, a person walking up. It checks twice a second while it is in the scene
-/// and shown, so a view calls it once. A lane's tenant moves within its lane, which people may pass under.
+/// and shown, and in the very step that a window or a box opens, closes or moves, so a view calls it once. A
+/// lane's tenant moves within its lane, which people may pass under.
 void keepClear(Node& overlay);
 
 /// Gives `overlay`, already in its parent and at the place it would have, a lane of its own: the nearest
