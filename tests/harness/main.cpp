@@ -51,7 +51,6 @@ bool visit(const Stop& stop, const Arguments& arguments) {
     for (const std::string& defect : findings.defects) {
         if (printed.insert(defect).second) printDefect("", defect);
     }
-    for (const std::string& defect : findings.known) fmt::print("  KNOWN: {}\n", defect);
     const std::span<const Size> sizes =
         arguments.allSizes ? std::span<const Size>(Tour::kAllSizes) : std::span<const Size>(Tour::kSizes);
     for (const Size size : sizes) {
@@ -61,8 +60,6 @@ bool visit(const Stop& stop, const Arguments& arguments) {
             if (printed.insert(defect).second)
                 printDefect(fmt::format(" at {}x{}", size.width, size.height), defect);
         }
-        for (const std::string& defect : other.known)
-            fmt::print("  KNOWN at {}x{}: {}\n", size.width, size.height, defect);
     }
     std::fflush(stdout);
     return printed.empty();

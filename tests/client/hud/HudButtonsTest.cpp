@@ -181,7 +181,12 @@ TEST_F(HudButtons, WhereNoSideHasRoomABubbleWrapsNarrowerAndTheUpperChargeRowSte
     const auto& text = bubble.find<Label>("txt_tips");
     EXPECT_EQ(text.getLineCount(), 2);
     EXPECT_LT(bubble.getContentSize().width, oneRow);
-    EXPECT_EQ(box.intersection(text.getWorldBox()), text.getWorldBox());
+    // Within the bubble's frame, by its edges: the rows stand smaller here, so boxes need not be whole
+    // numbers.
+    const Rect words = text.getWorldBox();
+    constexpr float kRounding = 1e-3F;
+    EXPECT_TRUE(words.left() > box.left() - kRounding && words.right() < box.right() + kRounding &&
+                words.bottom() > box.bottom() - kRounding && words.top() < box.top() + kRounding);
     for (size_t index = 0; index < kUpperRow.size(); ++index) {
         const Node& button = part(kUpperRow[index]);
         EXPECT_EQ(button.getOpacity(), 255) << kUpperRow[index];
@@ -205,6 +210,27 @@ TEST_F(HudButtons, WhereNoSideHasRoomABubbleWrapsNarrowerAndTheUpperChargeRowSte
     wait(1);
     EXPECT_EQ(text.getLineCount(), 1);
     EXPECT_EQ(bubble.getContentSize().width, oneRow);
+}
+
+TEST_F(HudButtons, OnTheSmallestScreenTheTopRowsStandSmallerOnTheirOneGrid) {
+    // The upper charge row ends where the activity rows end, a column of the smaller grid further down, and
+    // each row's buttons follow one another at that grid's pitch.
+    const Rect upRight = part("panel_up/Button_openServer").getWorldBox();
+    const Rect downRight = part("panel_down/btn_sc").getWorldBox();
+    const Rect chargeRight = part("panel_3/Button_mustBuy").getWorldBox();
+    const Rect chargeNext = part("panel_3/btn_treasureBowl").getWorldBox();
+    const Rect lowerRight = part("Panel_child/Button_shop").getWorldBox();
+    const float column = upRight.size.width;
+    EXPECT_LT(column, 52);
+    EXPECT_GE(column, 44);
+    for (const Rect& box : {downRight, chargeRight, lowerRight}) EXPECT_NEAR(box.size.width, column, 1e-3);
+    EXPECT_NEAR(downRight.right(), upRight.right(), 1e-3);
+    EXPECT_NEAR(chargeRight.right(), upRight.right(), 1e-3);
+    EXPECT_NEAR(chargeNext.right(), chargeRight.left(), 1e-3);
+    EXPECT_NEAR(lowerRight.right(), upRight.right() + 3 * column, 1e-3);
+    // Two activity rows, then the charge rows under them, as on every screen.
+    EXPECT_LT(chargeRight.top(), downRight.bottom());
+    EXPECT_LT(lowerRight.top(), chargeRight.bottom());
 }
 
 /// A screen taller than the layout's, with room under the charge rows.

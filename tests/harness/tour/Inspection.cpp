@@ -5,7 +5,6 @@
 #include "engine/layout/LayoutLibrary.h"
 #include "engine/render/OffScreen.h"
 #include "tests/harness/tour/Census.h"
-#include "tests/harness/tour/KnownFaults.h"
 #include "tests/harness/tour/OverlayCheck.h"
 #include "tests/harness/tour/ScreenCheck.h"
 #include "tests/harness/tour/Walk.h"
@@ -67,10 +66,7 @@ private:
         }
         add(screenDefects(definition.has("front") ? player_.find(definition["front"].asText()) : frontView(),
                           allowed));
-        for (std::string& defect : overlayDefects(allowed)) {
-            (isKnownFault(stop_.name, options_.size, defect) ? findings_.known : findings_.defects)
-                .push_back(std::move(defect));
-        }
+        add(overlayDefects(allowed));
     }
 
     void actAndLeave(const Census& before) {

@@ -18,8 +18,6 @@ struct InspectionOptions {
 
 struct Findings {
     std::vector<std::string> defects;
-    /// Defects of the game screen that are known and not mended yet: they fail nothing.
-    std::vector<std::string> known;
     std::string nodes;
     /// The layout files that the client loaded on the way.
     std::set<std::string> layouts;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "app/views/common/Placing.h"
 #include "app/views/hud/MainUIView.h"
@@ -39,28 +40,51 @@ constexpr int kMostColumnsAside = 3;
 /// Kept between a bubble and the charge rows that make room for it.
 constexpr float kBubbleClearance = 4;
 constexpr double kRoomCheckSeconds = 0.25;
-/// About a bubble's text: on each side of its one row as the layout has it, and over and under two rows.
-constexpr float kBubbleSidePadding = 6;
-constexpr float kBubbleRowsPadding = 8;
+/// The shapes of an offer bubble, roomiest first: the layout's own one row, then its text wrapped over more
+/// rows in a narrower frame, the tightest a little smaller and closer about its text, for the screens whose
+/// top rows leave it little room. The text stays whole in each.
+struct BubbleForm {
+    int rows;
+    /// Of the layout's font size.
+    float letters;
+    /// About the text: on each side, and over and under it together.
+    float sidePadding;
+    float rowsPadding;
+};
+constexpr std::array kBubbleForms = {
+    BubbleForm{1, 1, 6, 0},      BubbleForm{2, 1, 6, 8},      BubbleForm{1, 0.875F, 3, 4},
+    BubbleForm{2, 0.875F, 3, 4}, BubbleForm{3, 0.875F, 3, 4},
+};
+/// The smallest screen of the layout. On one no larger, the top rows leave too little room between them and
+/// the player's name for a bubble under a countdown, or for the upper charge row to step a column aside, so
+/// they stand a little smaller there, on the same grid and in as many rows.
+constexpr Size kSmallestScreen{960, 640};
+constexpr float kSmallRows = 0.9F;
 
-/// Lays an offer bubble out in its own one row at `wide` (its layout's size), or narrowed with its text
-/// wrapping over two rows in the same frame.
-void shapeBubble(Node& bubble, Size wide, bool narrow) {
+/// Lays an offer bubble out in its form `form` of `kBubbleForms`, from `layout`, as its layout has it.
+void shapeBubble(Node& bubble, const HudFolding::BubbleLayout& layout, size_t form) {
     auto* label = dynamic_cast<Label*>(bubble.getChildByName("txt_tips"));
     if (!label) return;
-    if (!narrow) {
-        label->setContentSize({});
-        label->setMaxWidth(wide.width - 2 * kBubbleSidePadding);
-        bubble.setContentSize(wide);
+    const BubbleForm& shape = kBubbleForms[form];
+    label->setFontSize(layout.letters * shape.letters);
+    label->setContentSize({});
+    if (form == 0) {
+        label->setMaxWidth(layout.size.width - 2 * shape.sidePadding);
+        bubble.setContentSize(layout.size);
+    } else if (shape.rows == 1) {
+        label->setMaxWidth(0);
+        const Size text = label->getContentSize();
+        bubble.setContentSize({text.width + 2 * shape.sidePadding, text.height + shape.rowsPadding});
     } else {
-        label->setContentSize({});
         label->setMaxWidth(0);
         const float oneRow = label->getContentSize().width;
         label->setAlignment(Align::Center);
-        label->setContentSize({std::ceil(oneRow / 2) + label->getFontSize() / 2, 0});
+        // Half a letter more than an even share, so that the rows break where the share falls mid-letter.
+        label->setContentSize(
+            {std::ceil(oneRow / static_cast<float>(shape.rows)) + label->getFontSize() / 2, 0});
         const Size text = label->getContentSize();
-        bubble.setContentSize({std::min(wide.width, text.width + 2 * kBubbleSidePadding),
-                               std::max(wide.height, text.height + kBubbleRowsPadding)});
+        bubble.setContentSize({std::min(layout.size.width, text.width + 2 * shape.sidePadding),
+                               text.height + shape.rowsPadding});
     }
     bubble.arrange();
 }
@@ -80,8 +104,13 @@ int activityRows(const Node& activity) {
 // part by itself, meet none of `kept` and stay on the screen.
 bool standsClear(const Node& group, const std::vector<Rect>& kept) {
     const Rect screen{{}, Director::getInstance().getVisibleSize()};
+    // By its edges, as a box of the smaller rows need not come out whole of an intersection.
+    const auto onScreen = [&](const Rect& box) {
+        return box.left() >= screen.left() && box.right() <= screen.right() &&
+               box.bottom() >= screen.bottom() && box.top() <= screen.top();
+    };
     const auto meetsNone = [&](const Rect& box) {
-        return screen.intersection(box) == box &&
+        return onScreen(box) &&
                std::ranges::none_of(kept, [&](const Rect& other) { return other.intersects(box); });
     };
     const auto clear = [&](const auto& self, const Node& node) -> bool {
@@ -125,13 +154,35 @@ void HudFolding::onEnter() {
 void HudFolding::reflowTopRows() {
     Node& charge = root().find("panel_charge");
     Node* lower = charge.tryFind("Panel_child");
+    fitTopRows();
     const int rows = activityRows(root().find("panel_activity"));
     if (!lower || rows == shownRows_) return;
     shownRows_ = rows;
     placeCharge();
 }
 
+void HudFolding::fitTopRows() {
+    if (std::exchange(rowsFitted_, true)) return;
+    const Size screen = root().getContentSize();
+    if (screen.width > kSmallestScreen.width || screen.height > kSmallestScreen.height) return;
+    // Both slots shrink about the activity slot's top right corner, so that their rows keep to one grid.
+    Node& activity = root().find("panel_activity");
+    const Rect activityBox = activity.getWorldBox();
+    const Vec2 corner{activityBox.right(), activityBox.top()};
+    for (Node* slot : {&activity, &root().find("panel_charge")}) {
+        const Rect box = slot->getWorldBox();
+        const Vec2 topRight = corner + (Vec2{box.right(), box.top()} - corner) * kSmallRows;
+        const Vec2 size{box.size.width * kSmallRows, box.size.height * kSmallRows};
+        const Vec2 anchor = slot->getAnchorPoint();
+        const Node& parent = *slot->getParent();
+        slot->setScale(slot->getScaleX() * kSmallRows);
+        slot->setPosition(parent.convertToNodeSpace(
+            {topRight.x - size.x * (1 - anchor.x), topRight.y - size.y * (1 - anchor.y)}));
+    }
+}
+
 void HudFolding::placeCharge() {
+    fitTopRows();
     Node& charge = root().find("panel_charge");
     Node* lower = charge.tryFind("Panel_child");
     Node* upper = charge.tryFind("panel_3");
@@ -173,10 +224,9 @@ bool HudFolding::standClear(const std::vector<Held>& bubbles, bool withNpcNames)
     std::vector<Rect> placed;
     for (const Held& each : bubbles) {
         Node& bubble = *each.bubble;
-        const Size wide = wideForm(bubble);
         bool clear = false;
-        for (const bool narrow : {false, true}) {
-            shapeBubble(bubble, wide, narrow);
+        for (size_t form = 0; form < formsOf(bubble); ++form) {
+            shape(bubble, form);
             const std::optional<HudLanes::BubbleRoom> room = roomOf(bubble, *each.button);
             // What stands outside the HUD is seen by no other bubble's search: it is kept clear of here.
             if (!room || !room->folded.empty() ||
@@ -212,11 +262,10 @@ void HudFolding::makeRoomFor(Node& bubble, const Node& button) {
         charge.isVisible() && charge.getParent() &&
         (button.isDescendantOf(root().find("panel_activity")) || button.isDescendantOf(charge));
     if (!ofTheRows) {
-        // In its one row where the HUD leaves it room; else in two, narrower.
+        // In its one row where the HUD leaves it room; else in the first narrower form that has room.
         const HudLanes::SteadyScene steady({&bubble});
-        const Size wide = wideForm(bubble);
-        for (const bool narrow : {false, true}) {
-            shapeBubble(bubble, wide, narrow);
+        for (size_t form = 0; form < formsOf(bubble); ++form) {
+            shape(bubble, form);
             const std::optional<HudLanes::BubbleRoom> room = roomOf(bubble, button);
             if (room && room->folded.empty()) return;
         }
@@ -262,18 +311,17 @@ void HudFolding::makeRoomFor(Node& bubble, const Node& button) {
     repointChargeBubbles();
     if (stepped) return holdRoomFor(bubbles);
     // Else where they stood, the new one in the form that folds the fewest of what it must.
-    const Size wide = wideForm(bubble);
     size_t fewest = SIZE_MAX;
-    bool narrowest = true;
-    for (const bool narrow : {true, false}) {
-        shapeBubble(bubble, wide, narrow);
+    size_t best = 0;
+    for (size_t form = formsOf(bubble); form-- > 0;) {
+        shape(bubble, form);
         const std::optional<HudLanes::BubbleRoom> room = roomOf(bubble, button);
         if (room && room->folded.size() < fewest) {
             fewest = room->folded.size();
-            narrowest = narrow;
+            best = form;
         }
     }
-    shapeBubble(bubble, wide, narrowest);
+    shape(bubble, best);
 }
 
 std::optional<HudLanes::BubbleRoom> HudFolding::roomOf(Node& bubble, const Node& button) {
@@ -287,7 +335,7 @@ std::vector<HudFolding::Pose> HudFolding::posesOf(const std::vector<Held>& bubbl
     std::vector<Pose> poses;
     for (const Held& each : bubbles) {
         const Ref<Node> tail = each.bubble->getChildByName("tail");
-        poses.push_back({each.bubble, each.button, each.bubble->getPosition(), each.bubble->getContentSize(),
+        poses.push_back({each.bubble, each.button, each.bubble->getPosition(), known(*each.bubble).form,
                          tail->getPosition(), tail->getRotation(), tail->getAnchorPoint()});
     }
     return poses;
@@ -295,8 +343,7 @@ std::vector<HudFolding::Pose> HudFolding::posesOf(const std::vector<Held>& bubbl
 
 void HudFolding::restore(const Pose& pose) {
     Node& bubble = *pose.bubble;
-    const Size wide = wideForm(bubble);
-    if (bubble.getContentSize() != pose.size) shapeBubble(bubble, wide, pose.size != wide);
+    if (known(bubble).form != pose.form) shape(bubble, pose.form);
     bubble.setPosition(pose.at);
     Node& tail = *bubble.getChildByName("tail");
     tail.setAnchorPoint(pose.tailAnchor);
@@ -339,10 +386,12 @@ bool HudFolding::stepAsideFor(const std::vector<Held>& bubbles, bool withNpcName
         float upper;
     };
     std::vector<Step> steps;
+    // A column of the rows' grid, as they stand on the screen.
+    const float column = kColumnPitch * charge.getWorldBox().size.width / charge.getContentSize().width;
     for (int columns = 0; columns <= kMostColumnsAside; ++columns) {
-        const float left = -static_cast<float>(columns) * kColumnPitch;
+        const float left = -static_cast<float>(columns) * column;
         for (int upperColumns = 0; columns + upperColumns <= kMostColumnsAside; ++upperColumns) {
-            const float upperLeft = -static_cast<float>(upperColumns) * kColumnPitch;
+            const float upperLeft = -static_cast<float>(upperColumns) * column;
             steps.push_back({{left, 0}, upperLeft});
             for (const float drop : drops) steps.push_back({{left, -drop}, upperLeft});
         }
@@ -364,13 +413,28 @@ bool HudFolding::stepAsideFor(const std::vector<Held>& bubbles, bool withNpcName
     return false;
 }
 
-Size HudFolding::wideForm(Node& bubble) {
-    std::erase_if(wideForms_, [](const WideForm& form) { return !form.bubble.lock(); });
-    const auto known =
-        std::ranges::find_if(wideForms_, [&](const WideForm& form) { return form.bubble.is(bubble); });
-    if (known != wideForms_.end()) return known->size;
-    wideForms_.push_back({bubble, bubble.getContentSize()});
-    return bubble.getContentSize();
+HudFolding::KnownBubble& HudFolding::known(Node& bubble) {
+    std::erase_if(known_, [](const KnownBubble& each) { return !each.bubble.lock(); });
+    const auto found =
+        std::ranges::find_if(known_, [&](const KnownBubble& each) { return each.bubble.is(bubble); });
+    if (found != known_.end()) return *found;
+    const auto* label = dynamic_cast<const Label*>(bubble.getChildByName("txt_tips"));
+    known_.push_back({bubble, {bubble.getContentSize(), label ? label->getFontSize() : 0}});
+    return known_.back();
+}
+
+void HudFolding::shape(Node& bubble, size_t form) {
+    KnownBubble& each = known(bubble);
+    shapeBubble(bubble, each.layout, form);
+    each.form = form;
+}
+
+size_t HudFolding::formsOf(Node& bubble) {
+    // One that shows more than its text, a figure beside it, keeps its layout's shape.
+    const bool textAlone = std::ranges::all_of(bubble.getChildren(), [](const Ref<Node>& part) {
+        return part->getName() == "tail" || part->getName() == "txt_tips" || !part->isVisible();
+    });
+    return textAlone ? kBubbleForms.size() : 1;
 }
 
 void HudFolding::holdRoomFor(const std::vector<Held>& bubbles) {

@@ -17,7 +17,8 @@ public:
     /// Clears the screen of the button groups, the task panel and the menu, or brings them back.
     void swtichGameStageShowStatusEx(bool show);
     /// Makes room for `bubble`, about to stand beside `button`: it keeps its one row where that has room,
-    /// else wraps its text over two in a narrower frame. Where the charge rows still stand in the way of a
+    /// else takes the first narrower form that has, its text wrapped over two rows or three, a little
+    /// smaller in the tightest. Where the charge rows still stand in the way of a
     /// bubble of the top rows, they step aside on their grid, the upper row alone or both, down by the
     /// bubble's height or left by whole columns, to the nearest place where they cover nothing of the rest
     /// of the HUD nor the player's figure or a person's name, and where every bubble of the top rows that
@@ -28,6 +29,11 @@ public:
     void makeRoomFor(Node& bubble, const Node& button);
     /// Whether `node` is of the charge rows while they stand aside from their home for a bubble.
     bool standsAside(const Node& node) const;
+    /// An offer bubble's size and font size as its layout gives them.
+    struct BubbleLayout {
+        Size size;
+        float letters;
+    };
 
 protected:
     void onEnter() override;
@@ -40,6 +46,8 @@ private:
     void showTaskList();
     void onShowExtButton(const SM_ShowExtButton& message);
     void reflowTopRows();
+    /// Has the top rows stand a little smaller on the smallest screens, once.
+    void fitTopRows();
     void placeCharge();
     /// A bubble of the top rows that shows, with the button it speaks for.
     struct Held {
@@ -62,23 +70,34 @@ private:
         Ref<Node> bubble;
         Ref<const Node> button;
         Vec2 at;
-        Size size;
+        /// Of the bubbles' forms.
+        size_t form;
         Vec2 tailAt;
         float tailTurn;
         Vec2 tailAnchor;
     };
-    static std::vector<Pose> posesOf(const std::vector<Held>& bubbles);
+    std::vector<Pose> posesOf(const std::vector<Held>& bubbles);
     void restore(const Pose& pose);
     void holdRoomFor(const std::vector<Held>& bubbles);
     void releaseRoom();
-    /// The size the layout gives `bubble`, as it was when first seen here.
-    Size wideForm(Node& bubble);
+    /// A bubble as its layout has it, when first seen here, and the form it has taken since.
+    struct KnownBubble {
+        Weak<Node> bubble;
+        BubbleLayout layout;
+        size_t form = 0;
+    };
+    KnownBubble& known(Node& bubble);
+    /// Lays `bubble` out in one of the bubbles' forms, from the roomiest, 0, as its layout has it.
+    void shape(Node& bubble, size_t form);
+    /// How many of the bubbles' forms `bubble` may take, the roomiest first.
+    static size_t formsOf(Node& bubble);
     /// Has the charge rows' own bubbles that show stand beside their buttons again, where the rows stand now.
     void repointChargeBubbles();
 
     bool isSwitch_ = false;
     bool isChargeShown_ = true;
     bool isStageShown_ = true;
+    bool rowsFitted_ = false;
     /// Whether the menu was out when the screen was last cleared.
     bool showMainMenu_ = false;
     /// The activity rows as the charge rows stand for them now.
@@ -100,10 +119,6 @@ private:
         Weak<const Node> button;
     };
     std::vector<RoomFor> roomFor_;
-    struct WideForm {
-        Weak<Node> bubble;
-        Size size;
-    };
-    std::vector<WideForm> wideForms_;
+    std::vector<KnownBubble> known_;
     Handle roomWatch_;
 };

@@ -22,12 +22,12 @@ constexpr std::string_view kBubble = "layout_sevenStar_tips";
 constexpr int64_t kAttentionSeconds = 30;
 constexpr Vec2 kOffsetFromButton{5, 0};
 
-Ref<Action> flyOutAndBack(Vec2 home, Vec2 stop) {
+Ref<Action> flyOutAndBack(Vec2 home, Vec2 stop, float scale) {
     constexpr double kFlight = 0.3, kSwell = 0.2, kStay = 10, kEaseRate = 0.5;
     constexpr float kSwollen = 1.5f;
-    const auto out =
-        act::spawn({act::moveTo(kFlight, stop),
-                    act::sequence({act::scaleTo(kSwell, kSwollen), act::scaleTo(kFlight - kSwell, 1)})});
+    const auto out = act::spawn(
+        {act::moveTo(kFlight, stop),
+         act::sequence({act::scaleTo(kSwell, kSwollen * scale), act::scaleTo(kFlight - kSwell, scale)})});
     const auto back =
         act::easeIn(act::spawn({act::moveTo(kFlight, home), act::scaleTo(kFlight, 0)}), kEaseRate);
     return act::sequence({out, act::delay(kStay), back, act::removeSelf()});
@@ -101,15 +101,19 @@ void WishLampButton::popMainTips() {
     hud().makeRoomFor(*bubble, *button_);
     HudLanes::pointBubble(*bubble, *button_);
     const Vec2 stop = button_->convertToWorldSpace(bubble->getPosition());
+    // It keeps the size it had beside its button, where the rows stand smaller.
+    const float onScreen = bubble->getWorldBox().size.width / bubble->getContentSize().width;
     bubble->removeFromParent();
     UIRootView::addTopPopTips(bubble);
+    const Node& holder = *bubble->getParent();
+    const float scale = onScreen / (holder.convertToWorldSpace({1, 0}) - holder.convertToWorldSpace({})).x;
     sevenStarPopTips_ = bubble;
 
     const Vec2 home = button_->getWorldBox().center() + kOffsetFromButton;
     bubble->setVisible(true);
     bubble->setPosition(home);
     bubble->setScale(0);
-    bubble->runAction(flyOutAndBack(home, stop));
+    bubble->runAction(flyOutAndBack(home, stop, scale));
 }
 
 void WishLampButton::onTap() {
