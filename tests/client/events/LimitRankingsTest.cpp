@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "app/views/events/limitActivity/limitActivityView.h"
 #include "app/views/stage/UIRootView.h"
 #include "engine/text/Label.h"
@@ -74,6 +76,22 @@ TEST_F(LimitRankings, FlowerPagesShareTheEventAndShowOnlyTheirOwnPlace) {
     EXPECT_TRUE(showsText("收到鲜花"));
     EXPECT_EQ(pageText(24, "lab_count"), "36") << "the counts that came before the page";
     EXPECT_EQ(lastSent(kFlowerRanking)["rankid"], 2);
+}
+
+TEST_F(LimitRankings, TheRankingPagesStayInTheRoomBesideTheTabs) {
+    // The frame's room for pages is narrower than the rankings' own windows give them.
+    openFrame(23);
+    for (const auto& [listID, root] : {std::pair{23, "panel_flower"}, {25, "panel_imperial"}}) {
+        SCOPED_TRACE(root);
+        tap(fmt::format("limitActivityView/tab_{}", listID));
+        const auto& frame = find<limitActivityView>("limitActivityView");
+        const Rect room = frame.find("panel_pages").getWorldBox();
+        const Rect page = frame.pageOf(listID)->find(root).getWorldBox();
+        EXPECT_GE(page.left(), room.left() - 0.5f);
+        EXPECT_LE(page.right(), room.right() + 0.5f);
+        EXPECT_GE(page.bottom(), room.bottom() - 0.5f);
+        EXPECT_LE(page.top(), room.top() + 0.5f);
+    }
 }
 
 TEST_F(LimitRankings, AQuickBuyRowBuysItsOwnOfferWhateverItsNumber) {

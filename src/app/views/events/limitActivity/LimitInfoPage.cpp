@@ -156,6 +156,8 @@ void LimitInfoPage::onEnter() {
     if (kind_.go == InfoGo::BuyHero) find<Button>("btn_go").setTitleText("购买英雄");
     find("btn_get").setVisible(title);
     find("btn_go").setVisible(kind_.go != InfoGo::None && !title);
+    // Without a button the texts take the page down to its foot.
+    find("row_buttons").setVisible(title || kind_.showsItem || kind_.go != InfoGo::None);
     bindClick("btn_go", &LimitInfoPage::go);
     bindClick("btn_get", [] {
         JsonMsg_postToGameServer(MODULE_ID_ACTIVITY_COLLECT_EQUIPSUIT,

@@ -44,7 +44,6 @@ constexpr int kGold = -static_cast<int>(CommonItemID::CI_ID_BindGold);
 constexpr Color kCaption{255, 203, 90};
 constexpr Color kRowName{216, 192, 179};
 constexpr Color kRowValue{12, 255, 0};
-constexpr Color kLockedTitle{127, 127, 127};
 /// The doll of this window: wings, body, hair and weapon.
 constexpr FigureLayer kLayers[] = {
     {FigurePart::Wing, 0}, {FigurePart::Body, 1}, {FigurePart::Hair, 2}, {FigurePart::Weapon, 2}};
@@ -388,7 +387,8 @@ void lianHunView::showSetStopView() {
         auto& button = root.find<Button>(fmt::format("btn_{}", rank));
         button.setTitleText(stopName(rank));
         const bool reached = rank <= rankingLv_;
-        button.setTitleColor(reached ? kLockedTitle : tierColor(rank));
+        // A button that cannot be chosen greys its title itself; a grey of its own on top would not read.
+        button.setTitleColor(reached ? Color::White : tierColor(rank));
         button.setEnabled(!reached);
         button.onClick(Sound::Click, guarded([this, rank, shown = Weak<Node>(chooser)] {
                            systemCurRankingLv_ = rank - 1;
