@@ -9,7 +9,6 @@ StripedList& StripedList::in(Node& holder, Ref<Node> row, StripedLook look) {
 StripedList::StripedList(Size size, Ref<Node> row, StripedLook look)
     : TableView(size), look_(std::move(look)) {
     setBounceEnabled(false);
-    setScrollBarEnabled(false);
     setCellTemplate(std::move(row));
     onFillCell(guarded(&StripedList::fill));
     onCellTouched(guarded(&StripedList::touched));
