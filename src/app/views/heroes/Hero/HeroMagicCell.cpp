@@ -18,6 +18,7 @@ void HeroMagicCell::onEnter() {
     setContentSize(layout.getContentSize());
     find("Sprite_Selected").setVisible(false);
     Widget_Switch& toggle = find("Node_MagicSwitch").add<Widget_Switch>();
+    toggle.centerInParent();
     toggle.setName("switch");
     toggle.addSwitchListener(guarded([this](bool) { onMagicSwitchClicked(); }));
     find("Button_LearnMagic").onClick(Sound::Click, guarded(&HeroMagicCell::onMagicLearnButtonClicked));
