@@ -733,11 +733,18 @@ private:
         });
     }
 
-    /// What stands over the front window covers none of its buttons and tabs, nor their captions, nor the
-    /// texts that it shows out of its frame (the money bar's counts).
+    static bool isFloatingText(const Node& node) {
+        for (const Node* each = &node; each; each = each->getParent()) {
+            if (dynamic_cast<const TipsView*>(each)) return true;
+        }
+        return false;
+    }
+
+    /// A floating text over the front window covers none of its buttons and tabs, nor their captions, nor
+    /// the texts that it shows out of its frame (the money bar's counts).
     void checkOverFrontControls(size_t index) {
         const Piece& over = pieces_[index];
-        if (!frontFrame_ || !isNotice(*over.node)) return;
+        if (!frontFrame_ || !isFloatingText(*over.node)) return;
         for (size_t below = frontShade_ + 1; below < index; ++below) {
             const Piece& part = pieces_[below];
             if (part.region == Region::Overlay || isNotice(*part.node) || !paints(*part.node)) continue;

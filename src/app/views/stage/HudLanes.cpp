@@ -728,9 +728,17 @@ void keepClear(Node& overlay) {
     const auto moveOn = [](Node& node, const Tenant* tenant, bool own) {
         if (tenant) {
             placeInLane(node);
-        } else {
-            placeClearOver(node, {}, {}, own);
+            return;
         }
+        // Floating texts keep clear of each other as they step aside too.
+        std::vector<Rect> others;
+        const Node* holder = node.getParent();
+        if (holder && holder == UIRootView::getTipsView()) {
+            for (const Ref<Node>& child : holder->getChildren()) {
+                if (child.get() != &node && child->isRunning()) others.push_back(shownBox(*child));
+            }
+        }
+        placeClearOver(node, others, {}, own);
     };
     const auto clearance = [](bool own) { return own ? FrameClearance::Controls : FrameClearance::Whole; };
     overlay.every(kRecheckSeconds,
