@@ -3,9 +3,11 @@
 #include "app/views/hud/MainUIView.h"
 #include "app/views/stage/HudLanes.h"
 #include "app/views/stage/UIRootView.h"
+#include "app/views/stage/ViewSlots.h"
 #include "core/LocalSettingMgr.h"
 #include "core/Requests.h"
 #include "engine/layout/Layout.h"
+#include "engine/scene/Director.h"
 #include "engine/testing/Driver.h"
 #include "engine/widgets/Button.h"
 #include "tests/client/Fixtures.h"
@@ -176,3 +178,52 @@ TEST_F(Tips, AFloatingTextStepsClearOfABoxOrWindowOnTheFrameItOpens) {
         wait(2);
     }
 }
+
+namespace {
+
+class TipsOverAWindow : public PlayerTest, public testing::WithParamInterface<Size> {
+protected:
+    TipsOverAWindow() : PlayerTest({.size = GetParam()}) {}
+};
+
+}  // namespace
+
+TEST_P(TipsOverAWindow, ANoticeShownOverAWindowStandsOverItClearOfItsTabsAndButtons) {
+    // A window as wide as the smallest screen, its row of tabs where a notice would stand and a button below
+    // them; a wider screen leaves room beside it over the dimmed world.
+    const Size screen = Director::getInstance().getVisibleSize();
+    const float row = screen.height * 0.75F - 26;
+    std::string tabs;
+    for (int index = 0; index < 4; ++index) {
+        tabs += fmt::format(R"(<panel touch="true" picture="tips/announcement" size="168 52" at="{} {}">
+                                 <text text="首领{}" at="40 14"/></panel>)",
+                            screen.width / 2 - 340 + index * 172, row, index);
+    }
+    Node& window = UIRootView::getInstance()->addChild(
+        parseLayout(fmt::format(R"(<node><panel style="shade" size="100% 100%"/>
+            <panel name="frame" picture="tips/announcement" size="920 {}" at="{} 20"/>{}
+            <button text="前往挑战" size="160 46" at="{} {}"/></node>)",
+                                screen.height - 40, screen.width / 2 - 460, tabs, screen.width / 2 - 80,
+                                row - 60)),
+        ViewSlots::middleViewZOrder);
+    std::vector<Rect> taps;
+    for (const Ref<Node>& node : Driver::shownBelow(window)) {
+        // The shade takes every touch, and is no button.
+        if (node->isTouchEnabled() && node->getWorldBox().size.width < screen.width)
+            taps.push_back(HudLanes::reachOf(*node, nullptr));
+    }
+    ASSERT_EQ(taps.size(), 5u);
+    showTip("90级开启");
+    wait(0.6);
+    const Ref<Node> tip = UIRootView::getTipsView()->getChildren().back();
+    const Rect placed = tip->getWorldBox();
+    const Rect frame = window.find("frame").getWorldBox();
+    EXPECT_EQ(frame.intersection(placed), placed);
+    EXPECT_NEAR(placed.center().x, screen.width / 2, 1);
+    for (const Rect& each : taps) EXPECT_FALSE(each.intersects(placed));
+    // It stays there while it shows, over the window that it belongs to.
+    wait(0.5);
+    EXPECT_EQ(tip->getWorldBox(), placed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TipsOverAWindow, testing::Values(Size{960, 640}, Size{1280, 720}));

@@ -168,6 +168,8 @@ public:
             if (piece.region == Region::Window && piece.isButton()) checkLowerWindow(index);
             if (piece.region == Region::Overlay && index > frontShade_ && paints(*piece.node))
                 checkOverFront(index);
+            if (piece.region == Region::Overlay && index > frontShade_ && paints(*piece.node))
+                checkOverFrontControls(index);
             if (dims(*piece.node) && isBackdrop(piece) &&
                 dynamic_cast<const MessageBoxView*>(viewOf(*piece.node)))
                 checkOverBox(index);
@@ -714,6 +716,50 @@ private:
             defects.push_back(fmt::format("{} lies over the title of the front window", over.name()));
         } else if (over.visible.excessOver(body) > kTolerance) {
             defects.push_back(fmt::format("{} lies over the frame's edge of the front window", over.name()));
+        }
+    }
+
+    /// What a player taps in the front window: a button or a tab, not the frame or a list that holds them.
+    bool isFrontControl(const Piece& piece) const {
+        return piece.node->isTouchEnabled() && !isBackdrop(piece) && paintsWithin(piece) &&
+               piece.area() < frontFrame_->area() / 2;
+    }
+
+    /// Whether something below `piece` is drawn: a tab's picture, a button's caption.
+    bool paintsWithin(const Piece& piece) const {
+        if (paints(*piece.node)) return true;
+        return std::ranges::any_of(pieces_, [&](const Piece& inner) {
+            return inner.node->isDescendantOf(*piece.node) && paints(*inner.node);
+        });
+    }
+
+    static bool isFloatingText(const Node& node) {
+        for (const Node* each = &node; each; each = each->getParent()) {
+            if (dynamic_cast<const TipsView*>(each)) return true;
+        }
+        return false;
+    }
+
+    /// A floating text over the front window covers none of its buttons and tabs, nor their captions, nor
+    /// the texts that it shows out of its frame (the money bar's counts).
+    void checkOverFrontControls(size_t index) {
+        const Piece& over = pieces_[index];
+        if (!frontFrame_ || !isFloatingText(*over.node)) return;
+        for (size_t below = frontShade_ + 1; below < index; ++below) {
+            const Piece& part = pieces_[below];
+            if (part.region == Region::Overlay || isNotice(*part.node) || !paints(*part.node)) continue;
+            const bool outside = part.label() && part.visible.excessOver(*frontFrame_) > kTolerance;
+            bool control = isFrontControl(part);
+            for (const Node* each = part.node->getParent(); each && !control && part.label();
+                 each = each->getParent()) {
+                control =
+                    each->isTouchEnabled() && Box::of(each->getWorldBox()).area() < frontFrame_->area() / 2;
+            }
+            if ((outside || control) && overlaps(part.visible.within(over.visible))) {
+                defects.push_back(
+                    fmt::format("{} lies over the front window's {}", over.name(), part.name()));
+                return;
+            }
         }
     }
 

@@ -255,8 +255,30 @@ bool isDrawnAfter(const Node& node, const Node& other) {
     return false;
 }
 
-/// How much of a window's frame an overlay over it keeps clear of: all, or its title and its edges.
-enum class FrameClearance { Whole, TitleAndEdges };
+/// How much of a window's frame an overlay over it keeps clear of: all; its title, its edges and what a
+/// player taps or reads outside the frame there; or its title and its edges alone.
+enum class FrameClearance { Whole, Controls, TitleAndEdges };
+
+/// What a player taps in the window over `shade`: its buttons and tabs with their captions, not the frame or
+/// a list that holds them; and the texts it shows out of its frame, as the money bar's counts.
+void addControls(std::vector<Rect>& boxes, const Cover& cover) {
+    const float frameArea = cover.frame.size.width * cover.frame.size.height;
+    const Rect inner = grown(cover.frame, -kEdgeBand);
+    const auto visit = [&](const auto& self, const Node& node) -> void {
+        if (!node.isVisible()) return;
+        const Rect box = node.getWorldBox();
+        if (node.isTouchEnabled() && box.size.width * box.size.height < frameArea / 2) {
+            const Rect reach = HudLanes::reachOf(node, nullptr).intersection(screen());
+            if (!reach.empty()) boxes.push_back(reach);
+            return;
+        }
+        const auto* label = dynamic_cast<const Label*>(&node);
+        if (label && !trim(label->getString()).empty() && inner.intersection(box) != box)
+            boxes.push_back(box);
+        for (const Ref<Node>& child : node.getChildren()) self(self, *child);
+    };
+    forEachOver(*cover.shade, [&](const Node& node) { visit(visit, node); });
+}
 
 void addCover(std::vector<Rect>& boxes, const Cover& cover, FrameClearance clearance) {
     if (cover.frame.empty()) return;
@@ -264,6 +286,7 @@ void addCover(std::vector<Rect>& boxes, const Cover& cover, FrameClearance clear
         boxes.push_back(cover.whole);
         return;
     }
+    if (clearance == FrameClearance::Controls) addControls(boxes, cover);
     const Rect& frame = cover.frame;
     const float top = std::max(frame.top(), cover.whole.top());
     boxes.push_back({{cover.whole.left(), frame.top() - kTitleBand},
@@ -468,6 +491,16 @@ std::vector<Rect> collect(const Node* skipped, bool withNames = true,
                           FrameClearance clearance = FrameClearance::TitleAndEdges) {
     return collectAll(skipped, withNames, withNames, clearance).boxes;
 }
+
+/// Whether `box` meets what `skipped` keeps clear of, over a window as `clearance` says.
+bool crowds(const Rect& box, const Node* skipped, FrameClearance clearance) {
+    const bool inLane = skipped && tenantOf(*skipped);
+    return std::ranges::any_of(collect(skipped, !inLane, clearance),
+                               [&](const Rect& kept) { return kept.intersects(box); });
+}
+
+/// As `placeClear`; over the window in front, clear of its buttons where `own`, else of its frame.
+Rect placeClearOver(Node& overlay, const std::vector<Rect>& also, const HudLanes::Forms& forms, bool own);
 
 /// The smallest share of its scale now at which every text of `overlay` still reads.
 float leastShare(const Node& overlay) {
@@ -680,54 +713,83 @@ void foldWhileShown(const std::vector<Node*>& buttons, Node& overlay) {
 }
 
 bool isCrowded(const Rect& box, const Node* skipped) {
-    const bool inLane = skipped && tenantOf(*skipped);
-    return std::ranges::any_of(collect(skipped, !inLane, FrameClearance::Whole),
-                               [&](const Rect& kept) { return kept.intersects(box); });
+    return crowds(box, skipped, FrameClearance::Whole);
 }
 
 void keepClear(Node& overlay) {
-    const auto moveOn = [](Node& node, const Tenant* tenant) {
+    // A notice shown over the window in front belongs to it and keeps clear of its buttons only; one that
+    // a window opens over keeps clear of that window's frame.
+    const std::optional<Cover> cover = frontCover();
+    const auto ownsCover = [placedOver = cover ? cover->shade : nullptr](const Node& node) {
+        if (!placedOver || tenantOf(node)) return false;
+        const std::optional<Cover> now = frontCover();
+        return now && now->shade == placedOver;
+    };
+    const auto moveOn = [](Node& node, const Tenant* tenant, bool own) {
         if (tenant) {
             placeInLane(node);
-        } else {
-            placeClear(node);
+            return;
         }
+        // Floating texts keep clear of each other as they step aside too.
+        std::vector<Rect> others;
+        const Node* holder = node.getParent();
+        if (holder && holder == UIRootView::getTipsView()) {
+            for (const Ref<Node>& child : holder->getChildren()) {
+                if (child.get() != &node && child->isRunning()) others.push_back(shownBox(*child));
+            }
+        }
+        placeClearOver(node, others, {}, own);
     };
-    overlay.every(kRecheckSeconds, unowned([shown = Weak<Node>(overlay), moveOn](double) {
+    const auto clearance = [](bool own) { return own ? FrameClearance::Controls : FrameClearance::Whole; };
+    overlay.every(kRecheckSeconds,
+                  unowned([shown = Weak<Node>(overlay), moveOn, ownsCover, clearance](double) {
                       const Ref<Node> node = shown.lock();
                       if (!node || !node->isVisible()) return;
                       const Rect box = shownBox(*node);
                       const Tenant* tenant = tenantOf(*node);
+                      const bool own = ownsCover(*node);
                       // Grown out of its room, or crowded in it.
-                      if ((tenant && !holds(tenant->room, box)) || isCrowded(box, node.get()))
-                          moveOn(*node, tenant);
+                      if ((tenant && !holds(tenant->room, box)) || crowds(box, node.get(), clearance(own)))
+                          moveOn(*node, tenant, own);
                   }));
     // What opens over it takes its room at once, so it steps aside in the step that opened it. Its own
     // entrance and moves are no cause, and a lane's tenant is measured by its room, as it may still be
     // swelling in.
     std::vector<Opening> seen;
     openingsChanged(overlay, seen);
-    overlay.everyFrame(unowned([shown = Weak<Node>(overlay), moveOn, seen = std::move(seen)](double) mutable {
-        const Ref<Node> node = shown.lock();
-        if (!node || !openingsChanged(*node, seen) || !node->isVisible()) return;
-        const Tenant* tenant = tenantOf(*node);
-        if (isCrowded(tenant ? tenant->room : shownBox(*node), node.get())) moveOn(*node, tenant);
-    }));
+    overlay.everyFrame(unowned(
+        [shown = Weak<Node>(overlay), moveOn, ownsCover, clearance, seen = std::move(seen)](double) mutable {
+            const Ref<Node> node = shown.lock();
+            if (!node || !openingsChanged(*node, seen) || !node->isVisible()) return;
+            const Tenant* tenant = tenantOf(*node);
+            const bool own = ownsCover(*node);
+            if (crowds(tenant ? tenant->room : shownBox(*node), node.get(), clearance(own)))
+                moveOn(*node, tenant, own);
+        }));
 }
 
 Rect placeClear(Node& overlay, const std::vector<Rect>& also, const Forms& forms) {
+    return placeClearOver(overlay, also, forms, true);
+}
+
+}  // namespace HudLanes
+
+namespace {
+
+Rect placeClearOver(Node& overlay, const std::vector<Rect>& also, const HudLanes::Forms& forms, bool own) {
     const Vec2 preferred = shownBox(overlay).center();
     // Clear of the NPCs' figures where the screen has that room, else over them rather than over the HUD;
-    // over a window, clear of its frame where there is room, else of its title and edges.
+    // over a window, clear of its frame where there is room, else of its title and edges. What belongs to
+    // the window keeps to it, clear of what a player taps there.
+    const FrameClearance first = own ? FrameClearance::Controls : FrameClearance::Whole;
     for (const bool strict : {true, false}) {
         std::vector<Rect> taken =
-            collectAll(&overlay, true, strict, strict ? FrameClearance::Whole : FrameClearance::TitleAndEdges)
-                .boxes;
+            collectAll(&overlay, true, strict, strict ? first : FrameClearance::TitleAndEdges).boxes;
         taken.insert(taken.end(), also.begin(), also.end());
         for (int form = 0; form < forms.count; ++form) {
             reshape(overlay, forms, form);
             const Rect now = shownBox(overlay);
-            if (const std::optional<Rect> room = findRoom(now.size, preferred, taken, screen())) {
+            if (const std::optional<Rect> room = HudLanes::findRoom(now.size, preferred, taken, screen())) {
                 moveBy(overlay, now, room->center() - now.center());
                 return *room;
             }
@@ -736,6 +798,10 @@ Rect placeClear(Node& overlay, const std::vector<Rect>& also, const Forms& forms
     reshape(overlay, forms, 0);
     return shownBox(overlay);
 }
+
+}  // namespace
+
+namespace HudLanes {
 
 Rect placeInLane(Node& overlay, const Forms& given) {
     const Tenant* known = tenantOf(overlay);

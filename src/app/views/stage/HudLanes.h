@@ -110,7 +110,8 @@ bool isCrowded(const Rect& box, const Node* skipped);
 /// Has `overlay` move again, to the nearest room, whenever what it keeps clear of has come under it since it
 /// was placed: a button shown late, a person walking up. It checks twice a second while it is in the scene
 /// and shown, and in the very step that a window or a box opens, closes or moves, so a view calls it once. A
-/// lane's tenant moves within its lane, which people may pass under.
+/// lane's tenant moves within its lane, which people may pass under. A window that opens over it later
+/// pushes it clear of that window's frame.
 void keepClear(Node& overlay);
 
 /// Gives `overlay`, already in its parent and at the place it would have, a lane of its own: the nearest
@@ -129,8 +130,9 @@ std::optional<Rect> laneOf(const Node& node);
 
 /// Moves `overlay`, already in its parent and at the place it would have, to the nearest room on the screen
 /// clear of `keptClear()` and `also`, and of the NPCs' figures where the screen has that room, as it is or in
-/// the first of its `forms` that finds such room; it stays where it is, as it is, when there is none. Gives
-/// the box it takes.
+/// the first of its `forms` that finds such room; it stays where it is, as it is, when there is none. Over a
+/// window that dims the rest it belongs to that window: it stands over it, clear of its title, its edges, its
+/// buttons and tabs with their captions and the texts it shows out of its frame. Gives the box it takes.
 Rect placeClear(Node& overlay, const std::vector<Rect>& also = {}, const Forms& forms = {});
 
 }  // namespace HudLanes
