@@ -694,14 +694,15 @@ private:
         }
     }
 
-    /// What the HUD's lanes hold, and the floating hints.
-    static bool isNotice(const Node& node) {
-        if (HudLanes::laneOf(node)) return true;
+    static bool isFloatingText(const Node& node) {
         for (const Node* each = &node; each; each = each->getParent()) {
             if (dynamic_cast<const TipsView*>(each)) return true;
         }
         return false;
     }
+
+    /// What the HUD's lanes hold, and the floating hints.
+    static bool isNotice(const Node& node) { return HudLanes::laneOf(node) || isFloatingText(node); }
 
     /// What stands over the front window keeps clear of its frame's edges and of its title: wholly within the
     /// frame below the title, or wholly out of it.
@@ -731,13 +732,6 @@ private:
         return std::ranges::any_of(pieces_, [&](const Piece& inner) {
             return inner.node->isDescendantOf(*piece.node) && paints(*inner.node);
         });
-    }
-
-    static bool isFloatingText(const Node& node) {
-        for (const Node* each = &node; each; each = each->getParent()) {
-            if (dynamic_cast<const TipsView*>(each)) return true;
-        }
-        return false;
     }
 
     /// A floating text over the front window covers none of its buttons and tabs, nor their captions, nor
