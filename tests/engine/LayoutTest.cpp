@@ -60,13 +60,20 @@ TEST_F(LayoutTest, PlacesAndSizesChildren) {
     }
 }
 
-TEST_F(LayoutTest, ConstraintsFollowTheWindowUntilCodeTakesOver) {
+TEST_F(LayoutTest, ConstraintsFollowTheWindowUntilCodeTakesOverOrGivesThemBack) {
     show(
         R"(<node><repeat values="kept moved"><node name="{i}" size="10% 10" right="0" top="0"/></repeat></node>)");
     find("moved").setPosition({5, 5});
     Director::getInstance().setVisibleSize({1200, 700});
     EXPECT_EQ(box("kept"), "1080 690 120 10");
     EXPECT_EQ(box("moved"), "5 5 120 10");
+
+    find("moved").setScale(0.5F);
+    find("moved").setContentSize({30, 30});
+    find("moved").followLayout();
+    EXPECT_EQ(box("moved"), "1080 690 120 10");
+    Director::getInstance().setVisibleSize({1000, 600});
+    EXPECT_EQ(box("moved"), box("kept"));
 }
 
 TEST_F(LayoutTest, ALineFollowsItsTextsButNotTheDrawingOrder) {

@@ -62,6 +62,14 @@ void Arranger::enlistChildren(Node& container) {
     placeChildren(container);
 }
 
+void Arranger::giveBack(Node& node) {
+    if (!node.placement_) return;
+    node.placedByCode_ = node.sizedByCode_ = false;
+    node.givenSize_ = {};
+    node.setScale(ruleOf(node, kHorizontal).scale, ruleOf(node, kVertical).scale);
+    place(node);
+}
+
 void Arranger::place(Node& node) {
     if (!node.placement_) return;
     if (node.flowSlot_ != 0 && node.parent_) return placeChildren(*node.parent_);

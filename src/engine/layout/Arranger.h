@@ -16,6 +16,8 @@ public:
     /// Enlists all the children, and lines them up.
     static void enlistChildren(Node& container);
 
+    /// Has the node's constraints hold again where code set its position, size or scale.
+    static void giveBack(Node& node);
     static void place(Node& node);
     static void placeChildren(Node& node);
     static void sizeChanged(Node& node);

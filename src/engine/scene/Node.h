@@ -133,6 +133,9 @@ public:
     void centerInParent();
     /// Applies the edge and percent constraints of everything below this node again.
     void doLayout();
+    /// Hands the node's place, size and scale back to its layout's constraints, which code had overridden,
+    /// and applies them; a node that no layout placed keeps them.
+    void followLayout();
     /// Lets the children that code added to a layout's `row`, `column` or `grid` take their places in it.
     void arrange();
 

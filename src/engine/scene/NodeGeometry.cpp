@@ -69,6 +69,10 @@ void Node::doLayout() {
     for (const Ref<Node>& child : std::vector(children_)) child->doLayout();
 }
 
+void Node::followLayout() {
+    Arranger::giveBack(*this);
+}
+
 void Node::arrange() {
     Arranger::enlistChildren(contentNode());
 }

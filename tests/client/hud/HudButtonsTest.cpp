@@ -1,11 +1,19 @@
 #include <array>
+#include <cmath>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "app/ClientPanel.h"
 #include "app/SharedRecords.h"
 #include "app/models/Model_ModuleSwitch.h"
 #include "app/views/stage/HudLanes.h"
 #include "app/views/stage/UIRootView.h"
+#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/Button.h"
+#include "engine/window/ScreenFit.h"
 #include "protocol/ModuleSwitchID.h"
 #include "tests/client/hud/HudTest.h"
 
@@ -268,6 +276,128 @@ TEST_F(HudOnATallScreen, TheChargeRowsStepAsideWhileABubbleNeedsTheirRoomAndCome
     EXPECT_FALSE(bubble.isVisible());
     for (size_t index = 0; index < kUpperRow.size(); ++index)
         EXPECT_EQ(part(kUpperRow[index]).getWorldBox(), homes[index]) << kUpperRow[index];
+}
+
+/// A desktop window that its player resizes after the game has begun.
+class HudOnAResizedWindow : public PlayerTest {
+protected:
+    static constexpr Size kSmall{960, 640};
+    static constexpr Size kWide{1280, 720};
+    HudOnAResizedWindow() : PlayerTest({.size = kWide}) {}
+
+    static void resize(Size pixels) {
+        Director::getInstance().setVisibleSize(
+            ScreenFit::of(static_cast<int>(pixels.width), static_cast<int>(pixels.height)).visibleSize);
+    }
+    /// A countdown, a bubble of each row and one that needs the upper charge row's room at 960x640.
+    void popOffers() {
+        push("MODULE_ID_TRIGGER_LIMIT_GIFT FUNC_ID_UPDATE_CURRGIFT", R"({"leftseconds": 5400})");
+        wait(1);
+        push("MODULE_ID_PRIVILEGE_CARD FUN_SHOW_GUIDE_BUY_TIP", R"({"showvalue": 300})");
+        push("MODULE_ID_RECHARGE FUN_SHOW_FIRST_RECHARGE_TIP");
+        wait(1);
+    }
+    /// The top rows' buttons, with what each shows beside it (caption, countdown, tag, glow, bubble), as they
+    /// stand on the screen.
+    static std::vector<std::pair<std::string, Rect>> topRows() {
+        std::vector<std::pair<std::string, Rect>> boxes;
+        const auto add = [&](const auto& self, const Node& node) -> void {
+            if (!node.isVisible()) return;
+            if (!dynamic_cast<const Button*>(&node)) {
+                for (const Ref<Node>& child : node.getChildren()) self(self, *child);
+                return;
+            }
+            boxes.emplace_back(node.getName(), node.getWorldBox());
+            for (const Ref<Node>& shown : node.getChildren()) {
+                if (shown->isVisible())
+                    boxes.emplace_back(node.getName() + "/" + shown->getName(), shown->getWorldBox());
+            }
+        };
+        for (const char* slot : {"panel_activity", "panel_charge"})
+            add(add, MainUIView::getInstance()->find(slot));
+        return boxes;
+    }
+    static void expectSame(const std::vector<std::pair<std::string, Rect>>& seen,
+                           const std::vector<std::pair<std::string, Rect>>& wanted, const char* size) {
+        ASSERT_EQ(seen.size(), wanted.size()) << size;
+        constexpr float kRounding = 1e-2F;
+        for (size_t index = 0; index < seen.size(); ++index) {
+            const auto& [name, box] = seen[index];
+            const Rect& want = wanted[index].second;
+            EXPECT_EQ(name, wanted[index].first) << size;
+            EXPECT_TRUE(std::abs(box.left() - want.left()) < kRounding &&
+                        std::abs(box.right() - want.right()) < kRounding &&
+                        std::abs(box.bottom() - want.bottom()) < kRounding &&
+                        std::abs(box.top() - want.top()) < kRounding)
+                << size << " " << name << ": " << box.left() << "," << box.bottom() << " " << box.size.width
+                << "x" << box.size.height << ", not " << want.left() << "," << want.bottom() << " "
+                << want.size.width << "x" << want.size.height;
+        }
+    }
+};
+
+TEST_F(HudOnAResizedWindow, TheTopRowsRefitBothWaysAsAWindowOpenedAtTheNewSizeHasThem) {
+    restart({.size = kSmall});
+    popOffers();
+    const auto small = topRows();
+    restart({.size = kWide});
+    popOffers();
+    const auto wide = topRows();
+
+    // The world follows in a frame, and the bubbles beside it in the next.
+    resize(kSmall);
+    wait(0.1);
+    expectSame(topRows(), small, "960x640");
+    resize(kWide);
+    wait(0.1);
+    expectSame(topRows(), wide, "1280x720");
+}
+
+/// A player whose window takes one size after another.
+class HudAtEachSize : public PlayerTest {
+protected:
+    HudAtEachSize() : PlayerTest({.start = StartAt::Nothing}) {}
+};
+
+TEST_F(HudAtEachSize, TheTopRowsBubblesStandAMarginClearOfNamesButtonsAndGlows) {
+    // Where two of them stand beside one another or beside the lamp, the wish lamp's bubble lies between a
+    // person's name and a glow, and the others near the map and the menu's buttons.
+    constexpr float kMargin = 4;
+    for (const Size size : {Size{960, 640}, Size{1386, 640}, Size{1024, 768}, Size{1280, 720}}) {
+        restart({.size = size});
+        push("MODULE_ID_TRIGGER_LIMIT_GIFT FUNC_ID_UPDATE_CURRGIFT", R"({"leftseconds": 5400})");
+        push("MODULE_ID_PRIVILEGE_CARD FUN_SHOW_GUIDE_BUY_TIP", R"({"showvalue": 3000})");
+        push("MODULE_ID_RECHARGE FUN_SHOW_FIRST_RECHARGE_TIP");
+        push("MODULE_ID_ACTIVITY_CONTINUE_RECHARGE FUNC_ID_MAIN_TIPS");
+        wait(1);
+        const MainUIView& hud = *MainUIView::getInstance();
+        const std::tuple<const char*, const char*> kBubbles[] = {
+            {"Button_recharge/layout_supreme_tips", "Button_recharge"},
+            {"btn_sc/layout_levelBuy_tips_0", "btn_sc"},
+            {"layout_sevenStar_tips", "Button_WishLamp"},
+        };
+        for (const auto& [path, speaksFor] : kBubbles) {
+            const Node& bubble = *UIRootView::getInstance()->seek(path);
+            const Node& button = hud.find(speaksFor);
+            ASSERT_TRUE(bubble.isShown()) << path;
+            const Rect around = HudLanes::grown(bubble.getWorldBox(), kMargin);
+            const Rect reach = HudLanes::reachOf(button, &bubble);
+            std::vector<Rect> kept = HudLanes::keptClearBy(bubble, true);
+            const auto addGlows = [&](const auto& self, const Node& node) -> void {
+                if (!node.isVisible()) return;
+                if (node.getName() == "glow" && node.getParent() != &button)
+                    kept.push_back(node.getWorldBox());
+                for (const Ref<Node>& child : node.getChildren()) self(self, *child);
+            };
+            for (const char* slot : {"panel_activity", "panel_charge"}) addGlows(addGlows, hud.find(slot));
+            for (const Rect& other : kept) {
+                if (other.intersection(reach) == other) continue;
+                EXPECT_FALSE(other.intersects(around))
+                    << size.width << "x" << size.height << " " << path << " near " << other.left() << ","
+                    << other.bottom() << " " << other.size.width << "x" << other.size.height;
+            }
+        }
+    }
 }
 
 TEST_F(HudButtons, LimitedGoodsAreAdvertisedInTurnUntilSoldOut) {

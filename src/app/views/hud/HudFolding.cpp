@@ -10,6 +10,7 @@
 #include "app/views/hud/tasks/MainUIPanel_taskAndTroop.h"
 #include "app/views/stage/HudLanes.h"
 #include "app/views/stage/View_Guide.h"
+#include "engine/animation/Effect.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
@@ -39,6 +40,12 @@ constexpr int kActivityRows = 2;
 constexpr int kMostColumnsAside = 3;
 /// Kept between a bubble and the charge rows that make room for it.
 constexpr float kBubbleClearance = 4;
+/// Kept between a bubble and what it keeps clear of, and the glows of the top rows' buttons, which spill over
+/// their buttons, where one of its sides or forms has that room: the lanes' least lets its frame all but
+/// touch a name or a glow.
+constexpr float kBubbleMargin = 4;
+/// A bubble's tail keeps this far from its corners, as the lanes place it.
+constexpr float kTailCorner = 12;
 constexpr double kRoomCheckSeconds = 0.25;
 /// The shapes of an offer bubble, roomiest first: the layout's own one row, then its text wrapped over more
 /// rows in a narrower frame, the tightest a little smaller and closer about its text, for the screens whose
@@ -60,6 +67,7 @@ constexpr std::array kBubbleForms = {
 /// they stand a little smaller there, on the same grid and in as many rows.
 constexpr Size kSmallestScreen{960, 640};
 constexpr float kSmallRows = 0.9F;
+constexpr std::array kTopSlots = {"panel_activity", "panel_charge"};
 
 /// Lays an offer bubble out in its form `form` of `kBubbleForms`, from `layout`, as its layout has it.
 void shapeBubble(Node& bubble, const HudFolding::BubbleLayout& layout, size_t form) {
@@ -130,6 +138,36 @@ bool standsClear(const Node& group, const std::vector<Rect>& kept) {
     return clear(clear, group);
 }
 
+/// The glows that the top rows' buttons show, but `button`'s own, which its bubble's tail reaches anyway.
+std::vector<Rect> glowsBeside(const Node& root, const Node& button) {
+    std::vector<Rect> glows;
+    const auto add = [&](const auto& self, const Node& node) -> void {
+        if (!node.isVisible()) return;
+        if (dynamic_cast<const Effect*>(&node) && node.getParent() != &button)
+            glows.push_back(node.getWorldBox());
+        for (const Ref<Node>& child : node.getChildren()) self(self, *child);
+    };
+    for (const char* slot : kTopSlots) add(add, root.find(slot));
+    return glows;
+}
+
+/// Moves `bubble` into `room`, with its tail at the tip.
+void standIn(Node& bubble, const HudLanes::BubbleRoom& room) {
+    Node& tail = *bubble.getChildByName("tail");
+    const Node& parent = *bubble.getParent();
+    bubble.setPosition(bubble.getPosition() + parent.convertToNodeSpace(room.box.center()) -
+                       parent.convertToNodeSpace(bubble.getWorldBox().center()));
+    const float length = tail.getContentSize().height;
+    const Vec2 tip = bubble.convertToNodeSpace(room.tip);
+    tail.setAnchorPoint(Anchor::Center);
+    tail.setPosition({tip.x - room.way.x * length / 2, tip.y - room.way.y * length / 2});
+    constexpr float kQuarter = 90;
+    tail.setRotation(room.way.y > 0   ? 0
+                     : room.way.y < 0 ? 2 * kQuarter
+                     : room.way.x > 0 ? kQuarter
+                                      : -kQuarter);
+}
+
 void showToggleState(const Node& toggle, bool groupShown) {
     toggle.find("img_hide").setVisible(groupShown);
     toggle.find("img_show").setVisible(!groupShown);
@@ -154,35 +192,78 @@ void HudFolding::onEnter() {
 void HudFolding::reflowTopRows() {
     Node& charge = root().find("panel_charge");
     Node* lower = charge.tryFind("Panel_child");
-    fitTopRows();
+    const bool refitted = fitTopRows();
+    // The world follows a new screen in its own frame: the bubbles find their room beside it in the next.
+    if (std::exchange(standAgain_, refitted) && !refitted) return standBubblesAgain();
     const int rows = activityRows(root().find("panel_activity"));
-    if (!lower || rows == shownRows_) return;
+    if (!lower || (rows == shownRows_ && !refitted)) return;
     shownRows_ = rows;
+    if (refitted) {
+        aside_ = {};
+        upperAside_ = 0;
+    }
     placeCharge();
 }
 
-void HudFolding::fitTopRows() {
-    if (std::exchange(rowsFitted_, true)) return;
+bool HudFolding::fitTopRows() {
     const Size screen = root().getContentSize();
-    if (screen.width > kSmallestScreen.width || screen.height > kSmallestScreen.height) return;
-    // Both slots shrink about the activity slot's top right corner, so that their rows keep to one grid.
+    if (screen == fittedFor_) return false;
+    fittedFor_ = screen;
+    // From where the layout puts both slots on this screen, as they stand at home.
     Node& activity = root().find("panel_activity");
-    const Rect activityBox = activity.getWorldBox();
-    const Vec2 corner{activityBox.right(), activityBox.top()};
-    for (Node* slot : {&activity, &root().find("panel_charge")}) {
-        const Rect box = slot->getWorldBox();
-        const Vec2 topRight = corner + (Vec2{box.right(), box.top()} - corner) * kSmallRows;
-        const Vec2 size{box.size.width * kSmallRows, box.size.height * kSmallRows};
-        const Vec2 anchor = slot->getAnchorPoint();
-        const Node& parent = *slot->getParent();
-        slot->setScale(slot->getScaleX() * kSmallRows);
-        slot->setPosition(parent.convertToNodeSpace(
-            {topRight.x - size.x * (1 - anchor.x), topRight.y - size.y * (1 - anchor.y)}));
+    Node& charge = root().find("panel_charge");
+    for (const char* name : kTopSlots) root().find(name).followLayout();
+    if (screen.width <= kSmallestScreen.width && screen.height <= kSmallestScreen.height) {
+        // Both slots shrink about the activity slot's top right corner, so that their rows keep to one grid.
+        const Rect activityBox = activity.getWorldBox();
+        const Vec2 corner{activityBox.right(), activityBox.top()};
+        for (Node* slot : {&activity, &charge}) {
+            const Rect box = slot->getWorldBox();
+            const Vec2 topRight = corner + (Vec2{box.right(), box.top()} - corner) * kSmallRows;
+            const Vec2 size{box.size.width * kSmallRows, box.size.height * kSmallRows};
+            const Vec2 anchor = slot->getAnchorPoint();
+            const Node& parent = *slot->getParent();
+            slot->setScale(slot->getScaleX() * kSmallRows);
+            slot->setPosition(parent.convertToNodeSpace(
+                {topRight.x - size.x * (1 - anchor.x), topRight.y - size.y * (1 - anchor.y)}));
+        }
     }
+    if (homes_) homes_->foot = charge.getPosition();
+    return true;
+}
+
+void HudFolding::standBubblesAgain() {
+    shownRows_ = activityRows(root().find("panel_activity"));
+    aside_ = {};
+    upperAside_ = 0;
+    placeCharge();
+    // The top rows' bubbles in the order they came, as each would have found its room on a screen of this
+    // size, then the others.
+    std::vector<std::pair<Ref<Node>, Ref<const Node>>> shown;
+    for (const RoomFor& each : std::exchange(roomFor_, {})) {
+        Ref<Node> bubble = each.bubble.lock();
+        Ref<const Node> button = each.button.lock();
+        if (bubble && button) shown.emplace_back(std::move(bubble), std::move(button));
+    }
+    for (const KnownBubble& each : known_) {
+        Ref<Node> bubble = each.bubble.lock();
+        const Node* button = bubble ? bubble->getParent() : nullptr;
+        if (button && dynamic_cast<const Button*>(button) &&
+            std::ranges::none_of(shown, [&](const auto& other) { return other.first == bubble; }))
+            shown.emplace_back(std::move(bubble), Ref<const Node>(button));
+    }
+    std::erase_if(shown,
+                  [](const auto& each) { return !each.first->isRunning() || !each.first->isVisible(); });
+    // Each keeps clear of those that came before it, which the later ones then keep clear of in turn.
+    for (const auto& each : shown) each.first->setVisible(false);
+    for (const auto& [bubble, button] : shown) {
+        bubble->setVisible(true);
+        makeRoomFor(*bubble, *button);
+    }
+    repointChargeBubbles();
 }
 
 void HudFolding::placeCharge() {
-    fitTopRows();
     Node& charge = root().find("panel_charge");
     Node* lower = charge.tryFind("Panel_child");
     Node* upper = charge.tryFind("panel_3");
@@ -220,22 +301,28 @@ std::vector<HudFolding::Held> HudFolding::heldWith(Node& bubble, const Node& but
     return held;
 }
 
-bool HudFolding::standClear(const std::vector<Held>& bubbles, bool withNpcNames) {
+bool HudFolding::standClear(const std::vector<Held>& bubbles, bool withNpcNames, bool onlyWithMargin) {
     std::vector<Rect> placed;
     for (const Held& each : bubbles) {
         Node& bubble = *each.bubble;
         bool clear = false;
-        for (size_t form = 0; form < formsOf(bubble); ++form) {
-            shape(bubble, form);
-            const std::optional<HudLanes::BubbleRoom> room = roomOf(bubble, *each.button);
-            // What stands outside the HUD is seen by no other bubble's search: it is kept clear of here.
-            if (!room || !room->folded.empty() ||
-                std::ranges::any_of(placed, [&](const Rect& other) { return other.intersects(room->box); }))
-                continue;
-            HudLanes::pointBubble(bubble, *each.button);
-            placed.push_back(room->box);
-            clear = true;
-            break;
+        // In the roomiest form that leaves it a margin, else in the roomiest that has room at all.
+        for (const bool roomy : {true, false}) {
+            if (!roomy && onlyWithMargin) break;
+            const float apart = roomy ? kBubbleMargin : 0;
+            for (size_t form = 0; form < formsOf(bubble) && !clear; ++form) {
+                shape(bubble, form);
+                const std::optional<HudLanes::BubbleRoom> room = roomOf(bubble, *each.button, roomy);
+                // What stands outside the HUD is seen by no other bubble's search: it is kept clear of here.
+                if (!room || !room->folded.empty() || std::ranges::any_of(placed, [&](const Rect& other) {
+                        return HudLanes::grown(other, apart).intersects(room->box);
+                    }))
+                    continue;
+                standIn(bubble, *room);
+                placed.push_back(room->box);
+                clear = true;
+            }
+            if (clear) break;
         }
         if (!clear) return false;
     }
@@ -262,13 +349,18 @@ void HudFolding::makeRoomFor(Node& bubble, const Node& button) {
         charge.isVisible() && charge.getParent() &&
         (button.isDescendantOf(root().find("panel_activity")) || button.isDescendantOf(charge));
     if (!ofTheRows) {
-        // In its one row where the HUD leaves it room; else in the first narrower form that has room.
+        // In its one row where the HUD leaves it room, a margin about it first; else in the first narrower
+        // form that has room.
         const HudLanes::SteadyScene steady({&bubble});
-        for (size_t form = 0; form < formsOf(bubble); ++form) {
-            shape(bubble, form);
-            const std::optional<HudLanes::BubbleRoom> room = roomOf(bubble, button);
-            if (room && room->folded.empty()) return;
+        for (const bool roomy : {true, false}) {
+            for (size_t form = 0; form < formsOf(bubble); ++form) {
+                shape(bubble, form);
+                if (const std::optional<HudLanes::BubbleRoom> room = roomOf(bubble, button, roomy);
+                    room && room->folded.empty())
+                    return standIn(bubble, *room);
+            }
         }
+        HudLanes::pointBubble(bubble, button);
         return;
     }
     std::vector<Held> bubbles = heldWith(bubble, button);
@@ -278,15 +370,19 @@ void HudFolding::makeRoomFor(Node& bubble, const Node& button) {
     const HudLanes::SteadyScene steady(std::move(moving));
     const Vec2 was = aside_;
     const float upperWas = upperAside_;
-    // Where the rows stand now; else the nearest step aside that leaves every bubble room; else the nearest
-    // that leaves the new one room, while the others that stand in its way end early.
+    // Where the rows stand now; else the nearest step aside that leaves every bubble room, a margin about
+    // each before any that only just clears them; else the nearest that leaves the new one room, while the
+    // others that stand in its way end early.
     const std::vector<Pose> poses = posesOf(bubbles);
-    if (standClear(bubbles) || stepAsideFor(bubbles)) return holdRoomFor(bubbles);
+    for (const bool onlyWithMargin : {true, false}) {
+        if (standClear(bubbles, true, onlyWithMargin) || stepAsideFor(bubbles, true, onlyWithMargin))
+            return holdRoomFor(bubbles);
+    }
     std::vector<Held> kept = bubbles;
     while (kept.size() > 1) {
         kept[kept.size() - 2].bubble->setVisible(false);
         kept.erase(kept.end() - 2);
-        if (!stepAsideFor(kept)) continue;
+        if (!stepAsideFor(kept, true, false)) continue;
         for (const Held& other : bubbles) {
             if (!other.bubble->isVisible()) other.bubble->stopAllActions();
         }
@@ -295,7 +391,7 @@ void HudFolding::makeRoomFor(Node& bubble, const Node& button) {
     for (auto other = bubbles.begin(); other + 1 != bubbles.end(); ++other) other->bubble->setVisible(true);
     // Else the rows may stand over the NPCs' names, as the world passes under the HUD, for the new one; the
     // others stand where they stood, or beside their buttons again where that is clear.
-    const bool stepped = stepAsideFor(kept, false);
+    const bool stepped = stepAsideFor(kept, false, false);
     if (!stepped) {
         aside_ = was;
         upperAside_ = upperWas;
@@ -304,9 +400,7 @@ void HudFolding::makeRoomFor(Node& bubble, const Node& button) {
     for (const Pose& pose : poses) {
         if (pose.bubble == &bubble) continue;
         restore(pose);
-        if (const std::optional<HudLanes::BubbleRoom> room = roomOf(*pose.bubble, *pose.button);
-            room && room->folded.empty())
-            HudLanes::pointBubble(*pose.bubble, *pose.button);
+        standBeside(*pose.bubble, *pose.button);
     }
     repointChargeBubbles();
     if (stepped) return holdRoomFor(bubbles);
@@ -315,20 +409,72 @@ void HudFolding::makeRoomFor(Node& bubble, const Node& button) {
     size_t best = 0;
     for (size_t form = formsOf(bubble); form-- > 0;) {
         shape(bubble, form);
-        const std::optional<HudLanes::BubbleRoom> room = roomOf(bubble, button);
+        const std::optional<HudLanes::BubbleRoom> room = roomOf(bubble, button, false);
         if (room && room->folded.size() < fewest) {
             fewest = room->folded.size();
             best = form;
         }
     }
     shape(bubble, best);
+    HudLanes::pointBubble(bubble, button);
 }
 
-std::optional<HudLanes::BubbleRoom> HudFolding::roomOf(Node& bubble, const Node& button) {
+std::optional<HudLanes::BubbleRoom> HudFolding::roomOf(Node& bubble, const Node& button, bool roomy) const {
     const Ref<Node> tail = bubble.getChildByName("tail");
     const Size size = bubble.getWorldBox().size;
     const float gap = (tail->getContentSize().height - 1) * size.width / bubble.getContentSize().width;
-    return HudLanes::roomBeside(button, size, gap, &bubble);
+    if (!roomy) return HudLanes::roomBeside(button, size, gap, &bubble);
+    const std::vector<Rect> glows = glowsBeside(root(), button);
+    const auto spaced = [](const Rect& box, const std::vector<Rect>& others) {
+        const Rect around = HudLanes::grown(box, kBubbleMargin);
+        return std::ranges::none_of(others, [&](const Rect& other) { return other.intersects(around); });
+    };
+    // Room for a frame larger by the difference on every side, whose edge stands as far from the button.
+    const float more = kBubbleMargin - HudLanes::kMargin;
+    std::optional<HudLanes::BubbleRoom> room =
+        HudLanes::roomBeside(button, {size.width + 2 * more, size.height + 2 * more}, gap - more, &bubble);
+    if (room && room->folded.empty()) {
+        room->box = HudLanes::grown(room->box, -more);
+        if (spaced(room->box, glows)) return room;
+    }
+    // Else the place that only just clears, slid along its side by the few points that lie between the
+    // search's places, where that leaves the margin.
+    room = HudLanes::roomBeside(button, size, gap, &bubble);
+    if (!room || !room->folded.empty()) return std::nullopt;
+    std::vector<Rect> kept = HudLanes::keptClearBy(bubble, true);
+    kept.insert(kept.end(), glows.begin(), glows.end());
+    const Rect reach = HudLanes::reachOf(button, &bubble);
+    std::erase_if(kept, [&](const Rect& box) { return box.intersection(reach) == box; });
+    const Size screen = Director::getInstance().getVisibleSize();
+    const bool across = room->way.y != 0;
+    for (float slide = 0; slide < HudLanes::kStep; ++slide) {
+        for (const float sign : {-1.0F, 1.0F}) {
+            Rect box = room->box;
+            (across ? box.origin.x : box.origin.y) += sign * slide;
+            const float tip = across ? room->tip.x : room->tip.y;
+            const bool tailOnSide = across
+                                        ? tip >= box.left() + kTailCorner && tip <= box.right() - kTailCorner
+                                        : tip >= box.bottom() + kTailCorner && tip <= box.top() - kTailCorner;
+            const bool onScreen = box.left() >= 0 && box.bottom() >= 0 && box.right() <= screen.width &&
+                                  box.top() <= screen.height;
+            if (tailOnSide && onScreen && spaced(box, kept)) {
+                room->box = box;
+                return room;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool HudFolding::standBeside(Node& bubble, const Node& button) const {
+    for (const bool roomy : {true, false}) {
+        if (const std::optional<HudLanes::BubbleRoom> room = roomOf(bubble, button, roomy);
+            room && room->folded.empty()) {
+            standIn(bubble, *room);
+            return true;
+        }
+    }
+    return false;
 }
 
 std::vector<HudFolding::Pose> HudFolding::posesOf(const std::vector<Held>& bubbles) {
@@ -351,7 +497,7 @@ void HudFolding::restore(const Pose& pose) {
     tail.setRotation(pose.tailTurn);
 }
 
-bool HudFolding::stepAsideFor(const std::vector<Held>& bubbles, bool withNpcNames) {
+bool HudFolding::stepAsideFor(const std::vector<Held>& bubbles, bool withNpcNames, bool onlyWithMargin) {
     Node& charge = root().find("panel_charge");
     const Node& upper = charge.find("panel_3");
     aside_ = {};
@@ -405,7 +551,7 @@ bool HudFolding::stepAsideFor(const std::vector<Held>& bubbles, bool withNpcName
         aside_ = parent.convertToNodeSpace(step.both) - parent.convertToNodeSpace({});
         upperAside_ = (row.convertToNodeSpace({step.upper, 0}) - row.convertToNodeSpace({})).x;
         placeCharge();
-        if (standClear(bubbles, withNpcNames)) {
+        if (standClear(bubbles, withNpcNames, onlyWithMargin)) {
             repointChargeBubbles();
             return true;
         }
@@ -459,11 +605,13 @@ void HudFolding::releaseRoom() {
 }
 
 void HudFolding::repointChargeBubbles() {
-    const auto repoint = [](const auto& self, Node& node) -> void {
+    const auto repoint = [this](const auto& self, Node& node) -> void {
         if (!node.isVisible()) return;
         Node* button = node.getParent();
-        if (node.getChildByName("tail") && dynamic_cast<const Button*>(button))
-            return static_cast<void>(HudLanes::pointBubble(node, *button));
+        if (node.getChildByName("tail") && dynamic_cast<const Button*>(button)) {
+            if (!standBeside(node, *button)) HudLanes::pointBubble(node, *button);
+            return;
+        }
         for (const Ref<Node>& child : node.getChildren()) self(self, *child);
     };
     repoint(repoint, root().find("panel_charge"));

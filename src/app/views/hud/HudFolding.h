@@ -16,9 +16,11 @@ public:
     void switchChargeOpEx(bool show);
     /// Clears the screen of the button groups, the task panel and the menu, or brings them back.
     void swtichGameStageShowStatusEx(bool show);
-    /// Makes room for `bubble`, about to stand beside `button`: it keeps its one row where that has room,
-    /// else takes the first narrower form that has, its text wrapped over two rows or three, a little
-    /// smaller in the tightest. Where the charge rows still stand in the way of a
+    /// Stands `bubble` beside `button`, its tail at it, and makes room for it: it keeps its one row where
+    /// that has room, else takes the first narrower form that has, its text wrapped over two rows or three, a
+    /// little smaller in the tightest; and the first of those forms that stands a margin clear of what it
+    /// keeps clear of comes before any that only just clears it. Where the charge rows still stand in the
+    /// way of a
     /// bubble of the top rows, they step aside on their grid, the upper row alone or both, down by the
     /// bubble's height or left by whole columns, to the nearest place where they cover nothing of the rest
     /// of the HUD nor the player's figure or a person's name, and where every bubble of the top rows that
@@ -46,8 +48,12 @@ private:
     void showTaskList();
     void onShowExtButton(const SM_ShowExtButton& message);
     void reflowTopRows();
-    /// Has the top rows stand a little smaller on the smallest screens, once.
-    void fitTopRows();
+    /// Has the top rows stand where the layout puts them on the screen, a little smaller on the smallest
+    /// screens, whenever its size has changed since they last did; says whether it had.
+    bool fitTopRows();
+    /// Has the charge rows stand at home on the screen as it is now, and the bubbles that show find their
+    /// room on it again.
+    void standBubblesAgain();
     void placeCharge();
     /// A bubble of the top rows that shows, with the button it speaks for.
     struct Held {
@@ -56,15 +62,20 @@ private:
     };
     /// The bubbles that the rows make room for now, with `bubble` for `button` last; those gone are dropped.
     std::vector<Held> heldWith(Node& bubble, const Node& button);
-    /// Where the rows stand now, each of `bubbles` stands beside its button, in its one row or else in two,
-    /// clear of the HUD, the names and one another; and the rows cover nothing they keep clear of, a row
-    /// that stands aside the NPCs' names too `withNpcNames`.
-    bool standClear(const std::vector<Held>& bubbles, bool withNpcNames = true);
+    /// Where the rows stand now, each of `bubbles` stands beside its button, in the roomiest of its forms
+    /// that has room, clear of the HUD, the names and one another, a margin clear where a form has that room
+    /// and, `onlyWithMargin`, only so; and the rows cover nothing they keep clear of, a row that stands aside
+    /// the NPCs' names too `withNpcNames`.
+    bool standClear(const std::vector<Held>& bubbles, bool withNpcNames, bool onlyWithMargin);
     /// Steps the charge rows, from their home, to the nearest place where `standClear(bubbles,
-    /// withNpcNames)`; says whether one was.
-    bool stepAsideFor(const std::vector<Held>& bubbles, bool withNpcNames = true);
-    /// The room beside `button` for `bubble` as it is shaped now.
-    static std::optional<HudLanes::BubbleRoom> roomOf(Node& bubble, const Node& button);
+    /// withNpcNames, onlyWithMargin)`; says whether one was.
+    bool stepAsideFor(const std::vector<Held>& bubbles, bool withNpcNames, bool onlyWithMargin);
+    /// The room beside `button` for `bubble` as it is shaped now, `roomy` a margin clear of what it keeps
+    /// clear of and of the top rows' glows, where that folds nothing.
+    std::optional<HudLanes::BubbleRoom> roomOf(Node& bubble, const Node& button, bool roomy) const;
+    /// Stands `bubble`, as it is shaped now, in the room beside `button`, with the margin where there is
+    /// room for it; says whether it found room that folds nothing.
+    bool standBeside(Node& bubble, const Node& button) const;
     /// Where a bubble stands and how, to stand so again where no step leaves it room.
     struct Pose {
         Ref<Node> bubble;
@@ -97,7 +108,10 @@ private:
     bool isSwitch_ = false;
     bool isChargeShown_ = true;
     bool isStageShown_ = true;
-    bool rowsFitted_ = false;
+    /// The screen that the top rows last stood on.
+    Size fittedFor_;
+    /// Whether the bubbles that show are to find their room again on a screen that has changed.
+    bool standAgain_ = false;
     /// Whether the menu was out when the screen was last cleared.
     bool showMainMenu_ = false;
     /// The activity rows as the charge rows stand for them now.

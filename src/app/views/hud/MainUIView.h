@@ -25,7 +25,7 @@ public:
     void switchOpEx(bool show) { folding_->switchOpEx(show); }
     /// Brings the button groups and the task panel back, or clears the screen of them.
     void swtichGameStageShowStatusEx(bool show) { folding_->swtichGameStageShowStatusEx(show); }
-    /// Makes room beside `button` of the top rows for `bubble`, which is about to stand there.
+    /// Stands `bubble` beside `button`, making room for it in the top rows.
     void makeRoomFor(Node& bubble, const Node& button) { folding_->makeRoomFor(bubble, button); }
     /// Whether `node` is of the top rows that stand aside from their home for a bubble.
     bool standsAside(const Node& node) const { return folding_->standsAside(node); }

@@ -70,8 +70,11 @@ void showInRow(Node& button, bool shown) {
 
 void popBubble(Node& bubble) {
     if (const Node* button = bubble.getParent()) {
-        if (MainUIView* hud = MainUIView::getInstance()) hud->makeRoomFor(bubble, *button);
-        HudLanes::pointBubble(bubble, *button);
+        if (MainUIView* hud = MainUIView::getInstance()) {
+            hud->makeRoomFor(bubble, *button);
+        } else {
+            HudLanes::pointBubble(bubble, *button);
+        }
     }
     bubble.stopAllActions();
     bubble.setOpacity(0);

@@ -7,7 +7,6 @@
 #include "app/views/common/Placing.h"
 #include "app/views/hud/MainUIView.h"
 #include "app/views/hud/buttons/HudButton.h"
-#include "app/views/stage/HudLanes.h"
 #include "app/views/stage/UIRootView.h"
 #include "engine/actions/Action.h"
 #include "engine/text/Label.h"
@@ -99,7 +98,6 @@ void WishLampButton::popMainTips() {
     if (!bubble) return;
     // It flies out of its button to stand beside it, pointing at it.
     hud().makeRoomFor(*bubble, *button_);
-    HudLanes::pointBubble(*bubble, *button_);
     const Vec2 stop = button_->convertToWorldSpace(bubble->getPosition());
     // It keeps the size it had beside its button, where the rows stand smaller.
     const float onScreen = bubble->getWorldBox().size.width / bubble->getContentSize().width;
