@@ -304,27 +304,12 @@ std::vector<HudFolding::Held> HudFolding::heldWith(Node& bubble, const Node& but
 bool HudFolding::standClear(const std::vector<Held>& bubbles, bool withNpcNames, bool onlyWithMargin) {
     std::vector<Rect> placed;
     for (const Held& each : bubbles) {
-        Node& bubble = *each.bubble;
-        bool clear = false;
-        // In the roomiest form that leaves it a margin, else in the roomiest that has room at all.
-        for (const bool roomy : {true, false}) {
-            if (!roomy && onlyWithMargin) break;
-            const float apart = roomy ? kBubbleMargin : 0;
-            for (size_t form = 0; form < formsOf(bubble) && !clear; ++form) {
-                shape(bubble, form);
-                const std::optional<HudLanes::BubbleRoom> room = roomOf(bubble, *each.button, roomy);
-                // What stands outside the HUD is seen by no other bubble's search: it is kept clear of here.
-                if (!room || !room->folded.empty() || std::ranges::any_of(placed, [&](const Rect& other) {
-                        return HudLanes::grown(other, apart).intersects(room->box);
-                    }))
-                    continue;
-                standIn(bubble, *room);
-                placed.push_back(room->box);
-                clear = true;
-            }
-            if (clear) break;
-        }
-        if (!clear) return false;
+        // What stands outside the HUD is seen by no other bubble's search: it is kept clear of here.
+        const std::optional<HudLanes::BubbleRoom> room =
+            shapeForRoom(*each.bubble, *each.button, onlyWithMargin, placed);
+        if (!room) return false;
+        standIn(*each.bubble, *room);
+        placed.push_back(room->box);
     }
     // A row that stands aside keeps clear of people's names too; one at home lets the world pass under it.
     Node& charge = root().find("panel_charge");
@@ -349,17 +334,9 @@ void HudFolding::makeRoomFor(Node& bubble, const Node& button) {
         charge.isVisible() && charge.getParent() &&
         (button.isDescendantOf(root().find("panel_activity")) || button.isDescendantOf(charge));
     if (!ofTheRows) {
-        // In its one row where the HUD leaves it room, a margin about it first; else in the first narrower
-        // form that has room.
         const HudLanes::SteadyScene steady({&bubble});
-        for (const bool roomy : {true, false}) {
-            for (size_t form = 0; form < formsOf(bubble); ++form) {
-                shape(bubble, form);
-                if (const std::optional<HudLanes::BubbleRoom> room = roomOf(bubble, button, roomy);
-                    room && room->folded.empty())
-                    return standIn(bubble, *room);
-            }
-        }
+        if (const std::optional<HudLanes::BubbleRoom> room = shapeForRoom(bubble, button, false, {}))
+            return standIn(bubble, *room);
         HudLanes::pointBubble(bubble, button);
         return;
     }
@@ -464,6 +441,38 @@ std::optional<HudLanes::BubbleRoom> HudFolding::roomOf(Node& bubble, const Node&
         }
     }
     return std::nullopt;
+}
+
+std::optional<HudLanes::BubbleRoom> HudFolding::shapeForRoom(Node& bubble, const Node& button,
+                                                             bool onlyWithMargin,
+                                                             const std::vector<Rect>& placed) {
+    const auto roomFor = [&](bool roomy) -> std::optional<HudLanes::BubbleRoom> {
+        std::optional<HudLanes::BubbleRoom> room = roomOf(bubble, button, roomy);
+        const float apart = roomy ? kBubbleMargin : 0;
+        if (!room || !room->folded.empty() || std::ranges::any_of(placed, [&](const Rect& other) {
+                return HudLanes::grown(other, apart).intersects(room->box);
+            }))
+            return std::nullopt;
+        return room;
+    };
+    // The first form that has room at all says over how many rows its text may wrap.
+    const size_t forms = formsOf(bubble);
+    std::optional<HudLanes::BubbleRoom> least;
+    size_t first = 0;
+    for (; first < forms && !least; ++first) {
+        shape(bubble, first);
+        least = roomFor(false);
+    }
+    if (!least) return std::nullopt;
+    --first;
+    for (size_t form = first; form < forms; ++form) {
+        if (kBubbleForms[form].rows > kBubbleForms[first].rows) continue;
+        shape(bubble, form);
+        if (std::optional<HudLanes::BubbleRoom> room = roomFor(true)) return room;
+    }
+    if (onlyWithMargin) return std::nullopt;
+    shape(bubble, first);
+    return least;
 }
 
 bool HudFolding::standBeside(Node& bubble, const Node& button) const {

@@ -18,16 +18,16 @@ public:
     void swtichGameStageShowStatusEx(bool show);
     /// Stands `bubble` beside `button`, its tail at it, and makes room for it: it keeps its one row where
     /// that has room, else takes the first narrower form that has, its text wrapped over two rows or three, a
-    /// little smaller in the tightest; and the first of those forms that stands a margin clear of what it
-    /// keeps clear of comes before any that only just clears it. Where the charge rows still stand in the
-    /// way of a
-    /// bubble of the top rows, they step aside on their grid, the upper row alone or both, down by the
-    /// bubble's height or left by whole columns, to the nearest place where they cover nothing of the rest
-    /// of the HUD nor the player's figure or a person's name, and where every bubble of the top rows that
-    /// shows still stands clear beside its button; they come back once every bubble they made room for has
-    /// gone. Where the screen has room for the new bubble only without the others, the latest of those in its
-    /// way end early; where it has none, the rows may stand over the NPCs' names, and else the buttons under
-    /// the new one fold out of sight while it shows.
+    /// little smaller in the tightest; and a form wrapped over no more rows that stands a margin clear of
+    /// what it keeps clear of, here or where the charge rows step aside, comes before any that only just
+    /// clears it. Where the charge rows still stand in the way of a bubble of the top rows, they step aside
+    /// on their grid, the upper row alone or both, down by the bubble's height or left by whole columns, to
+    /// the nearest place where they cover nothing of the rest of the HUD nor the player's figure or a
+    /// person's name, and where every bubble of the top rows that shows still stands clear beside its button;
+    /// they come back once every bubble they made room for has gone. Where the screen has room for the new
+    /// bubble only without the others, the latest of those in its way end early; where it has none, the rows
+    /// may stand over the NPCs' names, and else the buttons under the new one fold out of sight while it
+    /// shows.
     void makeRoomFor(Node& bubble, const Node& button);
     /// Whether `node` is of the charge rows while they stand aside from their home for a bubble.
     bool standsAside(const Node& node) const;
@@ -73,6 +73,11 @@ private:
     /// The room beside `button` for `bubble` as it is shaped now, `roomy` a margin clear of what it keeps
     /// clear of and of the top rows' glows, where that folds nothing.
     std::optional<HudLanes::BubbleRoom> roomOf(Node& bubble, const Node& button, bool roomy) const;
+    /// Shapes `bubble` in the first of its forms that has room beside `button` clear of `placed`, or in the
+    /// first after it, wrapped over no more rows, that has that room with the margin, and gives the room;
+    /// `onlyWithMargin`, only in one with the margin.
+    std::optional<HudLanes::BubbleRoom> shapeForRoom(Node& bubble, const Node& button, bool onlyWithMargin,
+                                                     const std::vector<Rect>& placed);
     /// Stands `bubble`, as it is shaped now, in the room beside `button`, with the margin where there is
     /// room for it; says whether it found room that folds nothing.
     bool standBeside(Node& bubble, const Node& button) const;
