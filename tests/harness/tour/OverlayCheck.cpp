@@ -734,11 +734,11 @@ private:
         });
     }
 
-    /// A floating text over the front window covers none of its buttons and tabs, nor their captions, nor
-    /// the texts that it shows out of its frame (the money bar's counts).
+    /// A floating text or a lane's notice over the front window covers none of its buttons and tabs, nor
+    /// their captions, nor the texts that it shows out of its frame (the money bar's counts).
     void checkOverFrontControls(size_t index) {
         const Piece& over = pieces_[index];
-        if (!frontFrame_ || !isFloatingText(*over.node)) return;
+        if (!frontFrame_ || !isNotice(*over.node)) return;
         for (size_t below = frontShade_ + 1; below < index; ++below) {
             const Piece& part = pieces_[below];
             if (part.region == Region::Overlay || isNotice(*part.node) || !paints(*part.node)) continue;
