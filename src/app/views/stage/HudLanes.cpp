@@ -36,12 +36,14 @@ using HudLaneScene::isDrawnAfter;
 using HudLaneScene::screen;
 using HudLaneScene::steadyReading;
 
-/// What stands in a lane: the room that it holds there, its scale when whole, and its other shapes.
+/// What stands in a lane: the room that it holds there, its scale when whole, its other shapes, and the
+/// shade of the window that stood in front when it was shown, which it belongs to.
 struct Tenant {
     Weak<Node> node;
     Rect room;
     float scale;
     HudLanes::Forms forms;
+    Weak<const Node> window;
 };
 
 std::vector<Tenant>& tenants() {
@@ -186,6 +188,16 @@ bool crowds(const Rect& box, const Node* skipped, FrameClearance clearance) {
 
 /// As `placeClear`; over the window in front, clear of its buttons where `own`, else of its frame.
 Rect placeClearOver(Node& overlay, const std::vector<Rect>& also, const HudLanes::Forms& forms, bool own);
+
+/// As `placeInLane`, for a tenant that belongs to the window over `window`, a shade, if any.
+Rect placeLane(Node& overlay, const HudLanes::Forms& given, const Node* window);
+
+/// Whether the window over `shade` is the one in front now.
+bool isInFront(const Node* shade) {
+    if (!shade) return false;
+    const std::optional<Cover> now = frontCover();
+    return now && now->shade == shade;
+}
 
 /// The smallest share of its scale now at which every text of `overlay` still reads.
 float leastShare(const Node& overlay) {
@@ -395,16 +407,16 @@ bool isCrowded(const Rect& box, const Node* skipped) {
 
 void keepClear(Node& overlay) {
     // A notice shown over the window in front belongs to it and keeps clear of its buttons only; one that
-    // a window opens over keeps clear of that window's frame.
+    // a window opens over keeps clear of that window's frame. A lane's tenant belongs to the window that
+    // stood in front when it was shown.
     const std::optional<Cover> cover = frontCover();
     const auto ownsCover = [placedOver = cover ? cover->shade : nullptr](const Node& node) {
-        if (!placedOver || tenantOf(node)) return false;
-        const std::optional<Cover> now = frontCover();
-        return now && now->shade == placedOver;
+        if (const Tenant* tenant = tenantOf(node)) return isInFront(tenant->window.lock().get());
+        return isInFront(placedOver);
     };
     const auto moveOn = [](Node& node, const Tenant* tenant, bool own) {
         if (tenant) {
-            placeInLane(node);
+            placeLane(node, {}, tenant->window.lock().get());
             return;
         }
         // Floating texts keep clear of each other as they step aside too.
@@ -476,20 +488,19 @@ Rect placeClearOver(Node& overlay, const std::vector<Rect>& also, const HudLanes
     return shownBox(overlay);
 }
 
-}  // namespace
-
-namespace HudLanes {
-
-Rect placeInLane(Node& overlay, const Forms& given) {
+Rect placeLane(Node& overlay, const HudLanes::Forms& given, const Node* window) {
     const Tenant* known = tenantOf(overlay);
-    const Forms forms = given.count > 1 || !known ? given : known->forms;
+    const HudLanes::Forms forms = given.count > 1 || !known ? given : known->forms;
     const float whole = known ? known->scale : overlay.getScaleX();
     overlay.setScale(whole);
     reshape(overlay, forms, 0);
     const Vec2 preferred = shownBox(overlay).center();
     const float least = leastShare(overlay);
-    const std::vector<Rect> clear = collect(&overlay, true, FrameClearance::Whole);
-    const std::vector<Rect> clearOfHud = collect(&overlay, false);
+    // Over the window that it belongs to, it keeps clear of what a player taps or reads there; a window
+    // that opened over it later pushes it off its frame where there is room.
+    const std::vector<Rect> clear =
+        collect(&overlay, true, isInFront(window) ? FrameClearance::Controls : FrameClearance::Whole);
+    const std::vector<Rect> clearOfHud = collect(&overlay, false, FrameClearance::Controls);
     constexpr float kRounding = 1e-3F;
     for (int step = 0; 1 - step * kShrinkStep >= least - kRounding; ++step) {
         overlay.setScale(whole * (1 - step * kShrinkStep));
@@ -497,14 +508,15 @@ Rect placeInLane(Node& overlay, const Forms& given) {
             for (int form = 0; form < forms.count; ++form) {
                 reshape(overlay, forms, form);
                 const Rect now = shownBox(overlay);
-                const std::optional<Rect> room = findRoom(now.size, preferred, *taken, screen());
+                const std::optional<Rect> room = HudLanes::findRoom(now.size, preferred, *taken, screen());
                 if (!room) continue;
                 moveBy(overlay, now, room->center() - now.center());
                 if (Tenant* tenant = tenantOf(overlay)) {
                     tenant->room = *room;
                     tenant->forms = forms;
+                    tenant->window = window;
                 } else {
-                    tenants().push_back({overlay, *room, whole, forms});
+                    tenants().push_back({overlay, *room, whole, forms, window});
                 }
                 return *room;
             }
@@ -515,6 +527,16 @@ Rect placeInLane(Node& overlay, const Forms& given) {
     reshape(overlay, forms, 0);
     std::erase_if(tenants(), [&](const Tenant& tenant) { return tenant.node.is(overlay); });
     return shownBox(overlay);
+}
+
+}  // namespace
+
+namespace HudLanes {
+
+Rect placeInLane(Node& overlay, const Forms& forms) {
+    // Shown while a window stands in front, it belongs to that window.
+    const std::optional<Cover> cover = frontCover();
+    return placeLane(overlay, forms, cover ? cover->shade : nullptr);
 }
 
 bool pointBubble(Node& bubble, const Node& speaksFor) {
@@ -549,7 +571,7 @@ void holdLane(Node& overlay) {
     if (Tenant* tenant = tenantOf(overlay)) {
         tenant->room = room;
     } else {
-        tenants().push_back({overlay, room, overlay.getScaleX(), {}});
+        tenants().push_back({overlay, room, overlay.getScaleX(), {}, {}});
     }
 }
 

@@ -99,25 +99,32 @@ void forEachOver(const Node& shade, const Visit& visit) {
     }
 }
 
-/// What a player taps in the window over `shade`: its buttons and tabs with their captions, not the frame or
-/// a list that holds them; and the texts it shows out of its frame, as the money bar's counts.
+/// What a player taps or reads in the window over `shade`: its buttons and tabs with their captions, not the
+/// frame or a list that holds them; the texts of its lists, as far as their views show them; and the texts it
+/// shows out of its frame, as the money bar's counts.
 void addControls(std::vector<Rect>& boxes, const Cover& cover) {
     const float frameArea = cover.frame.size.width * cover.frame.size.height;
     const Rect inner = grown(cover.frame, -kEdgeBand);
-    const auto visit = [&](const auto& self, const Node& node) -> void {
+    // `list` is the view of the list that holds `node`, if any: a list clips what it holds.
+    const auto visit = [&](const auto& self, const Node& node, const std::optional<Rect>& list) -> void {
         if (!node.isVisible()) return;
         const Rect box = node.getWorldBox();
+        const Rect view = list ? *list : screen();
         if (node.isTouchEnabled() && box.size.width * box.size.height < frameArea / 2) {
-            const Rect reach = HudLanes::reachOf(node, nullptr).intersection(screen());
+            const Rect reach = HudLanes::reachOf(node, nullptr).intersection(view);
             if (!reach.empty()) boxes.push_back(reach);
             return;
         }
         const auto* label = dynamic_cast<const Label*>(&node);
-        if (label && !trim(label->getString()).empty() && inner.intersection(box) != box)
-            boxes.push_back(box);
-        for (const Ref<Node>& child : node.getChildren()) self(self, *child);
+        if (label && !trim(label->getString()).empty() && (list || inner.intersection(box) != box)) {
+            const Rect shown = box.intersection(view);
+            if (!shown.empty()) boxes.push_back(shown);
+        }
+        const std::optional<Rect> within =
+            node.isClippingEnabled() ? std::optional(box.intersection(view)) : list;
+        for (const Ref<Node>& child : node.getChildren()) self(self, *child, within);
     };
-    forEachOver(*cover.shade, [&](const Node& node) { visit(visit, node); });
+    forEachOver(*cover.shade, [&](const Node& node) { visit(visit, node, std::nullopt); });
 }
 
 }  // namespace
