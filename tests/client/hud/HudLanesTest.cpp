@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <fmt/core.h>
 
 #include "app/views/hud/MainUIView.h"
@@ -8,6 +11,7 @@
 #include "core/MsgCenter.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
+#include "engine/testing/Driver.h"
 #include "engine/text/Label.h"
 #include "protocol/messages/Local.h"
 #include "tests/client/Fixtures.h"
@@ -222,6 +226,78 @@ TEST_F(HudLaneTenants, OverAWindowANoticeKeepsClearOfItsFrameElseOfItsTitleAndEd
             EXPECT_LE(placed.top(), frame.top() - 44) << each.what;
         }
         EXPECT_EQ(HudLanes::laneOf(over), placed) << each.what;
+        over.removeFromParent();
+        window.removeFromParent();
+    }
+}
+
+TEST_F(HudLaneTenants,
+       ANoticeKeepsClearOfAWindowsListRowsAndOneOpenedOverItLaterPushesItOffWhereThereIsRoom) {
+    struct ListCase {
+        const char* what;
+        Size frame;
+        bool opensLater;
+        bool offFrame;
+    };
+    const ListCase cases[] = {
+        {"shown over a window that fills the screen", {920, 600}, false, false},
+        {"a window that fills the screen opens over it", {920, 600}, true, false},
+        {"a smaller window opens over it, with room beside", {480, 300}, true, true},
+    };
+    const Size screen = Director::getInstance().getVisibleSize();
+    constexpr float kRow = 44;
+    for (const ListCase& each : cases) {
+        // Drawn over the window, where the HUD's notices and hints stand.
+        Node& over = UIRootView::getInstance()->addChild(
+            parseLayout(
+                R"(<panel picture="tips/announcement" size="200 40"><text text="好友申请"/></panel>)"),
+            ViewSlots::topMostViewZOrder + 1);
+        over.setPosition({(screen.width - 200) / 2, screen.height / 2 - 20});
+        if (each.opensLater) {
+            HudLanes::placeInLane(over);
+            HudLanes::keepClear(over);
+        }
+        // The list's rows reach down past where the notice stands, and leave the rest of it empty.
+        const Rect room = HudLanes::shownBox(over);
+        const Vec2 middle = each.opensLater ? room.center() : Vec2{screen.width / 2, screen.height / 2};
+        const Rect frame{
+            {std::clamp(middle.x - each.frame.width / 2, 0.0F, screen.width - each.frame.width),
+             std::clamp(middle.y - each.frame.height / 2, 0.0F, screen.height - each.frame.height)},
+            each.frame};
+        const float listTop = frame.top() - 48;
+        const int rows = static_cast<int>(std::ceil((listTop - room.bottom()) / kRow)) + 1;
+        std::string list;
+        for (int row = 0; row < rows; ++row) {
+            list += fmt::format(R"(<panel size="{} {}"><text text="柳如烟{}" at="12 12"/>
+                                   <text text="请求添加你为好友" at="{} 12"/>
+                                   <button text="同意" size="72 32" at="{} 6"/></panel>)",
+                                each.frame.width - 40, kRow, row, middle.x - frame.left() - 92,
+                                each.frame.width - 130);
+        }
+        Node& window = UIRootView::getInstance()->addChild(
+            parseLayout(fmt::format(R"(<node><panel style="shade" size="100% 100%"/>
+                <panel name="frame" picture="tips/announcement" size="{} {}" at="{} {}"><text text="好友" top="8"/>
+                <list name="rows" size="{} {}" at="20 20">{}</list></panel></node>)",
+                                    frame.size.width, frame.size.height, frame.origin.x, frame.origin.y,
+                                    frame.size.width - 40, listTop - frame.bottom() - 20, list)),
+            ViewSlots::topMostViewZOrder);
+        std::vector<Rect> kept;
+        for (const Ref<Node>& node : Driver::shownBelow(window.find("rows"))) {
+            const auto* label = dynamic_cast<const Label*>(node.get());
+            if (label || node->isTouchEnabled()) kept.push_back(node->getWorldBox());
+        }
+        ASSERT_TRUE(std::ranges::any_of(kept, [&](const Rect& box) { return box.intersects(room); }))
+            << each.what;
+        const Rect placed =
+            each.opensLater ? (wait(0.1), HudLanes::shownBox(over)) : HudLanes::placeInLane(over);
+        EXPECT_EQ(HudLanes::laneOf(over), placed) << each.what;
+        for (const Rect& box : kept) EXPECT_FALSE(box.intersects(placed)) << each.what;
+        if (each.offFrame) {
+            EXPECT_FALSE(placed.intersects(frame)) << each.what;
+        } else {
+            EXPECT_EQ(placed.intersection(frame), placed) << each.what;
+            EXPECT_LE(placed.top(), frame.top() - 44) << each.what;
+        }
         over.removeFromParent();
         window.removeFromParent();
     }

@@ -1,6 +1,7 @@
 #include <gmock/gmock-matchers.h>
 
 #include "app/views/hud/MainUIView.h"
+#include "app/views/stage/HudLanes.h"
 #include "app/views/stage/MainView.h"
 #include "app/views/stage/UIRootView.h"
 #include "app/views/stage/Window.h"
@@ -12,6 +13,23 @@
 #include "tests/harness/tour/Steps.h"
 
 namespace {
+
+/// A view of the given layout over the HUD, as a pushed banner or a notice is.
+class Overlay : public View {
+public:
+    explicit Overlay(const Json& with) : with_(with) {}
+
+private:
+    void onEnter() override {
+        addChild(parseLayout(fmt::format(R"(<node name="overlay">{}</node>)", with_["xml"].asText())));
+        doLayout();
+        // The bag's button folded out of sight while this shows, in its place.
+        if (with_["fault"] == "folded") MainUIView::getInstance()->find("btn_bag").setOpacity(0);
+        if (with_["fault"] == "lane") HudLanes::holdLane(find("notice"));
+        onNotify(NotifyTag::GOTO_MAINSCENE, guarded(&View::close));
+    }
+    Json with_;
+};
 
 /// A window of the given layout, with the given fault.
 class Specimen : public Window {
@@ -34,6 +52,15 @@ private:
                 with_["fault"] == "lightPane" ? "panel/inset" : "panel/window")));
             doLayout();
         }
+        // A lane's notice over this window, with or without a popup's shade between.
+        if (with_["fault"] == "lane" || with_["fault"] == "laneUnderShade") {
+            const char* shade = with_["fault"] == "lane" ? "" : R"(<panel style="shade"/>)";
+            UIRootView::addPopupView(make<Overlay>(Json::object(
+                {{"xml",
+                  fmt::format(R"({}<text name="notice" text="一条通告" anchor="center" at="50% 50%"/>)",
+                              shade)},
+                 {"fault", "lane"}})));
+        }
         // A second window over this one, which takes every touch, with or without a shade.
         if (with_["fault"] == "covered" || with_["fault"] == "shaded") {
             UIRootView::addGeneralView(
@@ -45,22 +72,6 @@ private:
     struct Hoard : Object {
         std::vector<Ref<Node>> nodes;
     };
-    Json with_;
-};
-
-/// A view of the given layout over the HUD, as a pushed banner or a notice is.
-class Overlay : public View {
-public:
-    explicit Overlay(const Json& with) : with_(with) {}
-
-private:
-    void onEnter() override {
-        addChild(parseLayout(fmt::format(R"(<node name="overlay">{}</node>)", with_["xml"].asText())));
-        doLayout();
-        // The bag's button folded out of sight while this shows, in its place.
-        if (with_["fault"] == "folded") MainUIView::getInstance()->find("btn_bag").setOpacity(0);
-        onNotify(NotifyTag::GOTO_MAINSCENE, guarded(&View::close));
-    }
     Json with_;
 };
 
@@ -145,6 +156,16 @@ constexpr Case kCases[] = {
     {"WindowOverAWindowDimsIt", "",
      R"(<panel background="black" touch="true"/><button name="btn_close" style="close" x="50%" y="50%"/>)",
      "shaded"},
+    {"LaneNoticeOverAWindowsList", "lies over the front window's \"第2行\"",
+     R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
+        <scroll size="400 120" anchor="center" at="50% 50%"><text text="第1行" y="100"/>
+          <text text="第2行" y="60"/><text text="第3行" y="20"/></scroll>)",
+     "lane"},
+    {"LaneNoticeOverAListUnderAPopupsShade", "",
+     R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
+        <scroll size="400 120" anchor="center" at="50% 50%"><text text="第1行" y="100"/>
+          <text text="第2行" y="60"/><text text="第3行" y="20"/></scroll>)",
+     "laneUnderShade"},
     {"BannersOfALaneStacked", "",
      R"(<panel background="black"/><node x="40%" y="50%">
           <panel picture="panel/tooltip" size="200 40" anchor="center" at="0 0"><text text="第一条"/></panel>

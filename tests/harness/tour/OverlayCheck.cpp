@@ -734,20 +734,25 @@ private:
         });
     }
 
-    /// A floating text over the front window covers none of its buttons and tabs, nor their captions, nor
-    /// the texts that it shows out of its frame (the money bar's counts).
+    /// A floating text or a lane's notice over the front window covers none of its buttons and tabs, nor
+    /// their captions, nor the texts of its lists, nor the texts that it shows out of its frame (the money
+    /// bar's counts), unless a popup's shade dims them between.
     void checkOverFrontControls(size_t index) {
         const Piece& over = pieces_[index];
-        if (!frontFrame_ || !isFloatingText(*over.node)) return;
+        if (!frontFrame_ || !isNotice(*over.node)) return;
         for (size_t below = frontShade_ + 1; below < index; ++below) {
             const Piece& part = pieces_[below];
-            if (part.region == Region::Overlay || isNotice(*part.node) || !paints(*part.node)) continue;
+            if (part.region == Region::Overlay || isNotice(*part.node) || !paints(*part.node) ||
+                isShadeBetween(below, index))
+                continue;
             const bool outside = part.label() && part.visible.excessOver(*frontFrame_) > kTolerance;
             bool control = isFrontControl(part);
+            // A list is what clips the rows it scrolls.
             for (const Node* each = part.node->getParent(); each && !control && part.label();
                  each = each->getParent()) {
                 control =
-                    each->isTouchEnabled() && Box::of(each->getWorldBox()).area() < frontFrame_->area() / 2;
+                    each->isClippingEnabled() ||
+                    (each->isTouchEnabled() && Box::of(each->getWorldBox()).area() < frontFrame_->area() / 2);
             }
             if ((outside || control) && overlaps(part.visible.within(over.visible))) {
                 defects.push_back(

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <span>
 
+#include "app/views/stage/HudLanesScene.h"
 #include "app/views/stage/MainView.h"
 #include "app/views/stage/UIRootView.h"
-#include "app/views/stage/Window.h"
 #include "base/Runtime.h"
 #include "base/Text.h"
 #include "engine/animation/Effect.h"
@@ -15,35 +15,35 @@
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/Panel.h"
-#include "protocol/messages/World.h"
 
 namespace {
 
-constexpr float kBackdropShare = 0.9F;
 constexpr double kRecheckSeconds = 0.5;
 /// How far a lane shrinks what it holds where the screen has no room for it whole, and by what steps.
 constexpr float kLeastShare = 0.6F;
 constexpr float kShrinkStep = 0.1F;
 /// No text of a lane's tenant reads smaller than this, in points.
 constexpr float kLeastLetters = 12;
-/// How deep into a view's layout a shade, and the frame over it, are looked for.
-constexpr int kLayoutDepth = 3;
-/// A title bar, or a ribbon over the frame's top edge, reaches this far down into the frame.
-constexpr float kTitleBand = 44;
-/// Along the other edges, a frame's border with a little room on either side.
-constexpr float kEdgeBand = 6;
 
 using HudLanes::grown;
 using HudLanes::kMargin;
 using HudLanes::shownBox;
+using HudLaneScene::Collector;
+using HudLaneScene::Cover;
+using HudLaneScene::FrameClearance;
+using HudLaneScene::frontCover;
+using HudLaneScene::isDrawnAfter;
+using HudLaneScene::screen;
+using HudLaneScene::steadyReading;
 
-/// What stands in a lane: the room that it holds there, its scale when whole, and its other shapes.
+/// What stands in a lane: the room that it holds there, its scale when whole, its other shapes, and the
+/// shade of the window that stood in front when it was shown, which it belongs to.
 struct Tenant {
     Weak<Node> node;
     Rect room;
     float scale;
     HudLanes::Forms forms;
+    Weak<const Node> window;
 };
 
 std::vector<Tenant>& tenants() {
@@ -137,319 +137,6 @@ Tenant* tenantOf(const Node& node) {
 constexpr double kFoldCheckSeconds = 0.25;
 constexpr int kOpaque = 255;
 
-Rect screen() {
-    return {{}, Director::getInstance().getVisibleSize()};
-}
-
-float screenArea() {
-    return screen().size.width * screen().size.height;
-}
-
-bool isBackdropSized(const Rect& box) {
-    return box.size.width * box.size.height >= kBackdropShare * screenArea();
-}
-
-/// A window over the world that dims what lies behind it: its shade, and the frame that it shows over that.
-struct Cover {
-    const Node* shade = nullptr;
-    /// The largest pane drawn over the shade.
-    Rect frame;
-    /// The frame with what it shows out of itself, a ribbon or a title over its edge.
-    Rect whole;
-};
-
-/// The shade drawn last below `node`: in the views that fill the screen, a few levels into their layouts.
-const Node* lastShade(const Node& node, int depth) {
-    const std::vector<Ref<Node>> children = node.getChildren();
-    for (auto each = children.rbegin(); each != children.rend(); ++each) {
-        const Node& child = **each;
-        if (!child.isVisible()) continue;
-        const bool opens = dynamic_cast<const View*>(&child) && isBackdropSized(child.getWorldBox());
-        if (opens || depth > 0) {
-            if (const Node* found = lastShade(child, opens ? kLayoutDepth : depth - 1)) return found;
-        }
-        if (isShade(child, screenArea())) return &child;
-    }
-    return nullptr;
-}
-
-bool isPane(const Node& node) {
-    const auto* panel = dynamic_cast<const Panel*>(&node);
-    return panel && node.isVisible() && (panel->hasPicture() || panel->getBackgroundColor().a > 0) &&
-           !isBackdropSized(node.getWorldBox());
-}
-
-/// The largest pane at `node` or a few levels below it.
-void findFrame(const Node& node, int depth, const Node*& frame) {
-    if (!node.isVisible()) return;
-    const auto area = [](const Node& each) {
-        const Size size = each.getWorldBox().size;
-        return size.width * size.height;
-    };
-    if (isPane(node) && (!frame || area(node) > area(*frame))) frame = &node;
-    if (depth == 0) return;
-    for (const Ref<Node>& child : node.getChildren()) findFrame(*child, depth - 1, frame);
-}
-
-/// Adds to `box` what `node` shows: its parts that stand in the screen, not the layers that fill it, nor the
-/// light played about them.
-void addShown(const Node& node, int depth, Rect& box) {
-    if (!node.isVisible() || dynamic_cast<const Effect*>(&node)) return;
-    if (!isBackdropSized(node.getWorldBox())) {
-        const Rect shown = HudLanes::shownBox(node);
-        if (!shown.empty()) box = box.united(shown);
-        return;
-    }
-    if (depth == 0) return;
-    for (const Ref<Node>& child : node.getChildren()) addShown(*child, depth - 1, box);
-}
-
-/// Calls `visit` with what is drawn over `shade` in what holds it: the shade's own children, then its
-/// holder's children after it.
-template <class Visit>
-void forEachOver(const Node& shade, const Visit& visit) {
-    for (const Ref<Node>& child : shade.getChildren()) visit(*child);
-    bool after = false;
-    for (const Ref<Node>& sibling : shade.getParent()->getChildren()) {
-        if (after) visit(*sibling);
-        after |= sibling.get() == &shade;
-    }
-}
-
-std::optional<Cover> frontCover() {
-    // Over the in-game layer, or in it; the world beneath draws its ground as a pane of its own.
-    const Node* root = MainView::getInstance();
-    const Node* layer = UIRootView::getInstance();
-    if (!root || !layer) return std::nullopt;
-    const Node* shade = nullptr;
-    const std::vector<Ref<Node>> views = root->getChildren();
-    for (auto each = views.rbegin(); each != views.rend() && !shade; ++each) {
-        if ((*each)->isVisible()) shade = lastShade(**each, kLayoutDepth);
-        if (!shade && (*each)->isVisible() && isShade(**each, screenArea())) shade = each->get();
-        if (each->get() == layer) break;
-    }
-    if (!shade || !shade->getParent()) return std::nullopt;
-    const Node* frame = nullptr;
-    forEachOver(*shade, [&](const Node& node) { findFrame(node, kLayoutDepth, frame); });
-    if (!frame) return Cover{shade, {}, {}};
-    Rect whole = frame->getWorldBox();
-    forEachOver(*shade, [&](const Node& node) { addShown(node, kLayoutDepth, whole); });
-    return Cover{shade, frame->getWorldBox(), whole.intersection(screen())};
-}
-
-/// Whether `node` is drawn after `other`.
-bool isDrawnAfter(const Node& node, const Node& other) {
-    if (node.isDescendantOf(other)) return true;
-    if (other.isDescendantOf(node)) return false;
-    // The two children of the nearest common holder that lead to each.
-    const Node* mine = &node;
-    while (mine->getParent() && !other.isDescendantOf(*mine->getParent())) mine = mine->getParent();
-    const Node* holder = mine->getParent();
-    if (!holder) return false;
-    const Node* theirs = &other;
-    while (theirs->getParent() != holder) theirs = theirs->getParent();
-    for (const Ref<Node>& child : holder->getChildren()) {
-        if (child.get() == theirs) return true;
-        if (child.get() == mine) return false;
-    }
-    return false;
-}
-
-/// How much of a window's frame an overlay over it keeps clear of: all; its title, its edges and what a
-/// player taps or reads outside the frame there; or its title and its edges alone.
-enum class FrameClearance { Whole, Controls, TitleAndEdges };
-
-/// What a player taps in the window over `shade`: its buttons and tabs with their captions, not the frame or
-/// a list that holds them; and the texts it shows out of its frame, as the money bar's counts.
-void addControls(std::vector<Rect>& boxes, const Cover& cover) {
-    const float frameArea = cover.frame.size.width * cover.frame.size.height;
-    const Rect inner = grown(cover.frame, -kEdgeBand);
-    const auto visit = [&](const auto& self, const Node& node) -> void {
-        if (!node.isVisible()) return;
-        const Rect box = node.getWorldBox();
-        if (node.isTouchEnabled() && box.size.width * box.size.height < frameArea / 2) {
-            const Rect reach = HudLanes::reachOf(node, nullptr).intersection(screen());
-            if (!reach.empty()) boxes.push_back(reach);
-            return;
-        }
-        const auto* label = dynamic_cast<const Label*>(&node);
-        if (label && !trim(label->getString()).empty() && inner.intersection(box) != box)
-            boxes.push_back(box);
-        for (const Ref<Node>& child : node.getChildren()) self(self, *child);
-    };
-    forEachOver(*cover.shade, [&](const Node& node) { visit(visit, node); });
-}
-
-void addCover(std::vector<Rect>& boxes, const Cover& cover, FrameClearance clearance) {
-    if (cover.frame.empty()) return;
-    if (clearance == FrameClearance::Whole) {
-        boxes.push_back(cover.whole);
-        return;
-    }
-    if (clearance == FrameClearance::Controls) addControls(boxes, cover);
-    const Rect& frame = cover.frame;
-    const float top = std::max(frame.top(), cover.whole.top());
-    boxes.push_back({{cover.whole.left(), frame.top() - kTitleBand},
-                     {cover.whole.size.width, top - frame.top() + kTitleBand}});
-    boxes.push_back({{frame.left() - kEdgeBand, frame.bottom()}, {2 * kEdgeBand, frame.size.height}});
-    boxes.push_back({{frame.right() - kEdgeBand, frame.bottom()}, {2 * kEdgeBand, frame.size.height}});
-    boxes.push_back({{frame.left(), frame.bottom() - kEdgeBand}, {frame.size.width, 2 * kEdgeBand}});
-}
-
-class Collector {
-public:
-    Collector(const Node* skipped, bool withNames, bool withFigures, bool withNpcNames = true)
-        : skipped_(skipped), withNames_(withNames), withFigures_(withFigures), withNpcNames_(withNpcNames) {}
-
-    /// Shown buttons and texts below `node`, within what clips them.
-    void addHud(const Node& node, Rect within) { addHud(node, within, node.nodeToWorld()); }
-
-    /// The same, with `toWorld` the node's own `nodeToWorld()`, which each child's is made from in turn.
-    void addHud(const Node& node, Rect within, const Affine& toWorld) {
-        if (std::ranges::find(left_, &node) != left_.end()) {
-            gaps.push_back({boxes.size(), &node, within});
-            return;
-        }
-        // What is fading in already takes its room.
-        if (!node.isVisible() || &node == skipped_) return;
-        if (node.getOpacity() == 0 && node.getNumberOfRunningActions() == 0) return;
-        const Rect box = toWorld.apply(Rect{{}, node.getContentSize()}).intersection(within);
-        if (node.isClippingEnabled()) within = box;
-        const auto* label = dynamic_cast<const Label*>(&node);
-        const bool reads = label && !trim(label->getString()).empty();
-        // A touch catcher over the whole screen is no button.
-        const bool taps =
-            node.isTouchEnabled() &&
-            box.size.width * box.size.height < kBackdropShare * screen().size.width * screen().size.height;
-        // So does what plays where a button is about to come.
-        const auto* effect = dynamic_cast<const Effect*>(&node);
-        const Rect drawn = effect && effect->picture() ? shownBox(node).intersection(within) : Rect{};
-        if ((reads || taps) && !box.empty()) add(box, &node);
-        if (!drawn.empty() && drawn.size.width * drawn.size.height <
-                                  kBackdropShare * screen().size.width * screen().size.height)
-            add(drawn, &node);
-        // What a node holds in a content node of its own stands within that.
-        for (const Ref<Node>& child : node.getChildren()) {
-            addHud(*child, within,
-                   child->getParent() == &node ? toWorld * child->nodeToParent() : child->nodeToWorld());
-        }
-    }
-
-    /// The names over the people of the world, and the figures of the player and the NPCs. The names of
-    /// people, players and NPCs, are kept clear in any case, as they are read to find and speak to them.
-    void addWorld(const Node& node, bool underPlayer, bool underNpc = false, bool underPerson = false) {
-        if (!node.isVisible() || node.getOpacity() == 0) return;
-        underPlayer |= node.getName() == "mainPlayer";
-        // A figure of the world bears its unit's kind as its tag.
-        if (node.getName().starts_with("unit_")) {
-            underNpc = node.getTag() == static_cast<int64_t>(UnitKind::Npc);
-            underPerson = underNpc || node.getTag() == static_cast<int64_t>(UnitKind::Player);
-        }
-        const bool isName = (node.getName() == "unitName" || node.getName() == "unitTitle") &&
-                            dynamic_cast<const Label*>(&node) &&
-                            !trim(static_cast<const Label&>(node).getString()).empty();
-        if ((isName && (withNames_ || underPlayer || (underPerson && (withNpcNames_ || !underNpc)))) ||
-            (node.getName() == "figure" && (underPlayer || (underNpc && withFigures_)))) {
-            const Rect box = node.getWorldBox().intersection(screen());
-            if (!box.empty()) add(box, nullptr);
-            return;
-        }
-        for (const Ref<Node>& child : node.getChildren())
-            addWorld(*child, underPlayer, underNpc, underPerson);
-    }
-
-    std::vector<Rect> boxes;
-    /// What each box is of: null for the world's.
-    std::vector<const Node*> owners;
-
-    void add(const Rect& box, const Node* owner) {
-        boxes.push_back(box);
-        owners.push_back(owner);
-    }
-
-    /// Where `addHud` met one of the nodes it leaves out, and the clip it would have read that in.
-    struct Gap {
-        size_t at;
-        const Node* node;
-        Rect within;
-    };
-    std::vector<Gap> gaps;
-
-    /// Has `addHud` leave out `nodes`, noting where each would have come in `gaps`.
-    void leaveOut(std::span<const Node* const> nodes) { left_ = nodes; }
-
-private:
-    std::span<const Node* const> left_;
-    const Node* skipped_;
-    bool withNames_;
-    bool withFigures_;
-    bool withNpcNames_;
-};
-
-}  // namespace
-
-/// The scene as a `SteadyScene` reads it: the HUD without what moves, the window over the world and the
-/// world's boxes for each choice of what they hold, each read at its first look.
-struct HudLanes::SteadyScene::Reading {
-    std::vector<const Node*> moving;
-    std::optional<Collector> hud;
-    std::optional<std::optional<Cover>> cover;
-    /// By whether they hold the monsters' names, the NPCs' figures and the NPCs' names.
-    std::array<std::optional<std::vector<Rect>>, 8> world;
-
-    /// Whether a look that skips `skipped` may be answered from here.
-    bool serves(const Node* skipped) const {
-        return !skipped || std::ranges::any_of(moving, [&](const Node* node) {
-            return skipped == node || skipped->isDescendantOf(*node);
-        });
-    }
-
-    const std::optional<Cover>& frontCoverNow() {
-        if (!cover) cover = frontCover();
-        return *cover;
-    }
-
-    /// Adds to `collector` the HUD's boxes in the order a whole reading gives them, what moves read anew.
-    void addHud(Collector& collector, const Node& root) {
-        if (!hud) {
-            hud.emplace(nullptr, false, false);
-            hud->leaveOut(moving);
-            hud->addHud(root, screen());
-        }
-        size_t from = 0;
-        const auto copyUpTo = [&](size_t to) {
-            collector.boxes.insert(collector.boxes.end(), hud->boxes.begin() + static_cast<ptrdiff_t>(from),
-                                   hud->boxes.begin() + static_cast<ptrdiff_t>(to));
-            collector.owners.insert(collector.owners.end(),
-                                    hud->owners.begin() + static_cast<ptrdiff_t>(from),
-                                    hud->owners.begin() + static_cast<ptrdiff_t>(to));
-            from = to;
-        };
-        for (const Collector::Gap& gap : hud->gaps) {
-            copyUpTo(gap.at);
-            collector.addHud(*gap.node, gap.within);
-        }
-        copyUpTo(hud->boxes.size());
-    }
-
-    void addWorld(Collector& collector, const Node& gameView, bool withNames, bool withFigures,
-                  bool withNpcNames) {
-        std::optional<std::vector<Rect>>& boxes =
-            world[(withNames ? 4 : 0) + (withFigures ? 2 : 0) + (withNpcNames ? 1 : 0)];
-        if (!boxes) {
-            Collector reader(nullptr, withNames, withFigures, withNpcNames);
-            reader.addWorld(gameView, false);
-            boxes = std::move(reader.boxes);
-        }
-        collector.boxes.insert(collector.boxes.end(), boxes->begin(), boxes->end());
-        collector.owners.resize(collector.boxes.size(), nullptr);
-    }
-};
-
-namespace {
-
-HudLanes::SteadyScene::Reading* steadyReading = nullptr;
-
 /// What overlays keep clear of, without what lies under `skipped`: the HUD, the rooms of the lanes, the
 /// player's figure and name, the players' names, `withNpcNames` the NPCs' names, `withNames` the monsters'
 /// names and `withFigures` the NPCs' figures. Over a window that dims the rest, `skipped` keeps clear of its
@@ -460,8 +147,8 @@ Collector collectAll(const Node* skipped, bool withNames = true, bool withFigure
     const Node* hud = UIRootView::getMainUIView();
     const Node* scene = Director::getInstance().getRunningScene();
     if (!hud || !scene) return collector;
-    HudLanes::SteadyScene::Reading* steady =
-        steadyReading && steadyReading->serves(skipped) ? steadyReading : nullptr;
+    HudLanes::SteadyScene::Reading* steady = steadyReading();
+    if (steady && !steady->serves(skipped)) steady = nullptr;
     std::optional<Cover> cover = !skipped ? std::nullopt : steady ? steady->frontCoverNow() : frontCover();
     // A window's own parts keep to its own rules.
     if (cover &&
@@ -501,6 +188,16 @@ bool crowds(const Rect& box, const Node* skipped, FrameClearance clearance) {
 
 /// As `placeClear`; over the window in front, clear of its buttons where `own`, else of its frame.
 Rect placeClearOver(Node& overlay, const std::vector<Rect>& also, const HudLanes::Forms& forms, bool own);
+
+/// As `placeInLane`, for a tenant that belongs to the window over `window`, a shade, if any.
+Rect placeLane(Node& overlay, const HudLanes::Forms& given, const Node* window);
+
+/// Whether the window over `shade` is the one in front now.
+bool isInFront(const Node* shade) {
+    if (!shade) return false;
+    const std::optional<Cover> now = frontCover();
+    return now && now->shade == shade;
+}
 
 /// The smallest share of its scale now at which every text of `overlay` still reads.
 float leastShare(const Node& overlay) {
@@ -682,18 +379,10 @@ std::optional<BubbleRoom> roomBeside(const Node& target, Size size, float gap, c
     return strict;
 }
 
-SteadyScene::SteadyScene(std::vector<const Node*> moving)
-    : reading_(std::make_unique<Reading>(Reading{std::move(moving), {}, {}, {}})), outer_(steadyReading) {
-    steadyReading = reading_.get();
-}
-
-SteadyScene::~SteadyScene() {
-    steadyReading = outer_;
-}
-
 void foldWhileShown(const std::vector<Node*>& buttons, Node& overlay) {
     // A folded button is out of what the others keep clear of.
-    if (steadyReading && !buttons.empty()) steadyReading->hud.reset();
+    if (HudLanes::SteadyScene::Reading* steady = steadyReading(); steady && !buttons.empty())
+        steady->hud.reset();
     for (Node* button : buttons) {
         button->setOpacity(0);
         auto watch = std::make_shared<Handle>();
@@ -718,16 +407,16 @@ bool isCrowded(const Rect& box, const Node* skipped) {
 
 void keepClear(Node& overlay) {
     // A notice shown over the window in front belongs to it and keeps clear of its buttons only; one that
-    // a window opens over keeps clear of that window's frame.
+    // a window opens over keeps clear of that window's frame. A lane's tenant belongs to the window that
+    // stood in front when it was shown.
     const std::optional<Cover> cover = frontCover();
     const auto ownsCover = [placedOver = cover ? cover->shade : nullptr](const Node& node) {
-        if (!placedOver || tenantOf(node)) return false;
-        const std::optional<Cover> now = frontCover();
-        return now && now->shade == placedOver;
+        if (const Tenant* tenant = tenantOf(node)) return isInFront(tenant->window.lock().get());
+        return isInFront(placedOver);
     };
     const auto moveOn = [](Node& node, const Tenant* tenant, bool own) {
         if (tenant) {
-            placeInLane(node);
+            placeLane(node, {}, tenant->window.lock().get());
             return;
         }
         // Floating texts keep clear of each other as they step aside too.
@@ -799,20 +488,19 @@ Rect placeClearOver(Node& overlay, const std::vector<Rect>& also, const HudLanes
     return shownBox(overlay);
 }
 
-}  // namespace
-
-namespace HudLanes {
-
-Rect placeInLane(Node& overlay, const Forms& given) {
+Rect placeLane(Node& overlay, const HudLanes::Forms& given, const Node* window) {
     const Tenant* known = tenantOf(overlay);
-    const Forms forms = given.count > 1 || !known ? given : known->forms;
+    const HudLanes::Forms forms = given.count > 1 || !known ? given : known->forms;
     const float whole = known ? known->scale : overlay.getScaleX();
     overlay.setScale(whole);
     reshape(overlay, forms, 0);
     const Vec2 preferred = shownBox(overlay).center();
     const float least = leastShare(overlay);
-    const std::vector<Rect> clear = collect(&overlay, true, FrameClearance::Whole);
-    const std::vector<Rect> clearOfHud = collect(&overlay, false);
+    // Over the window that it belongs to, it keeps clear of what a player taps or reads there; a window
+    // that opened over it later pushes it off its frame where there is room.
+    const std::vector<Rect> clear =
+        collect(&overlay, true, isInFront(window) ? FrameClearance::Controls : FrameClearance::Whole);
+    const std::vector<Rect> clearOfHud = collect(&overlay, false, FrameClearance::Controls);
     constexpr float kRounding = 1e-3F;
     for (int step = 0; 1 - step * kShrinkStep >= least - kRounding; ++step) {
         overlay.setScale(whole * (1 - step * kShrinkStep));
@@ -820,14 +508,15 @@ Rect placeInLane(Node& overlay, const Forms& given) {
             for (int form = 0; form < forms.count; ++form) {
                 reshape(overlay, forms, form);
                 const Rect now = shownBox(overlay);
-                const std::optional<Rect> room = findRoom(now.size, preferred, *taken, screen());
+                const std::optional<Rect> room = HudLanes::findRoom(now.size, preferred, *taken, screen());
                 if (!room) continue;
                 moveBy(overlay, now, room->center() - now.center());
                 if (Tenant* tenant = tenantOf(overlay)) {
                     tenant->room = *room;
                     tenant->forms = forms;
+                    tenant->window = window;
                 } else {
-                    tenants().push_back({overlay, *room, whole, forms});
+                    tenants().push_back({overlay, *room, whole, forms, window});
                 }
                 return *room;
             }
@@ -838,6 +527,16 @@ Rect placeInLane(Node& overlay, const Forms& given) {
     reshape(overlay, forms, 0);
     std::erase_if(tenants(), [&](const Tenant& tenant) { return tenant.node.is(overlay); });
     return shownBox(overlay);
+}
+
+}  // namespace
+
+namespace HudLanes {
+
+Rect placeInLane(Node& overlay, const Forms& forms) {
+    // Shown while a window stands in front, it belongs to that window.
+    const std::optional<Cover> cover = frontCover();
+    return placeLane(overlay, forms, cover ? cover->shade : nullptr);
 }
 
 bool pointBubble(Node& bubble, const Node& speaksFor) {
@@ -872,7 +571,7 @@ void holdLane(Node& overlay) {
     if (Tenant* tenant = tenantOf(overlay)) {
         tenant->room = room;
     } else {
-        tenants().push_back({overlay, room, overlay.getScaleX(), {}});
+        tenants().push_back({overlay, room, overlay.getScaleX(), {}, {}});
     }
 }
 

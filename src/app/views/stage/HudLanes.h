@@ -12,9 +12,10 @@ class Node;
 /// Room over the world for what stands there a while: notices, prizes, pushed buttons. What is placed here
 /// covers none of the HUD's shown buttons and texts (captions, the clock, names in its panels) nor the
 /// joystick's area, nor the player's or an NPC's figure or a name in the world, so that every overlay keeps
-/// clear of what a player reads or taps without asking its screen. What stands over a window that dims the
-/// rest keeps clear of that window's frame instead, or, where the window leaves no room, of its title and
-/// edges.
+/// clear of what a player reads or taps without asking its screen. What is shown over a window that dims the
+/// rest belongs to it, and keeps clear of its title, its edges, its buttons and tabs with their captions and
+/// the texts of its lists; a window that opens over an overlay later pushes it off its whole frame where
+/// there is room.
 namespace HudLanes {
 
 /// The shapes that an overlay may take where the screen has no room for it as it is: `reshape(node, form)`
@@ -111,7 +112,8 @@ bool isCrowded(const Rect& box, const Node* skipped);
 /// was placed: a button shown late, a person walking up. It checks twice a second while it is in the scene
 /// and shown, and in the very step that a window or a box opens, closes or moves, so a view calls it once. A
 /// lane's tenant moves within its lane, which people may pass under. A window that opens over it later
-/// pushes it clear of that window's frame.
+/// pushes it clear of that window's frame where there is room, and a lane's tenant, where there is none,
+/// clear of what a player taps or reads there.
 void keepClear(Node& overlay);
 
 /// Gives `overlay`, already in its parent and at the place it would have, a lane of its own: the nearest
@@ -119,7 +121,8 @@ void keepClear(Node& overlay);
 /// other lanes, and of the NPCs' figures and the monsters' names where the screen has that room.
 /// Where it has none for it whole, the overlay shrinks, down to some three fifths. Its room is its own while
 /// it shows: later overlays keep clear of it, and, as the HUD's panels do, it may stand over the people of
-/// the world. Gives the room.
+/// the world. Shown over a window that dims the rest, it belongs to that window, as `placeClear` says.
+/// Gives the room.
 Rect placeInLane(Node& overlay, const Forms& forms = {});
 
 /// Holds the room where `overlay` stands now as its lane, as `placeInLane` would give it, without moving it.
@@ -132,7 +135,8 @@ std::optional<Rect> laneOf(const Node& node);
 /// clear of `keptClear()` and `also`, and of the NPCs' figures where the screen has that room, as it is or in
 /// the first of its `forms` that finds such room; it stays where it is, as it is, when there is none. Over a
 /// window that dims the rest it belongs to that window: it stands over it, clear of its title, its edges, its
-/// buttons and tabs with their captions and the texts it shows out of its frame. Gives the box it takes.
+/// buttons and tabs with their captions, the texts of its lists and the texts it shows out of its frame.
+/// Gives the box it takes.
 Rect placeClear(Node& overlay, const std::vector<Rect>& also = {}, const Forms& forms = {});
 
 }  // namespace HudLanes

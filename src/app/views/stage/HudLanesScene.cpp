@@ -1,0 +1,310 @@
+// What the lanes read of the screen: the window in front, and the HUD's and the world's boxes.
+#include "app/views/stage/HudLanesScene.h"
+
+#include <algorithm>
+
+#include "app/views/stage/MainView.h"
+#include "app/views/stage/UIRootView.h"
+#include "app/views/stage/Window.h"
+#include "base/Text.h"
+#include "engine/animation/Effect.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Panel.h"
+#include "protocol/messages/World.h"
+
+namespace {
+
+constexpr float kBackdropShare = 0.9F;
+/// How deep into a view's layout a shade, and the frame over it, are looked for.
+constexpr int kLayoutDepth = 3;
+/// A title bar, or a ribbon over the frame's top edge, reaches this far down into the frame.
+constexpr float kTitleBand = 44;
+/// Along the other edges, a frame's border with a little room on either side.
+constexpr float kEdgeBand = 6;
+
+using HudLanes::grown;
+using HudLanes::kMargin;
+using HudLanes::shownBox;
+
+HudLanes::SteadyScene::Reading* current = nullptr;
+
+using HudLaneScene::Collector;
+using HudLaneScene::Cover;
+using HudLaneScene::screen;
+
+float screenArea() {
+    return screen().size.width * screen().size.height;
+}
+
+bool isBackdropSized(const Rect& box) {
+    return box.size.width * box.size.height >= kBackdropShare * screenArea();
+}
+
+/// The shade drawn last below `node`: in the views that fill the screen, a few levels into their layouts.
+const Node* lastShade(const Node& node, int depth) {
+    const std::vector<Ref<Node>> children = node.getChildren();
+    for (auto each = children.rbegin(); each != children.rend(); ++each) {
+        const Node& child = **each;
+        if (!child.isVisible()) continue;
+        const bool opens = dynamic_cast<const View*>(&child) && isBackdropSized(child.getWorldBox());
+        if (opens || depth > 0) {
+            if (const Node* found = lastShade(child, opens ? kLayoutDepth : depth - 1)) return found;
+        }
+        if (isShade(child, screenArea())) return &child;
+    }
+    return nullptr;
+}
+
+bool isPane(const Node& node) {
+    const auto* panel = dynamic_cast<const Panel*>(&node);
+    return panel && node.isVisible() && (panel->hasPicture() || panel->getBackgroundColor().a > 0) &&
+           !isBackdropSized(node.getWorldBox());
+}
+
+/// The largest pane at `node` or a few levels below it.
+void findFrame(const Node& node, int depth, const Node*& frame) {
+    if (!node.isVisible()) return;
+    const auto area = [](const Node& each) {
+        const Size size = each.getWorldBox().size;
+        return size.width * size.height;
+    };
+    if (isPane(node) && (!frame || area(node) > area(*frame))) frame = &node;
+    if (depth == 0) return;
+    for (const Ref<Node>& child : node.getChildren()) findFrame(*child, depth - 1, frame);
+}
+
+/// Adds to `box` what `node` shows: its parts that stand in the screen, not the layers that fill it, nor the
+/// light played about them.
+void addShown(const Node& node, int depth, Rect& box) {
+    if (!node.isVisible() || dynamic_cast<const Effect*>(&node)) return;
+    if (!isBackdropSized(node.getWorldBox())) {
+        const Rect shown = HudLanes::shownBox(node);
+        if (!shown.empty()) box = box.united(shown);
+        return;
+    }
+    if (depth == 0) return;
+    for (const Ref<Node>& child : node.getChildren()) addShown(*child, depth - 1, box);
+}
+
+/// Calls `visit` with what is drawn over `shade` in what holds it: the shade's own children, then its
+/// holder's children after it.
+template <class Visit>
+void forEachOver(const Node& shade, const Visit& visit) {
+    for (const Ref<Node>& child : shade.getChildren()) visit(*child);
+    bool after = false;
+    for (const Ref<Node>& sibling : shade.getParent()->getChildren()) {
+        if (after) visit(*sibling);
+        after |= sibling.get() == &shade;
+    }
+}
+
+/// What a player taps or reads in the window over `shade`: its buttons and tabs with their captions, not the
+/// frame or a list that holds them; the texts of its lists, as far as their views show them; and the texts it
+/// shows out of its frame, as the money bar's counts.
+void addControls(std::vector<Rect>& boxes, const Cover& cover) {
+    const float frameArea = cover.frame.size.width * cover.frame.size.height;
+    const Rect inner = grown(cover.frame, -kEdgeBand);
+    // `list` is the view of the list that holds `node`, if any: a list clips what it holds.
+    const auto visit = [&](const auto& self, const Node& node, const std::optional<Rect>& list) -> void {
+        if (!node.isVisible()) return;
+        const Rect box = node.getWorldBox();
+        const Rect view = list ? *list : screen();
+        if (node.isTouchEnabled() && box.size.width * box.size.height < frameArea / 2) {
+            const Rect reach = HudLanes::reachOf(node, nullptr).intersection(view);
+            if (!reach.empty()) boxes.push_back(reach);
+            return;
+        }
+        const auto* label = dynamic_cast<const Label*>(&node);
+        if (label && !trim(label->getString()).empty() && (list || inner.intersection(box) != box)) {
+            const Rect shown = box.intersection(view);
+            if (!shown.empty()) boxes.push_back(shown);
+        }
+        const std::optional<Rect> within =
+            node.isClippingEnabled() ? std::optional(box.intersection(view)) : list;
+        for (const Ref<Node>& child : node.getChildren()) self(self, *child, within);
+    };
+    forEachOver(*cover.shade, [&](const Node& node) { visit(visit, node, std::nullopt); });
+}
+
+}  // namespace
+
+namespace HudLaneScene {
+
+Rect screen() {
+    return {{}, Director::getInstance().getVisibleSize()};
+}
+
+std::optional<Cover> frontCover() {
+    // Over the in-game layer, or in it; the world beneath draws its ground as a pane of its own.
+    const Node* root = MainView::getInstance();
+    const Node* layer = UIRootView::getInstance();
+    if (!root || !layer) return std::nullopt;
+    const Node* shade = nullptr;
+    const std::vector<Ref<Node>> views = root->getChildren();
+    for (auto each = views.rbegin(); each != views.rend() && !shade; ++each) {
+        if ((*each)->isVisible()) shade = lastShade(**each, kLayoutDepth);
+        if (!shade && (*each)->isVisible() && isShade(**each, screenArea())) shade = each->get();
+        if (each->get() == layer) break;
+    }
+    if (!shade || !shade->getParent()) return std::nullopt;
+    const Node* frame = nullptr;
+    forEachOver(*shade, [&](const Node& node) { findFrame(node, kLayoutDepth, frame); });
+    if (!frame) return Cover{shade, {}, {}};
+    Rect whole = frame->getWorldBox();
+    forEachOver(*shade, [&](const Node& node) { addShown(node, kLayoutDepth, whole); });
+    return Cover{shade, frame->getWorldBox(), whole.intersection(screen())};
+}
+
+bool isDrawnAfter(const Node& node, const Node& other) {
+    if (node.isDescendantOf(other)) return true;
+    if (other.isDescendantOf(node)) return false;
+    // The two children of the nearest common holder that lead to each.
+    const Node* mine = &node;
+    while (mine->getParent() && !other.isDescendantOf(*mine->getParent())) mine = mine->getParent();
+    const Node* holder = mine->getParent();
+    if (!holder) return false;
+    const Node* theirs = &other;
+    while (theirs->getParent() != holder) theirs = theirs->getParent();
+    for (const Ref<Node>& child : holder->getChildren()) {
+        if (child.get() == theirs) return true;
+        if (child.get() == mine) return false;
+    }
+    return false;
+}
+
+void addCover(std::vector<Rect>& boxes, const Cover& cover, FrameClearance clearance) {
+    if (cover.frame.empty()) return;
+    if (clearance == FrameClearance::Whole) {
+        boxes.push_back(cover.whole);
+        return;
+    }
+    if (clearance == FrameClearance::Controls) addControls(boxes, cover);
+    const Rect& frame = cover.frame;
+    const float top = std::max(frame.top(), cover.whole.top());
+    boxes.push_back({{cover.whole.left(), frame.top() - kTitleBand},
+                     {cover.whole.size.width, top - frame.top() + kTitleBand}});
+    boxes.push_back({{frame.left() - kEdgeBand, frame.bottom()}, {2 * kEdgeBand, frame.size.height}});
+    boxes.push_back({{frame.right() - kEdgeBand, frame.bottom()}, {2 * kEdgeBand, frame.size.height}});
+    boxes.push_back({{frame.left(), frame.bottom() - kEdgeBand}, {frame.size.width, 2 * kEdgeBand}});
+}
+
+void Collector::addHud(const Node& node, Rect within) {
+    addHud(node, within, node.nodeToWorld());
+}
+
+void Collector::addHud(const Node& node, Rect within, const Affine& toWorld) {
+    if (std::ranges::find(left_, &node) != left_.end()) {
+        gaps.push_back({boxes.size(), &node, within});
+        return;
+    }
+    // What is fading in already takes its room.
+    if (!node.isVisible() || &node == skipped_) return;
+    if (node.getOpacity() == 0 && node.getNumberOfRunningActions() == 0) return;
+    const Rect box = toWorld.apply(Rect{{}, node.getContentSize()}).intersection(within);
+    if (node.isClippingEnabled()) within = box;
+    const auto* label = dynamic_cast<const Label*>(&node);
+    const bool reads = label && !trim(label->getString()).empty();
+    // A touch catcher over the whole screen is no button.
+    const bool taps =
+        node.isTouchEnabled() &&
+        box.size.width * box.size.height < kBackdropShare * screen().size.width * screen().size.height;
+    // So does what plays where a button is about to come.
+    const auto* effect = dynamic_cast<const Effect*>(&node);
+    const Rect drawn = effect && effect->picture() ? shownBox(node).intersection(within) : Rect{};
+    if ((reads || taps) && !box.empty()) add(box, &node);
+    if (!drawn.empty() &&
+        drawn.size.width * drawn.size.height < kBackdropShare * screen().size.width * screen().size.height)
+        add(drawn, &node);
+    // What a node holds in a content node of its own stands within that.
+    for (const Ref<Node>& child : node.getChildren()) {
+        addHud(*child, within,
+               child->getParent() == &node ? toWorld * child->nodeToParent() : child->nodeToWorld());
+    }
+}
+
+void Collector::addWorld(const Node& node, bool underPlayer, bool underNpc, bool underPerson) {
+    if (!node.isVisible() || node.getOpacity() == 0) return;
+    underPlayer |= node.getName() == "mainPlayer";
+    // A figure of the world bears its unit's kind as its tag.
+    if (node.getName().starts_with("unit_")) {
+        underNpc = node.getTag() == static_cast<int64_t>(UnitKind::Npc);
+        underPerson = underNpc || node.getTag() == static_cast<int64_t>(UnitKind::Player);
+    }
+    const bool isName = (node.getName() == "unitName" || node.getName() == "unitTitle") &&
+                        dynamic_cast<const Label*>(&node) &&
+                        !trim(static_cast<const Label&>(node).getString()).empty();
+    if ((isName && (withNames_ || underPlayer || (underPerson && (withNpcNames_ || !underNpc)))) ||
+        (node.getName() == "figure" && (underPlayer || (underNpc && withFigures_)))) {
+        const Rect box = node.getWorldBox().intersection(screen());
+        if (!box.empty()) add(box, nullptr);
+        return;
+    }
+    for (const Ref<Node>& child : node.getChildren()) addWorld(*child, underPlayer, underNpc, underPerson);
+}
+
+HudLanes::SteadyScene::Reading* steadyReading() {
+    return current;
+}
+
+}  // namespace HudLaneScene
+
+using Reading = HudLanes::SteadyScene::Reading;
+
+bool Reading::serves(const Node* skipped) const {
+    return !skipped || std::ranges::any_of(moving, [&](const Node* node) {
+        return skipped == node || skipped->isDescendantOf(*node);
+    });
+}
+
+const std::optional<Cover>& Reading::frontCoverNow() {
+    if (!cover) cover = HudLaneScene::frontCover();
+    return *cover;
+}
+
+void Reading::addHud(Collector& collector, const Node& root) {
+    if (!hud) {
+        hud.emplace(nullptr, false, false);
+        hud->leaveOut(moving);
+        hud->addHud(root, screen());
+    }
+    size_t from = 0;
+    const auto copyUpTo = [&](size_t to) {
+        collector.boxes.insert(collector.boxes.end(), hud->boxes.begin() + static_cast<ptrdiff_t>(from),
+                               hud->boxes.begin() + static_cast<ptrdiff_t>(to));
+        collector.owners.insert(collector.owners.end(), hud->owners.begin() + static_cast<ptrdiff_t>(from),
+                                hud->owners.begin() + static_cast<ptrdiff_t>(to));
+        from = to;
+    };
+    for (const Collector::Gap& gap : hud->gaps) {
+        copyUpTo(gap.at);
+        collector.addHud(*gap.node, gap.within);
+    }
+    copyUpTo(hud->boxes.size());
+}
+
+void Reading::addWorld(Collector& collector, const Node& gameView, bool withNames, bool withFigures,
+                       bool withNpcNames) {
+    std::optional<std::vector<Rect>>& boxes =
+        world[(withNames ? 4 : 0) + (withFigures ? 2 : 0) + (withNpcNames ? 1 : 0)];
+    if (!boxes) {
+        Collector reader(nullptr, withNames, withFigures, withNpcNames);
+        reader.addWorld(gameView, false);
+        boxes = std::move(reader.boxes);
+    }
+    collector.boxes.insert(collector.boxes.end(), boxes->begin(), boxes->end());
+    collector.owners.resize(collector.boxes.size(), nullptr);
+}
+
+namespace HudLanes {
+
+SteadyScene::SteadyScene(std::vector<const Node*> moving)
+    : reading_(std::make_unique<Reading>(Reading{std::move(moving), {}, {}, {}})), outer_(current) {
+    current = reading_.get();
+}
+
+SteadyScene::~SteadyScene() {
+    current = outer_;
+}
+
+}  // namespace HudLanes

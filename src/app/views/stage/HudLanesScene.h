@@ -1,0 +1,106 @@
+#pragma once
+// What the lanes read of the screen: the window in front, and the boxes of the HUD and of the world that
+// overlays keep clear of. Only the lanes' own files include it.
+
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "app/views/stage/HudLanes.h"
+#include "engine/Geometry.h"
+
+namespace HudLaneScene {
+
+Rect screen();
+
+/// A window over the world that dims what lies behind it: its shade, and the frame that it shows over that.
+struct Cover {
+    const Node* shade = nullptr;
+    /// The largest pane drawn over the shade.
+    Rect frame;
+    /// The frame with what it shows out of itself, a ribbon or a title over its edge.
+    Rect whole;
+};
+
+/// The window in front, over the in-game layer or in it; none where no window dims the world.
+std::optional<Cover> frontCover();
+
+/// Whether `node` is drawn after `other`.
+bool isDrawnAfter(const Node& node, const Node& other);
+
+/// How much of a window's frame an overlay over it keeps clear of: all; its title, its edges and what a
+/// player taps or reads outside the frame there; or its title and its edges alone.
+enum class FrameClearance { Whole, Controls, TitleAndEdges };
+
+/// Adds to `boxes` what an overlay over `cover` keeps clear of, as `clearance` says.
+void addCover(std::vector<Rect>& boxes, const Cover& cover, FrameClearance clearance);
+
+class Collector {
+public:
+    Collector(const Node* skipped, bool withNames, bool withFigures, bool withNpcNames = true)
+        : skipped_(skipped), withNames_(withNames), withFigures_(withFigures), withNpcNames_(withNpcNames) {}
+
+    /// Shown buttons and texts below `node`, within what clips them.
+    void addHud(const Node& node, Rect within);
+
+    /// The same, with `toWorld` the node's own `nodeToWorld()`, which each child's is made from in turn.
+    void addHud(const Node& node, Rect within, const Affine& toWorld);
+
+    /// The names over the people of the world, and the figures of the player and the NPCs. The names of
+    /// people, players and NPCs, are kept clear in any case, as they are read to find and speak to them.
+    void addWorld(const Node& node, bool underPlayer, bool underNpc = false, bool underPerson = false);
+
+    std::vector<Rect> boxes;
+    /// What each box is of: null for the world's.
+    std::vector<const Node*> owners;
+
+    void add(const Rect& box, const Node* owner) {
+        boxes.push_back(box);
+        owners.push_back(owner);
+    }
+
+    /// Where `addHud` met one of the nodes it leaves out, and the clip it would have read that in.
+    struct Gap {
+        size_t at;
+        const Node* node;
+        Rect within;
+    };
+    std::vector<Gap> gaps;
+
+    /// Has `addHud` leave out `nodes`, noting where each would have come in `gaps`.
+    void leaveOut(std::span<const Node* const> nodes) { left_ = nodes; }
+
+private:
+    std::span<const Node* const> left_;
+    const Node* skipped_;
+    bool withNames_;
+    bool withFigures_;
+    bool withNpcNames_;
+};
+
+/// The reading of the innermost `SteadyScene` that lives, if any.
+HudLanes::SteadyScene::Reading* steadyReading();
+
+}  // namespace HudLaneScene
+
+/// The scene as a `SteadyScene` reads it: the HUD without what moves, the window over the world and the
+/// world's boxes for each choice of what they hold, each read at its first look.
+struct HudLanes::SteadyScene::Reading {
+    std::vector<const Node*> moving;
+    std::optional<HudLaneScene::Collector> hud;
+    std::optional<std::optional<HudLaneScene::Cover>> cover;
+    /// By whether they hold the monsters' names, the NPCs' figures and the NPCs' names.
+    std::array<std::optional<std::vector<Rect>>, 8> world;
+
+    /// Whether a look that skips `skipped` may be answered from here.
+    bool serves(const Node* skipped) const;
+
+    const std::optional<HudLaneScene::Cover>& frontCoverNow();
+
+    /// Adds to `collector` the HUD's boxes in the order a whole reading gives them, what moves read anew.
+    void addHud(HudLaneScene::Collector& collector, const Node& root);
+
+    void addWorld(HudLaneScene::Collector& collector, const Node& gameView, bool withNames, bool withFigures,
+                  bool withNpcNames);
+};
