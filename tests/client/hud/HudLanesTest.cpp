@@ -303,6 +303,59 @@ TEST_F(HudLaneTenants,
     }
 }
 
+TEST_F(HudLaneTenants, ANoticePushedOffAPopupStillKeepsClearOfTheRowsOfTheWindowItBelongsTo) {
+    // A notice shown over a window, clear of its rows; then a result popup opens over the window, under the
+    // notice. The nearest room off the popup lies over the window's rows, dimmed as they are: the notice
+    // keeps clear of them.
+    const Size screen = Director::getInstance().getVisibleSize();
+    const float middle = screen.height / 2;
+    constexpr float kRow = 44;
+    std::string rows;
+    for (int row = 0; row < static_cast<int>((middle - 100) / kRow); ++row) {
+        rows +=
+            fmt::format(R"(<panel size="{} {}" at="0 {}"><text text="柳如烟{}" at="12 12"/>
+                               <text text="请求添加你为好友" at="{} 12"/>
+                               <button text="同意" size="72 32" at="{} 6"/></panel>)",
+                        screen.width - 80, kRow, row * kRow, row, screen.width / 2 - 80, screen.width - 200);
+    }
+    Node& window = UIRootView::getInstance()->addChild(
+        parseLayout(fmt::format(R"(<node><panel style="shade" size="100% 100%"/>
+            <panel name="frame" picture="tips/announcement" size="{} {}" at="20 20"><text text="好友" top="8"/>
+            <list name="rows" size="{} {}" at="20 20">{}</list></panel></node>)",
+                                screen.width - 40, screen.height - 40, screen.width - 80, middle - 100,
+                                rows)),
+        ViewSlots::topMostViewZOrder);
+    Node& over = UIRootView::getInstance()->addChild(
+        parseLayout(R"(<panel picture="tips/announcement" size="200 40"><text text="战力提升"/></panel>)"),
+        ViewSlots::topMostViewZOrder + 1);
+    over.setPosition({(screen.width - 200) / 2, middle - 20});
+    HudLanes::placeInLane(over);
+    HudLanes::keepClear(over);
+    std::vector<Rect> kept;
+    for (const Ref<Node>& node : Driver::shownBelow(window.find("rows"))) {
+        if (dynamic_cast<const Label*>(node.get()) || node->isTouchEnabled())
+            kept.push_back(node->getWorldBox());
+    }
+    ASSERT_FALSE(kept.empty());
+    for (const Rect& box : kept) ASSERT_FALSE(box.intersects(HudLanes::shownBox(over)));
+
+    // Its foot a little below the notice, its top far above: the room beneath it is the nearer.
+    const Rect frame{{screen.width / 2 - 240, middle - 50}, {480, 160}};
+    Node& popup = UIRootView::getInstance()->addChild(
+        parseLayout(fmt::format(R"(<node><panel style="shade" size="100% 100%"/>
+            <panel picture="tips/announcement" size="{} {}" at="{} {}"><text text="进化成功" top="8"/></panel></node>)",
+                                frame.size.width, frame.size.height, frame.origin.x, frame.origin.y)),
+        ViewSlots::topMostViewZOrder);
+    wait(0.1);
+    const Rect placed = HudLanes::shownBox(over);
+    EXPECT_EQ(HudLanes::laneOf(over), placed);
+    EXPECT_FALSE(placed.intersects(frame));
+    for (const Rect& box : kept) EXPECT_FALSE(box.intersects(placed));
+    popup.removeFromParent();
+    over.removeFromParent();
+    window.removeFromParent();
+}
+
 TEST_F(HudLaneTenants, NoticesKeepClearOfTheJoystickAnNpcsFigureAndAnotherPlayersName) {
     // Far from the village's people, with one of our own beside the player, and a passer-by.
     server(R"({"run": "@teleport", "with": {"mapid": 1, "x": 8, "y": 8}})");

@@ -151,23 +151,6 @@ std::vector<Rect> glowsBeside(const Node& root, const Node& button) {
     return glows;
 }
 
-/// Moves `bubble` into `room`, with its tail at the tip.
-void standIn(Node& bubble, const HudLanes::BubbleRoom& room) {
-    Node& tail = *bubble.getChildByName("tail");
-    const Node& parent = *bubble.getParent();
-    bubble.setPosition(bubble.getPosition() + parent.convertToNodeSpace(room.box.center()) -
-                       parent.convertToNodeSpace(bubble.getWorldBox().center()));
-    const float length = tail.getContentSize().height;
-    const Vec2 tip = bubble.convertToNodeSpace(room.tip);
-    tail.setAnchorPoint(Anchor::Center);
-    tail.setPosition({tip.x - room.way.x * length / 2, tip.y - room.way.y * length / 2});
-    constexpr float kQuarter = 90;
-    tail.setRotation(room.way.y > 0   ? 0
-                     : room.way.y < 0 ? 2 * kQuarter
-                     : room.way.x > 0 ? kQuarter
-                                      : -kQuarter);
-}
-
 void showToggleState(const Node& toggle, bool groupShown) {
     toggle.find("img_hide").setVisible(groupShown);
     toggle.find("img_show").setVisible(!groupShown);
@@ -308,7 +291,7 @@ bool HudFolding::standClear(const std::vector<Held>& bubbles, bool withNpcNames,
         const std::optional<HudLanes::BubbleRoom> room =
             shapeForRoom(*each.bubble, *each.button, onlyWithMargin, placed);
         if (!room) return false;
-        standIn(*each.bubble, *room);
+        HudLanes::standInRoom(*each.bubble, *room);
         placed.push_back(room->box);
     }
     // A row that stands aside keeps clear of people's names too; one at home lets the world pass under it.
@@ -336,7 +319,7 @@ void HudFolding::makeRoomFor(Node& bubble, const Node& button) {
     if (!ofTheRows) {
         const HudLanes::SteadyScene steady({&bubble});
         if (const std::optional<HudLanes::BubbleRoom> room = shapeForRoom(bubble, button, false, {}))
-            return standIn(bubble, *room);
+            return HudLanes::standInRoom(bubble, *room);
         HudLanes::pointBubble(bubble, button);
         return;
     }
@@ -479,7 +462,7 @@ bool HudFolding::standBeside(Node& bubble, const Node& button) const {
     for (const bool roomy : {true, false}) {
         if (const std::optional<HudLanes::BubbleRoom> room = roomOf(bubble, button, roomy);
             room && room->folded.empty()) {
-            standIn(bubble, *room);
+            HudLanes::standInRoom(bubble, *room);
             return true;
         }
     }

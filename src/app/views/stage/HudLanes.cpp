@@ -497,10 +497,16 @@ Rect placeLane(Node& overlay, const HudLanes::Forms& given, const Node* window) 
     const Vec2 preferred = shownBox(overlay).center();
     const float least = leastShare(overlay);
     // Over the window that it belongs to, it keeps clear of what a player taps or reads there; a window
-    // that opened over it later pushes it off its frame where there is room.
-    const std::vector<Rect> clear =
-        collect(&overlay, true, isInFront(window) ? FrameClearance::Controls : FrameClearance::Whole);
-    const std::vector<Rect> clearOfHud = collect(&overlay, false, FrameClearance::Controls);
+    // that opened over it later pushes it off its frame where there is room, and the notice still keeps
+    // clear of what its own window shows beneath, dimmed as it is.
+    const bool inFront = isInFront(window);
+    std::vector<Rect> clear =
+        collect(&overlay, true, inFront ? FrameClearance::Controls : FrameClearance::Whole);
+    std::vector<Rect> clearOfHud = collect(&overlay, false, FrameClearance::Controls);
+    if (const std::optional<Cover> own = inFront ? std::nullopt : HudLaneScene::coverOver(window)) {
+        HudLaneScene::addCover(clear, *own, FrameClearance::Controls);
+        HudLaneScene::addCover(clearOfHud, *own, FrameClearance::Controls);
+    }
     constexpr float kRounding = 1e-3F;
     for (int step = 0; 1 - step * kShrinkStep >= least - kRounding; ++step) {
         overlay.setScale(whole * (1 - step * kShrinkStep));
@@ -549,21 +555,25 @@ bool pointBubble(Node& bubble, const Node& speaksFor) {
     const std::optional<HudLanes::BubbleRoom> room =
         roomBeside(speaksFor, now.size, (length - 1) * scale, &bubble);
     if (!room) return false;
-    const Node& parent = *bubble.getParent();
-    const Vec2 shift =
-        parent.convertToNodeSpace(room->box.center()) - parent.convertToNodeSpace(now.center());
-    bubble.setPosition(bubble.getPosition() + shift);
+    standInRoom(bubble, *room);
     foldWhileShown(room->folded, bubble);
-
-    const Vec2 tip = bubble.convertToNodeSpace(room->tip);
-    tail->setAnchorPoint(Anchor::Center);
-    tail->setPosition({tip.x - room->way.x * length / 2, tip.y - room->way.y * length / 2});
-    constexpr float kQuarter = 90;
-    tail->setRotation(room->way.y > 0   ? 0
-                      : room->way.y < 0 ? 2 * kQuarter
-                      : room->way.x > 0 ? kQuarter
-                                        : -kQuarter);
     return true;
+}
+
+void standInRoom(Node& bubble, const BubbleRoom& room) {
+    Node& tail = *bubble.getChildByName("tail");
+    const Node& parent = *bubble.getParent();
+    bubble.setPosition(bubble.getPosition() + parent.convertToNodeSpace(room.box.center()) -
+                       parent.convertToNodeSpace(bubble.getWorldBox().center()));
+    const float length = tail.getContentSize().height;
+    const Vec2 tip = bubble.convertToNodeSpace(room.tip);
+    tail.setAnchorPoint(Anchor::Center);
+    tail.setPosition({tip.x - room.way.x * length / 2, tip.y - room.way.y * length / 2});
+    constexpr float kQuarter = 90;
+    tail.setRotation(room.way.y > 0   ? 0
+                     : room.way.y < 0 ? 2 * kQuarter
+                     : room.way.x > 0 ? kQuarter
+                                      : -kQuarter);
 }
 
 void holdLane(Node& overlay) {

@@ -100,6 +100,10 @@ std::optional<BubbleRoom> roomBeside(const Node& target, Size size, float gap, c
 /// with its tail at that. It stays where it is, and says so, when no side has room.
 bool pointBubble(Node& bubble, const Node& speaksFor);
 
+/// Moves `bubble`, which holds its tail as `tail`, into `room` with its tail at the room's tip; the buttons
+/// that the room folds are the caller's to fold.
+void standInRoom(Node& bubble, const BubbleRoom& room);
+
 /// Folds `buttons` out of sight while `overlay` shows over them, and back once it is hidden, gone or moved
 /// off them; out of sight but in place, so that their rows keep their shape.
 void foldWhileShown(const std::vector<Node*>& buttons, Node& overlay);

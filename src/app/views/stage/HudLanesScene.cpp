@@ -147,7 +147,11 @@ std::optional<Cover> frontCover() {
         if (!shade && (*each)->isVisible() && isShade(**each, screenArea())) shade = each->get();
         if (each->get() == layer) break;
     }
-    if (!shade || !shade->getParent()) return std::nullopt;
+    return coverOver(shade);
+}
+
+std::optional<Cover> coverOver(const Node* shade) {
+    if (!shade || !shade->getParent() || !shade->isVisible()) return std::nullopt;
     const Node* frame = nullptr;
     forEachOver(*shade, [&](const Node& node) { findFrame(node, kLayoutDepth, frame); });
     if (!frame) return Cover{shade, {}, {}};

@@ -26,6 +26,9 @@ struct Cover {
 /// The window in front, over the in-game layer or in it; none where no window dims the world.
 std::optional<Cover> frontCover();
 
+/// The window over `shade`, in front or not; none where the shade has left the scene.
+std::optional<Cover> coverOver(const Node* shade);
+
 /// Whether `node` is drawn after `other`.
 bool isDrawnAfter(const Node& node, const Node& other);
 
