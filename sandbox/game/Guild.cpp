@@ -8,6 +8,7 @@
 #include "protocol/messages/Player.h"
 #include "sandbox/game/Attributes.h"
 #include "sandbox/game/Bag.h"
+#include "sandbox/game/GuildStore.h"
 #include "sandbox/game/Session.h"
 #include "sandbox/rules/Expression.h"
 #include "sandbox/rules/Scenarios.h"
@@ -109,6 +110,11 @@ void Guild::leadOurGuild() {
     for (const Json& person : ours["applicants"])
         applicants.push(Json::object({{"PlayerName", person["name"]}, {"Level", person["level"]}}));
     state_.set("applicants", applicants);
+    // The warehouse has been in use before the character took the lead: its log, newest first.
+    Json log = Json::array();
+    for (const Json& move : ours["storeLog"])
+        log.push(Json(storeLogLine(move["name"].asText(), move["verb"].asText(), move["item"].asText())));
+    state_.set("log", log);
     session_.character().section("texts").set("STRVALUE_GUILDNAME", ours["name"]);
 }
 

@@ -25,6 +25,11 @@ std::string plain(std::string text) {
 
 }  // namespace
 
+std::string storeLogLine(std::string_view who, std::string_view verb, std::string_view piece) {
+    return fmt::format("<font color='0xFFE6C88C'>{}</font>{}了<font color='0xFF38D24A'>{}</font>",
+                       plain(std::string(who)), verb, plain(std::string(piece)));
+}
+
 GuildStore::GuildStore(Session& session)
     : Handler(session), bag_(session.get<Bag>()), state_(session.character().section("guildMembership")) {
     on("CM_REQ_GUILDSTORE_LIST", &GuildStore::list);
@@ -70,10 +75,8 @@ void GuildStore::destroy(const CM_GuildStoreItems& request) {
 void GuildStore::log(const std::string& verb, const Json& record) {
     if (!state_.has("log")) state_.set("log", Json::array());
     Json lines = state_["log"];
-    const std::string line =
-        fmt::format("<font color='0xFFE6C88C'>{}</font>{}了<font color='0xFF38D24A'>{}</font>",
-                    plain(session_.character().name()), verb, plain(bag_.describe(record)->getName()));
-    Json kept = Json::array({Json(line)});
+    Json kept = Json::array(
+        {Json(storeLogLine(session_.character().name(), verb, bag_.describe(record)->getName()))});
     for (int i = 0; i < lines.size() && kept.size() < kLogLines; ++i) kept.push(lines[i]);
     state_.set("log", kept);
 }

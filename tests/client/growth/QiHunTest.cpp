@@ -160,7 +160,7 @@ TEST_F(WeaponSoulWindow, TheBottomPanelFollowsTheArtifactsAndTheSoulsStage) {
     EXPECT_TRUE(isShown("panel_advance"));
     EXPECT_FALSE(find<Button>("btn_jinjie").isEnabled());
     EXPECT_EQ(text("panel_advance/lab_tip"), "当前部件均10级可进阶");
-    EXPECT_EQ(text("panel_advance/lab_cur1"), "物理防御 : 0~0") << "an empty list names the next one's at 0";
+    EXPECT_EQ(text("panel_advance/lab_cur1"), "物理防御 : 0") << "an empty list names the next one's at 0";
     EXPECT_EQ(text("panel_advance/lab_cur2"), "生命加成 : 0%");
     EXPECT_EQ(text("panel_advance/lab_next2"), "生命加成 : 1.5%");
 

@@ -363,6 +363,27 @@ TEST_F(Pets, SixFosteredPetsTakeTwoRowsAndFollowTheirStates) {
     EXPECT_EQ(sent("MODULE_ID_PET FUNC_SHOW_MY_FEED_PET_INFO").size(), 1u) << "a second visit asks again";
 }
 
+TEST_F(Pets, OnlyRowsOfFosteredPetsHaveAStripe) {
+    const auto stripes = [this] {
+        return std::ranges::count_if(shownBelow(find("ScrollView_1")),
+                                     [](const Ref<Node>& node) { return node->getName() == "cellGrid"; });
+    };
+    const auto fostered = [](int count) {
+        Json records = Json::array();
+        for (int petID = 1; petID <= count; ++petID)
+            records.push(Json::object({{"PetID", petID}, {"PetStatus", 0}}));
+        return records;
+    };
+    openThree();
+    tap("tab_pet3");
+    push("MODULE_ID_PET FUNC_SHOW_MY_FEED_PET_INFO", fostered(3));
+    EXPECT_EQ(stripes(), 1) << "the row left empty under one row of pets shows no stripe";
+    push("MODULE_ID_PET FUNC_SHOW_MY_FEED_PET_INFO", fostered(6));
+    EXPECT_EQ(stripes(), 2);
+    push("MODULE_ID_PET FUNC_SHOW_MY_FEED_PET_INFO", Json::array());
+    EXPECT_EQ(stripes(), 0);
+}
+
 TEST_F(Pets, APetThatTheThemeHasNoPicturesForShowsNoFaceNorFigureWhereverItIsListed) {
     havePets(Json::array({pet(1, "墨团", 0), pet(1000, "无名", 1)}), 1);
     describe(1000, 3);

@@ -74,6 +74,25 @@ TEST_F(Strip, TheFreeVipBallFollowsALevelTableThatComesAfterTheExperience) {
     EXPECT_EQ(text("panel_vip/lab_loading"), "30/500");
 }
 
+TEST_F(Strip, TheFreeVipBallCountsWhatIsHeldAgainstTheNextLevelsTotal) {
+    // The advanced character holds more than level 4 asks: the level-up waits, the ball is full and the count
+    // says by how much it is passed.
+    wait(0.5);
+    EXPECT_EQ(text("panel_vip/lab_loading"), "1700/1600");
+    EXPECT_TRUE(isShown("panel_vip/node_js"));
+    EXPECT_TRUE(isShown("panel_vip/ani_full"));
+    EXPECT_FALSE(isShown("panel_vip/node_vip"));
+
+    // A level is reached, not bought: its experience stays, and counts towards the next total.
+    tap("btn_vip");
+    wait(0.5);
+    closeAll();
+    EXPECT_EQ(text("panel_vip/lab_loading"), "1700/2500");
+    EXPECT_FALSE(isShown("panel_vip/node_js"));
+    EXPECT_FALSE(isShown("panel_vip/ani_full"));
+    EXPECT_TRUE(isShown("panel_vip/node_vip"));
+}
+
 TEST_F(Strip, RunningActivitiesLightTheirIconsUnasked) {
     wait(3);
     const Node& icons = find("ListView_1");

@@ -107,7 +107,9 @@ std::vector<AbilityLine> lines(const AbilityValues& values, Job job, Style style
     const AbilityWording wording{.separator = " : ",
                                  .rangeTitleSeparator = style == Style::Window ? " : " : ":",
                                  .rangeSeparator = "~",
-                                 .zero = ZeroRule::ShowWhole};
+                                 .zero = ZeroRule::ShowWhole,
+                                 // What a level does not give yet reads one 0, a range as a single value.
+                                 .loneMinimum = true};
     if (career >= 0 && career < static_cast<int>(std::size(kTables)))
         return abilityLines(kTables[career][column], values, wording);
     // Another career has no attack and no attack bonus.

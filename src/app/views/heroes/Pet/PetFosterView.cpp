@@ -47,7 +47,7 @@ void PetFosterView::onEnter() {
         TableViewGridLayout::Template{kRow, "layout"},
         TableViewGridLayout::Callbacks{
             .getCells = guarded(&PetFosterView::rows),
-            .refresh = guarded([this](Node& row, Node&, bool, int) { refreshRow(row); })},
+            .refresh = guarded([this](Node& row, Node& stripe, bool, int) { refreshRow(row, stripe); })},
         TableViewGridLayout::Template{kRow, "grid"});
     grid_ = grid;
     if (const Json records = pets().getPetFosterInfo(); records.present()) buildGrid(records);
@@ -66,9 +66,11 @@ void PetFosterView::buildGrid(const Json& records) {
     if (const Ref<TableViewGridLayout> grid = grid_.lock()) grid->reloadData();
 }
 
-void PetFosterView::refreshRow(Node& row) {
+void PetFosterView::refreshRow(Node& row, Node& stripe) {
     const int first = static_cast<int>(row.getTag() - 1) * kPerRow;
     row.setVisible(first < petFosterAvatarTable_.size());
+    // A stripe under no pets would read as an empty panel.
+    stripe.setVisible(row.isVisible());
     const std::vector<Ref<Node>> cells = row.getChildren();
     for (int column = 0; column < std::min(kPerRow, static_cast<int>(cells.size())); ++column) {
         Node& cell = *cells[column];

@@ -13,7 +13,7 @@ protected:
 
 private:
     void buildGrid(const Json& records);
-    void refreshRow(Node& row);
+    void refreshRow(Node& row, Node& stripe);
     void drawCell(Node& cell, const Json& record);
     void onSingleRecord(const Json& record);
     /// What a cell's countdown shows is also what its record holds.

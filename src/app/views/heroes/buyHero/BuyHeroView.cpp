@@ -70,13 +70,13 @@ void BuyHeroView::onOpen() {
 
 void BuyHeroView::showBaseConfig(const Json& config) {
     config_ = config;
-    Node& rules = find("panel_rule");
+    // The text hangs from the top of the rules, however tall they grow.
+    Node& rules = find("node_ruleText");
     rules.removeAllChildren();
-    const Size cell = rules.getContentSize();
     Node& text = rules.addChild(
-        HTMLLabel::create(config["ActivityRule"].asText(), {cell.width - 16, 0}, kRuleFontSize));
+        HTMLLabel::create(config["ActivityRule"].asText(), {rules.getContentSize().width, 0}, kRuleFontSize));
     text.setAnchorPoint(Anchor::TopLeft);
-    text.setPosition({8, cell.height - 8});
+    text.setPosition({0, 0});
 
     find("btn_go").setVisible(false);
     find("btn_get").setVisible(false);

@@ -80,6 +80,6 @@ void TaskCell::removeClickGuide() {
 Ref<Node> TaskCell::addAnimation(std::string_view file, std::string name) {
     Node& animation = addChild(createTimeline_repeatePlay(file));
     animation.setName(std::move(name));
-    animation.setPosition(getContentSize().center());
+    animation.setPosition(find("node_effects").getBoundingBox().center());
     return animation;
 }
