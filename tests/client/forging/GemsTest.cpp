@@ -1,6 +1,3 @@
-#include <map>
-#include <set>
-
 #include "app/Game_UserDefault.h"
 #include "app/views/forging/gem/GemStatList.h"
 #include "app/views/forging/gem/Model_Gem_Mountiong.h"
@@ -168,43 +165,6 @@ TEST_F(Gems, TheStatListGrowsWithTheServersAge) {
         EXPECT_EQ(list.back().wufang, "100~200");
         EXPECT_EQ(list.back().gongji, "0");
     }
-}
-
-TEST_F(Gems, TheStatListShowsOnlyTheStatsThatItsGemsGive) {
-    const char* const stats[] = {"lab_gongji", "lab_mofa",   "lab_daoshu",
-                                 "lab_wufang", "lab_mofang", "lab_shengming"};
-    const struct {
-        int gemtype;
-        std::set<std::string> given;
-        const char* levelOne;
-    } cases[] = {{1, {"lab_gongji", "lab_mofa", "lab_daoshu"}, "133~267"},
-                 {2, {"lab_wufang"}, "100~200"},
-                 {4, {"lab_shengming"}, "2000"}};
-    std::map<int, float> widths;
-    for (const auto& [gemtype, given, levelOne] : cases) {
-        GemStatList::show(gemtype);
-        wait(0.5);
-        const Rect frame = find("panel_frame").getWorldBox();
-        float left = find("header/lab_name").getWorldBox().right();
-        for (const char* stat : stats) {
-            const std::string header = std::string("header/") + stat;
-            ASSERT_EQ(isShown(header), given.contains(stat)) << gemtype << " " << stat;
-            if (!isShown(header)) continue;
-            // The kept columns keep their order, close up from the left and stay inside the frame.
-            const Rect box = find(header).getWorldBox();
-            EXPECT_GT(box.left(), left) << gemtype << " " << stat;
-            EXPECT_LT(box.right(), frame.right()) << gemtype << " " << stat;
-            left = box.right();
-        }
-        // The front-most row, level 1, keeps its value in its column.
-        EXPECT_EQ(text(std::string("list_attrs/") + *given.begin()), levelOne) << gemtype;
-        widths[gemtype] = frame.size.width;
-        tap("btn_close");
-        wait(0.5);
-        ASSERT_FALSE(isShown("panel_frame"));
-    }
-    EXPECT_LT(widths[2], widths[1]);
-    EXPECT_EQ(widths[2], widths[4]);
 }
 
 TEST_F(Gems, TheCloseButtonAnswersToBothOfTheGuidesNames) {

@@ -20,9 +20,5 @@ protected:
     void onOpen() override;
 
 private:
-    /// Per stat, whether some gem of the list gives it (all, for an empty list).
-    static std::vector<bool> givenStats(const std::vector<GemAttr>& gems);
-    void keepColumns(const std::vector<bool>& given);
-
     int gemtype_;
 };
