@@ -128,14 +128,20 @@ class Screen:
         self.nodes = subprocess.run(tour, stdout=subprocess.PIPE, encoding="utf-8", check=False).stdout
         self.picture = Image.open(folder / f"{stop}.png").convert("RGB")
 
-    def middle_of(self, name):
-        """The middle half of the front-most such node, which leaves out what shows through at its edges."""
+    def box_of(self, name):
+        """The front-most such node's left, top, right and bottom on the display."""
         boxes = re.findall(rf"^ *{name} \[(-?\d+),(-?\d+) (\d+)x(\d+)\]", self.nodes, re.MULTILINE)
         if not boxes:
             sys.exit(f"{self.stop} has no {name}")
         x, y, width, height = map(int, boxes[-1])
         top = self.picture.height - y - height
-        return x + width // 4, top + height // 4, x + width * 3 // 4, top + height * 3 // 4
+        return x, top, x + width, top + height
+
+    def middle_of(self, name):
+        """The middle half of the node, which leaves out what shows through at its edges."""
+        left, top, right, bottom = self.box_of(name)
+        width, height = right - left, bottom - top
+        return left + width // 4, top + height // 4, right - width // 4, bottom - height // 4
 
     def is_shown(self):
         box = self.middle_of(self.node)
@@ -146,9 +152,21 @@ class Screen:
         left, top, right, bottom = self.middle_of(name)
         xdotool("mousemove", (left + right) // 2, (top + bottom) // 2, "click", 1)
 
+    def focus(self, name):
+        """Clicks a text box and waits until it shows its caret, as a player would: the client takes as text only
+        the keys that come after the frame in which the box took the focus."""
+        box = self.box_of(name)
+        unfocused = grab().crop(box)
+        self.click(name)
+        began = time.monotonic()
+        while not ImageChops.difference(grab().crop(box), unfocused).getbbox():
+            if time.monotonic() - began > PATIENCE_SECONDS:
+                sys.exit(f"{name} on {self.stop} showed no caret in {PATIENCE_SECONDS} s")
+            time.sleep(POLL_SECONDS)
+
     def leave(self):
         for name, text in self.texts.items():
-            self.click(name)
+            self.focus(name)
             xdotool("type", "--delay", 60, text)
         self.click(self.node)
 
