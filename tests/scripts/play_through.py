@@ -61,17 +61,20 @@ def start_server(number, authority, log):
                 ["Xvfb", f":{number}", "-noreset", "-nolisten", "tcp", "-auth", authority, "-screen", "0", SCREEN],
                 stdin=subprocess.DEVNULL, stdout=output, stderr=output,
                 preexec_fn=lambda: signal.pthread_sigmask(signal.SIG_UNBLOCK, watched))
-        deadline = time.monotonic() + PATIENCE_SECONDS
-        while (left := deadline - time.monotonic()) > 0:
-            heard = signal.sigtimedwait(watched, left)
-            if heard and heard.si_signo == signal.SIGUSR1 and heard.si_pid == server.pid:
-                return server
-            if server.poll() is not None:
-                if re.search(r"already active|Cannot establish any listening sockets", log.read_text()):
-                    return None
-                sys.exit(f"the virtual display :{number} ended with {server.returncode}: {log.read_text()}")
-        stop(server)
-        sys.exit(f"the virtual display :{number} was not ready in {PATIENCE_SECONDS} s: {log.read_text()}")
+        try:
+            deadline = time.monotonic() + PATIENCE_SECONDS
+            while (left := deadline - time.monotonic()) > 0:
+                heard = signal.sigtimedwait(watched, left)
+                if heard and heard.si_signo == signal.SIGUSR1 and heard.si_pid == server.pid:
+                    return server
+                if server.poll() is not None:
+                    if re.search(r"already active|Cannot establish any listening sockets", log.read_text()):
+                        return None
+                    sys.exit(f"the virtual display :{number} ended with {server.returncode}: {log.read_text()}")
+            sys.exit(f"the virtual display :{number} was not ready in {PATIENCE_SECONDS} s: {log.read_text()}")
+        except BaseException:
+            stop(server)
+            raise
     finally:
         signal.pthread_sigmask(signal.SIG_UNBLOCK, watched)
 
