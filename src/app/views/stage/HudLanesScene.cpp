@@ -24,7 +24,6 @@ constexpr float kTitleBand = 44;
 constexpr float kEdgeBand = 6;
 
 using HudLanes::grown;
-using HudLanes::kMargin;
 using HudLanes::shownBox;
 
 HudLanes::SteadyScene::Reading* current = nullptr;
