@@ -78,6 +78,20 @@ TEST_F(LeaderBoard, QueriesCarryTheLastVersionAndANewTypeShowsNoRowsUntilItsRepl
     EXPECT_EQ(queries().back()["RankType"], 7);
 }
 
+TEST_F(LeaderBoard, TheValueColumnIsHeadedByWhatTheChosenTypeRanksOn) {
+    openWith(R"([[{"id": 5, "name": "战力榜"}, {"id": 1, "name": "等级榜"}, {"id": 3, "name": "法师榜"},
+                  {"id": 6, "name": "竞技榜"}, {"id": 9, "name": "新榜"}], [{"id": 7, "name": "跨服战力榜"}]])");
+    EXPECT_EQ(text("lab_valueHeader"), "战 力");
+    const std::pair<const char*, const char*> shown[] = {
+        {"type_2", "等 级"}, {"type_3", "战 力"}, {"type_4", "积 分"}, {"type_5", "等 级"}};
+    for (const auto& [entry, header] : shown) {
+        tap(entry);
+        EXPECT_EQ(text("lab_valueHeader"), header) << entry;
+    }
+    tap("tab_crossServer");
+    EXPECT_EQ(text("lab_valueHeader"), "战 力");
+}
+
 TEST_F(LeaderBoard, TheFourthEntryAndTheOwnNameTakeNoTaps) {
     openWith(kBoth);
     Json list = rows(2, "竞技");

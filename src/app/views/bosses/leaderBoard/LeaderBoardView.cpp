@@ -18,6 +18,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Sprite.h"
+#include "protocol/ActivityEnums.h"
 #include "protocol/messages/Ranking.h"
 
 namespace {
@@ -25,6 +26,21 @@ namespace {
 constexpr float kMedalScale = 0.72F;
 /// The list entry whose names take no taps.
 constexpr int kUntappedPosition = 4;
+
+/// What the value column holds for a rank type: a level, a combat score (the job rankings rank on it too) or
+/// an arena score; a type of the server's that the client does not know keeps the level's caption.
+std::string_view valueHeader(int rankType) {
+    switch (RankType(rankType)) {
+        case RankType::ERankType_Warrior:
+        case RankType::ERankType_Wizard:
+        case RankType::ERankType_Taoist:
+        case RankType::ERankType_CombatScore:
+        case RankType::AllArea_CombatScore: return "战 力";
+        case RankType::ERankType_PVP: return "积 分";
+        case RankType::ERankType_Level: break;
+    }
+    return "等 级";
+}
 
 }  // namespace
 
@@ -113,6 +129,7 @@ void LeaderBoardView::showLevelRankInfo() {
     // A type whose reply has not come yet shows an empty list, never the rows of the type before it.
     const auto stored = rows_.find(selectedType());
     shown_ = stored == rows_.end() ? std::vector<RankRow>{} : stored->second;
+    find<Label>("lab_valueHeader").setString(valueHeader(selectedType()));
     if (const auto list = list_.lock()) list->reload(static_cast<int>(shown_.size()));
 }
 
