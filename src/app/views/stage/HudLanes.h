@@ -122,8 +122,9 @@ void keepClear(Node& overlay);
 
 /// Gives `overlay`, already in its parent and at the place it would have, a lane of its own: the nearest
 /// room on the screen clear of the HUD, the player's figure and name, the players' and NPCs' names and the
-/// other lanes, and of the NPCs' figures and the monsters' names where the screen has that room.
-/// Where it has none for it whole, the overlay shrinks, down to some three fifths. Its room is its own while
+/// other lanes, and of the NPCs' figures and the monsters' names where the screen has that room, else of
+/// the figures alone. Where it has none for it whole, the overlay shrinks, down to some three fifths or as
+/// far as its texts still read at 12 points, whichever is larger. Its room is its own while
 /// it shows: later overlays keep clear of it, and, as the HUD's panels do, it may stand over the people of
 /// the world. Shown over a window that dims the rest, it belongs to that window, as `placeClear` says.
 /// Gives the room.
