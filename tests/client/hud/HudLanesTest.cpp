@@ -406,8 +406,8 @@ TEST_F(HudLaneTenants,
 
 TEST_F(HudLaneTenants, ANoticePushedOffAPopupStillKeepsClearOfTheRowsOfTheWindowItBelongsTo) {
     // A notice shown over a window, clear of its rows; then a result popup opens over the window, under the
-    // notice. The nearest room off the popup lies over the window's rows, dimmed as they are: the notice
-    // keeps clear of them.
+    // notice. The nearest room off the popup lies over the window's rows, dimmed as they are, and the next
+    // over a caption of the window: the notice keeps clear of both.
     const Size screen = Director::getInstance().getVisibleSize();
     const float middle = screen.height / 2;
     constexpr float kRow = 44;
@@ -422,9 +422,10 @@ TEST_F(HudLaneTenants, ANoticePushedOffAPopupStillKeepsClearOfTheRowsOfTheWindow
     Node& window = UIRootView::getInstance()->addChild(
         parseLayout(fmt::format(R"(<node><panel style="shade" size="100% 100%"/>
             <panel name="frame" picture="tips/announcement" size="{} {}" at="20 20"><text text="好友" top="8"/>
+            <text name="caption" text="当前效果: 生命上限 620" at="{} {}"/>
             <list name="rows" size="{} {}" at="20 20">{}</list></panel></node>)",
-                                screen.width - 40, screen.height - 40, screen.width - 80, middle - 100,
-                                rows)),
+                                screen.width - 40, screen.height - 40, screen.width / 2 - 80, middle + 100,
+                                screen.width - 80, middle - 100, rows)),
         ViewSlots::topMostViewZOrder);
     Node& over = UIRootView::getInstance()->addChild(
         parseLayout(R"(<panel picture="tips/announcement" size="200 40"><text text="战力提升"/></panel>)"),
@@ -452,6 +453,7 @@ TEST_F(HudLaneTenants, ANoticePushedOffAPopupStillKeepsClearOfTheRowsOfTheWindow
     EXPECT_EQ(HudLanes::laneOf(over), placed);
     EXPECT_FALSE(placed.intersects(frame));
     for (const Rect& box : kept) EXPECT_FALSE(box.intersects(placed));
+    EXPECT_FALSE(window.find("caption").getWorldBox().intersects(placed));
     popup.removeFromParent();
     over.removeFromParent();
     window.removeFromParent();

@@ -513,29 +513,39 @@ Rect placeLane(Node& overlay, const HudLanes::Forms& given, const Node* window) 
     const FrameClearance first = inFront ? FrameClearance::Controls : FrameClearance::Whole;
     // Clear of the NPCs' figures and the monsters' names; else of the figures alone, as a monster's name
     // moves on and an NPC is walked up to; else of neither.
-    std::array<std::vector<Rect>, 3> tiers = {
+    std::vector<std::vector<Rect>> tiers = {
         collectAll(&overlay, true, true, first).boxes, collectAll(&overlay, false, true, first).boxes,
         collectAll(&overlay, false, false, FrameClearance::Controls).boxes};
+    // Each pass tries every share, and at each its tiers in turn. Pushed off the window in front, it first
+    // keeps clear of that whole window and of every text of its own window beneath, shrunk if need be;
+    // else of what a player taps or reads there.
+    std::vector<std::vector<std::vector<Rect>>> passes;
     if (const std::optional<Cover> own = inFront ? std::nullopt : HudLaneScene::coverOver(window)) {
+        std::vector<std::vector<Rect>> ofTexts(tiers.begin(), tiers.end() - 1);
+        for (std::vector<Rect>& taken : ofTexts) HudLaneScene::addCover(taken, *own, FrameClearance::Texts);
         for (std::vector<Rect>& taken : tiers) HudLaneScene::addCover(taken, *own, FrameClearance::Controls);
+        passes.push_back(std::move(ofTexts));
     }
-    for (const float share : shares(least)) {
-        overlay.setScale(whole * share);
-        for (const std::vector<Rect>& taken : tiers) {
-            for (int form = 0; form < forms.count; ++form) {
-                reshape(overlay, forms, form);
-                const Rect now = shownBox(overlay);
-                const std::optional<Rect> room = HudLanes::findRoom(now.size, preferred, taken, screen());
-                if (!room) continue;
-                moveBy(overlay, now, room->center() - now.center());
-                if (Tenant* tenant = tenantOf(overlay)) {
-                    tenant->room = *room;
-                    tenant->forms = forms;
-                    tenant->window = window;
-                } else {
-                    tenants().push_back({overlay, *room, whole, forms, window});
+    passes.push_back(std::move(tiers));
+    for (const std::vector<std::vector<Rect>>& pass : passes) {
+        for (const float share : shares(least)) {
+            overlay.setScale(whole * share);
+            for (const std::vector<Rect>& taken : pass) {
+                for (int form = 0; form < forms.count; ++form) {
+                    reshape(overlay, forms, form);
+                    const Rect now = shownBox(overlay);
+                    const std::optional<Rect> room = HudLanes::findRoom(now.size, preferred, taken, screen());
+                    if (!room) continue;
+                    moveBy(overlay, now, room->center() - now.center());
+                    if (Tenant* tenant = tenantOf(overlay)) {
+                        tenant->room = *room;
+                        tenant->forms = forms;
+                        tenant->window = window;
+                    } else {
+                        tenants().push_back({overlay, *room, whole, forms, window});
+                    }
+                    return *room;
                 }
-                return *room;
             }
         }
     }
