@@ -117,7 +117,8 @@ bool isCrowded(const Rect& box, const Node* skipped);
 /// and shown, and in the very step that a window or a box opens, closes or moves, so a view calls it once. A
 /// lane's tenant moves within its lane, which people may pass under. A window that opens over it later
 /// pushes it clear of that window's frame where there is room, and a lane's tenant, where there is none,
-/// clear of what a player taps or reads there.
+/// clear of what a player taps or reads there. A lane's tenant so pushed keeps clear of what its own window
+/// shows beneath too: of every text there where some share of its size finds room, else of its controls.
 void keepClear(Node& overlay);
 
 /// Gives `overlay`, already in its parent and at the place it would have, a lane of its own: the nearest
