@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "app/views/common/Effects.h"
 #include "app/views/hud/MainUIView.h"
 #include "app/views/stage/HudLanes.h"
 #include "app/views/stage/UIRootView.h"
@@ -175,6 +176,106 @@ TEST_F(HudLaneTenants, ShrunkOrNotItsTextsNeverReadUnderTwelvePoints) {
     }
 }
 
+TEST_F(HudLaneTenants, OneStartingOverANameTakesTheOnlyRoomAsFarShrunkAsItsTextsAllow) {
+    // Far from the village's people, with one beside the player, and a HUD of buttons that leaves one hole
+    // free in the top left corner: a quarter narrower than the tenant, and taller than that.
+    server(R"({"run": "@teleport", "with": {"mapid": 1, "x": 8, "y": 8}})");
+    push("SM_APPEAR", R"({"ObjID": 601, "Type": "Npc", "Name": "渡口阿满", "GridPos": {"x": 10, "y": 8}})");
+    wait(1);
+    const Rect name = find("GameView/unit_渡口阿满/unitName").getWorldBox();
+    Node& hud = *MainUIView::getInstance();
+    for (const Ref<Node>& child : hud.getChildren()) child->setVisible(false);
+    const Size screen = Director::getInstance().getVisibleSize();
+    const Rect hole{{0, screen.height - 96}, {240, 96}};
+    for (const Rect& button : {Rect{{hole.right(), 0}, {screen.width - hole.right(), screen.height}},
+                               Rect{{0, 0}, {hole.right(), hole.bottom()}}}) {
+        hud.addChild(parseLayout(fmt::format(R"(<panel touch="true" size="{} {}"/>)", button.size.width,
+                                             button.size.height)))
+            .setPosition(button.origin);
+    }
+    struct ShareCase {
+        const char* what;
+        float fontSize;
+        Size size;
+        /// Whether the flying shoes' hint, an effect, stands over its top right corner.
+        bool hint;
+        /// Of the tenant's scale, where it finds its room.
+        float share;
+    };
+    // The size of the walking and fighting banners stacked, 304 by 104 with the hint over them.
+    const ShareCase cases[] = {
+        {"a 16-point text, which reads at three quarters", 16, {304, 74}, true, 0.75F},
+        {"a text already under 12 points, whole where that fits", 10, {200, 40}, false, 1},
+    };
+    for (const ShareCase& each : cases) {
+        Node& tenant = hud.addChild(parseLayout(fmt::format(
+            R"(<panel picture="tips/announcement" size="{} {}"><text text="X 20" font-size="{}"/></panel>)",
+            each.size.width, each.size.height, each.fontSize)));
+        if (each.hint) {
+            tenant
+                .addChild(createTimeline_repeatePlay("csb/Animation/autoPathFinding/autoPathFindingTips.csb"))
+                .setPosition({each.size.width - 64, each.size.height + 16});
+        }
+        const Rect whole = HudLanes::shownBox(tenant);
+        tenant.setPosition(name.center() - whole.size.center());
+        const Rect room = HudLanes::placeInLane(tenant);
+        EXPECT_TRUE(HudLanes::laneOf(tenant)) << each.what;
+        EXPECT_NEAR(tenant.getScaleX(), each.share, 1e-3) << each.what;
+        EXPECT_EQ(hole.intersection(room), room) << each.what;
+        EXPECT_FALSE(HudLanes::shownBox(tenant).intersects(name)) << each.what;
+        tenant.removeFromParent();
+    }
+}
+
+TEST_F(HudLaneTenants, OneOverAnNpcsFigureMovesOverAMonstersNameWhereNoRoomIsClearOfBoth) {
+    server(R"({"run": "@teleport", "with": {"mapid": 1, "x": 8, "y": 8}})");
+    push("SM_APPEAR", R"({"ObjID": 601, "Type": "Npc", "Name": "渡口阿满", "GridPos": {"x": 11, "y": 8}})");
+    push("SM_APPEAR", R"({"ObjID": 602, "Type": "Monster", "Name": "偷粮鼠", "GridPos": {"x": 4, "y": 8}})");
+    wait(1);
+    const Rect figure = find("GameView/unit_渡口阿满/figure").getWorldBox();
+    const Rect name = find("GameView/unit_偷粮鼠/unitName").getWorldBox();
+    // A HUD of buttons with two holes a little larger than the tenant: one over the NPC's figure, nearer
+    // where the tenant stands, and one over the monster's name.
+    Node& hud = *MainUIView::getInstance();
+    for (const Ref<Node>& child : hud.getChildren()) child->setVisible(false);
+    const Size size{120, 40};
+    const auto holeAt = [&](Vec2 middle) {
+        return Rect{{middle.x - size.width / 2 - 8, middle.y - size.height / 2 - 8},
+                    {size.width + 16, size.height + 16}};
+    };
+    const std::array<Rect, 2> holes = {holeAt(figure.center()), holeAt(name.center())};
+    std::array<Rect, 2> fromLeft = holes;
+    std::ranges::sort(fromLeft, {}, &Rect::left);
+    const Size screen = Director::getInstance().getVisibleSize();
+    std::vector<float> ys = {0, screen.height};
+    for (const Rect& hole : holes) ys.insert(ys.end(), {hole.bottom(), hole.top()});
+    std::ranges::sort(ys);
+    const auto button = [&](float left, float bottom, float right, float top) {
+        if (right <= left || top <= bottom) return;
+        hud.addChild(
+               parseLayout(fmt::format(R"(<panel touch="true" size="{} {}"/>)", right - left, top - bottom)))
+            .setPosition({left, bottom});
+    };
+    for (size_t band = 0; band + 1 < ys.size(); ++band) {
+        float left = 0;
+        for (const Rect& hole : fromLeft) {
+            if (hole.bottom() > ys[band] || hole.top() < ys[band + 1]) continue;
+            button(left, ys[band], hole.left(), ys[band + 1]);
+            left = hole.right();
+        }
+        button(left, ys[band], screen.width, ys[band + 1]);
+    }
+    Node& tenant = hud.addChild(parseLayout(
+        fmt::format(R"(<panel picture="tips/announcement" size="{} {}"><text text="通告"/></panel>)",
+                    size.width, size.height)));
+    tenant.setPosition(figure.center() - size.center());
+    const Rect room = HudLanes::placeInLane(tenant);
+    ASSERT_TRUE(HudLanes::laneOf(tenant));
+    EXPECT_EQ(tenant.getScaleX(), 1.0F);
+    EXPECT_EQ(holes[1].intersection(room), room);
+    EXPECT_FALSE(room.intersects(figure));
+}
+
 TEST_F(HudLaneTenants, OneTakesItsNarrowerFormWholeWhereItsOwnFindsNoRoom) {
     const float screen = Director::getInstance().getVisibleSize().width;
     Node& banner = notice(screen * 0.9F);
@@ -305,8 +406,8 @@ TEST_F(HudLaneTenants,
 
 TEST_F(HudLaneTenants, ANoticePushedOffAPopupStillKeepsClearOfTheRowsOfTheWindowItBelongsTo) {
     // A notice shown over a window, clear of its rows; then a result popup opens over the window, under the
-    // notice. The nearest room off the popup lies over the window's rows, dimmed as they are: the notice
-    // keeps clear of them.
+    // notice. The nearest room off the popup lies over the window's rows, dimmed as they are, and the next
+    // over a caption of the window: the notice keeps clear of both.
     const Size screen = Director::getInstance().getVisibleSize();
     const float middle = screen.height / 2;
     constexpr float kRow = 44;
@@ -321,9 +422,10 @@ TEST_F(HudLaneTenants, ANoticePushedOffAPopupStillKeepsClearOfTheRowsOfTheWindow
     Node& window = UIRootView::getInstance()->addChild(
         parseLayout(fmt::format(R"(<node><panel style="shade" size="100% 100%"/>
             <panel name="frame" picture="tips/announcement" size="{} {}" at="20 20"><text text="好友" top="8"/>
+            <text name="caption" text="当前效果: 生命上限 620" at="{} {}"/>
             <list name="rows" size="{} {}" at="20 20">{}</list></panel></node>)",
-                                screen.width - 40, screen.height - 40, screen.width - 80, middle - 100,
-                                rows)),
+                                screen.width - 40, screen.height - 40, screen.width / 2 - 80, middle + 100,
+                                screen.width - 80, middle - 100, rows)),
         ViewSlots::topMostViewZOrder);
     Node& over = UIRootView::getInstance()->addChild(
         parseLayout(R"(<panel picture="tips/announcement" size="200 40"><text text="战力提升"/></panel>)"),
@@ -351,6 +453,7 @@ TEST_F(HudLaneTenants, ANoticePushedOffAPopupStillKeepsClearOfTheRowsOfTheWindow
     EXPECT_EQ(HudLanes::laneOf(over), placed);
     EXPECT_FALSE(placed.intersects(frame));
     for (const Rect& box : kept) EXPECT_FALSE(box.intersects(placed));
+    EXPECT_FALSE(window.find("caption").getWorldBox().intersects(placed));
     popup.removeFromParent();
     over.removeFromParent();
     window.removeFromParent();

@@ -229,12 +229,12 @@ private:
     void collect(const Node& node, const Node& root) {
         if (!paints(node) && !node.isTouchEnabled()) return;
         Piece piece{&node, Region::World, Box::of(node.getWorldBox()), nullptr};
-        // An effect is a point that it draws about, unless it is given a size.
+        // An effect is a point that it draws about, scaled as the node is, unless it is given a size.
         const auto* effect = dynamic_cast<const Effect*>(&node);
         if (effect && effect->picture() && piece.visible.isEmpty()) {
-            const Vec2 at = node.convertToWorldSpace({});
             const Size size = effect->picture()->size;
-            piece.visible = Box::of({{at.x - size.width / 2, at.y - size.height / 2}, size});
+            piece.visible =
+                Box::of(node.nodeToWorld().apply(Rect{{-size.width / 2, -size.height / 2}, size}));
         }
         for (const Node* each = node.getParent(); each; each = each->getParent()) {
             if (each->isClippingEnabled()) piece.visible = piece.visible.within(Box::of(each->getWorldBox()));

@@ -217,6 +217,17 @@ float leastShare(const Node& overlay) {
     return least;
 }
 
+/// The shares of its scale that a lane tries a tenant at, from whole down by steps and then to `least`
+/// itself, which a step may pass over; whole alone where even that is below `least`.
+std::vector<float> shares(float least) {
+    constexpr float kRounding = 1e-3F;
+    std::vector<float> tried{1};
+    for (int step = 1; 1 - step * kShrinkStep > least + kRounding; ++step)
+        tried.push_back(1 - step * kShrinkStep);
+    if (least < 1 - kRounding) tried.push_back(least);
+    return tried;
+}
+
 /// Lays `overlay` out in its form `form`, where it has others.
 void reshape(Node& overlay, const HudLanes::Forms& forms, int form) {
     if (forms.count > 1) forms.reshape(overlay, form);
@@ -279,12 +290,11 @@ Rect grown(const Rect& box, float by) {
 
 Rect shownBox(const Node& node) {
     Rect box = node.getWorldBox();
-    // An effect draws its picture about its point.
+    // An effect draws its picture about its point, scaled as the node is.
     const auto* effect = dynamic_cast<const Effect*>(&node);
     if (box.empty() && effect && effect->picture()) {
-        const Vec2 at = node.convertToWorldSpace({});
         const Size size = effect->picture()->size;
-        box = {{at.x - size.width / 2, at.y - size.height / 2}, size};
+        box = node.nodeToWorld().apply(Rect{{-size.width / 2, -size.height / 2}, size});
     }
     // What it clips shows only within it, as a marquee's texts do.
     if (node.isClippingEnabled() && !box.empty()) return box;
@@ -500,31 +510,42 @@ Rect placeLane(Node& overlay, const HudLanes::Forms& given, const Node* window) 
     // that opened over it later pushes it off its frame where there is room, and the notice still keeps
     // clear of what its own window shows beneath, dimmed as it is.
     const bool inFront = isInFront(window);
-    std::vector<Rect> clear =
-        collect(&overlay, true, inFront ? FrameClearance::Controls : FrameClearance::Whole);
-    std::vector<Rect> clearOfHud = collect(&overlay, false, FrameClearance::Controls);
+    const FrameClearance first = inFront ? FrameClearance::Controls : FrameClearance::Whole;
+    // Clear of the NPCs' figures and the monsters' names; else of the figures alone, as a monster's name
+    // moves on and an NPC is walked up to; else of neither.
+    std::vector<std::vector<Rect>> tiers = {
+        collectAll(&overlay, true, true, first).boxes, collectAll(&overlay, false, true, first).boxes,
+        collectAll(&overlay, false, false, FrameClearance::Controls).boxes};
+    // Each pass tries every share, and at each its tiers in turn. Pushed off the window in front, it first
+    // keeps clear of that whole window and of every text of its own window beneath, shrunk if need be;
+    // else of what a player taps or reads there.
+    std::vector<std::vector<std::vector<Rect>>> passes;
     if (const std::optional<Cover> own = inFront ? std::nullopt : HudLaneScene::coverOver(window)) {
-        HudLaneScene::addCover(clear, *own, FrameClearance::Controls);
-        HudLaneScene::addCover(clearOfHud, *own, FrameClearance::Controls);
+        std::vector<std::vector<Rect>> ofTexts(tiers.begin(), tiers.end() - 1);
+        for (std::vector<Rect>& taken : ofTexts) HudLaneScene::addCover(taken, *own, FrameClearance::Texts);
+        for (std::vector<Rect>& taken : tiers) HudLaneScene::addCover(taken, *own, FrameClearance::Controls);
+        passes.push_back(std::move(ofTexts));
     }
-    constexpr float kRounding = 1e-3F;
-    for (int step = 0; 1 - step * kShrinkStep >= least - kRounding; ++step) {
-        overlay.setScale(whole * (1 - step * kShrinkStep));
-        for (const std::vector<Rect>* taken : {&clear, &clearOfHud}) {
-            for (int form = 0; form < forms.count; ++form) {
-                reshape(overlay, forms, form);
-                const Rect now = shownBox(overlay);
-                const std::optional<Rect> room = HudLanes::findRoom(now.size, preferred, *taken, screen());
-                if (!room) continue;
-                moveBy(overlay, now, room->center() - now.center());
-                if (Tenant* tenant = tenantOf(overlay)) {
-                    tenant->room = *room;
-                    tenant->forms = forms;
-                    tenant->window = window;
-                } else {
-                    tenants().push_back({overlay, *room, whole, forms, window});
+    passes.push_back(std::move(tiers));
+    for (const std::vector<std::vector<Rect>>& pass : passes) {
+        for (const float share : shares(least)) {
+            overlay.setScale(whole * share);
+            for (const std::vector<Rect>& taken : pass) {
+                for (int form = 0; form < forms.count; ++form) {
+                    reshape(overlay, forms, form);
+                    const Rect now = shownBox(overlay);
+                    const std::optional<Rect> room = HudLanes::findRoom(now.size, preferred, taken, screen());
+                    if (!room) continue;
+                    moveBy(overlay, now, room->center() - now.center());
+                    if (Tenant* tenant = tenantOf(overlay)) {
+                        tenant->room = *room;
+                        tenant->forms = forms;
+                        tenant->window = window;
+                    } else {
+                        tenants().push_back({overlay, *room, whole, forms, window});
+                    }
+                    return *room;
                 }
-                return *room;
             }
         }
     }

@@ -117,13 +117,15 @@ bool isCrowded(const Rect& box, const Node* skipped);
 /// and shown, and in the very step that a window or a box opens, closes or moves, so a view calls it once. A
 /// lane's tenant moves within its lane, which people may pass under. A window that opens over it later
 /// pushes it clear of that window's frame where there is room, and a lane's tenant, where there is none,
-/// clear of what a player taps or reads there.
+/// clear of what a player taps or reads there. A lane's tenant so pushed keeps clear of what its own window
+/// shows beneath too: of every text there where some share of its size finds room, else of its controls.
 void keepClear(Node& overlay);
 
 /// Gives `overlay`, already in its parent and at the place it would have, a lane of its own: the nearest
 /// room on the screen clear of the HUD, the player's figure and name, the players' and NPCs' names and the
-/// other lanes, and of the NPCs' figures and the monsters' names where the screen has that room.
-/// Where it has none for it whole, the overlay shrinks, down to some three fifths. Its room is its own while
+/// other lanes, and of the NPCs' figures and the monsters' names where the screen has that room, else of
+/// the figures alone. Where it has none for it whole, the overlay shrinks, down to some three fifths or as
+/// far as its texts still read at 12 points, whichever is larger. Its room is its own while
 /// it shows: later overlays keep clear of it, and, as the HUD's panels do, it may stand over the people of
 /// the world. Shown over a window that dims the rest, it belongs to that window, as `placeClear` says.
 /// Gives the room.

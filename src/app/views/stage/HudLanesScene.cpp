@@ -100,8 +100,8 @@ void forEachOver(const Node& shade, const Visit& visit) {
 
 /// What a player taps or reads in the window over `shade`: its buttons and tabs with their captions, not the
 /// frame or a list that holds them; the texts of its lists, as far as their views show them; and the texts it
-/// shows out of its frame, as the money bar's counts.
-void addControls(std::vector<Rect>& boxes, const Cover& cover) {
+/// shows out of its frame, as the money bar's counts, or `everyText` all that it shows.
+void addControls(std::vector<Rect>& boxes, const Cover& cover, bool everyText) {
     const float frameArea = cover.frame.size.width * cover.frame.size.height;
     const Rect inner = grown(cover.frame, -kEdgeBand);
     // `list` is the view of the list that holds `node`, if any: a list clips what it holds.
@@ -115,7 +115,8 @@ void addControls(std::vector<Rect>& boxes, const Cover& cover) {
             return;
         }
         const auto* label = dynamic_cast<const Label*>(&node);
-        if (label && !trim(label->getString()).empty() && (list || inner.intersection(box) != box)) {
+        if (label && !trim(label->getString()).empty() &&
+            (everyText || list || inner.intersection(box) != box)) {
             const Rect shown = box.intersection(view);
             if (!shown.empty()) boxes.push_back(shown);
         }
@@ -182,7 +183,8 @@ void addCover(std::vector<Rect>& boxes, const Cover& cover, FrameClearance clear
         boxes.push_back(cover.whole);
         return;
     }
-    if (clearance == FrameClearance::Controls) addControls(boxes, cover);
+    if (clearance == FrameClearance::Controls || clearance == FrameClearance::Texts)
+        addControls(boxes, cover, clearance == FrameClearance::Texts);
     const Rect& frame = cover.frame;
     const float top = std::max(frame.top(), cover.whole.top());
     boxes.push_back({{cover.whole.left(), frame.top() - kTitleBand},
