@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -36,6 +37,8 @@ public:
         Size size;
         float letters;
     };
+    /// The slots of the top rows: the activity group's and the charge rows'.
+    static constexpr std::array<const char*, 2> kTopSlots{"panel_activity", "panel_charge"};
 
 protected:
     void onEnter() override;
