@@ -75,10 +75,7 @@ void HudFolding::reflowTopRows() {
     const int rows = activityRows(root().find("panel_activity"));
     if (!lower || (rows == shownRows_ && !refitted)) return;
     shownRows_ = rows;
-    if (refitted) {
-        aside_ = {};
-        upperAside_ = 0;
-    }
+    if (refitted) return standAtHome();
     placeCharge();
 }
 
@@ -111,9 +108,7 @@ bool HudFolding::fitTopRows() {
 
 void HudFolding::standBubblesAgain() {
     shownRows_ = activityRows(root().find("panel_activity"));
-    aside_ = {};
-    upperAside_ = 0;
-    placeCharge();
+    standAtHome();
     // The top rows' bubbles in the order they came, as each would have found its room on a screen of this
     // size, then the others.
     std::vector<std::pair<Ref<Node>, Ref<const Node>>> shown;
@@ -138,6 +133,12 @@ void HudFolding::standBubblesAgain() {
         makeRoomFor(*bubble, *button);
     }
     repointChargeBubbles();
+}
+
+void HudFolding::standAtHome() {
+    aside_ = {};
+    upperAside_ = 0;
+    placeCharge();
 }
 
 void HudFolding::placeCharge() {

@@ -57,6 +57,8 @@ private:
     /// Has the charge rows stand at home on the screen as it is now, and the bubbles that show find their
     /// room on it again.
     void standBubblesAgain();
+    /// Has the charge rows stand at home, beside no bubble.
+    void standAtHome();
     void placeCharge();
     /// A bubble of the top rows that shows, with the button it speaks for.
     struct Held {

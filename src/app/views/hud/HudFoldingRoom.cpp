@@ -71,15 +71,24 @@ void shapeBubble(Node& bubble, const HudFolding::BubbleLayout& layout, size_t fo
     bubble.arrange();
 }
 
+/// Whether `box` stays on the screen, by its edges, as a box of the smaller rows need not come out whole of
+/// an intersection.
+bool onScreen(const Rect& box) {
+    const Size screen = Director::getInstance().getVisibleSize();
+    return box.left() >= 0 && box.bottom() >= 0 && box.right() <= screen.width && box.top() <= screen.height;
+}
+
+/// How far a bubble's tail reaches beyond its frame, as the bubble stands: the tail overlaps its border by a
+/// point.
+float tailGap(const Node& bubble) {
+    const Node& tail = *bubble.getChildByName("tail");
+    return (tail.getContentSize().height - 1) * bubble.getWorldBox().size.width /
+           bubble.getContentSize().width;
+}
+
 // The HUD's buttons under `group` (or `group` itself), with their captions, countdowns and glows, each
 // part by itself, meet none of `kept` and stay on the screen.
 bool standsClear(const Node& group, const std::vector<Rect>& kept) {
-    const Rect screen{{}, Director::getInstance().getVisibleSize()};
-    // By its edges, as a box of the smaller rows need not come out whole of an intersection.
-    const auto onScreen = [&](const Rect& box) {
-        return box.left() >= screen.left() && box.right() <= screen.right() &&
-               box.bottom() >= screen.bottom() && box.top() <= screen.top();
-    };
     const auto meetsNone = [&](const Rect& box) {
         return onScreen(box) &&
                std::ranges::none_of(kept, [&](const Rect& other) { return other.intersects(box); });
@@ -226,9 +235,8 @@ void HudFolding::makeRoomFor(Node& bubble, const Node& button) {
 }
 
 std::optional<HudLanes::BubbleRoom> HudFolding::roomOf(Node& bubble, const Node& button, bool roomy) const {
-    const Ref<Node> tail = bubble.getChildByName("tail");
     const Size size = bubble.getWorldBox().size;
-    const float gap = (tail->getContentSize().height - 1) * size.width / bubble.getContentSize().width;
+    const float gap = tailGap(bubble);
     if (!roomy) return HudLanes::roomBeside(button, size, gap, &bubble);
     const std::vector<Rect> glows = glowsBeside(root(), button);
     const auto spaced = [](const Rect& box, const std::vector<Rect>& others) {
@@ -251,7 +259,6 @@ std::optional<HudLanes::BubbleRoom> HudFolding::roomOf(Node& bubble, const Node&
     kept.insert(kept.end(), glows.begin(), glows.end());
     const Rect reach = HudLanes::reachOf(button, &bubble);
     std::erase_if(kept, [&](const Rect& box) { return box.intersection(reach) == box; });
-    const Size screen = Director::getInstance().getVisibleSize();
     const bool across = room->way.y != 0;
     for (float slide = 0; slide < HudLanes::kStep; ++slide) {
         for (const float sign : {-1.0F, 1.0F}) {
@@ -261,9 +268,7 @@ std::optional<HudLanes::BubbleRoom> HudFolding::roomOf(Node& bubble, const Node&
             const bool tailOnSide = across
                                         ? tip >= box.left() + kTailCorner && tip <= box.right() - kTailCorner
                                         : tip >= box.bottom() + kTailCorner && tip <= box.top() - kTailCorner;
-            const bool onScreen = box.left() >= 0 && box.bottom() >= 0 && box.right() <= screen.width &&
-                                  box.top() <= screen.height;
-            if (tailOnSide && onScreen && spaced(box, kept)) {
+            if (tailOnSide && onScreen(box) && spaced(box, kept)) {
                 room->box = box;
                 return room;
             }
@@ -338,17 +343,14 @@ void HudFolding::restore(const Pose& pose) {
 bool HudFolding::stepAsideFor(const std::vector<Held>& bubbles, bool withNpcNames, bool onlyWithMargin) {
     Node& charge = root().find("panel_charge");
     const Node& upper = charge.find("panel_3");
-    aside_ = {};
-    upperAside_ = 0;
-    placeCharge();
+    standAtHome();
     // Down as far as the charge rows' buttons must go to stand under each bubble hung below its button's
     // reach (its countdown too), or by the bubble's height where the bubble's button is one of theirs.
     std::vector<float> drops;
     for (const Held& each : bubbles) {
         Node& bubble = *each.bubble;
-        const Ref<Node> tail = bubble.getChildByName("tail");
         const Size size = bubble.getWorldBox().size;
-        const float gap = (tail->getContentSize().height - 1) * size.width / bubble.getContentSize().width;
+        const float gap = tailGap(bubble);
         float drop = size.height + gap + kBubbleClearance;
         if (!each.button->isDescendantOf(charge)) {
             float top = 0;
@@ -436,9 +438,7 @@ void HudFolding::releaseRoom() {
     });
     if (!roomFor_.empty()) return;
     roomWatch_.cancel();
-    aside_ = {};
-    upperAside_ = 0;
-    placeCharge();
+    standAtHome();
     repointChargeBubbles();
 }
 
