@@ -34,13 +34,14 @@ Chat::Chat(Session& session) : Handler(session) {
     on(ClientMsgID::CM_SAY, &Chat::say);
 }
 
-// The same lines on every entry; what follows comes at random.
+// On entering, what each channel said last, as in a busy world, then the welcome; then lines at random.
 void Chat::onEnter() {
-    for (const char* name : {"greetings", "world", "nearby"}) {
-        const Json spoken = table(name)[0];
-        if (spoken.absent()) continue;
-        send(spoken["type"].as<TextMessageType>(), spoken["name"].asText(), spoken["text"].asText(),
-             spoken["rich"].asBool());
+    for (const char* name : {"history", "greetings"}) {
+        for (const Json& spoken : table(name)) {
+            const auto type = spoken["type"].as<TextMessageType>();
+            if (!reaches(type)) continue;
+            send(type, spoken["name"].asText(), spoken["text"].asText(), spoken["rich"].asBool());
+        }
     }
     untilChatter_ = session_.backend().random.between(kQuietest, kBusiest);
 }
@@ -66,6 +67,13 @@ Json Chat::line(std::string_view name) {
 
 bool Chat::hasText(const char* name) {
     return !session_.character().section("texts")[name].asText().empty();
+}
+
+// What is said in a guild or a team reaches only its members.
+bool Chat::reaches(TextMessageType type) {
+    if (type == TextMessageType::MSGTYPE_GUILD) return hasText("STRVALUE_GUILDNAME");
+    if (type == TextMessageType::MSGTYPE_GROUP) return hasText("STRVALUE_GROUPNAME");
+    return true;
 }
 
 void Chat::send(TextMessageType type, const std::string& sender, const std::string& content, bool rich,

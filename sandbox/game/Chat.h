@@ -24,6 +24,7 @@ private:
     void send(TextMessageType type, const std::string& sender, const std::string& content, bool rich = false,
               bool voice = false, double delaySeconds = 0);
     bool hasText(const char* name);
+    bool reaches(TextMessageType type);
 
     double untilChatter_ = 0;
     int lines_ = 0;

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kWorld = 2, kGuild = 3, kPrivate = 5;
+constexpr int kWorld = 2, kGuild = 3, kTeam = 4, kPrivate = 5, kSystem = 6;
 
 class Chat : public InGame {
 protected:
@@ -112,6 +112,23 @@ TEST_F(Chat, EachKindGoesToItsListsAndTheStrip) {
         EXPECT_EQ(lists(kWorld, text), c.world) << c.type;
         EXPECT_EQ(lists(6, text), c.system) << c.type;
         EXPECT_EQ(stripShows(text), c.strip) << c.type;
+    }
+}
+
+// The world has been talking before the player came: on entering, each list with lines of its own holds
+// enough of them to fill the window, on a wide screen and a tall one, and a team's lines reach only its
+// members.
+TEST_F(Chat, TheWindowOpensFullOfTheChannelsLatestLines) {
+    for (const Size size : {Size{960, 640}, Size{1024, 768}}) {
+        restart({.size = size});
+        wait(2.5);
+        openWindow();
+        for (const int list : {1, kWorld, kGuild, kSystem}) {
+            const auto& view = window().find<ListView>("ListView_" + std::to_string(list));
+            EXPECT_GE(view.getItemsLength(), view.getContentSize().height)
+                << "list " << list << " at " << size.width << "x" << size.height;
+        }
+        EXPECT_TRUE(rows(kTeam).empty()) << "a player in no team hears no team";
     }
 }
 

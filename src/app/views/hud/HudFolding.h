@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -36,6 +37,8 @@ public:
         Size size;
         float letters;
     };
+    /// The slots of the top rows: the activity group's and the charge rows'.
+    static constexpr std::array<const char*, 2> kTopSlots{"panel_activity", "panel_charge"};
 
 protected:
     void onEnter() override;
@@ -54,6 +57,8 @@ private:
     /// Has the charge rows stand at home on the screen as it is now, and the bubbles that show find their
     /// room on it again.
     void standBubblesAgain();
+    /// Has the charge rows stand at home, beside no bubble.
+    void standAtHome();
     void placeCharge();
     /// A bubble of the top rows that shows, with the button it speaks for.
     struct Held {
