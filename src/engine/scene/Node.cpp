@@ -57,6 +57,12 @@ int Node::liveCount() {
     return liveNodes;
 }
 
+int Node::liveCountInTree() const {
+    int count = counted_ ? 1 : 0;
+    for (const Ref<Node>& child : children_) count += child->liveCountInTree();
+    return count;
+}
+
 void Node::stopCounting() {
     if (std::exchange(counted_, false)) --liveNodes;
     for (const Ref<Node>& child : children_) child->stopCounting();

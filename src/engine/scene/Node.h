@@ -35,6 +35,8 @@ public:
 
     /// The nodes that exist on this thread, for leak checks. The layouts' prototypes are not counted.
     static int liveCount();
+    /// How many of those this subtree holds, a widget's own parts (a scroll view's container) included.
+    int liveCountInTree() const;
 
     // The tree
 

@@ -7,8 +7,10 @@
 #include "app/views/stage/Window.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/LayoutLibrary.h"
+#include "engine/widgets/ScrollView.h"
 #include "protocol/UiEnums.h"
 #include "tests/client/Fixtures.h"
+#include "tests/harness/tour/Census.h"
 #include "tests/harness/tour/Inspection.h"
 #include "tests/harness/tour/Steps.h"
 
@@ -191,6 +193,18 @@ TEST_P(TourChecks, FindWhatIsWrongAndNoMore) {
 
 INSTANTIATE_TEST_SUITE_P(Tour, TourChecks, testing::ValuesIn(kCases),
                          [](const auto& each) { return each.param.name; });
+
+using LeakCensus = InGame;
+
+// A scroll view holds its container and its bar apart from the children that it lists: in the scene they are
+// no leak, and kept out of it they are, with the view.
+TEST_F(LeakCensus, CountsTheNodesThatAWidgetHoldsApartFromItsChildren) {
+    const Census before;
+    MainView::getInstance()->addChild(make<ScrollView>(Size{100, 100}));
+    EXPECT_THAT(before.growth(), testing::Not(testing::Contains(testing::HasSubstr("nodes behind"))));
+    const Ref<ScrollView> kept = make<ScrollView>(Size{100, 100});
+    EXPECT_THAT(before.growth(), testing::Contains(testing::HasSubstr("leaves 3 nodes behind")));
+}
 
 TEST_F(BeforeStart, ALayoutThatNoStopLoadsIsFound) {
     showUpdateScreen();

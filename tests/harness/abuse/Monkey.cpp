@@ -116,7 +116,12 @@ private:
             defects = player_.takeErrors();
             if (!defects.empty()) break;
             defects = escape();
-            growth = lingering(player_, [&] { return before.growth(); });
+            // What a repeat opens by itself, such as the talk of an NPC that it walked to, is no leak while
+            // it shows: it closes, as the round's did, before the count.
+            growth = lingering(player_, [&] {
+                if (!before.newViews().empty()) player_.closeAll();
+                return before.growth();
+            });
         }
         for (std::string& each : growth) each = "after closing every screen, " + each;
         if (defects.empty()) defects = std::move(growth);

@@ -22,9 +22,8 @@ bool isView(const Node& node) {
 }
 
 int detachedNodes() {
-    int count = Node::liveCount();
-    forEachNode([&](Node&) { --count; });
-    return count;
+    const Node* scene = Director::getInstance().getRunningScene();
+    return Node::liveCount() - (scene ? scene->liveCountInTree() : 0);
 }
 
 }  // namespace
