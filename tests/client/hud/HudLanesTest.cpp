@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <fmt/core.h>
@@ -402,6 +403,44 @@ TEST_F(HudLaneTenants,
         over.removeFromParent();
         window.removeFromParent();
     }
+}
+
+TEST_F(HudLaneTenants, OverAWindowANoticeOrAFloatingTextKeepsClearOfTheCaptionsOfATablesColumns) {
+    // A window that fills the screen, its table's header row where the notice would stand: the captions that
+    // name the columns are read as the rows are.
+    const Size screen = Director::getInstance().getVisibleSize();
+    const float middle = screen.height / 2;
+    std::string captions;
+    for (int column = 0; column < 5; ++column) {
+        captions += fmt::format(R"(<text text="{}" style="caption" at="{} 50%"/>)",
+                                std::array{"玩家", "等级", "职业", "状态", "行会"}[column],
+                                (column + 0.5F) * (screen.width - 80) / 5);
+    }
+    Node& window = UIRootView::getInstance()->addChild(
+        parseLayout(fmt::format(R"(<node><panel style="shade" size="100% 100%"/>
+            <panel name="frame" picture="tips/announcement" size="{} {}" at="20 20"><text text="队伍" top="8"/>
+            <panel name="header" style="header" size="{} 32" at="20 {}">{}</panel></panel></node>)",
+                                screen.width - 40, screen.height - 40, screen.width - 80, middle - 36, captions)),
+        ViewSlots::topMostViewZOrder);
+    std::vector<Rect> kept;
+    for (const Ref<Node>& node : Driver::shownBelow(window.find("header"))) {
+        if (dynamic_cast<const Label*>(node.get())) kept.push_back(node->getWorldBox());
+    }
+    ASSERT_EQ(kept.size(), 5U);
+    const auto place = {+[](Node& node) { return HudLanes::placeInLane(node); },
+                        +[](Node& node) { return HudLanes::placeClear(node); }};
+    for (const auto& placeIt : place) {
+        Node& over = UIRootView::getInstance()->addChild(
+            parseLayout(R"(<panel picture="tips/announcement" size="200 40"><text text="邀请信息已发出"/></panel>)"),
+            ViewSlots::topMostViewZOrder + 1);
+        over.setPosition({(screen.width - 200) / 2, middle - 20});
+        ASSERT_TRUE(std::ranges::any_of(kept, [&](const Rect& box) { return box.intersects(over.getWorldBox()); }));
+        const Rect placed = placeIt(over);
+        for (const Rect& box : kept) EXPECT_FALSE(box.intersects(placed));
+        EXPECT_EQ(placed.intersection(window.find("frame").getWorldBox()), placed);
+        over.removeFromParent();
+    }
+    window.removeFromParent();
 }
 
 TEST_F(HudLaneTenants, ANoticePushedOffAPopupStillKeepsClearOfTheRowsOfTheWindowItBelongsTo) {

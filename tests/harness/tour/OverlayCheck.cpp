@@ -102,6 +102,12 @@ bool isTapHint(const Node& node) {
            effect->picture() == theme.picture("effect/hand");
 }
 
+/// A table's header row: the strip that names its columns.
+bool isHeaderRow(const Node& node) {
+    const auto* panel = dynamic_cast<const Panel*>(&node);
+    return panel && panel->picture() && panel->picture() == Theme::getInstance().picture("panel/header");
+}
+
 bool isBubbleTail(const Node& node) {
     const auto* sprite = dynamic_cast<const Sprite*>(&node);
     return sprite && sprite->getPictureName() == "hud/bubble-tail";
@@ -735,8 +741,8 @@ private:
     }
 
     /// A floating text or a lane's notice over the front window covers none of its buttons and tabs, nor
-    /// their captions, nor the texts of its lists, nor the texts that it shows out of its frame (the money
-    /// bar's counts), unless a popup's shade dims them between.
+    /// their captions, nor the texts of its lists and the captions of their columns, nor the texts that it
+    /// shows out of its frame (the money bar's counts), unless a popup's shade dims them between.
     void checkOverFrontControls(size_t index) {
         const Piece& over = pieces_[index];
         if (!frontFrame_ || !isNotice(*over.node)) return;
@@ -751,7 +757,7 @@ private:
             for (const Node* each = part.node->getParent(); each && !control && part.label();
                  each = each->getParent()) {
                 control =
-                    each->isClippingEnabled() ||
+                    each->isClippingEnabled() || isHeaderRow(*each) ||
                     (each->isTouchEnabled() && Box::of(each->getWorldBox()).area() < frontFrame_->area() / 2);
             }
             if ((outside || control) && overlaps(part.visible.within(over.visible))) {

@@ -10,6 +10,7 @@
 #include "engine/animation/Effect.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "engine/theme/Theme.h"
 #include "engine/widgets/Panel.h"
 #include "protocol/messages/World.h"
 
@@ -99,14 +100,26 @@ void forEachOver(const Node& shade, const Visit& visit) {
 }
 
 /// What a player taps or reads in the window over `shade`: its buttons and tabs with their captions, not the
-/// frame or a list that holds them; the texts of its lists, as far as their views show them; and the texts it
-/// shows out of its frame, as the money bar's counts, or `everyText` all that it shows.
+/// frame or a list that holds them; the texts of its lists, as far as their views show them, and the
+/// captions of their columns; and the texts it shows out of its frame, as the money bar's counts, or
+/// `everyText` all that it shows.
 void addControls(std::vector<Rect>& boxes, const Cover& cover, bool everyText) {
     const float frameArea = cover.frame.size.width * cover.frame.size.height;
     const Rect inner = grown(cover.frame, -kEdgeBand);
-    // `list` is the view of the list that holds `node`, if any: a list clips what it holds.
+    // A table's header row is the strip drawn so, which names its columns.
+    const Picture* header = Theme::getInstance().picture("panel/header");
+    const auto isHeaderRow = [header](const Node& node) {
+        const auto* panel = dynamic_cast<const Panel*>(&node);
+        return panel && header && panel->picture() == header;
+    };
+    // `list` is the view of the list that holds `node`, if any: a list clips what it holds; a header row
+    // shows all of itself.
     const auto visit = [&](const auto& self, const Node& node, const std::optional<Rect>& list) -> void {
         if (!node.isVisible()) return;
+        if (isHeaderRow(node) && !list) {
+            for (const Ref<Node>& child : node.getChildren()) self(self, *child, screen());
+            return;
+        }
         const Rect box = node.getWorldBox();
         const Rect view = list ? *list : screen();
         if (node.isTouchEnabled() && box.size.width * box.size.height < frameArea / 2) {
