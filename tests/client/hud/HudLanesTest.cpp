@@ -405,9 +405,9 @@ TEST_F(HudLaneTenants,
     }
 }
 
-TEST_F(HudLaneTenants, OverAWindowANoticeOrAFloatingTextKeepsClearOfTheCaptionsOfATablesColumns) {
-    // A window that fills the screen, its table's header row where the notice would stand: the captions that
-    // name the columns are read as the rows are.
+TEST_F(HudLaneTenants, OverAWindowANoticeOrAFloatingTextKeepsClearOfTheHeaderRowOfATable) {
+    // A window that fills the screen, its table's header row where the notice would stand: the strip that
+    // names the columns is read as the rows are, between its captions too.
     const Size screen = Director::getInstance().getVisibleSize();
     const float middle = screen.height / 2;
     std::string captions;
@@ -422,11 +422,7 @@ TEST_F(HudLaneTenants, OverAWindowANoticeOrAFloatingTextKeepsClearOfTheCaptionsO
             <panel name="header" style="header" size="{} 32" at="20 {}">{}</panel></panel></node>)",
                                 screen.width - 40, screen.height - 40, screen.width - 80, middle - 36, captions)),
         ViewSlots::topMostViewZOrder);
-    std::vector<Rect> kept;
-    for (const Ref<Node>& node : Driver::shownBelow(window.find("header"))) {
-        if (dynamic_cast<const Label*>(node.get())) kept.push_back(node->getWorldBox());
-    }
-    ASSERT_EQ(kept.size(), 5U);
+    const Rect header = window.find("header").getWorldBox();
     const auto place = {+[](Node& node) { return HudLanes::placeInLane(node); },
                         +[](Node& node) { return HudLanes::placeClear(node); }};
     for (const auto& placeIt : place) {
@@ -434,9 +430,9 @@ TEST_F(HudLaneTenants, OverAWindowANoticeOrAFloatingTextKeepsClearOfTheCaptionsO
             parseLayout(R"(<panel picture="tips/announcement" size="200 40"><text text="邀请信息已发出"/></panel>)"),
             ViewSlots::topMostViewZOrder + 1);
         over.setPosition({(screen.width - 200) / 2, middle - 20});
-        ASSERT_TRUE(std::ranges::any_of(kept, [&](const Rect& box) { return box.intersects(over.getWorldBox()); }));
+        ASSERT_TRUE(header.intersects(over.getWorldBox()));
         const Rect placed = placeIt(over);
-        for (const Rect& box : kept) EXPECT_FALSE(box.intersects(placed));
+        EXPECT_FALSE(header.intersects(placed));
         EXPECT_EQ(placed.intersection(window.find("frame").getWorldBox()), placed);
         over.removeFromParent();
     }

@@ -741,8 +741,8 @@ private:
     }
 
     /// A floating text or a lane's notice over the front window covers none of its buttons and tabs, nor
-    /// their captions, nor the texts of its lists and the captions of their columns, nor the texts that it
-    /// shows out of its frame (the money bar's counts), unless a popup's shade dims them between.
+    /// their captions, nor the texts of its lists and the header rows that name their columns, nor the texts
+    /// that it shows out of its frame (the money bar's counts), unless a popup's shade dims them between.
     void checkOverFrontControls(size_t index) {
         const Piece& over = pieces_[index];
         if (!frontFrame_ || !isNotice(*over.node)) return;
@@ -752,12 +752,12 @@ private:
                 isShadeBetween(below, index))
                 continue;
             const bool outside = part.label() && part.visible.excessOver(*frontFrame_) > kTolerance;
-            bool control = isFrontControl(part);
+            bool control = isFrontControl(part) || isHeaderRow(*part.node);
             // A list is what clips the rows it scrolls.
             for (const Node* each = part.node->getParent(); each && !control && part.label();
                  each = each->getParent()) {
                 control =
-                    each->isClippingEnabled() || isHeaderRow(*each) ||
+                    each->isClippingEnabled() ||
                     (each->isTouchEnabled() && Box::of(each->getWorldBox()).area() < frontFrame_->area() / 2);
             }
             if ((outside || control) && overlaps(part.visible.within(over.visible))) {

@@ -101,7 +101,7 @@ void forEachOver(const Node& shade, const Visit& visit) {
 
 /// What a player taps or reads in the window over `shade`: its buttons and tabs with their captions, not the
 /// frame or a list that holds them; the texts of its lists, as far as their views show them, and the
-/// captions of their columns; and the texts it shows out of its frame, as the money bar's counts, or
+/// header rows that name their columns; and the texts it shows out of its frame, as the money bar's counts, or
 /// `everyText` all that it shows.
 void addControls(std::vector<Rect>& boxes, const Cover& cover, bool everyText) {
     const float frameArea = cover.frame.size.width * cover.frame.size.height;
@@ -112,12 +112,12 @@ void addControls(std::vector<Rect>& boxes, const Cover& cover, bool everyText) {
         const auto* panel = dynamic_cast<const Panel*>(&node);
         return panel && header && panel->picture() == header;
     };
-    // `list` is the view of the list that holds `node`, if any: a list clips what it holds; a header row
-    // shows all of itself.
+    // `list` is the view of the list that holds `node`, if any: a list clips what it holds.
     const auto visit = [&](const auto& self, const Node& node, const std::optional<Rect>& list) -> void {
         if (!node.isVisible()) return;
-        if (isHeaderRow(node) && !list) {
-            for (const Ref<Node>& child : node.getChildren()) self(self, *child, screen());
+        if (isHeaderRow(node)) {
+            const Rect shown = node.getWorldBox().intersection(list ? *list : screen());
+            if (!shown.empty()) boxes.push_back(shown);
             return;
         }
         const Rect box = node.getWorldBox();
