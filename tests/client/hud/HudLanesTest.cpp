@@ -420,14 +420,16 @@ TEST_F(HudLaneTenants, OverAWindowANoticeOrAFloatingTextKeepsClearOfTheHeaderRow
         parseLayout(fmt::format(R"(<node><panel style="shade" size="100% 100%"/>
             <panel name="frame" picture="tips/announcement" size="{} {}" at="20 20"><text text="队伍" top="8"/>
             <panel name="header" style="header" size="{} 32" at="20 {}">{}</panel></panel></node>)",
-                                screen.width - 40, screen.height - 40, screen.width - 80, middle - 36, captions)),
+                                screen.width - 40, screen.height - 40, screen.width - 80, middle - 36,
+                                captions)),
         ViewSlots::topMostViewZOrder);
     const Rect header = window.find("header").getWorldBox();
     const auto place = {+[](Node& node) { return HudLanes::placeInLane(node); },
                         +[](Node& node) { return HudLanes::placeClear(node); }};
     for (const auto& placeIt : place) {
         Node& over = UIRootView::getInstance()->addChild(
-            parseLayout(R"(<panel picture="tips/announcement" size="200 40"><text text="邀请信息已发出"/></panel>)"),
+            parseLayout(
+                R"(<panel picture="tips/announcement" size="200 40"><text text="邀请信息已发出"/></panel>)"),
             ViewSlots::topMostViewZOrder + 1);
         over.setPosition({(screen.width - 200) / 2, middle - 20});
         ASSERT_TRUE(header.intersects(over.getWorldBox()));

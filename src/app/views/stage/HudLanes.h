@@ -14,8 +14,8 @@ class Node;
 /// joystick's area, nor the player's or an NPC's figure or a name in the world, so that every overlay keeps
 /// clear of what a player reads or taps without asking its screen. What is shown over a window that dims the
 /// rest belongs to it, and keeps clear of its title, its edges, its buttons and tabs with their captions and
-/// the texts of its lists; a window that opens over an overlay later pushes it off its whole frame where
-/// there is room.
+/// the texts of its lists with the header rows that name their columns; a window that opens over an overlay
+/// later pushes it off its whole frame where there is room.
 namespace HudLanes {
 
 /// The shapes that an overlay may take where the screen has no room for it as it is: `reshape(node, form)`
@@ -141,7 +141,8 @@ std::optional<Rect> laneOf(const Node& node);
 /// clear of `keptClear()` and `also`, and of the NPCs' figures where the screen has that room, as it is or in
 /// the first of its `forms` that finds such room; it stays where it is, as it is, when there is none. Over a
 /// window that dims the rest it belongs to that window: it stands over it, clear of its title, its edges, its
-/// buttons and tabs with their captions, the texts of its lists and the texts it shows out of its frame.
+/// buttons and tabs with their captions, the texts of its lists and their header rows, and the texts it shows
+/// out of its frame.
 /// Gives the box it takes.
 Rect placeClear(Node& overlay, const std::vector<Rect>& also = {}, const Forms& forms = {});
 

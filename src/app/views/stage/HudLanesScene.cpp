@@ -101,8 +101,8 @@ void forEachOver(const Node& shade, const Visit& visit) {
 
 /// What a player taps or reads in the window over `shade`: its buttons and tabs with their captions, not the
 /// frame or a list that holds them; the texts of its lists, as far as their views show them, and the
-/// header rows that name their columns; and the texts it shows out of its frame, as the money bar's counts, or
-/// `everyText` all that it shows.
+/// header rows that name their columns; and the texts it shows out of its frame, as the money bar's counts,
+/// or `everyText` all that it shows.
 void addControls(std::vector<Rect>& boxes, const Cover& cover, bool everyText) {
     const float frameArea = cover.frame.size.width * cover.frame.size.height;
     const Rect inner = grown(cover.frame, -kEdgeBand);
