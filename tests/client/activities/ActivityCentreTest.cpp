@@ -1,8 +1,11 @@
+#include <set>
+
 #include <fmt/core.h>
 
 #include "app/views/activities/centre/ActivityCenterView.h"
 #include "app/views/activities/centre/ActivityKinds.h"
 #include "app/views/activities/centre/ActivityPage.h"
+#include "app/views/common/items/PrizeCell.h"
 #include "engine/widgets/Button.h"
 #include "protocol/ModuleID.h"
 #include "protocol/PanelID.h"
@@ -215,6 +218,28 @@ TEST_F(CentrePages, TheSixLevelTowerBuysBeforeItEntersAndItsFloorsCountDown) {
     push(MODULE_ID_ACTIVITY_SIXLEVEL, 2, R"({"Status": 0, "LeftBuyTimes": 0, "bossinfos": []})");
     EXPECT_EQ(text("Panel_Entry/Button_Enter"), "进  入");
     EXPECT_FALSE(centre().page()->enterButton().isEnabled()) << "nothing left to buy";
+}
+
+TEST_F(CentrePages, AFloorsPrizesWindowIsAsTallAsItsLinesOfPrizes) {
+    open(PanelID::ActivityPanel, Json::parse(R"({"frameID": 124})"));
+    settle();
+    // The fourth floor drops seven, two lines; the fifth one, a line.
+    for (const auto& [floor, lines] : {std::pair{4, 2}, std::pair{5, 1}}) {
+        tap(fmt::format("Node_Extra/row#{}/Button_Prize", floor));
+        const Rect view = find("Panel_Dialog/ScrollView_Prize").getWorldBox();
+        float lowest = view.top();
+        std::set<float> tops;
+        for (const Ref<Node>& cell : Driver::shownBelow(find("Panel_Dialog/ScrollView_Prize"))) {
+            if (!dynamic_cast<const PrizeCell*>(cell.get())) continue;
+            const Rect box = cell->getWorldBox();
+            EXPECT_EQ(box.intersection(view), box) << floor;
+            lowest = std::min(lowest, box.bottom());
+            tops.insert(box.top());
+        }
+        EXPECT_EQ(tops.size(), static_cast<size_t>(lines)) << floor;
+        EXPECT_LT(lowest - view.bottom(), 20) << "no empty line under the prizes of floor " << floor;
+        tap("Panel_Dialog/Button_Close");
+    }
 }
 
 TEST_F(CentrePages, TheDoublePrizeEscortWaitsForItsTimeAndNoEscortsLeftStopsBoth) {

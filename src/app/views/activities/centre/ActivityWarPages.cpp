@@ -81,9 +81,16 @@ void SixLevelPrizeView::onOpen() {
     addLayout("csb/Activity/Activity_New_SixLevel_PrizeInfo.csb");
     find("Button_Close").onClick("sound/113.mp3", guarded([this] { close(); }));
     auto& scroll = find<ScrollView>("ScrollView_Prize");
+    const int rows = std::max((static_cast<int>(prizes_.size()) + kPrizeColumns - 1) / kPrizeColumns, 1);
+    // A floor that drops a line or two gets a window of that height; more scroll in the full one.
+    Node& dialog = find("Panel_Dialog");
+    const float spare = scroll.getContentSize().height - static_cast<float>(rows) * kPrizeRow;
+    if (spare > 0) {
+        dialog.setContentSize({dialog.getContentSize().width, dialog.getContentSize().height - spare});
+        dialog.doLayout();
+    }
     const Size view = scroll.getContentSize();
     const float cell = view.width / kPrizeColumns;
-    const int rows = (static_cast<int>(prizes_.size()) + kPrizeColumns - 1) / kPrizeColumns;
     const float height = std::max(static_cast<float>(rows) * kPrizeRow, view.height);
     scroll.setInnerContainerSize({view.width, height});
     int k = 0;
