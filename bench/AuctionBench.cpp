@@ -64,6 +64,9 @@ void fullWorldStoreToTheFirstFrame(benchmark::State& state) {
         player.wait(0.1);
         player.open(PanelID::AuctionPanel, Json::object({{"frameID", 5}}));
         player.wait(0.1);
+        // The world's chat throws a red packet now and then, which covers the screen until it is grabbed or
+        // goes by itself: the tab is tapped once it has gone.
+        while (UIRootView::getRobRedBagView() || UIRootView::getGetRedBagView()) player.wait(0.2);
         state.ResumeTiming();
 
         player.tap("tab_6");

@@ -4,8 +4,8 @@
 #include "app/views/common/lists/StripedList.h"
 #include "base/Runtime.h"
 #include "bench/Allocations.h"
+#include "bench/WindowFrames.h"
 #include "engine/layout/Layout.h"
-#include "engine/render/OffScreen.h"
 #include "engine/scene/Director.h"
 #include "engine/services/FileUtils.h"
 #include "engine/text/Label.h"
@@ -18,7 +18,7 @@ constexpr Size kScreen{1024, 768};
 constexpr int kPictures = 20;
 constexpr std::array kNames{"青锋剑", "玄铁护腕", "回春丹", "流云靴", "赤焰宝石", "藏宝图", "紫金项链"};
 
-/// An empty running scene, drawn to nothing.
+/// An empty running scene, drawn as the window draws it.
 class Stage {
 public:
     Stage() {
@@ -29,10 +29,12 @@ public:
         frame();
     }
 
-    const Canvas& frame() {
+    /// The seconds that painting and presenting took.
+    double frame() {
         runtime_.step();
-        return OffScreen::getInstance().drawToNothing();
+        return window_.frame();
     }
+    const Canvas& canvas() const { return window_.canvas(); }
 
     void fillCell(Node& cell, int index) const {
         cell.find<Sprite>("icon").setPicture(pictures_[index % kPictures]);
@@ -54,16 +56,18 @@ private:
     Runtime runtime_;
     Ref<Node> scene_ = make<Node>();
     std::vector<std::string> pictures_;
+    WindowFrames window_;
 };
 
-/// Times a frame after each `change`, and reports what the frames needed.
+/// Times a frame after each `change`, and reports what the frames needed. Registered with `UseManualTime`.
 void measureFrames(benchmark::State& state, Stage& stage, auto change) {
     change();
-    const Canvas& canvas = stage.frame();
+    stage.frame();
+    const Canvas& canvas = stage.canvas();
     const int64_t before = allocationCount();
     for (auto _ : state) {
         change();
-        stage.frame();
+        state.SetIterationTime(stage.frame());
     }
     const auto allocations = static_cast<double>(allocationCount() - before);
     state.counters["allocations"] = {allocations, benchmark::Counter::kAvgIterations};
@@ -95,6 +99,16 @@ void SteadyFrame(benchmark::State& state) {
     stage.openDialog();
     measureFrames(state, stage, [] {});
     state.SetLabel("target 14 us, no allocation, 8 draw calls");
+}
+
+/// The dialog dragged a point to and fro: only its place changes.
+void FrameThatMovesTheDialog(benchmark::State& state) {
+    Stage stage;
+    Node& dialog = stage.openDialog();
+    const Vec2 home = dialog.getPosition();
+    int frame = 0;
+    measureFrames(state, stage, [&] { dialog.setPosition(home + Vec2{float(++frame % 2), 0}); });
+    state.SetLabel("target 25 us");
 }
 
 void FrameThatChangesOneLabel(benchmark::State& state) {
@@ -147,9 +161,10 @@ void ScrollStripedList(benchmark::State& state) {
 }
 
 BENCHMARK(LoadShowAndFirstFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(SteadyFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(FrameThatChangesOneLabel)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ScrollTable)->Arg(20)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ScrollStripedList)->Arg(20)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SteadyFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameThatMovesTheDialog)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameThatChangesOneLabel)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScrollTable)->Arg(20)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScrollStripedList)->Arg(20)->Arg(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "app/views/hud/MainUIView.h"
 #include "app/views/stage/HotPoints.h"
 #include "base/Runtime.h"
-#include "engine/render/OffScreen.h"
+#include "bench/WindowFrames.h"
 #include "tests/harness/Player.h"
 
 namespace {
@@ -22,10 +24,15 @@ void FullHudSteadyFrame(benchmark::State& state) {
         }
     }
 
-    const Canvas& canvas = OffScreen::getInstance().drawToNothing();
+    // As the window runs it: a step, painting and presenting.
+    WindowFrames window;
+    const Canvas& canvas = window.canvas();
+    window.frame();
     for ([[maybe_unused]] auto frame : state) {
+        const auto start = std::chrono::steady_clock::now();
         Runtime::current().step();
-        OffScreen::getInstance().drawToNothing();
+        const std::chrono::duration<double> stepped = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(stepped.count() + window.frame());
     }
     state.counters["draw_calls"] = canvas.drawCalls();
     state.counters["quads"] = canvas.mesh().quadCount();
@@ -38,7 +45,7 @@ void RedDotPass(benchmark::State& state) {
     state.SetLabel("target 500 us");
 }
 
-BENCHMARK(FullHudSteadyFrame)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FullHudSteadyFrame)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(RedDotPass)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

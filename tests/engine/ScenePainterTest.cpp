@@ -59,6 +59,20 @@ TEST_F(ScenePainterTest, WhatChangedIsDrawnAsAFreshCanvasWouldDrawIt) {
         {"moving the parent", {[](Scene& s) {
              s.box->setPosition({400, 300});
          }}},
+        {"moving the parent a point at a time, then changing what it holds",
+         {[](Scene& s) { s.box->setPosition({101, 100}); }, [](Scene& s) { s.box->setPosition({101, 99}); },
+          [](Scene& s) { s.deep->setString("变"); }, [](Scene& s) { s.box->setPosition({102, 99}); }}},
+        {"moving the parent by part of a point", {[](Scene& s) {
+             s.box->setPosition({100.5f, 100.25f});
+         }}},
+        {"moving the parent half out of the screen and back",
+         {[](Scene& s) { s.box->setPosition({-150, 100}); }, [](Scene& s) { s.box->setPosition({-149, 100}); },
+          [](Scene& s) { s.box->setPosition({100, 100}); }}},
+        {"moving the parent with a hidden child, then showing it",
+         {[](Scene& s) { s.inner->setVisible(false); }, [](Scene& s) { s.box->setPosition({110, 100}); },
+          [](Scene& s) { s.inner->setVisible(true); }}},
+        {"moving a child that its clip cuts", {[](Scene& s) { s.dot->setPosition({299, 100}); },
+                                               [](Scene& s) { s.dot->setPosition({290, 100}); }}},
         {"moving a child half out of the clip", {[](Scene& s) {
              s.dot->setPosition({295, 100});
          }}},
@@ -99,8 +113,9 @@ TEST_F(ScenePainterTest, WhatChangedIsDrawnAsAFreshCanvasWouldDrawIt) {
         drawnOn();
         drawnOn();
 
-        for (const Change& change : each.steps) {
-            change(scene);
+        for (size_t at = 0; at < each.steps.size(); ++at) {
+            SCOPED_TRACE(at);
+            each.steps[at](scene);
             step();
             const Bitmap shown = drawnOn();
             EXPECT_TRUE(shown.pixels == drawnAfresh().pixels);
@@ -123,7 +138,13 @@ TEST_F(ScenePainterTest, OnlyWhatChangedOrAsksForItIsDrawnAgain) {
 
     changing.setColor(Color::Red);
     screen.drawToNothing();
+    EXPECT_EQ(changing.draws, 2);
+    const float left = screen.drawToNothing().mesh().bounds(1, 1).left;
     changing.setPosition({200, 0});
+    const Mesh& moved = screen.drawToNothing().mesh();
+    EXPECT_EQ(changing.draws, 2) << "a move by whole pixels copies the drawing, moved";
+    EXPECT_EQ(moved.bounds(1, 1).left, left + 100);
+    changing.setContentSize({50, 40});
     screen.drawToNothing();
     EXPECT_EQ(changing.draws, 3);
     EXPECT_EQ(still.draws, 1);

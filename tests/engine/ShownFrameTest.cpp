@@ -103,4 +103,35 @@ TEST_F(Frames, AChangeCoversOnlyTheQuadsThatDifferBeforeAndAfter) {
     }
 }
 
+TEST_F(Frames, AFrameOfTheCanvasThatRepeatsQuadsIsTracedAsIfDrawnAnew) {
+    // The canvas's own frames: the one kept costs no trace, and the quads that one copies keep theirs.
+    ShownFrame plain;
+    draw({kA, kB, kC});
+    EXPECT_TRUE(shown_.update(canvas_).whole);
+    plain.update(canvas_.mesh());
+
+    canvas_.begin(kScreen);
+    canvas_.repeat(0, 1);
+    canvas_.fill(kBMoved.box, kBMoved.color);
+    canvas_.repeat(2, 1);
+    const ShownFrame::Change change = shown_.update(canvas_);
+    const ShownFrame::Change wanted = plain.update(canvas_.mesh());
+    EXPECT_EQ(std::vector({change.box.left, change.box.top, change.box.right, change.box.bottom}),
+              std::vector({wanted.box.left, wanted.box.top, wanted.box.right, wanted.box.bottom}));
+
+    canvas_.begin(kScreen);
+    canvas_.repeat(0, 1);
+    canvas_.fill(kB.box, kB.color);
+    canvas_.repeat(2, 1);
+    EXPECT_FALSE(shown_.update(canvas_).none()) << "the quad copied back differs from the one shown";
+
+    canvas_.begin(kScreen);
+    canvas_.keepLastFrame();
+    EXPECT_TRUE(shown_.update(canvas_).none());
+    shown_.forget();
+    canvas_.begin(kScreen);
+    canvas_.keepLastFrame();
+    EXPECT_TRUE(shown_.update(canvas_).whole) << "the screen lost the frame that was kept";
+}
+
 }  // namespace

@@ -14,14 +14,23 @@ constexpr float kMaxPixels = 1 << 20;
 
 thread_local uint32_t framesOnThisThread = 0;
 
-/// Rounds to the nearest whole number without a call: adding 1.5 * 2^23 leaves no bits for a fraction.
-float snap(float value) {
+/// Rounds to the nearest whole number without a call, a half to the even one: adding 1.5 * 2^23 leaves no
+/// bits for a fraction.
+float nearest(float value) {
     constexpr float kNoFraction = 12582912.f;
     return (value + kNoFraction) - kNoFraction;
 }
 
+/// Rounds to the nearest whole number, a half up, so that what moves by whole pixels lands as it would drawn
+/// anew there.
+float snap(float value) {
+    const float raised = value + 0.5f;
+    const float whole = nearest(raised);
+    return whole > raised ? whole - 1 : whole;
+}
+
 float snapUp(float length) {
-    return snap(length + (0.5f - kSizeTolerance));
+    return nearest(length + (0.5f - kSizeTolerance));
 }
 
 int wholePixels(float length) {
@@ -95,6 +104,13 @@ void Canvas::keepLastFrame() {
     std::swap(mesh_, last_);
     frame_ = lastFrame_;
     framesOnThisThread = frame_;
+}
+
+bool Canvas::repeatMoved(int first, int count, Vec2 by) {
+    if (count <= 0) return true;
+    if (!mesh_.clip().contains(last_.bounds(first, count).moved(by))) return false;
+    mesh_.repeat(last_, first, count, by);
+    return true;
 }
 
 void Canvas::pushClip(const Rect& world) {

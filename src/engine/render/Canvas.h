@@ -47,8 +47,22 @@ public:
     /// Limits drawing to `world`, within the present limit, until the matching `popClip`.
     void pushClip(const Rect& world);
     void popClip();
-    /// What can still be seen, in world points. Whatever lies outside need not be drawn.
-    const Rect& clip() const { return clip_; }
+    /// What can still be seen, in world points. Whatever lies outside need not be drawn. A drawing that
+    /// looks at it depends on where it lies on the screen, and so counts among the `cuts`.
+    const Rect& clip() const {
+        ++clipReads_;
+        return clip_;
+    }
+    /// The same, for the painter, which keeps track of what it leaves out itself.
+    const Rect& limit() const { return clip_; }
+    /// Grows whenever something is cut or left out because of where the limit lies: a part of the scene
+    /// that leaves it as it was is drawn whole, and the same moved by whole pixels is its drawing moved.
+    int cuts() const { return mesh_.cuts() + last_.cuts() + clipReads_ + leftOut_; }
+    /// Said by the painter of what it did not draw for lying out of sight.
+    void leaveOut() { ++leftOut_; }
+    /// Copies quads of the last frame, as `repeat`, moved by `by` whole pixels. False, copying nothing, when
+    /// the limit would cut some of them where they then stand.
+    bool repeatMoved(int first, int count, Vec2 by);
 
     /// Stretches the picture over `box`, keeping its slice margins.
     void picture(const Picture& picture, const Rect& box, Color color = {});
@@ -151,6 +165,8 @@ private:
     float scale_ = 1;
     Size pixelSize_;
     Rect clip_;
+    mutable int clipReads_ = 0;
+    int leftOut_ = 0;
     std::vector<Rect> outerClips_;
     std::vector<Vertex> corners_;
 };

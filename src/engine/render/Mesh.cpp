@@ -45,6 +45,7 @@ bool Quad::cutTo(const PixelBox& limit) {
 
 void Mesh::clear() {
     batches_.clear();
+    repeats_.clear();
     page_ = -1;
     quadCount_ = 0;
 }
@@ -67,14 +68,45 @@ void Mesh::addUnclipped(std::span<const Quad> quads, Vec2 offset) {
 
 void Mesh::repeat(const Mesh& from, int first, int count) {
     if (count <= 0) return;
+    if (!repeats_.empty() && repeats_.back().to + repeats_.back().count == quadCount_ &&
+        repeats_.back().from + repeats_.back().count == first) {
+        repeats_.back().count += count;
+    } else {
+        repeats_.push_back({quadCount_, first, count});
+    }
+    repeat(from, first, count, {});
+}
+
+void Mesh::repeat(const Mesh& from, int first, int count, Vec2 by) {
+    if (count <= 0) return;
     const int end = first + count;
     auto batch = std::ranges::upper_bound(from.batches_, first, {}, &Batch::firstQuad) - 1;
     for (int at = first; at < end; ++batch) {
         const int stop = std::min(end, batch->firstQuad + batch->quadCount);
         const auto* source = &from.vertices_[size_t(at) * kQuadVertices];
-        std::copy(source, source + size_t(stop - at) * kQuadVertices, extend(batch->page, stop - at));
+        const auto* sourceEnd = source + size_t(stop - at) * kQuadVertices;
+        Vertex* to = extend(batch->page, stop - at);
+        if (by == Vec2{}) {
+            std::copy(source, sourceEnd, to);
+        } else {
+            for (; source != sourceEnd; ++source, ++to) *to = {source->x + by.x, source->y + by.y, source->color, source->u, source->v};
+        }
         at = stop;
     }
+}
+
+PixelBox Mesh::bounds(int first, int count) const {
+    if (count <= 0) return {};
+    const Vertex* vertex = &vertices_[size_t(first) * kQuadVertices];
+    const Vertex* end = vertex + size_t(count) * kQuadVertices;
+    PixelBox box{vertex->x, vertex->y, vertex->x, vertex->y};
+    for (; vertex != end; ++vertex) {
+        box.left = std::min(box.left, vertex->x);
+        box.top = std::min(box.top, vertex->y);
+        box.right = std::max(box.right, vertex->x);
+        box.bottom = std::max(box.bottom, vertex->y);
+    }
+    return box;
 }
 
 void Mesh::add(std::span<const Vertex> corners, int page) {
@@ -92,6 +124,7 @@ void Mesh::add(std::span<const Vertex> corners, int page) {
         std::ranges::copy(corners, extend(page, 1));
         return;
     }
+    if (!clip_.contains(bounds)) ++cuts_;
     // Wholly outside, which cutting would find only after four passes; an edge that only touches is kept.
     if (bounds.right < clip_.left || bounds.left > clip_.right || bounds.bottom < clip_.top ||
         bounds.top > clip_.bottom) {

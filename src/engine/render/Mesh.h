@@ -50,8 +50,9 @@ public:
     const PixelBox& clip() const { return clip_; }
 
     void add(Quad quad) {
-        if (clip_.contains(quad.box) || quad.cutTo(clip_))
-            write(extend(quad.region.page, 1), quad, {}, quad.color);
+        if (clip_.contains(quad.box)) return write(extend(quad.region.page, 1), quad, {}, quad.color);
+        ++cuts_;
+        if (quad.cutTo(clip_)) write(extend(quad.region.page, 1), quad, {}, quad.color);
     }
     /// Quads of one page that are known to need no clipping once moved by `offset`.
     void addUnclipped(std::span<const Quad> quads, Vec2 offset);
@@ -59,8 +60,20 @@ public:
     void add(std::span<const Vertex> corners, int page);
     /// Room for quads of a page that are known to need no clipping, which the caller writes.
     Vertex* append(int page, int quads) { return extend(page, quads); }
-    /// Copies `count` quads of another mesh, from its `first` on, as they are.
+    /// Copies `count` quads of another mesh, from its `first` on, as they are, or moved by `by` pixels.
     void repeat(const Mesh& from, int first, int count);
+    void repeat(const Mesh& from, int first, int count, Vec2 by);
+    /// The box that those quads span; empty when there are none.
+    PixelBox bounds(int first, int count) const;
+    /// How many quads and polygons the clip has cut or left out, ever: what is drawn whole leaves it as it was.
+    int cuts() const { return cuts_; }
+    /// Where `repeat` copied quads to, in order, so that what is known of them need not be worked out again.
+    struct Repeat {
+        int to;
+        int from;
+        int count;
+    };
+    std::span<const Repeat> repeats() const { return repeats_; }
 
     int lastPage() const { return batches_.empty() ? 0 : batches_.back().page; }
     std::span<const Batch> batches() const { return batches_; }
@@ -90,8 +103,10 @@ private:
     PixelBox clip_;
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
+    std::vector<Repeat> repeats_;
     int page_ = -1;
     int quadCount_ = 0;
+    int cuts_ = 0;
     int capacity_ = 0;
     std::vector<Vertex> polygon_;
     std::vector<Vertex> sparePolygon_;

@@ -1,8 +1,11 @@
 #include "engine/render/ShownFrame.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <span>
+
+#include "engine/render/Canvas.h"
 
 namespace {
 
@@ -16,33 +19,30 @@ bool same(const Trace& a, const Trace& b) {
            a.box.top == b.box.top && a.box.right == b.box.right && a.box.bottom == b.box.bottom;
 }
 
-/// Mixes each word in, as a multiplicative hash does; adding 0 makes -0 and 0 one value, as they compare.
-class Digest {
-public:
-    void add(float value) { add(std::bit_cast<uint32_t>(value + 0.f)); }
-    void add(uint32_t word) { value_ = (std::rotl(value_, 5) ^ word) * 0x9e3779b97f4a7c15; }
-    uint64_t value() const { return value_; }
+/// One step of a multiplicative hash: for a fixed `hash` it takes different words to different values, and
+/// for a fixed word different hashes, so that a quad that differs in one corner never keeps its digest.
+uint64_t mix(uint64_t hash, uint64_t word) { return (std::rotl(hash, 23) ^ word) * 0x9e3779b97f4a7c15; }
 
-private:
-    uint64_t value_ = 0;
-};
+/// Adding 0 makes -0 and 0 one value, as they compare.
+uint64_t bits(float value) { return std::bit_cast<uint32_t>(value + 0.f); }
 
+/// The corners are digested side by side, each in a chain of its own, and the four chains joined at the end:
+/// a frame's quads are digested at every frame that draws something, and a single chain through all twenty
+/// words would wait on each multiplication in turn.
 Trace traceOf(const Vertex* corners, int page) {
     Trace trace{.box = {corners[0].x, corners[0].y, corners[0].x, corners[0].y}};
-    Digest digest;
-    digest.add(static_cast<uint32_t>(page));
+    std::array<uint64_t, Mesh::kQuadVertices> lanes{1, 2, 3, 4};
     for (int corner = 0; corner < Mesh::kQuadVertices; ++corner) {
         const Vertex& p = corners[corner];
         trace.box = {std::min(trace.box.left, p.x), std::min(trace.box.top, p.y),
                      std::max(trace.box.right, p.x), std::max(trace.box.bottom, p.y)};
         trace.finite &= std::isfinite(p.x) && std::isfinite(p.y);
-        digest.add(p.x);
-        digest.add(p.y);
-        digest.add(std::bit_cast<uint32_t>(p.color));
-        digest.add(p.u);
-        digest.add(p.v);
+        uint64_t& lane = lanes[corner];
+        lane = mix(lane, bits(p.x) | bits(p.y) << 32);
+        lane = mix(lane, uint64_t{std::bit_cast<uint32_t>(p.color)} | bits(p.u) << 32);
+        lane = mix(lane, bits(p.v) | uint64_t{static_cast<uint32_t>(page)} << 32);
     }
-    trace.digest = digest.value();
+    trace.digest = mix(mix(mix(lanes[0], lanes[1]), lanes[2]), lanes[3]);
     return trace;
 }
 
@@ -102,13 +102,35 @@ ShownFrame::Change between(std::span<const Trace> before, std::span<const Trace>
 
 }  // namespace
 
-ShownFrame::Change ShownFrame::update(const Mesh& next) {
+ShownFrame::Change ShownFrame::update(const Canvas& canvas) {
+    // The painter kept the frame traced last: its traces hold, and where the screen shows it nothing changed.
+    if (canvas.frame() != 0 && canvas.frame() == traced_)
+        return std::exchange(known_, true) ? Change{} : Change{.whole = true};
+    const bool follows = canvas.lastFrame() != 0 && canvas.lastFrame() == traced_;
+    return update(canvas.mesh(), follows, canvas.frame());
+}
+
+ShownFrame::Change ShownFrame::update(const Mesh& next, bool follows, uint32_t frame) {
     next_.clear();
+    next_.reserve(static_cast<size_t>(next.quadCount()));
+    const std::span<const Mesh::Repeat> repeats = follows ? next.repeats() : std::span<const Mesh::Repeat>{};
+    auto repeat = repeats.begin();
     for (const Mesh::Batch& batch : next.batches()) {
         const std::span<const Vertex> vertices = next.vertices(batch);
-        for (size_t at = 0; at < vertices.size(); at += Mesh::kQuadVertices)
-            next_.push_back(traceOf(&vertices[at], batch.page));
+        for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+            while (repeat != repeats.end() && repeat->to + repeat->count <= quad) ++repeat;
+            if (repeat != repeats.end() && repeat->to <= quad) {
+                // Copied as it was from the frame traced last, so its trace holds.
+                const auto from = static_cast<size_t>(repeat->from + quad - repeat->to);
+                if (from < shown_.size()) {
+                    next_.push_back(shown_[from]);
+                    continue;
+                }
+            }
+            next_.push_back(traceOf(&vertices[size_t(quad - batch.firstQuad) * Mesh::kQuadVertices], batch.page));
+        }
     }
+    traced_ = frame;
     const Change change = std::exchange(known_, true) ? between(shown_, next_) : Change{.whole = true};
     std::swap(shown_, next_);
     return change;

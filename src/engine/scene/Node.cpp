@@ -110,6 +110,7 @@ void Node::link(Node& child) {
     children_.insert(std::ranges::upper_bound(children_, child.z_, {}, z), child);
     child.parent_ = this;
     child.moved_ = true;
+    child.reshaped_ = true;
     child.pending_ = true;
     markPending();
 }
@@ -290,6 +291,7 @@ void Node::setOpacity(int opacity) {
     if (std::exchange(opacity_, clamped) == clamped) return;
     // The parent's drawing changes too when this node fades out.
     moved_ = true;
+    reshaped_ = true;
     pending_ = true;
     if (parent_) parent_->markPending();
 }
@@ -309,6 +311,11 @@ void Node::repaint() {
 }
 
 void Node::markMoved() {
+    reshaped_ = true;
+    markPlaced();
+}
+
+void Node::markPlaced() {
     moved_ = true;
     markPending();
 }

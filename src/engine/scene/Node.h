@@ -294,6 +294,8 @@ private:
     void stopCounting();
     /// The transforms, opacity or clip of this subtree changed: the next frame draws all of it again.
     void markMoved();
+    /// Only the node's place changed: the next frame may copy its subtree's drawing moved.
+    void markPlaced();
     /// Something in this subtree is to be drawn again: the next frame walks down to it.
     void markPending();
     void enter();
@@ -341,6 +343,12 @@ private:
     Affine drawnTransform_;
     Rect drawnBounds_;
     bool moved_ = true;
+    /// Something other than the node's place changed with `moved_`.
+    bool reshaped_ = true;
+    /// Something of the node's own drawing, or of its subtree's, was cut or left out by the clip in the last
+    /// frame that drew it, or depended on where the clip lies.
+    bool cutSelf_ = false;
+    bool cutBelow_ = false;
     /// The node's own drawing is out of date.
     bool redraw_ = true;
     /// `moved_` or `redraw_` is set in this subtree. It is set on the way up to the nearest node that is

@@ -6,11 +6,11 @@
 
 void Node::setPosition(Vec2 position) {
     placedByCode_ = true;
-    if (std::exchange(position_, position) != position) markMoved();
+    if (std::exchange(position_, position) != position) markPlaced();
 }
 
 void Node::setDrift(Vec2 offset) {
-    if (std::exchange(drift_, offset) != offset) markMoved();
+    if (std::exchange(drift_, offset) != offset) markPlaced();
 }
 
 void Node::setAnchorPoint(Vec2 anchor) {

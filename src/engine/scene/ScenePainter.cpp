@@ -1,5 +1,7 @@
 #include "engine/scene/ScenePainter.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int kOpaque = 255;
@@ -24,17 +26,29 @@ bool ScenePainter::visit(Node& node, const Inherited& parent) {
     if (!node.visible_ || opacity == 0) return false;
 
     const bool moved = std::exchange(node.moved_, false);
+    const bool reshaped = std::exchange(node.reshaped_, false);
+    const Affine before = node.drawnTransform_;
     if (moved) {
         node.drawnTransform_ = parent.transform * node.nodeToParent();
         node.drawnBounds_ = node.drawnTransform_.apply(boundsOf(node.size_));
     }
-    const bool cached = !moved && parent.cached && node.paintedIn_ == parent.walk;
+    // The node's quads of the last frame are there to copy.
+    const bool continued = parent.cached && node.paintedIn_ == parent.walk;
+    const bool cached = !moved && continued;
     const int lastStart = parent.lastStart + node.paintedAt_;
     const int start = canvas_.mesh().quadCount();
     node.paintedIn_ = canvas_.frame();
     node.paintedAt_ = start - parent.start;
     if (cached && !node.pending_) {
         canvas_.repeat(lastStart, node.paintedCount_);
+        if (node.cutBelow_) canvas_.leaveOut();
+        return false;
+    }
+    if (moved && !reshaped && continued && movesAlone(node, before, opacity) &&
+        canvas_.repeatMoved(lastStart, node.paintedCount_, shift_)) {
+        // Its descendants' transforms are out of date: each works its own out when it is next drawn.
+        for (const Ref<Node>& child : node.children_) child->moved_ = true;
+        node.pending_ = false;
         return false;
     }
 
@@ -51,12 +65,33 @@ bool ScenePainter::visit(Node& node, const Inherited& parent) {
     const Children children = node.children_;
     size_t behind = 0;
     while (behind < children.size() && children[behind]->z_ < 0) ++behind;
+    const int cuts = canvas_.cuts();
     bool pending = visitChildren(node, children.first(behind), inherited);
     pending |= drawSelf(node, inherited, grey);
     pending |= visitChildren(node, children.subspan(behind), inherited);
     node.paintedCount_ = canvas_.mesh().quadCount() - start;
+    node.cutBelow_ = canvas_.cuts() != cuts;
     node.pending_ = pending;
     return pending;
+}
+
+bool ScenePainter::movesAlone(const Node& node, const Affine& before, int opacity) {
+    const Affine& after = node.drawnTransform_;
+    if (node.redraw_ || node.cutBelow_ || after.a != before.a || after.b != before.b || after.c != before.c ||
+        after.d != before.d) {
+        return false;
+    }
+    // Every child drawn then is drawn now, unchanged, and no other.
+    for (const Ref<Node>& child : node.children_) {
+        const bool drawn = child->visible_ && opacity * child->opacity_ / kOpaque != 0;
+        if (drawn != (child->paintedIn_ == node.walkedIn_) || (drawn && child->pending_)) return false;
+    }
+    // Only whole pixels: glyphs and edges are snapped to them.
+    const float scale = canvas_.pixelsPerPoint();
+    const Vec2 by{(after.tx - before.tx) * scale, (before.ty - after.ty) * scale};
+    shift_ = {std::round(by.x), std::round(by.y)};
+    constexpr float kNear = 1e-3f;
+    return std::abs(by.x - shift_.x) < kNear && std::abs(by.y - shift_.y) < kNear;
 }
 
 bool ScenePainter::visitChildren(const Node& node, Children children, const Inherited& inherited) {
@@ -69,10 +104,11 @@ bool ScenePainter::visitChildren(const Node& node, Children children, const Inhe
     if (box.empty() || !box.intersects(clip_)) {
         // They are drawn anew when they come into sight, which only a move can bring.
         for (const Ref<Node>& child : children) child->moved_ |= inherited.moved;
+        if (!children.empty()) canvas_.leaveOut();
         return false;
     }
     canvas_.pushClip(box);
-    const Rect outer = std::exchange(clip_, canvas_.clip());
+    const Rect outer = std::exchange(clip_, canvas_.limit());
     for (const Ref<Node>& child : children) pending |= visit(*child, inherited);
     clip_ = outer;
     canvas_.popClip();
@@ -83,15 +119,20 @@ bool ScenePainter::drawSelf(Node& node, const Inherited& inherited, bool grey) {
     const int start = canvas_.mesh().quadCount();
     if (inherited.cached && !node.redraw_) {
         canvas_.repeat(inherited.lastStart + node.ownAt_, node.ownCount_);
+        if (node.cutSelf_) canvas_.leaveOut();
     } else {
         node.redraw_ = false;
+        const int cuts = canvas_.cuts();
         // A node without a size may draw anywhere: a line does.
         if (node.drawnBounds_.intersects(clip_) || node.size_ == Size{}) {
             const auto alpha = static_cast<uint8_t>(node.color_.a * inherited.opacity / kOpaque);
             canvas_.setState({node.drawnTransform_, node.color_.withAlpha(alpha), grey});
             protect([&] { node.draw(canvas_); });
             node.redraw_ = canvas_.takeRedrawRequest();
+        } else {
+            canvas_.leaveOut();
         }
+        node.cutSelf_ = canvas_.cuts() != cuts;
     }
     node.ownAt_ = start - inherited.start;
     node.ownCount_ = canvas_.mesh().quadCount() - start;

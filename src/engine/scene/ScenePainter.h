@@ -5,7 +5,7 @@
 
 /// Walks a scene in drawing order. It works out transforms only for what moved, draws again only what
 /// changed, copies the rest from the last frame, and allocates nothing. A frame in which nothing changed
-/// shows the last one again.
+/// shows the last one again. A subtree that only moved by whole pixels, drawn whole, copies its drawing moved.
 class ScenePainter {
 public:
     static void paint(Node& scene, Canvas& canvas);
@@ -27,12 +27,16 @@ private:
     };
     using Children = std::span<const Ref<Node>>;
 
-    explicit ScenePainter(Canvas& canvas) : canvas_(canvas), clip_(canvas.clip()) {}
+    explicit ScenePainter(Canvas& canvas) : canvas_(canvas), clip_(canvas.limit()) {}
     /// True when something below is to be drawn again next frame.
     bool visit(Node& node, const Inherited& parent);
     bool visitChildren(const Node& node, Children children, const Inherited& inherited);
     bool drawSelf(Node& node, const Inherited& inherited, bool grey);
+    /// Whether all that changed of the node since the last frame drew it is its place on the screen, by
+    /// whole pixels, which it then leaves in `shift_`.
+    bool movesAlone(const Node& node, const Affine& before, int opacity);
 
     Canvas& canvas_;
     Rect clip_;
+    Vec2 shift_;
 };

@@ -97,16 +97,25 @@ bool Presenter::upload(Canvas& canvas) {
 }
 
 bool Presenter::present(Canvas& canvas) {
+    if (!render(canvas)) return false;
+    swap();
+    return true;
+}
+
+void Presenter::swap() {
+    SDL_RenderPresent(renderer_);
+}
+
+bool Presenter::render(Canvas& canvas) {
     ++frames_;
     if (upload(canvas)) shown_.forget();
     if (const Pixels size = outputSize(); size != shownSize_) {
         shownSize_ = size;
         shown_.forget();
     }
-    const ShownFrame::Change change = shown_.update(canvas.mesh());
+    const ShownFrame::Change change = shown_.update(canvas);
     if (change.none()) return false;
     draw(canvas, keepsPixels_ ? change : ShownFrame::Change{.whole = true});
-    SDL_RenderPresent(renderer_);
     return true;
 }
 

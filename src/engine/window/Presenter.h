@@ -31,6 +31,11 @@ public:
     /// the window keeps its pixels. Waits for the display's refresh, where the driver can. False when nothing
     /// was shown.
     bool present(Canvas& canvas);
+    /// All that `present` does but the swap: the frame is drawn and waits to be shown. The window's swap then
+    /// carries the drawing out.
+    bool render(Canvas& canvas);
+    /// Shows what `render` drew.
+    void swap();
     /// The window lost what it showed, or shows it otherwise (uncovered, resized): the next frame is drawn
     /// whole.
     void showWholeAgain() { shown_.forget(); }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Canvas.h"
+
+struct SDL_Window;
+class Presenter;
+
+/// Draws the running scene as the desktop window does, painting and presenting, into a window of a driver
+/// that shows nothing. The swap, which carries out the drawing that presenting queued, is left out of the
+/// time: on a screen it is the graphics card's.
+class WindowFrames {
+public:
+    WindowFrames();
+    ~WindowFrames();
+    WindowFrames(const WindowFrames&) = delete;
+    WindowFrames& operator=(const WindowFrames&) = delete;
+
+    /// Paints and presents a frame, and returns the seconds that took.
+    double frame();
+    const Canvas& canvas() const { return canvas_; }
+
+private:
+    struct Closer {
+        void operator()(SDL_Window* window) const;
+    };
+    std::unique_ptr<SDL_Window, Closer> window_;
+    std::unique_ptr<Presenter> presenter_;
+    Canvas canvas_{Canvas::Output::Pixels};
+};
