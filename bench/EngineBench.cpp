@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <chrono>
+
 #include "app/views/common/lists/StripedList.h"
 #include "base/Runtime.h"
 #include "bench/Allocations.h"
@@ -94,6 +96,21 @@ void LoadShowAndFirstFrame(benchmark::State& state) {
     state.SetLabel("target 400 us");
 }
 
+/// The same dialog opened first in a process, the theme and the fonts with it, to its first frame presented.
+/// Cold only where it runs alone: `scripts/bench` runs each benchmark in a process of its own.
+void ColdFirstOpen(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        Stage stage;
+        const Clock::time_point start = Clock::now();
+        stage.openDialog();
+        stage.frame();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    state.SetLabel(
+        "target: no slower than a warm open of a general UI library, about 11x LoadShowAndFirstFrame");
+}
+
 void SteadyFrame(benchmark::State& state) {
     Stage stage;
     stage.openDialog();
@@ -161,6 +178,7 @@ void ScrollStripedList(benchmark::State& state) {
 }
 
 BENCHMARK(LoadShowAndFirstFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ColdFirstOpen)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(SteadyFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(FrameThatMovesTheDialog)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(FrameThatChangesOneLabel)->UseManualTime()->Unit(benchmark::kMicrosecond);

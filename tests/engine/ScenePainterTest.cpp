@@ -60,19 +60,42 @@ TEST_F(ScenePainterTest, WhatChangedIsDrawnAsAFreshCanvasWouldDrawIt) {
              s.box->setPosition({400, 300});
          }}},
         {"moving the parent a point at a time, then changing what it holds",
-         {[](Scene& s) { s.box->setPosition({101, 100}); }, [](Scene& s) { s.box->setPosition({101, 99}); },
-          [](Scene& s) { s.deep->setString("变"); }, [](Scene& s) { s.box->setPosition({102, 99}); }}},
+         {[](Scene& s) {
+              s.box->setPosition({101, 100});
+          },
+          [](Scene& s) {
+              s.box->setPosition({101, 99});
+          },
+          [](Scene& s) { s.deep->setString("变"); },
+          [](Scene& s) {
+              s.box->setPosition({102, 99});
+          }}},
         {"moving the parent by part of a point", {[](Scene& s) {
              s.box->setPosition({100.5f, 100.25f});
          }}},
         {"moving the parent half out of the screen and back",
-         {[](Scene& s) { s.box->setPosition({-150, 100}); }, [](Scene& s) { s.box->setPosition({-149, 100}); },
-          [](Scene& s) { s.box->setPosition({100, 100}); }}},
+         {[](Scene& s) {
+              s.box->setPosition({-150, 100});
+          },
+          [](Scene& s) {
+              s.box->setPosition({-149, 100});
+          },
+          [](Scene& s) {
+              s.box->setPosition({100, 100});
+          }}},
         {"moving the parent with a hidden child, then showing it",
-         {[](Scene& s) { s.inner->setVisible(false); }, [](Scene& s) { s.box->setPosition({110, 100}); },
+         {[](Scene& s) { s.inner->setVisible(false); },
+          [](Scene& s) {
+              s.box->setPosition({110, 100});
+          },
           [](Scene& s) { s.inner->setVisible(true); }}},
-        {"moving a child that its clip cuts", {[](Scene& s) { s.dot->setPosition({299, 100}); },
-                                               [](Scene& s) { s.dot->setPosition({290, 100}); }}},
+        {"moving a child that its clip cuts",
+         {[](Scene& s) {
+              s.dot->setPosition({299, 100});
+          },
+          [](Scene& s) {
+              s.dot->setPosition({290, 100});
+          }}},
         {"moving a child half out of the clip", {[](Scene& s) {
              s.dot->setPosition({295, 100});
          }}},
@@ -137,18 +160,33 @@ TEST_F(ScenePainterTest, OnlyWhatChangedOrAsksForItIsDrawnAgain) {
     EXPECT_EQ(still.draws, 1);
 
     changing.setColor(Color::Red);
+    changing.setPosition({200, 0});
     screen.drawToNothing();
     EXPECT_EQ(changing.draws, 2);
-    const float left = screen.drawToNothing().mesh().bounds(1, 1).left;
-    changing.setPosition({200, 0});
-    const Mesh& moved = screen.drawToNothing().mesh();
-    EXPECT_EQ(changing.draws, 2) << "a move by whole pixels copies the drawing, moved";
-    EXPECT_EQ(moved.bounds(1, 1).left, left + 100);
-    changing.setContentSize({50, 40});
-    screen.drawToNothing();
-    EXPECT_EQ(changing.draws, 3);
     EXPECT_EQ(still.draws, 1);
     EXPECT_EQ(screen.drawToNothing().mesh().quadCount(), 2);
+
+    // What a moved node holds is copied, moved, where it moved by whole pixels and nothing else changed.
+    Node& holder = root->add<Node>();
+    Tally& held = holder.add<Tally>();
+    held.setPosition({300, 300});
+    const float left = screen.drawToNothing().mesh().bounds(2, 1).left;
+    holder.setPosition({-100, 0});
+    EXPECT_EQ(screen.drawToNothing().mesh().bounds(2, 1).left, left - 100);
+    EXPECT_EQ(held.draws, 1);
+    holder.setPosition({-100.5f, 0});
+    screen.drawToNothing();
+    EXPECT_EQ(held.draws, 2) << "a move by part of a pixel draws again";
+    holder.setPosition({-200.5f, 0});
+    held.setColor(Color::Red);
+    screen.drawToNothing();
+    EXPECT_EQ(held.draws, 3);
+    holder.setPosition({-320, 0});
+    screen.drawToNothing();
+    holder.setPosition({-321, 0});
+    screen.drawToNothing();
+    EXPECT_EQ(held.draws, 5) << "a drawing that the screen's edge cut is drawn again";
+    EXPECT_EQ(still.draws, 1);
 
     Tally& running = root->add<Tally>(true);
     for (int i = 0; i < 3; ++i) screen.drawToNothing();

@@ -89,7 +89,8 @@ void Mesh::repeat(const Mesh& from, int first, int count, Vec2 by) {
         if (by == Vec2{}) {
             std::copy(source, sourceEnd, to);
         } else {
-            for (; source != sourceEnd; ++source, ++to) *to = {source->x + by.x, source->y + by.y, source->color, source->u, source->v};
+            for (; source != sourceEnd; ++source, ++to)
+                *to = {source->x + by.x, source->y + by.y, source->color, source->u, source->v};
         }
         at = stop;
     }

@@ -65,7 +65,8 @@ public:
     void repeat(const Mesh& from, int first, int count, Vec2 by);
     /// The box that those quads span; empty when there are none.
     PixelBox bounds(int first, int count) const;
-    /// How many quads and polygons the clip has cut or left out, ever: what is drawn whole leaves it as it was.
+    /// How many quads and polygons the clip has cut or left out, ever: what is drawn whole leaves it as it
+    /// was.
     int cuts() const { return cuts_; }
     /// Where `repeat` copied quads to, in order, so that what is known of them need not be worked out again.
     struct Repeat {

@@ -21,10 +21,14 @@ bool same(const Trace& a, const Trace& b) {
 
 /// One step of a multiplicative hash: for a fixed `hash` it takes different words to different values, and
 /// for a fixed word different hashes, so that a quad that differs in one corner never keeps its digest.
-uint64_t mix(uint64_t hash, uint64_t word) { return (std::rotl(hash, 23) ^ word) * 0x9e3779b97f4a7c15; }
+uint64_t mix(uint64_t hash, uint64_t word) {
+    return (std::rotl(hash, 23) ^ word) * 0x9e3779b97f4a7c15;
+}
 
 /// Adding 0 makes -0 and 0 one value, as they compare.
-uint64_t bits(float value) { return std::bit_cast<uint32_t>(value + 0.f); }
+uint64_t bits(float value) {
+    return std::bit_cast<uint32_t>(value + 0.f);
+}
 
 /// The corners are digested side by side, each in a chain of its own, and the four chains joined at the end:
 /// a frame's quads are digested at every frame that draws something, and a single chain through all twenty
@@ -127,7 +131,8 @@ ShownFrame::Change ShownFrame::update(const Mesh& next, bool follows, uint32_t f
                     continue;
                 }
             }
-            next_.push_back(traceOf(&vertices[size_t(quad - batch.firstQuad) * Mesh::kQuadVertices], batch.page));
+            next_.push_back(
+                traceOf(&vertices[size_t(quad - batch.firstQuad) * Mesh::kQuadVertices], batch.page));
         }
     }
     traced_ = frame;

@@ -17,7 +17,8 @@ Rect boundsOf(Size size) {
 void ScenePainter::paint(Node& scene, Canvas& canvas) {
     const uint32_t last = canvas.lastFrame();
     if (last != 0 && scene.paintedIn_ == last && !scene.pending_) return canvas.keepLastFrame();
-    ScenePainter(canvas).visit(scene, {Affine{}, last == 0, kOpaque, false, last != 0, 0, last, 0});
+    ScenePainter(canvas).visit(
+        scene, {Affine{}, last == 0, kOpaque, false, last != 0, last != 0, false, 0, last, 0});
 }
 
 bool ScenePainter::visit(Node& node, const Inherited& parent) {
@@ -33,7 +34,7 @@ bool ScenePainter::visit(Node& node, const Inherited& parent) {
         node.drawnBounds_ = node.drawnTransform_.apply(boundsOf(node.size_));
     }
     // The node's quads of the last frame are there to copy.
-    const bool continued = parent.cached && node.paintedIn_ == parent.walk;
+    const bool continued = parent.known && node.paintedIn_ == parent.walk;
     const bool cached = !moved && continued;
     const int lastStart = parent.lastStart + node.paintedAt_;
     const int start = canvas_.mesh().quadCount();
@@ -44,11 +45,13 @@ bool ScenePainter::visit(Node& node, const Inherited& parent) {
         if (node.cutBelow_) canvas_.leaveOut();
         return false;
     }
-    if (moved && !reshaped && continued && movesAlone(node, before, opacity) &&
+    // Only moved, by whole pixels, and drawn whole: its drawing is copied, moved. A node that moves itself is
+    // drawn again, which costs little, and its children are copied so.
+    if (moved && !reshaped && !parent.restyled && continued && !node.pending_ && !node.cutBelow_ &&
+        movedByWholePixels(before, node.drawnTransform_) &&
         canvas_.repeatMoved(lastStart, node.paintedCount_, shift_)) {
         // Its descendants' transforms are out of date: each works its own out when it is next drawn.
         for (const Ref<Node>& child : node.children_) child->moved_ = true;
-        node.pending_ = false;
         return false;
     }
 
@@ -59,6 +62,8 @@ bool ScenePainter::visit(Node& node, const Inherited& parent) {
                               opacity,
                               parent.grey || node.grey_ == Node::Grey::Subtree,
                               cached,
+                              continued,
+                              parent.restyled || reshaped,
                               lastStart,
                               walk,
                               start};
@@ -75,18 +80,11 @@ bool ScenePainter::visit(Node& node, const Inherited& parent) {
     return pending;
 }
 
-bool ScenePainter::movesAlone(const Node& node, const Affine& before, int opacity) {
-    const Affine& after = node.drawnTransform_;
-    if (node.redraw_ || node.cutBelow_ || after.a != before.a || after.b != before.b || after.c != before.c ||
-        after.d != before.d) {
+bool ScenePainter::movedByWholePixels(const Affine& before, const Affine& after) {
+    if (after.a != before.a || after.b != before.b || after.c != before.c || after.d != before.d)
         return false;
-    }
-    // Every child drawn then is drawn now, unchanged, and no other.
-    for (const Ref<Node>& child : node.children_) {
-        const bool drawn = child->visible_ && opacity * child->opacity_ / kOpaque != 0;
-        if (drawn != (child->paintedIn_ == node.walkedIn_) || (drawn && child->pending_)) return false;
-    }
-    // Only whole pixels: glyphs and edges are snapped to them.
+    // Glyphs and edges are snapped to whole pixels, so only a move by whole pixels lands as a new drawing
+    // would.
     const float scale = canvas_.pixelsPerPoint();
     const Vec2 by{(after.tx - before.tx) * scale, (before.ty - after.ty) * scale};
     shift_ = {std::round(by.x), std::round(by.y)};

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 
 #include "base/Error.h"
 
@@ -29,12 +30,20 @@ public:
             FT_Done_FreeType(library_);
             throw Error(std::string("cannot open the font ") + file);
         }
-        for (char32_t code = 0; code < ascii_.size(); ++code) ascii_[code] = lookUpAdvance(code);
+        for (std::atomic<float>& known : ascii_) known.store(kUnknown, std::memory_order_relaxed);
     }
     Typeface(const Typeface&) = delete;
     ~Typeface() { FT_Done_FreeType(library_); }
 
-    float advance(char32_t code) const { return code < ascii_.size() ? ascii_[code] : lookUpAdvance(code); }
+    /// The first text needs few of the letters: each is looked up when it is first met.
+    float advance(char32_t code) const {
+        if (code >= ascii_.size()) return lookUpAdvance(code);
+        // Pictures painted ahead on other threads measure their captions too; each finds the same value.
+        std::atomic<float>& known = ascii_[code];
+        float value = known.load(std::memory_order_relaxed);
+        if (value == kUnknown) known.store(value = lookUpAdvance(code), std::memory_order_relaxed);
+        return value;
+    }
 
     Font::PaintedGlyph paint(const Font::Request& request) const {
         FT_Glyph glyph = nullptr;
@@ -83,9 +92,11 @@ private:
         return painted;
     }
 
+    static constexpr float kUnknown = -1;
+
     FT_Library library_ = nullptr;
     FT_Face face_ = nullptr;
-    std::array<float, 128> ascii_{};
+    mutable std::array<std::atomic<float>, 128> ascii_;
 };
 
 const Typeface& typeface(FontFace face) {

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <map>
 
 #include "base/Text.h"
 #include "engine/layout/LayoutLibrary.h"
@@ -8,10 +9,39 @@
 
 namespace {
 
-std::vector<std::string> areas() {
-    std::set<std::string> found;
-    for (const Stop* stop : Tour::project().matching()) found.insert(stop->area);
-    return {found.begin(), found.end()};
+/// No shard takes more than about a minute under the sanitizers, however large its area grows.
+constexpr size_t kStopsInAShard = 6;
+
+/// An area's stops, or an even part of them: "events" or "events_2".
+std::vector<std::string> shards() {
+    std::map<std::string, size_t> stops;
+    for (const Stop* stop : Tour::project().matching()) ++stops[stop->area];
+    std::vector<std::string> names;
+    for (const auto& [area, count] : stops) {
+        const size_t parts = (count + kStopsInAShard - 1) / kStopsInAShard;
+        if (parts <= 1) {
+            names.push_back(area);
+            continue;
+        }
+        for (size_t part = 1; part <= parts; ++part) names.push_back(fmt::format("{}_{}", area, part));
+    }
+    return names;
+}
+
+/// The stops of a shard: its part of its area's, in the tour's order.
+std::vector<const Stop*> stopsOf(const std::string& shard) {
+    const size_t mark = shard.rfind('_');
+    const bool part =
+        mark != std::string::npos && shard.find_first_not_of("0123456789", mark + 1) == std::string::npos;
+    const std::vector<const Stop*> stops =
+        Tour::project().matching((part ? shard.substr(0, mark) : shard) + "/");
+    if (!part) return stops;
+    const size_t index = std::stoul(shard.substr(mark + 1)) - 1;
+    const size_t parts = (stops.size() + kStopsInAShard - 1) / kStopsInAShard;
+    const size_t begin = stops.size() * index / parts;
+    const size_t end = stops.size() * (index + 1) / parts;
+    return {stops.begin() + static_cast<std::ptrdiff_t>(begin),
+            stops.begin() + static_cast<std::ptrdiff_t>(end)};
 }
 
 Json namesOf(const std::vector<const Stop*>& stops) {
@@ -20,8 +50,8 @@ Json namesOf(const std::vector<const Stop*>& stops) {
     return names;
 }
 
-std::string recordOf(const std::string& area) {
-    return fmt::format("{}/tour-layouts/{}.json", sandbox::programDir(), area);
+std::string recordOf(const std::string& shard) {
+    return fmt::format("{}/tour-layouts/{}.json", sandbox::programDir(), shard);
 }
 
 TEST_F(InGame, WhatTheClientAsksOnEnteringIsAnswered) {
@@ -29,12 +59,12 @@ TEST_F(InGame, WhatTheClientAsksOnEnteringIsAnswered) {
     EXPECT_EQ(takeUnanswered(), std::set<std::string>());
 }
 
-/// Each tour file's stops are one shard, so that no test grows with the whole tour. A shard records the stops
+/// A few of a tour file's stops are one shard, so that no test grows with the tour. A shard records the stops
 /// that it walked and the layouts that they loaded, for the check below.
 using Shard = testing::TestWithParam<std::string>;
 
 TEST_P(Shard, HasNoDefects) {
-    const std::vector<const Stop*> stops = Tour::project().matching(GetParam() + "/");
+    const std::vector<const Stop*> stops = stopsOf(GetParam());
     Json layouts = Json::array();
     for (const Stop* stop : stops) {
         for (const Size& size : Tour::kSizes) {
@@ -54,22 +84,22 @@ TEST_P(Shard, HasNoDefects) {
                          Json::object({{"stops", namesOf(stops)}, {"layouts", layouts}}).dump());
 }
 
-INSTANTIATE_TEST_SUITE_P(Tour, Shard, testing::ValuesIn(areas()),
-                         [](const auto& area) { return area.param; });
+INSTANTIATE_TEST_SUITE_P(Tour, Shard, testing::ValuesIn(shards()),
+                         [](const auto& shard) { return shard.param; });
 
 /// Runs after the shards, which ctest orders first. A missing record, or one of other stops, is stale.
 TEST(Tour, EveryLayoutIsLoadedByAStop) {
     const Client client;
     const std::vector<std::string> files = LayoutLibrary::allFiles();
     std::set<std::string> unvisited(files.begin(), files.end());
-    for (const std::string& area : areas()) {
-        if (!sandbox::fileExists(recordOf(area))) {
-            ADD_FAILURE() << "the shard of " << area << " has left no record";
+    for (const std::string& shard : shards()) {
+        if (!sandbox::fileExists(recordOf(shard))) {
+            ADD_FAILURE() << "the shard " << shard << " has left no record";
             continue;
         }
-        const Json record = sandbox::readJson(recordOf(area));
-        if (record["stops"] != namesOf(Tour::project().matching(area + "/")))
-            ADD_FAILURE() << "the record of " << area << " is of other stops: " << record["stops"].dump();
+        const Json record = sandbox::readJson(recordOf(shard));
+        if (record["stops"] != namesOf(stopsOf(shard)))
+            ADD_FAILURE() << "the record of " << shard << " is of other stops: " << record["stops"].dump();
         for (const Json& file : record["layouts"]) unvisited.erase(file.asText());
     }
     for (const std::string& file : unvisited) ADD_FAILURE() << "no stop loads " << file;
