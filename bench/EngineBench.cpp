@@ -78,6 +78,7 @@ void measureFrames(benchmark::State& state, Stage& stage, auto change) {
 }
 
 void LoadShowAndFirstFrame(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
     Stage stage;
     const auto close = [&stage] {
         stage.scene().removeAllChildren();
@@ -87,11 +88,11 @@ void LoadShowAndFirstFrame(benchmark::State& state) {
     stage.frame();
     close();
     for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
         stage.openDialog();
-        stage.frame();
-        state.PauseTiming();
+        const std::chrono::duration<double> opened = Clock::now() - start;
+        state.SetIterationTime(opened.count() + stage.frame());
         close();
-        state.ResumeTiming();
     }
     state.SetLabel("target 400 us");
 }
@@ -177,7 +178,7 @@ void ScrollStripedList(benchmark::State& state) {
     state.SetLabel("target: as light at 1,000 rows as at 20");
 }
 
-BENCHMARK(LoadShowAndFirstFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LoadShowAndFirstFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(ColdFirstOpen)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(SteadyFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(FrameThatMovesTheDialog)->UseManualTime()->Unit(benchmark::kMicrosecond);
