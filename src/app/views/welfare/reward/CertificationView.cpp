@@ -84,7 +84,7 @@ void CertificationView::bindField(int index) {
     const AccountTask::Field& field = task_.fields[static_cast<size_t>(index)];
     find<Label>(fmt::format("{}/lab", field.name)).setString(field.prompt);
     auto& edit = find<EditBox>(fmt::format("{}/edit", field.name));
-    edit.setNumeric(field.numeric);
+    if (field.digitsOnly) edit.setDigitsOnly();
     edit.setFontSize(18);
     edit.setPlaceHolder("");
     // Every edit starts empty; while one runs, the box shows the typing and the label steps aside.
