@@ -138,9 +138,11 @@ TEST_F(Treasure, TenFindsAreTippedOnTenFramesAndTheStateCountsDown) {
     ASSERT_EQ(spy->frames.size(), 10u);
     for (size_t i = 1; i < spy->frames.size(); ++i)
         EXPECT_GT(spy->frames[i], spy->frames[i - 1]) << "one a frame";
-    push(kChange, R"({"lefttime": 90061, "drawscore": 150000})");
+    push(kChange, R"({"lefttime": 90062, "drawscore": 150000})");
     EXPECT_EQ(text("lab_score"), "15万");
-    EXPECT_EQ(text("lab_leftTime"), "1天 01时01分01秒");
+    EXPECT_EQ(text("lab_leftTime"), "1天 01时01分01秒") << "the first step runs at once";
+    wait(1);
+    EXPECT_EQ(text("lab_leftTime"), "1天 01时01分00秒");
     push(kChange, R"({"drawscore": 3})");
     EXPECT_FALSE(isShown("lab_leftTime"));
     EXPECT_TRUE(isShown("lab_ended"));
@@ -238,6 +240,7 @@ protected:
 TEST_F(SecretTreasure, ATurnRunsToTheChosenSlotAndClaimsItOnce) {
     openDial(2, 3);
     EXPECT_EQ(text("lab_turns"), "2次");
+    EXPECT_EQ(text("lab_leftTime"), "00:09:59") << "the first step runs at once";
     EXPECT_TRUE(isShown("slot_1/img_drawn"));
     tap("btn_turn");
     wait(3.0);
