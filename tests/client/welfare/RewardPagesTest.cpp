@@ -136,6 +136,7 @@ TEST_F(RewardPages, ThePhoneCodeButtonRestsAMinuteWhateverTheAnswer) {
     answer("MODULE_ID_ACCOUNT_PROC FUN_REQ_CODE");
     tap("btn_code");
     EXPECT_FALSE(find("btn_code").isEnabled());
+    EXPECT_EQ(text("lab_coolDown"), "") << "the count shows from its first second";
     wait(1);
     EXPECT_EQ(text("lab_coolDown"), "59s后可重新获取");
     tap("tab_7");

@@ -145,14 +145,14 @@ void CertificationView::setTimeCountDown() {
     auto& label = find<Label>("lab_coolDown");
     button.setEnabled(false);
     label.setVisible(true);
-    label.setString(fmt::format("{}s后可重新获取", kCoolDown));
     CountdownLabel::start(
         label, kCoolDown,
         {.format = [](int64_t left) { return std::to_string(left); }, .suffix = "s后可重新获取"},
         guarded([this] {
             find<Button>("btn_code").setEnabled(true);
             find("lab_coolDown").setVisible(false);
-        }));
+        }),
+        CountdownForm::AfterASecond);
 }
 
 void CertificationView::showConfig(const Json& rows) {
