@@ -278,6 +278,8 @@ TEST_F(SecretTreasure, CountRewardsGoToTheHuntSinkWhenClaimedAndStayClaimed) {
     openDial(0, 1);
     push(kCountChange, R"({"value": 12, "btnflags": [{"btnflag": 2}, {"btnflag": 1}]})");
     EXPECT_EQ(text("reward_2/lab_progress"), "(12/50)");
+    EXPECT_EQ(find<Label>("reward_2/lab_progress").getTextColor(), TextColor::cl_red);
+    EXPECT_EQ(find<Label>("reward_1/lab_progress").getTextColor(), TextColor::cl_shengzhuang);
     EXPECT_EQ(find<ListView>("list_rewards").getIndex(find("reward_1")), 0);
     tap("reward_1/btn_claim");
     EXPECT_EQ(sent(kCountClaim).back()["entryidx"], Json(1));
