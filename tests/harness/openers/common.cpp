@@ -398,7 +398,8 @@ private:
         do {
             target_ = slots_ == 8 ? target_ % 8 + 1 : 6;
         } while (slots_ == 8 && target_ == 3);
-        const SpinPlan plan = slots_ == 8 ? SpinPlan{.target = target_,
+        const SpinPlan plan = slots_ == 8 ? SpinPlan{.slots = 8,
+                                                     .target = target_,
                                                      .start = SpinPlan::Start::First,
                                                      .rounds = 4,
                                                      .firstStepAtOnce = false,
