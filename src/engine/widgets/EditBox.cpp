@@ -234,7 +234,9 @@ void EditBox::blink() {
 }
 
 bool EditBox::accepts(char32_t letter) const {
-    if (numeric_) return letter >= U'0' && letter <= U'9';
+    const bool digit = letter >= U'0' && letter <= U'9';
+    if (keys_ == Keys::Digits) return digit;
+    if (keys_ == Keys::Number) return digit || letter == U'.' || letter == U'-';
     return letter >= U' ' ? letter != U'\x7f' : letter == U'\n' && multiline_;
 }
 

@@ -22,8 +22,11 @@ public:
     const std::string& getPlaceHolder() const { return placeholder_; }
 
     void setPasswordEnabled(bool password);
-    /// Takes digits only.
-    void setNumeric(bool numeric) { numeric_ = numeric; }
+    /// Takes what a number is written with: digits, a sign and a decimal point. The reader decides what a
+    /// typed text that is no number does.
+    void setNumeric(bool numeric) { keys_ = numeric ? Keys::Number : Keys::Any; }
+    /// Takes digits alone, as a phone number or a code is written.
+    void setDigitsOnly() { keys_ = Keys::Digits; }
     /// In characters; 0 is no limit.
     void setMaxLength(int characters) { maxLength_ = characters; }
     /// Wraps the text from the top, and lets Enter start a new line.
@@ -83,7 +86,7 @@ private:
     size_t caret_ = 0;
     int maxLength_ = 0;
     bool password_ = false;
-    bool numeric_ = false;
+    enum class Keys { Any, Number, Digits } keys_ = Keys::Any;
     bool multiline_ = false;
     bool editing_ = false;
     Uncopied<std::vector<Handle>> whileEditing_;

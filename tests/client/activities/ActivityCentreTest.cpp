@@ -253,3 +253,22 @@ TEST_F(CentrePages, TheDoublePrizeEscortWaitsForItsTimeAndNoEscortsLeftStopsBoth
     EXPECT_EQ(text("Text_LeftTimes"), "0/3");
     EXPECT_FALSE(find<Button>("Panel_Entry/Button_Enter").isEnabled());
 }
+
+TEST_F(Centre, AFireworksCountTypedOutsideItsTiersChangesNothingAndADecimalCountsItsWholePart) {
+    openCentre();
+    tap("ActivityCenterView/activity_12");
+    push(MODULE_ID_ACTIVITY_YANHUA, 2, R"({"ID": 1, "MapLeftTime": 0, "lefttimes": -1, "EnterNeedInfo": [
+        {"EnterTimes": 1, "StaySeconds": 600, "NeedItemID": 170, "NeedItemNum": 1, "DoubleNeedYB": 20},
+        {"EnterTimes": 2, "StaySeconds": 7200, "NeedItemID": 170, "NeedItemNum": 2, "DoubleNeedYB": 40},
+        {"EnterTimes": 3, "StaySeconds": 5400, "NeedItemID": 170, "NeedItemNum": 3, "DoubleNeedYB": 60}]})");
+    tap("Panel_Entry/Button_Enter");
+    type("Text_Count_edit", "2.7");
+    EXPECT_EQ(text("Text_Count"), "2");
+    EXPECT_EQ(text("Text_StayTime"), "2小时");
+    for (const char* outside : {"5", "0", "-1"}) {
+        type("Text_Count_edit", outside);
+        EXPECT_EQ(text("Text_Count"), "2") << outside;
+    }
+    tap("Button_NormalEnter");
+    EXPECT_EQ(sent("MODULE_ID_ACTIVITY_YANHUA ENTER_ACTIVITY").back()["Times"], 2);
+}

@@ -140,7 +140,7 @@ TEST_F(Bounty, TheFirstPageFollowsTheSwitches) {
     openOn(ActivityYBOfferRewardView::FIRST_YB_EXCHANGE);
     EXPECT_FALSE(isShown("tab_2")) << "without the ingot recharge its tab hides";
     EXPECT_TRUE(isShown("ListView_Exchange")) << "and its page shows all the same";
-    EXPECT_FLOAT_EQ(find("tab_1").getPosition().y - find("tab_3").getPosition().y, 76) << "no gap for it";
+    EXPECT_FLOAT_EQ(find("tab_1").getPosition().y - find("tab_3").getPosition().y, 108) << "no gap for it";
 }
 
 TEST_F(Bounty, TheCountDialogKeepsBetweenOneAndWhatIsHeld) {

@@ -132,6 +132,10 @@ TEST_F(BossPark, TheCheerUpStepsWithinItsRangeAndAsksAPriceAtEachChange) {
     tap("btn_sub1");
     EXPECT_EQ(sent(kQuote).size(), 1u) << "nothing below 1, and nothing asked";
     EXPECT_EQ(text("lab_price"), "1000000");
+    type("lab_count_edit", "12.7");
+    EXPECT_EQ(dialog.count(), 12);
+    EXPECT_EQ(sent(kQuote).back()["CheerUpTimes"], 12);
+    type("lab_count_edit", "1");
     forgetSent();
     tap("btn_buy");
     EXPECT_TRUE(showsText("您的元宝不足，是否前往获取？"));

@@ -65,21 +65,21 @@ TEST_F(ClaimRows, AClaimIsSentOnceUntilANewStateOrFiveSeconds) {
 
 TEST_F(ClaimRows, ProgressTurnsGreenAtTheGoalAndAGoalOfNothingHidesIt) {
     ClaimRow& row = showRow();
-    const Theme& theme = Theme::getInstance();
-    row.setProgress(2, 3);
+    const ClaimRow::ProgressLook look{.reached = Color::Green, .unreached = Color::Red};
+    row.setProgress(2, 3, look);
     EXPECT_EQ(text("lab_progress"), "(2/3)");
-    EXPECT_EQ(find<Label>("lab_progress").getTextColor(), theme.color("bad"));
-    row.setProgress(150000, 3, false, game_convertCount);
+    EXPECT_EQ(find<Label>("lab_progress").getTextColor(), Color::Red);
+    row.setProgress(150000, 3, {.reached = Color::Green, .brackets = false, .format = game_convertCount});
     EXPECT_EQ(text("lab_progress"), "15万/3");
-    EXPECT_EQ(find<Label>("lab_progress").getTextColor(), theme.color("good"));
-    row.setProgress(5, 0);
+    EXPECT_EQ(find<Label>("lab_progress").getTextColor(), Color::Green);
+    row.setProgress(5, 0, look);
     EXPECT_FALSE(isShown("lab_progress"));
 }
 
 TEST_F(ClaimRows, ARowWithoutItsPartsLeavesThemOut) {
     ClaimRow& row = showRow("common/LevelTrackRow");
     row.setLook(ClaimLook::Claim);
-    row.setProgress(1, 2);
+    row.setProgress(1, 2, {.reached = Color::Green, .unreached = Color::Red});
     row.setPrizes(Prize::listFrom(Json::parse(R"([{"id": 142, "num": 5}])")));
     EXPECT_EQ(row.getLook(), ClaimLook::Claim);
 }

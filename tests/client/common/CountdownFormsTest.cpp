@@ -76,4 +76,22 @@ TEST_F(CountdownForms, AStepAtOnceHidesItsLabelWhenNothingIsLeft) {
     EXPECT_EQ(heard(), "ended");
 }
 
+TEST_F(CountdownForms, ACountAfterASecondShowsNothingFirstAndARetimeKeepsItsBeat) {
+    show(R"(<text name="left" text="old"/>)");
+    auto& label = find<Label>("left");
+    CountdownLabel::start(label, 3601, {}, note("ended"), CountdownForm::AfterASecond);
+    EXPECT_EQ(text("left"), "");
+    wait(1);
+    EXPECT_EQ(text("left"), "01:00:00");
+    wait(0.5);
+    EXPECT_TRUE(CountdownLabel::retime(label, 2));
+    EXPECT_EQ(text("left"), "01:00:00");
+    wait(0.5);
+    EXPECT_EQ(text("left"), "00:00:01");
+    EXPECT_EQ(heard(), "");
+    wait(1);
+    EXPECT_EQ(heard(), "ended");
+    EXPECT_FALSE(CountdownLabel::retime(label, 5)) << "nothing runs";
+}
+
 }  // namespace

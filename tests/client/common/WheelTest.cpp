@@ -89,9 +89,12 @@ TEST_F(Wheels, ARingReportsTheLandingClipsLastFrameAndTurnsItsArrowToTheTarget) 
     ring->setDrawn(9, true);
 
     bool landed = false;
-    ASSERT_TRUE(
-        ring->spin({.target = 6, .start = SpinPlan::Start::First, .rounds = 4, .pace = SpinPlan::Pace::Fixed},
-                   unowned([&landed] { landed = true; })));
+    ASSERT_TRUE(ring->spin({.slots = 8,
+                            .target = 6,
+                            .start = SpinPlan::Start::First,
+                            .rounds = 4,
+                            .pace = SpinPlan::Pace::Fixed},
+                           unowned([&landed] { landed = true; })));
     wait(3.7);
     EXPECT_FALSE(ring->isSpinning());
     EXPECT_FALSE(landed);
@@ -100,6 +103,12 @@ TEST_F(Wheels, ARingReportsTheLandingClipsLastFrameAndTurnsItsArrowToTheTarget) 
     EXPECT_FLOAT_EQ(std::fmod(ring->find("img_arrow").getRotation(), 360.f), 5 * 45.f);
     ring->resetArrow();
     EXPECT_EQ(ring->find("img_arrow").getRotation(), 0);
+
+    // Twelve markers and a list of eight: the count is the screen's, not the markers'.
+    const auto twelve = make<WheelRing>();
+    UIRootView::addDialog(twelve);
+    ASSERT_TRUE(twelve->spin({.slots = 8, .target = 3, .start = SpinPlan::Start::First}, unowned([] {})));
+    EXPECT_EQ(SpinStepper::of(*twelve)->endIndex(), 27);
 
     const auto bare = make<WheelRing>("common/LevelTrackRow");
     EXPECT_FALSE(bare->spin({}, unowned([] {})));

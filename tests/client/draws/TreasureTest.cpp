@@ -138,9 +138,11 @@ TEST_F(Treasure, TenFindsAreTippedOnTenFramesAndTheStateCountsDown) {
     ASSERT_EQ(spy->frames.size(), 10u);
     for (size_t i = 1; i < spy->frames.size(); ++i)
         EXPECT_GT(spy->frames[i], spy->frames[i - 1]) << "one a frame";
-    push(kChange, R"({"lefttime": 90061, "drawscore": 150000})");
+    push(kChange, R"({"lefttime": 90062, "drawscore": 150000})");
     EXPECT_EQ(text("lab_score"), "15万");
-    EXPECT_EQ(text("lab_leftTime"), "1天 01时01分01秒");
+    EXPECT_EQ(text("lab_leftTime"), "1天 01时01分01秒") << "the first step runs at once";
+    wait(1);
+    EXPECT_EQ(text("lab_leftTime"), "1天 01时01分00秒");
     push(kChange, R"({"drawscore": 3})");
     EXPECT_FALSE(isShown("lab_leftTime"));
     EXPECT_TRUE(isShown("lab_ended"));
@@ -238,6 +240,7 @@ protected:
 TEST_F(SecretTreasure, ATurnRunsToTheChosenSlotAndClaimsItOnce) {
     openDial(2, 3);
     EXPECT_EQ(text("lab_turns"), "2次");
+    EXPECT_EQ(text("lab_leftTime"), "00:09:59") << "the first step runs at once";
     EXPECT_TRUE(isShown("slot_1/img_drawn"));
     tap("btn_turn");
     wait(3.0);
@@ -275,6 +278,8 @@ TEST_F(SecretTreasure, CountRewardsGoToTheHuntSinkWhenClaimedAndStayClaimed) {
     openDial(0, 1);
     push(kCountChange, R"({"value": 12, "btnflags": [{"btnflag": 2}, {"btnflag": 1}]})");
     EXPECT_EQ(text("reward_2/lab_progress"), "(12/50)");
+    EXPECT_EQ(find<Label>("reward_2/lab_progress").getTextColor(), TextColor::cl_red);
+    EXPECT_EQ(find<Label>("reward_1/lab_progress").getTextColor(), TextColor::cl_shengzhuang);
     EXPECT_EQ(find<ListView>("list_rewards").getIndex(find("reward_1")), 0);
     tap("reward_1/btn_claim");
     EXPECT_EQ(sent(kCountClaim).back()["entryidx"], Json(1));

@@ -98,8 +98,8 @@ TEST_F(CrossAuction, TheBidIsTypedInTensUpToTheLimitAndNotBelowTheLeast) {
     wait(0.5);
     EXPECT_TRUE(showsText("叫价金额必须是10的整数倍！"));
     EXPECT_EQ(amount(), 20);
-    type("edit_amount", "150");
-    EXPECT_EQ(amount(), 150);
+    type("edit_amount", "150.8");
+    EXPECT_EQ(amount(), 150) << "a decimal counts its whole part";
     type("edit_amount", "0");
     EXPECT_EQ(amount(), 150) << "nothing above 0 changes nothing";
     tap("btn_add10");

@@ -50,6 +50,7 @@ TEST_F(GuessShop, StepsAndTypingKeepWithinTheExchangesLeft) {
         {-2, {"=5"}, -2},      {20, {"btn_add1", "btn_add1", "btn_sub10"}, 1},
         {20, {"btn_sub1"}, 1}, {20, {"=7"}, 7},
         {3, {"=7"}, 3},        {20, {"=7", "=0", "=x"}, 7},
+        {20, {"=7.9"}, 7},     {20, {"=3", "=-4"}, 3},
     };
     for (const Case& c : cases) {
         leave(c.left);

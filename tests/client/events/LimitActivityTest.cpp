@@ -272,7 +272,9 @@ TEST_F(RechargeDays, ARepeatedBaseReplacesTheRowsAndTodaysEntryCountsOnlyToday) 
     push("MODULE_ID_ACTIVITY_CONTINUE_RECHARGE_EX FUN_CHG_INFO", R"({"rechargeDay": 5, "todayRecharge": 0,
         "btnFlags": [{"idx": 1, "btnflag": 1}, {"idx": 2, "btnflag": 2}, {"idx": 9, "btnflag": 2}]})");
     EXPECT_EQ(text("entry_1/lab_progress"), "0/1") << "only today counts";
+    EXPECT_EQ(find<Label>("entry_1/lab_progress").getTextColor(), GameColorDefine::Red);
     EXPECT_EQ(text("entry_2/lab_progress"), "5/3");
+    EXPECT_EQ(find<Label>("entry_2/lab_progress").getTextColor(), GameColorDefine::Green);
     EXPECT_FALSE(find<Button>("entry_1/btn_claim").isEnabled());
     tap("entry_2/btn_claim");
     EXPECT_EQ(lastSent("MODULE_ID_ACTIVITY_CONTINUE_RECHARGE_EX FUN_DRAW_GIFT")["entryidx"], 2);

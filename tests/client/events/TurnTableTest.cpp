@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "app/Game_UserDefault.h"
 #include "app/views/events/turnTable/Dlg_TurnTable.h"
 #include "core/MainPlayerModel.h"
@@ -125,4 +127,23 @@ TEST_F(LuckyWheel, AStartReplyWithoutASlotShowsThePrizeAtOnce) {
     EXPECT_TRUE(isShown("cell_won"));
     wait(0.3);
     EXPECT_FALSE(sent(kClaim).empty());
+}
+
+TEST_F(LuckyWheel, ASpinRunsRoundTheEntriesOfTheLastPrizeList) {
+    answer(kStart);
+    open(PanelID::TurnTablePanel);
+    settle();
+    Json drawlist = Json::array();
+    for (int tag = 1; tag <= 8; ++tag)
+        drawlist.push(Json::object({{"itemid", kGemBox}, {"num", tag}, {"tagid", tag}, {"effect", 0}}));
+    push("MODULE_ID_TURNTABLE FUN_CHG_INFO", Json::object({{"leftsec", 0}, {"drawlist", drawlist}}));
+    tap("btn_once");
+    push(kStart, Json::object({{"idx", 3}, {"itemid", kGemBox}, {"num", 3}}));
+    wait(4);
+    EXPECT_TRUE(isShown("panel_ani/slot_3/highlight"));
+    EXPECT_TRUE(isShown("cell_won"));
+    for (int slot = 9; slot <= 12; ++slot) {
+        EXPECT_EQ(find(fmt::format("panel_ani/slot_{}", slot)).getChildByName("highlight"), nullptr)
+            << "a marker beyond the list never lights: " << slot;
+    }
 }

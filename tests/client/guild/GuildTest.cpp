@@ -569,11 +569,15 @@ TEST_F(GuildWarehouse, TheLimitsShowTheServersAndZeroForWhatItLacks) {
     EXPECT_EQ(text("Panel_1/Text_needHeroLevel"), "12");
     EXPECT_EQ(text("Panel_2/Text_needHeroLevel"), "0");
     type("Panel_4/Text_needItemLevel_edit", "100000");
+    type("Panel_1/Text_needHeroLevel_edit", "12.7");
+    type("Panel_1/Text_needItemLevel_edit", "-5");
     forgetSent();
     tap("Button_Set");
     const Json sentRecord = lastSent("MODULE_ID_UI FUN_GUILDSTORE_SETTING");
     EXPECT_EQ(sentRecord["AutoDelExpLv"], 100000);
     EXPECT_EQ(sentRecord["DrawEquipLv"], 0);
+    EXPECT_EQ(sentRecord["StoreLv"], 12) << "a decimal counts its whole part";
+    EXPECT_EQ(sentRecord["StoreEquipLv"], 0) << "a negative number is raised to 0";
     EXPECT_EQ(sentRecord.size(), 6);
 }
 

@@ -184,10 +184,13 @@ TEST_F(Pets, TheBuffCountsDownAndHides) {
     openThree();
     push("MODULE_ID_PET FUNC_UPDATE_SPEED_TRAINING_BUFF", R"({"addrate": 50, "duratime": 3725})");
     tap("tab_pet2");
+    EXPECT_EQ(text("Text_BuffTime"), "") << "nothing until the first beat";
     wait(1);
     EXPECT_EQ(text("Text_BuffTime"), "01:02:04");
+    wait(0.5);
     push("MODULE_ID_PET FUNC_UPDATE_SPEED_TRAINING_BUFF", R"({"addrate": 50, "duratime": 65})");
-    wait(1);
+    EXPECT_EQ(text("Text_BuffTime"), "01:02:04") << "a running buff takes the new time at its beat";
+    wait(0.5);
     EXPECT_EQ(text("Text_BuffTime"), "01:04");
     push("MODULE_ID_PET FUNC_UPDATE_SPEED_TRAINING_BUFF", R"({"addrate": 50, "duratime": 0})");
     EXPECT_FALSE(isShown("Text_BuffTime"));

@@ -1,4 +1,6 @@
 #include <fmt/core.h>
+
+#include "app/ConstColors.h"
 #include "app/models/MainPlayerModelEx.h"
 #include "app/models/OfferCache.h"
 #include "app/models/Resources.h"
@@ -339,6 +341,8 @@ TEST_F(Races, AGrowthRaceIsChosenOnlyWithItsRepliesAndOpen) {
     push(race("HERO", "FUN_BASE_INFO"), steps({1, 2}));
     push(race("HERO", "FUN_CHG_INFO"), raceChange(15, 1));
     EXPECT_TRUE(isShown("race_2/btn_claim"));
+    EXPECT_EQ(find<Label>("race_1/lab_progress").getTextColor(), TextColor::cl_green_1) << "15 of 10";
+    EXPECT_EQ(find<Label>("race_2/lab_progress").getTextColor(), TextColor::cl_red) << "15 of 20";
     EXPECT_NEAR(countSizeIn("race_2"), 16, 0.01);
     EXPECT_FALSE(isShown("lab_raceTime")) << "a second or less left hides the time";
 
@@ -371,6 +375,7 @@ TEST_F(Races, TheLevelRaceTellsTheRankOrHowToEnterIt) {
     push(race("LEVEL", "FUN_CHG_INFO"), raceChange(40, 100));
     EXPECT_EQ(text("lab_holder"), "虚位以待") << "no ranking record draws what it can";
     EXPECT_TRUE(isShown("race_2/btn_claim"));
+    EXPECT_EQ(find<Label>("race_2/lab_progress").getTextColor(), TextColor::cl_green_1);
     EXPECT_NEAR(countSizeIn("race_2"), 18, 0.01) << "the ranked races draw their counts larger";
     struct Case {
         Json rank;
@@ -544,11 +549,13 @@ TEST_F(RechargeActivity, TheAdvanceBuysWithinTheDaysLimitAndKeepsTheChosenCount)
     };
     push(kState, state(2, 1));
     EXPECT_EQ(rowsOf(find<ListView>("ListView_1")), (std::vector<int>{1, 3, 2, 4}));
+    EXPECT_EQ(find<Label>("grade_1/lab_progress").getTextColor(), TextColor::cl_green_1) << "15 of 10";
+    EXPECT_EQ(find<Label>("grade_2/lab_progress").getTextColor(), TextColor::cl_red) << "15 of 20";
     EXPECT_FALSE(isShown("txtLeftTime"));
     EXPECT_EQ(text("lab_limit"), "限购：3/5");
     for (int i = 0; i < 4; ++i) tap("Button_AddOne");
     EXPECT_EQ(text("Text_Num"), "3") << "plus stops at what is left";
-    for (const auto& [typed, count] : {std::pair{"10", "3"}, {"0", "3"}, {"2", "2"}}) {
+    for (const auto& [typed, count] : {std::pair{"10", "3"}, {"0", "3"}, {"-1", "3"}, {"2.7", "2"}}) {
         type("Text_Num_edit", typed);
         EXPECT_EQ(text("Text_Num"), count) << typed;
     }

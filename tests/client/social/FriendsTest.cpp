@@ -169,6 +169,8 @@ TEST_F(Friends, TheFrameOpensItsTabAndTheHatredTabAsksEachTime) {
     wait(0.1);
     open(PanelID::RelatePanel, Json::object({{"frameID", 7}}));
     EXPECT_TRUE(isShown("FriendListView"));
+    EXPECT_FLOAT_EQ(find("tab_1").getPosition().y - find("tab_2").getPosition().y, 105)
+        << "the window's own step";
     forgetSent();
     tap("tab_3");
     tap("tab_1");

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "app/ConstColors.h"
 #include "app/views/common/items/ClaimRow.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ListView.h"
@@ -76,6 +77,8 @@ TEST_F(OpenServer, TargetsSortClaimableFirstAndPairWithTheirStatesByPlace) {
     EXPECT_EQ(rows(), (std::vector<std::string>{"target_1", "target_4", "target_2", "target_3", "target_5"}));
     EXPECT_TRUE(isShown("target_2/btn_go"));
     EXPECT_EQ(text("target_2/lab_progress"), "0/40");
+    EXPECT_EQ(find<Label>("target_2/lab_progress").getTextColor(), GameColorDefine::Red);
+    EXPECT_EQ(find<Label>("target_5/lab_progress").getTextColor(), GameColorDefine::Green_1);
     EXPECT_FALSE(isShown("target_3/lab_progress"));
     EXPECT_TRUE(isShown("target_3/btn_go"));
     EXPECT_TRUE(isShown("target_5/img_claimed"));

@@ -124,7 +124,8 @@ TEST_F(RewardPages, TheIdentityNumberIsCountedInBytes) {
 
 TEST_F(RewardPages, ThePhoneCodeButtonRestsAMinuteWhateverTheAnswer) {
     goTo("welfare/phone");
-    type("field_phone/edit", "1391234567");
+    type("field_phone/edit", "139.123-4567");
+    EXPECT_EQ(text("field_phone/lab"), "1391234567") << "a phone number takes digits alone";
     tap("btn_code");
     wait(1);
     EXPECT_TRUE(showsText("请输入正确的手机号！"));
@@ -135,6 +136,7 @@ TEST_F(RewardPages, ThePhoneCodeButtonRestsAMinuteWhateverTheAnswer) {
     answer("MODULE_ID_ACCOUNT_PROC FUN_REQ_CODE");
     tap("btn_code");
     EXPECT_FALSE(find("btn_code").isEnabled());
+    EXPECT_EQ(text("lab_coolDown"), "") << "the count shows from its first second";
     wait(1);
     EXPECT_EQ(text("lab_coolDown"), "59s后可重新获取");
     tap("tab_7");

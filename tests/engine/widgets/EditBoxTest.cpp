@@ -11,7 +11,7 @@ struct Editing : SceneFixture {
 TEST_F(Editing, TypedAndPastedTextIsFilteredAndLimited) {
     const struct {
         const char *attributes, *entered, *kept;
-    } cases[] = {{R"(numeric="true")", "-1a2.5", "125"},
+    } cases[] = {{R"(numeric="true")", "-1a2.5", "-12.5"},
                  {R"(max-length="3")", "云中客栈", "云中客"},
                  {"", " a\r\n\tb", " ab"},
                  {R"(multiline="true" height="100")", "a\r\nb", "a\nb"}};

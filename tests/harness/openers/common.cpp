@@ -193,7 +193,8 @@ class LadderWindow : public Window {
             row.setName(fmt::format("row_{}", idx));
             row.find<Label>("lab_desc")
                 .setString(fmt::format("累计充值{}元", rung.step["checkValue"].asInt()));
-            row.setProgress(kRecharged, rung.step["checkValue"].asInt64());
+            row.setProgress(kRecharged, rung.step["checkValue"].asInt64(),
+                            {.reached = Color::Green, .unreached = Color::Red});
             row.setPrizes(Prize::listFrom(rung.step["award"]));
             row.setLook(rung.flag == 1   ? ClaimLook::Go
                         : rung.flag == 2 ? ClaimLook::Claim
@@ -397,7 +398,8 @@ private:
         do {
             target_ = slots_ == 8 ? target_ % 8 + 1 : 6;
         } while (slots_ == 8 && target_ == 3);
-        const SpinPlan plan = slots_ == 8 ? SpinPlan{.target = target_,
+        const SpinPlan plan = slots_ == 8 ? SpinPlan{.slots = 8,
+                                                     .target = target_,
                                                      .start = SpinPlan::Start::First,
                                                      .rounds = 4,
                                                      .firstStepAtOnce = false,

@@ -82,5 +82,8 @@ std::optional<int> CountStepper::typedCount(Typing typing, std::string_view text
 }
 
 void CountStepper::takeTyped(const std::string& text) {
-    if (const std::optional<int> count = typedCount(typing_, text, acceptsZero_)) setCount(*count);
+    const std::optional<int> count = typedCount(typing_, text, acceptsZero_);
+    if (!count) return;
+    if (typedOvershoot_ == Overshoot::Ignore && (*count < least_ || *count > most_)) return;
+    setCount(*count);
 }

@@ -39,6 +39,8 @@ public:
     /// Lets a typed zero count, and so give the least.
     void acceptTypedZero() { acceptsZero_ = true; }
     void setTyping(Typing typing) { typing_ = typing; }
+    /// What a typed count outside the range does: by default it is brought to its nearer end.
+    void setTypedOvershoot(Overshoot overshoot) { typedOvershoot_ = overshoot; }
     /// The count that a typed text asks for, before the range; nothing when it leaves the count as it is.
     static std::optional<int> typedCount(Typing typing, std::string_view text, bool acceptsZero = false);
 
@@ -58,4 +60,5 @@ private:
     int most_ = 0;
     bool acceptsZero_ = false;
     Typing typing_ = Typing::Positive;
+    Overshoot typedOvershoot_ = Overshoot::Clamp;
 };

@@ -16,6 +16,7 @@ void CountdownLabel::start(Label& label, int64_t seconds, CountdownText text, Ca
         weak.lock()->setString(text.prefix + text.format(left) + text.suffix);
     };
     run(label, seconds, label.guarded(show), std::move(ended), form);
+    if (form == CountdownForm::AfterASecond) label.setString("");
 }
 
 void CountdownLabel::countUp(Label& label, int64_t seconds, int64_t cap, CountdownText text) {
@@ -41,12 +42,19 @@ void CountdownLabel::run(Node& host, int64_t seconds, Callback<void(int64_t)> sh
     // With nothing left, the first step ends it: `ended` never runs inside this call.
     if (form == CountdownForm::StepAtOnce && countdown->left_ <= 0) {
         host.setVisible(false);
-    } else {
+    } else if (form != CountdownForm::AfterASecond) {
         // A count with time left shows a label that an earlier end hid.
         if (form == CountdownForm::StepAtOnce) host.setVisible(true);
         countdown->show_(countdown->shown());
     }
     host.addChild(countdown);
+}
+
+bool CountdownLabel::retime(Node& host, int64_t seconds) {
+    auto* countdown = dynamic_cast<CountdownLabel*>(host.getChildByName(kName));
+    if (!countdown || seconds <= 0) return false;
+    countdown->left_ = static_cast<double>(seconds);
+    return true;
 }
 
 void CountdownLabel::stop(Node& host) {
@@ -70,6 +78,7 @@ void CountdownLabel::onEnter() {
     using enum CountdownForm;
     switch (form_) {
         case EverySecond:
+        case AfterASecond:
         case StepAtOnce: every(left_ > 0 ? 1 : 0, guarded(&CountdownLabel::tick)); break;
         case UpToCap:
             if (left_ < static_cast<double>(cap_)) every(1, guarded(&CountdownLabel::tick));

@@ -15,6 +15,8 @@ struct CountdownText {
 enum class CountdownForm {
     /// Shows the seconds at once, then one less every second, down to 0.
     EverySecond,
+    /// Shows nothing at once (`start` empties the label), then one less every second, down to 0.
+    AfterASecond,
     /// Shows the seconds at once, then one more every second, up to the cap.
     UpToCap,
     /// Shows the seconds at once; after the seconds beyond a whole minute, the whole minutes; then one minute
@@ -44,6 +46,9 @@ public:
     /// For any other way of showing the seconds.
     static void run(Node& host, int64_t seconds, Callback<void(int64_t left)> show, Callback<> ended = {},
                     CountdownForm form = CountdownForm::EverySecond, int64_t cap = 0);
+    /// Gives the countdown that runs there a new time left, keeping its beat and what it shows until the next
+    /// step; false when none runs.
+    static bool retime(Node& host, int64_t seconds);
     /// Without a report.
     static void stop(Node& host);
     /// What is shown; 0 when no countdown runs there.

@@ -13,6 +13,7 @@ namespace {
 
 using enum Module_Switch_ID;
 constexpr Size kContentSize{864, 508};
+constexpr float kTabStep = 108;
 
 bool isOpen(Module_Switch_ID id) {
     return Model_ModuleSwitch::isOpen(id);
@@ -39,6 +40,7 @@ void ActivityYBOfferRewardView::onOpen() {
     frame_ =
         make<Widget_CommonTabViewBackground>(/*isShowGameRes=*/true, /*isHideCross=*/false, kContentSize);
     frame_->setTitle("bounty/title");
+    frame_->setTabPadding(kTabStep);
     frame_->reloadTabInfo({
         {.id = FIRST_GET_EQUIP,
          .title = "开服悬赏",

@@ -26,7 +26,8 @@ void ActivityYanhuaEnterView::onOpen() {
     if (entry_.absent() || most_ < 1) return close();
     addLayout("csb/Activity/Activity_New_Yanhua_Enter.csb");
     find("Button_Close").onClick("sound/113.mp3", guarded([this] { close(); }));
-    stepper_ = &CountStepper::over(find<Label>("Text_Count"), 1, most_);
+    stepper_ = &CountStepper::over(find<Label>("Text_Count"), 1, most_, {110, 30});
+    stepper_->setTypedOvershoot(CountStepper::Overshoot::Ignore);
     stepper_->bindStep(find("Button_Minus"), -1);
     stepper_->bindStep(find("Button_Plus"), 1);
     stepper_->onCountChanged(guarded(&ActivityYanhuaEnterView::updateWithEnterCnt));

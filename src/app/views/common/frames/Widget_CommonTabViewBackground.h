@@ -45,6 +45,7 @@ public:
     void setCloseHandler(Callback<> handler);
     /// Makes the close button a target of that guide.
     void setCloseGuideTag(std::string guide, std::string name = {});
+    /// The vertical step between two shown tabs: 76 unless the screen gives its own.
     void setTabPadding(float step) { tabWidgetOffY_ = step; }
     void setFirstTabID(int id) { firstTabIndex_ = id; }
     void setSwitchTabStyle(int style) { switchTabStyle_ = style; }

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "engine/text/Label.h"
-#include "engine/theme/Theme.h"
 #include "engine/widgets/Button.h"
 
 namespace {
@@ -55,14 +54,16 @@ void ClaimRow::setLook(ClaimLook look) {
     show(parts_.dot, look == Claim);
 }
 
-void ClaimRow::setProgress(int64_t value, int64_t goal, bool brackets, std::string (*format)(int64_t)) {
+void ClaimRow::setProgress(int64_t value, int64_t goal, const ProgressLook& look) {
     auto* label = dynamic_cast<Label*>(part(parts_.progress));
     if (!label) return;
     label->setVisible(goal != 0);
-    const auto number = [format](int64_t amount) { return format ? format(amount) : std::to_string(amount); };
+    const auto number = [format = look.format](int64_t amount) {
+        return format ? format(amount) : std::to_string(amount);
+    };
     const std::string shown = number(value) + "/" + number(goal);
-    label->setString(brackets ? "(" + shown + ")" : shown);
-    label->setTextColor(Theme::getInstance().color(value >= goal ? "good" : "bad"));
+    label->setString(look.brackets ? "(" + shown + ")" : shown);
+    label->setTextColor(value >= goal ? look.reached : look.unreached);
 }
 
 void ClaimRow::setPrizes(std::span<const Prize> prizes, PrizeLook look) {

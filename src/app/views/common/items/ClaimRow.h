@@ -47,10 +47,16 @@ public:
     /// Since the last claim press, until a new look or 5 s.
     bool isWaiting() const { return waiting_.isLive(); }
 
-    /// "(value/goal)", or "value/goal" without brackets: green once the goal is reached, red before. A goal
-    /// of 0 hides it.
-    void setProgress(int64_t value, int64_t goal, bool brackets = true,
-                     std::string (*format)(int64_t) = nullptr);
+    /// How a row's progress reads. Each screen names its own two colours.
+    struct ProgressLook {
+        Color reached;
+        Color unreached;
+        bool brackets = true;
+        std::string (*format)(int64_t) = nullptr;
+    };
+    /// "(value/goal)", or "value/goal" without brackets, in the look's colour for a reached goal or one not
+    /// yet reached. A goal of 0 hides it.
+    void setProgress(int64_t value, int64_t goal, const ProgressLook& look);
     void setPrizes(std::span<const Prize> prizes, PrizeLook look = {.side = 64});
 
     /// A step of a ladder, with its claim state.

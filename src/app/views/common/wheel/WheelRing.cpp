@@ -70,7 +70,7 @@ void WheelRing::light(int slot, bool landing, Callback<> landed) {
 }
 
 bool WheelRing::spin(SpinPlan plan, Callback<> landed) {
-    plan.slots = slots();
+    if (slots() == 0) return false;
     const bool started = SpinStepper::spin(
         *this, plan, guarded([this, landed](int slot, bool last) { light(slot, last, landed); }));
     if (!started) return false;

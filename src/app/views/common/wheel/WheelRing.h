@@ -12,7 +12,7 @@
 ///
 ///     ring_ = find("wheel").add<WheelRing>();
 ///     ring_->setPrizes(Prize::listFrom(data["drawlist"]));
-///     ring_->spin({.slots = ring_->slots(), .target = SpinStepper::targetOf(drawlist, idx)},
+///     ring_->spin({.slots = drawlist.size(), .target = SpinStepper::targetOf(drawlist, idx)},
 ///                 guarded(&Dlg_TurnTable::onUpdate_gain));
 class WheelRing : public View {
 public:
@@ -30,7 +30,8 @@ public:
     /// Plays the passing highlight on a slot, or the landing one, whose last frame calls `landed`.
     void light(int slot, bool landing, Callback<> landed = {});
 
-    /// Runs the highlight to the plan's target; its slots are the ring's. False when it cannot spin.
+    /// Runs the highlight to the plan's target round the plan's N slots, which each screen counts its own
+    /// way: a slot beyond the ring's markers lights nothing. False when it cannot spin, as without markers.
     bool spin(SpinPlan plan, Callback<> landed);
     bool isSpinning() const { return SpinStepper::isSpinning(*this); }
     void stop();

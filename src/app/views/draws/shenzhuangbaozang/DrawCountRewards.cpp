@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "app/ConstColors.h"
 #include "app/models/DrawCache.h"
 #include "app/models/MainPlayerModelEx.h"
 #include "core/Requests.h"
@@ -90,7 +91,8 @@ void DrawCountRewards::applyChange(const Json& change) {
         for (const Json& entry : base["entryList"]) {
             if (entry["idx"].asInt() == k) goal = entry["checkValue"].asInt64();
         }
-        row->second->setProgress(count, goal);
+        row->second->setProgress(count, goal,
+                                 {.reached = TextColor::cl_shengzhuang, .unreached = TextColor::cl_red});
         row->second->setLook(lookOf(flag["btnflag"].asInt()));
     }
     sortAwardState();

@@ -106,6 +106,7 @@ void ShenzhuangMibao::setViewFocus(bool focused) {
 
 void ShenzhuangMibao::refreshMibaoTurnList() {
     if (!config_.has("entryList")) return;
+    slots_ = config_["entryList"].size();
     std::vector<Prize> prizes;
     for (const Json& entry : config_["entryList"]) prizes.push_back(prizeOf(entry));
     ring_->setPrizes(prizes, {.side = 72, .compare = false});
@@ -174,7 +175,9 @@ void ShenzhuangMibao::postMsg_startTurn() {
     }
     claimed_ = false;
     if (skipAni_) return onUpdate_gain();
-    const SpinPlan plan{.target = SpinStepper::targetOf(change_["drawlist"], turnTarget_),
+    if (change_["drawlist"].isArray()) slots_ = change_["drawlist"].size();
+    const SpinPlan plan{.slots = slots_,
+                        .target = SpinStepper::targetOf(change_["drawlist"], turnTarget_),
                         .start = SpinPlan::Start::First,
                         .rounds = 4,
                         .firstStepAtOnce = false,

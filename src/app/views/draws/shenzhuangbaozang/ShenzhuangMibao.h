@@ -44,6 +44,8 @@ private:
     Json change_;
     std::optional<int> nextidx_;
     int turnTarget_ = 0;
+    /// The entries of the last slots drawn, or of the prize list of the last turn.
+    int slots_ = 8;
     int status_ = 0;
     /// Whether the turn in progress has sent its claim: closing claims only a turn that has not.
     bool claimed_ = false;

@@ -76,7 +76,8 @@ void ShenzhuangbaozangView::runCountdown(Label& label, Node& ended, int64_t seco
                           unowned([label = Weak<Label>(label), ended = Weak<Node>(ended)] {
                               if (const auto shown = label.lock()) shown->setVisible(false);
                               if (const auto other = ended.lock()) other->setVisible(true);
-                          }));
+                          }),
+                          CountdownForm::StepAtOnce);
 }
 
 void ShenzhuangbaozangView::onOpen() {

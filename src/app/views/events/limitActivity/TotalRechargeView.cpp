@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/Const.h"
+#include "app/ConstColors.h"
 #include "app/views/common/Placeholders.h"
 #include "app/views/common/items/ClaimRow.h"
 #include "core/Requests.h"
@@ -84,7 +85,9 @@ void TotalRechargeView::updateInfo(const Json& change) {
         if (!row) continue;
         const bool todayOnly = getCheckDayAnyRecharge(flags["idx"]) == 1;
         const int64_t reached = todayOnly ? (today ? 1 : 0) : change["rechargeDay"].asInt64();
-        row->setProgress(reached, getCountBuyIdx(flags["idx"]), false);
+        row->setProgress(
+            reached, getCountBuyIdx(flags["idx"]),
+            {.reached = GameColorDefine::Green, .unreached = GameColorDefine::Red, .brackets = false});
         switch (flags["btnflag"].asInt()) {
             case STATUS_NOT_DRAW: row->setLook(ClaimLook::ClaimDisabled); break;
             case STATUS_CAN_DRAW: row->setLook(ClaimLook::Claim); break;

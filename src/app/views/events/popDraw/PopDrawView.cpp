@@ -60,6 +60,7 @@ void PopDrawView::updateByData(const Json& data) {
     desc.removeAllChildren();
     if (data.has("desp")) fillWithMarkup(desc, data["desp"].asText(), WordFonts::defaultMiddleSize);
     find<Button>("btn_once").setEnabled(left.present() && left.asInt64() != 0);
+    if (data["items"].isArray()) slots_ = data["items"].size();
     int slot = 0;
     for (const Json& entry : data["items"]) {
         ++slot;
@@ -90,7 +91,8 @@ void PopDrawView::onStartReply(const Json& reply) {
             break;
         }
     }
-    const SpinPlan plan{.target = landed_,
+    const SpinPlan plan{.slots = slots_,
+                        .target = landed_,
                         .start = SpinPlan::Start::First,
                         .rounds = 4,
                         .firstStepAtOnce = false,

@@ -32,6 +32,8 @@ private:
     std::optional<int> resultIndex_;
     /// The position of the slot that the spin lands on.
     int landed_ = 0;
+    /// The entries of the last prizes drawn.
+    int slots_ = 8;
     int status_ = 0;
     Ref<WheelRing> ring_;
 };

@@ -144,6 +144,7 @@ void Dlg_TurnTable::refresh_reward() {
 
 void Dlg_TurnTable::refresh_drawlist() {
     drawn_ = model_->info_free()["drawlist"];
+    if (drawn_.isArray()) slots_ = drawn_.size();
     const int slots = ring_->slots();
     for (int slot = 1; slot <= slots; ++slot) {
         Node* cell = ring_->marker(slot)->seek("cell");
@@ -240,7 +241,8 @@ void Dlg_TurnTable::postMsg_startTurn() {
 
 void Dlg_TurnTable::onRefresh_startTurn() {
     if (isSkipAni_) return onUpdate_gain();
-    const SpinPlan plan{.target = SpinStepper::targetOf(drawn_, model_->info_turnReslut()["idx"].asInt())};
+    const SpinPlan plan{.slots = slots_,
+                        .target = SpinStepper::targetOf(drawn_, model_->info_turnReslut()["idx"].asInt())};
     // Without a slot to land on, the prize shows at once.
     if (!ring_->spin(plan, guarded(&Dlg_TurnTable::onUpdate_gain))) onUpdate_gain();
 }

@@ -61,4 +61,6 @@ private:
     bool hasDelayRefresh_ = false;
     /// The slots of the list last drawn; the ring's own until then.
     Json drawn_;
+    /// The entries of the last prize list drawn or spun.
+    int slots_ = 12;
 };

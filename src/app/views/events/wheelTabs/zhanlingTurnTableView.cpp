@@ -104,8 +104,9 @@ void zhanlingTurnTableView::onStartReply(const Json& reply) {
     find("btn_start").setTouchEnabled(false);
     info_turnReslut_ = reply;
     if (skip_) return onUpdate_gain();
-    const SpinPlan plan{.target =
-                            SpinStepper::targetOf(lotteryChangeInfo_["drawlist"], reply["idx"].asInt())};
+    const Json drawlist = lotteryChangeInfo_["drawlist"];
+    if (drawlist.isArray()) slots_ = drawlist.size();
+    const SpinPlan plan{.slots = slots_, .target = SpinStepper::targetOf(drawlist, reply["idx"].asInt())};
     if (!ring_->spin(plan, guarded(&zhanlingTurnTableView::onUpdate_gain))) onUpdate_gain();
 }
 

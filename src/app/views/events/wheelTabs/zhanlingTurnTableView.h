@@ -27,6 +27,8 @@ private:
     void afterGain();
 
     Json lotteryChangeInfo_;
+    /// Until a spin counts the entries of its prize list.
+    int slots_ = 12;
     Json info_turnReslut_;
     bool skip_ = false;
     Ref<WheelRing> ring_;

@@ -105,8 +105,11 @@ void PetFeeding::updateExpBufText(const Json& buff) {
     }
     page().find("Text_BuffCaption").setVisible(true);
     time.setVisible(true);
+    // A buff that runs takes the new time at its next beat.
+    if (CountdownLabel::retime(time, left)) return;
+    time.setString("");
     CountdownLabel::run(time, left, guarded(&PetFeeding::expBufTimeCountDownUpdate),
-                        guarded(&PetFeeding::hideBuff), CountdownForm::EverySecond);
+                        guarded(&PetFeeding::hideBuff), CountdownForm::AfterASecond);
 }
 
 void PetFeeding::expBufTimeCountDownUpdate(int64_t left) {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "app/ConstColors.h"
 #include "app/views/recharge/RechargeActivity/LadderLook.h"
 #include "core/Requests.h"
 #include "engine/text/Label.h"
@@ -34,7 +35,9 @@ void RaceRows::draw(ListView& list, ModuleID module, const Json& config, const J
         }));
         row->find<Label>("lab_desc")
             .setString(look_.description.empty() ? rung.step["tipInfo"].asText() : look_.description);
-        row->setProgress(value, rung.step["checkValue"].asInt64(), true, look_.format);
+        row->setProgress(
+            value, rung.step["checkValue"].asInt64(),
+            {.reached = TextColor::cl_green_1, .unreached = TextColor::cl_red, .format = look_.format});
         row->setPrizes(Prize::listFrom(rung.step["award"]), {.side = 64, .countSize = look_.countSize});
         row->setLook(ladderLook(rung.flag));
         list.pushBackItem(row);

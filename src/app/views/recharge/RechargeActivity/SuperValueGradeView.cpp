@@ -107,7 +107,8 @@ void SuperValueGradeView::showChange(const Json& change) {
                 JsonMsg_postToGameServer(kModule, FUN_DRAW_GIFT, Json::object({{"entryidx", idx}}));
             }));
         }
-        cell->setProgress(value, rung.step["checkValue"].asInt64());
+        cell->setProgress(value, rung.step["checkValue"].asInt64(),
+                          {.reached = TextColor::cl_green_1, .unreached = TextColor::cl_red});
         cell->setPrizes(Prize::listFrom(rung.step["award"]),
                         {.side = 64, .compare = false, .effectThreshold = kPlainGlow});
         cell->setLook(ladderLook(rung.flag));

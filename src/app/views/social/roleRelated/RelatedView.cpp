@@ -20,6 +20,7 @@
 namespace {
 
 constexpr Size kContentSize{864, 509};
+constexpr float kTabStep = 105;
 
 }  // namespace
 
@@ -33,6 +34,7 @@ RelatedView::RelatedView(std::optional<int> frameID)
 void RelatedView::onOpen() {
     Audio::getInstance().playEffect("sound/CS6.mp3");
     frame_ = make<Widget_CommonTabViewBackground>(/*isShowGameRes=*/true, /*isHideCross=*/true, kContentSize);
+    frame_->setTabPadding(kTabStep);
     frame_->setTitle("ui_friend_title_1.png");
     frame_->reloadTabInfo({
         {.id = kFriendsTab,

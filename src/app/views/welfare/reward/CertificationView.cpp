@@ -84,7 +84,7 @@ void CertificationView::bindField(int index) {
     const AccountTask::Field& field = task_.fields[static_cast<size_t>(index)];
     find<Label>(fmt::format("{}/lab", field.name)).setString(field.prompt);
     auto& edit = find<EditBox>(fmt::format("{}/edit", field.name));
-    edit.setNumeric(field.numeric);
+    if (field.digitsOnly) edit.setDigitsOnly();
     edit.setFontSize(18);
     edit.setPlaceHolder("");
     // Every edit starts empty; while one runs, the box shows the typing and the label steps aside.
@@ -145,14 +145,14 @@ void CertificationView::setTimeCountDown() {
     auto& label = find<Label>("lab_coolDown");
     button.setEnabled(false);
     label.setVisible(true);
-    label.setString(fmt::format("{}s后可重新获取", kCoolDown));
     CountdownLabel::start(
         label, kCoolDown,
         {.format = [](int64_t left) { return std::to_string(left); }, .suffix = "s后可重新获取"},
         guarded([this] {
             find<Button>("btn_code").setEnabled(true);
             find("lab_coolDown").setVisible(false);
-        }));
+        }),
+        CountdownForm::AfterASecond);
 }
 
 void CertificationView::showConfig(const Json& rows) {

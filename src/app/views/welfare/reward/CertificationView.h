@@ -13,7 +13,8 @@ struct AccountTask {
     struct Field {
         const char* name;
         const char* prompt;
-        bool numeric;
+        /// A phone number: digits alone.
+        bool digitsOnly;
     };
     std::array<Field, 2> fields;
     /// Whether the page has the code button and its cool-down.

@@ -141,7 +141,9 @@ void OpenServerRewardView::applyChange(const Json& change) {
         const Target& target = shown_[k];
         const Json state = detail[k];
         const int flag = state["btnflag"].asInt(kNotMet);
-        target.row->setProgress(state["curvalue"].asInt64(), target.goal, false);
+        target.row->setProgress(
+            state["curvalue"].asInt64(), target.goal,
+            {.reached = GameColorDefine::Green_1, .unreached = GameColorDefine::Red, .brackets = false});
         target.row->setLook(lookOf(flag));
         if (flag > kClaimable) ++claimed;
         // Claimable before not met, claimed after both.
