@@ -70,6 +70,22 @@ TEST_F(Figure, AFashionCoversTheDressUnlessItHasNoPicture) {
     }
 }
 
+TEST_F(Figure, OnlyAFigureThatWearsNoDressIsBare) {
+    const auto figure = make<RoleFigure>();
+    const FigureLayer body[] = {{Body}};
+    // 4711 has no picture: its body is left out, as any piece without one is, and is not the bare body.
+    for (const auto& [sex, dress, layers] : {std::tuple{Sex::MALE, 0, "body:equip8000.png@0"},
+                                             {Sex::FEMALE, 0, "body:equip9000.png@0"},
+                                             {Sex::MALE, 3402, "body:equip3402.png@0"},
+                                             {Sex::MALE, 4711, ""},
+                                             {Sex::FEMALE, 4711, ""}}) {
+        figure->showLook({.sex = sex, .dress = dress}, body);
+        EXPECT_EQ(layersOf(*figure), layers) << dress;
+    }
+    figure->showLook(FigureLook::ofHero(true, 4711, 0, 0), kHeroLayers);
+    EXPECT_EQ(layersOf(*figure), "hair:hair1.png@0") << "a hero's clothes without a picture";
+}
+
 TEST_F(Figure, AHeroHoldsItsOwnWeaponAndNeverThePlayersSuperWeapon) {
     push("MODULE_ID_WEAPON_SUPER_POWER FUNC_ID_SEND_CURR_INFO", R"({"AvatarIcon": 3})");
     const auto figure = make<RoleFigure>();

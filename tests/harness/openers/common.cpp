@@ -459,8 +459,7 @@ class FigureGallery : public Window {
     void showHolder(const std::string& stand, std::string_view record) {
         const std::optional<AvatarString> holder = AvatarString::parse(record);
         find<Label>(stand + "/name").setString(holder ? holder->name : "虚位以待");
-        if (holder) return figureIn(stand).showLook(holder->look, kAvatarLayers);
-        find(stand + "/figure").addChild(make<Sprite>("equip8000.png")).setOpacity(60);
+        if (holder) figureIn(stand).showLook(holder->look, kAvatarLayers);
     }
 };
 

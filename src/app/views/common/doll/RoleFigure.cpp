@@ -32,7 +32,8 @@ Ref<Node> bodyOf(const FigureLook& look) {
             MainPlayerModelEx::getInstance().growth().getFashionWearInfoWithIDOrWearType(look.fashion);
         if (Ref<Node> body = equipFrame(fashion["AvataIcon"].asInt())) return body;
     }
-    if (Ref<Node> body = equipFrame(look.dress)) return body;
+    // A dress whose picture is missing is left out, as any piece is: only a figure that wears none is bare.
+    if (look.dress != 0) return equipFrame(look.dress);
     return game_getSprite(look.sex == Sex::MALE ? "equip8000.png" : "equip9000.png");
 }
 

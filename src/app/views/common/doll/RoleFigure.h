@@ -35,7 +35,7 @@ struct FigureLook {
 
     Sex sex = Sex::NONE;
     int hair = 0;
-    /// 0 draws the bare body of the sex.
+    /// 0 draws the bare body of the sex; a dress without a picture draws no body.
     int dress = 0;
     int weapon = 0;
     WeaponLook weaponLook = WeaponLook::Own;
