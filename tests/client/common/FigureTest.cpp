@@ -2,6 +2,7 @@
 #include "app/views/common/doll/RoleFigure.h"
 #include "core/world/CreaturePicture.h"
 #include "engine/widgets/Sprite.h"
+#include "protocol/PanelID.h"
 #include "tests/client/Fixtures.h"
 
 namespace {
@@ -96,6 +97,25 @@ TEST_F(Figure, AHeroHoldsItsOwnWeaponAndNeverThePlayersSuperWeapon) {
     // The player's own figure does take it.
     figure->showLook({.sex = Sex::MALE, .weapon = 3301});
     EXPECT_NE(layersOf(*figure).find("weapon:effect"), std::string::npos);
+}
+
+TEST_F(Figure, TheWorldDrawsThePlayerInTheLookOfTheWindows) {
+    open(PanelID::MainPlayerInfoPanel);
+    wait(1);
+    const auto dollOf = [this](const std::string& holder) {
+        return layersOf(dynamic_cast<const RoleFigure&>(*find(holder).getChildren().front()));
+    };
+    const std::string doll = dollOf("node_roleCloth");
+    EXPECT_NE(doll.find("wing:"), std::string::npos) << doll;
+    EXPECT_EQ(layersOf(find<RoleFigure>("GameView/mainPlayer/look")), doll);
+
+    // A fashion put on shows in the world too.
+    push("MODULE_ID_FASHION_WEARING FUNC_SEND_ALL_FASHION_WEARING_INFO",
+         R"([{"FashionWearingID": 7, "AvataIcon": 3803}])");
+    push("MODULE_ID_FASHION_WEARING FUNC_SEND_MY_FASHION_WEARING_INFO", R"({"DressWearingID": 7})");
+    wait(1);
+    EXPECT_NE(layersOf(find<RoleFigure>("GameView/mainPlayer/look")).find("body:equip3803.png"),
+              std::string::npos);
 }
 
 TEST(AvatarString, ReadsWhatTheRecordHasAndCountsTheRestAsNothing) {

@@ -49,6 +49,8 @@ struct FigureLook {
     int extra2 = 0;
     /// A fashion dress, worn or tried on, whose picture covers the dress.
     int fashion = 0;
+
+    bool operator==(const FigureLook&) const = default;
 };
 
 /// One layer: a part and its z-order. Equal z-orders draw in the order of the list.
