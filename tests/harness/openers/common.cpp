@@ -459,7 +459,8 @@ class FigureGallery : public Window {
     void showHolder(const std::string& stand, std::string_view record) {
         const std::optional<AvatarString> holder = AvatarString::parse(record);
         find<Label>(stand + "/name").setString(holder ? holder->name : "虚位以待");
-        if (holder) figureIn(stand).showLook(holder->look, kAvatarLayers);
+        if (holder) return figureIn(stand).showLook(holder->look, kAvatarLayers);
+        find(stand + "/figure").addChild(make<Sprite>("figure/vacant-post")).setScale(3);
     }
 };
 
