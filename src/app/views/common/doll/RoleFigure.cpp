@@ -31,6 +31,7 @@ Ref<Node> bodyOf(const FigureLook& look) {
         const Json fashion =
             MainPlayerModelEx::getInstance().growth().getFashionWearInfoWithIDOrWearType(look.fashion);
         if (Ref<Node> body = equipFrame(fashion["AvataIcon"].asInt())) return body;
+        if (look.fashionOnly) return nullptr;
     }
     // A dress whose picture is missing is left out, as any piece is: only a figure that wears none is bare.
     if (look.dress != 0) return equipFrame(look.dress);

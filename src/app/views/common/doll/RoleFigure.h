@@ -49,6 +49,8 @@ struct FigureLook {
     int extra2 = 0;
     /// A fashion dress, worn or tried on, whose picture covers the dress.
     int fashion = 0;
+    /// The fashion alone makes the body: one without a record or picture leaves the figure without one.
+    bool fashionOnly = false;
 
     bool operator==(const FigureLook&) const = default;
 };
