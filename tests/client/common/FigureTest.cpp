@@ -85,6 +85,9 @@ TEST_F(Figure, OnlyAFigureThatWearsNoDressIsBare) {
     }
     figure->showLook(FigureLook::ofHero(true, 4711, 0, 0), kHeroLayers);
     EXPECT_EQ(layersOf(*figure), "hair:hair1.png@0") << "a hero's clothes without a picture";
+    // The reveals and the offer draw a hero's clothes as they stand, none for 0.
+    figure->showLook(FigureLook::ofHero(false, 0, 0, 0, false), kHeroLayers);
+    EXPECT_EQ(layersOf(*figure), "hair:hair2.png@0");
 }
 
 TEST_F(Figure, AHeroHoldsItsOwnWeaponAndNeverThePlayersSuperWeapon) {

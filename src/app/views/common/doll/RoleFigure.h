@@ -30,13 +30,15 @@ struct FigureLook {
     /// This look with the parts that `worn` holds; their icon numbers, and the halo's material.
     FigureLook wearing(const EquipList& worn) const;
     /// A hero's, from its picture numbers: the hair of its sex, and without clothes the plain ones of its
-    /// sex.
-    static FigureLook ofHero(bool male, int dress, int weapon, int wing);
+    /// sex, or none where `plainWithoutClothes` is false.
+    static FigureLook ofHero(bool male, int dress, int weapon, int wing, bool plainWithoutClothes = true);
 
     Sex sex = Sex::NONE;
     int hair = 0;
-    /// 0 draws the bare body of the sex; a dress without a picture draws no body.
+    /// 0 draws the bare body of the sex, unless `bareWithoutDress` is false; a dress without a picture
+    /// draws no body.
     int dress = 0;
+    bool bareWithoutDress = true;
     int weapon = 0;
     WeaponLook weaponLook = WeaponLook::Own;
     /// A wing, or the back look of a record.
