@@ -196,6 +196,7 @@ TEST_F(CentrePages, TheGuildsAtWarLeaveOutTheEmptyOnesAndTheHoldersShowTheirVaca
     EXPECT_TRUE(isShown("Node_ChiefAvatar"));
     EXPECT_EQ(text("Text_Manager2Name"), "虚位以待");
     EXPECT_TRUE(isShown("Image_Manager2Placeholder"));
+    EXPECT_FALSE(isShown("Node_Manager2Avatar")) << "a vacant post shows its placeholder alone";
     tap("Button_GuildList");
     EXPECT_TRUE(showsText("千帆阁"));
     EXPECT_FALSE(showsText("无主之地")) << "no master";

@@ -2,6 +2,7 @@
 #include "app/views/common/doll/RoleFigure.h"
 #include "core/world/CreaturePicture.h"
 #include "engine/widgets/Sprite.h"
+#include "protocol/PanelID.h"
 #include "tests/client/Fixtures.h"
 
 namespace {
@@ -70,6 +71,25 @@ TEST_F(Figure, AFashionCoversTheDressUnlessItHasNoPicture) {
     }
 }
 
+TEST_F(Figure, OnlyAFigureThatWearsNoDressIsBare) {
+    const auto figure = make<RoleFigure>();
+    const FigureLayer body[] = {{Body}};
+    // 4711 has no picture: its body is left out, as any piece without one is, and is not the bare body.
+    for (const auto& [sex, dress, layers] : {std::tuple{Sex::MALE, 0, "body:equip8000.png@0"},
+                                             {Sex::FEMALE, 0, "body:equip9000.png@0"},
+                                             {Sex::MALE, 3402, "body:equip3402.png@0"},
+                                             {Sex::MALE, 4711, ""},
+                                             {Sex::FEMALE, 4711, ""}}) {
+        figure->showLook({.sex = sex, .dress = dress}, body);
+        EXPECT_EQ(layersOf(*figure), layers) << dress;
+    }
+    figure->showLook(FigureLook::ofHero(true, 4711, 0, 0), kHeroLayers);
+    EXPECT_EQ(layersOf(*figure), "hair:hair1.png@0") << "a hero's clothes without a picture";
+    // The reveals and the offer draw a hero's clothes as they stand, none for 0.
+    figure->showLook(FigureLook::ofHero(false, 0, 0, 0, false), kHeroLayers);
+    EXPECT_EQ(layersOf(*figure), "hair:hair2.png@0");
+}
+
 TEST_F(Figure, AHeroHoldsItsOwnWeaponAndNeverThePlayersSuperWeapon) {
     push("MODULE_ID_WEAPON_SUPER_POWER FUNC_ID_SEND_CURR_INFO", R"({"AvatarIcon": 3})");
     const auto figure = make<RoleFigure>();
@@ -80,6 +100,25 @@ TEST_F(Figure, AHeroHoldsItsOwnWeaponAndNeverThePlayersSuperWeapon) {
     // The player's own figure does take it.
     figure->showLook({.sex = Sex::MALE, .weapon = 3301});
     EXPECT_NE(layersOf(*figure).find("weapon:effect"), std::string::npos);
+}
+
+TEST_F(Figure, TheWorldDrawsThePlayerInTheLookOfTheWindows) {
+    open(PanelID::MainPlayerInfoPanel);
+    wait(1);
+    const auto dollOf = [this](const std::string& holder) {
+        return layersOf(dynamic_cast<const RoleFigure&>(*find(holder).getChildren().front()));
+    };
+    const std::string doll = dollOf("node_roleCloth");
+    EXPECT_NE(doll.find("wing:"), std::string::npos) << doll;
+    EXPECT_EQ(layersOf(find<RoleFigure>("GameView/mainPlayer/look")), doll);
+
+    // A fashion put on shows in the world too.
+    push("MODULE_ID_FASHION_WEARING FUNC_SEND_ALL_FASHION_WEARING_INFO",
+         R"([{"FashionWearingID": 7, "AvataIcon": 3803}])");
+    push("MODULE_ID_FASHION_WEARING FUNC_SEND_MY_FASHION_WEARING_INFO", R"({"DressWearingID": 7})");
+    wait(1);
+    EXPECT_NE(layersOf(find<RoleFigure>("GameView/mainPlayer/look")).find("body:equip3803.png"),
+              std::string::npos);
 }
 
 TEST(AvatarString, ReadsWhatTheRecordHasAndCountsTheRestAsNothing) {

@@ -2,10 +2,13 @@
 #include "app/views/heroes/Hero/HeroRedDots.h"
 #include "core/MainPlayerModel.h"
 #include "engine/widgets/ProgressBar.h"
+#include "engine/widgets/Sprite.h"
 #include "protocol/PanelID.h"
 #include "protocol/functions/Shell.h"
 #include "sandbox/game/Session.h"
 #include "tests/client/Fixtures.h"
+
+#include <set>
 
 namespace {
 
@@ -27,6 +30,17 @@ TEST_F(Heroes, TheFirstHeroShownIsTheCalledOneOrTheAskedJobs) {
     server(R"({"attr": {"INTVALUE_SELECTED_HEROID": 0}})");
     openHeroes();
     EXPECT_EQ(text("Text_HeroName"), "姬流火") << "with none called, slot 2 comes first";
+}
+
+TEST_F(Heroes, EachHeroWearsClothesOfItsOwn) {
+    openHeroes();
+    std::set<std::string> bodies;
+    for (const char* slot : {"Node_CardSlot1", "Node_CardSlot2", "Node_CardSlot3"}) {
+        tap(slot);
+        const Node& figure = *find("Node_Figure").getChildren().front();
+        bodies.insert(figure.find<Sprite>("body").getPictureName());
+    }
+    EXPECT_EQ(bodies.size(), 3u) << *bodies.begin();
 }
 
 TEST_F(Heroes, AnEmptySlotOfTheAskedJobShowsNoHeroAndIgnoresTaps) {

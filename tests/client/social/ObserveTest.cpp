@@ -106,12 +106,12 @@ TEST_F(Observe, OnlyTheAskedGemsAnswerOpensAndItsFlagGoesOnACopy) {
     EXPECT_FALSE(gem->checkCtrlFlag(CtrlFlag::ITEMFLAG_BIND)) << "the message itself is left as it came";
 }
 
-TEST_F(Observe, AFashionWithoutItsRecordKeepsTheBody) {
+TEST_F(Observe, AFashionWithoutItsRecordLeavesNoBody) {
     observe("青衫客");
     ASSERT_TRUE(find("node_roleCloth").seek("body"));
     push(ModuleID::MODULE_ID_FASHION_WEARING, FASHION_WEARING_FUNC_ID::FUNC_QUERY_OTHER_WEARING_INFO,
          Json::object({{"DressWearingID", 9999}}));
-    EXPECT_TRUE(find("node_roleCloth").seek("body"));
+    EXPECT_FALSE(find("node_roleCloth").seek("body"));
 }
 
 TEST_F(Observe, AnOlderScreenLeavingLeavesTheNewerOneTheInstance) {

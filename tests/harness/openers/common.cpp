@@ -462,7 +462,7 @@ class FigureGallery : public Window {
         const std::optional<AvatarString> holder = AvatarString::parse(record);
         find<Label>(stand + "/name").setString(holder ? holder->name : "虚位以待");
         if (holder) return figureIn(stand).showLook(holder->look, kAvatarLayers);
-        find(stand + "/figure").addChild(make<Sprite>("equip8000.png")).setOpacity(60);
+        find(stand + "/figure").addChild(make<Sprite>("figure/vacant-post")).setScale(3);
     }
 };
 

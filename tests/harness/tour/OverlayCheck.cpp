@@ -233,7 +233,8 @@ private:
     }
 
     void collect(const Node& node, const Node& root) {
-        if (!paints(node) && !node.isTouchEnabled()) return;
+        // The player's figure is a box that a doll's layers stand in.
+        if (!paints(node) && !node.isTouchEnabled() && !isKeptFigure(node)) return;
         Piece piece{&node, Region::World, Box::of(node.getWorldBox()), nullptr};
         // An effect is a point that it draws about, scaled as the node is, unless it is given a size.
         const auto* effect = dynamic_cast<const Effect*>(&node);

@@ -13,13 +13,10 @@
 #include "engine/layout/Layout.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ScrollView.h"
-#include "engine/widgets/Sprite.h"
 
 namespace {
 
 constexpr float kFigureScale = 0.34f;
-constexpr const char* kVacantRobe = "equip8000.png";
-constexpr int kVacantOpacity = 60;
 constexpr int kPrizeColumns = 5;
 constexpr float kPrizeRow = 85;
 
@@ -28,21 +25,14 @@ void fillPost(ActivityPage& page, std::string_view post, const Json& avatar) {
     page.find(fmt::format("Image_{}Placeholder", post)).setVisible(!holder);
     Node& figureNode = page.find(fmt::format("Node_{}Avatar", post));
     page.find<Label>(fmt::format("Text_{}Name", post)).setString(holder ? holder->name : "虚位以待");
-    figureNode.setVisible(true);
+    // A vacant post shows its placeholder alone.
+    figureNode.setVisible(holder.has_value());
     figureNode.removeAllChildren();
-    const Vec2 middle{figureNode.getContentSize().width / 2, figureNode.getContentSize().height / 2};
-    if (!holder) {
-        // A vacant seat shows a faint robe, so that it reads as a seat and not as an empty box.
-        Node& robe = figureNode.addChild(make<Sprite>(kVacantRobe));
-        robe.setOpacity(kVacantOpacity);
-        robe.setScale(kFigureScale);
-        robe.setPosition(middle);
-        return;
-    }
+    if (!holder) return;
     auto& figure = figureNode.add<RoleFigure>();
     figure.showLook(holder->look, kAvatarLayers);
     figure.setScale(kFigureScale);
-    figure.setPosition(middle);
+    figure.setPosition({figureNode.getContentSize().width / 2, figureNode.getContentSize().height / 2});
 }
 
 }  // namespace

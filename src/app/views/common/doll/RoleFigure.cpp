@@ -31,8 +31,11 @@ Ref<Node> bodyOf(const FigureLook& look) {
         const Json fashion =
             MainPlayerModelEx::getInstance().growth().getFashionWearInfoWithIDOrWearType(look.fashion);
         if (Ref<Node> body = equipFrame(fashion["AvataIcon"].asInt())) return body;
+        if (look.fashionOnly) return nullptr;
     }
-    if (Ref<Node> body = equipFrame(look.dress)) return body;
+    // A dress whose picture is missing is left out, as any piece is: only a figure that wears none is bare.
+    if (look.dress != 0) return equipFrame(look.dress);
+    if (!look.bareWithoutDress) return nullptr;
     return game_getSprite(look.sex == Sex::MALE ? "equip8000.png" : "equip9000.png");
 }
 
@@ -61,12 +64,13 @@ FigureLook FigureLook::ofMainPlayer() {
     return look.wearing(player.getEquipList());
 }
 
-FigureLook FigureLook::ofHero(bool male, int dress, int weapon, int wing) {
+FigureLook FigureLook::ofHero(bool male, int dress, int weapon, int wing, bool plainWithoutClothes) {
     constexpr int kMaleClothes = 8000, kFemaleClothes = 9000;
     FigureLook look;
     look.sex = male ? Sex::MALE : Sex::FEMALE;
     look.hair = male ? 1 : 2;
-    look.dress = dress != 0 ? dress : (male ? kMaleClothes : kFemaleClothes);
+    look.dress = dress != 0 || !plainWithoutClothes ? dress : (male ? kMaleClothes : kFemaleClothes);
+    look.bareWithoutDress = plainWithoutClothes;
     look.weapon = weapon;
     look.weaponLook = WeaponLook::Piece;
     look.wing = wing;

@@ -30,13 +30,15 @@ struct FigureLook {
     /// This look with the parts that `worn` holds; their icon numbers, and the halo's material.
     FigureLook wearing(const EquipList& worn) const;
     /// A hero's, from its picture numbers: the hair of its sex, and without clothes the plain ones of its
-    /// sex.
-    static FigureLook ofHero(bool male, int dress, int weapon, int wing);
+    /// sex, or none where `plainWithoutClothes` is false.
+    static FigureLook ofHero(bool male, int dress, int weapon, int wing, bool plainWithoutClothes = true);
 
     Sex sex = Sex::NONE;
     int hair = 0;
-    /// 0 draws the bare body of the sex.
+    /// 0 draws the bare body of the sex, unless `bareWithoutDress` is false; a dress without a picture
+    /// draws no body.
     int dress = 0;
+    bool bareWithoutDress = true;
     int weapon = 0;
     WeaponLook weaponLook = WeaponLook::Own;
     /// A wing, or the back look of a record.
@@ -49,6 +51,10 @@ struct FigureLook {
     int extra2 = 0;
     /// A fashion dress, worn or tried on, whose picture covers the dress.
     int fashion = 0;
+    /// The fashion alone makes the body: one without a record or picture leaves the figure without one.
+    bool fashionOnly = false;
+
+    bool operator==(const FigureLook&) const = default;
 };
 
 /// One layer: a part and its z-order. Equal z-orders draw in the order of the list.

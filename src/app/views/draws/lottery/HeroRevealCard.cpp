@@ -77,7 +77,7 @@ void HeroRevealCard::onEnter() {
     Node& stage = find("panel_stage");
     showGlow(stage);
     const FigureLook figure = FigureLook::ofHero(hero_->getSex() == Sex::MALE, hero_->getDressIcon(),
-                                                 hero_->getWeaponIcon(), hero_->getWingIcon());
+                                                 hero_->getWeaponIcon(), hero_->getWingIcon(), false);
     find("Node_Hero").add<RoleFigure>().showLook(figure, kHeroLayers);
     const int job = static_cast<int>(hero_->getJob());
     showPictureIfKnown(find<Sprite>("Image_Name"),

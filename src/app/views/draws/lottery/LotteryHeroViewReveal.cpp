@@ -229,7 +229,7 @@ void LotteryHeroViewNew::showShortCard(int heroID, int quality) {
         figure.addChild(light, -1);
     }
     figure.add<RoleFigure>().showLook(FigureLook::ofHero(hero->getSex() == Sex::MALE, hero->getDressIcon(),
-                                                         hero->getWeaponIcon(), hero->getWingIcon()),
+                                                         hero->getWeaponIcon(), hero->getWingIcon(), false),
                                       kHeroLayers);
     Node& ok = card->find("btn_ok");
     ok.onClick(Sound::Close, guarded([this, heroID] {

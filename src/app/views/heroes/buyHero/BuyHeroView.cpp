@@ -121,7 +121,7 @@ void BuyHeroView::showHero(int heroID) {
     name.setTextColor(EquipColor(card->getQuality() - 1));
     find<Label>("lab_job").setString(roleJob(card->getJob()));
     const FigureLook look = FigureLook::ofHero(card->getSex() == Sex::MALE, card->getDressIcon(),
-                                               card->getWeaponIcon(), card->getWingIcon());
+                                               card->getWeaponIcon(), card->getWingIcon(), false);
     Node& figure = find("Node_Figure");
     figure.removeAllChildren();
     figure.add<RoleFigure>().showLook(look, kHeroLayers);

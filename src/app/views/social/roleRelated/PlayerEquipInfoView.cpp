@@ -217,8 +217,9 @@ void PlayerEquipInfoView::onGems(const Json& gems) {
 void PlayerEquipInfoView::onFashion(const Json& wearing) {
     const int fashion = wearing["DressWearingID"].asInt();
     if (fashion == 0) return;
-    // The figure keeps the dress unless the fashion's record and picture are there.
+    // The fashion takes the body's place, and leaves it empty without its record or picture.
     look_.fashion = fashion;
+    look_.fashionOnly = true;
     figure_->showLook(look_);
 }
 

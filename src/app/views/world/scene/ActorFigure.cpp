@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "app/models/MainPlayerModelEx.h"
+#include "app/models/WeaponSoulCache.h"
 #include "app/views/common/Effects.h"
 #include "app/views/common/TitlePicture.h"
 #include "base/Math.h"
@@ -27,6 +29,9 @@ constexpr float kLungeLength = 14;
 constexpr float kBarRoom = 8;
 constexpr float kGuildRoom = 18;
 constexpr int kEffectZOrder = 1;
+/// The box of a person in the world, and that of a window's doll, whose layers it scales down.
+constexpr Size kWorldFigure{83, 106};
+constexpr Size kDollSize{260, 300};
 
 Color nameColor(const Actor& actor) {
     if (actor.getType() == UnitKind::Npc) return Color::rgb(0x7dff7a);
@@ -83,8 +88,11 @@ void ActorFigure::redraw() {
                (kind == UnitKind::Player ? settings.getIsShowOtherPlayer()
                                          : kind != UnitKind::Hero || settings.getIsShowHero()));
     Sprite& figure = *parts_.figure;
-    if (const std::string picture = creaturePicture(*actor_); picture != figure.getPictureName())
+    if (isMainPlayer()) {
+        showOwnLook();
+    } else if (const std::string picture = creaturePicture(*actor_); picture != figure.getPictureName()) {
         figure.setPicture(picture);
+    }
 
     parts_.overhead->setPositionY(figure.getContentSize().height - (kind == UnitKind::Npc ? kBarRoom : 0));
 
@@ -112,6 +120,25 @@ void ActorFigure::redraw() {
     whole.stopAllActions();
     whole.setGrey(fallen_);
     whole.runAction(act::fadeTo(0.6, !fallen_ ? 255 : kind == UnitKind::Monster ? 0 : 140));
+}
+
+void ActorFigure::showOwnLook() {
+    const FigureLook look = FigureLook::ofMainPlayer();
+    // The weapon is drawn as the super weapon while there is one.
+    const int superWeapon = MainPlayerModelEx::getInstance().weaponSoul().getSuperWeaponIconID();
+    if (look_ == look && superWeapon_ == superWeapon) return;
+    look_ = look;
+    superWeapon_ = superWeapon;
+    Sprite& figure = *parts_.figure;
+    // The box of a figure in the world, which names, lanes and taps keep to; the doll stands in it.
+    figure.setPicture("");
+    figure.setContentSize(kWorldFigure);
+    figure.removeAllChildren();
+    auto& doll = figure.add<RoleFigure>();
+    doll.setName("look");
+    doll.showLook(look);
+    doll.setScale(kWorldFigure.height / kDollSize.height);
+    doll.setPosition({kWorldFigure.width / 2, kWorldFigure.height / 2});
 }
 
 void ActorFigure::showWornTitle(bool isAboveGuild) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "app/views/common/doll/RoleFigure.h"
 #include "core/world/Actor.h"
 #include "engine/scene/Node.h"
 
@@ -31,6 +34,8 @@ public:
 private:
     bool isMainPlayer() const;
     void showWornTitle(bool isAboveGuild);
+    /// The player's own figure: the look that the windows draw, of what is worn and the fashion.
+    void showOwnLook();
 
     Ref<Actor> actor_;
     Ref<Node> body_;
@@ -46,4 +51,7 @@ private:
     std::string wornPicture_;
     bool wornPictureKnown_ = false;
     bool fallen_ = false;
+    /// The player's own look, as last drawn.
+    std::optional<FigureLook> look_;
+    int superWeapon_ = 0;
 };
