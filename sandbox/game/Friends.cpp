@@ -5,6 +5,7 @@
 #include "protocol/functions/Social.h"
 #include "sandbox/Backend.h"
 #include "sandbox/game/Bag.h"
+#include "sandbox/game/Guild.h"
 #include "sandbox/game/Session.h"
 #include "sandbox/rules/Scenarios.h"
 #include "sandbox/world/Units.h"
@@ -123,7 +124,7 @@ void Friends::recommend(const Json&) {
         list.push(Json::object({{"name", name},
                                 {"level", someone["level"]},
                                 {"fightscore", someone["fightscore"]},
-                                {"guildname", someone["guild"].asText()},
+                                {"guildname", person(name)["guild"].asText()},
                                 {"job", someone["job"]},
                                 {"sex", someone["sex"]}}));
     }
@@ -185,19 +186,22 @@ void Friends::toggleSomeone() {
 
 Json Friends::person(const std::string& name) {
     if (name.empty()) return {};
+    // Whose guild someone is in is the guilds' to say.
+    Guild& guilds = session_.get<Guild>();
     const Json someone = table("people").findBy("name", name);
-    if (someone.present()) return someone;
+    if (someone.present()) {
+        Json known = someone.clone();
+        known.set("guild", guilds.standingOf(name, someone["guild"].asText()).guild);
+        return known;
+    }
     for (const Json& player : worldTable(session_, "players")) {
-        const std::string whole = player["name"].asText();
-        const std::string own = whole.substr(0, whole.find('|'));
-        if (own != name) continue;
-        return Json::object(
-            {{"name", own},
-             {"level", player["level"]},
-             {"job", player["job"]},
-             {"sex", player["sex"]},
-             {"guild", whole.find('|') == std::string::npos ? "" : whole.substr(whole.find('|') + 1)},
-             {"world", true}});
+        if (player["name"].asText() != name) continue;
+        return Json::object({{"name", name},
+                             {"level", player["level"]},
+                             {"job", player["job"]},
+                             {"sex", player["sex"]},
+                             {"guild", guilds.standingOf(name).guild},
+                             {"world", true}});
     }
     return {};
 }

@@ -118,6 +118,26 @@ void Guild::leadOurGuild() {
     session_.character().section("texts").set("STRVALUE_GUILDNAME", ours["name"]);
 }
 
+Guild::Standing Guild::standingOf(const std::string& name, const std::string& claimed) {
+    const std::string own = state_["name"].asText();
+    if (const Json member = state_["members"].findBy("PlayerName", name); member.present() && !own.empty()) {
+        const std::string title = member["TitleID"].asText();
+        return {own, title == kTitles[2]   ? GuildTitleName::TITLENAME_CHIEF
+                     : title == kTitles[1] ? GuildTitleName::TITLENAME_MANAGER
+                                           : GuildTitleName::TITLENAME_MEMBER};
+    }
+    const Json guilds = content("guilds");
+    if (const Json led = guilds.findBy("chief", name); led.present())
+        return {led["name"].asText(), GuildTitleName::TITLENAME_CHIEF};
+    const Json ours = content("ourGuild");
+    // The guild that the character left goes on without him, its other members with it.
+    if (ours.isObject() && ours["name"].asText() != own && ours["members"].findBy("name", name).present())
+        return {ours["name"].asText(), GuildTitleName::TITLENAME_MEMBER};
+    // Only the guilds whose members are kept here can deny a claim to belong.
+    if (claimed.empty() || claimed == own || (ours.isObject() && claimed == ours["name"].asText())) return {};
+    return {claimed, GuildTitleName::TITLENAME_MEMBER};
+}
+
 Json Guild::content(std::string_view name) {
     // A world without guild content, as the sandbox's own tests load, has no other guilds.
     if (!session_.backend().content->scenarios.findArea("guild")) return Json::array();

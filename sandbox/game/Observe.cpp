@@ -5,6 +5,7 @@
 #include "sandbox/Backend.h"
 #include "sandbox/game/Bag.h"
 #include "sandbox/game/Equipment.h"
+#include "sandbox/game/Guild.h"
 #include "sandbox/game/Session.h"
 #include "sandbox/rules/Scenarios.h"
 
@@ -36,8 +37,10 @@ void Observe::check(const CM_PlayerEquipCheckByName& request) {
     answer->setSex(someone["sex"].as<Sex>());
     answer->setHair(someone["hair"].asInt());
     answer->setEquipList(worn);
-    answer->setGuildName(someone["guild"].asText());
-    answer->setGuildTitle(someone["title"].as<GuildTitleName>());
+    // The guild's member list is the one place that says who leads whom.
+    const Guild::Standing standing = session_.get<Guild>().standingOf(request.getName());
+    answer->setGuildName(standing.guild);
+    answer->setGuildTitle(standing.title);
     answer->setCombatScore(someone["score"].asInt());
     session_.send(ServerMsgID::SM_PLAYER_EQUIP_CHECK, answer);
 }

@@ -96,5 +96,22 @@ TEST_F(Guild, TheWarehouseIsForMembersAndTheRecruitConditionsAreKept) {
     EXPECT_EQ(conditions["FightScore"], 9000);
 }
 
+// Who leads a guild is its member list's to say, wherever someone of it is shown.
+TEST_F(Guild, ObservingAMemberShowsHimAsTheMemberListHasHim) {
+    start("{}", {"guild", "friends", "world"});
+    enter();
+    const auto observed = [this] {
+        return ask("CM_PLAYER_EQUIP_BYNAME", R"({"Name": "青衫客"})")["SM_PLAYER_EQUIP_CHECK"];
+    };
+    EXPECT_EQ(observed()["GuildName"], "听雪楼");
+    EXPECT_EQ(observed()["GuildTitle"], GuildTitleName::TITLENAME_MEMBER) << "the character leads 听雪楼";
+
+    operate("GOP_MOVE_MEMBER", Json::object({{"ContentStr", "青衫客|会长"}}));
+    EXPECT_EQ(observed()["GuildTitle"], GuildTitleName::TITLENAME_CHIEF);
+    operate("GOP_DEL_MEMBER", Json::object({{"ContentStr", "青衫客"}}));
+    EXPECT_EQ(observed()["GuildName"], "");
+    EXPECT_EQ(observed()["GuildTitle"], GuildTitleName::TITLENAME_NONE);
+}
+
 }  // namespace
 }  // namespace sandbox
