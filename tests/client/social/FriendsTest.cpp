@@ -237,3 +237,27 @@ TEST_F(Friends, APresentGoesToAnOnlineFriendAndTheListFollowsTheirState) {
 }
 
 }  // namespace
+
+namespace {
+
+bool isFriendOfThePlayer(const std::string& name) {
+    for (const auto& record : MainPlayerModel::getInstance().getFriendInfoVec()) {
+        if (record.getRoleName() == name) return true;
+    }
+    return false;
+}
+
+// The banner's 同意 is the same answer as the one of the requests tab, whenever the request came.
+TEST_F(Friends, ABannersAgreeingAddsTheFriendAsTheRequestsTabDoes) {
+    server(Json::parse(R"({"run": "@askFriend"})"), "friends");
+    wait(0.5);
+    ASSERT_TRUE(showsText("想加你为好友"));
+    tapText("同意");
+    wait(0.5);
+    EXPECT_TRUE(isFriendOfThePlayer("柳如烟"));
+    open(PanelID::RelatePanel);
+    wait(0.5);
+    EXPECT_TRUE(showsText("柳如烟"));
+}
+
+}  // namespace
