@@ -184,26 +184,32 @@ void Friends::toggleSomeone() {
     answer(FriendOpCode::FOP_UP_ONLINE, name, Json::array(), online ? kFriendOnline : kFriendOffline);
 }
 
-Json Friends::person(const std::string& name) {
+Json realmPerson(Session& session, const std::string& name) {
     if (name.empty()) return {};
-    // Whose guild someone is in is the guilds' to say.
-    Guild& guilds = session_.get<Guild>();
-    const Json someone = table("people").findBy("name", name);
-    if (someone.present()) {
+    const Area* area = session.backend().content->scenarios.findArea("friends");
+    if (const Json someone = area ? area->data["people"].findBy("name", name) : Json(); someone.present()) {
         Json known = someone.clone();
-        known.set("guild", guilds.standingOf(name, someone["guild"].asText()).guild);
+        known.set("online", someone["recommend"].asBool() || has(area->data["online"], name));
         return known;
     }
-    for (const Json& player : worldTable(session_, "players")) {
+    for (const Json& player : worldTable(session, "players")) {
         if (player["name"].asText() != name) continue;
         return Json::object({{"name", name},
                              {"level", player["level"]},
                              {"job", player["job"]},
                              {"sex", player["sex"]},
-                             {"guild", guilds.standingOf(name).guild},
+                             {"online", true},
                              {"world", true}});
     }
     return {};
+}
+
+// Whose guild someone is in is the guilds' to say.
+Json Friends::person(const std::string& name) {
+    Json someone = realmPerson(session_, name);
+    if (someone.present())
+        someone.set("guild", session_.get<Guild>().standingOf(name, someone["guild"].asText()).guild);
+    return someone;
 }
 
 Json Friends::role(const std::string& name) {

@@ -8,6 +8,7 @@
 #include "protocol/messages/Player.h"
 #include "sandbox/game/Attributes.h"
 #include "sandbox/game/Bag.h"
+#include "sandbox/game/Friends.h"
 #include "sandbox/game/GuildStore.h"
 #include "sandbox/game/Session.h"
 #include "sandbox/rules/Expression.h"
@@ -36,6 +37,21 @@ Json memberOf(const Json& person, const char* title) {
                          {"IsOnline", person["online"].asBool()},
                          {"LastLoginDate", person["offline"].asInt64()},
                          {"TitleID", title}});
+}
+
+/// A guild's record of someone, with the level, job and sex that the realm's one description of him says.
+Json described(Session& session, const Json& entry) {
+    Json person = entry.clone();
+    const Json known = realmPerson(session, entry["name"].asText());
+    if (known.absent()) return person;
+    person.set("level", known["level"]);
+    person.set("job", protocol::nameOf(known["job"].as<Job>()));
+    person.set("sex", protocol::nameOf(known["sex"].as<Sex>()));
+    if (known["online"].asBool()) {
+        person.set("online", true);
+        person.set("offline", 0);
+    }
+    return person;
 }
 
 void fillOrThrow(Message& message, const Json& fields) {
@@ -103,12 +119,14 @@ void Guild::leadOurGuild() {
     Json members = Json::array({memberOf(
         Json::object({{"name", character.name()}, {"level", session_.evaluate("level")}, {"online", true}}),
         kTitles[2])});
-    for (const Json& person : ours["members"])
-        members.push(memberOf(person, person["title"].asText(kTitles[0]).c_str()));
+    for (const Json& entry : ours["members"])
+        members.push(memberOf(described(session_, entry), entry["title"].asText(kTitles[0]).c_str()));
     state_.set("members", members);
     Json applicants = Json::array();
-    for (const Json& person : ours["applicants"])
+    for (const Json& entry : ours["applicants"]) {
+        const Json person = described(session_, entry);
         applicants.push(Json::object({{"PlayerName", person["name"]}, {"Level", person["level"]}}));
+    }
     state_.set("applicants", applicants);
     // The warehouse has been in use before the character took the lead: its log, newest first.
     Json log = Json::array();
@@ -214,7 +232,8 @@ void Guild::found() {
         kTitles[2])});
     state_.set("members", members);
     Json applicants = Json::array();
-    for (const Json& person : content("applicants")) {
+    for (const Json& entry : content("applicants")) {
+        const Json person = described(session_, entry);
         applicants.push(Json::object({{"PlayerName", person["name"]}, {"Level", person["level"]}}));
     }
     state_.set("applicants", applicants);
@@ -247,8 +266,10 @@ void Guild::settleApplicants(const std::string& names, bool accepting) {
         const int at = positionOf(applicants, name);
         if (at < 0) continue;
         if (accepting) {
-            const Json person = content("applicants").findBy("name", name);
-            members.push(memberOf(person.present() ? person : Json::object({{"name", name}}), kTitles[0]));
+            Json entry = content("applicants").findBy("name", name);
+            if (entry.absent()) entry = content("ourGuild")["applicants"].findBy("name", name);
+            members.push(memberOf(
+                described(session_, entry.present() ? entry : Json::object({{"name", name}})), kTitles[0]));
         }
         applicants.removeAt(at);
     }

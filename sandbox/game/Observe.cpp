@@ -5,6 +5,7 @@
 #include "sandbox/Backend.h"
 #include "sandbox/game/Bag.h"
 #include "sandbox/game/Equipment.h"
+#include "sandbox/game/Friends.h"
 #include "sandbox/game/Guild.h"
 #include "sandbox/game/Session.h"
 #include "sandbox/rules/Scenarios.h"
@@ -33,8 +34,10 @@ void Observe::check(const CM_PlayerEquipCheckByName& request) {
     }
     const auto answer = SM_PlayerEquipCheck::create();
     answer->setName(someone["name"].asText());
-    answer->setJob(someone["job"].as<Job>());
-    answer->setSex(someone["sex"].as<Sex>());
+    // His job and sex are the realm's description of him, where it has one.
+    const Json known = realmPerson(session_, request.getName());
+    answer->setJob((known.present() ? known : someone)["job"].as<Job>());
+    answer->setSex((known.present() ? known : someone)["sex"].as<Sex>());
     answer->setHair(someone["hair"].asInt());
     answer->setEquipList(worn);
     // The guild's member list is the one place that says who leads whom.

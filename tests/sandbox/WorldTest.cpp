@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include "protocol/SocialEnums.h"
+#include "protocol/messages/World.h"
 #include "tests/sandbox/SandboxFixture.h"
 
 namespace sandbox {
@@ -25,6 +27,17 @@ protected:
         return ask(
             "MODULE_ID_MAILBOX FUNC_UPDATE_SINGLE_MAIL",
             Json::object({{"mailid", heading["MailID"]}}))["MODULE_ID_MAILBOX FUNC_UPDATE_SINGLE_MAIL"];
+    }
+
+    /// Every message of that name in `bytes`, in order.
+    static std::vector<Json> everyOf(std::string_view bytes, ServerMsgID id) {
+        protocol::FrameDecoder<ServerMsgID> decoder;
+        decoder.feed(bytes);
+        std::vector<Json> heard;
+        while (const auto frame = decoder.next()) {
+            if (frame->id == id) heard.push_back(frame->message->toJson());
+        }
+        return heard;
     }
 
     /// Leaves and comes back with the same character.
@@ -93,6 +106,71 @@ TEST_F(World, ACountdownResumesAfterALoginWhereItWas) {
     servers_->advance(300);
     enterAgain();
     EXPECT_EQ(left(), first - 300);
+}
+
+struct Sighting {
+    std::string where;
+    int level, job, sex;
+    std::optional<std::string> guild;  // where the screen shows it
+};
+
+// Someone of the realm has one level, job and sex on every screen that shows him, and one guild.
+TEST_F(World, EveryScreenDescribesSomeoneAlike) {
+    startWhole();
+    logIn(backend().accounts.issueToken(backend().accounts.guestOf("device")));
+    ask("CM_DB_CREATECHR", R"({"CreateCharInfo": "燕归/1/1"})");
+    link_->receive(frameOf("CM_SELECTCHR", Json::parse(R"({"SelectCharInfo": "燕归"})")));
+    const std::string entering = link_->takeOutput();
+
+    std::map<std::string, std::vector<Sighting>> seen;
+    const auto note = [&seen](std::string where, const std::string& name, const Json& level, const Json& job,
+                              const Json& sex, std::optional<std::string> guild) {
+        seen[name].push_back({std::move(where), level.asInt(), static_cast<int>(job.as<Job>()),
+                              static_cast<int>(sex.as<Sex>()), std::move(guild)});
+    };
+    const Json members =
+        ask("CM_GUILD_OP",
+            R"({"OpID": "GOP_GET_MEMBER", "Param": 0})")["SM_GUILD_OP_RESULT"]["GuildMemberInfoVec"];
+    for (const Json& member : members)
+        note("guild", member["PlayerName"].asText(), member["Level"], member["Job"], member["Sex"], "听雪楼");
+    for (const Json& appear : everyOf(entering, ServerMsgID::SM_APPEAR)) {
+        const std::string shown = appear["Name"].asText();
+        const size_t bar = shown.find('|');
+        if (appear["Type"].as<UnitKind>() != UnitKind::Player || bar == std::string::npos) continue;
+        note("world", shown.substr(0, bar), appear["Level"], appear["Job"], appear["Sex"],
+             shown.substr(bar + 1));
+    }
+    for (const Json& list : everyOf(entering, ServerMsgID::SM_FRIEND_OP_RESULT)) {
+        for (const Json& role : list["RoleInfoVec"])
+            note("friends", role["RoleName"].asText(), role["RoleLevel"], role["RoleJob"], role["RoleSex"],
+                 {});
+    }
+    for (const Json& someone :
+         ask("MODULE_ID_FRIEND_OPER_EXT FUNC_TJHY")["MODULE_ID_FRIEND_OPER_EXT FUNC_TJHY"]) {
+        note("recommended", someone["name"].asText(), someone["level"], someone["job"], someone["sex"],
+             someone["guildname"].asText());
+    }
+    const Json observed = ask("CM_PLAYER_EQUIP_BYNAME", R"({"Name": "青衫客"})")["SM_PLAYER_EQUIP_CHECK"];
+    note("observed", "青衫客", seen["青衫客"].front().level, observed["Job"], observed["Sex"],
+         observed["GuildName"].asText());
+
+    for (const auto& [name, sightings] : seen) {
+        const Sighting& first = sightings.front();
+        std::optional<std::string> guild;
+        for (const Sighting& other : sightings) {
+            EXPECT_EQ(std::tie(other.level, other.job, other.sex),
+                      std::tie(first.level, first.job, first.sex))
+                << name << " in " << first.where << " and " << other.where;
+            if (!other.guild) continue;
+            if (!guild) guild = other.guild;
+            EXPECT_EQ(*other.guild, *guild) << name << " in " << other.where;
+        }
+    }
+    EXPECT_GE(seen["青衫客"].size(), 3u);
+    const Json ranking =
+        ask("MODULE_ID_GUILD_BOSS FUN_MON_INFO", R"({"idx": 1})")["MODULE_ID_GUILD_BOSS FUN_MON_INFO"];
+    for (const Json& row : ranking["sortinfo"])
+        EXPECT_TRUE(members.findBy("PlayerName", row["name"]).present()) << row["name"].asText();
 }
 
 }  // namespace
