@@ -156,6 +156,13 @@ Guild::Standing Guild::standingOf(const std::string& name, const std::string& cl
     return {claimed, GuildTitleName::TITLENAME_MEMBER};
 }
 
+std::string Guild::chief() {
+    for (const Json& member : state_["members"]) {
+        if (member["TitleID"].asText() == kTitles[2]) return member["PlayerName"].asText();
+    }
+    return {};
+}
+
 Json Guild::content(std::string_view name) {
     // A world without guild content, as the sandbox's own tests load, has no other guilds.
     if (!session_.backend().content->scenarios.findArea("guild")) return Json::array();
@@ -195,11 +202,14 @@ void Guild::sendGuildList() {
         for (int i = first; i < std::min(first + kPage, guilds.size()); ++i) {
             const Json guild = guilds[i];
             const bool applied = textAt(state_["applied"], guild["name"].asText()) >= 0;
-            page.push(Json::object({{"GuildName", guild["name"]},
-                                    {"ChiefName", guild["chief"]},
-                                    {"GuildMemberCnt", guild["members"]},
-                                    {"LevelMemberCnt", guild["capacity"]},
-                                    {"Param", applied ? "applyed" : "unApplyed"}}));
+            // The character's own guild is as its member list has it.
+            const bool ours = !state_["name"].asText().empty() && guild["name"] == state_["name"];
+            page.push(
+                Json::object({{"GuildName", guild["name"]},
+                              {"ChiefName", ours ? Json(chief()) : guild["chief"]},
+                              {"GuildMemberCnt", ours ? Json(state_["members"].size()) : guild["members"]},
+                              {"LevelMemberCnt", guild["capacity"]},
+                              {"Param", applied ? "applyed" : "unApplyed"}}));
         }
         reply(GOP_GET_ALL_GUILD_INFO, Json::object({{"GuildInfoVec", page}}));
         if (page.empty()) return;

@@ -24,6 +24,9 @@ public:
         GuildTitleName title = GuildTitleName::TITLENAME_NONE;
     };
     Standing standingOf(const std::string& name, const std::string& claimed = {});
+    /// The character's guild, or nothing, and who leads it now.
+    std::string name() const { return state_["name"].asText(); }
+    std::string chief();
 
 private:
     void operate(const CM_GuildOp& request);

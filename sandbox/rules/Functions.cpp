@@ -7,6 +7,7 @@
 #include "sandbox/game/Attributes.h"
 #include "sandbox/game/Bag.h"
 #include "sandbox/game/Equipment.h"
+#include "sandbox/game/Guild.h"
 #include "sandbox/game/Purchases.h"
 #include "sandbox/game/Session.h"
 #include "sandbox/world/Travel.h"
@@ -46,6 +47,8 @@ constexpr Fact kFacts[] = {
     {"combatScore", [](Session& s) { return valueOf(s, IntValueType::INTVALUE_COMBAT_SCORE); }},
     {"bag", [](Session& s) { return s.get<Bag>().items().records(); }},
     {"mapID", [](Session& s) { return Json(s.get<Travel>().mapID()); }},
+    {"guildName", [](Session& s) { return Json(s.get<Guild>().name()); }},
+    {"guildChief", [](Session& s) { return Json(s.get<Guild>().chief()); }},
     {"rechargeTotal", [](Session& s) { return Json(s.get<Purchases>().tally().total); }},
     {"rechargeToday", [](Session& s) { return Json(s.get<Purchases>().tally().today); }},
     {"rechargeDays", [](Session& s) { return Json(s.get<Purchases>().tally().days); }},
