@@ -27,6 +27,7 @@ public:
     /// The character's guild, or nothing, and who leads it now.
     std::string name() const { return state_["name"].asText(); }
     std::string chief();
+    int memberCount() const { return state_["members"].size(); }
 
 private:
     void operate(const CM_GuildOp& request);

@@ -49,6 +49,7 @@ constexpr Fact kFacts[] = {
     {"mapID", [](Session& s) { return Json(s.get<Travel>().mapID()); }},
     {"guildName", [](Session& s) { return Json(s.get<Guild>().name()); }},
     {"guildChief", [](Session& s) { return Json(s.get<Guild>().chief()); }},
+    {"guildMembers", [](Session& s) { return Json(s.get<Guild>().memberCount()); }},
     {"rechargeTotal", [](Session& s) { return Json(s.get<Purchases>().tally().total); }},
     {"rechargeToday", [](Session& s) { return Json(s.get<Purchases>().tally().today); }},
     {"rechargeDays", [](Session& s) { return Json(s.get<Purchases>().tally().days); }},
