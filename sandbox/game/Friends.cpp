@@ -205,11 +205,21 @@ Json realmPerson(Session& session, const std::string& name) {
 }
 
 // Whose guild someone is in is the guilds' to say.
-Json Friends::person(const std::string& name) {
-    Json someone = realmPerson(session_, name);
-    if (someone.present())
-        someone.set("guild", session_.get<Guild>().standingOf(name, someone["guild"].asText()).guild);
+Json asTheRealmKnows(Session& session, const Json& entry) {
+    Json someone = entry.clone();
+    const std::string name = entry["name"].asText();
+    const Json known = realmPerson(session, name);
+    for (const char* fact : {"level", "job", "sex"}) {
+        if (known.has(fact)) someone.set(fact, known[fact]);
+    }
+    const std::string claimed = (known.has("guild") ? known : entry)["guild"].asText();
+    someone.set("guild", session.get<Guild>().standingOf(name, claimed).guild);
     return someone;
+}
+
+Json Friends::person(const std::string& name) {
+    const Json someone = realmPerson(session_, name);
+    return someone.present() ? asTheRealmKnows(session_, someone) : someone;
 }
 
 Json Friends::role(const std::string& name) {

@@ -12,6 +12,10 @@ namespace sandbox {
 /// the servers start, and the guild that he names. Absent for a name that nobody has.
 Json realmPerson(Session& session, const std::string& name);
 
+/// `entry`, a list's record of someone by his "name", with the level, job and sex that `realmPerson` gives
+/// him and the guild that the guilds say.
+Json asTheRealmKnows(Session& session, const Json& entry);
+
 /// The player's friends and the requests between players. The people of friends.json and the world's players
 /// are the others: those online accept a request, and now and then a friend comes online or leaves. It also
 /// recommends players, gives a present from the bag to an online friend and describes a player to be

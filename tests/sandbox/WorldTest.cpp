@@ -150,6 +150,12 @@ TEST_F(World, EveryScreenDescribesSomeoneAlike) {
         note("recommended", someone["name"].asText(), someone["level"], someone["job"], someone["sex"],
              someone["guildname"].asText());
     }
+    for (const Json& room : ask("MODULE_ID_GROUPCOPY FUNC_QUERY_ROOM",
+                                R"({"copyid": 1})")["MODULE_ID_GROUPCOPY FUNC_QUERY_ROOM"]) {
+        const std::string name = room["name"].asText();
+        note("rooms", name, room["level"], room["job"],
+             Json(seen.contains(name) ? seen[name].front().sex : 0), {});
+    }
     const Json observed = ask("CM_PLAYER_EQUIP_BYNAME", R"({"Name": "青衫客"})")["SM_PLAYER_EQUIP_CHECK"];
     note("observed", "青衫客", seen["青衫客"].front().level, observed["Job"], observed["Sex"],
          observed["GuildName"].asText());
