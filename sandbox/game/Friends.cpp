@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kMostRecommended = 6;
 constexpr int kSoonest = 25, kLatest = 50;
+// An answer to a request that nobody made, or that was answered already, is told so.
+constexpr const char* kNoSuchRequest = "该好友申请已失效";
 
 bool has(const Json& list, const std::string& name) {
     for (const Json& each : list) {
@@ -61,11 +63,12 @@ void Friends::onAdvance(double seconds) {
     if (untilAsking_ <= 0) askNow({});
 }
 
-void Friends::askNow(const Json&) {
-    untilAsking_ = 0;
-    for (const Json& asker : table("askers")) {
+void Friends::askNow(const Json& request) {
+    if (!request.has("name")) untilAsking_ = 0;
+    const Json askers = request.has("name") ? Json::array({request["name"]}) : table("askers");
+    for (const Json& asker : askers) {
         const std::string name = asker.asText();
-        if (isFriend(name) || has(state_["asked"], name)) continue;
+        if (isFriend(name) || has(state_["asked"], name) || person(name).absent()) continue;
         state_["asked"].push(name);
         state_["requests"].push(name);
         answer(FriendOpCode::FOP_REQ_ADD, name);
@@ -94,11 +97,11 @@ void Friends::operate(const CM_FriendOp& request) {
                 return session_.say("好友数量已满");
             return befriend(name);
         case FriendOpCode::FOP_ADD_FRIEND:
-            if (!has(state_["requests"], name)) return;
+            if (!has(state_["requests"], name)) return session_.say(kNoSuchRequest);
             remove(state_["requests"], name);
             return befriend(name);
         case FriendOpCode::FOP_IGNORE_ADD:
-            if (!has(state_["requests"], name)) return;
+            if (!has(state_["requests"], name)) return session_.say(kNoSuchRequest);
             remove(state_["requests"], name);
             return answer(FriendOpCode::FOP_IGNORE_ADD, name);
         case FriendOpCode::FOP_DEL_FRIEND:

@@ -30,7 +30,7 @@ public:
 
 private:
     void operate(const CM_FriendOp& request);
-    /// The askers of friends.json ask to be friends, once each.
+    /// The askers of friends.json, or the request's `name`, ask to be friends, once each.
     void askNow(const Json& request);
     void recommend(const Json& request);
     void describe(const Json& request);

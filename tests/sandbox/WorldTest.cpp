@@ -108,6 +108,26 @@ TEST_F(World, ACountdownResumesAfterALoginWhereItWas) {
     EXPECT_EQ(left(), first - 300);
 }
 
+// A request that the server made is the only one that an answer can settle, and an answer to any other is
+// told so rather than dropped.
+TEST_F(World, OnlyARequestThatWasMadeIsAgreedTo) {
+    startWhole();
+    enter();
+    const auto answer = [this](FriendOpCode op, const char* name) {
+        return ask("CM_FRIEND_OP", Json::object({{"OpID", static_cast<int>(op)}, {"OpName", name}}));
+    };
+    EXPECT_EQ(answer(FriendOpCode::FOP_ADD_FRIEND, "听风客")["SM_TEXTMESSAGE"]["MsgContent"],
+              "该好友申请已失效");
+
+    apply(R"({"run": "@askFriend", "with": {"name": "听风客"}})");
+    EXPECT_EQ(messagesIn(link_->takeOutput())["SM_FRIEND_OP_RESULT"]["OpID"], FriendOpCode::FOP_REQ_ADD);
+    const Json agreed = answer(FriendOpCode::FOP_ADD_FRIEND, "听风客")["SM_FRIEND_OP_RESULT"];
+    EXPECT_EQ(agreed["OpID"], FriendOpCode::FOP_ADD_FRIEND);
+    EXPECT_EQ(agreed["RoleInfoVec"][0]["RoleLevel"], 55);
+    EXPECT_EQ(answer(FriendOpCode::FOP_ADD_FRIEND, "听风客")["SM_TEXTMESSAGE"]["MsgContent"],
+              "该好友申请已失效");
+}
+
 struct Sighting {
     std::string where;
     int level, job, sex;
