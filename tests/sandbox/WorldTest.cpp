@@ -128,6 +128,33 @@ TEST_F(World, OnlyARequestThatWasMadeIsAgreedTo) {
               "该好友申请已失效");
 }
 
+// The character's row of a ranking shows his own level, combat score and guild, at the place that the ranking
+// gives him, and the arena's ranking names whom the arena names at each place.
+TEST_F(World, TheCharactersRowOfARankingIsHisOwn) {
+    startWhole();
+    enter();
+    for (const int type : {1, 5}) {
+        const Json ranking = ask("CM_RANKING_QUERY", Json::object({{"RankType", type}, {"RankVersion", 0}}));
+        const int place = ranking["SM_RANKING_QUERY_SELF"]["RankIdx"].asInt();
+        ASSERT_GT(place, 0) << type;
+        const Json rows = ranking["SM_RANKING_QUERY"]["RankInfoVec"];
+        const Json own = rows[place - 1];
+        EXPECT_EQ(own["CharName"], "燕归");
+        EXPECT_EQ(own["RankValue"].asInt(), valueOf(type == 1 ? "level" : "combatScore").asInt()) << type;
+        EXPECT_EQ(own["GuildName"], "听雪楼");
+        EXPECT_GE(rows[0]["RankValue"].asInt(), own["RankValue"].asInt());
+        EXPECT_LE(rows[rows.size() - 1]["RankValue"].asInt(), own["RankValue"].asInt());
+        EXPECT_GT(rows[rows.size() - 1]["RankValue"].asInt(), 0);
+    }
+    const Json arena =
+        ask("MODULE_ID_PVP_RANKING FUNC_ID_SHOW_PVPINFO")["MODULE_ID_PVP_RANKING FUNC_ID_SHOW_PVPINFO"];
+    const Json ladder =
+        ask("CM_RANKING_QUERY", R"({"RankType": 6, "RankVersion": 0})")["SM_RANKING_QUERY"]["RankInfoVec"];
+    EXPECT_EQ(ladder[arena["MyRankID"].asInt() - 1]["CharName"], "燕归");
+    for (const Json& rival : arena["PlayerList"])
+        EXPECT_EQ(ladder[rival["RankID"].asInt() - 1]["CharName"], rival["Name"]) << rival["RankID"].asInt();
+}
+
 struct Sighting {
     std::string where;
     int level, job, sex;
