@@ -171,7 +171,9 @@ void Team::around(const Json&) {
         AroundGroupInfo each;
         each.setLeaderName(team["leader"].asText());
         each.setMemberNum(team["members"].size() + 1);
-        each.setLeaderGuildName(team["guild"].asText());
+        each.setLeaderGuildName(asTheRealmKnows(session_, Json::object({{"name", team["leader"]},
+                                                                        {"guild", team["guild"]}}))["guild"]
+                                    .asText());
         list.push_back(each);
     }
     teams->setAroundGroupInfoVec(list);

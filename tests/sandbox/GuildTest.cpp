@@ -39,7 +39,7 @@ TEST_F(Guild, TheListComesInPagesEndedByAnEmptyOneAndMarksApplications) {
         << "one answer for each guild there is";
     operate("GOP_CANCEL_REQ", Json::object({{"ContentStr", "烟雨楼"}}));
     const auto [guilds, pages] = listed();
-    EXPECT_EQ(pages, (std::vector<int>{10, 10, 10, 0}));
+    EXPECT_EQ(pages, (std::vector<int>{10, 10, 10, 3, 0}));
     EXPECT_EQ(guilds.findBy("GuildName", "听雪楼")["Param"], GuildIsApply::applyed);
     EXPECT_EQ(guilds.findBy("GuildName", "烟雨楼")["Param"], GuildIsApply::unApplyed);
 }

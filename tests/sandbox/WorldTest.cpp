@@ -155,6 +155,38 @@ TEST_F(World, TheCharactersRowOfARankingIsHisOwn) {
         EXPECT_EQ(ladder[rival["RankID"].asInt() - 1]["CharName"], rival["Name"]) << rival["RankID"].asInt();
 }
 
+// A guild has the one chief and size of the realm's guild list on every screen that names it.
+TEST_F(World, EveryListOfGuildsAgreesWithTheGuildList) {
+    startWhole();
+    enter();
+    link_->receive(frameOf("CM_GUILD_OP", Json::parse(R"({"OpID": "GOP_GET_ALL_GUILD_INFO"})")));
+    std::map<std::string, std::pair<std::string, int>> realm;
+    for (const Json& page : everyOf(link_->takeOutput(), ServerMsgID::SM_GUILD_OP_RESULT)) {
+        for (const Json& guild : page["GuildInfoVec"])
+            realm[guild["GuildName"].asText()] = {guild["ChiefName"].asText(),
+                                                  guild["GuildMemberCnt"].asInt()};
+    }
+    ASSERT_EQ(realm["听雪楼"], (std::pair<std::string, int>{"燕归", 33}));
+    for (const Json& guild : valueOf("guildFight.pfListed")) {
+        const std::string name = guild["GuildName"].asText();
+        ASSERT_TRUE(realm.contains(name)) << name;
+        EXPECT_EQ(realm[name], (std::pair{guild["MasterName"].asText(), guild["MemberCount"].asInt()}))
+            << name;
+    }
+    for (const Json& pair : valueOf("guildFight.pfPairs")) {
+        EXPECT_EQ(realm[pair["one"].asText()].first, pair["oneMaster"]);
+        EXPECT_EQ(realm[pair["two"].asText()].first, pair["twoMaster"]);
+    }
+    for (const Json& guild : valueOf("activities.warGuilds")) {
+        const std::string name = guild["guildname"].asText();
+        ASSERT_TRUE(realm.contains(name)) << name;
+        EXPECT_EQ(realm[name].first, guild["mastername"]) << name;
+    }
+    const std::string castle = valueOf("activities.cityWar.VLGGuildChief").asText();
+    EXPECT_EQ(realm[valueOf("activities.cityWar.VLGGuildName").asText()].first,
+              castle.substr(0, castle.find('|')));
+}
+
 struct Sighting {
     std::string where;
     int level, job, sex;
