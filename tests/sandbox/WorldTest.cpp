@@ -106,6 +106,13 @@ TEST_F(World, ACountdownResumesAfterALoginWhereItWas) {
     servers_->advance(300);
     enterAgain();
     EXPECT_EQ(left(), first - 300);
+
+    // A boss that comes at set hours counts down to the next of them: 14:00, from 12:05 and a little.
+    const int boss = ask("MODULE_ID_ACTIVITY_BOSSTIMER SEND_CHANGEINFO",
+                         R"({"ID": 2})")["MODULE_ID_ACTIVITY_BOSSTIMER SEND_CHANGEINFO"]["LeftSeconds"]
+                         .asInt();
+    const int sinceStart = static_cast<int>(servers_->now() - kStartTime);
+    EXPECT_EQ(boss, 2 * 3600 - sinceStart);
 }
 
 // A request that the server made is the only one that an answer can settle, and an answer to any other is
