@@ -5,6 +5,7 @@
 #include "protocol/functions/Social.h"
 #include "sandbox/Backend.h"
 #include "sandbox/game/Bag.h"
+#include "sandbox/game/Guild.h"
 #include "sandbox/game/Session.h"
 #include "sandbox/rules/Scenarios.h"
 #include "sandbox/world/Units.h"
@@ -14,6 +15,8 @@ namespace {
 
 constexpr int kMostRecommended = 6;
 constexpr int kSoonest = 25, kLatest = 50;
+// An answer to a request that nobody made, or that was answered already, is told so.
+constexpr const char* kNoSuchRequest = "该好友申请已失效";
 
 bool has(const Json& list, const std::string& name) {
     for (const Json& each : list) {
@@ -60,11 +63,12 @@ void Friends::onAdvance(double seconds) {
     if (untilAsking_ <= 0) askNow({});
 }
 
-void Friends::askNow(const Json&) {
-    untilAsking_ = 0;
-    for (const Json& asker : table("askers")) {
+void Friends::askNow(const Json& request) {
+    if (!request.has("name")) untilAsking_ = 0;
+    const Json askers = request.has("name") ? Json::array({request["name"]}) : table("askers");
+    for (const Json& asker : askers) {
         const std::string name = asker.asText();
-        if (isFriend(name) || has(state_["asked"], name)) continue;
+        if (isFriend(name) || has(state_["asked"], name) || person(name).absent()) continue;
         state_["asked"].push(name);
         state_["requests"].push(name);
         answer(FriendOpCode::FOP_REQ_ADD, name);
@@ -93,11 +97,11 @@ void Friends::operate(const CM_FriendOp& request) {
                 return session_.say("好友数量已满");
             return befriend(name);
         case FriendOpCode::FOP_ADD_FRIEND:
-            if (!has(state_["requests"], name)) return;
+            if (!has(state_["requests"], name)) return session_.say(kNoSuchRequest);
             remove(state_["requests"], name);
             return befriend(name);
         case FriendOpCode::FOP_IGNORE_ADD:
-            if (!has(state_["requests"], name)) return;
+            if (!has(state_["requests"], name)) return session_.say(kNoSuchRequest);
             remove(state_["requests"], name);
             return answer(FriendOpCode::FOP_IGNORE_ADD, name);
         case FriendOpCode::FOP_DEL_FRIEND:
@@ -123,7 +127,7 @@ void Friends::recommend(const Json&) {
         list.push(Json::object({{"name", name},
                                 {"level", someone["level"]},
                                 {"fightscore", someone["fightscore"]},
-                                {"guildname", someone["guild"].asText()},
+                                {"guildname", person(name)["guild"].asText()},
                                 {"job", someone["job"]},
                                 {"sex", someone["sex"]}}));
     }
@@ -183,23 +187,42 @@ void Friends::toggleSomeone() {
     answer(FriendOpCode::FOP_UP_ONLINE, name, Json::array(), online ? kFriendOnline : kFriendOffline);
 }
 
-Json Friends::person(const std::string& name) {
+Json realmPerson(Session& session, const std::string& name) {
     if (name.empty()) return {};
-    const Json someone = table("people").findBy("name", name);
-    if (someone.present()) return someone;
-    for (const Json& player : worldTable(session_, "players")) {
-        const std::string whole = player["name"].asText();
-        const std::string own = whole.substr(0, whole.find('|'));
-        if (own != name) continue;
-        return Json::object(
-            {{"name", own},
-             {"level", player["level"]},
-             {"job", player["job"]},
-             {"sex", player["sex"]},
-             {"guild", whole.find('|') == std::string::npos ? "" : whole.substr(whole.find('|') + 1)},
-             {"world", true}});
+    const Area* area = session.backend().content->scenarios.findArea("friends");
+    if (const Json someone = area ? area->data["people"].findBy("name", name) : Json(); someone.present()) {
+        Json known = someone.clone();
+        known.set("online", someone["recommend"].asBool() || has(area->data["online"], name));
+        return known;
+    }
+    for (const Json& player : worldTable(session, "players")) {
+        if (player["name"].asText() != name) continue;
+        return Json::object({{"name", name},
+                             {"level", player["level"]},
+                             {"job", player["job"]},
+                             {"sex", player["sex"]},
+                             {"online", true},
+                             {"world", true}});
     }
     return {};
+}
+
+// Whose guild someone is in is the guilds' to say.
+Json asTheRealmKnows(Session& session, const Json& entry) {
+    Json someone = entry.clone();
+    const std::string name = entry["name"].asText();
+    const Json known = realmPerson(session, name);
+    for (const char* fact : {"level", "job", "sex"}) {
+        if (known.has(fact)) someone.set(fact, known[fact]);
+    }
+    const std::string claimed = (known.has("guild") ? known : entry)["guild"].asText();
+    someone.set("guild", session.get<Guild>().standingOf(name, claimed).guild);
+    return someone;
+}
+
+Json Friends::person(const std::string& name) {
+    const Json someone = realmPerson(session_, name);
+    return someone.present() ? asTheRealmKnows(session_, someone) : someone;
 }
 
 Json Friends::role(const std::string& name) {

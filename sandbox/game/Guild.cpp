@@ -8,6 +8,7 @@
 #include "protocol/messages/Player.h"
 #include "sandbox/game/Attributes.h"
 #include "sandbox/game/Bag.h"
+#include "sandbox/game/Friends.h"
 #include "sandbox/game/GuildStore.h"
 #include "sandbox/game/Session.h"
 #include "sandbox/rules/Expression.h"
@@ -36,6 +37,21 @@ Json memberOf(const Json& person, const char* title) {
                          {"IsOnline", person["online"].asBool()},
                          {"LastLoginDate", person["offline"].asInt64()},
                          {"TitleID", title}});
+}
+
+/// A guild's record of someone, with the level, job and sex that the realm's one description of him says.
+Json described(Session& session, const Json& entry) {
+    Json person = entry.clone();
+    const Json known = realmPerson(session, entry["name"].asText());
+    if (known.absent()) return person;
+    person.set("level", known["level"]);
+    person.set("job", protocol::nameOf(known["job"].as<Job>()));
+    person.set("sex", protocol::nameOf(known["sex"].as<Sex>()));
+    if (known["online"].asBool()) {
+        person.set("online", true);
+        person.set("offline", 0);
+    }
+    return person;
 }
 
 void fillOrThrow(Message& message, const Json& fields) {
@@ -103,12 +119,14 @@ void Guild::leadOurGuild() {
     Json members = Json::array({memberOf(
         Json::object({{"name", character.name()}, {"level", session_.evaluate("level")}, {"online", true}}),
         kTitles[2])});
-    for (const Json& person : ours["members"])
-        members.push(memberOf(person, person["title"].asText(kTitles[0]).c_str()));
+    for (const Json& entry : ours["members"])
+        members.push(memberOf(described(session_, entry), entry["title"].asText(kTitles[0]).c_str()));
     state_.set("members", members);
     Json applicants = Json::array();
-    for (const Json& person : ours["applicants"])
+    for (const Json& entry : ours["applicants"]) {
+        const Json person = described(session_, entry);
         applicants.push(Json::object({{"PlayerName", person["name"]}, {"Level", person["level"]}}));
+    }
     state_.set("applicants", applicants);
     // The warehouse has been in use before the character took the lead: its log, newest first.
     Json log = Json::array();
@@ -116,6 +134,33 @@ void Guild::leadOurGuild() {
         log.push(Json(storeLogLine(move["name"].asText(), move["verb"].asText(), move["item"].asText())));
     state_.set("log", log);
     session_.character().section("texts").set("STRVALUE_GUILDNAME", ours["name"]);
+}
+
+Guild::Standing Guild::standingOf(const std::string& name, const std::string& claimed) {
+    const std::string own = state_["name"].asText();
+    if (const Json member = state_["members"].findBy("PlayerName", name); member.present() && !own.empty()) {
+        const std::string title = member["TitleID"].asText();
+        return {own, title == kTitles[2]   ? GuildTitleName::TITLENAME_CHIEF
+                     : title == kTitles[1] ? GuildTitleName::TITLENAME_MANAGER
+                                           : GuildTitleName::TITLENAME_MEMBER};
+    }
+    const Json guilds = content("guilds");
+    if (const Json led = guilds.findBy("chief", name); led.present())
+        return {led["name"].asText(), GuildTitleName::TITLENAME_CHIEF};
+    const Json ours = content("ourGuild");
+    // The guild that the character left goes on without him, its other members with it.
+    if (ours.isObject() && ours["name"].asText() != own && ours["members"].findBy("name", name).present())
+        return {ours["name"].asText(), GuildTitleName::TITLENAME_MEMBER};
+    // Only the guilds whose members are kept here can deny a claim to belong.
+    if (claimed.empty() || claimed == own || (ours.isObject() && claimed == ours["name"].asText())) return {};
+    return {claimed, GuildTitleName::TITLENAME_MEMBER};
+}
+
+std::string Guild::chief() {
+    for (const Json& member : state_["members"]) {
+        if (member["TitleID"].asText() == kTitles[2]) return member["PlayerName"].asText();
+    }
+    return {};
 }
 
 Json Guild::content(std::string_view name) {
@@ -157,11 +202,14 @@ void Guild::sendGuildList() {
         for (int i = first; i < std::min(first + kPage, guilds.size()); ++i) {
             const Json guild = guilds[i];
             const bool applied = textAt(state_["applied"], guild["name"].asText()) >= 0;
-            page.push(Json::object({{"GuildName", guild["name"]},
-                                    {"ChiefName", guild["chief"]},
-                                    {"GuildMemberCnt", guild["members"]},
-                                    {"LevelMemberCnt", guild["capacity"]},
-                                    {"Param", applied ? "applyed" : "unApplyed"}}));
+            // The character's own guild is as its member list has it.
+            const bool ours = !state_["name"].asText().empty() && guild["name"] == state_["name"];
+            page.push(
+                Json::object({{"GuildName", guild["name"]},
+                              {"ChiefName", ours ? Json(chief()) : guild["chief"]},
+                              {"GuildMemberCnt", ours ? Json(state_["members"].size()) : guild["members"]},
+                              {"LevelMemberCnt", guild["capacity"]},
+                              {"Param", applied ? "applyed" : "unApplyed"}}));
         }
         reply(GOP_GET_ALL_GUILD_INFO, Json::object({{"GuildInfoVec", page}}));
         if (page.empty()) return;
@@ -194,7 +242,8 @@ void Guild::found() {
         kTitles[2])});
     state_.set("members", members);
     Json applicants = Json::array();
-    for (const Json& person : content("applicants")) {
+    for (const Json& entry : content("applicants")) {
+        const Json person = described(session_, entry);
         applicants.push(Json::object({{"PlayerName", person["name"]}, {"Level", person["level"]}}));
     }
     state_.set("applicants", applicants);
@@ -227,8 +276,10 @@ void Guild::settleApplicants(const std::string& names, bool accepting) {
         const int at = positionOf(applicants, name);
         if (at < 0) continue;
         if (accepting) {
-            const Json person = content("applicants").findBy("name", name);
-            members.push(memberOf(person.present() ? person : Json::object({{"name", name}}), kTitles[0]));
+            Json entry = content("applicants").findBy("name", name);
+            if (entry.absent()) entry = content("ourGuild")["applicants"].findBy("name", name);
+            members.push(memberOf(
+                described(session_, entry.present() ? entry : Json::object({{"name", name}})), kTitles[0]));
         }
         applicants.removeAt(at);
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "protocol/SocialEnums.h"
 #include "protocol/messages/Guild.h"
 #include "sandbox/game/Handler.h"
 
@@ -14,6 +15,19 @@ class Guild : public Handler {
 public:
     explicit Guild(Session& session);
     void onEnter() override;
+
+    /// Where someone of the realm stands: in the character's guild as its member list has him now, else as
+    /// the chief of a guild of the realm, else as a member of the character's first guild, else as a member
+    /// of the guild that his own record `claimed`, unless that is one of those.
+    struct Standing {
+        std::string guild;
+        GuildTitleName title = GuildTitleName::TITLENAME_NONE;
+    };
+    Standing standingOf(const std::string& name, const std::string& claimed = {});
+    /// The character's guild, or nothing, and who leads it now.
+    std::string name() const { return state_["name"].asText(); }
+    std::string chief();
+    int memberCount() const { return state_["members"].size(); }
 
 private:
     void operate(const CM_GuildOp& request);

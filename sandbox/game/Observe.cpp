@@ -5,6 +5,8 @@
 #include "sandbox/Backend.h"
 #include "sandbox/game/Bag.h"
 #include "sandbox/game/Equipment.h"
+#include "sandbox/game/Friends.h"
+#include "sandbox/game/Guild.h"
 #include "sandbox/game/Session.h"
 #include "sandbox/rules/Scenarios.h"
 
@@ -32,12 +34,16 @@ void Observe::check(const CM_PlayerEquipCheckByName& request) {
     }
     const auto answer = SM_PlayerEquipCheck::create();
     answer->setName(someone["name"].asText());
-    answer->setJob(someone["job"].as<Job>());
-    answer->setSex(someone["sex"].as<Sex>());
+    // His job and sex are the realm's description of him, where it has one.
+    const Json known = realmPerson(session_, request.getName());
+    answer->setJob((known.present() ? known : someone)["job"].as<Job>());
+    answer->setSex((known.present() ? known : someone)["sex"].as<Sex>());
     answer->setHair(someone["hair"].asInt());
     answer->setEquipList(worn);
-    answer->setGuildName(someone["guild"].asText());
-    answer->setGuildTitle(someone["title"].as<GuildTitleName>());
+    // The guild's member list is the one place that says who leads whom.
+    const Guild::Standing standing = session_.get<Guild>().standingOf(request.getName());
+    answer->setGuildName(standing.guild);
+    answer->setGuildTitle(standing.title);
     answer->setCombatScore(someone["score"].asInt());
     session_.send(ServerMsgID::SM_PLAYER_EQUIP_CHECK, answer);
 }

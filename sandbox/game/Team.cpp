@@ -4,6 +4,8 @@
 
 #include "sandbox/Backend.h"
 #include "sandbox/game/Attributes.h"
+#include "sandbox/game/Friends.h"
+#include "sandbox/game/Guild.h"
 #include "sandbox/game/Session.h"
 #include "sandbox/rules/Scenarios.h"
 #include "sandbox/world/Units.h"
@@ -58,7 +60,8 @@ bool Team::joinRoom(int64_t groupID, int copyID, const Json& people) {
     members_.clear();
     strangers_.clear();
     ready_.clear();
-    for (const Json& someone : people) {
+    for (const Json& entry : people) {
+        const Json someone = asTheRealmKnows(session_, entry);
         members_.push_back(someone["name"].asText());
         strangers_.push_back(someone);
         ready_[someone["name"].asText()] = someone["ready"].asInt();
@@ -68,7 +71,8 @@ bool Team::joinRoom(int64_t groupID, int copyID, const Json& people) {
     return true;
 }
 
-bool Team::admit(const Json& someone, int ready) {
+bool Team::admit(const Json& entry, int ready) {
+    const Json someone = asTheRealmKnows(session_, entry);
     const std::string name = someone["name"].asText();
     if (!leads() || has(name) || members_.size() + 1 >= kMostMembers) return false;
     members_.push_back(name);
@@ -167,7 +171,9 @@ void Team::around(const Json&) {
         AroundGroupInfo each;
         each.setLeaderName(team["leader"].asText());
         each.setMemberNum(team["members"].size() + 1);
-        each.setLeaderGuildName(team["guild"].asText());
+        each.setLeaderGuildName(asTheRealmKnows(session_, Json::object({{"name", team["leader"]},
+                                                                        {"guild", team["guild"]}}))["guild"]
+                                    .asText());
         list.push_back(each);
     }
     teams->setAroundGroupInfoVec(list);
@@ -202,18 +208,15 @@ Json Team::member(const std::string& name) {
         return Json::object({{"name", name},
                              {"level", session_.get<Attributes>().level()},
                              {"job", session_.character().job()},
-                             {"guild", ""}});
+                             {"guild", session_.get<Guild>().name()}});
     }
     const Json nearby = session_.get<Units>().playerNamed(name);
     if (nearby.present()) return nearby;
     for (const Json& stranger : strangers_) {
         if (stranger["name"] == name) return stranger;
     }
-    const Area* area = session_.backend().content->scenarios.findArea("friends");
-    const Json someone = area ? area->data["people"].findBy("name", name) : Json();
-    if (someone.absent()) return {};
-    return Json::object(
-        {{"name", name}, {"level", someone["level"]}, {"job", someone["job"]}, {"guild", someone["guild"]}});
+    const Json someone = realmPerson(session_, name);
+    return someone.present() ? asTheRealmKnows(session_, someone) : someone;
 }
 
 Json Team::table(std::string_view name) {

@@ -26,7 +26,7 @@ public:
     /// ready}, the captain first.
     bool joinRoom(int64_t groupID, int copyID, const Json& people);
     /// Takes someone into the player's team, ready or not; false when it is full or he is in it.
-    bool admit(const Json& someone, int ready);
+    bool admit(const Json& entry, int ready);
     /// A member's ready flag, told to the client.
     void setReady(const std::string& name, int flag);
 

@@ -5,6 +5,7 @@
 #include "protocol/functions/Dungeons.h"
 #include "protocol/messages/Social.h"
 #include "sandbox/Backend.h"
+#include "sandbox/game/Friends.h"
 #include "sandbox/game/Session.h"
 #include "sandbox/game/Team.h"
 #include "sandbox/rules/Scenarios.h"
@@ -69,7 +70,7 @@ void TeamDungeon::queryRooms(const Json& request) {
     Json rooms = Json::array();
     for (const Json& room : data("rooms")) {
         if (room["copyid"] != request["copyid"] || room["groupid"] == team.groupID()) continue;
-        const Json captain = room["people"][0];
+        const Json captain = asTheRealmKnows(session_, room["people"][0]);
         rooms.push(Json::object({{"groupid", room["groupid"]},
                                  {"name", captain["name"]},
                                  {"level", captain["level"]},
@@ -110,7 +111,7 @@ Json TeamDungeon::applicants() {
     if (!team.leads() || team.copyID() == 0) return waiting;
     int64_t tranID = kFirstTranID;
     for (const Json& someone : data("applicants")) {
-        Json entry = someone.clone();
+        Json entry = asTheRealmKnows(session_, someone);
         entry.set("tranid", tranID++);
         if (!team.has(someone["name"].asText())) waiting.push(entry);
     }

@@ -1,8 +1,13 @@
 #include "sandbox/rules/Functions.h"
 
+#include <chrono>
+
+#include <fmt/core.h>
+
 #include "sandbox/game/Attributes.h"
 #include "sandbox/game/Bag.h"
 #include "sandbox/game/Equipment.h"
+#include "sandbox/game/Guild.h"
 #include "sandbox/game/Purchases.h"
 #include "sandbox/game/Session.h"
 #include "sandbox/world/Travel.h"
@@ -42,6 +47,9 @@ constexpr Fact kFacts[] = {
     {"combatScore", [](Session& s) { return valueOf(s, IntValueType::INTVALUE_COMBAT_SCORE); }},
     {"bag", [](Session& s) { return s.get<Bag>().items().records(); }},
     {"mapID", [](Session& s) { return Json(s.get<Travel>().mapID()); }},
+    {"guildName", [](Session& s) { return Json(s.get<Guild>().name()); }},
+    {"guildChief", [](Session& s) { return Json(s.get<Guild>().chief()); }},
+    {"guildMembers", [](Session& s) { return Json(s.get<Guild>().memberCount()); }},
     {"rechargeTotal", [](Session& s) { return Json(s.get<Purchases>().tally().total); }},
     {"rechargeToday", [](Session& s) { return Json(s.get<Purchases>().tally().today); }},
     {"rechargeDays", [](Session& s) { return Json(s.get<Purchases>().tally().days); }},
@@ -131,6 +139,42 @@ Json join(Session&, Arguments a) {
     return Json(joined);
 }
 
+/// "12月30日": the day of a moment, in the realm's zone.
+Json date(Session&, Arguments arguments) {
+    const std::chrono::sys_days day{std::chrono::days{dayOf(arguments[0].asReal())}};
+    const std::chrono::year_month_day shown{day};
+    return Json(
+        fmt::format("{}月{}日", static_cast<unsigned>(shown.month()), static_cast<unsigned>(shown.day())));
+}
+
+/// "9:05": the time of day of a moment, in the realm's zone.
+Json clock(Session&, Arguments arguments) {
+    const int64_t seconds = (static_cast<int64_t>(arguments[0].asReal()) + kZoneSeconds) % kDaySeconds;
+    return Json(fmt::format("{}:{:02}", seconds / 3600, seconds / 60 % 60));
+}
+
+/// The seconds left until a moment that is set `seconds` after the first time that `key` is asked, and kept
+/// with the character, so that a countdown resumes after a login where it was.
+Json countdown(Session& session, Arguments arguments) {
+    Json moments = session.character().section("moments");
+    const std::string key = arguments[0].asText();
+    if (!moments.has(key)) moments.set(key, std::floor(session.backend().now) + arguments[1].asReal());
+    return Json(std::max(0.0, moments[key].asReal() - std::floor(session.backend().now)));
+}
+
+/// The seconds from now to the next of the times of day `[{"hour": 10, "min": 0}, ...]`, in the realm's zone.
+Json untilNext(Session& session, Arguments arguments) {
+    const int64_t now = static_cast<int64_t>(session.backend().now);
+    const int64_t intoDay = (now + kZoneSeconds) % kDaySeconds;
+    int64_t soonest = -1;
+    for (const Json& time : arguments[0]) {
+        const int64_t at = int64_t{time["hour"].asInt()} * 3600 + int64_t{time["min"].asInt()} * 60;
+        const int64_t wait = at > intoDay ? at - intoDay : at + kDaySeconds - intoDay;
+        if (soonest < 0 || wait < soonest) soonest = wait;
+    }
+    return Json(soonest);
+}
+
 struct Function {
     std::string_view name;
     Json (*call)(Session&, Arguments);
@@ -148,6 +192,10 @@ constexpr Function kFunctions[] = {
     {"join", join},
     {"find", [](Session&, Arguments a) { return Json(indexOf(a)); }},
     {"row", [](Session&, Arguments a) { return a[0][indexOf(a)]; }},
+    {"date", date},
+    {"untilNext", untilNext},
+    {"countdown", countdown},
+    {"clock", clock},
     {"text", [](Session&, Arguments a) { return Json(a[0].isTable() ? a[0].dump() : a[0].asText()); }},
     {"bitWord", bitWord},
     {"random",

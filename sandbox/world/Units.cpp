@@ -3,6 +3,7 @@
 #include "protocol/messages/Player.h"
 #include "sandbox/game/Attributes.h"
 #include "sandbox/game/Friends.h"
+#include "sandbox/game/Guild.h"
 #include "sandbox/game/Session.h"
 #include "sandbox/world/Skills.h"
 #include "sandbox/world/Tasks.h"
@@ -66,7 +67,10 @@ void Units::add(UnitKind kind, int64_t objID, const Json& record, const Json& at
     const auto look = SM_Appear::create();
     look->setObjID(objID);
     look->setType(kind);
-    look->setName(record["name"].asText());
+    // A player's guild under his name is what the guilds say of him now.
+    const std::string& name = record["name"].asText();
+    look->setName(kind == UnitKind::Player ? name + "|" + session_.get<Guild>().standingOf(name).guild
+                                           : name);
     look->setGridPos({at[0].asInt(), at[1].asInt()});
     look->setLevel(record["level"].asInt());
     look->setHP(record["health"].asInt());

@@ -39,7 +39,7 @@ TEST_F(Guild, TheListComesInPagesEndedByAnEmptyOneAndMarksApplications) {
         << "one answer for each guild there is";
     operate("GOP_CANCEL_REQ", Json::object({{"ContentStr", "烟雨楼"}}));
     const auto [guilds, pages] = listed();
-    EXPECT_EQ(pages, (std::vector<int>{10, 10, 4, 0}));
+    EXPECT_EQ(pages, (std::vector<int>{10, 10, 10, 3, 0}));
     EXPECT_EQ(guilds.findBy("GuildName", "听雪楼")["Param"], GuildIsApply::applyed);
     EXPECT_EQ(guilds.findBy("GuildName", "烟雨楼")["Param"], GuildIsApply::unApplyed);
 }
@@ -94,6 +94,26 @@ TEST_F(Guild, TheWarehouseIsForMembersAndTheRecruitConditionsAreKept) {
     const Json conditions = result(operate("GOP_QUERY_RECRUIT"));
     EXPECT_EQ(conditions["RecruitWarLevel"], 45);
     EXPECT_EQ(conditions["FightScore"], 9000);
+}
+
+// Who leads a guild is its member list's to say, wherever the guild or someone of it is shown.
+TEST_F(Guild, TheMemberListSaysWhoLeadsOnEveryScreen) {
+    start("{}", {"guild", "friends", "world"});
+    enter();
+    const auto observed = [this] {
+        return ask("CM_PLAYER_EQUIP_BYNAME", R"({"Name": "青衫客"})")["SM_PLAYER_EQUIP_CHECK"];
+    };
+    const auto listedChief = [this] { return listed().first.findBy("GuildName", "听雪楼")["ChiefName"]; };
+    EXPECT_EQ(observed()["GuildName"], "听雪楼");
+    EXPECT_EQ(observed()["GuildTitle"], GuildTitleName::TITLENAME_MEMBER) << "the character leads 听雪楼";
+    EXPECT_EQ(listedChief(), "燕归");
+
+    operate("GOP_MOVE_MEMBER", Json::object({{"ContentStr", "青衫客|会长"}}));
+    EXPECT_EQ(observed()["GuildTitle"], GuildTitleName::TITLENAME_CHIEF);
+    EXPECT_EQ(listedChief(), "青衫客");
+    operate("GOP_DEL_MEMBER", Json::object({{"ContentStr", "青衫客"}}));
+    EXPECT_EQ(observed()["GuildName"], "");
+    EXPECT_EQ(observed()["GuildTitle"], GuildTitleName::TITLENAME_NONE);
 }
 
 }  // namespace

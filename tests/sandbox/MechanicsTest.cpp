@@ -142,7 +142,7 @@ TEST_F(Mailbox, DeletingKeepsWhatStillHoldsPrizes) {
 }
 
 TEST_F(Mailbox, ANewCharacterFindsTheWelcomeMailOfTheWelfareFile) {
-    start("{}", {"welfare"});
+    start("{}", {"welfare", "arena"});  // the arena tells its rank mail
     enter(kFreshRealm);
     const Json list = act("FUNC_SEND_MAILLIST")[kList];
     ASSERT_EQ(list.size(), 2);  // the welcome, and a compensation delivered after it

@@ -52,7 +52,8 @@ protected:
     void TearDown() override { EXPECT_EQ(backend().faults, std::set<std::string>()); }
 
     /// With the test's own file "trial", and `areas` of the project's besides the usual.
-    void start(std::string_view scenario = "{}", std::vector<std::string> areas = {}) {
+    void start(std::string_view scenario = "{}", std::vector<std::string> areas = {},
+               double startTime = kStartTime) {
         servers_.reset();
         std::vector<JsonFile> files{{"trial", Json::parse(scenario)}};
         for (const std::string name : {"base", "newcomer", "services"}) areas.push_back(name);
@@ -61,7 +62,7 @@ protected:
         }
         const auto content = make<Content>(options_, files);
         content->scenarios.check();
-        servers_.emplace(options_, content, Addresses(), kStartTime);
+        servers_.emplace(options_, content, Addresses(), startTime);
     }
     Backend& backend() { return servers_->backend(); }
 

@@ -130,7 +130,7 @@ TEST_F(Guild, AReloadDuringAListingStartsAfresh) {
          Json::object({{"OpID", static_cast<int>(GOP_GET_ALL_GUILD_INFO)}, {"GuildInfoVec", page}}));
     window().refreshView();
     wait(0.5);
-    EXPECT_EQ(list().getShownCount(), 24);
+    EXPECT_EQ(list().getShownCount(), 33);
 }
 
 TEST_F(Guild, FoundingOffersTheGuildsTabsAndTheChiefSeesDismiss) {

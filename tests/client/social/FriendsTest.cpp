@@ -239,3 +239,31 @@ TEST_F(Friends, APresentGoesToAnOnlineFriendAndTheListFollowsTheirState) {
 }
 
 }  // namespace
+
+namespace {
+
+bool isFriendOfThePlayer(const std::string& name) {
+    for (const auto& record : MainPlayerModel::getInstance().getFriendInfoVec()) {
+        if (record.getRoleName() == name) return true;
+    }
+    return false;
+}
+
+// The banner's 同意 is the same answer as the one of the requests tab, with the world in view or a window
+// over the banner.
+TEST_F(Friends, ABannersAgreeingAddsTheFriendAsTheRequestsTabDoes) {
+    for (const bool covered : {false, true}) {
+        restart({});
+        server(Json::parse(R"({"run": "@askFriend"})"), "friends");
+        wait(0.5);
+        if (covered) open(PanelID::MainPlayerBagPanel);
+        ASSERT_TRUE(showsText("想加你为好友"));
+        tapText("同意");
+        wait(0.5);
+        EXPECT_TRUE(isFriendOfThePlayer("柳如烟")) << covered;
+    }
+    open(PanelID::RelatePanel);
+    EXPECT_TRUE(showsText("柳如烟"));
+}
+
+}  // namespace
