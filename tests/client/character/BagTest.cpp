@@ -102,6 +102,19 @@ TEST_F(Bag, JumpingToAPageDoesNotDependOnWhereTheGridStands) {
     EXPECT_FALSE(bag->jumpToBagPos(player().getBagCapacity()));
 }
 
+TEST_F(Bag, OpeningTellsTheGuidesOfTheBagAndDecomposingTellsItsOwnGuideInTurn) {
+    open(PanelID::MainPlayerBagPanel);
+    EXPECT_EQ(guideEvents(), (std::vector<std::string>{"guide_equipItem_1 openRoleBagView",
+                                                       "guide_equipItem_2 openRoleBagView",
+                                                       "guide_resolveItem_1 openRoleBagView"}));
+    forgetGuideEvents();
+    tap("Button_PLFJ");
+    // The guide waits for the window before the window, opened by the server, says that it stands.
+    EXPECT_EQ(guideEvents(),
+              (std::vector<std::string>{"guide_resolveItem_1 waitOpenWindow_ResolveItemView",
+                                        "guide_resolveItem_1 didFinishOpenWindow_ResolveItemView"}));
+}
+
 TEST_F(Bag, SplittingKeepsAPieceBackAndWaitsWhenTheStackIsGone) {
     goTo("bag/split");
     type("Text_Num_edit", "500");
