@@ -283,7 +283,6 @@ Ref<HeroCardInfo> Heroes::card(int heroID) const {
     card->setCurPics(static_cast<int>(session_.get<Bag>().count(entry["stone"].asInt())));
     card->setDressIcon(entry["dress"].asInt());
     card->setWeaponIcon(entry["weapon"].asInt());
-    card->setWingIcon(entry["wing"].asInt());
     if (record.absent()) return card;
     const int slot = record["slot"].asInt();
     card->setStatus(slot > 0 ? HeroCardStatus::onboard : HeroCardStatus::recruited);
@@ -349,7 +348,6 @@ Ref<SM_HeroAbility> Heroes::ability(int heroID) const {
     message->setHP(dead ? 0 : message->getAbilities().value(ABILITY_MAXHP));
     message->setMP(dead ? 0 : message->getAbilities().value(ABILITY_MAXMP));
     message->setShowDress(entry["dress"].asInt());
-    message->setShowWing(entry["wing"].asInt());
     // The figure holds the weapon that the hero wears, where its roster entry gives it none of its own.
     const Json weapon = record["worn"][key(toInt(EquipPos::EQUIPPOS_WEAPON))];
     message->setShowWeapon(
@@ -826,7 +824,7 @@ Json Heroes::trainingState(int heroID, const Json& record, int level, bool nextC
                          {"HeroQualityLv", entry["quality"]},
                          {"HeroGender", record["sex"].asInt(entry["sex"].asInt())},
                          {"HeroJob", entry["job"]},
-                         {"HeroWingIcon", entry["wing"].asInt()},
+                         {"HeroWingIcon", 0},
                          {"HeroDressIcon", entry["dress"].asInt()},
                          {"HeroWeaponIcon", entry["weapon"].asInt()},
                          {"HeroSkills", skills}});
