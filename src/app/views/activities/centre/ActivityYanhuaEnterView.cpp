@@ -12,8 +12,8 @@
 #include "core/Requests.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Sprite.h"
-#include "protocol/LocalMsgID.h"
 #include "protocol/ItemID.h"
+#include "protocol/LocalMsgID.h"
 #include "protocol/NetMsgID.h"
 #include "protocol/functions/Activities.h"
 
