@@ -231,9 +231,10 @@ Vec2 ItemGrid::centerOf(int cell) const {
     const Size inner = getInnerContainerSize();
     if (hasGaps()) {
         const float half = (pitch - look_.gap) / 2;
-        const auto column = static_cast<float>(inPage % columns());
-        const auto row = static_cast<float>(inPage / columns());
-        return {column * pitch + half, inner.height - look_.gap - row * pitch - half};
+        const int column = inPage % columns();
+        const int row = inPage / columns();
+        return {static_cast<float>(column) * pitch + half,
+                inner.height - look_.gap - static_cast<float>(row) * pitch - half};
     }
     const float left = std::floor((inner.width - gridWidth) / 2);
     return {std::floor(left + place.x * pitch), std::ceil(inner.height - place.y * pitch)};

@@ -36,8 +36,8 @@ void fillAbilities(Node& list, const Json& abilities, Color color) {
     const auto lines = abilityLines(levelBonusRows(), abilityValues(abilities),
                                     {.zero = ZeroRule::ShowListed, .loneMinimum = true});
     // Only a level without abilities says so; abilities that show no row leave the list empty.
-    const bool none = abilities.size() == 0;
-    showAbilityLines(list, lines, {.valueColor = color, .emptyText = none ? "当前无属性加成" : ""});
+    showAbilityLines(list, lines,
+                     {.valueColor = color, .emptyText = abilities.empty() ? "当前无属性加成" : ""});
 }
 
 }  // namespace

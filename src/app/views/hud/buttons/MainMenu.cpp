@@ -196,10 +196,11 @@ void MainMenu::relayoutCallBack() {
     container.setInnerContainerSize(packed);
     panel_->setPosition({0, container.getInnerContainerSize().height - packed.height});
     for (int packedBefore = 0; Node * button : shown) {
-        const auto column = static_cast<float>(packedBefore / kButtonsPerColumn);
-        const auto row = static_cast<float>(packedBefore % kButtonsPerColumn);
-        button->setPosition({packed.width - kGap - kCell / 2 - column * kCell,
-                             packed.height - kGap - kCell / 2 - row * (kCell + kGap) + kCaptionLift});
+        const int column = packedBefore / kButtonsPerColumn;
+        const int row = packedBefore % kButtonsPerColumn;
+        button->setPosition(
+            {packed.width - kGap - kCell / 2 - static_cast<float>(column) * kCell,
+             packed.height - kGap - kCell / 2 - static_cast<float>(row) * (kCell + kGap) + kCaptionLift});
         ++packedBefore;
     }
 }

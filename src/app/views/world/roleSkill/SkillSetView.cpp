@@ -113,9 +113,10 @@ void SkillSetView::listSkills() {
     const float firstTop = inner.height - titleHeight - kBelowTitle;
     const auto place = [&](const std::vector<Ref<Node>>& group, int firstRow) {
         for (size_t i = 0; i < group.size(); ++i) {
-            const auto column = static_cast<float>(static_cast<int>(i) % kColumns);
-            const auto row = static_cast<float>(firstRow + static_cast<int>(i) / kColumns);
-            group[i]->setPosition({column * kPitch, firstTop - row * kPitch});
+            const int column = static_cast<int>(i) % kColumns;
+            const int row = firstRow + static_cast<int>(i) / kColumns;
+            group[i]->setPosition(
+                {static_cast<float>(column) * kPitch, firstTop - static_cast<float>(row) * kPitch});
         }
     };
     place(cells, 0);
