@@ -8,11 +8,13 @@
 #include "app/ServerConfig.h"
 #include "app/ShellState.h"
 #include "app/views/stage/MainView.h"
+#include "app/views/stage/View_Guide.h"
 #include "base/Clock.h"
 #include "base/Math.h"
 #include "base/Text.h"
 #include "core/GameController.h"
 #include "core/NetManager.h"
+#include "engine/services/Audio.h"
 #include "engine/window/ScreenFit.h"
 #include "protocol/LoginEnums.h"
 #include "protocol/Names.h"
@@ -65,6 +67,10 @@ public:
         runtime.errorReported.connect(
             *this, guarded([this](const std::string& text) { player_.errors_.push_back(text); }));
         NetManager::getInstance().sent.connect(*this, guarded(&Recorder::noteSent));
+        View_Guide::eventPosted().connect(
+            *this, guarded([this](std::string_view tag, std::string_view event) {
+                player_.guideEvents_.push_back(fmt::format("{} {}", tag, event));
+            }));
     }
 
 private:
@@ -104,6 +110,7 @@ void Player::relaunch(StartAt start) {
 
 void Player::launch() {
     forgetSent();
+    forgetGuideEvents();
     client_ = std::make_unique<Client>(ClientOptions{.platform = options_.platform,
                                                      .dataFolder = dataFolder_->path(),
                                                      .links = servers_->linkTransport(),
@@ -238,8 +245,34 @@ Json Player::lastSent(std::string_view name) const {
     return all.back();
 }
 
+std::vector<Player::Sent> Player::sentInOrder() const {
+    std::vector<Sent> all;
+    for (const auto& [trigger, content] : sent_) all.push_back({trigger.name(), content});
+    return all;
+}
+
+std::vector<std::string> Player::sentNames(const std::vector<std::string_view>& names) const {
+    std::vector<sandbox::Trigger> wanted;
+    for (const std::string_view name : names) wanted.push_back(sandbox::Trigger::parse(name));
+    std::vector<std::string> found;
+    for (const auto& [trigger, content] : sent_) {
+        if (wanted.empty() || std::ranges::find(wanted, trigger) != wanted.end())
+            found.push_back(trigger.name());
+    }
+    return found;
+}
+
 void Player::forgetSent() {
     sent_.clear();
+}
+
+std::vector<std::string> Player::playedSounds() const {
+    const std::deque<std::string>& effects = Audio::getInstance().recentEffects();
+    return {effects.begin(), effects.end()};
+}
+
+void Player::forgetSounds() {
+    Audio::getInstance().forgetEffects();
 }
 
 std::vector<std::string> Player::takeErrors() {

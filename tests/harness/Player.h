@@ -91,7 +91,25 @@ public:
     std::vector<Json> sent(ModuleID module, FuncID function) const;
     /// Throws when there was none.
     Json lastSent(std::string_view name) const;
+    /// Every message that the client sent, oldest first, by its name as in scenario files: for tests of
+    /// order across names.
+    struct Sent {
+        std::string name;
+        Json content;
+    };
+    std::vector<Sent> sentInOrder() const;
+    /// The names alone, oldest first, of those among `names`; all of them when empty.
+    std::vector<std::string> sentNames(const std::vector<std::string_view>& names = {}) const;
     void forgetSent();
+
+    /// The events that screens posted for guides, oldest first, as "tag event" ("guide_equip_1 openView"),
+    /// whether or not a guide was running to take them.
+    const std::vector<std::string>& guideEvents() const { return guideEvents_; }
+    void forgetGuideEvents() { guideEvents_.clear(); }
+
+    /// The sound effects played lately, the newest last.
+    std::vector<std::string> playedSounds() const;
+    void forgetSounds();
 
     /// What reached the top-level error handler, and the faults of scenario rules, since the last call.
     std::vector<std::string> takeErrors();
@@ -106,6 +124,7 @@ private:
     PlayerOptions options_;
     std::vector<std::string> errors_;
     std::vector<std::pair<sandbox::Trigger, Json>> sent_;
+    std::vector<std::string> guideEvents_;
     std::unique_ptr<Disk::TemporaryFolder> dataFolder_;
     std::unique_ptr<LocalServers> servers_;
     std::unique_ptr<Client> client_;

@@ -17,6 +17,7 @@ std::string SkillInfo::getSkillShowDes() const {
 }
 
 std::string SkillInfo::getNoDes() const {
+    if (Effect_.starts_with("1|")) return Effect_;
     return fmt::format("{}<br/><font color='0xFFFFCB5A'>{}级可学习</font>", getSkillDesc(), NeedLevel_);
 }
 

@@ -17,7 +17,8 @@ class SkillInfo : public Message {
     std::string getSkillDesc() const { return getDes(1); }
     /// Plain text at level 1, for a label.
     std::string getSkillShowDes() const;
-    /// Rich text for a skill that is not learnt yet.
+    /// Rich text for a skill that is not learnt yet: the description and the level that it is learnt at. A
+    /// description that is a fixed text ("1|" and the text, shown whatever the player holds) stands as it is.
     std::string getNoDes() const;
     /// For a hero who cannot study the skill.
     std::string getIntelligenceDes() const;

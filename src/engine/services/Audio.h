@@ -37,6 +37,7 @@ public:
     const std::string& music() const { return music_; }
     /// The last few effects, the newest at the back.
     const std::deque<std::string>& recentEffects() const { return recentEffects_; }
+    void forgetEffects() { recentEffects_.clear(); }
 
 private:
     Ref<AudioDevice> device_;

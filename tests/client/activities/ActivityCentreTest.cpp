@@ -2,10 +2,12 @@
 
 #include <fmt/core.h>
 
+#include "app/ConstColors.h"
 #include "app/views/activities/centre/ActivityCenterView.h"
 #include "app/views/activities/centre/ActivityKinds.h"
 #include "app/views/activities/centre/ActivityPage.h"
 #include "app/views/common/items/PrizeCell.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "protocol/ModuleID.h"
 #include "protocol/PanelID.h"
@@ -61,6 +63,22 @@ protected:
     std::string page() { return centre().page() ? std::string(centre().page()->kind().name) : ""; }
     Json changes_;
 };
+
+using FireworksEntry = InGame;
+
+// The ingot price warns while the unbound ingots fall short of it, bound ones aside, and follows them.
+TEST_F(FireworksEntry, TheIngotPriceTurnsRedWhileUnboundIngotsFallShort) {
+    goTo("activities/fireworks-entry");
+    const auto colour = [this] { return find<Label>("Text_YBPrice").getTextColor(); };
+    EXPECT_EQ(text("Text_YBPrice"), "40");
+    server(R"({"take": [{"item": 142, "count": "${count(142)}"}], "give": [{"item": 143, "count": 500}]})");
+    EXPECT_EQ(colour(), TextColor::cl_red);
+    give(142, 40);
+    EXPECT_EQ(colour(), TextColor::cl_white);
+    tap("Button_Minus");
+    server(R"({"take": [{"item": 142, "count": 21}]})");
+    EXPECT_EQ(colour(), TextColor::cl_red) << "19 of 20";
+}
 
 }  // namespace
 

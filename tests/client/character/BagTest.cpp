@@ -1,6 +1,7 @@
 #include "app/views/character/roleBag/BagItemMenu.h"
 #include "app/views/character/roleBag/BagLocks.h"
 #include "app/views/character/roleBag/RoleBagView.h"
+#include "app/views/common/items/ItemGrid.h"
 #include "app/views/stage/View_Guide.h"
 #include "core/LocalDataManager.h"
 #include "core/MainPlayerModel.h"
@@ -100,6 +101,35 @@ TEST_F(Bag, JumpingToAPageDoesNotDependOnWhereTheGridStands) {
     for (const int pos : {60, 26, 49}) EXPECT_TRUE(bag->jumpToBagPos(pos));
     EXPECT_EQ(grid->getScrollOffset().y, 415);
     EXPECT_FALSE(bag->jumpToBagPos(player().getBagCapacity()));
+}
+
+TEST_F(Bag, OpeningTellsTheGuidesOfTheBagAndDecomposingTellsItsOwnGuideInTurn) {
+    open(PanelID::MainPlayerBagPanel);
+    EXPECT_EQ(guideEvents(), (std::vector<std::string>{"guide_equipItem_1 openRoleBagView",
+                                                       "guide_equipItem_2 openRoleBagView",
+                                                       "guide_resolveItem_1 openRoleBagView"}));
+    forgetGuideEvents();
+    tap("Button_PLFJ");
+    // The guide waits for the window before the window, opened by the server, says that it stands.
+    EXPECT_EQ(guideEvents(),
+              (std::vector<std::string>{"guide_resolveItem_1 waitOpenWindow_ResolveItemView",
+                                        "guide_resolveItem_1 didFinishOpenWindow_ResolveItemView"}));
+}
+
+// Cells of 75 points, 83 apart: five as wide as 407, and 8 above the first row and below the last.
+TEST_F(Bag, TheGridIsAsWideAsFiveCellsAndKeepsAGapAboveAndBelowItsRows) {
+    open(PanelID::MainPlayerBagPanel);
+    auto& grid = *find("scroll_bag").getChildren().front().as<ItemGrid>();
+    ASSERT_EQ(grid.getCellCount(), 150);
+    const float height = 83 * 30 + 8;
+    EXPECT_EQ(grid.getInnerContainerSize(), Size(407, height));
+    EXPECT_EQ(grid.getContentSize().width, 407) << "nothing to scroll sideways";
+    const Rect first = grid.cellAt(0)->getBoundingBox();
+    EXPECT_EQ(first, (Rect{{0, height - 8 - 75}, {75, 75}}));
+    EXPECT_EQ(grid.cellAt(4)->getBoundingBox().right(), 407);
+    EXPECT_EQ(grid.cellAt(5)->getBoundingBox().top(), first.top() - 83);
+    grid.scrollToCell(149);
+    EXPECT_EQ(grid.cellAt(149)->getBoundingBox().bottom(), 8);
 }
 
 TEST_F(Bag, SplittingKeepsAPieceBackAndWaitsWhenTheStackIsGone) {

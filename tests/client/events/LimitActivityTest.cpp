@@ -85,6 +85,24 @@ TEST_F(LimitFrame, ListsTheShownTabsChoosesTheAskedOneAgainAndKeepsItsPages) {
     EXPECT_FALSE(isShown("limitActivityView"));
 }
 
+// A frame opened on a tab that the server does not list chooses none, and asks nothing, until a tap.
+TEST_F(LimitFrame, AnAskedTabThatIsNotListedLeavesTheFrameEmptyUntilATap) {
+    openFrame(42);
+    for (const char* cell : {"tab_1", "tab_2", "tab_9"}) {
+        EXPECT_TRUE(isShown(fmt::format("limitActivityView/{}/unsel", cell))) << cell;
+        EXPECT_FALSE(isShown(fmt::format("limitActivityView/{}/seled", cell))) << cell;
+    }
+    EXPECT_EQ(frame().pageOf(1), nullptr);
+    EXPECT_EQ(sentNames().back(), "MODULE_ID_COMBINE_UI_PANEL FUNC_ID_SEND_COMBINE_UI_PANEL1");
+    forgetSent();
+    tap("limitActivityView/tab_1");
+    EXPECT_TRUE(isShown("limitActivityView/tab_1/seled"));
+    EXPECT_NE(frame().pageOf(1), nullptr);
+    EXPECT_EQ(sentNames(),
+              (std::vector<std::string>{"MODULE_ID_ACTIVITY_LIMITBUY FUNC_ID_SEND_LIMITBUY_BASECONFIG",
+                                        "MODULE_ID_ACTIVITY_LIMITBUY FUNC_ID_SEND_LIMITBUY_CHGINFO"}));
+}
+
 TEST_F(LimitFrame, InformationPagesTakeOnlyTheirOwnRepliesAndReplaceTheirTexts) {
     openFrame(3);
     const std::string info = "MODULE_ID_ACTIVITY_EQUIP_LUCK_EXT FUNC_ID_SEND_BASECONFIG";

@@ -1,5 +1,6 @@
 #include "app/views/common/items/AbilityRows.h"
 #include "engine/widgets/CheckBox.h"
+#include "protocol/ItemEnums.h"
 #include "tests/client/Fixtures.h"
 
 namespace {
@@ -37,6 +38,27 @@ TEST_F(SuperWeapon, TheNextLevelLineFollowsTheFormsAndTheTop) {
     EXPECT_FALSE(isShown("btn_upgrade")) << "the material panel goes at the top";
     EXPECT_TRUE(showsText("当前无属性加成"));
     EXPECT_TRUE(showsText("2.5%"));
+}
+
+// Only a level without abilities says that it has none; a lone maximum shows no row at all.
+TEST_F(SuperWeapon, TheNoBonusRowStandsOnlyForALevelWithoutAbilities) {
+    goTo("forging/super-weapon");
+    const Json loneMaximum =
+        Json::array({Json::object({{"id", static_cast<int>(AllTAbility::ABILITY_MAXDC)}, {"value", 20}})});
+    const std::tuple<Json, Json, int, int> cases[] = {{loneMaximum, Json(), 0, 1},
+                                                      {Json::array(), loneMaximum, 1, 0}};
+    for (const auto& [current, next, currentRows, nextRows] : cases) {
+        push(kState, Json::object({{"CurLv", 3},
+                                   {"NextLv", 4},
+                                   {"NextChangeLevel", 10},
+                                   {"CurUIIcon", 2},
+                                   {"NextUIIcon", 3},
+                                   {"CurLvAbility", current},
+                                   {"NextLvAbility", next}}));
+        EXPECT_EQ(find("list_cur").getChildrenCount(), currentRows);
+        EXPECT_EQ(find("list_next").getChildrenCount(), nextRows);
+    }
+    EXPECT_EQ(text("list_cur"), "当前无属性加成");
 }
 
 TEST_F(SuperWeapon, RowAndBoxEachSwitchTheLookOnceAndTheBoxFollows) {

@@ -1,6 +1,8 @@
 #include "app/models/Resources.h"
 #include "app/views/guild/guildActivity/GuildFarmView.h"
+#include "core/Requests.h"
 #include "engine/text/Label.h"
+#include "protocol/functions/Guild.h"
 #include "tests/client/Fixtures.h"
 
 namespace {
@@ -62,12 +64,12 @@ TEST_F(GuildFarm, ALongPlantersNameKeepsClearOfTheRemoveButton) {
     EXPECT_GT(name.left(), find("field_1").getWorldBox().left());
 }
 
-TEST(GuildFarmSeeds, TheHarvestPeriodReadsInHoursAndMinutes) {
-    for (const auto& [seconds, shown] : {std::pair<int64_t, const char*>{30, "30秒"},
-                                         {120, "2分钟"},
-                                         {3600, "1小时"},
-                                         {5400, "1小时30分钟"},
-                                         {-5, "0秒"}})
+TEST(GuildFarmSeeds, TheHarvestPeriodReadsInWholeHours) {
+    for (const auto& [seconds, shown] : {std::pair<int64_t, const char*>{5400, "1小时"},
+                                         {7199, "1小时"},
+                                         {7200, "2小时"},
+                                         {120, "0小时"},
+                                         {-5, "0小时"}})
         EXPECT_EQ(GuildFarmView::harvestPeriod(seconds), shown) << seconds;
 }
 
@@ -93,17 +95,17 @@ TEST_F(GuildFarm, PlantingWateringCollectingAndRemoving) {
     EXPECT_TRUE(showsText("请选择要种植的种子："));
     EXPECT_EQ(text("row_1/btn_action"), "种  植");
     EXPECT_EQ(text("row_2/btn_action"), "获  取");
-    EXPECT_EQ(text("row_1/lab_info"), "收获周期：2分钟");
+    EXPECT_EQ(text("row_1/lab_info"), "收获周期：1小时");
     tap("row_1/btn_action");
     wait(0.5);
     EXPECT_EQ(player_getResCount(kGreenSeed), seeds - 1);
     EXPECT_EQ(field(3, "lab_tip"), "点击浇水");
-    EXPECT_EQ(field(3, "lab_info"), "00:02:00后采集");
+    EXPECT_EQ(field(3, "lab_info"), "01:00:00后采集");
 
     tap("field_3");
     wait(0.5);
     EXPECT_EQ(field(3, "lab_tip"), "已浇水");
-    EXPECT_EQ(field(3, "lab_info"), "00:00:59后采集");
+    EXPECT_EQ(field(3, "lab_info"), "00:58:59后采集");
 
     const int64_t crops = player_getResCount(kGreenCrop);
     tap("field_2");
@@ -120,7 +122,10 @@ TEST_F(GuildFarm, PlantingWateringCollectingAndRemoving) {
     EXPECT_EQ(player_getResCount(kRedCrop), 0);
 
     // Our own ripe crop comes whole into the bag, and the field is free again.
-    wait(61);
+    servers().servers().advance(3600);
+    JsonMsg_postToGameServer(ModuleID::MODULE_ID_GUILD_FARM, GUILD_FARM_FUNCID::FUN_CHG_INFO,
+                             Json::object({{"idx", 3}}));
+    settle();
     EXPECT_EQ(field(3, "lab_tip"), "点击采集");
     tap("btn_cj");
     wait(0.5);

@@ -1,6 +1,8 @@
 #include "app/Format.h"
+#include "app/views/heroes/Hero/HeroMagicCell.h"
 #include "app/views/heroes/Hero/HeroRedDots.h"
 #include "core/MainPlayerModel.h"
+#include "core/data/SkillInfo.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Sprite.h"
 #include "protocol/PanelID.h"
@@ -144,6 +146,40 @@ TEST_F(Heroes, TheRedDotsFollowGoldLevelAndTheCalledHero) {
     server(R"({"attr": {"INTVALUE_SELECTED_HEROID": 0}})");
     settle();
     EXPECT_FALSE(HeroRedDots::checkShowHeroByLevel());
+}
+
+TEST_F(Heroes, TheEquipmentTabSoundsOnlyWithItsTidyUp) {
+    openHeroes();
+    for (const auto& [tab, sounds] :
+         {std::pair<const char*, std::vector<std::string>>{"tab_2", {"sound/104.mp3"}},
+          {"tab_3", {"sound/112.mp3"}},
+          {"tab_1", {"sound/112.mp3"}}}) {
+        forgetSounds();
+        tap(tab);
+        EXPECT_EQ(playedSounds(), sounds) << tab;
+    }
+}
+
+// A fixed text ("1|" and the text) shows as it stands, in full colour, whatever the player holds.
+TEST_F(Heroes, AStudyableSkillsFixedTextStandsAsItIsWithoutALearnButton) {
+    const auto skill = SkillInfo::create();
+    skill->setMagicID(199);
+    skill->setName("破军");
+    skill->setMagicTag(MagicTag::hero);
+    skill->setNeedItemID(8006);
+    skill->setNeedItemCnt(1);
+    skill->setEffect("1|<font color='0xFFFFCB5A'>英雄觉醒后领悟</font>");
+    give(8006);
+    openHeroes();
+    tap("tab_3");
+    const auto cell =
+        make<HeroMagicCell>(skill, LearnMagicInfo{.canStudy = true, .MagicID = 199, .LearnNeedItem = 8006});
+    find("Node_HeroMagicInfo").addChild(cell);
+    cell->updateDisplay();
+    EXPECT_EQ(Driver::textOf(cell->find("panel_noDes")), "英雄觉醒后领悟");
+    EXPECT_FALSE(cell->find("Button_LearnMagic").isVisible());
+    EXPECT_FALSE(cell->find("Text_MagicNotLearnedTip").isVisible());
+    EXPECT_FALSE(cell->find("Sprite_MagicIcon").isGrey()) << "in full colour";
 }
 
 TEST_F(Heroes, AHeroSkillRisesByItsMissingExperienceOnceUntilAnswered) {

@@ -13,6 +13,7 @@
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/window/ScreenFit.h"
 #include "protocol/ModuleSwitchID.h"
 #include "tests/client/hud/HudTest.h"
@@ -48,6 +49,43 @@ TEST_F(HudButtons, AClosedModuleGivesItsPlaceToTheNextButton) {
     }
     closeSwitch(Module_Switch_ID::RECHARGE);
     EXPECT_TRUE(isShown("Button_recharge"));
+}
+
+// With one to three buttons the menu is one column, as high as its buttons with a margin of 4 about each.
+TEST_F(HudButtons, TheMenuIsAsHighAsTheButtonsItShows) {
+    using Switches = std::vector<Module_Switch_ID>;
+    const auto showOnly = [this](const Switches& open) {
+        Json words = Json::object();
+        for (int word = 0; word < 6; ++word) {
+            uint32_t bits = 0;
+            for (const Module_Switch_ID id : open) {
+                const int bit = static_cast<int>(id) - 1;
+                if (bit / 32 == word) bits |= 1u << bit % 32;
+            }
+            words.set("SwitchFlag" + std::to_string(word + 1), bits);
+        }
+        push("MODULE_ID_MODULE_MANAGER FUNC_ID_SEND_MODULE_SWITCH_INFO", words);
+    };
+    tap("btn_op_switch");
+    const auto& container = find<ScrollView>("panel_mainMenu");
+    Node& panel = container.find("panel");
+    const std::vector<std::pair<Switches, float>> cases = {
+        {{}, 74},
+        {{Module_Switch_ID::MODULE_SWITCH_MAIN_PACKAGE}, 144},
+        {{Module_Switch_ID::MODULE_SWITCH_MAIN_PACKAGE, Module_Switch_ID::SKILL}, 214}};
+    for (const auto& [open, height] : cases) {
+        showOnly(open);
+        EXPECT_EQ(panel.getContentSize(), Size(container.getContentSize().width, height));
+        const Rect role = find("Button_Role").getWorldBox();
+        EXPECT_LE(role.top(), panel.getWorldBox().top()) << height;
+        EXPECT_GE(role.bottom(), panel.getWorldBox().top() - 74) << "the first button stands on top";
+        EXPECT_EQ(panel.getWorldBox().top(), container.getWorldBox().top()) << "under the switch button";
+    }
+    showOnly({Module_Switch_ID::MODULE_SWITCH_MAIN_PACKAGE, Module_Switch_ID::SKILL, Module_Switch_ID::HERO,
+              Module_Switch_ID::MODULE_SWITCH_PET});
+    EXPECT_EQ(panel.getContentSize().height, 284);
+    EXPECT_EQ(find("Button_Pet").getPosition().x, find("Button_Role").getPosition().x - 66)
+        << "a second column";
 }
 
 TEST_F(HudButtons, ClearingTheScreenRemembersTheMenu) {

@@ -63,6 +63,27 @@ TEST_F(HudEvents, AShortageBuysOnePotionAndTriesAgainEachMinute) {
     EXPECT_EQ(sent(kBuy).size(), 2u);
 }
 
+// Another report while the potion bought is on its way pays for none; the minute's reminder tries again.
+TEST_F(HudEvents, ALaterReportBuysNoSecondPotionWhileTheFirstIsOnItsWay) {
+    runOutOfPotions();
+    answer(kBuy);
+    reportSupply("-1");
+    for (const char* report : {"-4", "-2", "-1"}) {
+        reportSupply(report);
+        EXPECT_EQ(sent(kBuy).size(), 1u) << report;
+    }
+    wait(60.1);
+    EXPECT_EQ(sent(kBuy).size(), 2u);
+
+    // Once a potion has come, a shortage may buy again.
+    answer(kBuy, R"({"give": [{"item": 111, "count": 1}]})");
+    wait(60.1);
+    EXPECT_EQ(sent(kBuy).size(), 3u);
+    takeAll(CommonItemID::CI_ID_Drug1);
+    reportSupply("-1");
+    EXPECT_EQ(sent(kBuy).size(), 4u);
+}
+
 TEST_F(HudEvents, ThePotionIsBoughtWhileTheMoneyLastsAndItsLackIsToldOnce) {
     runOutOfPotions();
     reportSupply("-1");

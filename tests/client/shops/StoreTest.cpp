@@ -55,6 +55,21 @@ TEST_F(Store, OpensOnThePageThatSellsTheItemAndSelectsIt) {
     EXPECT_FALSE(isShown("tab_1/seled"));
 }
 
+// The random shop's way in: without an item the limited purchases, with one the page that the request names.
+TEST_F(Store, TheRandomShopOpensOnTheAskedPageOnlyWithAnItem) {
+    const std::tuple<Json, ShopPageType> cases[] = {
+        {Json::object({{"frameID", 242}, {"extParam", static_cast<int>(ShopPageType::storeGold)}}),
+         ShopPageType::storeGold},
+        {Json::object({{"frameID", 0}, {"extParam", static_cast<int>(ShopPageType::storeGold)}}),
+         ShopPageType::storeLimitBuy},
+        {Json::object(), ShopPageType::storeLimitBuy}};
+    for (const auto& [request, shown] : cases) {
+        open(PanelID::RandomShopPanel, request);
+        EXPECT_EQ(store().currentPage(), shown) << request.dump();
+        closeAll();
+    }
+}
+
 TEST_F(Store, AReplyForAPageLeftBehindOnlyRenewsItsCopy) {
     tap("Button_shop");
     EXPECT_EQ(offerName(1), itemNameOf(406));

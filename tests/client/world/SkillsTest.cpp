@@ -4,6 +4,7 @@
 #include "app/views/world/roleSkill/SkillInfoView.h"
 #include "core/MainPlayerModel.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/ScrollView.h"
 #include "protocol/PanelID.h"
 #include "tests/client/Fixtures.h"
 
@@ -118,6 +119,29 @@ TEST_F(Skills, OnlyAnUnplacedSkillCanBeDraggedAndTheSlotsLast) {
     closeAll();
     relaunch(StartAt::Game);
     EXPECT_EQ(skillIn(5), 12);
+}
+
+// Cells stand 130 apart both ways, three to a row, the first 20 below the title, and three rows fit the list.
+TEST_F(Skills, TheShortcutListStandsItsSkillsInRowsOfThreeBelowTheTitle) {
+    restart({.job = Job::JOB_WIZARD});
+    open(PanelID::MainPlayerSkillPanel);
+    tap("tab_2");
+    const auto& list = find<ScrollView>("scroll");
+    const Node& cells = find("Node_9");
+    ASSERT_EQ(cells.getChildrenCount(), 7);
+    EXPECT_EQ(list.getInnerContainerSize(), list.getContentSize());
+    const Rect title = find("img_title_normal").getBoundingBox();
+    EXPECT_EQ(title.top(), list.getInnerContainerSize().height);
+    const Vec2 first = cells.getChildren()[0]->getBoundingBox().origin + Vec2{0, 110};
+    EXPECT_EQ(first.y, title.bottom() - 20);
+    EXPECT_EQ(first.x, 0);
+    for (int i = 1; i < 7; ++i) {
+        const Rect cell = cells.getChildren()[i]->getBoundingBox();
+        EXPECT_EQ(cell.left(), static_cast<float>(i % 3) * 130) << i;
+        EXPECT_EQ(cell.top(), first.y - static_cast<float>(i / 3) * 130) << i;
+    }
+    const Rect last = cells.getChildren()[6]->getWorldBox();
+    EXPECT_GE(last.bottom(), list.getWorldBox().bottom()) << "the third row is in the room";
 }
 
 TEST_F(Skills, ANewSkillTakesTheFirstEmptySlotWhenItsPopupGoes) {

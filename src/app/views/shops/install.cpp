@@ -12,16 +12,24 @@
 #include "app/views/stage/UIRootView.h"
 #include "protocol/PanelID.h"
 
+namespace {
+
+std::optional<ShopPageType> pageOf(const PanelRequest& request) {
+    return request.extParam ? std::optional(static_cast<ShopPageType>(*request.extParam)) : std::nullopt;
+}
+
+}  // namespace
+
 void installShops(Features& features) {
     // The frame of the request names the item to show, its extra parameter the page.
     features.addOpener(PanelID::ShopPanel, [](const PanelRequest& request) {
-        ShopView_New::showNewShopView(
-            request.frameID,
-            request.extParam ? std::optional(static_cast<ShopPageType>(*request.extParam)) : std::nullopt);
+        ShopView_New::showNewShopView(request.frameID, pageOf(request));
     });
+    // Without an item it opens on the limited purchases, whatever page was asked for.
     features.addOpener(PanelID::RandomShopPanel, [](const PanelRequest& request) {
-        if (request.frameID && *request.frameID != 0) return ShopView_New::showNewShopView(request.frameID);
-        ShopView_New::showNewShopView({}, ShopPageType::storeLimitBuy);
+        const bool withItem = request.frameID.value_or(0) != 0;
+        ShopView_New::showNewShopView(request.frameID,
+                                      withItem ? pageOf(request) : ShopPageType::storeLimitBuy);
     });
     // The limited-activity frame's tab places it on the in-game layer.
     features.addView("MysteryShop", [](const Json& with) -> Ref<Node> {

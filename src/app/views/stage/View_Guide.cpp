@@ -6,6 +6,7 @@
 #include "app/Features.h"
 #include "app/models/Model_ModuleSwitch.h"
 #include "base/Log.h"
+#include "base/Runtime.h"
 
 namespace {
 
@@ -15,6 +16,10 @@ std::string bareTag(std::string_view tag) {
     constexpr std::string_view kPrefix = "guide_";
     return std::string(tag.starts_with(kPrefix) ? tag.substr(kPrefix.size()) : tag);
 }
+
+struct GuideEvents : Object {
+    Signal<std::string_view, std::string_view> posted;
+};
 
 }  // namespace
 
@@ -70,7 +75,12 @@ void View_Guide::unregisterGuideWidget(std::string_view tag, std::string_view na
     }
 }
 
+Signal<std::string_view, std::string_view>& View_Guide::eventPosted() {
+    return appInstance<GuideEvents>().posted;
+}
+
 void View_Guide::postGuideEvent(std::string_view tag, std::string_view event) {
+    eventPosted().emit(tag, event);
     View_Guide* view = accepting();
     if (view && isGuide() && bareTag(tag) == view->runningTag()) view->guideEvent_.emplace(event);
 }

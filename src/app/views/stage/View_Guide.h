@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/views/stage/View.h"
+#include "base/Signal.h"
 
 struct FloatTipOptions {
     /// The corner of the bubble that points at the anchor.
@@ -39,6 +40,8 @@ public:
     static void unregisterGuideWidget(std::string_view tag, std::string_view name = {});
     /// Lost unless the forced guide of that tag is running.
     static void postGuideEvent(std::string_view tag, std::string_view event);
+    /// Hears every posted event with its tag, whether a guide takes it or not.
+    static Signal<std::string_view, std::string_view>& eventPosted();
     static void onEnter_GuideView(std::string_view screen);
     static void onExit_GuideView(std::string_view screen);
 

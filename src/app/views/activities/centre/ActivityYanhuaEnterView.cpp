@@ -5,12 +5,14 @@
 #include "app/ConstColors.h"
 #include "app/models/ActivityCenterCache.h"
 #include "app/models/MainPlayerModelEx.h"
+#include "app/models/Resources.h"
 #include "app/views/common/CountStepper.h"
 #include "app/views/common/Pictures.h"
 #include "core/MainPlayerModel.h"
 #include "core/Requests.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "protocol/ItemID.h"
 #include "protocol/LocalMsgID.h"
 #include "protocol/NetMsgID.h"
 #include "protocol/functions/Activities.h"
@@ -71,6 +73,10 @@ void ActivityYanhuaEnterView::refreshPrice() {
     const int owned = MainPlayerModel::getInstance().getBagItemTotalCnt(tier["NeedItemID"].asInt());
     find<Label>("Text_ItemPrice")
         .setTextColor(owned < tier["NeedItemNum"].asInt() ? TextColor::cl_red : TextColor::cl_white);
+    // Only unbound ingots pay for the paid entry.
+    const int64_t ingots = player_getResCount(CommonItemID::CI_ID_YB);
+    find<Label>("Text_YBPrice")
+        .setTextColor(ingots < tier["DoubleNeedYB"].asInt64() ? TextColor::cl_red : TextColor::cl_white);
 }
 
 void ActivityYanhuaEnterView::enter(bool withIngots) const {

@@ -29,6 +29,7 @@ using enum LocalMsgID;
 using enum ModuleID;
 
 constexpr int kCellsPerPage = 25;
+constexpr float kCellPitch = 83, kCellGap = 8;
 constexpr double kLimitTipSeconds = 5;
 constexpr const char* kResolveGuide = "guide_resolveItem_1";
 constexpr const char* kResolveTarget = "btn_resolveItem";
@@ -120,7 +121,8 @@ void RoleBagView::bindButtons() {
 }
 
 void RoleBagView::buildGrid() {
-    grid_ = ItemGrid::in(find("scroll_bag"));
+    // 75-point cells, 8 apart, with 8 above the first row and below the last.
+    grid_ = ItemGrid::in(find("scroll_bag"), {.pitch = kCellPitch, .gap = kCellGap});
     grid_->onFillCell(guarded(&RoleBagView::cellAt));
     grid_->onItemTapped(guarded([this](int /*pos*/, const Ref<ItemInfo>& item) {
         showbagItemInfo(item);

@@ -57,9 +57,14 @@ void ServerTabFrame::setTabs(std::vector<ServerTab> tabs) {
 
     const int kept = chosen_ >= 0 ? chosen_ : requested_;
     const int wanted = options_.newList == ServerTabOptions::NewList::KeepsChoice ? kept : requested_;
-    const int choice = isListed(wanted) ? wanted : tabs_.empty() ? -1 : tabs_.front().id;
+    const bool onlyRequested =
+        options_.newList == ServerTabOptions::NewList::OnlyRequested && requested_ >= 0;
+    const int choice = isListed(wanted) ? wanted : tabs_.empty() || onlyRequested ? -1 : tabs_.front().id;
     if (choice < 0) {
         chosen_ = -1;
+        for (const ServerTab& tab : tabs_) {
+            if (Node* cell = cellOf(tab.id)) drawCell(*cell, tab);
+        }
         if (options_.pageless == ServerTabOptions::Pageless::ShowsNone) choose(-1);
         return;
     }

@@ -21,8 +21,9 @@ struct ServerTab {
 
 struct ServerTabOptions {
     /// What a new list chooses: the tab chosen so far, or the one asked for at opening, when the list still
-    /// has it; else the first.
-    enum class NewList { KeepsChoice, TakesRequested } newList = NewList::KeepsChoice;
+    /// has it; else the first. `OnlyRequested` chooses the one asked for, and none while the list lacks it
+    /// (the first tap then chooses); without one asked for, the first.
+    enum class NewList { KeepsChoice, TakesRequested, OnlyRequested } newList = NewList::KeepsChoice;
     /// What the content shows when the chosen tab has no page: the page shown before, or nothing.
     enum class Pageless { KeepsLastPage, ShowsNone } pageless = Pageless::KeepsLastPage;
     /// When a `TabPage` hears `setViewFocus`: (true) at each choice and each new list while it is chosen; or

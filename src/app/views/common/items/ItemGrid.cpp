@@ -79,7 +79,9 @@ void ItemGrid::reloadData(int count) {
     if (isPaged()) {
         setInnerContainerSize({static_cast<float>(getPageCount()) * view.width, view.height});
     } else {
-        setInnerContainerSize({view.width, static_cast<float>(ceilDiv(count, columns())) * look_.pitch});
+        const auto rows = static_cast<float>(ceilDiv(count, columns()));
+        const float width = hasGaps() ? static_cast<float>(columns()) * look_.pitch - look_.gap : view.width;
+        setInnerContainerSize({width, rows * look_.pitch + look_.gap});
     }
     for (int cell = 0; cell < count; ++cell) {
         if (slots_[cell]) slots_[cell]->setPosition(centerOf(cell));
@@ -135,7 +137,8 @@ Node* ItemGrid::slotOf(int cell) {
     if (!slots_[cell]) {
         const auto slot = make<ItemFace>("common/items/GridSlot");
         slot->setAnchorPoint(Anchor::Center);
-        slot->setScale(look_.pitch / kNaturalPitch);
+        slot->setScale(hasGaps() ? (look_.pitch - look_.gap) / slot->getContentSize().width
+                                 : look_.pitch / kNaturalPitch);
         slot->setPosition(centerOf(cell));
         slot->onClick(guarded([this, cell] { tap(cell); }));
         slots_[cell] = addChild(slot);
@@ -226,6 +229,13 @@ Vec2 ItemGrid::centerOf(int cell) const {
         return {std::floor(left + place.x * pitch), std::ceil(top - place.y * pitch)};
     }
     const Size inner = getInnerContainerSize();
+    if (hasGaps()) {
+        const float half = (pitch - look_.gap) / 2;
+        const int column = inPage % columns();
+        const int row = inPage / columns();
+        return {static_cast<float>(column) * pitch + half,
+                inner.height - look_.gap - static_cast<float>(row) * pitch - half};
+    }
     const float left = std::floor((inner.width - gridWidth) / 2);
     return {std::floor(left + place.x * pitch), std::ceil(inner.height - place.y * pitch)};
 }
@@ -246,7 +256,7 @@ void ItemGrid::showCellsInSight() {
     if (look_.pitch <= 0) return;
     const float top = std::max(getScrollOffset().y, 0.0f);
     const int firstRow = static_cast<int>(top / look_.pitch);
-    const int endRow = static_cast<int>(std::ceil((top + view.height) / look_.pitch));
+    const int endRow = static_cast<int>(std::ceil((top + view.height + look_.gap) / look_.pitch));
     for (int cell = firstRow * columns(); cell < std::min(endRow * columns(), getCellCount()); ++cell)
         slotOf(cell);
 }

@@ -11,6 +11,10 @@ struct ItemGridLook {
     /// Cells to a page, such as 16 or 36, for pages that are swiped sideways; 0 for one grid that scrolls
     /// down.
     int pageSize = 0;
+    /// For a grid that scrolls down: where set, the cells are that much smaller than the pitch and stand from
+    /// the left edge, with a gap above the first row and below the last, so that the content is
+    /// columns × pitch − gap wide and rows × pitch + gap high. The grid should then be as wide.
+    float gap = 0;
 };
 
 /// What one position of a grid holds.
@@ -98,6 +102,7 @@ protected:
 private:
     bool contains(int cell) const { return cell >= 0 && cell < getCellCount(); }
     bool isPaged() const { return look_.pageSize > 0; }
+    bool hasGaps() const { return !isPaged() && look_.gap > 0; }
     int columns() const { return std::max(look_.columns, 1); }
     Vec2 centerOf(int cell) const;
     Node* slotOf(int cell);

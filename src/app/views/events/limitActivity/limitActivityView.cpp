@@ -81,7 +81,7 @@ Node* limitActivityView::pageOf(int listID) const {
 void limitActivityView::onOpen() {
     AudioManager::getInstance().playSoundEffect("sound/CS6.mp3");
     const auto frame =
-        make<ServerTabFrame>(ServerTabOptions{.newList = ServerTabOptions::NewList::TakesRequested,
+        make<ServerTabFrame>(ServerTabOptions{.newList = ServerTabOptions::NewList::OnlyRequested,
                                               .pageless = ServerTabOptions::Pageless::ShowsNone});
     frame->setTitle("ui_limitActivity_title.png");
     frame->setPageMaker(guarded(&limitActivityView::makePage));
@@ -187,6 +187,7 @@ Ref<Node> limitActivityView::makePage(int listID) {
 }
 
 void limitActivityView::initShowRightView(int listID) {
+    if (!tabs_.contains(listID)) return;
     const bool first = justMade_.erase(listID) > 0;
     const Json tab = tabs_[listID];
     const ModuleID module = moduleOf(tab);

@@ -35,7 +35,9 @@ int careerOfPlayer() {
 void fillAbilities(Node& list, const Json& abilities, Color color) {
     const auto lines = abilityLines(levelBonusRows(), abilityValues(abilities),
                                     {.zero = ZeroRule::ShowListed, .loneMinimum = true});
-    showAbilityLines(list, lines, {.valueColor = color, .emptyText = "当前无属性加成"});
+    // Only a level without abilities says so; abilities that show no row leave the list empty.
+    showAbilityLines(list, lines,
+                     {.valueColor = color, .emptyText = abilities.empty() ? "当前无属性加成" : ""});
 }
 
 }  // namespace

@@ -57,14 +57,8 @@ std::string timeText(int64_t epochSeconds) {
 }  // namespace
 
 std::string GuildFarmView::harvestPeriod(int64_t seconds) {
-    constexpr int64_t kMinute = 60, kHour = 3600;
-    seconds = std::max<int64_t>(seconds, 0);
-    if (seconds < kMinute) return fmt::format("{}秒", seconds);
-    const int64_t hours = seconds / kHour;
-    const int64_t minutes = seconds % kHour / kMinute;
-    std::string text = hours > 0 ? fmt::format("{}小时", hours) : "";
-    if (minutes > 0) text += fmt::format("{}分钟", minutes);
-    return text;
+    constexpr int64_t kHour = 3600;
+    return fmt::format("{}小时", std::max<int64_t>(seconds, 0) / kHour);
 }
 
 void GuildFarmView::refreshActivityView() {

@@ -28,7 +28,9 @@ void HeroView::buildTabs() {
         tab.setName(fmt::format("tab_{}", tag));
         top -= tab.getContentSize().height + 4;
         tab.setPosition({2, top});
-        tab.addClickEventListener(guarded([this, tag](TabButton&) { onTabClicked(tag); }), Sound::Tab);
+        // The equipment tab sounds only with the tidy-up that it runs.
+        tab.addClickEventListener(guarded([this, tag](TabButton&) { onTabClicked(tag); }),
+                                  tag == 2 ? std::string_view() : Sound::Tab);
         (tag == 1   ? levelTab_
          : tag == 2 ? equipTab_
          : tag == 3 ? magicTab_

@@ -11,6 +11,7 @@
 #include "app/views/hud/buttons/HudButton.h"
 #include "app/views/stage/View_Guide.h"
 #include "core/MainPlayerModel.h"
+#include "engine/widgets/ScrollView.h"
 
 namespace {
 
@@ -178,15 +179,28 @@ void MainMenu::setupBagShortcut() {
 }
 
 void MainMenu::relayoutCallBack() {
-    const Size room = panel_->getContentSize();
-    int packed = 0;
+    std::vector<Node*> shown;
     for (int tag = 1; Node* button = panel_->getChildByTag(tag); ++tag) {
-        if (!button->isVisible()) continue;
-        const int fullColumns = packed / kButtonsPerColumn;
-        const auto column = static_cast<float>(fullColumns);
-        const auto row = static_cast<float>(packed % kButtonsPerColumn);
-        button->setPosition({room.width - kGap - kCell / 2 - column * kCell,
-                             room.height - kGap - kCell / 2 - row * (kCell + kGap) + kCaptionLift});
-        ++packed;
+        if (button->isVisible()) shown.push_back(button);
+    }
+    // The panel and the scroll's inner area are as large as the packed buttons, the margin of 4 around them
+    // included, and as wide as the container at least; the panel hangs from the container's top.
+    auto& container = root().find<ScrollView>("panel_mainMenu");
+    const int count = static_cast<int>(shown.size());
+    const int rows = std::min(count, kButtonsPerColumn);
+    const int columns = (count + kButtonsPerColumn - 1) / kButtonsPerColumn;
+    const Size view = container.getContentSize();
+    const Size packed{std::max(view.width, kGap + static_cast<float>(columns) * kCell),
+                      kGap + static_cast<float>(rows) * (kCell + kGap)};
+    panel_->setContentSize(packed);
+    container.setInnerContainerSize(packed);
+    panel_->setPosition({0, container.getInnerContainerSize().height - packed.height});
+    for (int packedBefore = 0; Node * button : shown) {
+        const int column = packedBefore / kButtonsPerColumn;
+        const int row = packedBefore % kButtonsPerColumn;
+        button->setPosition(
+            {packed.width - kGap - kCell / 2 - static_cast<float>(column) * kCell,
+             packed.height - kGap - kCell / 2 - static_cast<float>(row) * (kCell + kGap) + kCaptionLift});
+        ++packedBefore;
     }
 }

@@ -62,6 +62,8 @@ void showInBubble(const Json& text) {
 void LowRecovery::onEnter() {
     Features::getInstance().provide<DrugBuyer>(*this);
     onLocal<LM_TipInfo>(LocalMsgID::LM_MAINPLAYER_DRINKINFO, &LowRecovery::onLessRecoveryMsg);
+    for (const LocalMsgID bag : {LocalMsgID::LM_ADD_BAGITEM, LocalMsgID::LM_BAGITEM_UPDATE})
+        onLocal(bag, guarded([this] { potionOnItsWay_ = false; }));
 
     const LocalSettingMgr& settings = LocalSettingMgr::getInstance();
     const MainPlayerModel& player = MainPlayerModel::getInstance();
@@ -96,11 +98,14 @@ void LowRecovery::showLessRecoveryTip() {
     // The status code leaves the purchase to the reminder, so that a shortage buys once.
     if (hp_ == -kHealing) onAction_autoBuyDrug();
     showInBubble(hp_ < 0 ? "红药不足了， 注意及时补充" : "蓝药不足了， 注意及时补充");
-    lessRecoveryTips_ = after(kReminderSeconds, guarded(&LowRecovery::showLessRecoveryTip));
+    lessRecoveryTips_ = after(kReminderSeconds, guarded([this] {
+                                  potionOnItsWay_ = false;
+                                  showLessRecoveryTip();
+                              }));
 }
 
 void LowRecovery::onAction_autoBuyDrug() {
-    if (bagHolds(CommonItemID::CI_ID_Drug1) || bagHolds(CommonItemID::CI_ID_Drug2) ||
+    if (potionOnItsWay_ || bagHolds(CommonItemID::CI_ID_Drug1) || bagHolds(CommonItemID::CI_ID_Drug2) ||
         !LocalSettingMgr::getInstance().getIsSelected(ELocalSettingType::eLocalSetting_autoBuyHPDrup)) {
         return;
     }
@@ -109,8 +114,10 @@ void LowRecovery::onAction_autoBuyDrug() {
     for (const Json& entry : entries) {
         if (entry.absent()) continue;
         currency = entry["needitemid"].asInt();
-        if (buyOne(entry, isGold(currency) ? kPooledGold : isIngots(currency) ? kPooledIngots : currency))
+        if (buyOne(entry, isGold(currency) ? kPooledGold : isIngots(currency) ? kPooledIngots : currency)) {
+            potionOnItsWay_ = true;
             return;
+        }
     }
     if (entries.back().absent()) return;
     doAction_LessMoney(

@@ -10,7 +10,7 @@ class LM_TipInfo;
 /// Reminds the player of potions and hero stones that have run out, and buys one where the settings allow it.
 class LowRecovery : public HudComponent, public DrugBuyer {
 public:
-    /// Buys one healing potion, if the bag has none and the setting is on.
+    /// Buys one healing potion, if the bag has none, the setting is on and no potion bought is on its way.
     void onAction_autoBuyDrug() override;
 
 protected:
@@ -32,6 +32,9 @@ private:
     int mp_ = 0;
     Handle lessRecoveryTips_;
     bool hasOpenFloatDlg_buyStone_ = false;
+    /// A potion was bought and has not reached the bag yet: a later report does not pay for another one, and
+    /// only the minute's reminder tries again.
+    bool potionOnItsWay_ = false;
     /// The purchases whose lack of money is no longer mentioned.
     std::set<Purchase> silenced_;
 };

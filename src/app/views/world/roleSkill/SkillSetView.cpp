@@ -16,6 +16,16 @@
 
 namespace {
 
+/// The list's cells stand in rows of three, 130 apart both ways, the first 20 below the title.
+constexpr int kColumns = 3;
+constexpr float kPitch = 130, kBelowTitle = 20;
+/// From this many rows the list is taller than its view, and scrolls.
+constexpr int kRowsThatScroll = 4;
+
+int ceilDiv(int count, int by) {
+    return (count + by - 1) / by;
+}
+
 int skillIn(int slot) {
     return MainPlayerModel::getInstance().getMagicIDWithShortCutIndex(slot);
 }
@@ -74,17 +84,43 @@ void SkillSetView::drawSlot(int number) {
 
 void SkillSetView::listSkills() {
     const MainPlayerModel& player = MainPlayerModel::getInstance();
+    Node& list = find("Node_9");
+    std::vector<Ref<Node>> cells, meridianCells;
     for (int index = 0; index < player.getMagicInfoNum(); ++index) {
         const Ref<SkillInfo> skill = careerSkill(player.getMagicInfoWithIndex(index)->getMagicID());
         if (!skill || !fitsASlot(skill->getMagicKind())) continue;
-        Node& cell = scroll_->addChild(loadLayout("roleSkill/skillSetCell"));
+        Node& cell = list.addChild(loadLayout("roleSkill/skillSetCell"));
         cell.setName(fmt::format("skill_{}", skill->getMagicID()));
+        cell.setAnchorPoint(Anchor::TopLeft);
         setSkillIconTexture(cell.find<Sprite>("icon"), skill->getMagicIconID(), true);
         cell.find<Label>("name").setString(skill->getName());
-        cell.find("meridian").setVisible(skill->getMagicTag() == MagicTag::meridian);
+        const bool meridian = skill->getMagicTag() == MagicTag::meridian;
+        cell.find("meridian").setVisible(meridian);
+        (meridian ? meridianCells : cells).push_back(cell);
         ownMagicInfo_.push_back({skill, cell.find("icon")});
     }
-    scroll_->arrangeInGrid(3, {4, 8}, 8);
+    // Meridian skills follow the others, in rows of their own.
+    const int rows = ceilDiv(static_cast<int>(cells.size()), kColumns) +
+                     ceilDiv(static_cast<int>(meridianCells.size()), kColumns);
+    Node& title = find("img_title_normal");
+    const float titleHeight = title.getContentSize().height;
+    const Size view = scroll_->getContentSize();
+    scroll_->setInnerContainerSize({view.width, rows >= kRowsThatScroll
+                                                    ? kPitch * static_cast<float>(rows) + titleHeight
+                                                    : view.height});
+    const Size inner = scroll_->getInnerContainerSize();
+    title.setPosition({inner.width / 2, inner.height});
+    const float firstTop = inner.height - titleHeight - kBelowTitle;
+    const auto place = [&](const std::vector<Ref<Node>>& group, int firstRow) {
+        for (size_t i = 0; i < group.size(); ++i) {
+            const int column = static_cast<int>(i) % kColumns;
+            const int row = firstRow + static_cast<int>(i) / kColumns;
+            group[i]->setPosition(
+                {static_cast<float>(column) * kPitch, firstTop - static_cast<float>(row) * kPitch});
+        }
+    };
+    place(cells, 0);
+    place(meridianCells, ceilDiv(static_cast<int>(cells.size()), kColumns));
     find("lab_none").setVisible(ownMagicInfo_.empty());
 }
 
