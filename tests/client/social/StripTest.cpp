@@ -47,9 +47,14 @@ TEST_F(Strip, ATipStandsClearOfTheRowAboveTheStripWhichStaysWithinReach) {
                              true, BagTips::BetterEquipment);
         if (tips().curTipMode() != BagTips::BetterEquipment) tips().showBagInfo();
         ASSERT_TRUE(isShown("img_bg"));
+        // Clear of the HUD's buttons and texts and the names in the world; it may stand over people, as the
+        // HUD does.
         Node& bubble = find("img_bg");
-        EXPECT_FALSE(HudLanes::isCrowded(bubble.getWorldBox(), &bubble));
-        EXPECT_FALSE(bubble.getWorldBox().intersects(row));
+        const Rect box = bubble.getWorldBox();
+        bubble.setVisible(false);
+        for (const Rect& kept : HudLanes::keptClear()) EXPECT_FALSE(kept.intersects(box));
+        bubble.setVisible(true);
+        EXPECT_FALSE(box.intersects(row));
         // A tap where the free VIP ball stands reaches it, not the bag.
         ASSERT_TRUE(isShown("panel_vip"));
         EXPECT_EQ(find("panel_vip").getWorldBox(), row);

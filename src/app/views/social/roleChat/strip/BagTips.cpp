@@ -134,12 +134,15 @@ void BagTips::placeTip() {
     tail.setVisible(false);
     const Size screen = Director::getInstance().getVisibleSize();
     const Rect near{{}, {screen.width, screen.height * kTipNearShare}};
+    // All that a bubble keeps clear of, the names of the world among it, but itself.
+    img_limit_->setVisible(false);
+    const std::vector<Rect> kept = HudLanes::keptClear();
+    img_limit_->setVisible(true);
     for (int form = 0; form < std::ssize(kTipWidths); ++form) {
         shapeTip(form);
         img_limit_->setPosition(home_);
         const Rect now = img_limit_->getWorldBox();
-        const std::optional<Rect> room =
-            HudLanes::findRoom(now.size, now.center(), HudLanes::keptClearBy(*img_limit_, true), near);
+        const std::optional<Rect> room = HudLanes::findRoom(now.size, now.center(), kept, near);
         if (!room) continue;
         const Node& parent = *img_limit_->getParent();
         img_limit_->setPosition(img_limit_->getPosition() + parent.convertToNodeSpace(room->center()) -
