@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "app/views/common/boxes/MessageBoxView.h"
+#include "app/views/hud/MainUIView.h"
 #include "app/views/stage/MainView.h"
 #include "app/views/stage/UIRootView.h"
 #include "app/views/stage/Window.h"
@@ -122,6 +123,20 @@ TEST(AbuseChecks, FindAFailingButtonAFragileReaderAndAMaskThatStays) {
                 Contains(HasSubstr("for good")));
     EXPECT_THAT(damageReplies(tour.stop("trial/brittle")).defects,
                 Contains(HasSubstr("rows.0.count: -1: a negative count")));
+}
+
+/// As a window would that takes the HUD's top rows out of sight and never gives them back, at the first
+/// touch.
+TOUR_CALL(topRowsGoForGood) {
+    Director::getInstance().touchStarted.connect(*MainView::getInstance(), [] {
+        MainUIView::getInstance()->mainUIViewRootLayer().find("panel_role").setOpacity(0);
+    });
+}
+
+TEST(AbuseChecks, FindAHudThatDoesNotComeBack) {
+    const Tour tour({{"trial", Json::parse(R"({"stuck": [{"call": "topRowsGoForGood"}]})")}});
+    EXPECT_THAT(Monkey(tour.matching("trial/stuck"), 1, Monkey::Start::AtStops).playRound(0),
+                Contains(HasSubstr("the HUD's panel_role no longer shows")));
 }
 
 /// What the boxes' buttons did, in order.

@@ -185,6 +185,16 @@ TEST_F(Chat, CommandsGoOutPieceByPieceAndTheDebugWordSendsNothing) {
     EXPECT_EQ(sent("CM_SAY").size(), 3u);
 }
 
+TEST_F(Chat, ALineOfBlanksSendsNothing) {
+    openWindow();
+    forgetSent();
+    for (const char* blank : {" ", "   ", "\t ", "\u3000\u3000", "@ @  ", "@\u3000"}) typeAndSend(blank);
+    EXPECT_EQ(sent("CM_SAY").size(), 0u);
+    typeAndSend(" hello ");
+    ASSERT_EQ(sent("CM_SAY").size(), 1u);
+    EXPECT_EQ(sent("CM_SAY")[0]["MsgContent"], " hello ") << "a text is sent as it was typed";
+}
+
 TEST_F(Chat, APrivateChatKeepsItsTargetInTheInputAndTheVoicePrefix) {
     const auto request = LM_OpenPrivateChat::create();
     request->setPlayerName("Abc");

@@ -38,15 +38,30 @@ TEST_F(Strip, ATipShowsEightSecondsAndFades) {
     EXPECT_FALSE(isShown("img_bg"));
 }
 
-TEST_F(Strip, ATipTakesThePlaceOfTheRowAboveTheStripWhileItShows) {
-    tips().appendBagInfo("<font size='15' color='0xFFA524'>甲</font>", {}, true, BagTips::Expiring);
-    if (tips().curTipMode() != BagTips::Expiring) tips().showBagInfo();
-    Node& bubble = find("img_bg");
-    ASSERT_TRUE(isShown("img_bg"));
-    EXPECT_FALSE(HudLanes::isCrowded(bubble.getWorldBox(), &bubble));
-    wait(10);
-    EXPECT_FALSE(isShown("img_bg"));
-    EXPECT_TRUE(isShown("panel_row"));
+TEST_F(Strip, ATipStandsClearOfTheRowAboveTheStripWhichStaysWithinReach) {
+    for (const Size size : {Size{960, 640}, Size{1024, 768}, Size{1386, 640}, Size{2048, 1536}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+        restart({.size = size});
+        const Rect row = find("panel_vip").getWorldBox();
+        tips().appendBagInfo("<font size='15' color='0xFFA524'>背包中有更好的装备可以替换了！</font>", {},
+                             true, BagTips::BetterEquipment);
+        if (tips().curTipMode() != BagTips::BetterEquipment) tips().showBagInfo();
+        ASSERT_TRUE(isShown("img_bg"));
+        // Clear of the HUD's buttons and texts and the names in the world; it may stand over people, as the
+        // HUD does.
+        Node& bubble = find("img_bg");
+        const Rect box = bubble.getWorldBox();
+        bubble.setVisible(false);
+        for (const Rect& kept : HudLanes::keptClear()) EXPECT_FALSE(kept.intersects(box));
+        bubble.setVisible(true);
+        EXPECT_FALSE(box.intersects(row));
+        // A tap where the free VIP ball stands reaches it, not the bag.
+        ASSERT_TRUE(isShown("panel_vip"));
+        EXPECT_EQ(find("panel_vip").getWorldBox(), row);
+        tapAt(row.center());
+        EXPECT_FALSE(UIRootView::getRoleBagView());
+        closeAll();
+    }
 }
 
 TEST_F(Strip, BagFullTipsWaitOneAtATime) {

@@ -3,6 +3,7 @@
 #include "app/views/stage/UIRootView.h"
 #include "base/Clock.h"
 #include "engine/render/OffScreen.h"
+#include "tests/harness/abuse/HudPlaces.h"
 #include "tests/harness/abuse/RandomHand.h"
 #include "tests/harness/abuse/Watchdog.h"
 #include "tests/harness/tour/Census.h"
@@ -48,14 +49,18 @@ public:
             shownAtStop_.emplace_back(node);
         const Weak<UIRootView> world = UIRootView::getInstance();
         const Census atStart;
+        const HudPlaces hudAtStart;
 
         std::vector<std::string> defects = playMoves();
         if (!defects.empty()) return defects;
         if (walk) walk->tryTo(&Walk::leave);  // what only the stop's own steps opened may need them to close
+        if (world.lock() && world.lock() == UIRootView::getInstance())
+            defects = hudAfterClosing(atStart, hudAtStart);
+        if (!defects.empty()) return defects;
         defects = escape();
         // A round that went back to the login screen has left the world, which the leaving test covers.
         if (defects.empty() && world.lock() && world.lock() == UIRootView::getInstance())
-            defects = leftBehind(atStart);
+            defects = leftBehind(atStart, hudAtStart);
         return defects;
     }
 
@@ -80,6 +85,22 @@ private:
         return {};
     }
 
+    /// Closes what is open by its close boxes, as a player does; with nothing left open over the world, the
+    /// HUD stands as it stood when the round began, but for what the player folded away by choice.
+    std::vector<std::string> hudAfterClosing(const Census& atStart, const HudPlaces& hudAtStart) {
+        player_.servers().holdReplies(false);
+        for (int tries = 0; tries < kClosingTries && !atStart.newViews().empty() && hand_.closeFront();
+             ++tries)
+            player_.wait(kSecondsToClose);
+        if (!atStart.newViews().empty()) return player_.takeErrors();
+        HudPlaces::unfold();
+        std::vector<std::string> defects = player_.takeErrors();
+        if (defects.empty())
+            defects = lingering(
+                player_, [&] { return hudAtStart.missing(); }, kSecondsForNewsToGo);
+        return defects;
+    }
+
     /// Gives the errors on the way back to the HUD or the login screen, and the layer in the way, if any.
     std::vector<std::string> escape() {
         const std::optional<std::string> block = hand_.findLastingBlock();
@@ -92,7 +113,7 @@ private:
     /// The views still open once everything is closed, and what each repeat of the round's touches, keys and
     /// pauses leaves behind. The first round may rightly leave models and cached layouts; a leak grows with
     /// every repeat. The server's news and time's jumps are not repeated: what they open may rightly stay.
-    std::vector<std::string> leftBehind(const Census& atStart) {
+    std::vector<std::string> leftBehind(const Census& atStart, const HudPlaces& hudAtStart) {
         // A window that stays when the rest close has a close box of its own.
         for (int tries = 0; tries < kClosingTries && !atStart.newViews().empty() && hand_.closeFront();
              ++tries)
@@ -109,6 +130,12 @@ private:
                 return atStart.newViews();
             },
             kSecondsForNewsToGo);
+        // With no window left over the world, the HUD stands as it stood when the round began.
+        if (defects.empty()) {
+            HudPlaces::unfold();
+            defects = lingering(
+                player_, [&] { return hudAtStart.missing(); }, kSecondsForNewsToGo);
+        }
         std::vector<std::string> growth = lingering(player_, [&] { return atStart.growth(); });
         for (int again = 0; again < kLaterRounds && defects.empty() && !growth.empty(); ++again) {
             const Census before;

@@ -67,6 +67,7 @@ private:
         add(screenDefects(definition.has("front") ? player_.find(definition["front"].asText()) : frontView(),
                           allowed));
         add(overlayDefects(allowed));
+        add(offScreenPanels(allowed));
     }
 
     void actAndLeave(const Census& before) {

@@ -9,6 +9,7 @@
 #include "engine/testing/Driver.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/EditBox.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollView.h"
 #include "tests/harness/tour/Box.h"
 
@@ -180,4 +181,44 @@ std::string screenName(const Node& view) {
 
 std::vector<std::string> screenDefects(const Node& view, const Json& allowed) {
     return ScreenCheck(view, allowed).defects;
+}
+
+namespace {
+
+/// A panel that draws: a frame, a picture or a colour.
+bool draws(const Panel& panel) {
+    return panel.hasPicture() || panel.getBackgroundColor().a > 0;
+}
+
+/// Whether `node` is passed over: out of sight, on its way, scrolled by a clipping parent, in the world or
+/// allowed.
+bool isPassedOverPanel(const Node& node, const Json& allowed) {
+    for (const Node* each = &node; each; each = each->getParent()) {
+        if (each->getOpacity() == 0 || each->getName() == "GameView" || each->getNumberOfRunningActions() > 0)
+            return true;
+        if (each != &node && each->isClippingEnabled()) return true;
+        for (const Json& name : allowed) {
+            if (name.asText() == each->getName()) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::string> offScreenPanels(const Json& allowed) {
+    std::vector<std::string> defects;
+    const Node* scene = Director::getInstance().getRunningScene();
+    if (!scene) return defects;
+    const Box screen = screenBox();
+    const float area = screen.width() * screen.height();
+    for (const Ref<Node>& node : Driver::shownBelow(*scene)) {
+        const auto* panel = dynamic_cast<const Panel*>(node.get());
+        if (!panel || !draws(*panel) || isShade(*node, area) || isPassedOverPanel(*node, allowed)) continue;
+        const float excess = Box::of(node->getWorldBox()).excessOver(screen);
+        if (excess > 0)
+            defects.push_back(fmt::format("panel {} sticks {:.0f} points out of the screen",
+                                          Driver::describe(*node), excess));
+    }
+    return defects;
 }

@@ -19,3 +19,8 @@ std::string screenName(const Node& view);
 /// Text that is cut or overlaps, and buttons that are off screen or under another, in `view`. Scrolled-out
 /// content, what lies behind a touch catcher, and the subtrees named in `allowed` are passed over.
 std::vector<std::string> screenDefects(const Node& view, const Json& allowed = {});
+
+/// The shown panels of any view, the HUD's and those behind the front window too, that leave the screen:
+/// a panel stays whole on it. The world, the shades and what a clipping parent scrolls are passed over, as
+/// are the subtrees named in `allowed`.
+std::vector<std::string> offScreenPanels(const Json& allowed = {});

@@ -65,7 +65,7 @@ void Window::dimBehind() {
         // A window that is tapped anywhere to close takes the touches itself.
         shade.setTouchEnabled(!isTouchEnabled());
     }
-    coverMark_.enter();
+    coverMark_.enter(*this);
 }
 
 void Window::onExit() {

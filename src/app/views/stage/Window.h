@@ -14,7 +14,7 @@ enum class Backdrop {
     /// A shade that dims the world and the HUD and takes every touch, unless its layout brings one; and
     /// the HUD's top rows go out of sight while it stands.
     Shade,
-    /// A container whose content brings the shade: the top rows go, as above.
+    /// A container whose content brings the shade: the top rows go, as above, while it holds some.
     ContentsShade,
     /// A container that stays while the game runs, and whose boxes bring their own shade.
     None,

@@ -29,9 +29,10 @@ Node& FloatingStrip::unfold() {
 }
 
 void FloatingStrip::fitStrip(Size size) {
-    const float centre = convertToWorldSpace({}).x;
-    const float pastLeft = size.width / 2 - centre;
-    const float pastRight = centre + size.width / 2 - Director::getInstance().getVisibleSize().width;
+    const Vec2 point = convertToWorldSpace({});
+    const Size screen = Director::getInstance().getVisibleSize();
+    const float pastLeft = size.width / 2 - point.x;
+    const float pastRight = point.x + size.width / 2 - screen.width;
     float shift = 0;
     if (pastLeft > 0) {
         shift = pastLeft + kScreenInset;
@@ -39,7 +40,13 @@ void FloatingStrip::fitStrip(Size size) {
         shift = -pastRight - kScreenInset;
     }
     strip().setContentSize(size);
-    strip().setPositionX(dlg_->getRotation() == 0 ? shift : -shift);
+    const bool downwards = dlg_->getRotation() == 0;
+    strip().setPositionX(downwards ? shift : -shift);
+    // It unfolds away from its button, down or, turned, up; where that would leave the screen it moves back
+    // towards the button as far as it must, and over it where it must, so that it stays whole.
+    const float reach = size.height - strip().getPosition().y;
+    const float past = downwards ? reach - point.y : point.y + reach - screen.height;
+    if (past > 0) strip().setPositionY(strip().getPosition().y + past + kScreenInset);
 }
 
 void FloatingStrip::onClick_didOpen() {

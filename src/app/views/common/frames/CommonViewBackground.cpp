@@ -40,7 +40,7 @@ CommonViewBackground::CommonViewBackground(const FrameConfig& config, std::strin
 
 void CommonViewBackground::onEnter() {
     View::onEnter();
-    coverMark_.enter();
+    coverMark_.enter(*this);
     if (!isShowGameRes_) return;
     // A dialog lies on the window that opened it, and shows the same purse: the window's bar would peep out.
     const Node* path = this;

@@ -16,7 +16,7 @@ void Widget_GameMoneyPlusList::onEnter() {
     uiLayout_->setVisible(
         !ShellState::getInstance().isHiddenForRevision(UI_VISIBLE_ID::UI_GAME_MONEY_WIDGET));
     updateCount();
-    coverMark_.enter();
+    coverMark_.enter(*this);
 }
 
 void Widget_GameMoneyPlusList::updateCount() {

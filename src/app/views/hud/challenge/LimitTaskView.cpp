@@ -63,7 +63,7 @@ void LimitTaskView::runOpenAction(Vec2 origin) {
     content_->setVisible(true);
     content_->setPosition(origin);
     shade_->setVisible(true);
-    coverMark_.enter();
+    coverMark_.enter(*this);
     moveContent(getContentSize().center(), "open");
 }
 

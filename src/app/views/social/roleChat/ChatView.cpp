@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cctype>
+
 #include "app/Const.h"
 #include "app/ConstColors.h"
 #include "app/ShellState.h"
@@ -26,6 +28,21 @@
 #include "protocol/messages/Social.h"
 
 namespace {
+
+/// A text of blanks alone, the wide blank of a Chinese keyboard among them, says nothing.
+bool isBlank(std::string_view text) {
+    constexpr std::string_view kWideBlank = "\u3000";
+    for (size_t at = 0; at < text.size();) {
+        if (text.substr(at).starts_with(kWideBlank)) {
+            at += kWideBlank.size();
+        } else if (std::isspace(static_cast<unsigned char>(text[at]))) {
+            ++at;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
 
 constexpr std::string_view kGuideViewName = "guide_ChatView";
 constexpr int kSystemList = 6;
@@ -198,10 +215,10 @@ void ChatView::openEmoji() {
 
 void ChatView::send() {
     const std::string text = input_->getText();
-    if (text.empty()) return;
+    if (isBlank(text)) return;
     if (text.starts_with('@')) {
         for (const std::string& piece : stringSplit(text.substr(1), "@")) {
-            if (!piece.empty()) sendText("@" + piece);
+            if (!isBlank(piece)) sendText("@" + piece);
         }
         input_->setText("");
         return;

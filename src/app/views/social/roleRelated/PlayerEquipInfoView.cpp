@@ -84,7 +84,7 @@ std::vector<std::string> PlayerEquipInfoView::abilityLines(const Json& abilities
 }
 
 void PlayerEquipInfoView::onOpen() {
-    cover_.enter();
+    cover_.enter(*this);
     const std::string name = payload_->getName();
     JsonMsg_postToGameServer(ModuleID::MODULE_ID_GEM, GEM_FUNCID::FUNC_QUERY_OTHER_GEMS,
                              Json::object({{"name", name}}));

@@ -32,7 +32,7 @@ Window_SNS_Team* Window_SNS_Team::instance() {
 }
 
 void Window_SNS_Team::onOpen() {
-    cover_.enter();
+    cover_.enter(*this);
     OpenScreen<Window_SNS_Team>::opened(*this);
     model().addWidget(*this);
     Audio::getInstance().playEffect("sound/CS6.mp3");

@@ -11,6 +11,7 @@
 #include "app/models/MainPlayerModelEx.h"
 #include "app/views/common/Placing.h"
 #include "app/views/stage/HotPoints.h"
+#include "app/views/stage/HudLanes.h"
 #include "app/views/stage/UIRootView.h"
 #include "app/views/stage/View_Guide.h"
 #include "base/Clock.h"
@@ -19,6 +20,7 @@
 #include "core/HTMLLabel.h"
 #include "core/MainPlayerModel.h"
 #include "core/Requests.h"
+#include "engine/scene/Director.h"
 #include "engine/text/Markup.h"
 #include "protocol/PanelID.h"
 #include "protocol/functions/Shell.h"
@@ -36,6 +38,13 @@ constexpr int64_t kWithinSeconds = 3600;
 constexpr float kFontSize = 15;
 constexpr double kTickSeconds = 0.1;
 constexpr double kTolerance = 1e-6;
+/// The bubble's widths, widest first: the layout's one, then narrower, its text wrapped over more rows.
+constexpr float kTipWidths[] = {248, 184, 136};
+/// Between the bubble's frame and its text, over and under it together.
+constexpr float kTipPadding = 16;
+/// Where no side of the bag button has room, the bubble keeps to this lower share of the screen, by the
+/// strip.
+constexpr float kTipNearShare = 0.5F;
 
 constexpr std::string_view kFullBagText = "<font size='15' color='0xFFA524'>背包已经满了，及时整理！</font>";
 constexpr std::string_view kBetterText =
@@ -61,7 +70,7 @@ void BagTips::onEnter() {
     View_Guide::registerCommonGuideWidget(button, "btn_bag_shortcut");
     img_limit_ = button.find("img_bg");
     panel_limit_ = img_limit_->find("panel");
-    row_ = root().find("panel_row");
+    home_ = img_limit_->getPosition();
     showTip(false);
     img_limit_->onClick(guarded(&BagTips::openBag));
 
@@ -91,7 +100,60 @@ void BagTips::tick(double seconds) {
 
 void BagTips::showTip(bool shown) {
     img_limit_->setVisible(shown);
-    row_->setVisible(!shown);
+}
+
+void BagTips::shapeTip(int form) {
+    const Size layout = img_limit_->getContentSize();
+    img_limit_->setContentSize({kTipWidths[form], layout.height});
+    img_limit_->arrange();
+    panel_limit_->removeAllChildren();
+    Node& text = panel_limit_->addChild(
+        HTMLLabel::create(shownText_, {panel_limit_->getContentSize().width, 0}, kFontSize));
+    img_limit_->setContentSize({kTipWidths[form], text.getContentSize().height + kTipPadding});
+    img_limit_->arrange();
+    text.setAnchorPoint({0, 1});
+    text.setPosition({0, panel_limit_->getContentSize().height});
+}
+
+void BagTips::placeTip() {
+    Node& tail = img_limit_->find("tail");
+    const Node& button = root().find("btn_bag");
+    const float gap = tail.getContentSize().height - 1;
+    for (int form = 0; form < std::ssize(kTipWidths); ++form) {
+        shapeTip(form);
+        img_limit_->setPosition(home_);
+        const std::optional<HudLanes::BubbleRoom> room =
+            HudLanes::roomBeside(button, img_limit_->getWorldBox().size, gap, img_limit_.get());
+        // A room that folds buttons would stand where a control was a moment ago.
+        if (!room || !room->folded.empty()) continue;
+        tail.setVisible(true);
+        HudLanes::standInRoom(*img_limit_, *room);
+        return;
+    }
+    // Near the strip, over the world, as the HUD's other bubbles stand over the people there.
+    tail.setVisible(false);
+    const Size screen = Director::getInstance().getVisibleSize();
+    const Rect near{{}, {screen.width, screen.height * kTipNearShare}};
+    // All that a bubble keeps clear of, the names of the world among it, but itself.
+    img_limit_->setVisible(false);
+    const std::vector<Rect> kept = HudLanes::keptClear();
+    img_limit_->setVisible(true);
+    for (int form = 0; form < std::ssize(kTipWidths); ++form) {
+        shapeTip(form);
+        img_limit_->setPosition(home_);
+        const Rect now = img_limit_->getWorldBox();
+        const std::optional<Rect> room = HudLanes::findRoom(now.size, now.center(), kept, near);
+        if (!room) continue;
+        const Node& parent = *img_limit_->getParent();
+        img_limit_->setPosition(img_limit_->getPosition() + parent.convertToNodeSpace(room->center()) -
+                                parent.convertToNodeSpace(now.center()));
+        return;
+    }
+    shapeTip(0);
+    img_limit_->setPosition(home_);
+    HudLanes::placeClear(
+        *img_limit_, {},
+        {.count = std::ssize(kTipWidths), .reshape = guarded([this](Node&, int form) { shapeTip(form); })});
 }
 
 void BagTips::onExit() {
@@ -143,10 +205,8 @@ void BagTips::showBagInfo() {
     panel_limit_->removeAllChildren();
     if (entry.mode != FullBag || owner->getIsBagFull()) {
         curTipMode_ = entry.mode;
-        Node& text = panel_limit_->addChild(
-            HTMLLabel::create(entry.info, {panel_limit_->getContentSize().width, 0}, kFontSize));
-        text.setAnchorPoint({0, 1});
-        text.setPosition({0, panel_limit_->getContentSize().height});
+        shownText_ = entry.info;
+        placeTip();
         shownAt_ = time_;
     } else {
         showTip(false);

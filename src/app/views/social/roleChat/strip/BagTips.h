@@ -39,12 +39,20 @@ private:
     void checkHideRecommandTips();
     void showBagLimitTimeItem();
     void tick(double seconds);
-    /// Shows or hides the tip; while it shows it takes the place of the row over the strip's right part.
+    /// Shows or hides the tip. The row over the strip's right part stays as it is.
     void showTip(bool shown);
+    /// Sets the tip's text in the bubble, shaped in its form `form` of the widths that it takes.
+    void shapeTip(int form);
+    /// Stands the bubble beside the bag button, its tail at it, in the widest form that has room there
+    /// clear of the HUD's buttons and texts; else above the row, in the nearest room that covers none of
+    /// them.
+    void placeTip();
 
     Ref<Node> img_limit_;
     Ref<Node> panel_limit_;
-    Ref<Node> row_;
+    /// Where the bubble stands when no side of the button has room: above the row.
+    Vec2 home_;
+    std::string shownText_;
     std::deque<Entry> bagInfo_;
     int curTipMode_ = -1;
     std::optional<int> openIdx_;
