@@ -106,6 +106,33 @@ TEST_F(Recharge, ATapBuysThroughTheDesktopOrderAndTheNextStateTakesTheBonusAndRa
     EXPECT_EQ(player_getResCount(CommonItemID::CI_ID_YB), ingots + 1360 + 680);
 }
 
+TEST_F(Recharge, APurchaseWaitsForItsLateAnswerAndIsChargedOnce) {
+    tap("Button_recharge");
+    settle();
+    const int64_t ingots = player_getResCount(CommonItemID::CI_ID_YB);
+    servers().holdReplies();
+    tap("item_1");
+    wait(3);
+    EXPECT_TRUE(isShown("spinner"));
+
+    wait(12.5);
+    EXPECT_FALSE(isShown("spinner"));
+    EXPECT_TRUE(showsText("支付结果确认中"));
+    tap("item_1");
+    wait(1);
+    EXPECT_TRUE(showsText("上一笔订单仍在确认中"));
+    EXPECT_EQ(purchases(), 1u);
+
+    servers().holdReplies(false);
+    wait(1);
+    EXPECT_EQ(player_getResCount(CommonItemID::CI_ID_YB), ingots + 1360);
+    EXPECT_TRUE(showsText("支付成功"));
+    tap("item_1");
+    settle();
+    EXPECT_EQ(purchases(), 2u) << "once answered, the product may be bought again";
+    EXPECT_EQ(player_getResCount(CommonItemID::CI_ID_YB), ingots + 1360 + 680);
+}
+
 TEST_F(Recharge, TheVipBlockFollowsTheLevelAndTheStateWithADefinedBarForAZeroThreshold) {
     struct Case {
         int level;
