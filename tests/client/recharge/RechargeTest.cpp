@@ -114,6 +114,7 @@ TEST_F(Recharge, APurchaseWaitsForItsLateAnswerAndIsChargedOnce) {
     tap("item_1");
     wait(3);
     EXPECT_TRUE(isShown("spinner"));
+    EXPECT_ANY_THROW(tap("item_2"));
 
     wait(12.5);
     EXPECT_FALSE(isShown("spinner"));
