@@ -27,6 +27,7 @@
 #include "protocol/PanelID.h"
 #include "protocol/functions/Recharge.h"
 #include "tests/client/Fixtures.h"
+#include "tests/client/login/Newcomer.h"
 
 namespace {
 
@@ -132,6 +133,25 @@ TEST_F(Recharge, APurchaseWaitsForItsLateAnswerAndIsChargedOnce) {
     settle();
     EXPECT_EQ(purchases(), 2u) << "once answered, the product may be bought again";
     EXPECT_EQ(player_getResCount(CommonItemID::CI_ID_YB), ingots + 1360 + 680);
+}
+
+TEST_F(Recharge, AnOrderThatALostLinkLeftUnansweredBarsNoPurchaseAfterTheReconnect) {
+    tap("Button_recharge");
+    settle();
+    servers().holdReplies();
+    tap("item_1");
+    wait(16);
+    servers().cutLinks();
+    wait(0.5);
+    servers().holdReplies(false);
+    wait(5);
+    ASSERT_TRUE(isInWorld());
+
+    tap("Button_recharge");
+    settle();
+    tap("item_1");
+    settle();
+    EXPECT_EQ(purchases(), 2u);
 }
 
 TEST_F(Recharge, TheVipBlockFollowsTheLevelAndTheStateWithADefinedBarForAZeroThreshold) {
