@@ -1,6 +1,9 @@
 #include "sandbox/Accounts.h"
 
+#include <filesystem>
+
 #include "base/Error.h"
+#include "base/Log.h"
 #include "sandbox/Crypto.h"
 #include "sandbox/Files.h"
 
@@ -23,17 +26,56 @@ Json newData() {
                          {"accounts", Json::object()}});
 }
 
+/// Absent when the file is missing, unreadable or holds no accounts.
+Json readAccounts(const std::string& path) try {
+    Json data = readJson(path);
+    if (!data["accounts"].isTable()) throw Error(path + " holds no accounts");
+    return data;
+} catch (const std::exception& error) {
+    Log::warning("sandbox: {}", error.what());
+    return {};
+}
+
+std::string goodCopyOf(const std::string& path) {
+    return path + ".good";
+}
+
 }  // namespace
 
 Accounts::Accounts(const std::string& saveDir) : path_(saveDir.empty() ? "" : saveDir + "/accounts.json") {
-    data_ = fileExists(path_) ? readJson(path_) : newData();
-    if (!data_["accounts"].isTable()) throw Error(path_ + " holds no accounts");
+    data_ = load();
     // Only the suffix must last: every stored password depends on it.
     keys_ = {.passwordSuffix = data_["passwordSuffix"].asText(),
              .accountSign = randomHex(kSecretBytes),
              .appSecret = randomHex(kSecretBytes),
              .orderCipher = randomHex(kCipherKeyBytes),
              .orderSign = randomHex(kSecretBytes)};
+}
+
+Json Accounts::load() {
+    if (path_.empty() || !fileExists(path_)) return newData();
+    if (Json data = readAccounts(path_); data.present()) {
+        saved_ = data.dump();
+        keepGoodCopy();
+        return data;
+    }
+    std::string aside = path_ + ".damaged";
+    for (int number = 2; fileExists(aside); ++number) aside = fmt::format("{}.damaged{}", path_, number);
+    std::error_code kept;
+    std::filesystem::rename(path_, aside, kept);
+    if (kept) Log::warning("sandbox: cannot keep {} aside: {}", path_, kept.message());
+    Json good = fileExists(goodCopyOf(path_)) ? readAccounts(goodCopyOf(path_)) : Json();
+    notice_ = good.present() ? "本地存档已损坏，已另行保存，并从上一次完好的存档恢复。"
+                             : "本地存档已损坏，已另行保存。没有完好的存档可用，账号与角色需重新创建。";
+    Log::warning("sandbox: {} is damaged; kept as {}, {}", path_, aside,
+                 good.present() ? "and started from the good copy" : "and started afresh");
+    return good.present() ? good : newData();
+}
+
+void Accounts::keepGoodCopy() const try {
+    if (!path_.empty() && !saved_.empty()) replaceFile(goodCopyOf(path_), saved_);
+} catch (const std::exception& error) {
+    Log::warning("sandbox: no good copy: {}", error.what());
 }
 
 void Accounts::save() {
@@ -111,6 +153,20 @@ std::string Accounts::issueToken(AccountId account) {
 std::optional<AccountId> Accounts::holderOf(const std::string& token) const {
     const auto found = tokens_.find(token);
     return found == tokens_.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::string Accounts::openOrder(AccountId account, int item) {
+    std::string number = fmt::format("CM{}", nextSerial());
+    if (!data_["orders"].isTable()) data_.set("orders", Json::object());
+    data_["orders"].set(number, Json::object({{"account", account}, {"item", item}}));
+    return number;
+}
+
+std::optional<int> Accounts::closeOrder(const std::string& number, AccountId account) {
+    const Json order = data_["orders"][number];
+    if (order.absent() || order["account"] != account) return std::nullopt;
+    data_["orders"].set(number, Json());
+    return order["item"].asInt();
 }
 
 std::vector<Character> Accounts::charactersOf(AccountId account, int realm) const {

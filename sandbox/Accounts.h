@@ -15,10 +15,15 @@ using AccountId = int;
 /// The accounts, their characters and the deployment's keys, which all survive a restart.
 class Accounts {
 public:
-    /// Keeps nothing on disk when `saveDir` is empty.
+    /// Keeps nothing on disk when `saveDir` is empty. A damaged file is set aside, and the last good copy
+    /// taken in its place, if there is one.
     explicit Accounts(const std::string& saveDir);
     /// Writes the file, if anything has changed.
     void save();
+    /// Keeps what was last read or written as the good copy, for a file that is damaged later.
+    void keepGoodCopy() const;
+    /// For the player, when the file was damaged at the start; else empty.
+    const std::string& notice() const { return notice_; }
 
     const Keys& keys() const { return keys_; }
     /// A number that no account, character or order has had.
@@ -41,6 +46,11 @@ public:
     std::string issueToken(AccountId account);
     std::optional<AccountId> holderOf(const std::string& token) const;
 
+    /// An order that a store is to pay for. It stays open across restarts until it is settled.
+    std::string openOrder(AccountId account, int item);
+    /// Closes an open order of `account`, and gives its recharge item.
+    std::optional<int> closeOrder(const std::string& number, AccountId account);
+
     std::vector<Character> charactersOf(AccountId account, int realm) const;
     /// `facts` gives its realm, name, job, sex and `createdAt`. Absent when the realm has a character of that
     /// name.
@@ -48,6 +58,7 @@ public:
     void deleteCharacter(AccountId account, int64_t character);
 
 private:
+    Json load();
     Json recordOf(AccountId account) const { return data_["accounts"][account]; }
     std::optional<AccountId> find(std::string_view key, const std::string& value) const;
     AccountId add(Json record);
@@ -56,6 +67,7 @@ private:
     std::string path_;
     Json data_;
     std::string saved_;
+    std::string notice_;
     Keys keys_;
     std::map<std::string, AccountId> tokens_;
 };

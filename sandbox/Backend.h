@@ -40,6 +40,11 @@ struct Backend {
         Character character;
     };
     std::string issueTicket(AccountId account, const Character& character);
+    /// Writes what has changed. Whatever a client is told must be on disk before it hears it, so that a
+    /// server killed meanwhile does not take it back.
+    void save();
+    /// Logs a fault the first time it occurs.
+    void noteFault(const std::exception& error);
 
     Ref<Content> content;
     Addresses addresses;

@@ -1,5 +1,8 @@
 #include "sandbox/Files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -8,6 +11,26 @@
 namespace fs = std::filesystem;
 
 namespace sandbox {
+namespace {
+
+bool writeAll(int file, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t written = ::write(file, content.data(), content.size());
+        if (written <= 0) return false;
+        content.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+/// Makes a rename in `folder` last through a power cut.
+void syncFolder(const fs::path& folder) {
+    const int handle = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return;
+    ::fsync(handle);
+    ::close(handle);
+}
+
+}  // namespace
 
 Json readJson(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -27,13 +50,19 @@ bool fileExists(const std::string& path) {
 
 void replaceFile(const std::string& path, std::string_view content) {
     const std::string partial = path + ".partial";
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream file(partial, std::ios::binary);
-    fs::permissions(partial, fs::perms::owner_read | fs::perms::owner_write);
-    file << content;
-    file.close();
-    if (!file) throw Error("cannot write " + partial);
+    const fs::path folder = fs::path(path).parent_path();
+    if (!folder.empty()) fs::create_directories(folder);
+    // Made afresh, so that one left by an older writer lends it no looser permissions.
+    ::unlink(partial.c_str());
+    const int file = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (file < 0) throw Error("cannot write " + partial);
+    const bool written = writeAll(file, content) && ::fsync(file) == 0;
+    if (::close(file) != 0 || !written) {
+        ::unlink(partial.c_str());
+        throw Error("cannot write " + partial);
+    }
     fs::rename(partial, path);
+    syncFolder(folder);
 }
 
 std::vector<JsonFile> readJsonFolder(const std::string& folder) {

@@ -34,6 +34,14 @@ Backend::Backend(const Options& options, Ref<Content> loaded, Addresses where, d
     for (const auto& [key, value] : options.parameters) web.parameters.set(key, value);
 }
 
+void Backend::save() try { accounts.save(); } catch (const std::exception& error) {
+    noteFault(error);
+}
+
+void Backend::noteFault(const std::exception& error) {
+    if (faults.insert(error.what()).second) Log::error("sandbox: {}", error.what());
+}
+
 std::string Backend::issueTicket(AccountId account, const Character& character) {
     return tickets.emplace(randomDigits(), Ticket{account, character}).first->first;
 }
@@ -44,10 +52,13 @@ Servers::Servers(const Options& options, Ref<Content> content, Addresses address
 Servers::~Servers() {
     closeLinks();
     save();
+    backend_.accounts.keepGoodCopy();
 }
 
 WebResponse Servers::serve(std::string_view target) {
-    return backend_.web.serve(target, static_cast<int64_t>(now()));
+    WebResponse response = backend_.web.serve(target, static_cast<int64_t>(now()));
+    backend_.save();
+    return response;
 }
 
 std::shared_ptr<Link> Servers::connect(LinkKind kind) {
@@ -59,7 +70,8 @@ void Servers::advance(double seconds) {
     kickDoubles();
     std::erase_if(links_, [](const auto& link) { return !link->isOpen(); });
     for (const auto& link : links_) link->advance(seconds);
-    if (now() >= nextSave_) save();
+    // What time alone changes, and nobody is told of, may wait a while.
+    if (now() >= nextSave_ || std::ranges::any_of(links_, &Link::hasOutput)) save();
 }
 
 Session* Servers::session() const {
@@ -83,11 +95,9 @@ void Servers::kickDoubles() {
     }
 }
 
-void Servers::save() try {
+void Servers::save() {
     nextSave_ = now() + kSaveSeconds;
-    backend_.accounts.save();
-} catch (const std::exception& error) {
-    if (backend_.faults.insert(error.what()).second) Log::error("sandbox: {}", error.what());
+    backend_.save();
 }
 
 }  // namespace sandbox

@@ -11,6 +11,8 @@ namespace {
 constexpr ModuleFunction kDesktopPurchase{ModuleID::MODULE_ID_RECHARGE,
                                           RECHARGE_FUNCID::FUN_DESKTOP_PURCHASE};
 constexpr int kIngots = 142;
+constexpr int kPaid = 1;
+constexpr int kRefused = -1;
 
 }  // namespace
 
@@ -40,7 +42,15 @@ void Purchases::verify(const CM_RechargeVerify& request) {
 void Purchases::pay(const Json& request) {
     const int itemID = request["itemid"].asInt();
     const Json product = productOf(itemID);
-    if (product.absent()) return session_.say("该商品暂未开放购买");
+    // The answer comes after all that the order changed, so that the buyer knows it has been settled.
+    const auto answer = [&](int code) {
+        session_.reply(kDesktopPurchase.module, kDesktopPurchase.function,
+                       Json::object({{"itemid", itemID}, {"retcode", code}}));
+    };
+    if (product.absent()) {
+        session_.say("该商品暂未开放购买");
+        return answer(kRefused);
+    }
     const int64_t yuan = std::max<int64_t>(0, product["yuan"].asInt64());
     const Json order = Json::object({{"itemid", itemID}, {"yuan", yuan}, {"ingots", product["ingots"]}});
     if (!session_.raise(events::kOrder, order))
@@ -59,6 +69,7 @@ void Purchases::pay(const Json& request) {
                                                      {"total", after.total},
                                                      {"today", after.today},
                                                      {"days", after.days}}));
+    answer(kPaid);
 }
 
 Json Purchases::productOf(int itemID) const {

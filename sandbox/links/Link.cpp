@@ -9,15 +9,19 @@ namespace sandbox {
 
 void Link::receive(std::string_view bytes) {
     if (open_) decoder_.feed(bytes);
+    bool handled = false;
     while (open_) {
         const auto frame = decoder_.next();
         if (!frame) break;
+        handled = true;
         try {
             handle(frame->id, *frame->message);
         } catch (const std::exception& error) {
-            noteFault(error);
+            backend_.noteFault(error);
         }
     }
+    // Before the answers can be taken.
+    if (handled) backend_.save();
     if (open_ && decoder_.failed()) {
         Log::warning("sandbox: closing a link: {}", decoder_.error());
         close();
@@ -38,11 +42,7 @@ void Link::openWindow(ClientWindowType kind, const std::string& text) {
 void Link::advance(double seconds) try {
     if (Session* playing = session()) playing->advance(seconds);
 } catch (const std::exception& error) {
-    noteFault(error);
-}
-
-void Link::noteFault(const std::exception& error) {
-    if (backend_.faults.insert(error.what()).second) Log::error("sandbox: {}", error.what());
+    backend_.noteFault(error);
 }
 
 }  // namespace sandbox

@@ -21,6 +21,7 @@ public:
     void receive(std::string_view bytes);
     /// What was sent before closing can still be taken.
     std::string takeOutput() { return std::exchange(output_, {}); }
+    bool hasOutput() const { return !output_.empty(); }
     void close() { open_ = false; }
     bool isOpen() const { return open_; }
 
@@ -38,8 +39,6 @@ protected:
     Backend& backend_;
 
 private:
-    void noteFault(const std::exception& error);
-
     protocol::FrameDecoder<ClientMsgID> decoder_;
     std::string output_;
     bool open_ = true;

@@ -42,8 +42,7 @@ Json RechargeService::createOrder(const Query& query) {
     const std::optional<int> item = itemOf(order["ProductNo"]);
     if (!item) return refusal("unknown product");
 
-    const std::string number = fmt::format("CM{}", accounts_.nextSerial());
-    open_[number] = {account, *item};
+    const std::string number = accounts_.openOrder(account, *item);
     const Json record = Json::object({{"PayType", order["PayType"]},
                                       {"wapurl", paymentPage},
                                       {"OrderNo", number},
@@ -53,9 +52,7 @@ Json RechargeService::createOrder(const Query& query) {
 }
 
 std::optional<int> RechargeService::settle(const std::string& orderNumber, AccountId account) {
-    const auto order = open_.find(orderNumber);
-    if (order == open_.end() || order->second.account != account) return std::nullopt;
-    return open_.extract(order).mapped().item;
+    return accounts_.closeOrder(orderNumber, account);
 }
 
 }  // namespace sandbox

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <optional>
 
 #include "sandbox/Accounts.h"
@@ -23,15 +22,10 @@ public:
     std::string paymentPage;
 
 private:
-    struct Order {
-        AccountId account;
-        int item;
-    };
     std::optional<int> itemOf(const std::string& product) const;
 
     Accounts& accounts_;
     int itemCount_;
-    std::map<std::string, Order> open_;
 };
 
 }  // namespace sandbox

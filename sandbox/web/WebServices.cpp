@@ -21,6 +21,9 @@ WebServices::WebServices(Accounts& accounts, const Addresses& addresses, std::st
       recharge(accounts, content["rechargeItemCount"].asInt()),
       parameterKey_(std::move(parameterKey)),
       account_(accounts) {
+    // The players hear first of what happened to their own accounts.
+    if (!accounts.notice().empty())
+        announcement = fmt::format("<font color='0xffff6a4a'>{}</font><br/><br/>", accounts.notice());
     for (const Json& line : content["announcement"]) announcement += line.asText() + "<br/>";
 
     const std::string base = addresses.httpBase();

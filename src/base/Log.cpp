@@ -1,7 +1,10 @@
 #include "base/Log.h"
 
+#include <fcntl.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
 #include <mutex>
@@ -16,6 +19,15 @@ spdlog::level::level_enum toLibrary(Level level) {
     using namespace spdlog::level;
     constexpr level_enum kLevels[] = {level_enum::debug, level_enum::info, warn, err, off};
     return kLevels[static_cast<int>(level)];
+}
+
+/// The log tells of the player's doings, so only the user may read it. The library would make a new file,
+/// the first and each after a rotation, readable by all; so it finds one made already.
+void makePrivate(const spdlog::filename_t& path) {
+    const int handle = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (handle < 0) return;
+    ::fchmod(handle, S_IRUSR | S_IWUSR);
+    ::close(handle);
 }
 
 struct Outputs {
@@ -41,8 +53,10 @@ void setFile(const std::string& path, Level level) {
     std::unique_ptr<spdlog::sinks::sink> file;
     try {
         if (!path.empty()) {
-            file =
-                std::make_unique<spdlog::sinks::rotating_file_sink_st>(path, kMaxFileBytes, kOlderFilesKept);
+            spdlog::file_event_handlers handlers;
+            handlers.before_open = makePrivate;
+            file = std::make_unique<spdlog::sinks::rotating_file_sink_st>(path, kMaxFileBytes,
+                                                                          kOlderFilesKept, false, handlers);
             file->set_level(toLibrary(level));
         }
     } catch (const spdlog::spdlog_ex& failure) {

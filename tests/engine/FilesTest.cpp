@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include "base/Log.h"
 #include "base/Runtime.h"
 #include "engine/services/Audio.h"
 #include "engine/services/Browser.h"
@@ -56,6 +57,23 @@ TEST_F(Files, PreferencesAreWrittenByTheNextStepForTheUserAlone) {
     EXPECT_EQ(reloadPreferences().getStringForKey("名字"), "007");
     EXPECT_FALSE(UserDefault::getInstance().getBoolForKey("muted", true));
     EXPECT_EQ(Disk::list(folder.path()).size(), 1u);
+}
+
+TEST_F(Files, ANewDataFolderAndItsLogAreTheUsersAlone) {
+    const mode_t former = umask(022);
+    const std::string made = folder.path() + "/made/data";
+    ASSERT_TRUE(files().setDataFolder(made));
+    Log::setFile(files().dataPath("client.log"));
+    Log::info("a line");
+    Log::setFile("");
+    umask(former);
+
+    const auto modeOf = [](const std::string& path) {
+        struct stat status {};
+        return stat(path.c_str(), &status) == 0 ? status.st_mode & 0777 : 0u;
+    };
+    EXPECT_EQ(modeOf(made), 0700u);
+    EXPECT_EQ(modeOf(made + "/client.log"), 0600u);
 }
 
 TEST_F(Files, DamagedPreferencesAreSetAsideNotOverwritten) {

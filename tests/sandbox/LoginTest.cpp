@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 
 #include "sandbox/Crypto.h"
 #include "tests/sandbox/SandboxFixture.h"
@@ -6,9 +7,44 @@
 namespace sandbox {
 namespace {
 
+constexpr const char* kPaidScenario = R"({"data": {"products": [{"item": 6, "yuan": 198}]},
+                                            "rules": [{"on": "@recharged", "add": {"paid": "${req.itemid}"}}]})";
+
 class Login : public SandboxTest {
 protected:
     using Fields = std::vector<std::pair<std::string, std::string>>;
+
+    ~Login() override {
+        servers_.reset();
+        for (const std::string& folder : folders_) std::filesystem::remove_all(folder);
+    }
+    /// From now on in a folder of the test's own.
+    void keepOnDisk() {
+        options_.saveDir = folders_.emplace_back(testing::TempDir() + "sandbox-" + randomHex(8));
+    }
+    /// Starts again from what is on disk now, as after a kill: what the servers would save on closing is
+    /// lost.
+    void killAndStart(std::string_view scenario) {
+        const std::string before = options_.saveDir;
+        keepOnDisk();
+        std::filesystem::create_directories(before);  // the servers may have written nothing
+        std::filesystem::copy(before, options_.saveDir);
+        start(scenario);
+    }
+    /// The recharge service's order of the character in the game, signed with `key` (the right one by
+    /// default).
+    Json order(int item, std::optional<std::string> key = {}) {
+        const Json products = Json::parse(
+            Json::parse(servers_->serve("/game/getproductlist?packageid=905").body)["content"].asText());
+        const std::string query =
+            fmt::format("UserID={}&PayType=3&Num=1&ProductNo={}&RoleName=燕归", link_->session()->account(),
+                        products.findBy("itemid", item)["productid"].asText());
+        const std::string target = fmt::format("/index?pack={}&SignCode={}", seal(query, keys().orderCipher),
+                                               md5Hex(md5Hex(query) + key.value_or(keys().orderSign)));
+        const Json reply = Json::parse(servers_->serve(target).body);
+        return reply["status"] == 1 ? Json::parse(unseal(reply["data"].asText(), keys().orderCipher).value())
+                                    : reply;
+    }
 
     Json request(std::string_view page, const Fields& fields, const std::string& key) {
         std::string query;
@@ -41,6 +77,8 @@ protected:
                    Json::object({{"CreateCharInfo", text}}))["SM_DB_QUERYCHR_ACK"]["CharInfo"]
             .asText();
     }
+
+    std::vector<std::string> folders_;
 };
 
 TEST(Crypto, SealingIsDes) {
@@ -118,7 +156,7 @@ TEST_F(Login, ASecondEntryKicksTheFirstOff) {
 }
 
 TEST_F(Login, AccountsAndCharactersSurviveARestartAndNoPasswordIsKept) {
-    options_.saveDir = testing::TempDir() + "sandbox-" + randomHex(8);
+    keepOnDisk();
     const char* scenario = R"({"data": {"days": 3}})";
     start(scenario);
     const std::string suffix = keys().passwordSuffix;
@@ -136,34 +174,66 @@ TEST_F(Login, AccountsAndCharactersSurviveARestartAndNoPasswordIsKept) {
     EXPECT_EQ(keys().passwordSuffix, suffix);
     EXPECT_EQ(logIn("yanzi", "5ec4e7digest")["ErrorCode"], 0);
     EXPECT_EQ(readJson(options_.saveDir + "/accounts.json").dump().find("5ec4e7digest"), std::string::npos);
+}
 
-    const std::string folder = std::exchange(options_.saveDir, "");
+TEST_F(Login, ADamagedFileIsKeptAsideAndTheLastGoodCopyTakesItsPlaceAndThePlayersAreTold) {
+    keepOnDisk();
     start();
-    std::filesystem::remove_all(folder);
+    backend().accounts.create("yanzi", "5ec4e7digest");
+    const std::string file = options_.saveDir + "/accounts.json";
+    const auto textOf = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const struct {
+        const char* damaged;
+        bool goodCopy;
+        const char* aside;
+        const char* notice;
+    } kCases[] = {
+        {R"({"serial": 10002, "accounts": {"1)", true, "/accounts.json.damaged", "从上一次完好的存档恢复"},
+        {"[]", false, "/accounts.json.damaged2", "需重新创建"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.damaged);
+        servers_.reset();
+        if (!c.goodCopy) std::filesystem::remove(file + ".good");
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << c.damaged;
+
+        start();
+        EXPECT_EQ(textOf(options_.saveDir + c.aside), c.damaged);
+        EXPECT_EQ(backend().accounts.checkPassword("yanzi", "5ec4e7digest").has_value(), c.goodCopy);
+        EXPECT_NE(backend().web.announcement.find(c.notice), std::string::npos) << backend().web.announcement;
+    }
+    start();
+    EXPECT_EQ(backend().web.announcement.find("存档"), std::string::npos) << "a sound file brings no notice";
 }
 
 TEST_F(Login, ASignedOrderIsCreditedOnce) {
-    start(R"({"data": {"products": [{"item": 6, "yuan": 198}]},
-               "rules": [{"on": "@recharged", "add": {"paid": "${req.itemid}"}}]})");
+    start(kPaidScenario);
     enter();
-    const Json products = Json::parse(
-        Json::parse(servers_->serve("/game/getproductlist?packageid=905").body)["content"].asText());
-    const std::string query =
-        fmt::format("UserID={}&PayType=3&Num=1&ProductNo={}&RoleName=燕归", link_->session()->account(),
-                    products.findBy("itemid", 6)["productid"].asText());
-    const auto order = [&](const std::string& key) {
-        const std::string target = fmt::format("/index?pack={}&SignCode={}", seal(query, keys().orderCipher),
-                                               md5Hex(md5Hex(query) + key));
-        return Json::parse(servers_->serve(target).body);
-    };
-    EXPECT_EQ(order("another key")["status"], 0);
-    const Json record =
-        Json::parse(unseal(order(keys().orderSign)["data"].asText(), keys().orderCipher).value());
-
-    const Json receipt = Json::object({{"OrderID", record["OrderNo"]}, {"Receipt", "receipt"}});
+    EXPECT_EQ(order(6, "another key")["status"], 0);
+    const Json receipt = Json::object({{"OrderID", order(6)["OrderNo"]}, {"Receipt", "receipt"}});
     EXPECT_EQ(ask("CM_RECHARGE_VERIFY", receipt)["SM_RECHARGE_VERIFY_RSP"]["ErrorCode"], 0);
     EXPECT_NE(ask("CM_RECHARGE_VERIFY", receipt)["SM_RECHARGE_VERIFY_RSP"]["ErrorCode"], 0);
     EXPECT_EQ(valueOf("paid"), 6);
+}
+
+TEST_F(Login, WhatAClientHasBeenToldIsOnDiskBeforeItHearsIt) {
+    keepOnDisk();
+    start(kPaidScenario);
+    enter();
+    const Json receipt = Json::object({{"OrderID", order(6)["OrderNo"]}, {"Receipt", "receipt"}});
+    EXPECT_EQ(ask("MODULE_ID_RECHARGE FUN_DESKTOP_PURCHASE",
+                  R"({"itemid": 6})")["MODULE_ID_RECHARGE FUN_DESKTOP_PURCHASE"],
+              Json::parse(R"({"itemid": 6, "retcode": 1})"));
+
+    killAndStart(kPaidScenario);
+    enter();
+    EXPECT_EQ(valueOf("[paid, rechargeTotal]").dump(), "[6,198]");
+    EXPECT_EQ(ask("CM_RECHARGE_VERIFY", receipt)["SM_RECHARGE_VERIFY_RSP"]["ErrorCode"], 0)
+        << "an open order outlasts the servers";
+    EXPECT_EQ(valueOf("[paid, rechargeTotal]").dump(), "[12,396]");
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "engine/services/Disk.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -100,6 +102,16 @@ bool makeFolder(const std::string& path) {
     std::error_code error;
     fs::create_directories(path, error);
     return !error;
+}
+
+bool makePrivateFolder(const std::string& path) {
+    fs::path folder(path);
+    if (!folder.has_filename()) folder = folder.parent_path();  // a trailing slash
+    const fs::path parent = folder.parent_path();
+    if (!parent.empty() && !makeFolder(parent)) return false;
+    if (::mkdir(folder.c_str(), S_IRWXU) == 0) return true;
+    std::error_code error;
+    return errno == EEXIST && fs::is_directory(folder, error);
 }
 
 TemporaryFolder::TemporaryFolder() : path_(fs::temp_directory_path() / "cloudmarch-XXXXXX") {

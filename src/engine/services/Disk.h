@@ -26,6 +26,8 @@ bool move(const std::string& from, const std::string& to);
 /// Removes a file, or a folder with all that it holds. True when nothing is left.
 bool remove(const std::string& path);
 bool makeFolder(const std::string& path);
+/// Makes a missing folder that only the user can enter; one that is there is left as it is.
+bool makePrivateFolder(const std::string& path);
 
 /// A new, empty folder that is removed with this object.
 class TemporaryFolder {

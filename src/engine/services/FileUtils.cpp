@@ -79,7 +79,8 @@ const std::string& FileUtils::dataFolder() {
 }
 
 bool FileUtils::setDataFolder(const std::string& folder) {
-    if (!Disk::makeFolder(folder)) return false;
+    // It holds the accounts, the characters and the log.
+    if (!Disk::makePrivateFolder(folder)) return false;
     dataFolder_ = folder;
     return true;
 }

@@ -1,4 +1,5 @@
 #include <sys/ptrace.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 #include "app/models/purchase/PendingReceipts.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefault.h"
+#include "sandbox/Files.h"
 #include "startup/UpdateFolder.h"
 #include "tests/client/Fixtures.h"
 
@@ -20,8 +22,8 @@ std::map<std::string, std::optional<std::string>> dataFiles() {
 }
 
 /// Runs `work` in a copy of this process, one system call at a time, and kills that as soon as it has changed
-/// the data folder `changes` times. False when the work was done before.
-bool killAfter(int changes, const auto& work) {
+/// the data folder `changes` times. False when the work was done before. `look` runs at every stop.
+bool killAfter(int changes, const auto& work, const std::function<void()>& look = {}) {
     auto seen = dataFiles();
     const pid_t child = fork();
     if (child < 0) throw Error("cannot fork");
@@ -31,6 +33,7 @@ bool killAfter(int changes, const auto& work) {
     }
     int status = 0;
     while (waitpid(child, &status, 0) == child && WIFSTOPPED(status)) {
+        if (look) look();
         const auto before = std::exchange(seen, dataFiles());
         if (before != seen) --changes;
         const bool crashed = WSTOPSIG(status) != SIGSTOP && WSTOPSIG(status) != SIGTRAP;
@@ -68,6 +71,34 @@ TEST_F(Killed, WhileSavingPreferencesItKeepsTheOldOrTheNewAndEveryReceipt) {
         outcomes.insert(outcome);
     }
     EXPECT_EQ(outcomes, (std::set<std::string>{"old first", "new first second"}));
+}
+
+TEST_F(Killed, WhileTheServersSaveAccountsTheyKeepTheOldOrTheNewAndNobodyElseCanReadThem) {
+    std::set<std::string> outcomes;
+    std::set<std::string> exposed;
+    for (int changes = 1, killed = true; killed; ++changes) {
+        SCOPED_TRACE(changes);
+        restart({.start = StartAt::Nothing});
+        const std::string folder = FileUtils::getInstance().dataPath("sandbox");
+        sandbox::replaceFile(folder + "/accounts.json", "old");
+        const auto lookAtModes = [&] {
+            for (const std::string& name : Disk::list(folder)) {
+                struct stat status {};
+                if (stat((folder + '/' + name).c_str(), &status) == 0 && (status.st_mode & 077) != 0)
+                    exposed.insert(name);
+            }
+        };
+        killed = killAfter(
+            changes,
+            [&] {
+                umask(022);
+                sandbox::replaceFile(folder + "/accounts.json", "new");
+            },
+            lookAtModes);
+        outcomes.insert(Disk::read(folder + "/accounts.json").value_or("none"));
+    }
+    EXPECT_EQ(outcomes, (std::set<std::string>{"old", "new"}));
+    EXPECT_EQ(exposed, std::set<std::string>());
 }
 
 TEST_F(Killed, WhileApplyingAPatchItStartsWithNoneOrAllOfItAndThenFinishes) {

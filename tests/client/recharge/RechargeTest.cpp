@@ -27,6 +27,7 @@
 #include "protocol/PanelID.h"
 #include "protocol/functions/Recharge.h"
 #include "tests/client/Fixtures.h"
+#include "tests/client/login/Newcomer.h"
 
 namespace {
 
@@ -104,6 +105,53 @@ TEST_F(Recharge, ATapBuysThroughTheDesktopOrderAndTheNextStateTakesTheBonusAndRa
     tap("item_1");
     settle();
     EXPECT_EQ(player_getResCount(CommonItemID::CI_ID_YB), ingots + 1360 + 680);
+}
+
+TEST_F(Recharge, APurchaseWaitsForItsLateAnswerAndIsChargedOnce) {
+    tap("Button_recharge");
+    settle();
+    const int64_t ingots = player_getResCount(CommonItemID::CI_ID_YB);
+    servers().holdReplies();
+    tap("item_1");
+    wait(3);
+    EXPECT_TRUE(isShown("spinner"));
+    EXPECT_ANY_THROW(tap("item_2"));
+
+    wait(12.5);
+    EXPECT_FALSE(isShown("spinner"));
+    EXPECT_TRUE(showsText("支付结果确认中"));
+    tap("item_1");
+    wait(1);
+    EXPECT_TRUE(showsText("上一笔订单仍在确认中"));
+    EXPECT_EQ(purchases(), 1u);
+
+    servers().holdReplies(false);
+    wait(1);
+    EXPECT_EQ(player_getResCount(CommonItemID::CI_ID_YB), ingots + 1360);
+    EXPECT_TRUE(showsText("支付成功"));
+    tap("item_1");
+    settle();
+    EXPECT_EQ(purchases(), 2u) << "once answered, the product may be bought again";
+    EXPECT_EQ(player_getResCount(CommonItemID::CI_ID_YB), ingots + 1360 + 680);
+}
+
+TEST_F(Recharge, AnOrderThatALostLinkLeftUnansweredBarsNoPurchaseAfterTheReconnect) {
+    tap("Button_recharge");
+    settle();
+    servers().holdReplies();
+    tap("item_1");
+    wait(16);
+    servers().cutLinks();
+    wait(0.5);
+    servers().holdReplies(false);
+    wait(5);
+    ASSERT_TRUE(isInWorld());
+
+    tap("Button_recharge");
+    settle();
+    tap("item_1");
+    settle();
+    EXPECT_EQ(purchases(), 2u);
 }
 
 TEST_F(Recharge, TheVipBlockFollowsTheLevelAndTheStateWithADefinedBarForAZeroThreshold) {

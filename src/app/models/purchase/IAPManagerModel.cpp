@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "app/Config.h"
 #include "app/Features.h"
 #include "app/PlatformBridge.h"
@@ -17,12 +19,16 @@
 #include "engine/services/HttpClient.h"
 #include "engine/services/Url.h"
 #include "engine/services/UserDefault.h"
+#include "protocol/LocalMsgID.h"
 #include "protocol/ModuleSwitchID.h"
 #include "protocol/functions/Recharge.h"
 
 namespace {
 
 constexpr double kCreateOrderSeconds = 120;
+/// How long the desktop's order may wait for its answer behind the mask.
+constexpr double kDesktopAnswerSeconds = 15;
+constexpr int kDesktopPaid = 1;
 constexpr int kReadyStateDone = 4;
 constexpr const char* kPaymentFailed = "支付失败";
 constexpr const char* kOrderFailed = "创建订单失败";
@@ -47,6 +53,13 @@ IAPManagerModel& IAPManagerModel::getInstance() {
 IAPManagerModel::IAPManagerModel() {
     regist_recvMsgCb_pay(*this, guarded(&IAPManagerModel::onRecv_payFinished));
     IAPManager::getInstance().registerScriptHandler(*this, guarded(&IAPManagerModel::onIAPEvent));
+    onReply(ModuleID::MODULE_ID_RECHARGE, RECHARGE_FUNCID::FUN_DESKTOP_PURCHASE,
+            &IAPManagerModel::onDesktopAnswer);
+    onLocal(LocalMsgID::LM_EXIT_GAME, guarded([this] {
+                unanswered_.clear();
+                desktopAnswerTimeOut_.cancel();
+                finish();
+            }));
     autoRequestPendingPaymentVerify();
 }
 
@@ -54,8 +67,7 @@ void IAPManagerModel::doAction_buy(double price, int itemID) {
     const std::string productID = productOf(itemID);
     if (productID.empty()) return;
     if (currentPlatform() == Platform::Windows) {
-        JsonMsg_postToGameServer(ModuleID::MODULE_ID_RECHARGE, RECHARGE_FUNCID::FUN_DESKTOP_PURCHASE,
-                                 Json::object({{"itemid", itemID}}));
+        buyOnDesktop(itemID);
     } else if (isPhone()) {
         purchaseProduct(
             {.productID = productID,
@@ -63,6 +75,40 @@ void IAPManagerModel::doAction_buy(double price, int itemID) {
              .payType = static_cast<PayType>(ServerConfig::getInstance().PAY_TYPE),
              .clientKind = currentPlatform() == Platform::Ios ? ClientKind::IOS : ClientKind::Android});
     }
+}
+
+void IAPManagerModel::buyOnDesktop(int itemID) {
+    // The server charges every order that reaches it: a second tap while the first is unanswered would pay
+    // twice.
+    if (unanswered_.contains(itemID)) return showTip("上一笔订单仍在确认中，请稍候");
+    JsonMsg_postToGameServer(ModuleID::MODULE_ID_RECHARGE, RECHARGE_FUNCID::FUN_DESKTOP_PURCHASE,
+                             Json::object({{"itemid", itemID}}));
+    unanswered_[itemID] = false;
+    finish();
+    mask_ = Features::getInstance().createView("MaskView.showMaskView");
+    desktopAnswerTimeOut_.cancel();
+    desktopAnswerTimeOut_ = after(kDesktopAnswerSeconds, guarded(&IAPManagerModel::onDesktopAnswerLate));
+}
+
+void IAPManagerModel::onDesktopAnswer(const Json& answer) {
+    const auto order = unanswered_.find(answer["itemid"].asInt());
+    if (order == unanswered_.end()) return;
+    const bool toldLate = order->second;
+    unanswered_.erase(order);
+    if (toldLate) {
+        // The player was left in doubt; the server's own texts tell of a refusal.
+        if (answer["retcode"] == kDesktopPaid) showTip("支付成功");
+        return;
+    }
+    if (std::ranges::none_of(unanswered_, [](const auto& entry) { return !entry.second; })) {
+        desktopAnswerTimeOut_.cancel();
+        finish();
+    }
+}
+
+void IAPManagerModel::onDesktopAnswerLate() {
+    for (auto& [item, toldLate] : unanswered_) toldLate = true;
+    finish("支付结果确认中，请稍后查看");
 }
 
 void IAPManagerModel::purchaseProduct(const OrderRequest& request) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,7 +20,8 @@ public:
     static IAPManagerModel& getInstance();
     IAPManagerModel();
 
-    /// Does nothing for an item that the store has no product for.
+    /// Does nothing for an item that the store has no product for. On the desktop an item is ordered again
+    /// only once the game server has answered for the last order of it.
     void doAction_buy(double price, int itemID);
     /// Replaces an order that is still being made.
     void purchaseProduct(const OrderRequest& request);
@@ -34,6 +36,9 @@ public:
     void autoRequestPendingPaymentVerify() { receipts_->autoRequestPendingPaymentVerify(); }
 
 private:
+    void buyOnDesktop(int itemID);
+    void onDesktopAnswer(const Json& answer);
+    void onDesktopAnswerLate();
     void onHttpRequestStateChanged(const HttpResponse& response);
     void onCreateOrderTimeOut();
     void pay(const PurchaseOrder& order);
@@ -55,4 +60,8 @@ private:
     /// The products of the orders that the channel's SDK has not reported on, oldest first.
     std::deque<std::string> payOrderListBySDK_;
     std::vector<std::string> productIdentifiersVec_;
+    /// The desktop's orders that the game server has not answered, by item: true once the player has been
+    /// told that the answer is late. They end on leaving the game, whose next entry brings the true state.
+    std::map<int, bool> unanswered_;
+    Handle desktopAnswerTimeOut_;
 };
