@@ -3,13 +3,13 @@
 #include "base/Error.h"
 #include "sandbox/Crypto.h"
 #include "sandbox/Files.h"
+#include "sandbox/KeyFile.h"
 
 namespace sandbox {
 namespace {
 
 constexpr int kFirstSerial = 10001;
 constexpr int kSecretBytes = 16;
-constexpr int kCipherKeyBytes = 4;  // eight hexadecimal digits
 
 void setPassword(Json& account, const std::string& password) {
     const std::string salt = randomHex(kSecretBytes);
@@ -28,12 +28,8 @@ Json newData() {
 Accounts::Accounts(const std::string& saveDir) : path_(saveDir.empty() ? "" : saveDir + "/accounts.json") {
     data_ = fileExists(path_) ? readJson(path_) : newData();
     if (!data_["accounts"].isTable()) throw Error(path_ + " holds no accounts");
-    // Only the suffix must last: every stored password depends on it.
-    keys_ = {.passwordSuffix = data_["passwordSuffix"].asText(),
-             .accountSign = randomHex(kSecretBytes),
-             .appSecret = randomHex(kSecretBytes),
-             .orderCipher = randomHex(kCipherKeyBytes),
-             .orderSign = randomHex(kSecretBytes)};
+    // Every stored password depends on the suffix, so it lies with the accounts.
+    keys_ = loadKeys(saveDir, data_["passwordSuffix"].asText());
 }
 
 void Accounts::save() {

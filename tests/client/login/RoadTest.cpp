@@ -1,4 +1,5 @@
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "app/Config.h"
@@ -8,7 +9,9 @@
 #include "core/HTMLLabel.h"
 #include "core/MainPlayerModel.h"
 #include "core/NetManager.h"
+#include "core/Requests.h"
 #include "engine/services/FileUtils.h"
+#include "protocol/Frame.h"
 
 #include "sandbox/Sandbox.h"
 #include "sandbox/rules/Outgoing.h"
@@ -71,9 +74,10 @@ constexpr Cut kCuts[] = {
     {"Agreement", SM_OPENWINDOW, 1, false, true},
     {"GateAssigned", SM_SELECT_AREA, 1, true, true},
     {"GameConnected", GAME_SERVER_CONNECTED, 1, false, true},
-    // From here on the session number is spent, so the game server turns a second try away.
-    {"LoginWindow", SM_OPENWINDOW, 2, false, false},
-    {"LoginAccepted", SM_LOGIN_ACK, 1, false, false},
+    // From here on the session number is spent: the reconnect asks the login server for a new one.
+    {"LoginWindow", SM_OPENWINDOW, 2, false, true},
+    {"LoginAccepted", SM_LOGIN_ACK, 1, false, true},
+    // The reconnect has handed over to the loading screen.
     {"CharacterList", SM_DB_QUERYCHR_ACK, 1, false, false},
     {"Entered", SM_ENTERGAME, 1, true, true},
 };
@@ -171,8 +175,47 @@ TEST_F(Reconnect, GivesUpAfterSixAttemptsOfAStageWithPausesBetween) {
         wait(7);
         EXPECT_EQ(counter->failures, 6);
         EXPECT_EQ(countOnRoot(ViewTag::AutoReconnectViewTag), 0);
+        EXPECT_TRUE(showsText("无法连接服务器，请稍后重新登录"));
+        tapText("确  定");
         tap("Button_Login");
     }
+}
+
+TEST_F(Reconnect, AServerThatStopsAnsweringIsLostAndTheReconnectWaitsForItsReturn) {
+    for (const char* when : {"after a request", "in the middle of a frame"}) {
+        if (when == std::string_view("after a request")) {
+            servers().freeze();
+            JsonMsg_postToGameServer(ModuleID::MODULE_ID_SIGN, 1);
+        } else {
+            servers().deliver(protocol::encodeFrame(SM_KICKOFF).substr(0, 5));
+            step();
+            servers().freeze();
+        }
+        wait(14);
+        EXPECT_TRUE(isInWorld()) << when;
+        wait(2);
+        EXPECT_EQ(countOnRoot(ViewTag::AutoReconnectViewTag), 1) << when;
+        servers().freeze(false);
+        wait(3);
+        EXPECT_TRUE(isInWorld()) << when << dump();
+    }
+}
+
+TEST_F(Reconnect, ARestartOfTheServersLeavesThePlayerInTheWorld) {
+    restart({.serversOnDisk = true});
+    restartServers();
+    wait(3);
+    EXPECT_TRUE(isInWorld()) << dump();
+}
+
+TEST_F(Reconnect, ServersBackWithOtherKeysSendThePlayerToTheTitleWithAWordAndTheLoginThenWorks) {
+    restart({.serversOnDisk = true});
+    std::filesystem::remove(servers().saveDir() + "/keys.json");
+    restartServers();
+    wait(3);
+    EXPECT_EQ(countOnRoot(ViewTag::LoginViewTag), 1);
+    EXPECT_TRUE(showsText("签名错误"));
+    EXPECT_TRUE(playIntoWorld(*this)) << dump();
 }
 
 TEST_F(Reconnect, FindsItsServerInALaterBatchAndItsCharacterByTheWholeNameFirst) {
@@ -208,6 +251,8 @@ TEST_F(Reconnect, AJumpToAGateEntersByRoleIDOrGivesUpAfterFiveAttempts) {
     orderJumpToGate();
     wait(1);
     EXPECT_EQ(counter->failures, 5);
+    EXPECT_TRUE(showsText("无法连接跨服服务器，请重新登录"));
+    tapText("确  定");
     tap("Button_Login");
 }
 
