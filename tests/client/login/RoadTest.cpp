@@ -10,6 +10,7 @@
 #include "core/MainPlayerModel.h"
 #include "core/NetManager.h"
 #include "core/Requests.h"
+#include "engine/services/Disk.h"
 #include "engine/services/FileUtils.h"
 #include "protocol/Frame.h"
 
@@ -23,27 +24,42 @@ namespace {
 
 using enum ServerMsgID;
 
-void enterOverSockets(Platform platform, AuthType loginType) {
-    sandbox::Options options = sandbox::optionsBeside(FileUtils::programFolder());
-    options.parameters = {{"authtype", Json(loginType).dump()}};
-    const sandbox::Sandbox servers(options);
-    Client client({.platform = platform});
-    const auto watcher = make<Owner>();
-    client.runtime().errorReported.connect(*watcher,
-                                           [](const std::string& error) { ADD_FAILURE() << error; });
-    Config::getInstance().g_parametorRequestURL = servers.parameterURL();
-    Config::getInstance().trackingService = "http://127.0.0.1:1";  // a phone's first run stays on this host
-    ShowUpdateView();
-
-    Driver player;
+/// Plays on as a guest until `done`, for a minute at most. False when it never came.
+bool playUntil(Driver& player, bool (*done)()) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     do {
         player.step();
         tapOnward(player);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    } while (!isInWorld() && std::chrono::steady_clock::now() < deadline);
+    } while (!done() && std::chrono::steady_clock::now() < deadline);
+    return done();
+}
 
-    ASSERT_TRUE(isInWorld()) << player.dump();
+/// A client of servers behind sockets, from its update screen on.
+struct SocketsClient {
+    explicit SocketsClient(const sandbox::Sandbox& servers, Platform platform = Platform::Windows)
+        : client({.platform = platform}) {
+        client.runtime().errorReported.connect(*watcher,
+                                               [](const std::string& error) { ADD_FAILURE() << error; });
+        Config::getInstance().g_parametorRequestURL = servers.parameterURL();
+        Config::getInstance().trackingService =
+            "http://127.0.0.1:1";  // a phone's first run stays on this host
+        ShowUpdateView();
+    }
+
+    Client client;
+    Ref<Owner> watcher = make<Owner>();
+    Driver player;
+};
+
+void enterOverSockets(Platform platform, AuthType loginType) {
+    sandbox::Options options = sandbox::optionsBeside(FileUtils::programFolder());
+    options.parameters = {{"authtype", Json(loginType).dump()}};
+    const sandbox::Sandbox servers(options);
+    SocketsClient playing(servers, platform);
+    Driver& player = playing.player;
+
+    ASSERT_TRUE(playUntil(player, isInWorld)) << player.dump();
     EXPECT_EQ(ServerConfig::getInstance().LOGIN_TYPE, loginType);
     EXPECT_EQ(MainPlayerModel::getInstance().getName(),
               GameController::getInstance().getSelectedCharacterName());
@@ -55,6 +71,30 @@ TEST(OverSockets, ANewcomerGetsFromStartUpIntoTheWorld) {
 
 TEST(OverSockets, APhoneGetsThereThroughItsChannel) {
     enterOverSockets(Platform::Android, AuthType::authPortalD);
+}
+
+TEST(OverSockets, AStoppedServerIsLostAndARestartedOneFoundWhereItWas) {
+    const Disk::TemporaryFolder folder;
+    sandbox::Options options = sandbox::optionsBeside(FileUtils::programFolder());
+    options.saveDir = folder.path();
+    auto servers = std::make_unique<sandbox::Sandbox>(options);
+    SocketsClient playing(*servers);
+    Driver& player = playing.player;
+    ASSERT_TRUE(playUntil(player, isInWorld)) << player.dump();
+    const std::string name = MainPlayerModel::getInstance().getName();
+
+    servers->pause();
+    JsonMsg_postToGameServer(ModuleID::MODULE_ID_SIGN, 1);
+    EXPECT_TRUE(playUntil(player, [] { return countOnRoot(ViewTag::AutoReconnectViewTag) == 1; }));
+    servers->pause(false);
+    ASSERT_TRUE(playUntil(player, isInWorld)) << player.dump();
+
+    options.ports = servers->ports();
+    servers.reset();
+    servers = std::make_unique<sandbox::Sandbox>(options);
+    EXPECT_TRUE(playUntil(player, [] { return !isInWorld(); }));
+    ASSERT_TRUE(playUntil(player, isInWorld)) << player.dump();
+    EXPECT_EQ(MainPlayerModel::getInstance().getName(), name);
 }
 
 /// The servers hang up as the client hears `event` for the `turn`th time, before it can answer.
