@@ -16,6 +16,7 @@ namespace {
 constexpr int kAttemptsPerStage = 6;
 constexpr const char* kLinkLost = "与服务器的连接已断开，请重新登录";
 constexpr const char* kUnreachable = "无法连接服务器，请稍后重新登录";
+constexpr const char* kLoginLapsed = "登录已失效，请重新登录";
 
 /// In a cross-server area a name carries a prefix that ends in a full stop.
 std::string characterToPlay(const CharacterList& list) {
@@ -49,7 +50,7 @@ void AutoReconnectView::onAccountReply(const AccountService::Reply& reply) {
     using enum AccountService::Reply::Outcome;
     switch (reply.outcome) {
         case Accepted: break;
-        case Refused: return Phases::returnAfterLostLink(reply.errmsg);
+        case Refused: return Phases::returnAfterLostLink(reply.errmsg.empty() ? kLoginLapsed : reply.errmsg);
         case TimedOut: return Phases::returnAfterLostLink("连接服务器超时");
         case Unreachable:
         case Failed: return Phases::returnAfterLostLink(kUnreachable);
@@ -88,7 +89,7 @@ std::optional<Credentials> AutoReconnectView::credentials() const {
 }
 
 void AutoReconnectView::onLoginRefused() {
-    Phases::returnAfterLostLink("登录已失效，请重新登录");
+    Phases::returnAfterLostLink(kLoginLapsed);
 }
 
 /// The root scene shows the server's text, which says why.
