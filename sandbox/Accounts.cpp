@@ -6,13 +6,13 @@
 #include "base/Log.h"
 #include "sandbox/Crypto.h"
 #include "sandbox/Files.h"
+#include "sandbox/KeyFile.h"
 
 namespace sandbox {
 namespace {
 
 constexpr int kFirstSerial = 10001;
 constexpr int kSecretBytes = 16;
-constexpr int kCipherKeyBytes = 4;  // eight hexadecimal digits
 
 void setPassword(Json& account, const std::string& password) {
     const std::string salt = randomHex(kSecretBytes);
@@ -44,12 +44,8 @@ std::string goodCopyOf(const std::string& path) {
 
 Accounts::Accounts(const std::string& saveDir) : path_(saveDir.empty() ? "" : saveDir + "/accounts.json") {
     data_ = load();
-    // Only the suffix must last: every stored password depends on it.
-    keys_ = {.passwordSuffix = data_["passwordSuffix"].asText(),
-             .accountSign = randomHex(kSecretBytes),
-             .appSecret = randomHex(kSecretBytes),
-             .orderCipher = randomHex(kCipherKeyBytes),
-             .orderSign = randomHex(kSecretBytes)};
+    // Every stored password depends on the suffix, so it lies with the accounts.
+    keys_ = loadKeys(saveDir, data_["passwordSuffix"].asText());
 }
 
 Json Accounts::load() {

@@ -16,6 +16,10 @@ struct Options {
     std::string parameterKey = "Pk3nGt8e";
     /// Server parameters, by key, that replace those of the scenario files.
     std::vector<std::pair<std::string, std::string>> parameters;
+    /// Where the sockets listen, so that servers may restart where clients knew them; 0 takes a free port.
+    struct Ports {
+        int http = 0, gate = 0, login = 0, game = 0;
+    } ports;
 };
 
 /// The options of a program that was built into `programDir`, which links to the data.

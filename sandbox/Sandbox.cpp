@@ -30,11 +30,12 @@ public:
         const Ref<Content> content = make<Content>(options);
         content->scenarios.check();
 
-        http_.emplace(addresses_.host, [this](const std::string& target) { return serve(target); });
+        http_.emplace(addresses_.host, options.ports.http,
+                      [this](const std::string& target) { return serve(target); });
         addresses_.httpPort = http_->port();
-        addresses_.gatePort = listen(LinkKind::Gate);
-        addresses_.loginPort = listen(LinkKind::Login);
-        addresses_.gamePort = listen(LinkKind::Game);
+        addresses_.gatePort = listen(LinkKind::Gate, options.ports.gate);
+        addresses_.loginPort = listen(LinkKind::Login, options.ports.login);
+        addresses_.gamePort = listen(LinkKind::Game, options.ports.game);
         servers_.emplace(options, content, addresses_, wallSeconds());
         tick();
     }
@@ -44,12 +45,20 @@ public:
     }
 
     ~Front() {
+        pause(false);
         http_.reset();
         context_.stop();
         if (thread_.joinable()) thread_.join();
     }
 
     const Addresses& addresses() const { return addresses_; }
+
+    void pause(bool paused) {
+        if (paused == resume_.has_value()) return;
+        if (!paused) return resume_.reset();  // the promise, broken, ends the wait
+        resume_.emplace();
+        asio::post(context_, [paused = resume_->get_future()] { paused.wait(); });
+    }
 
 private:
     WebResponse serve(const std::string& target) {
@@ -59,9 +68,9 @@ private:
         return response.get();
     }
 
-    int listen(LinkKind kind) {
-        tcp::acceptor& acceptor =
-            acceptors_.emplace_back(context_, tcp::endpoint(asio::ip::make_address(addresses_.host), 0));
+    int listen(LinkKind kind, int port) {
+        tcp::acceptor& acceptor = acceptors_.emplace_back(
+            context_, tcp::endpoint(asio::ip::make_address(addresses_.host), static_cast<uint16_t>(port)));
         accept(acceptor, kind);
         return acceptor.local_endpoint().port();
     }
@@ -93,6 +102,7 @@ private:
     std::vector<std::shared_ptr<TcpLink>> links_;
     std::optional<HttpFront> http_;
     std::thread thread_;
+    std::optional<std::promise<void>> resume_;
 };
 
 Sandbox::Sandbox(const Options& options) : front_(std::make_unique<Front>(options)) {
@@ -103,6 +113,15 @@ Sandbox::~Sandbox() = default;
 
 std::string Sandbox::parameterURL() const {
     return fmt::format("{}{}?", front_->addresses().httpBase(), kParameterPath);
+}
+
+Options::Ports Sandbox::ports() const {
+    const Addresses& at = front_->addresses();
+    return {.http = at.httpPort, .gate = at.gatePort, .login = at.loginPort, .game = at.gamePort};
+}
+
+void Sandbox::pause(bool paused) {
+    front_->pause(paused);
 }
 
 }  // namespace sandbox

@@ -18,6 +18,10 @@ public:
 
     /// Where the client starts, up to and including the question mark.
     std::string parameterURL() const;
+    /// The ports that they listen on, for servers that are to take their place.
+    Options::Ports ports() const;
+    /// The servers stop as a stopped process does, sockets open but silent, until they go on.
+    void pause(bool paused = true);
 
 private:
     class Front;

@@ -13,6 +13,10 @@ void Link::receive(std::string_view bytes) {
     while (open_) {
         const auto frame = decoder_.next();
         if (!frame) break;
+        if (frame->id == ClientMsgID::CM_KEEPALIVE) {
+            send(ServerMsgID::SM_KEEPALIVE);
+            continue;
+        }
         handled = true;
         try {
             handle(frame->id, *frame->message);

@@ -11,7 +11,7 @@ constexpr int kWorkers = 2;
 
 }  // namespace
 
-HttpFront::HttpFront(const std::string& host, Handler handler)
+HttpFront::HttpFront(const std::string& host, int port, Handler handler)
     : server_(std::make_unique<httplib::Server>()) {
     server_->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
     server_->set_keep_alive_max_count(1);  // an idle connection would hold a worker, and delay the shutdown
@@ -22,8 +22,9 @@ HttpFront::HttpFront(const std::string& host, Handler handler)
         response.set_content(answer.body, answer.contentType);
         return httplib::Server::HandlerResponse::Handled;
     });
-    port_ = server_->bind_to_any_port(host);
-    if (port_ <= 0) throw Error("no free port on " + host);
+    port_ = port == 0 ? server_->bind_to_any_port(host) : server_->bind_to_port(host, port) ? port : -1;
+    if (port_ <= 0)
+        throw Error(fmt::format("no port {} on {}", port == 0 ? "free" : std::to_string(port), host));
 
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     while (!server_->is_running()) std::this_thread::yield();  // an earlier stop() would be missed

@@ -13,13 +13,14 @@ class Server;
 
 namespace sandbox {
 
-/// An HTTP server on a free port of `host`.
+/// An HTTP server on a port of `host`.
 class HttpFront {
 public:
     /// Takes a request's path and query. It is called on the server's own threads.
     using Handler = std::function<WebResponse(const std::string& target)>;
 
-    HttpFront(const std::string& host, Handler handler);
+    /// On a free port when `port` is 0.
+    HttpFront(const std::string& host, int port, Handler handler);
     ~HttpFront();
 
     int port() const { return port_; }

@@ -21,6 +21,10 @@ struct ServerConfig : Object {
     std::string minClientURL(std::string_view name = {}) const;
 
     Json g_serverParametors = Json::object();
+    /// Where they came from; see `ServerParameters`.
+    std::string parametersURL;
+    /// Asked for again at the next login, since the servers were lost.
+    bool areStale = false;
 
     /// This build's, unless the app shell names another.
     int g_packageID;

@@ -37,6 +37,8 @@ public:
     bool failed() const { return !error_.empty(); }
     /// Why it failed. Holds nothing of a frame's content, so it may be logged.
     const std::string& error() const { return error_; }
+    /// Part of a frame has come, and the rest is awaited.
+    bool isMidFrame() const { return !failed() && consumed_ < buffer_.size(); }
 
 private:
     std::string buffer_;

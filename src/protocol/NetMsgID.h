@@ -4,6 +4,8 @@
 
 /// What the client sends. The two directions number their messages apart, so the numbers overlap.
 NAMED_ENUM(ClientMsgID,
+    /// Asks a quiet server to show that it is still there; every server answers `SM_KEEPALIVE`.
+    CM_KEEPALIVE = 100,
     CM_LOGIN = 101,
     CM_REGISTER = 110,
     CM_BINDACCOUNT = 111,
@@ -116,6 +118,7 @@ NAMED_ENUM(ServerMsgID,
     DNS_SERVER_CONNECTFAILED = 9,
 
     // Messages
+    SM_KEEPALIVE = 100,
     SM_LOGIN_ACK = 101,
     SM_REGISTER_ACK = 103,
     SM_BINDACCOUNT_ACK = 104,

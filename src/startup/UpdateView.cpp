@@ -1,10 +1,9 @@
 #include "startup/UpdateView.h"
 
 #include "app/Config.h"
-#include "app/DeviceInfo.h"
 #include "app/ServerConfig.h"
+#include "app/ServerParameters.h"
 #include "base/Runtime.h"
-#include "core/GameController.h"
 #include "engine/actions/Action.h"
 #include "engine/layout/LayoutLibrary.h"
 #include "engine/scene/Director.h"
@@ -21,14 +20,6 @@ namespace {
 
 /// What `compVersion` gives when only the third part is behind.
 constexpr int kPatchesBehind = -3;
-
-/// The parameter object; absent when the request failed in any way.
-Json decryptParameters(const HttpResponse& response) {
-    const Json reply = response.json();
-    if (reply["ret"] != 1) return {};
-    const std::string& key = Config::getInstance().g_serverConfigDESKey;
-    return Json::parse(GameController::decodeWithBase64AndDes(reply["data"].asText(), key));
-}
 
 /// A package may have replaced the layouts and pictures that this pass has loaded.
 void forgetLoadedResources() {
@@ -72,13 +63,7 @@ void UpdateView::onEnter() {
 }
 
 const std::string& UpdateView::getServerURL() {
-    if (!serverURL_.empty()) return serverURL_;
-    int& packageID = ServerConfig::getInstance().g_packageID;
-    const std::string appVersion = getApplicationInfo().value_or(ApplicationInfo()).versionCode;
-    packageID = Json(getAppConfig("app", "game_packageID", std::to_string(packageID))).asInt(packageID);
-    serverURL_ = fmt::format("{}version={}&packageid={}", Config::getInstance().g_parametorRequestURL,
-                             appVersion, packageID);
-    return serverURL_;
+    return ServerParameters::requestURL();
 }
 
 void UpdateView::postServerConfig() {
@@ -94,7 +79,7 @@ void UpdateView::showVersion(const std::string& version) {
 
 void UpdateView::onServerConfig(const HttpResponse& response) {
     find("img_waiting").setVisible(false);
-    const Json parameters = decryptParameters(response);
+    const Json parameters = ServerParameters::decrypt(response);
     if (!parameters.isObject())
         return openDialog("网络异常！", {"重试", guarded(&UpdateView::postServerConfig)});
 

@@ -52,7 +52,6 @@ private:
     void offerChoice(std::string_view buttonName, const std::optional<Choice>& choice);
     void showProgress(std::optional<std::string_view> tip, std::string_view text, float percent);
 
-    std::string serverURL_;
     std::string currVersion_;
     /// The patches that are still to be applied, the next one first.
     std::deque<PatchEntry> updateAssets_;

@@ -6,8 +6,10 @@ using sandbox::LinkKind;
 
 namespace {
 
-sandbox::Options projectOptions() {
-    return sandbox::optionsBeside(sandbox::programDir());
+sandbox::Options projectOptions(std::string saveDir = {}) {
+    sandbox::Options options = sandbox::optionsBeside(sandbox::programDir());
+    options.saveDir = std::move(saveDir);
+    return options;
 }
 
 }  // namespace
@@ -22,12 +24,13 @@ public:
     State poll(std::string& received) override {
         if (!link_) return State::Failed;
         if (!std::exchange(opened_, true)) return State::Open;
-        if (!owner_.held_) {
-            const std::string bytes = link_->takeOutput() + std::exchange(added_, {});
-            owner_.delivered_.frames += bytes;
-            owner_.traffic_ += static_cast<int64_t>(bytes.size());
-            received += bytes;
-        }
+        if (owner_.frozen_) return State::Open;
+        waiting_ += link_->takeOutput();
+        const std::string bytes =
+            owner_.held_ ? takeKeepAlives() : std::exchange(waiting_, {}) + std::exchange(added_, {});
+        owner_.delivered_.frames += bytes;
+        owner_.traffic_ += static_cast<int64_t>(bytes.size());
+        received += bytes;
         return link_->isOpen() ? State::Open : State::Closed;
     }
 
@@ -40,8 +43,28 @@ public:
     void add(const std::string& frames) { added_ += frames; }
 
 private:
+    /// The servers write whole frames, so their numbers can be read without decoding them.
+    std::string takeKeepAlives() {
+        constexpr size_t kHeadBytes = 6;
+        std::string alive;
+        std::string others;
+        size_t at = 0;
+        while (at + kHeadBytes <= waiting_.size()) {
+            const auto byte = [this, at](size_t index) { return static_cast<uint8_t>(waiting_[at + index]); };
+            const size_t length =
+                4 + (size_t{byte(0)} << 24 | size_t{byte(1)} << 16 | byte(2) << 8 | byte(3));
+            const auto id = static_cast<ServerMsgID>(byte(4) << 8 | byte(5));
+            (id == ServerMsgID::SM_KEEPALIVE ? alive : others) += waiting_.substr(at, length);
+            at += length;
+        }
+        waiting_ = others + waiting_.substr(std::min(at, waiting_.size()));
+        return alive;
+    }
+
     LocalServers& owner_;
     std::shared_ptr<sandbox::Link> link_;
+    /// What the servers sent and the client has not been given yet.
+    std::string waiting_;
     std::string added_;
     bool opened_ = false;
 };
@@ -71,7 +94,7 @@ public:
         const std::string base = owner_.backend().addresses.httpBase();
         HttpResponse response{.error = "no such host"};
         if (!owner_.offline_ && url.starts_with(base)) {
-            const sandbox::WebResponse answer = owner_.servers_.serve(url.substr(base.size()));
+            const sandbox::WebResponse answer = owner_.servers_->serve(url.substr(base.size()));
             const std::string path = url.substr(base.size(), url.find('?') - base.size());
             const auto replaced = owner_.httpBodies_.find(path);
             response = {answer.status, replaced == owner_.httpBodies_.end() ? answer.body : replaced->second};
@@ -81,7 +104,7 @@ public:
     }
 
     void poll() override {
-        if (owner_.held_) return;
+        if (owner_.held_ || owner_.frozen_) return;
         for (auto& [transfer, response] : std::exchange(waiting_, {})) {
             ++owner_.traffic_;
             transfer->expectedBytes = static_cast<int64_t>(response.body.size());
@@ -97,7 +120,16 @@ private:
     std::vector<std::pair<Ref<HttpTransfer>, HttpResponse>> waiting_;
 };
 
-LocalServers::LocalServers(double startTime) : servers_(projectOptions(), content(), {}, startTime) {}
+LocalServers::LocalServers(double startTime, std::string saveDir) : saveDir_(std::move(saveDir)) {
+    servers_.emplace(projectOptions(saveDir_), content(), sandbox::Addresses{}, startTime);
+}
+
+void LocalServers::restart() {
+    if (saveDir_.empty()) throw Error("servers without a folder would start with nothing");
+    const double now = servers_->now();
+    servers_.reset();
+    servers_.emplace(projectOptions(saveDir_), content(), sandbox::Addresses{}, now);
+}
 
 Ref<sandbox::Content> LocalServers::content() {
     static const Ref<sandbox::Content> loaded = make<sandbox::Content>(projectOptions());
@@ -117,7 +149,7 @@ std::string LocalServers::parameterURL() {
 }
 
 sandbox::Session& LocalServers::session() {
-    sandbox::Session* playing = servers_.session();
+    sandbox::Session* playing = servers_->session();
     if (!playing) throw Error("no character is in the game");
     return *playing;
 }
@@ -136,7 +168,7 @@ void LocalServers::deliver(const std::string& frames) {
 }
 
 void LocalServers::mend() {
-    held_ = offline_ = false;
+    held_ = frozen_ = offline_ = false;
     refused_.clear();
     stalled_.clear();
     httpBodies_.clear();
@@ -148,5 +180,5 @@ std::shared_ptr<sandbox::Link> LocalServers::accept(int port) {
     const std::map<int, LinkKind> kinds{
         {at.gatePort, LinkKind::Gate}, {at.loginPort, LinkKind::Login}, {at.gamePort, LinkKind::Game}};
     const auto kind = kinds.find(port);
-    return kind == kinds.end() || refused_.contains(kind->second) ? nullptr : servers_.connect(kind->second);
+    return kind == kinds.end() || refused_.contains(kind->second) ? nullptr : servers_->connect(kind->second);
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,7 +15,8 @@
 /// It must outlive the client that uses its transports.
 class LocalServers {
 public:
-    explicit LocalServers(double startTime);
+    /// Without a `saveDir` the servers keep nothing on disk, and cannot be restarted.
+    explicit LocalServers(double startTime, std::string saveDir = {});
 
     /// The project's scenario files and items, read once for the process.
     static Ref<sandbox::Content> content();
@@ -23,22 +25,30 @@ public:
     Ref<HttpTransport> httpTransport();
     std::string parameterURL();
 
-    sandbox::Servers& servers() { return servers_; }
-    sandbox::Backend& backend() { return servers_.backend(); }
+    sandbox::Servers& servers() { return *servers_; }
+    /// Where they keep their accounts and keys; empty when nowhere.
+    const std::string& saveDir() const { return saveDir_; }
+    sandbox::Backend& backend() { return servers_->backend(); }
     /// The HTTP services: their parameters, announcement, patches and failures.
     sandbox::WebServices& web() { return backend().web; }
     /// The character in the game. Throws when there is none.
     sandbox::Session& session();
 
-    /// While held, the servers still hear everything, but their answers wait: on links and over HTTP.
+    /// While held, the servers still hear everything and show that they are there, but their answers wait: on
+    /// links and over HTTP.
     void holdReplies(bool held = true) { held_ = held; }
+    /// The servers stop as a stopped process does: nothing at all comes from them until they go on.
+    void freeze(bool frozen = true) { frozen_ = frozen; }
     /// Connections of that kind fail from now on, or succeed again.
     void refuse(sandbox::LinkKind kind, bool refused = true);
     /// HTTP requests get no reply at all.
     void setOffline(bool offline = true) { offline_ = offline; }
     /// Downloads whose address holds `piece` stop half way, for good. An empty text means none.
     void stall(std::string piece) { stalled_ = std::move(piece); }
-    void cutLinks() { servers_.closeLinks(); }
+    void cutLinks() { servers_->closeLinks(); }
+    /// Stops the servers and starts them again on what they saved, as a deployment restarts: every link is
+    /// cut, and what they held in memory alone is gone, what tests had them answer too.
+    void restart();
     /// The newest link that is open gets these bytes, as if its server had sent them.
     void deliver(const std::string& frames);
     /// Requests for that path get this body, whatever the service answers.
@@ -66,7 +76,8 @@ private:
 
     std::shared_ptr<sandbox::Link> accept(int port);
 
-    sandbox::Servers servers_;
+    std::string saveDir_;
+    std::optional<sandbox::Servers> servers_;
     std::set<sandbox::LinkKind> refused_;
     std::vector<std::string> httpRequests_;
     std::string stalled_;
@@ -75,5 +86,6 @@ private:
     Delivered delivered_;
     int64_t traffic_ = 0;
     bool held_ = false;
+    bool frozen_ = false;
     bool offline_ = false;
 };

@@ -96,10 +96,22 @@ void Player::restart(const PlayerOptions& options) {
     if (servers_) errors_ = takeErrors();
     options_ = options;
     dataFolder_ = std::make_unique<Disk::TemporaryFolder>();
-    servers_ = std::make_unique<LocalServers>(kStartTime);
+    servers_.reset();
+    serversFolder_.reset();
+    if (options_.serversOnDisk) serversFolder_ = std::make_unique<Disk::TemporaryFolder>();
+    servers_ = std::make_unique<LocalServers>(kStartTime, serversFolder_ ? serversFolder_->path() : "");
+    setParameters();
+    launch();
+}
+
+void Player::restartServers() {
+    servers_->restart();
+    setParameters();
+}
+
+void Player::setParameters() {
     for (const auto& [key, value] : decoded(options_.parameters).members())
         servers_->web().parameters.set(key, value);
-    launch();
 }
 
 void Player::relaunch(StartAt start) {

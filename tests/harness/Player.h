@@ -35,6 +35,8 @@ struct PlayerOptions {
     Size size{960, 640};
     /// Server parameters to change: `{"hotup": "false"}` makes a review build.
     Json parameters;
+    /// The servers keep their accounts in a folder, so that `restartServers` finds them again.
+    bool serversOnDisk = false;
 };
 
 /// A fresh client with a sandbox of its own, played on a stepped clock. Every run is the same: it is noon on
@@ -57,6 +59,8 @@ public:
     /// Closes the client and opens it again, with the same data folder and servers.
     void relaunch(StartAt start);
     const PlayerOptions& options() const { return options_; }
+    /// Needs `serversOnDisk`. The parameters of the options still hold.
+    void restartServers();
 
     void showUpdateScreen();
     /// Skips the update screen.
@@ -119,6 +123,7 @@ public:
 private:
     class Recorder;
     void launch();
+    void setParameters();
     std::vector<Json> sent(const sandbox::Trigger& trigger) const;
 
     PlayerOptions options_;
@@ -126,6 +131,7 @@ private:
     std::vector<std::pair<sandbox::Trigger, Json>> sent_;
     std::vector<std::string> guideEvents_;
     std::unique_ptr<Disk::TemporaryFolder> dataFolder_;
+    std::unique_ptr<Disk::TemporaryFolder> serversFolder_;
     std::unique_ptr<LocalServers> servers_;
     std::unique_ptr<Client> client_;
 };

@@ -159,7 +159,7 @@ TEST_F(Login, AccountsAndCharactersSurviveARestartAndNoPasswordIsKept) {
     keepOnDisk();
     const char* scenario = R"({"data": {"days": 3}})";
     start(scenario);
-    const std::string suffix = keys().passwordSuffix;
+    const Keys former = keys();
     backend().accounts.create("yanzi", "5ec4e7digest");
     enter();
     apply(
@@ -171,7 +171,12 @@ TEST_F(Login, AccountsAndCharactersSurviveARestartAndNoPasswordIsKept) {
     enter();
     EXPECT_EQ(valueOf(state).dump(), before);
     EXPECT_EQ(valueOf("[days, worn(1).StarNum]").dump(), "[4,3]");
-    EXPECT_EQ(keys().passwordSuffix, suffix);
+    // Clients that were told the keys must still be let in.
+    for (const auto key :
+         {&Keys::passwordSuffix, &Keys::accountSign, &Keys::appSecret, &Keys::orderCipher, &Keys::orderSign})
+        EXPECT_EQ(keys().*key, former.*key);
+    EXPECT_EQ(std::filesystem::status(options_.saveDir + "/keys.json").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_EQ(logIn("yanzi", "5ec4e7digest")["ErrorCode"], 0);
     EXPECT_EQ(readJson(options_.saveDir + "/accounts.json").dump().find("5ec4e7digest"), std::string::npos);
 }

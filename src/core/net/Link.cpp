@@ -1,10 +1,15 @@
 #include "core/net/Link.h"
 
 #include "base/Log.h"
+#include "base/Runtime.h"
 
 namespace {
 
 constexpr int kHighestPort = 65535;
+/// A server that owes an answer and says nothing this long is asked whether it is there.
+constexpr double kKeepAliveSeconds = 5;
+/// And one that says nothing this long is gone.
+constexpr double kSilenceSeconds = 15;
 
 }  // namespace
 
@@ -28,6 +33,7 @@ void Link::close() {
 bool Link::send(ClientMsgID id, const Message* body) {
     if (!isUp()) return false;
     connection_->send(protocol::encodeFrame(id, body));
+    ++sent_;
     return true;
 }
 
@@ -54,9 +60,15 @@ bool Link::poll(const Receiver& receiver) {
     while (connection_ == polled) {
         const auto frame = decoder_.next();
         if (!frame) break;
+        if (frame->id == NetMsgID::SM_KEEPALIVE) {
+            heardUpTo_ = askedUpTo_.value_or(heardUpTo_);
+            askedUpTo_.reset();
+            continue;
+        }
         receiver(frame->id, frame->message);
     }
-    if (connection_ != polled || (stream == Connection::State::Open && !decoder_.failed())) return false;
+    if (connection_ != polled) return false;
+    if (stream == Connection::State::Open && !decoder_.failed() && isStillHeard(!bytes.empty())) return false;
 
     if (decoder_.failed()) Log::warning("{} link closed: {}", name_, decoder_.error());
     reset();
@@ -64,8 +76,25 @@ bool Link::poll(const Receiver& receiver) {
     return true;
 }
 
+bool Link::isStillHeard(bool heard) {
+    if (heard || !owesAnswer()) silentSteps_ = 0;
+    if (heard || !owesAnswer()) return true;
+    if (++silentSteps_ * kStepSeconds >= kSilenceSeconds) {
+        Log::warning("{} link closed: the server has stopped answering", name_);
+        return false;
+    }
+    if (silentSteps_ * kStepSeconds >= kKeepAliveSeconds && !askedUpTo_) {
+        askedUpTo_ = sent_;
+        connection_->send(protocol::encodeFrame(NetMsgID::CM_KEEPALIVE));
+    }
+    return true;
+}
+
 void Link::reset() {
     state_ = State::Down;
     connection_.reset();
     decoder_ = {};
+    silentSteps_ = 0;
+    sent_ = heardUpTo_ = 0;
+    askedUpTo_.reset();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "base/Callback.h"
@@ -7,6 +9,8 @@
 #include "protocol/Frame.h"
 
 /// The connection to one server: turns its bytes into messages, and its ups and downs into link events.
+/// A server that owes an answer (to a message, or the rest of a frame) and stays silent is asked whether it
+/// is still there, and given up as lost when it stays silent.
 class Link {
 public:
     struct Events {
@@ -34,6 +38,9 @@ public:
 private:
     enum class State { Down, Connecting, Up };
     void reset();
+    bool owesAnswer() const { return sent_ > heardUpTo_ || decoder_.isMidFrame(); }
+    /// Counts a step in which the server was `heard` or not. False once it has been silent too long.
+    bool isStillHeard(bool heard);
 
     std::string name_;
     Events events_;
@@ -43,4 +50,12 @@ private:
     bool closeUnreported_ = false;
     Ref<Connection> connection_;
     protocol::FrameDecoder<ServerMsgID> decoder_;
+    /// Steps without a byte from the server while it owes an answer.
+    int silentSteps_ = 0;
+    /// Messages sent on this connection, and how many of them the server has shown to have read: all that
+    /// went before a keep-alive that it has answered.
+    int64_t sent_ = 0;
+    int64_t heardUpTo_ = 0;
+    /// What the keep-alive on its way covers; absent when none is.
+    std::optional<int64_t> askedUpTo_;
 };

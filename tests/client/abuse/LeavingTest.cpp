@@ -119,6 +119,7 @@ protected:
         push("SM_KICKOFF");
         wait(1);
         ASSERT_FALSE(UIRootView::getInstance());
+        tapText("确  定");  // the word on why
     }
 
     static std::pair<int, int> nodesAndListeners() { return {Node::liveCount(), Subscription::liveCount()}; }

@@ -165,6 +165,45 @@ TEST_F(CoreLinks, AListenerThatClosesTheLinkHearsNoMoreOfIt) {
     EXPECT_EQ(heard, (Words{"up", "kick", "down"}));
 }
 
+TEST_F(CoreLinks, AServerThatOwesAnAnswerIsAskedIfItIsThereAndLostWhenSilent) {
+    const auto stepFor = [this](double seconds) {
+        for (int step = 0; step < seconds * 60; ++step) client.step();
+    };
+    const auto sentIDs = [this] {
+        std::vector<ClientMsgID> ids;
+        while (const auto frame = server().outgoing.next()) ids.push_back(frame->id);
+        return ids;
+    };
+    using enum ClientMsgID;
+    enterGame();
+    stepFor(60);
+    EXPECT_EQ(sentIDs(), std::vector<ClientMsgID>{}) << "nothing is owed, so silence is no fault";
+
+    JsonMsg_postToGameServer(kSign, 1);
+    stepFor(4.9);
+    EXPECT_EQ(sentIDs(), std::vector{CM_REQ_JSONFUNCTION});
+    stepFor(0.2);
+    EXPECT_EQ(sentIDs(), std::vector{CM_KEEPALIVE});
+    push(NetMsgID::SM_KEEPALIVE);
+    stepFor(60);
+    EXPECT_EQ(sentIDs(), std::vector<ClientMsgID>{}) << "the answer shows that the request was read";
+
+    // A late answer is still an answer, however long it took.
+    JsonMsg_postToGameServer(kSign, 1);
+    stepFor(14);
+    push(NetMsgID::SM_KICKOFF);
+    stepFor(14);
+    EXPECT_EQ(takeHeard(), (Words{"up", "kick"}));
+
+    // Half a frame, and then nothing.
+    push(NetMsgID::SM_KEEPALIVE);
+    server().incoming += protocol::encodeFrame(NetMsgID::SM_KICKOFF).substr(0, 5);
+    stepFor(14.9);
+    EXPECT_EQ(takeHeard(), Words{});
+    stepFor(0.2);
+    EXPECT_EQ(takeHeard(), (Words{"down", "reconnect"}));
+}
+
 TEST(TcpLink, ConnectsExchangesBytesAndNoticesTheEnd) {
     using State = Connection::State;
     const int door = socket(AF_INET, SOCK_STREAM, 0);

@@ -151,7 +151,7 @@ TEST_F(SingleCopyControl, StageRecordsWaitForTheirChapterAndAllEndWithTheGame) {
     EXPECT_TRUE(ctrl->isLockSubCopyBySubCopyID(301)) << "chapter 3 lies above the current one";
 
     SingleCopy_Controller::releaseInstance();
-    Phases::returnToLogin();
+    Phases::returnToLogin({});
     step(2);
     enterGame("青衫");
     SingleCopy_Controller& next = SingleCopy_Controller::getInstance();

@@ -43,7 +43,7 @@ TEST_F(QuickInherit, WaitingOffersEndWithTheCharacter) {
                                                Json::array({kOffer, offer(false, true)})})}}));
     wait(0.1);
     ASSERT_NE(UIRootView::getQuickInheritEquipDialog(), nullptr);
-    Phases::returnToLogin();
+    Phases::returnToLogin({});
     step(2);
     enterGame();
     wait(1);

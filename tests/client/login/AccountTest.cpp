@@ -54,6 +54,8 @@ TEST_F(Account, ARegisteredAccountReconnectsByADigestThatIsNeverStored) {
     ASSERT_TRUE(isInWorld());
 
     push("SM_KICKOFF");
+    EXPECT_TRUE(showsText("你已被服务器请出游戏，请重新登录"));
+    tapText("确  定");
     tap("Button_Login");
     EXPECT_EQ(text("TextField_UserName"), "wanderer");
     submit("Button_QuickLogin", "wanderer", "wrong_word");
@@ -86,6 +88,38 @@ TEST_F(Account, ValuesThatWouldChangeTheQueryAreEncodedAndSignedRaw) {
                  Json::object({{"userName", "a&b=c #%"}, {"passWord", "x"}}));
     settle();
     EXPECT_EQ(AccountStore::lastLogin().value_or(AccountRecord()).userName, "a&b=c #%");
+}
+
+TEST_F(Account, WhileTheServersCannotBeReachedTheLoginSaysSoAndOffersARetry) {
+    const auto expectRetryOffered = [this](const char* step) {
+        EXPECT_TRUE(showsText(kServerUnreachable)) << step;
+        EXPECT_FALSE(isShown("touchBlockPanel")) << step;
+        tapText("重  试");
+    };
+    tap("Button_Login");
+    servers().setOffline();
+    tap("Button_QuickLogin");
+    wait(0.1);
+    servers().setOffline(false);
+    servers().refuse(sandbox::LinkKind::Gate);
+    expectRetryOffered("the account service, at once");
+    wait(0.1);
+    servers().refuse(sandbox::LinkKind::Gate, false);
+    servers().freeze();
+    expectRetryOffered("the gate, at once");
+    wait(14.5);
+    EXPECT_FALSE(showsText(kServerUnreachable));
+    wait(1);
+    servers().freeze(false);
+    expectRetryOffered("the silent gate, after a while");
+    wait(0.5);
+    tap("Button_OK");  // the announcements
+    servers().refuse(sandbox::LinkKind::Login);
+    tap("Button_EnterGame");
+    wait(0.1);
+    servers().refuse(sandbox::LinkKind::Login, false);
+    expectRetryOffered("the login server");
+    EXPECT_TRUE(playIntoWorld(*this)) << dump();
 }
 
 TEST_F(Account, AFailedRequestLeavesTheFormUsableAndStoresNothing) {
@@ -128,6 +162,8 @@ TEST_F(Account, AfterADevelopmentLoginAReconnectGivesUp) {
     servers().cutLinks();
     wait(1);
     EXPECT_TRUE(sent("CM_REQ_SERVERLIST").empty());
+    EXPECT_TRUE(showsText("与服务器的连接已断开，请重新登录"));
+    tapText("确  定");
     tap("Button_Login");
 }
 

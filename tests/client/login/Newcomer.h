@@ -23,7 +23,9 @@ inline void tapOnward(Driver& player) {
         UIRootView::getInstance()) {
         return;
     }
-    if (player.tryFindText("确  定")) return player.tapText("确  定");
+    for (const char* answer : {"确  定", "重  试"}) {
+        if (player.tryFindText(answer)) return player.tapText(answer);
+    }
     for (const char* button : {"Button_Login", "Button_QuickLogin", "Button_EnterGame"}) {
         if (player.isShown(button)) return player.tap(button);
     }

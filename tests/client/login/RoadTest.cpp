@@ -1,4 +1,5 @@
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "app/Config.h"
@@ -8,7 +9,10 @@
 #include "core/HTMLLabel.h"
 #include "core/MainPlayerModel.h"
 #include "core/NetManager.h"
+#include "core/Requests.h"
+#include "engine/services/Disk.h"
 #include "engine/services/FileUtils.h"
+#include "protocol/Frame.h"
 
 #include "sandbox/Sandbox.h"
 #include "sandbox/rules/Outgoing.h"
@@ -20,27 +24,42 @@ namespace {
 
 using enum ServerMsgID;
 
-void enterOverSockets(Platform platform, AuthType loginType) {
-    sandbox::Options options = sandbox::optionsBeside(FileUtils::programFolder());
-    options.parameters = {{"authtype", Json(loginType).dump()}};
-    const sandbox::Sandbox servers(options);
-    Client client({.platform = platform});
-    const auto watcher = make<Owner>();
-    client.runtime().errorReported.connect(*watcher,
-                                           [](const std::string& error) { ADD_FAILURE() << error; });
-    Config::getInstance().g_parametorRequestURL = servers.parameterURL();
-    Config::getInstance().trackingService = "http://127.0.0.1:1";  // a phone's first run stays on this host
-    ShowUpdateView();
-
-    Driver player;
+/// Plays on as a guest until `done`, for a minute at most. False when it never came.
+bool playUntil(Driver& player, bool (*done)()) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     do {
         player.step();
         tapOnward(player);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    } while (!isInWorld() && std::chrono::steady_clock::now() < deadline);
+    } while (!done() && std::chrono::steady_clock::now() < deadline);
+    return done();
+}
 
-    ASSERT_TRUE(isInWorld()) << player.dump();
+/// A client of servers behind sockets, from its update screen on.
+struct SocketsClient {
+    explicit SocketsClient(const sandbox::Sandbox& servers, Platform platform = Platform::Windows)
+        : client({.platform = platform}) {
+        client.runtime().errorReported.connect(*watcher,
+                                               [](const std::string& error) { ADD_FAILURE() << error; });
+        Config::getInstance().g_parametorRequestURL = servers.parameterURL();
+        Config::getInstance().trackingService =
+            "http://127.0.0.1:1";  // a phone's first run stays on this host
+        ShowUpdateView();
+    }
+
+    Client client;
+    Ref<Owner> watcher = make<Owner>();
+    Driver player;
+};
+
+void enterOverSockets(Platform platform, AuthType loginType) {
+    sandbox::Options options = sandbox::optionsBeside(FileUtils::programFolder());
+    options.parameters = {{"authtype", Json(loginType).dump()}};
+    const sandbox::Sandbox servers(options);
+    SocketsClient playing(servers, platform);
+    Driver& player = playing.player;
+
+    ASSERT_TRUE(playUntil(player, isInWorld)) << player.dump();
     EXPECT_EQ(ServerConfig::getInstance().LOGIN_TYPE, loginType);
     EXPECT_EQ(MainPlayerModel::getInstance().getName(),
               GameController::getInstance().getSelectedCharacterName());
@@ -52,6 +71,30 @@ TEST(OverSockets, ANewcomerGetsFromStartUpIntoTheWorld) {
 
 TEST(OverSockets, APhoneGetsThereThroughItsChannel) {
     enterOverSockets(Platform::Android, AuthType::authPortalD);
+}
+
+TEST(OverSockets, AStoppedServerIsLostAndARestartedOneFoundWhereItWas) {
+    const Disk::TemporaryFolder folder;
+    sandbox::Options options = sandbox::optionsBeside(FileUtils::programFolder());
+    options.saveDir = folder.path();
+    auto servers = std::make_unique<sandbox::Sandbox>(options);
+    SocketsClient playing(*servers);
+    Driver& player = playing.player;
+    ASSERT_TRUE(playUntil(player, isInWorld)) << player.dump();
+    const std::string name = MainPlayerModel::getInstance().getName();
+
+    servers->pause();
+    JsonMsg_postToGameServer(ModuleID::MODULE_ID_SIGN, 1);
+    EXPECT_TRUE(playUntil(player, [] { return countOnRoot(ViewTag::AutoReconnectViewTag) == 1; }));
+    servers->pause(false);
+    ASSERT_TRUE(playUntil(player, isInWorld)) << player.dump();
+
+    options.ports = servers->ports();
+    servers.reset();
+    servers = std::make_unique<sandbox::Sandbox>(options);
+    EXPECT_TRUE(playUntil(player, [] { return !isInWorld(); }));
+    ASSERT_TRUE(playUntil(player, isInWorld)) << player.dump();
+    EXPECT_EQ(MainPlayerModel::getInstance().getName(), name);
 }
 
 /// The servers hang up as the client hears `event` for the `turn`th time, before it can answer.
@@ -71,9 +114,10 @@ constexpr Cut kCuts[] = {
     {"Agreement", SM_OPENWINDOW, 1, false, true},
     {"GateAssigned", SM_SELECT_AREA, 1, true, true},
     {"GameConnected", GAME_SERVER_CONNECTED, 1, false, true},
-    // From here on the session number is spent, so the game server turns a second try away.
-    {"LoginWindow", SM_OPENWINDOW, 2, false, false},
-    {"LoginAccepted", SM_LOGIN_ACK, 1, false, false},
+    // From here on the session number is spent: the reconnect asks the login server for a new one.
+    {"LoginWindow", SM_OPENWINDOW, 2, false, true},
+    {"LoginAccepted", SM_LOGIN_ACK, 1, false, true},
+    // The reconnect has handed over to the loading screen.
     {"CharacterList", SM_DB_QUERYCHR_ACK, 1, false, false},
     {"Entered", SM_ENTERGAME, 1, true, true},
 };
@@ -171,8 +215,47 @@ TEST_F(Reconnect, GivesUpAfterSixAttemptsOfAStageWithPausesBetween) {
         wait(7);
         EXPECT_EQ(counter->failures, 6);
         EXPECT_EQ(countOnRoot(ViewTag::AutoReconnectViewTag), 0);
+        EXPECT_TRUE(showsText("无法连接服务器，请稍后重新登录"));
+        tapText("确  定");
         tap("Button_Login");
     }
+}
+
+TEST_F(Reconnect, AServerThatStopsAnsweringIsLostAndTheReconnectWaitsForItsReturn) {
+    for (const char* when : {"after a request", "in the middle of a frame"}) {
+        if (when == std::string_view("after a request")) {
+            servers().freeze();
+            JsonMsg_postToGameServer(ModuleID::MODULE_ID_SIGN, 1);
+        } else {
+            servers().deliver(protocol::encodeFrame(SM_KICKOFF).substr(0, 5));
+            step();
+            servers().freeze();
+        }
+        wait(14);
+        EXPECT_TRUE(isInWorld()) << when;
+        wait(2);
+        EXPECT_EQ(countOnRoot(ViewTag::AutoReconnectViewTag), 1) << when;
+        servers().freeze(false);
+        wait(3);
+        EXPECT_TRUE(isInWorld()) << when << dump();
+    }
+}
+
+TEST_F(Reconnect, ARestartOfTheServersLeavesThePlayerInTheWorld) {
+    restart({.serversOnDisk = true});
+    restartServers();
+    wait(3);
+    EXPECT_TRUE(isInWorld()) << dump();
+}
+
+TEST_F(Reconnect, ServersBackWithOtherKeysSendThePlayerToTheTitleWithAWordAndTheLoginThenWorks) {
+    restart({.serversOnDisk = true});
+    std::filesystem::remove(servers().saveDir() + "/keys.json");
+    restartServers();
+    wait(3);
+    EXPECT_EQ(countOnRoot(ViewTag::LoginViewTag), 1);
+    EXPECT_TRUE(showsText("签名错误"));
+    EXPECT_TRUE(playIntoWorld(*this)) << dump();
 }
 
 TEST_F(Reconnect, FindsItsServerInALaterBatchAndItsCharacterByTheWholeNameFirst) {
@@ -208,6 +291,8 @@ TEST_F(Reconnect, AJumpToAGateEntersByRoleIDOrGivesUpAfterFiveAttempts) {
     orderJumpToGate();
     wait(1);
     EXPECT_EQ(counter->failures, 5);
+    EXPECT_TRUE(showsText("无法连接跨服服务器，请重新登录"));
+    tapText("确  定");
     tap("Button_Login");
 }
 

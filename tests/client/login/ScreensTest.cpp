@@ -187,13 +187,15 @@ TEST_F(RootScene, AReviewBuildSkipsCharacterSelection) {
     EXPECT_EQ(text("Text_Tip"), "正在加载本地资源，不消耗流量");
 }
 
-TEST_F(RootScene, EveryWayOutEndsOnOneLoginViewWithNothingOverIt) {
-    const Callback<> waysOut[] = {
-        [] { MsgCenter::getInstance().deliverNetMsg(NetMsgID::SM_KICKOFF); },
-        [] { MsgCenter::getInstance().postLocalMsg(LocalMsgID::LM_RELOGIN); },
+TEST_F(RootScene, EveryWayOutEndsOnOneLoginViewWithNothingOverItButWhy) {
+    const std::pair<Callback<>, const char*> waysOut[] = {
+        {[] { MsgCenter::getInstance().deliverNetMsg(NetMsgID::SM_KICKOFF); },
+         "你已被服务器请出游戏，请重新登录"},
+        {[] { MsgCenter::getInstance().postLocalMsg(LocalMsgID::LM_RELOGIN); },
+         nullptr},  // the player's choice
     };
     for (const char* stop : {"login/reconnect", "login/select-role", "login/rename"}) {
-        for (const Callback<>& leave : waysOut) {
+        for (const auto& [leave, why] : waysOut) {
             restart({});
             goTo(stop);
             leave();
@@ -201,6 +203,11 @@ TEST_F(RootScene, EveryWayOutEndsOnOneLoginViewWithNothingOverIt) {
             EXPECT_FALSE(GameController::getInstance().isInGame()) << stop;
             EXPECT_EQ(countOnRoot(ViewTag::LoginViewTag), 1) << stop;
             EXPECT_EQ(countOnRoot(ViewTag::selectRolesViewTag), 0) << stop;
+            if (why) {
+                EXPECT_TRUE(showsText(why)) << stop;
+                tapText("确  定");
+            }
+            EXPECT_FALSE(tryFindText("确  定")) << stop;
             tap("Button_Login");
         }
     }
@@ -208,6 +215,8 @@ TEST_F(RootScene, EveryWayOutEndsOnOneLoginViewWithNothingOverIt) {
 
 TEST_F(RootScene, APasswordChangeForgetsTheLastLogin) {
     push("MODULE_ID_UI PASSWORD_MODIFY");
+    EXPECT_TRUE(showsText("密码已修改，请重新登录"));
+    tapText("确  定");
     tap("Button_Login");
     EXPECT_TRUE(isShown("panel_haveAccount"));
     EXPECT_EQ(ShellState::getInstance().g_lastLoginUserAccountInfo, "");

@@ -366,7 +366,7 @@ TEST_F(VipPage, ALookedAtLevelLosesItsDotAndTheStatesOfTheGameStayBetweenOpening
     EXPECT_EQ(text("btn_lqjl"), "可购买");
     closeAll();
 
-    Phases::returnToLogin();
+    Phases::returnToLogin({});
     step(2);
     enterGame("青衫");
     answer("MODULE_ID_VIP VIP_CHANGE_INFO");

@@ -12,6 +12,10 @@ TOUR_CALL(updateScreen) {
     player.showUpdateScreen();
 }
 
+TOUR_CALL(goOffline) {
+    player.servers().setOffline(true);
+}
+
 TOUR_CALL(goOnline) {
     player.servers().setOffline(false);
 }

@@ -1,5 +1,6 @@
 #include "app/views/login/LoginMessages.h"
 
+#include "app/views/common/boxes/MessageBoxView.h"
 #include "core/GameController.h"
 #include "core/MsgCenter.h"
 #include "protocol/messages/Local.h"
@@ -29,4 +30,11 @@ void postShowLoading(const std::string& charName, int showType) {
 void enterGameAs(const std::string& charName) {
     GameController::getInstance().saveSelectedCharacterName(charName);
     postShowLoading(charName);
+}
+
+void offerRetry(const std::string& text, Callback<> retry, Callback<> cancel) {
+    std::vector<ButtonInfo> buttons;
+    if (cancel) buttons.push_back({"取  消", std::move(cancel)});
+    buttons.push_back({"重  试", std::move(retry)});
+    MessageBoxView::showOnRootView({.text = text, .buttonsInfo = std::move(buttons)});
 }

@@ -96,8 +96,10 @@ void LoginRoad::retry(Stage stage) {
                        NetManager& net = NetManager::getInstance();
                        switch (stage) {
                            case Stage::Gate: return net.reconnectDNSServer();
-                           case Stage::Login: return net.reconnectLoginServer();
-                           case Stage::Game: return net.reconnectGameServer();
+                           // The game server takes a session number once: a new one comes from the login
+                           // server.
+                           case Stage::Login:
+                           case Stage::Game: return net.reconnectLoginServer();
                        }
                    }));
 }

@@ -39,7 +39,7 @@ protected:
     void connectGate(std::string requestInfo = {});
     /// Asks the login server of `server` for the area `areaID`.
     void connectServer(const ServerRecord& server, int areaID);
-    /// Connects that stage's link again after a short pause.
+    /// Connects that stage's link again after a short pause; the game stage's by way of the login server.
     void retry(Stage stage);
 
     /// The whole list, in the order in which it came. The gate link is closed.

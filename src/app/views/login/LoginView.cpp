@@ -2,6 +2,7 @@
 
 #include "app/Config.h"
 #include "app/ServerConfig.h"
+#include "app/ServerParameters.h"
 #include "app/ShellState.h"
 #include "app/views/common/boxes/MessageBoxView.h"
 #include "app/views/login/BillboardView.h"
@@ -50,6 +51,16 @@ void LoginView::onEnter() {
     onNet(NetMsgID::SM_ACK_SERVERLIST, &LoginView::showBillboard);
     onNet<SM_AckJsonFunction>(NetMsgID::SM_LG_JSONFUNCTION, &LoginView::onServerHint);
     onLocal(LocalMsgID::LM_LOGIN_CHANGE_SELECTED_SERVER, &LoginView::onChangeSelectedServer);
+    if (ServerParameters::isStale()) refreshParameters();
+}
+
+/// Servers that come back may sign with other keys, and nothing works until the client has them.
+void LoginView::refreshParameters() {
+    showTouchBlockPanel();
+    parametersRequest_ = ServerParameters::refresh(*this, guarded([this](bool fresh) {
+        hideTouchBlockPanel();
+        if (!fresh) offerRetry(kServerUnreachable, guarded(&LoginView::refreshParameters));
+    }));
 }
 
 Node& LoginView::showChildView(const Ref<Node>& view) {
@@ -126,8 +137,11 @@ void LoginView::onEnterGameClicked() {
 }
 
 void LoginView::onStageFailed(Stage stage) {
-    if (stage == Stage::Gate) return retry(stage);
     hideTouchBlockPanel();
+    if (stage == Stage::Gate)
+        return offerRetry(kServerUnreachable, guarded(&LoginView::fetchServerList),
+                          guarded(&LoginView::returnToAccountStep));
+    offerRetry(kServerUnreachable, guarded(&LoginView::onEnterGameClicked), [] {});
 }
 
 AccountRecord LoginView::acceptedRecord(AccountRecord account, const SM_LoginAck& answer) const {

@@ -46,6 +46,7 @@ private:
     void onServerMessage() override { hideTouchBlockPanel(); }
     void onCharacterList(const std::string& roleInfoStr) override;
 
+    void refreshParameters();
     void showBillboard();
     void showEnterGameNode();
     void showServerName();
@@ -62,4 +63,5 @@ private:
     Ref<Node> loginChildView_;
     Ref<Node> firstLoginNode_;
     Ref<Node> touchBlockPanel_;
+    Handle parametersRequest_;
 };

@@ -100,8 +100,9 @@ void AccountLoginView::onRetrievePassword() {
     showWebPage(ServerConfig::getInstance().IAP_SERVER_URL + "/findpwd");
 }
 
-void AccountLoginView::startFlow(LoginType flow) {
+void AccountLoginView::startFlow(LoginType flow, Callback<> again) {
     loginType_ = flow;
+    startAgain_ = std::move(again);
     request_.cancel();
     showTouchBlockPanel();
 }
@@ -110,12 +111,12 @@ AccountService::OnReply AccountLoginView::ifAccepted(AccountService::OnReply nex
     return guarded([this, next](const Reply& reply) {
         if (reply.outcome == Reply::Outcome::Accepted) return next(reply);
         hideTouchBlockPanel();
-        AccountService::showFailure(reply, "连接服务器超时，请检查网络连接并重试");
+        AccountService::showFailure(reply, "连接服务器超时，请检查网络连接并重试", startAgain_);
     });
 }
 
 void AccountLoginView::onTempAccountLogin() {
-    startFlow(LoginType::tempAccountLogin);
+    startFlow(LoginType::tempAccountLogin, guarded(&AccountLoginView::onTempAccountLogin));
     const auto finish = guarded([this](const Reply& reply) {
         finishFlow(recalled({.accountType = UserAccountType::temp, .userName = reply.userName}), reply);
     });
@@ -123,12 +124,12 @@ void AccountLoginView::onTempAccountLogin() {
 }
 
 void AccountLoginView::onFormalAccountLogin(const Ref<Message>& payload) {
-    startFlow(LoginType::formalAccountLogin);
+    startFlow(LoginType::formalAccountLogin, guarded([this, payload] { onFormalAccountLogin(payload); }));
     logInFormally(recalled(typedAccount(payload)));
 }
 
 void AccountLoginView::onRegister(const Ref<Message>& payload) {
-    startFlow(LoginType::registerLogin);
+    startFlow(LoginType::registerLogin, guarded([this, payload] { onRegister(payload); }));
     const AccountRecord account = typedAccount(payload);
     const auto logIn = guarded([this, account] { logInFormally(account); });
     request_ = AccountService::registerAccount(*this, account, ifAccepted(logIn));
@@ -140,7 +141,7 @@ void AccountLoginView::logInFormally(const AccountRecord& account) {
 }
 
 void AccountLoginView::onBindAccount(const Ref<Message>& payload) {
-    startFlow(LoginType::tempAccountBindLogin);
+    startFlow(LoginType::tempAccountBindLogin, guarded([this, payload] { onBindAccount(payload); }));
     const auto bind = guarded([this, account = typedAccount(payload)](const Reply& guest) {
         const auto finish = guarded([this, account, guestName = guest.userName](const Reply& reply) {
             AccountStore::forgetGuest(guestName);

@@ -28,7 +28,8 @@ private:
     void onFormalAccountLogin(const Ref<Message>& payload);
     void onRegister(const Ref<Message>& payload);
     void onBindAccount(const Ref<Message>& payload);
-    void startFlow(LoginType flow);
+    /// `again` starts it over, for the player who is offered a retry.
+    void startFlow(LoginType flow, Callback<> again);
     /// Ends the flow on a failure, and otherwise goes on with `next`.
     AccountService::OnReply ifAccepted(AccountService::OnReply next);
     void logInFormally(const AccountRecord& account);
@@ -43,4 +44,5 @@ private:
     std::optional<LoginType> loginType_;
     Credentials credentials_;
     Handle request_;
+    Callback<> startAgain_;
 };

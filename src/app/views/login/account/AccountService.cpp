@@ -3,6 +3,7 @@
 #include "app/DeviceInfo.h"
 #include "app/ServerConfig.h"
 #include "app/views/common/boxes/MessageBoxView.h"
+#include "app/views/login/LoginMessages.h"
 #include "app/views/login/TimedRequest.h"
 #include "core/GameController.h"
 #include "engine/services/Url.h"
@@ -40,6 +41,7 @@ Reply readReply(const Json& body, Token token) {
 Handle request(Owner& owner, std::string url, Token token, const OnReply& onReply) {
     return getWithin(owner, std::move(url), kTimeOutSeconds,
                      unowned([onReply, token](const HttpResponse& response) {
+                         if (response.status == 0) return onReply({.outcome = Reply::Outcome::Unreachable});
                          onReply(readReply(response.json(), token));
                      }),
                      unowned([onReply] { onReply({.outcome = Reply::Outcome::TimedOut}); }));
@@ -81,9 +83,12 @@ Handle registerAccount(Owner& owner, const AccountRecord& account, OnReply onRep
                    Token::NotNeeded, onReply);
 }
 
-void showFailure(const Reply& reply, const std::string& timeOutText) {
+void showFailure(const Reply& reply, const std::string& timeOutText, const Callback<>& retry) {
     if (reply.outcome == Reply::Outcome::Refused) MessageBoxView::showOnRootView({.text = reply.errmsg});
-    if (reply.outcome == Reply::Outcome::TimedOut) MessageBoxView::showOnRootView({.text = timeOutText});
+    // The form stays, so the player may also leave it for another.
+    const Callback<> stay = [] {};
+    if (reply.outcome == Reply::Outcome::TimedOut) offerRetry(timeOutText, retry, stay);
+    if (reply.outcome == Reply::Outcome::Unreachable) offerRetry(kServerUnreachable, retry, stay);
 }
 
 }  // namespace AccountService

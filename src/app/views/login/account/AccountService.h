@@ -9,7 +9,8 @@
 namespace AccountService {
 
 struct Reply {
-    enum class Outcome { Accepted, Refused, Failed, TimedOut };
+    /// `Unreachable`: no server answered at all. `Failed`: one did, with nothing that could be read.
+    enum class Outcome { Accepted, Refused, Failed, Unreachable, TimedOut };
 
     Outcome outcome = Outcome::Failed;
     /// Why it was refused, for the player.
@@ -27,7 +28,8 @@ Handle login(Owner& owner, const AccountRecord& account, OnReply onReply);
 Handle bindGuest(Owner& owner, const std::string& guestToken, const AccountRecord& account, OnReply onReply);
 Handle registerAccount(Owner& owner, const AccountRecord& account, OnReply onReply);
 
-/// Tells the player of a refusal, or with `timeOutText` of a time-out. Other failures pass in silence.
-void showFailure(const Reply& reply, const std::string& timeOutText);
+/// Tells the player of a refusal, or with `timeOutText` of a time-out, and of a service that cannot be
+/// reached; the last two offer `retry`. Other failures pass in silence.
+void showFailure(const Reply& reply, const std::string& timeOutText, const Callback<>& retry);
 
 }  // namespace AccountService

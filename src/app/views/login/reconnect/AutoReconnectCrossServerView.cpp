@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int kAttempts = 5;
+constexpr const char* kUnreachable = "无法连接跨服服务器，请重新登录";
 
 }  // namespace
 
@@ -26,6 +27,6 @@ void AutoReconnectCrossServerView::onConnected() {
 }
 
 void AutoReconnectCrossServerView::onConnectFailed() {
-    if (++gameServerConnectCnt_ > kAttempts) return Phases::returnToLogin();
+    if (++gameServerConnectCnt_ > kAttempts) return Phases::returnAfterLostLink(kUnreachable);
     NetManager::getInstance().reconnectGameServer();
 }

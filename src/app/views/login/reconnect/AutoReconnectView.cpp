@@ -14,6 +14,9 @@
 namespace {
 
 constexpr int kAttemptsPerStage = 6;
+constexpr const char* kLinkLost = "与服务器的连接已断开，请重新登录";
+constexpr const char* kUnreachable = "无法连接服务器，请稍后重新登录";
+constexpr const char* kLoginLapsed = "登录已失效，请重新登录";
 
 /// In a cross-server area a name carries a prefix that ends in a full stop.
 std::string characterToPlay(const CharacterList& list) {
@@ -32,7 +35,7 @@ void AutoReconnectView::onEnter() {
     LoginRoad::onEnter();
 
     const std::optional<AccountRecord> account = AccountStore::loggedIn();
-    if (!account) return Phases::returnToLogin();
+    if (!account) return Phases::returnAfterLostLink(kLinkLost);
     lastLoginUserAccountInfoTable_ = *account;
     if (ServerConfig::getInstance().LOGIN_TYPE == AuthType::authAccountCenter) {
         AccountService::login(*this, *account, guarded(&AutoReconnectView::onAccountReply));
@@ -44,9 +47,13 @@ void AutoReconnectView::onEnter() {
 }
 
 void AutoReconnectView::onAccountReply(const AccountService::Reply& reply) {
-    if (reply.outcome != AccountService::Reply::Outcome::Accepted) {
-        AccountService::showFailure(reply, "连接服务器超时");
-        return Phases::returnToLogin();
+    using enum AccountService::Reply::Outcome;
+    switch (reply.outcome) {
+        case Accepted: break;
+        case Refused: return Phases::returnAfterLostLink(reply.errmsg.empty() ? kLoginLapsed : reply.errmsg);
+        case TimedOut: return Phases::returnAfterLostLink("连接服务器超时");
+        case Unreachable:
+        case Failed: return Phases::returnAfterLostLink(kUnreachable);
     }
     credentials_ = Credentials::ofAccountCenter(reply.accessToken);
     connectGate();
@@ -59,12 +66,12 @@ void AutoReconnectView::onServerList(std::vector<ServerRecord> servers) {
     if (server == servers.end() && ShellState::getInstance().g_isCrossServerState)
         server =
             std::ranges::find_if(servers, [](const ServerRecord& each) { return !each.loginGateIP.empty(); });
-    if (server == servers.end()) return Phases::returnToLogin();
+    if (server == servers.end()) return Phases::returnAfterLostLink("原服务器暂时无法进入，请重新登录");
     connectServer(*server, areaID);
 }
 
 void AutoReconnectView::onStageFailed(Stage stage) {
-    if (++failures_[stage] == kAttemptsPerStage) return Phases::returnToLogin();
+    if (++failures_[stage] == kAttemptsPerStage) return Phases::returnAfterLostLink(kUnreachable);
     retry(stage);
 }
 
@@ -82,16 +89,17 @@ std::optional<Credentials> AutoReconnectView::credentials() const {
 }
 
 void AutoReconnectView::onLoginRefused() {
-    Phases::returnToLogin();
+    Phases::returnAfterLostLink(kLoginLapsed);
 }
 
+/// The root scene shows the server's text, which says why.
 void AutoReconnectView::onServerMessage() {
-    Phases::returnToLogin();
+    Phases::returnAfterLostLink({});
 }
 
 void AutoReconnectView::onCharacterList(const std::string& roleInfoStr) {
     const CharacterList list(roleInfoStr);
-    if (list.empty()) return Phases::returnToLogin();
+    if (list.empty()) return Phases::returnAfterLostLink("未找到角色，请重新登录");
     enterGameAs(characterToPlay(list));
     close();
 }

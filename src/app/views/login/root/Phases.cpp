@@ -2,6 +2,7 @@
 
 #include "app/Const.h"
 #include "app/PlatformBridge.h"
+#include "app/ServerParameters.h"
 #include "app/ShellState.h"
 #include "app/views/common/WebPage.h"
 #include "app/views/common/boxes/MessageBoxView.h"
@@ -38,7 +39,7 @@ void removeAll(int tag) {
 }  // namespace
 
 Phases::Phases() {
-    onNet(NetMsgID::SM_KICKOFF, returnToLogin);
+    onNet(NetMsgID::SM_KICKOFF, onKickOff);
     onNet(NetMsgID::GAME_SERVER_DISCONNECTED, onGameLinkClosed);
     onLocal<LM_ShowLoading>(LocalMsgID::LM_SHOW_LOADING_VIEW, onShowLoading);
     onLocal(LocalMsgID::LM_START_AUTORECONNECT, onStartAutoConnect);
@@ -50,14 +51,25 @@ Phases::Phases() {
     showLoginView();
 }
 
-void Phases::returnToLogin() {
+void Phases::returnToLogin(const std::string& cause) {
     LoginRoad::closeAllLinks();
     MsgCenter::getInstance().postLocalMsg(LocalMsgID::LM_EXIT_GAME);
     showLoginView();
+    if (!cause.empty()) MessageBoxView::showOnRootView({.text = cause});
 }
 
+void Phases::returnAfterLostLink(const std::string& cause) {
+    ServerParameters::markStale();
+    returnToLogin(cause);
+}
+
+void Phases::onKickOff() {
+    returnToLogin("你已被服务器请出游戏，请重新登录");
+}
+
+/// The player's own logout, or a link lost on the way in, which has told the player itself.
 void Phases::onReLogin() {
-    if (root().isInGame()) return returnToLogin();
+    if (root().isInGame()) return returnToLogin({});
     LoginRoad::closeAllLinks();
     showLoginView();
 }
@@ -94,13 +106,14 @@ void Phases::onGameLinkClosed() {
     const bool onTheWayIn = shows(ViewTag::selectRolesViewTag) || shows(ViewTag::createRolesViewTag) ||
                             (MainView::isShowLoadingView() && !root().isInGame());
     if (!onTheWayIn) return;
+    ServerParameters::markStale();
     MsgCenter::getInstance().postLocalMsg(LocalMsgID::LM_RELOGIN);
     MessageBoxView::showOnRootView({.text = "与服务器的连接已断开，请重新登录"});
 }
 
 void Phases::onSDKLogoutCompleted(const Json& data) {
     if (data.absent()) return;
-    if (data["isSuccess"].asBool(true)) return returnToLogin();
+    if (data["isSuccess"].asBool(true)) return returnToLogin({});
     if (auto* view = dynamic_cast<LoginView*>(root().getChildByTag(ViewTag::LoginViewTag)))
         view->hideTouchBlockPanel();
 }

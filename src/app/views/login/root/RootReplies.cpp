@@ -25,7 +25,7 @@ void storeVisibility(const Json& data) {
 
 void onPasswordModified() {
     AccountStore::forgetLastLogin();
-    Phases::returnToLogin();
+    Phases::returnToLogin("密码已修改，请重新登录");
 }
 
 void onShutdownBySystem() {
