@@ -7,7 +7,9 @@
 #include "app/views/stage/UIRootView.h"
 #include "app/views/stage/Window.h"
 #include "base/Text.h"
+#include "engine/animation/Effect.h"
 #include "engine/testing/Driver.h"
+#include "engine/theme/Theme.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/Panel.h"
@@ -27,6 +29,8 @@ constexpr float kLeastSentenceLetters = 12;
 constexpr int kSentenceLetters = 4;
 constexpr float kLetterSlack = 0.25F;
 constexpr int kOpaque = 255;
+/// A drawn effect at least this wide with a picture of its own is a banner, which reads over the window.
+constexpr float kBannerWidth = 200;
 
 /// A shown node that matters: a text, or something that takes touches.
 struct Piece {
@@ -62,6 +66,7 @@ public:
             checkLetters(pieces_[index]);
         }
         for (const Piece& piece : framed_) checkFramed(piece);
+        for (const Ref<Node>& node : Driver::shownBelow(view)) checkBanner(*node);
     }
 
     std::vector<std::string> defects;
@@ -180,6 +185,28 @@ private:
         }
         // A button's edges have their check in `checkBounds`.
         if (!isButtonNode(*piece.node)) check(box, screenBox(), "the screen");
+    }
+
+    /// A banner that a window shows (a success, a failure) stands over none of the window's own lines.
+    void checkBanner(const Node& node) {
+        const auto* effect = dynamic_cast<const Effect*>(&node);
+        if (!effect || !effect->picture() || isPassedOver(node)) return;
+        Theme& theme = Theme::getInstance();
+        if (effect->picture() == theme.picture("effect/arrow") ||
+            effect->picture() == theme.picture("effect/hand"))
+            return;
+        const Size size = node.getContentSize().width > 0 ? node.getContentSize() : effect->extent();
+        const Vec2 corner =
+            node.getContentSize().width > 0 ? Vec2{} : Vec2{-size.width / 2, -size.height / 2};
+        const Box drawn = Box::of(node.nodeToWorld().apply(Rect{corner, size}));
+        if (drawn.width() < kBannerWidth) return;
+        for (const Piece& piece : pieces_) {
+            if (!piece.label || piece.node->isDescendantOf(node)) continue;
+            const Box shared = drawn.within(piece.visible);
+            if (shared.width() > kTolerance && shared.height() > piece.slack())
+                defects.push_back(
+                    fmt::format("the banner {} lies over the text {}", Driver::describe(node), piece.name()));
+        }
     }
 
     /// A figure drawn in a portrait's frame is meant to be cropped there.
