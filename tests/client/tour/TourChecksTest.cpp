@@ -127,6 +127,11 @@ constexpr Case kCases[] = {
      R"(<text text="当前加成" x="50%" y="50%"/><effect name="banner" file="effect/banner" text="升星成功" x="50%" y="50%+10"/>)"},
     {"BannerClearOfAWindowsLines", "",
      R"(<text text="当前加成" x="50%" y="20%"/><effect name="banner" file="effect/banner" text="升星成功" x="50%" y="60%"/>)"},
+    // A result laid over a window's texts dims them as a window dims what lies behind it.
+    {"RevealThatBarelyDims", "the shade MainScene/specimen/reveal dims what it covers only to 50%",
+     R"(<panel style="shade"/><text text="金币招募" x="50%" y="50%"/><color name="reveal" color="#00000080" touch="true"/><text text="将魂" x="50%" y="30%"/>)"},
+    {"RevealThatDims", "",
+     R"(<panel style="shade"/><text text="金币招募" x="50%" y="50%"/><color name="reveal" color="#000000b0" touch="true"/><text text="将魂" x="50%" y="30%"/>)"},
     {"ScrolledOutContent", "",
      R"(<scroll size="200 100" column="0"><repeat count="30"><button text="第{i}行"/></repeat></scroll>)"},
     {"ContentBehindACatcher", "",

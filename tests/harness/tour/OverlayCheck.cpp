@@ -81,7 +81,7 @@ bool paints(const Node& node) {
     if (const auto* panel = dynamic_cast<const Panel*>(&node))
         return panel->hasPicture() || panel->getBackgroundColor().a > 0;
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) return !sprite->getPictureName().empty();
-    if (dynamic_cast<const ColorLayer*>(&node)) return node.getColor().a > 0;
+    if (const auto* layer = dynamic_cast<const ColorLayer*>(&node)) return layer->getFillAlpha() > 0;
     return dynamic_cast<const Effect*>(&node) || dynamic_cast<const Button*>(&node);
 }
 
@@ -91,7 +91,8 @@ bool dims(const Node& node, int least = kDimmingAlpha) {
     const int opacity = node.getOpacity();
     if (const auto* panel = dynamic_cast<const Panel*>(&node))
         return (panel->hasPicture() ? kOpaque : panel->getBackgroundColor().a) * opacity / kOpaque >= least;
-    return dynamic_cast<const ColorLayer*>(&node) && node.getColor().a * opacity / kOpaque >= least;
+    const auto* layer = dynamic_cast<const ColorLayer*>(&node);
+    return layer && layer->getFillAlpha() * opacity / kOpaque >= least;
 }
 
 bool isTapHint(const Node& node) {

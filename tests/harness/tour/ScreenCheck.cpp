@@ -11,6 +11,7 @@
 #include "engine/testing/Driver.h"
 #include "engine/theme/Theme.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ColorLayer.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollView.h"
@@ -29,6 +30,8 @@ constexpr float kLeastSentenceLetters = 12;
 constexpr int kSentenceLetters = 4;
 constexpr float kLetterSlack = 0.25F;
 constexpr int kOpaque = 255;
+/// A window dims what lies behind it to about a third of its light.
+constexpr int kWindowDimmingAlpha = 160;
 /// A drawn effect at least this wide with a picture of its own is a banner, which reads over the window.
 constexpr float kBannerWidth = 200;
 
@@ -101,7 +104,10 @@ private:
         for (const Node* each = node.getParent(); each; each = each->getParent()) {
             if (each->isClippingEnabled()) piece.visible = piece.visible.within(Box::of(each->getWorldBox()));
         }
-        if (piece.isCatcher() && screenBox().excessOver(piece.visible) == 0) pieces_.clear();
+        if (piece.isCatcher() && screenBox().excessOver(piece.visible) == 0) {
+            checkShade(node);
+            pieces_.clear();
+        }
         if (piece.isCatcher() || !isPassedOver(node)) pieces_.push_back(piece);
     }
 
@@ -185,6 +191,23 @@ private:
         }
         // A button's edges have their check in `checkBounds`.
         if (!isButtonNode(*piece.node)) check(box, screenBox(), "the screen");
+    }
+
+    /// A shade that a window lays over what it showed (a result, a reveal) dims that as a window dims what
+    /// lies behind it, so that the old texts do not read through the new ones.
+    void checkShade(const Node& node) {
+        int alpha = -1;
+        if (const auto* panel = dynamic_cast<const Panel*>(&node)) {
+            alpha = panel->hasPicture() ? kOpaque : panel->getBackgroundColor().a;
+        } else if (const auto* layer = dynamic_cast<const ColorLayer*>(&node)) {
+            alpha = layer->getFillAlpha();
+        }
+        alpha = alpha * node.getOpacity() / kOpaque;
+        const bool coversAny =
+            std::ranges::any_of(pieces_, [](const Piece& piece) { return !piece.isCatcher(); });
+        if (alpha <= 0 || alpha >= kWindowDimmingAlpha || !coversAny) return;
+        defects.push_back(fmt::format("the shade {} dims what it covers only to {:.0f}% of its light",
+                                      Driver::describe(node), 100.0 * (kOpaque - alpha) / kOpaque));
     }
 
     /// A banner that a window shows (a success, a failure) stands over none of the window's own lines.
