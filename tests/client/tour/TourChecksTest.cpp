@@ -63,6 +63,13 @@ private:
                               shade)},
                  {"fault", "lane"}})));
         }
+        // A lane's notice beside the tabs at the window's top left.
+        if (with_["fault"] == "laneInRow") {
+            UIRootView::addPopupView(make<Overlay>(Json::object(
+                {{"xml",
+                  R"(<text name="notice" text="柳如烟加入了队伍" anchor="left" at="50%+40 50%+140"/>)"},
+                 {"fault", "lane"}})));
+        }
         // A second window over this one, which takes every touch, with or without a shade.
         if (with_["fault"] == "covered" || with_["fault"] == "shaded") {
             UIRootView::addGeneralView(
@@ -187,6 +194,11 @@ constexpr Case kCases[] = {
         <scroll size="400 120" anchor="center" at="50% 50%"><text text="第1行" y="100"/>
           <text text="第2行" y="60"/><text text="第3行" y="20"/></scroll>)",
      "lane"},
+    // A notice beside a window's tabs reads as one more tab.
+    {"LaneNoticeInATabRow", "stands in the front window's row of",
+     R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
+        <node row="8" anchor="left" at="50%-280 50%+140"><button text="我的队伍"/><button text="附近玩家"/></node>)",
+     "laneInRow"},
     {"LaneNoticeOverAListUnderAPopupsShade", "",
      R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
         <scroll size="400 120" anchor="center" at="50% 50%"><text text="第1行" y="100"/>
