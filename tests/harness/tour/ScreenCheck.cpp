@@ -59,6 +59,7 @@ class ScreenCheck {
 public:
     ScreenCheck(const Node& view, Json allowed) : allowed_(std::move(allowed)) {
         for (const Ref<Node>& node : Driver::shownBelow(view)) {
+            checkBanner(*node);
             collect(*node);
             collectFramed(*node);
         }
@@ -69,7 +70,6 @@ public:
             checkLetters(pieces_[index]);
         }
         for (const Piece& piece : framed_) checkFramed(piece);
-        for (const Ref<Node>& node : Driver::shownBelow(view)) checkBanner(*node);
     }
 
     std::vector<std::string> defects;
@@ -210,7 +210,8 @@ private:
                                       Driver::describe(node), 100.0 * (kOpaque - alpha) / kOpaque));
     }
 
-    /// A banner that a window shows (a success, a failure) stands over none of the window's own lines.
+    /// A banner that a window shows (a success, a failure) stands over none of the window's own lines drawn
+    /// before it.
     void checkBanner(const Node& node) {
         const auto* effect = dynamic_cast<const Effect*>(&node);
         if (!effect || !effect->picture() || isPassedOver(node)) return;
