@@ -32,8 +32,10 @@ constexpr float kLetterSlack = 0.25F;
 constexpr int kOpaque = 255;
 /// A window dims what lies behind it to about a third of its light.
 constexpr int kWindowDimmingAlpha = 160;
-/// A drawn effect at least this wide with a picture of its own is a banner, which reads over the window.
+/// A drawn effect with a picture of its own, at least this wide and this many times as wide as high, is a
+/// banner, which reads over the window; a glowing figure is not.
 constexpr float kBannerWidth = 200;
+constexpr float kBannerShape = 3;
 
 /// A shown node that matters: a text, or something that takes touches.
 struct Piece {
@@ -223,7 +225,7 @@ private:
         const Vec2 corner =
             node.getContentSize().width > 0 ? Vec2{} : Vec2{-size.width / 2, -size.height / 2};
         const Box drawn = Box::of(node.nodeToWorld().apply(Rect{corner, size}));
-        if (drawn.width() < kBannerWidth) return;
+        if (drawn.width() < kBannerWidth || drawn.width() < kBannerShape * drawn.height()) return;
         for (const Piece& piece : pieces_) {
             if (!piece.label || piece.node->isDescendantOf(node)) continue;
             const Box shared = drawn.within(piece.visible);
