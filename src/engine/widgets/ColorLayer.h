@@ -9,6 +9,8 @@ public:
 
     /// Unlike the node's opacity, the alpha of the fill does not reach the children.
     void setFill(Color fill);
+    /// How far the fill hides what lies beneath it, the node's opacity aside: 255 wholly.
+    uint8_t getFillAlpha() const { return alpha_; }
 
     bool configure(const Attribute& attribute) override;
 

@@ -63,6 +63,13 @@ private:
                               shade)},
                  {"fault", "lane"}})));
         }
+        // A lane's notice beside the tabs at the window's top left.
+        if (with_["fault"] == "laneInRow") {
+            UIRootView::addPopupView(make<Overlay>(Json::object(
+                {{"xml",
+                  R"(<text name="notice" text="柳如烟加入了队伍" anchor="left" at="50%+40 50%+140"/>)"},
+                 {"fault", "lane"}})));
+        }
         // A second window over this one, which takes every touch, with or without a shade.
         if (with_["fault"] == "covered" || with_["fault"] == "shaded") {
             UIRootView::addGeneralView(
@@ -111,6 +118,30 @@ constexpr Case kCases[] = {
      R"(<panel name="low" style="tooltip" size="200 80" x="-195" y="-75"/>)", "overlay"},
     {"ButtonUnderAnother", "low lies under MainScene/specimen/high",
      R"(<button name="low"/><button name="high"/>)"},
+    // A tab or a badge, not only a button, shows whole: the screen's edge and a frame that clips it cut it.
+    {"TabOffScreen", "touchable MainScene/specimen/tab sticks 6 points out of the screen",
+     R"(<panel name="tab" picture="panel/tooltip" touch="true" size="46 92" right="-6" y="50%"/>)"},
+    {"BadgeCutByItsFrame",
+     "picture MainScene/specimen/card/badge sticks 6 points out of MainScene/specimen/card",
+     R"(<node name="card" size="80 80" x="30%" y="50%" clip="true"><image name="badge" style="red-dot" right="-6" top="0"/></node>)"},
+    {"BadgeOfAScrolledOutRow", "",
+     R"(<scroll size="200 100" column="0"><repeat count="30"><node size="180 40"><image style="red-dot" right="0" top="0"/></node></repeat></scroll>)"},
+    // Counts read at 10 points, words at 12.
+    {"CountTooSmall", "\"50000\" (MainScene/specimen/count) shows its letters at 8.0 points, under 10",
+     R"(<text name="count" text="50000" font-size="8" x="30%"/>)"},
+    {"WordsTooSmall",
+     "\"累计签到十天\" (MainScene/specimen/words) shows its letters at 11.0 points, under 12",
+     R"(<text name="words" text="累计签到十天" font-size="11" x="30%"/><text text="第3阶" font-size="10" x="60%"/>)"},
+    // A window's banner stands clear of the window's lines.
+    {"BannerOverAWindowsLines", "the banner MainScene/specimen/banner lies over the text \"当前加成\"",
+     R"(<text text="当前加成" x="50%" y="50%"/><effect name="banner" file="effect/banner" text="升星成功" x="50%" y="50%+10"/>)"},
+    {"BannerClearOfAWindowsLines", "",
+     R"(<text text="当前加成" x="50%" y="20%"/><effect name="banner" file="effect/banner" text="升星成功" x="50%" y="60%"/>)"},
+    // A result laid over a window's texts dims them as a window dims what lies behind it.
+    {"RevealThatBarelyDims", "the shade MainScene/specimen/reveal dims what it covers only to 50%",
+     R"(<panel style="shade"/><text text="金币招募" x="50%" y="50%"/><color name="reveal" color="#00000080" touch="true"/><text text="将魂" x="50%" y="30%"/>)"},
+    {"RevealThatDims", "",
+     R"(<panel style="shade"/><text text="金币招募" x="50%" y="50%"/><color name="reveal" color="#000000b0" touch="true"/><text text="将魂" x="50%" y="30%"/>)"},
     {"ScrolledOutContent", "",
      R"(<scroll size="200 100" column="0"><repeat count="30"><button text="第{i}行"/></repeat></scroll>)"},
     {"ContentBehindACatcher", "",
@@ -166,6 +197,11 @@ constexpr Case kCases[] = {
         <scroll size="400 120" anchor="center" at="50% 50%"><text text="第1行" y="100"/>
           <text text="第2行" y="60"/><text text="第3行" y="20"/></scroll>)",
      "lane"},
+    // A notice beside a window's tabs reads as one more tab.
+    {"LaneNoticeInATabRow", "stands in the front window's row of",
+     R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
+        <node row="8" anchor="left" at="50%-280 50%+140"><button text="我的队伍"/><button text="附近玩家"/></node>)",
+     "laneInRow"},
     {"LaneNoticeOverAListUnderAPopupsShade", "",
      R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
         <scroll size="400 120" anchor="center" at="50% 50%"><text text="第1行" y="100"/>

@@ -84,13 +84,18 @@ TEST_F(MailBox, TakeAllThenDeleteAllKeepsOnlyWhatStillHoldsPrizesOrIsUnread) {
     EXPECT_TRUE(text("rich_count").ends_with(fmt::format("/{}", unread)));
 }
 
-TEST_F(MailBox, AnEmptyBoxSendsNothingAndHasNoDot) {
+TEST_F(MailBox, AnEmptyBoxOffersNothingToDoAtOnceSendsNothingAndHasNoDot) {
     openWith("[]");
     EXPECT_EQ(text("rich_count"), "0/0");
     EXPECT_TRUE(isShown("panel_noMail"));
     EXPECT_FALSE(isShown("panel_detail"));
-    tap("btn_takeAll");
-    tap("btn_delAll");
+    for (const char* name : {"btn_takeAll", "btn_delAll"}) {
+        EXPECT_FALSE(find<Button>(name).isEnabled()) << name;
+        EXPECT_ANY_THROW(tap(name)) << name;
+    }
+    push(kList, kThree);
+    EXPECT_TRUE(find<Button>("btn_takeAll").isEnabled());
+    push(kList, "[]");
     EXPECT_TRUE(sent("MODULE_ID_MAILBOX FUNC_TAKEPRIZE_ALL_MAILS").empty());
     EXPECT_TRUE(sent("MODULE_ID_MAILBOX FUNC_DEL_ALL_MAILS").empty());
     EXPECT_FALSE(hasNew());

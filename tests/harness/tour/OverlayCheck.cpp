@@ -81,7 +81,7 @@ bool paints(const Node& node) {
     if (const auto* panel = dynamic_cast<const Panel*>(&node))
         return panel->hasPicture() || panel->getBackgroundColor().a > 0;
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) return !sprite->getPictureName().empty();
-    if (dynamic_cast<const ColorLayer*>(&node)) return node.getColor().a > 0;
+    if (const auto* layer = dynamic_cast<const ColorLayer*>(&node)) return layer->getFillAlpha() > 0;
     return dynamic_cast<const Effect*>(&node) || dynamic_cast<const Button*>(&node);
 }
 
@@ -91,7 +91,8 @@ bool dims(const Node& node, int least = kDimmingAlpha) {
     const int opacity = node.getOpacity();
     if (const auto* panel = dynamic_cast<const Panel*>(&node))
         return (panel->hasPicture() ? kOpaque : panel->getBackgroundColor().a) * opacity / kOpaque >= least;
-    return dynamic_cast<const ColorLayer*>(&node) && node.getColor().a * opacity / kOpaque >= least;
+    const auto* layer = dynamic_cast<const ColorLayer*>(&node);
+    return layer && layer->getFillAlpha() * opacity / kOpaque >= least;
 }
 
 bool isTapHint(const Node& node) {
@@ -176,6 +177,8 @@ public:
                 checkOverFront(index);
             if (piece.region == Region::Overlay && index > frontShade_ && paints(*piece.node))
                 checkOverFrontControls(index);
+            if (piece.region == Region::Overlay && index > frontShade_ && paints(*piece.node))
+                checkInControlRow(index);
             if (dims(*piece.node) && isBackdrop(piece) &&
                 dynamic_cast<const MessageBoxView*>(viewOf(*piece.node)))
                 checkOverBox(index);
@@ -766,6 +769,34 @@ private:
                     fmt::format("{} lies over the front window's {}", over.name(), part.name()));
                 return;
             }
+        }
+    }
+
+    /// A notice over the front window never stands in a row of its tabs or buttons, where it would read as
+    /// one of them: a row is two controls or more side by side, of one height, and takes the frame's width.
+    void checkInControlRow(size_t index) {
+        const Piece& over = pieces_[index];
+        if (!frontFrame_ || !isNotice(*over.node)) return;
+        if (!overlaps(over.visible.within(*frontFrame_))) return;
+        std::vector<const Piece*> controls;
+        for (size_t below = frontShade_ + 1; below < index; ++below) {
+            const Piece& part = pieces_[below];
+            if (part.region != Region::Overlay && !isNotice(*part.node) && isFrontControl(part) &&
+                !isShadeBetween(below, index))
+                controls.push_back(&part);
+        }
+        for (const Piece* one : controls) {
+            const Box band{frontFrame_->left, one->visible.bottom, frontFrame_->right, one->visible.top};
+            if (!overlaps(over.visible.within(band))) continue;
+            const bool isRow = std::ranges::any_of(controls, [&](const Piece* other) {
+                return other != one && !other->isRelated(*one) &&
+                       std::abs(other->visible.bottom - one->visible.bottom) <= kTolerance &&
+                       std::abs(other->visible.height() - one->visible.height()) <= kTolerance;
+            });
+            if (!isRow) continue;
+            defects.push_back(
+                fmt::format("{} stands in the front window's row of {}", over.name(), one->name()));
+            return;
         }
     }
 

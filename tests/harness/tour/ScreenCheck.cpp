@@ -2,15 +2,20 @@
 
 #include <cxxabi.h>
 
+#include "app/views/common/doll/RoleFigure.h"
 #include "app/views/stage/MainView.h"
 #include "app/views/stage/UIRootView.h"
 #include "app/views/stage/Window.h"
 #include "base/Text.h"
+#include "engine/animation/Effect.h"
 #include "engine/testing/Driver.h"
+#include "engine/theme/Theme.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ColorLayer.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Sprite.h"
 #include "tests/harness/tour/Box.h"
 
 namespace {
@@ -18,6 +23,19 @@ namespace {
 /// A line's box is taller than its letters, so neighbours may share this much of it.
 constexpr float kLineSlack = 0.3F;
 constexpr int kQuotedLetters = 16;
+/// The least size, in points, at which a count or a short label reads, and one with words in it.
+constexpr float kLeastCountLetters = 10;
+constexpr float kLeastSentenceLetters = 12;
+/// A text of this many letters or more, digits and signs aside, reads as words rather than a count.
+constexpr int kSentenceLetters = 4;
+constexpr float kLetterSlack = 0.25F;
+constexpr int kOpaque = 255;
+/// A window dims what lies behind it to about a third of its light.
+constexpr int kWindowDimmingAlpha = 160;
+/// A drawn effect with a picture of its own, at least this wide and this many times as wide as high, is a
+/// banner, which reads over the window; a glowing figure is not.
+constexpr float kBannerWidth = 200;
+constexpr float kBannerShape = 3;
 
 /// A shown node that matters: a text, or something that takes touches.
 struct Piece {
@@ -42,12 +60,18 @@ struct Piece {
 class ScreenCheck {
 public:
     ScreenCheck(const Node& view, Json allowed) : allowed_(std::move(allowed)) {
-        for (const Ref<Node>& node : Driver::shownBelow(view)) collect(*node);
+        for (const Ref<Node>& node : Driver::shownBelow(view)) {
+            checkBanner(*node);
+            collect(*node);
+            collectFramed(*node);
+        }
         for (size_t index = 0; index < pieces_.size(); ++index) {
             if (pieces_[index].isCatcher()) continue;
             checkBounds(pieces_[index]);
             checkCover(index);
+            checkLetters(pieces_[index]);
         }
+        for (const Piece& piece : framed_) checkFramed(piece);
     }
 
     std::vector<std::string> defects;
@@ -82,7 +106,10 @@ private:
         for (const Node* each = node.getParent(); each; each = each->getParent()) {
             if (each->isClippingEnabled()) piece.visible = piece.visible.within(Box::of(each->getWorldBox()));
         }
-        if (piece.isCatcher() && screenBox().excessOver(piece.visible) == 0) pieces_.clear();
+        if (piece.isCatcher() && screenBox().excessOver(piece.visible) == 0) {
+            checkShade(node);
+            pieces_.clear();
+        }
         if (piece.isCatcher() || !isPassedOver(node)) pieces_.push_back(piece);
     }
 
@@ -107,6 +134,140 @@ private:
             box = box.within(Box::of(each->getWorldBox()));
         }
         if (!box.isEmpty()) check(box, screenBox(), "the screen");
+    }
+
+    /// A picture, a badge, a tab or anything else that takes touches shows whole: neither the screen's edge
+    /// nor a frame that clips it cuts it. What a scroll view clips is scrolled out, and passed over.
+    void collectFramed(const Node& node) {
+        const auto* sprite = dynamic_cast<const Sprite*>(&node);
+        const auto* panel = dynamic_cast<const Panel*>(&node);
+        const bool isPicture =
+            (sprite && !sprite->getPictureName().empty()) || (panel && panel->hasPicture());
+        if (dynamic_cast<const Label*>(&node) || (!isPicture && !node.isTouchEnabled())) return;
+        const Box whole = Box::of(node.getWorldBox());
+        // A shade or a backdrop over the whole screen hides what lies behind it.
+        if (screenBox().excessOver(whole) == 0) {
+            if (node.isTouchEnabled()) framed_.clear();
+            return;
+        }
+        // A backdrop as wide or as high as the screen, or a translucent wash over it, may drift past its
+        // edges.
+        const Box screen = screenBox();
+        const bool isWash = !node.isTouchEnabled() && node.getOpacity() < kOpaque;
+        if (whole.isEmpty() || whole.width() >= screen.width() || whole.height() >= screen.height() ||
+            isWash || isPassedOver(node) || isInFigure(node))
+            return;
+        framed_.push_back({&node, nullptr, whole, whole});
+    }
+
+    void checkFramed(const Piece& piece) {
+        const char* kind = piece.node->isTouchEnabled() ? "touchable" : "picture";
+        const auto check = [&](const Box& box, const Box& outer, const std::string& where) {
+            const float excess = box.excessOver(outer);
+            if (excess > 0)
+                defects.push_back(fmt::format("{} {} sticks {:.0f} points out of {}", kind,
+                                              Driver::describe(*piece.node), excess, where));
+            return excess > 0;
+        };
+        // An unnamed picture that takes no touches is a piece of a drawn scene, which its frame may crop.
+        const bool isScenery = piece.node->getName().empty() && !piece.node->isTouchEnabled();
+        Box box = piece.whole;
+        for (const Node* each = piece.node; each; each = each->getParent()) {
+            if (each->getNumberOfRunningActions() > 0) return;  // it is on its way
+            if (each == piece.node || !each->isClippingEnabled()) continue;
+            if (isScenery) {
+                box = box.within(Box::of(each->getWorldBox()));
+                if (box.isEmpty()) return;
+                continue;
+            }
+            if (const auto* scroll = dynamic_cast<const ScrollView*>(each)) {
+                const Box reach = Box::of(scroll->getInnerContainer().getWorldBox());
+                if (check(box, reach, Driver::describe(*each))) return;
+                box = box.within(Box::of(each->getWorldBox()));
+                if (box.isEmpty()) return;  // scrolled out
+                continue;
+            }
+            const Box frame = Box::of(each->getWorldBox());
+            if (box.within(frame).isEmpty()) return;  // slid or turned out of sight
+            if (check(box, frame, Driver::describe(*each))) return;
+        }
+        // A button's edges have their check in `checkBounds`.
+        if (!isButtonNode(*piece.node)) check(box, screenBox(), "the screen");
+    }
+
+    /// A shade that a window lays over what it showed (a result, a reveal) dims that as a window dims what
+    /// lies behind it, so that the old texts do not read through the new ones.
+    void checkShade(const Node& node) {
+        int alpha = -1;
+        if (const auto* panel = dynamic_cast<const Panel*>(&node)) {
+            alpha = panel->hasPicture() ? kOpaque : panel->getBackgroundColor().a;
+        } else if (const auto* layer = dynamic_cast<const ColorLayer*>(&node)) {
+            alpha = layer->getFillAlpha();
+        }
+        alpha = alpha * node.getOpacity() / kOpaque;
+        const bool coversAny =
+            std::ranges::any_of(pieces_, [](const Piece& piece) { return !piece.isCatcher(); });
+        if (alpha <= 0 || alpha >= kWindowDimmingAlpha || !coversAny) return;
+        defects.push_back(fmt::format("the shade {} dims what it covers only to {:.0f}% of its light",
+                                      Driver::describe(node), 100.0 * (kOpaque - alpha) / kOpaque));
+    }
+
+    /// A banner that a window shows (a success, a failure) stands over none of the window's own lines drawn
+    /// before it.
+    void checkBanner(const Node& node) {
+        const auto* effect = dynamic_cast<const Effect*>(&node);
+        if (!effect || !effect->picture() || isPassedOver(node)) return;
+        Theme& theme = Theme::getInstance();
+        if (effect->picture() == theme.picture("effect/arrow") ||
+            effect->picture() == theme.picture("effect/hand"))
+            return;
+        const Size size = node.getContentSize().width > 0 ? node.getContentSize() : effect->extent();
+        const Vec2 corner =
+            node.getContentSize().width > 0 ? Vec2{} : Vec2{-size.width / 2, -size.height / 2};
+        const Box drawn = Box::of(node.nodeToWorld().apply(Rect{corner, size}));
+        if (drawn.width() < kBannerWidth || drawn.width() < kBannerShape * drawn.height()) return;
+        for (const Piece& piece : pieces_) {
+            if (!piece.label || piece.node->isDescendantOf(node)) continue;
+            const Box shared = drawn.within(piece.visible);
+            if (shared.width() > kTolerance && shared.height() > piece.slack())
+                defects.push_back(
+                    fmt::format("the banner {} lies over the text {}", Driver::describe(node), piece.name()));
+        }
+    }
+
+    /// A figure drawn in a portrait's frame is meant to be cropped there.
+    static bool isInFigure(const Node& node) {
+        for (const Node* each = node.getParent(); each; each = each->getParent()) {
+            if (dynamic_cast<const RoleFigure*>(each)) return true;
+        }
+        return false;
+    }
+
+    static bool isButtonNode(const Node& node) {
+        return dynamic_cast<const Button*>(&node) && node.isTouchEnabled();
+    }
+
+    /// Every text of a window reads: a count or a short label at 10 points at least, words at 12.
+    void checkLetters(const Piece& piece) {
+        if (!piece.label || piece.visible.isEmpty()) return;
+        const Affine toWorld = piece.node->nodeToWorld();
+        const Vec2 up = toWorld.apply(Vec2{0, 1}) - toWorld.apply(Vec2{0, 0});
+        const float letters = piece.label->getFontSize() * std::hypot(up.x, up.y);
+        const float least = isSentence(piece.label->getString()) ? kLeastSentenceLetters : kLeastCountLetters;
+        if (letters < least - kLetterSlack)
+            defects.push_back(fmt::format("text {} shows its letters at {:.1f} points, under {:.0f}",
+                                          piece.name(), letters, least));
+    }
+
+    static bool isSentence(std::string_view text) {
+        int letters = 0;
+        for (const char32_t each : utf8::decode(text)) {
+            const bool isLetter =
+                each >= 0x3400 ? !(each >= 0x3000 && each < 0x3040) && !(each >= 0xFF00 && each < 0xFF20)
+                               : (each >= 'A' && each <= 'Z') || (each >= 'a' && each <= 'z');
+            letters += isLetter ? 1 : 0;
+        }
+        return letters >= kSentenceLetters;
     }
 
     static bool clash(const Piece& below, const Piece& above, const Box& shared) {
@@ -143,6 +304,8 @@ private:
     Json allowed_;
     /// In drawing order.
     std::vector<Piece> pieces_;
+    /// The pictures and what takes touches, in front of the last catcher that covers the screen.
+    std::vector<Piece> framed_;
 };
 
 }  // namespace

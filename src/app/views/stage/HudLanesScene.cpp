@@ -23,6 +23,8 @@ constexpr int kLayoutDepth = 3;
 constexpr float kTitleBand = 44;
 /// Along the other edges, a frame's border with a little room on either side.
 constexpr float kEdgeBand = 6;
+/// Controls whose feet and heights differ by no more than this stand in one row.
+constexpr float kRowSlack = 2;
 
 using HudLanes::grown;
 using HudLanes::shownBox;
@@ -112,6 +114,7 @@ void addControls(std::vector<Rect>& boxes, const Cover& cover, bool everyText) {
         const auto* panel = dynamic_cast<const Panel*>(&node);
         return panel && header && panel->picture() == header;
     };
+    std::vector<Rect> controls;
     // `list` is the view of the list that holds `node`, if any: a list clips what it holds.
     const auto visit = [&](const auto& self, const Node& node, const std::optional<Rect>& list) -> void {
         if (!node.isVisible()) return;
@@ -125,6 +128,7 @@ void addControls(std::vector<Rect>& boxes, const Cover& cover, bool everyText) {
         if (node.isTouchEnabled() && box.size.width * box.size.height < frameArea / 2) {
             const Rect reach = HudLanes::reachOf(node, nullptr).intersection(view);
             if (!reach.empty()) boxes.push_back(reach);
+            if (!reach.empty()) controls.push_back(box);
             return;
         }
         const auto* label = dynamic_cast<const Label*>(&node);
@@ -138,6 +142,17 @@ void addControls(std::vector<Rect>& boxes, const Cover& cover, bool everyText) {
         for (const Ref<Node>& child : node.getChildren()) self(self, *child, within);
     };
     forEachOver(*cover.shade, [&](const Node& node) { visit(visit, node, std::nullopt); });
+    // A notice beside a row of tabs or buttons would read as one more: the row's band takes the frame's
+    // width.
+    for (const Rect& one : controls) {
+        const bool isRow = std::ranges::any_of(controls, [&](const Rect& other) {
+            return other.origin.x != one.origin.x && std::abs(other.origin.y - one.origin.y) <= kRowSlack &&
+                   std::abs(other.size.height - one.size.height) <= kRowSlack;
+        });
+        if (isRow)
+            boxes.push_back(
+                {{cover.frame.origin.x, one.origin.y}, {cover.frame.size.width, one.size.height}});
+    }
 }
 
 }  // namespace

@@ -23,8 +23,8 @@ bool isShade(const Node& node, float windowArea) {
     int alpha = 0;
     if (const auto* panel = dynamic_cast<const Panel*>(&node)) {
         alpha = panel->hasPicture() ? kOpaque : panel->getBackgroundColor().a;
-    } else if (dynamic_cast<const ColorLayer*>(&node)) {
-        alpha = node.getColor().a;
+    } else if (const auto* layer = dynamic_cast<const ColorLayer*>(&node)) {
+        alpha = layer->getFillAlpha();
     }
     return alpha * node.getOpacity() / kOpaque >= kDimmingAlpha;
 }

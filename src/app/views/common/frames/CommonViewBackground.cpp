@@ -19,7 +19,8 @@ constexpr int kHelpZOrder = 100;
 CommonViewBackground::CommonViewBackground(const FrameConfig& config)
     : CommonViewBackground(config, config.style == FrameStyle::Dialog
                                        ? "csb/common/Widget_DialogBackground.csb"
-                                       : "csb/common/Widget_ViewBackground.csb") {}
+                                   : config.hasSideTabs ? "csb/common/Widget_TabViewBackground.csb"
+                                                        : "csb/common/Widget_ViewBackground.csb") {}
 
 CommonViewBackground::CommonViewBackground(const FrameConfig& config, std::string_view layout)
     : isShowGameRes_(config.isShowGameRes) {

@@ -35,6 +35,8 @@ struct FrameConfig {
     bool isShowGameRes = false;
     /// Hides the ornaments beside the title.
     bool isHideCross = false;
+    /// Its tabs hang out of its right edge, so it stands a little left of the middle to leave them room.
+    bool hasSideTabs = false;
     /// Pictures. A title is one line of the theme: `{"like": "frame/title", "caption": ...}`.
     std::string pathTitle;
     std::string pathIcon;

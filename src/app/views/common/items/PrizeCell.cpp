@@ -13,6 +13,8 @@
 namespace {
 
 constexpr float kNameHeight = 24;
+/// However small the cell, its count reads at this size at least.
+constexpr float kLeastCountSize = 10;
 
 Json either(const Json& record, std::string_view key, std::string_view otherKey) {
     return record[record.has(key) ? key : otherKey];
@@ -89,8 +91,10 @@ PrizeCell::PrizeCell(const Prize& prize, PrizeLook look) : prize_(prize) {
                       .rareAttrInfos = prize.rareAttrs});
     cell.setPosition(corner);
     cell.setScale(look.side / cell.getContentSize().width);
-    if (auto* count = look.countSize > 0 ? cell.tryFind<Label>("Text_ItemCnt") : nullptr)
-        count->setFontSize(look.countSize / cell.getScaleX());
+    if (auto* count = cell.tryFind<Label>("Text_ItemCnt")) {
+        const float shown = look.countSize > 0 ? look.countSize : count->getFontSize() * cell.getScaleX();
+        count->setFontSize(std::max(shown, kLeastCountSize) / cell.getScaleX());
+    }
     std::optional<int> effect = prize.effect;
     if (effect && *effect <= look.effectThreshold) effect = 0;
     cell.updateItemEffectExtend(effect, look.glows ? prize.quality.value_or(item->getQuality()) : 0);

@@ -45,7 +45,7 @@ struct PrizeLook {
     bool glows = true;
     /// A named effect glows only above this level.
     int effectThreshold = 0;
-    /// The count's font size as it shows, whatever the cell's scale; 0 keeps the cell's own.
+    /// The count's font size as it shows, whatever the cell's scale; 0 keeps the cell's own. Never under 10.
     float countSize = 0;
 };
 

@@ -298,6 +298,13 @@ void lianHunView::endRun() {
     find<Button>("btn_sg").setEnabled(true);
 }
 
+void lianHunView::placeResult(Node& banner) const {
+    // Between the two figures, clear of the bonus lines beside them.
+    const Vec2 now = find("node_1").convertToWorldSpace({});
+    const Vec2 next = find("node_2").convertToWorldSpace({});
+    banner.setPosition(convertToNodeSpace({(now.x + next.x) / 2, (now.y + next.y) / 2}));
+}
+
 void lianHunView::onStepReply(const Json& reply) {
     for (const int tag : {kRunTag, kStepTag}) removeChildByTag(tag);
     if (Node* counter = find("myRes").getChildren().empty() ? nullptr : find("myRes").getChildren()[0].get())
@@ -312,7 +319,7 @@ void lianHunView::onStepReply(const Json& reply) {
         if (const Ref<Node> animation =
                 createTimeline_autoRmoveSelf(file, guarded(&lianHunView::continueRun))) {
             animation->setTag(kRunTag);
-            OpResultAni_AdjustPosition(*animation, this);
+            placeResult(*animation);
             addChild(animation, 10);
         }
     } else if (ack == 1 || ack == 0) {
@@ -327,7 +334,7 @@ void lianHunView::onStepReply(const Json& reply) {
         }
         if (const Ref<Node> animation = createTimeline_autoRmoveSelf(file, std::move(ended))) {
             animation->setTag(kStepTag);
-            OpResultAni_AdjustPosition(*animation, this);
+            placeResult(*animation);
             addChild(animation, 10);
         }
     } else {

@@ -21,6 +21,8 @@ protected:
 private:
     void onRecv_JsonMsg(FuncID function, const Json& reply);
     void showRankingInfoView(const Json& info);
+    /// Stands a step's result over the figures.
+    void placeResult(Node& banner) const;
     void onStepReply(const Json& reply);
     void continueRun();
     void endRun();

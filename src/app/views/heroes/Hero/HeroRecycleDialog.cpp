@@ -36,7 +36,7 @@ void HeroRecycleDialog::showRecycleView(Node& screen, int heroID, const std::vec
 }
 
 void HeroRecycleDialog::onEnter() {
-    ColorLayer& shade = add<ColorLayer>(Color{0, 0, 0, 140});
+    ColorLayer& shade = add<ColorLayer>(Color{0, 0, 0, 166});
     shade.setContentSize(getContentSize());
     shade.setSwallowTouches(true);
     CommonViewBackground& frame = addChild(createWidget_CommonViewBackgroundBySubFramePath(

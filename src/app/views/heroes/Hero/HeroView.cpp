@@ -58,7 +58,8 @@ HeroView::HeroView(std::optional<int> frame, std::optional<int> packed, int guid
 void HeroView::onOpen() {
     AudioManager::getInstance().playSoundEffect("sound/CS6.mp3");
     CommonViewBackground& frame = addChild(createWidget_CommonViewBackgroundBySubFramePath(
-        {.isShowGameRes = true, .pathTitle = "ui_hero_title.png"}, "csb/Hero/HeroView.csb", "view_bound"));
+        {.isShowGameRes = true, .hasSideTabs = true, .pathTitle = "ui_hero_title.png"},
+        "csb/Hero/HeroView.csb", "view_bound"));
     View_Guide::registerGuideWidget_click(frame.closeButton(), kRecruitGuide, "btn_hero_close");
 
     portrait_ = find("Panel_HeroAvatarInfo").add<HeroPortrait>();

@@ -50,6 +50,7 @@ int PetView::selectedPet() const {
 void PetView::onOpen() {
     addChild(createWidget_CommonViewBackgroundBySubFramePath(
         {.isShowGameRes = true,
+         .hasSideTabs = true,
          .pathTitle = "ui_pet_title.png",
          .helperStr = HelpText(Callback<std::string()>([] { return pets().getPetRuleInfo(); }))},
         "csb/Zhanling/Zhanling.csb", "view_bound"));

@@ -84,6 +84,13 @@ void MailBoxView::updateMailOverview() {
     }
     updateMailCntInfo();
     table_->reloadData(cache.getMailVec().size());
+    // With no mail there is nothing to take or delete at once.
+    const bool any = !cache.getMailVec().empty();
+    for (const char* name : {"btn_takeAll", "btn_delAll"}) {
+        auto& button = find<Button>(name);
+        button.setEnabled(any);
+        button.setBright(any);
+    }
 }
 
 void MailBoxView::updateMailCntInfo() {
