@@ -256,7 +256,8 @@ void ItemGrid::showCellsInSight() {
     if (look_.pitch <= 0) return;
     const float top = std::max(getScrollOffset().y, 0.0f);
     const int firstRow = static_cast<int>(top / look_.pitch);
-    const int endRow = static_cast<int>(std::ceil((top + view.height + look_.gap) / look_.pitch));
+    // A row is in sight once its top, a gap below the row above, has come up into the view.
+    const int endRow = static_cast<int>(std::ceil((top + view.height - look_.gap) / look_.pitch));
     for (int cell = firstRow * columns(); cell < std::min(endRow * columns(), getCellCount()); ++cell)
         slotOf(cell);
 }
