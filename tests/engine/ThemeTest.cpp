@@ -42,7 +42,7 @@ TEST(ThemeFileNames, AreThoseOfTheParsedRecordAndAMalformedFileStillFailsAtOnce)
     const std::string shipped = FileUtils::shippedFolder() + "/theme";
     for (const std::string& name : Disk::list(shipped)) {
         if (!name.ends_with(".json")) continue;
-        const ThemeFile file(shipped, name);
+        const ThemeFile file(shipped, name, true);
         EXPECT_FALSE(file.isParsed()) << name << " is parsed before it is needed";
         const std::string ahead = namesOf(file);
         EXPECT_EQ(ahead, namesOf(file.record())) << name;
@@ -58,7 +58,7 @@ TEST(ThemeFileNames, AreThoseOfTheParsedRecordAndAMalformedFileStillFailsAtOnce)
           std::string(R"({"a\u0062": {}, "\u00e9": 2})"),
           std::string("{\"\xC3\xA9\\n\": -0.5, \"x\": {\"y\": 1e5, \"z\": 12345678901234567890}}")}) {
         Disk::writeAtomically(folder.path() + "/a.json", text);
-        const ThemeFile file(folder.path(), "a.json");
+        const ThemeFile file(folder.path(), "a.json", true);
         EXPECT_EQ(namesOf(file), namesOf(file.record())) << text;
     }
     for (const char* text :
@@ -66,7 +66,7 @@ TEST(ThemeFileNames, AreThoseOfTheParsedRecordAndAMalformedFileStillFailsAtOnce)
           R"({"a": 1,})", R"({"a": tru})", R"([1])", R"({"a": 1} x)", R"({"a": "\ud800"})", R"({"a": [1,]})",
           R"({"a": "\x"})", R"({"a" 1})", R"({"a": -})", R"({"a": 1.})", "", R"({"a": "open)"}) {
         Disk::writeAtomically(folder.path() + "/a.json", text);
-        EXPECT_THROW(ThemeFile(folder.path(), "a.json"), Error) << text;
+        EXPECT_THROW(ThemeFile(folder.path(), "a.json", true), Error) << text;
     }
 }
 

@@ -37,7 +37,8 @@ std::optional<Color> hexColor(std::string_view text) {
 struct Theme::Files {
     explicit Files(std::string themeFolder) : folder(std::move(themeFolder)) {
         for (const std::string& name : Disk::list(folder)) {
-            if (name.ends_with(".json")) add(name, all.emplace_back(make<ThemeFile>(folder, name)));
+            if (!name.ends_with(".json")) continue;
+            add(name, all.emplace_back(make<ThemeFile>(folder, name, name.starts_with("styles"))));
         }
     }
 

@@ -85,7 +85,7 @@ struct ThemeTable::Captures {
 /// nesting): the file is then parsed at once, which gives the same record and the same errors as ever.
 class ThemeFile::Outliner {
 public:
-    explicit Outliner(std::string_view text) : text_(text) {}
+    Outliner(std::string_view text, bool withSections) : text_(text), withSections_(withSections) {}
 
     std::optional<std::vector<Outline>> outline() {
         std::vector<Outline> outline;
@@ -112,7 +112,9 @@ private:
     bool record(int depth, std::vector<Outline>* outline, std::vector<Key>* keys) {
         ++at_;
         if (depth > kDeepest) return false;
-        std::unordered_set<std::string_view> seen;
+        // Records below the top are small: a list is quicker to search than a set is to fill.
+        std::unordered_set<std::string_view> seenAtTop;
+        std::vector<std::string_view> seen;
         skipSpace();
         if (at('}')) return ++at_, true;
         while (true) {
@@ -121,14 +123,16 @@ private:
             if (!at('"') || !string()) return false;
             const std::string_view name = text_.substr(start, at_ - 1 - start);
             const bool gathering = outline || keys;
-            if (gathering && (name.find('\\') != name.npos || !seen.insert(name).second)) return false;
+            if (gathering &&
+                (name.find('\\') != name.npos || !firstTime(name, outline ? &seenAtTop : nullptr, seen)))
+                return false;
             skipSpace();
             if (!at(':')) return false;
             ++at_;
             skipSpace();
             Kind kind = Kind::Other;
             std::vector<Key> inner;
-            if (!value(depth + 1, kind, outline ? &inner : nullptr)) return false;
+            if (!value(depth + 1, kind, outline && withSections_ ? &inner : nullptr)) return false;
             // A null member is left out of the record.
             if (outline && kind != Kind::Null) {
                 outline->push_back({{std::string(name), kind == Kind::Record}, std::move(inner)});
@@ -140,6 +144,14 @@ private:
             if (!at(',')) return false;
             ++at_;
         }
+    }
+
+    static bool firstTime(std::string_view name, std::unordered_set<std::string_view>* set,
+                          std::vector<std::string_view>& list) {
+        if (set) return set->insert(name).second;
+        if (std::ranges::find(list, name) != list.end()) return false;
+        list.push_back(name);
+        return true;
     }
 
     bool list(int depth) {
@@ -196,10 +208,15 @@ private:
         return !at('e') && !at('E');
     }
 
+    static bool isPlain(uint8_t letter) {
+        return letter >= 0x20 && letter < 0x80 && letter != '"' && letter != '\\';
+    }
+
     /// Past the closing quote, when the text up to it is well formed.
     bool string() {
         ++at_;
         while (true) {
+            while (at_ < text_.size() && isPlain(static_cast<uint8_t>(text_[at_]))) ++at_;
             const uint8_t letter = byte();
             if (at_ >= text_.size() || letter < 0x20) return false;
             ++at_;
@@ -260,19 +277,21 @@ private:
     }
 
     std::string_view text_;
+    bool withSections_;
     size_t at_ = 0;
 };
 
-ThemeFile::ThemeFile(const std::string& folder, std::string fileName)
+ThemeFile::ThemeFile(const std::string& folder, std::string fileName, bool withSections)
     : name("theme/" + fileName), text(Disk::read(folder + "/" + fileName).value_or("")) {
-    if (std::optional<std::vector<Outline>> outline = Outliner(text).outline()) {
+    if (std::optional<std::vector<Outline>> outline = Outliner(text, withSections).outline()) {
         outline_ = std::move(*outline);
     } else {
         parse();
         for (const auto& [key, value] : record_.members()) {
             outline_.push_back({{key, value.isObject()}, {}});
             for (const auto& [inner, innerValue] : value.members()) {
-                if (value.isObject()) outline_.back().members.push_back({inner, innerValue.isObject()});
+                if (withSections && value.isObject())
+                    outline_.back().members.push_back({inner, innerValue.isObject()});
             }
         }
     }

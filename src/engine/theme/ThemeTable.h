@@ -19,11 +19,13 @@ struct ThemeFile : Object {
         bool isRecord = false;
     };
 
-    /// Throws, with file and line, when it is malformed.
-    ThemeFile(const std::string& folder, std::string fileName);
+    /// Throws, with file and line, when it is malformed. With `withSections`, the names of the members of
+    /// each member are read too, for `keys(section)`.
+    ThemeFile(const std::string& folder, std::string fileName, bool withSections = false);
     /// "file:line" of a key; of the first one after the key `section`, when that is given.
     std::string place(std::string_view key, std::string_view section = {}) const;
-    /// The members of the record, or those of its member `section`, in the order of the file.
+    /// The members of the record, or those of its member `section` when read with sections, in the order of
+    /// the file.
     const std::vector<Key>& keys(std::string_view section = {}) const;
     const Json& record() const;
     bool isParsed() const { return parsed_.load(std::memory_order_acquire); }
