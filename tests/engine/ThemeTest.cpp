@@ -7,8 +7,68 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/services/FileUtils.h"
+#include "engine/theme/ThemeTable.h"
 
 namespace {
+
+/// The names read ahead of the parse, two levels deep, as "name{inner,names}" for records and "name" else.
+std::string namesOf(const ThemeFile& file) {
+    std::string names;
+    for (const ThemeFile::Key& key : file.keys()) {
+        names += key.name;
+        if (!key.isRecord) continue;
+        names += "{";
+        for (const ThemeFile::Key& inner : file.keys(key.name))
+            names += inner.name + (inner.isRecord ? "{}," : ",");
+        names += "}";
+    }
+    return names + ";";
+}
+
+std::string namesOf(const Json& record) {
+    std::string names;
+    for (const auto& [key, value] : record.members()) {
+        names += key;
+        if (!value.isObject()) continue;
+        names += "{";
+        for (const auto& [inner, innerValue] : value.members())
+            names += inner + (innerValue.isObject() ? "{}," : ",");
+        names += "}";
+    }
+    return names + ";";
+}
+
+TEST(ThemeFileNames, AreThoseOfTheParsedRecordAndAMalformedFileStillFailsAtOnce) {
+    const std::string shipped = FileUtils::shippedFolder() + "/theme";
+    for (const std::string& name : Disk::list(shipped)) {
+        if (!name.ends_with(".json")) continue;
+        const ThemeFile file(shipped, name, true);
+        EXPECT_FALSE(file.isParsed()) << name << " is parsed before it is needed";
+        const std::string ahead = namesOf(file);
+        EXPECT_EQ(ahead, namesOf(file.record())) << name;
+    }
+
+    Disk::TemporaryFolder folder;
+    // Nested deeper than the reader goes, not than the parse goes.
+    const std::string deep = "{\"deep\": " + std::string(80, '[') + std::string(80, ']') + "}";
+    for (const std::string& text :
+         {std::string(
+              R"({"a": null, "b": {"c": null, "d": [1, {"e": 2}], "f": {"g": 3}}, "h": [], "i": {}})"),
+          deep, std::string(R"({"a": 1, "b": {"c": 1, "c": {}}, "a": null})"),
+          std::string(R"({"a\u0062": {}, "\u00e9": 2})"),
+          std::string("{\"\xC3\xA9\\n\": -0.5, \"x\": {\"y\": 1e5, \"z\": 12345678901234567890}}")}) {
+        Disk::writeAtomically(folder.path() + "/a.json", text);
+        const ThemeFile file(folder.path(), "a.json", true);
+        EXPECT_EQ(namesOf(file), namesOf(file.record())) << text;
+    }
+    for (const char* text :
+         {R"({"a": 01})", "{\"a\": \"\x01\"}", "{\"a\": \"\xC0\x80\"}", "{\"a\": \"\xED\xA0\x80\"}",
+          R"({"a": 1,})", R"({"a": tru})", R"([1])", R"({"a": 1} x)", R"({"a": "\ud800"})", R"({"a": [1,]})",
+          R"({"a": "\x"})", R"({"a" 1})", R"({"a": -})", R"({"a": 1.})", "", R"({"a": "open)"}) {
+        Disk::writeAtomically(folder.path() + "/a.json", text);
+        EXPECT_THROW(ThemeFile(folder.path(), "a.json", true), Error) << text;
+    }
+}
 
 class ThemeFiles : public testing::Test {
 protected:
@@ -140,6 +200,41 @@ TEST_F(ThemeFiles, FaultsNameFileAndLine) {
                     fault.starts_with("theme/pictures/test.json: parse error at line 3"))
             << recipe << " gave " << fault;
     }
+}
+
+TEST_F(ThemeFiles, ALookupParsesOnlyTheFilesItNeedsAndFindsAcrossThemAsBefore) {
+    const auto write = [this](const std::string& name, std::string_view text) {
+        Disk::writeAtomically(folder_.path() + "/" + name, text);
+    };
+    write("pictures/a.json",
+          R"({"base": {"size": "8 8", "fill": "#ff0000"}, "tile": {"size": "2 2", "fill": "#ff0000"}})");
+    write("pictures/b.json",
+          R"({"copy": {"like": "base", "fill": "#0000ff"}, "gem*": {"like": "base", "range": "1 3"}})");
+    write("pictures/c.json", "{\n\"tile\": {\"size\": \"4 4\", \"fill\": \"#00ff00\"}, \"gem2\": null}");
+    write("animations/d.json", R"({"spin": {"frames": 4}})");
+    Theme theme(folder_.path());
+    EXPECT_EQ(theme.parsedFiles(), 0);
+
+    const Picture* tile = theme.findPicture("tile");  // the first file that has a name holds it
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(tile->size.width, 2);
+    EXPECT_EQ(theme.parsedFiles(), 1);
+
+    const Picture* copy = theme.findPicture("copy");  // like a record of another file
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->size.width, 8);
+    EXPECT_EQ(middleOf(copy), Color::Blue);
+    EXPECT_EQ(theme.parsedFiles(), 2);
+
+    ASSERT_TRUE(theme.findPicture("gem2"));  // a pattern of a later file; a null leaves no name behind
+    EXPECT_FALSE(theme.findPicture("gem4"));
+    EXPECT_FALSE(theme.findPicture("nothing"));
+    EXPECT_EQ(theme.parsedFiles(), 2);
+
+    EXPECT_EQ(join(theme.findFaults(), "\n"),
+              "theme/pictures/c.json:2: tile is also at theme/pictures/a.json:1");
+    EXPECT_EQ(theme.animation("spin")["frames"].asInt(), 4);
+    EXPECT_EQ(theme.parsedFiles(), 3);  // c.json holds nothing that is found
 }
 
 }  // namespace

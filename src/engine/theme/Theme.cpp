@@ -1,5 +1,6 @@
 #include "engine/theme/Theme.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "base/Runtime.h"
@@ -36,7 +37,8 @@ std::optional<Color> hexColor(std::string_view text) {
 struct Theme::Files {
     explicit Files(std::string themeFolder) : folder(std::move(themeFolder)) {
         for (const std::string& name : Disk::list(folder)) {
-            if (name.ends_with(".json")) add(name, make<ThemeFile>(folder, name));
+            if (!name.ends_with(".json")) continue;
+            add(name, all.emplace_back(make<ThemeFile>(folder, name, name.starts_with("styles"))));
         }
     }
 
@@ -46,14 +48,14 @@ struct Theme::Files {
         } else if (name.starts_with("animations")) {
             animations.add(file);
         } else if (name.starts_with("styles")) {
-            for (const auto& element : file->record.members()) styles[element.first].add(file, element.first);
+            for (const ThemeFile::Key& element : file->keys()) styles[element.name].add(file, element.name);
         } else if (name.starts_with("palette")) {
             addPalette(*file);
         }
     }
 
     void addPalette(const ThemeFile& file) {
-        for (const auto& [name, value] : file.record.members()) {
+        for (const auto& [name, value] : file.record().members()) {
             const std::optional<Color> color = hexColor(value.asText());
             if (!color) throw Error(file.place(name) + ": not a colour: " + value.asText());
             palette[name] = *color;
@@ -61,6 +63,7 @@ struct Theme::Files {
     }
 
     std::string folder;
+    std::vector<Ref<ThemeFile>> all;
     ByName<Color> palette;
     ThemeTable pictures{true};
     ThemeTable animations;
@@ -153,6 +156,11 @@ Color Theme::color(std::string_view text) const {
 Json Theme::animation(std::string_view name) const {
     const auto found = files_->animations.find(name);
     return found ? found->record : Json();
+}
+
+int Theme::parsedFiles() const {
+    return static_cast<int>(
+        std::ranges::count_if(files_->all, [](const auto& file) { return file->isParsed(); }));
 }
 
 std::vector<std::string> Theme::findFaults() const {

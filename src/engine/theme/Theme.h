@@ -49,6 +49,8 @@ public:
 
     /// Reads every recipe, style and animation, and gives what is wrong with them, with file and line.
     std::vector<std::string> findFaults() const;
+    /// How many of the theme's files have been parsed; the others are known only by the names they hold.
+    int parsedFiles() const;
 
 private:
     struct Files;

@@ -1,6 +1,7 @@
 #include "engine/theme/ThemeTable.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "base/Error.h"
 #include "base/Math.h"
@@ -78,11 +79,246 @@ struct ThemeTable::Captures {
     std::optional<Range> range;
 };
 
-ThemeFile::ThemeFile(const std::string& folder, std::string fileName)
+/// A strict reader of JSON that skips the values and gathers the names of the record's members and of theirs,
+/// at a small part of the cost of a parse. It accepts only what the parse accepts and gives up on whatever it
+/// is unsure of (an escape in a name, a number with an exponent or many digits, a repeated name, deep
+/// nesting): the file is then parsed at once, which gives the same record and the same errors as ever.
+class ThemeFile::Outliner {
+public:
+    Outliner(std::string_view text, bool withSections) : text_(text), withSections_(withSections) {}
+
+    std::optional<std::vector<Outline>> outline() {
+        std::vector<Outline> outline;
+        skipSpace();
+        if (!at('{') || !record(1, &outline, nullptr)) return {};
+        skipSpace();
+        if (at_ != text_.size()) return {};
+        return outline;
+    }
+
+private:
+    static constexpr int kDeepest = 64;
+    static constexpr size_t kMostDigits = 15;
+    enum class Kind : uint8_t { Record, Null, Other };
+
+    bool at(char letter) const { return at_ < text_.size() && text_[at_] == letter; }
+    uint8_t byte() const { return at_ < text_.size() ? static_cast<uint8_t>(text_[at_]) : 0; }
+
+    void skipSpace() {
+        while (at(' ') || at('\n') || at('\r') || at('\t')) ++at_;
+    }
+
+    /// The members of the record that starts here go into `outline`, or their names into `keys`.
+    bool record(int depth, std::vector<Outline>* outline, std::vector<Key>* keys) {
+        ++at_;
+        if (depth > kDeepest) return false;
+        // Records below the top are small: a list is quicker to search than a set is to fill.
+        std::unordered_set<std::string_view> seenAtTop;
+        std::vector<std::string_view> seen;
+        skipSpace();
+        if (at('}')) return ++at_, true;
+        while (true) {
+            skipSpace();
+            const size_t start = at_ + 1;
+            if (!at('"') || !string()) return false;
+            const std::string_view name = text_.substr(start, at_ - 1 - start);
+            const bool gathering = outline || keys;
+            if (gathering &&
+                (name.find('\\') != name.npos || !firstTime(name, outline ? &seenAtTop : nullptr, seen)))
+                return false;
+            skipSpace();
+            if (!at(':')) return false;
+            ++at_;
+            skipSpace();
+            Kind kind = Kind::Other;
+            std::vector<Key> inner;
+            if (!value(depth + 1, kind, outline && withSections_ ? &inner : nullptr)) return false;
+            // A null member is left out of the record.
+            if (outline && kind != Kind::Null) {
+                outline->push_back({{std::string(name), kind == Kind::Record}, std::move(inner)});
+            } else if (keys && kind != Kind::Null) {
+                keys->push_back({std::string(name), kind == Kind::Record});
+            }
+            skipSpace();
+            if (at('}')) return ++at_, true;
+            if (!at(',')) return false;
+            ++at_;
+        }
+    }
+
+    static bool firstTime(std::string_view name, std::unordered_set<std::string_view>* set,
+                          std::vector<std::string_view>& list) {
+        if (set) return set->insert(name).second;
+        if (std::ranges::find(list, name) != list.end()) return false;
+        list.push_back(name);
+        return true;
+    }
+
+    bool list(int depth) {
+        ++at_;
+        if (depth > kDeepest) return false;
+        skipSpace();
+        if (at(']')) return ++at_, true;
+        while (true) {
+            skipSpace();
+            Kind kind = Kind::Other;
+            if (!value(depth + 1, kind, nullptr)) return false;
+            skipSpace();
+            if (at(']')) return ++at_, true;
+            if (!at(',')) return false;
+            ++at_;
+        }
+    }
+
+    bool value(int depth, Kind& kind, std::vector<Key>* keys) {
+        switch (byte()) {
+            case '{': kind = Kind::Record; return record(depth, nullptr, keys);
+            case '[': return list(depth);
+            case '"': return string();
+            case 't': return word("true");
+            case 'f': return word("false");
+            case 'n': kind = Kind::Null; return word("null");
+            default: return number();
+        }
+    }
+
+    bool word(std::string_view word) {
+        if (text_.substr(at_, word.size()) != word) return false;
+        at_ += word.size();
+        return true;
+    }
+
+    size_t digits() {
+        const size_t start = at_;
+        while (byte() >= '0' && byte() <= '9') ++at_;
+        return at_ - start;
+    }
+
+    bool number() {
+        if (at('-')) ++at_;
+        if (at('0')) {
+            ++at_;
+        } else if (const size_t whole = digits(); whole == 0 || whole > kMostDigits) {
+            return false;
+        }
+        if (at('.')) {
+            ++at_;
+            if (const size_t fraction = digits(); fraction == 0 || fraction > kMostDigits) return false;
+        }
+        return !at('e') && !at('E');
+    }
+
+    static bool isPlain(uint8_t letter) {
+        return letter >= 0x20 && letter < 0x80 && letter != '"' && letter != '\\';
+    }
+
+    /// Past the closing quote, when the text up to it is well formed.
+    bool string() {
+        ++at_;
+        while (true) {
+            while (at_ < text_.size() && isPlain(static_cast<uint8_t>(text_[at_]))) ++at_;
+            const uint8_t letter = byte();
+            if (at_ >= text_.size() || letter < 0x20) return false;
+            ++at_;
+            if (letter == '"') return true;
+            if (letter == '\\') {
+                if (!escape()) return false;
+            } else if (letter >= 0x80 && !restOfLetter(letter)) {
+                return false;
+            }
+        }
+    }
+
+    bool escape() {
+        const uint8_t letter = byte();
+        ++at_;
+        if (std::string_view("\"\\/bfnrt").find(static_cast<char>(letter)) != std::string_view::npos)
+            return letter != 0;
+        if (letter != 'u') return false;
+        uint32_t code = 0;
+        for (int i = 0; i < 4; ++i, ++at_) {
+            const uint8_t digit = byte();
+            const int value = digit >= '0' && digit <= '9'   ? digit - '0'
+                              : digit >= 'a' && digit <= 'f' ? digit - 'a' + 10
+                              : digit >= 'A' && digit <= 'F' ? digit - 'A' + 10
+                                                             : -1;
+            if (value < 0) return false;
+            code = code * 16 + value;
+        }
+        return code < 0xD800 || code > 0xDFFF;  // halves of a pair are left to the parse
+    }
+
+    /// The continuation bytes of a letter of UTF-8 that starts with `lead`; overlong forms and halves of a
+    /// pair are not letters.
+    bool restOfLetter(uint8_t lead) {
+        uint8_t low = 0x80;
+        uint8_t high = 0xBF;
+        int count = 0;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            count = 1;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            count = 2;
+            if (lead == 0xE0) low = 0xA0;
+            if (lead == 0xED) high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            count = 3;
+            if (lead == 0xF0) low = 0x90;
+            if (lead == 0xF4) high = 0x8F;
+        } else {
+            return false;
+        }
+        for (int i = 0; i < count; ++i, ++at_) {
+            const uint8_t next = byte();
+            if (next < low || next > high) return false;
+            low = 0x80;
+            high = 0xBF;
+        }
+        return true;
+    }
+
+    std::string_view text_;
+    bool withSections_;
+    size_t at_ = 0;
+};
+
+ThemeFile::ThemeFile(const std::string& folder, std::string fileName, bool withSections)
     : name("theme/" + fileName), text(Disk::read(folder + "/" + fileName).value_or("")) {
-    std::string error = "line 1: not a record";
-    record = Json::parse(text, &error);
-    if (!record.isObject()) throw Error(name + ": " + error);
+    if (std::optional<std::vector<Outline>> outline = Outliner(text, withSections).outline()) {
+        outline_ = std::move(*outline);
+    } else {
+        parse();
+        for (const auto& [key, value] : record_.members()) {
+            outline_.push_back({{key, value.isObject()}, {}});
+            for (const auto& [inner, innerValue] : value.members()) {
+                if (withSections && value.isObject())
+                    outline_.back().members.push_back({inner, innerValue.isObject()});
+            }
+        }
+    }
+    for (const Outline& member : outline_) top_.push_back(member.key);
+}
+
+void ThemeFile::parse() const {
+    std::call_once(parsing_, [this] {
+        std::string error = "line 1: not a record";
+        record_ = Json::parse(text, &error);
+        if (!record_.isObject()) throw Error(name + ": " + error);
+        parsed_.store(true, std::memory_order_release);
+    });
+}
+
+const Json& ThemeFile::record() const {
+    parse();
+    return record_;
+}
+
+const std::vector<ThemeFile::Key>& ThemeFile::keys(std::string_view section) const {
+    static const std::vector<Key> none;
+    if (section.empty()) return top_;
+    for (const Outline& member : outline_) {
+        if (member.key.name == section) return member.members;
+    }
+    return none;
 }
 
 std::string ThemeFile::place(std::string_view key, std::string_view section) const {
@@ -94,16 +330,20 @@ std::string ThemeFile::place(std::string_view key, std::string_view section) con
 }
 
 void ThemeTable::add(const Ref<ThemeFile>& file, const std::string& section) {
-    for (const auto& [name, record] : (section.empty() ? file->record : file->record[section]).members()) {
-        if (!record.isObject())
-            throw Error(fmt::format("{}: {} is not a record", file->place(name, section), name));
+    for (const auto& [name, isRecord] : file->keys(section)) {
+        if (!isRecord) throw Error(fmt::format("{}: {} is not a record", file->place(name, section), name));
         Entries& entries = name.find('*') == name.npos ? names_ : patterns_;
-        const auto [entry, added] = entries.try_emplace(name, Entry{record, file, section});
+        const auto [entry, added] = entries.try_emplace(name, Entry{file, section});
         if (!added) {
             duplicates_.push_back(fmt::format("{}: {} is also at {}", file->place(name, section), name,
                                               entry->second.file->place(name, section)));
         }
     }
+}
+
+Json ThemeTable::recordOf(const Entries::value_type& entry) {
+    const Json& whole = entry.second.file->record();
+    return entry.second.section.empty() ? whole[entry.first] : whole[entry.second.section][entry.first];
 }
 
 const ThemeTable::Entries::value_type* ThemeTable::match(std::string_view name, Captures& captures,
@@ -113,12 +353,12 @@ const ThemeTable::Entries::value_type* ThemeTable::match(std::string_view name, 
     for (const auto& entry : patterns_) {
         Captures found;
         if (best && entry.first.size() <= best->first.size()) continue;
-        if (!fits(entry.first, name, found.texts) || !found.under(entry.second.record).inRange()) continue;
+        if (!fits(entry.first, name, found.texts)) continue;
+        const Json record = recordOf(entry);
+        if (!found.under(record).inRange()) continue;
         // A pattern made like another family, as an item's icon is like its picture, holds only the members
         // whose likeness exists: a picture for an unknown item is missing, not a fault of the table.
-        if (depth < kMaxLikeDepth &&
-            !hasLikeness(entry.second.record, found.under(entry.second.record), depth))
-            continue;
+        if (depth < kMaxLikeDepth && !hasLikeness(record, found.under(record), depth)) continue;
         best = &entry;
         captures = std::move(found);
     }
@@ -140,7 +380,7 @@ Json ThemeTable::inherit(const Json& record, const Captures& captures, int depth
     Captures parentCaptures = captures;  // a plain name passes them on
     const Entries::value_type* parent = match(name, parentCaptures);
     if (!parent) throw Error("there is no " + name + " to be like");
-    return resolve(parent->second.record, parentCaptures, depth + 1);
+    return resolve(recordOf(*parent), parentCaptures, depth + 1);
 }
 
 Json ThemeTable::resolve(const Json& record, const Captures& outer, int depth) const {
@@ -165,7 +405,7 @@ std::optional<ThemeTable::Found> ThemeTable::find(std::string_view name) const {
     if (!entry) return {};
     Found found{{}, entry->second.file.get(), entry->first, entry->second.section};
     try {
-        found.record = resolve(entry->second.record, captures, 0);
+        found.record = resolve(recordOf(*entry), captures, 0);
     } catch (const Error& error) {
         throw Error(found.place() + ": " + error.what());
     }
@@ -175,10 +415,12 @@ std::optional<ThemeTable::Found> ThemeTable::find(std::string_view name) const {
 std::vector<std::string> ThemeTable::sampleNames() const {
     std::vector<std::string> names;
     for (const auto& entry : names_) names.push_back(entry.first);
-    for (const auto& [pattern, entry] : patterns_) {
+    for (const auto& entry : patterns_) {
+        const std::string& pattern = entry.first;
+        const Json record = recordOf(entry);
         // Without a range, a capture that goes into a value may have to be any word.
-        const std::optional<Range> range = rangeOf(entry.record);
-        if (range || entry.record.dump().find('$') == std::string::npos) {
+        const std::optional<Range> range = rangeOf(record);
+        if (range || record.dump().find('$') == std::string::npos) {
             names.push_back(replaceAll(pattern, "*", std::to_string(range ? range->low : 1)));
         }
     }

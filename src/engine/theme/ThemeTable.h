@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,16 +10,43 @@
 
 #include "base/Json.h"
 
-/// One file of the theme: a JSON record.
+/// One file of the theme: a JSON record. Only the names of its members and of theirs are read at first; the
+/// record is built when it is first needed, as most lookups need few of the files.
 struct ThemeFile : Object {
-    /// Throws, with file and line, when it is malformed.
-    ThemeFile(const std::string& folder, std::string fileName);
+    /// A member's name, and whether its value is a record.
+    struct Key {
+        std::string name;
+        bool isRecord = false;
+    };
+
+    /// Throws, with file and line, when it is malformed. With `withSections`, the names of the members of
+    /// each member are read too, for `keys(section)`.
+    ThemeFile(const std::string& folder, std::string fileName, bool withSections = false);
     /// "file:line" of a key; of the first one after the key `section`, when that is given.
     std::string place(std::string_view key, std::string_view section = {}) const;
+    /// The members of the record, or those of its member `section` when read with sections, in the order of
+    /// the file.
+    const std::vector<Key>& keys(std::string_view section = {}) const;
+    const Json& record() const;
+    bool isParsed() const { return parsed_.load(std::memory_order_acquire); }
 
     std::string name;
     std::string text;
-    Json record;
+
+private:
+    struct Outline {
+        Key key;
+        std::vector<Key> members;
+    };
+    class Outliner;
+
+    void parse() const;
+
+    std::vector<Key> top_;
+    std::vector<Outline> outline_;
+    mutable std::once_flag parsing_;
+    mutable std::atomic<bool> parsed_ = false;
+    mutable Json record_;
 };
 
 /// Records under names and patterns, gathered from many files. res/theme/README.md has the rules.
@@ -49,11 +78,13 @@ public:
 private:
     struct Captures;
     struct Entry {
-        Json record;
         Ref<ThemeFile> file;
         std::string section;
     };
     using Entries = std::map<std::string, Entry, std::less<>>;
+
+    /// Parses the entry's file when it is the first of its records to be read.
+    static Json recordOf(const Entries::value_type& entry);
 
     const Entries::value_type* match(std::string_view name, Captures& captures, int depth = 0) const;
     /// Whether what a pattern's record is `like`, with the captures put in, exists.
