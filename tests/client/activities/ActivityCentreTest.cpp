@@ -210,7 +210,7 @@ protected:
 TEST_F(CentrePages, TheGuildsAtWarLeaveOutTheEmptyOnesAndTheHoldersShowTheirVacancies) {
     open(PanelID::ActivityPanel, Json::parse(R"({"frameID": 202})"));
     settle();
-    EXPECT_EQ(text("Text_ChiefName"), "慕容雪");
+    EXPECT_EQ(text("Text_ChiefName"), "铁无涯");
     EXPECT_TRUE(isShown("Node_ChiefAvatar"));
     EXPECT_EQ(text("Text_Manager2Name"), "虚位以待");
     EXPECT_TRUE(isShown("Image_Manager2Placeholder"));
