@@ -114,7 +114,7 @@ constexpr Case kCases[] = {
     {"TextOverlapping", "overlaps \"乙方\"", R"(<text text="甲方"/><text x="50%+12" text="乙方"/>)"},
     {"ButtonOffScreen", "specimen/far sticks", R"(<button name="far" size="80 40" x="30%" y="-4"/>)"},
     // A panel of a view that is not the front one, such as one that unfolds from the HUD.
-    {"PanelOffScreen", "panel MainScene/overlay/low sticks 195 points out of the screen",
+    {"PanelOffScreen", "MainScene/overlay/low sticks 195 points out of the screen",
      R"(<panel name="low" style="tooltip" size="200 80" x="-195" y="-75"/>)", "overlay"},
     {"ButtonUnderAnother", "low lies under MainScene/specimen/high",
      R"(<button name="low"/><button name="high"/>)"},

@@ -1,5 +1,7 @@
 #include "tests/harness/tour/Inspection.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
 #include "base/Text.h"
 #include "engine/layout/LayoutLibrary.h"
@@ -67,7 +69,14 @@ private:
         add(screenDefects(definition.has("front") ? player_.find(definition["front"].asText()) : frontView(),
                           allowed));
         add(overlayDefects(allowed));
-        add(offScreenPanels(allowed));
+        // A node of the front window that leaves the screen is told of once, as what it is there.
+        for (const std::string& panel : offScreenPanels(allowed)) {
+            const std::string node = panel.substr(0, panel.find(" sticks ")).substr(panel.find(' ') + 1);
+            const bool told = std::ranges::any_of(findings_.defects, [&](const std::string& defect) {
+                return defect.find(" " + node + " sticks ") != std::string::npos;
+            });
+            if (!told) findings_.defects.push_back(panel);
+        }
     }
 
     void actAndLeave(const Census& before) {
