@@ -30,6 +30,8 @@ TEST_F(Maps, OnlyAStillTapOnFreeGroundWalksAndTheCornerFollows) {
 
 TEST_F(Maps, TheWorldMapLeadsEverywhereButToTheRegionOfThePlayer) {
     goTo("maps/world");
+    // The tall tabs overlap where their feet slant: they stand 124 apart.
+    EXPECT_FLOAT_EQ(find("tab_1").getPosition().y - find("tab_2").getPosition().y, 124);
     tap("Node_WorldMapContainer/Button_1");
     EXPECT_TRUE(sent("CM_MAPPATH").empty());
     tap("Button_4");

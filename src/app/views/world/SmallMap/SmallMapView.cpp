@@ -12,7 +12,7 @@
 namespace {
 
 constexpr Size kContentSize{864, 528};
-constexpr float kTabStep = 144;
+constexpr float kTabStep = 124;
 constexpr int kTallTabs = 3;
 
 }  // namespace
