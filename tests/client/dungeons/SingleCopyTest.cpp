@@ -18,6 +18,7 @@
 #include "protocol/functions/Dungeons.h"
 #include "tests/client/Fixtures.h"
 #include "tests/client/PastTheWelcome.h"
+#include "tests/client/Recipes.h"
 
 namespace {
 
@@ -233,6 +234,26 @@ TEST_F(DungeonScreen, AStageIsFoughtAndItsGainsAndStarsFollowFromTheServer) {
     EXPECT_EQ(find<Sprite>("stage_402/img_star_3").getPictureName(), "ui_common_star.png");
 }
 
+TEST_F(DungeonScreen, EachChapterAndStageShowsASceneOfItsOwnAndNoItemsIcon) {
+    goTo("dungeons/dungeon");
+    const Recipes recipes;
+    const std::set<std::string> itemIcons = recipes.itemIcons();
+    std::set<std::string> chapters;
+    for (int k = 1; k <= 10; ++k) {
+        const std::string recipe =
+            recipes.of(find<Sprite>(fmt::format("chapter_{}/img_scene", k)).getPictureName());
+        EXPECT_NE(recipe, "") << k;
+        EXPECT_TRUE(chapters.insert(recipe).second) << "chapter " << k << " shares its picture";
+    }
+    std::set<std::string> stages;
+    for (int copyid = 401; copyid <= 406; ++copyid) {
+        const std::string picture = find<Sprite>(fmt::format("stage_{}/img_fg", copyid)).getPictureName();
+        EXPECT_TRUE(stages.insert(recipes.of(picture)).second) << copyid << " shares its picture";
+        for (const std::string& icon : recipes.icons(picture))
+            EXPECT_FALSE(itemIcons.contains(icon)) << copyid << " is drawn with the item icon " << icon;
+    }
+}
+
 TEST_F(DungeonScreen, ChaptersUnfoldOneAtATimeAndFoldBack) {
     goTo("dungeons/dungeon");
     tap("chapter_1");
@@ -369,6 +390,18 @@ TEST_F(AbyssTab, TheKeyCounterFollowsEveryBagMessageAndShortagesLeadToTheirDialo
     EXPECT_EQ(find<Label>("count_res1").getColor(), Color(TextColor::cl_red));
     tap("btn_goto");
     EXPECT_TRUE(showsText("\"深渊邀请函\"数量不足, 是否前往商城购买"));
+}
+
+TEST_F(AbyssTab, EveryChapterShowsAPictureOfItsOwn) {
+    goTo("dungeons/abyss");
+    const Recipes recipes;
+    std::set<std::string> shown;
+    for (int k = 1; k <= 10; ++k) {
+        const std::string recipe =
+            recipes.of(find<Sprite>(fmt::format("abyss_{}/img_scene", k)).getPictureName());
+        EXPECT_NE(recipe, "") << k;
+        EXPECT_TRUE(shown.insert(recipe).second) << "abyss " << k << " shares its picture";
+    }
 }
 
 TEST_F(AbyssTab, TheRulesStandUnderTheChaptersLineByLine) {

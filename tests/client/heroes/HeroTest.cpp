@@ -9,6 +9,7 @@
 #include "protocol/functions/Shell.h"
 #include "sandbox/game/Session.h"
 #include "tests/client/Fixtures.h"
+#include "tests/client/Recipes.h"
 
 #include <set>
 
@@ -43,6 +44,28 @@ TEST_F(Heroes, EachHeroWearsClothesOfItsOwn) {
         bodies.insert(figure.find<Sprite>("body").getPictureName());
     }
     EXPECT_EQ(bodies.size(), 3u) << *bodies.begin();
+}
+
+TEST_F(Heroes, EverySoulStoneIsTheOneStoneNeitherAFaceNorGear) {
+    const Recipes recipes;
+    const ItemTable& items = LocalDataManager::getInstance().items();
+    std::set<std::string> faces;
+    for (int hero = 1; hero <= 12; ++hero)
+        faces.merge(recipes.icons(fmt::format("image/textures/Hero/HeroAvatar/hero_{}.png", hero)));
+    for (const int id : items.ids())
+        if (const Ref<ItemInfo> item = items.find(id); item->getRace() < TItemRace::ITEM_RACE_EQUIP_MAX)
+            faces.merge(recipes.icons(itemPicture(item->getPicID())));
+    std::set<std::string> stones;
+    for (const int id : items.ids()) {
+        const Ref<ItemInfo> item = items.find(id);
+        if (item->getRace() != TItemRace::ITEM_RACE_HEROCARD) continue;
+        const std::string picture = itemPicture(item->getPicID());
+        stones.insert(recipes.record(picture)["path"].asText());
+        for (const std::string& icon : recipes.icons(picture))
+            EXPECT_FALSE(faces.contains(icon)) << item->getName() << " is drawn as " << icon;
+    }
+    ASSERT_EQ(stones.size(), 1u) << "soul stones of differing shapes";
+    EXPECT_NE(*stones.begin(), "") << "a soul stone is drawn from the stone's outline";
 }
 
 TEST_F(Heroes, AnEmptySlotOfTheAskedJobShowsNoHeroAndIgnoresTaps) {

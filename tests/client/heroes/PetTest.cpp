@@ -12,6 +12,7 @@
 #include "engine/widgets/TableView.h"
 #include "protocol/PanelID.h"
 #include "tests/client/Fixtures.h"
+#include "tests/client/Recipes.h"
 
 namespace {
 
@@ -97,6 +98,23 @@ TEST_F(Pets, TheCalledPetLeadsThenQualityAndTheChoiceOutlivesACallOut) {
 
     havePets(Json::array({pet(5, "金羽", 4), pet(1, "墨团", 0)}));
     EXPECT_EQ(text("Text_Name"), "金羽") << "the chosen pet left, so the first of the order is chosen";
+}
+
+TEST_F(Pets, EachPetStandsAsAFigureOfItsOwnNotItsListIconBlownUp) {
+    havePets(Json::array({pet(1, "雪团", 0), pet(2, "青鬃", 1), pet(3, "赤狐", 2), pet(4, "啸虎", 3),
+                          pet(5, "云鹰", 4), pet(6, "玄蛟", 5)}));
+    open(PanelID::PetPanel);
+    const Recipes recipes;
+    std::set<std::string> figures;
+    for (int id = 1; id <= 6; ++id) {
+        tap(fmt::format("pet_{}", id));
+        const std::string figure = find<Sprite>("Sprite_Figure").getPictureName();
+        const std::set<std::string> avatar =
+            recipes.icons(find<Sprite>(fmt::format("pet_{}/Sprite_Avatar", id)).getPictureName());
+        for (const std::string& icon : recipes.icons(figure))
+            EXPECT_FALSE(avatar.contains(icon)) << id << " stands as its list icon " << icon;
+        EXPECT_TRUE(figures.insert(recipes.of(figure)).second) << id << " shares its figure";
+    }
 }
 
 TEST_F(Pets, ARenameOfAnotherPetWaitsUntilItIsChosen) {

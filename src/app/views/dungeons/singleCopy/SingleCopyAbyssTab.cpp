@@ -44,6 +44,7 @@ void SingleCopyAbyssTab::createCards() {
         card.setName(fmt::format("abyss_{}", k));
         card.setTag(k);
         View_SingleCopy::updateIndexInfo(card, k);
+        showScene(card, "singleCopy/abyss-", k);
         setText(card, "lockInfo/lockInfo", fmt::format("通关第{}章节全部关卡解锁", conf["idx"].asInt()));
         setShown(card, "img_hasNew_1", false);
         if (Node* open = card.tryFind<Node>("unlockInfo/btn_open")) {

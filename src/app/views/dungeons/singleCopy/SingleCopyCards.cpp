@@ -4,6 +4,7 @@
 
 #include "app/ConstColors.h"
 #include "app/views/common/Labels.h"
+#include "app/views/common/Pictures.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Sprite.h"
 
@@ -18,6 +19,11 @@ void setPicture(Node& card, std::string_view name, const std::string& picture) {
         sprite->setPicture(picture);
         sprite->useNaturalSize();
     }
+}
+
+void showScene(Node& card, std::string_view kind, int chapter) {
+    if (auto* scene = card.tryFind<Sprite>("img_scene"))
+        setPictureIfKnown(*scene, fmt::format("{}{}", kind, chapter));
 }
 
 void setShown(Node& card, std::string_view name, bool shown) {

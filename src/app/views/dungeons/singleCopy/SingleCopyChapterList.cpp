@@ -65,6 +65,7 @@ void SingleCopyChapterList::createCards() {
         card.setTag(2 * k);
         setShown(card, "link", false);
         View_SingleCopy::updateIndexInfo(card, k);
+        showScene(card, "singleCopy/chapter-", k);
         setText(card, "txtStar", "");
         setShown(card, "img_hasNew_1", false);
         View_SingleCopy::updateLockInfo(card, !View_SingleCopy::fillRequirement(card, conf, true, ctrl));
