@@ -9,6 +9,7 @@
 #include "app/views/stage/View_Guide.h"
 #include "core/MainPlayerModel.h"
 #include "engine/layout/Layout.h"
+#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ListView.h"
@@ -191,6 +192,18 @@ TEST_F(SingleCopyControl, RequirementLabelsNameWhatIsMissing) {
 
 using DungeonScreen = InGame;
 
+/// The ten chapters' cards, each a picture that the theme draws and no other card shares.
+void expectScenesOfTheirOwn(const Recipes& recipes, std::string_view card) {
+    std::set<std::string> shown;
+    for (int k = 1; k <= 10; ++k) {
+        const Node& screen = *Director::getInstance().getRunningScene();
+        const std::string recipe =
+            recipes.of(screen.find<Sprite>(fmt::format("{}_{}/img_scene", card, k)).getPictureName());
+        EXPECT_NE(recipe, "") << k;
+        EXPECT_TRUE(shown.insert(recipe).second) << card << " " << k << " shares its picture";
+    }
+}
+
 TEST_F(DungeonScreen, AStageIsFoughtAndItsGainsAndStarsFollowFromTheServer) {
     goTo("dungeons/dungeon");
     EXPECT_TRUE(isShown("stage_404/tapHint"));
@@ -238,13 +251,7 @@ TEST_F(DungeonScreen, EachChapterAndStageShowsASceneOfItsOwnAndNoItemsIcon) {
     goTo("dungeons/dungeon");
     const Recipes recipes;
     const std::set<std::string> itemIcons = recipes.itemIcons();
-    std::set<std::string> chapters;
-    for (int k = 1; k <= 10; ++k) {
-        const std::string recipe =
-            recipes.of(find<Sprite>(fmt::format("chapter_{}/img_scene", k)).getPictureName());
-        EXPECT_NE(recipe, "") << k;
-        EXPECT_TRUE(chapters.insert(recipe).second) << "chapter " << k << " shares its picture";
-    }
+    expectScenesOfTheirOwn(recipes, "chapter");
     std::set<std::string> stages;
     for (int copyid = 401; copyid <= 406; ++copyid) {
         const std::string picture = find<Sprite>(fmt::format("stage_{}/img_fg", copyid)).getPictureName();
@@ -394,14 +401,7 @@ TEST_F(AbyssTab, TheKeyCounterFollowsEveryBagMessageAndShortagesLeadToTheirDialo
 
 TEST_F(AbyssTab, EveryChapterShowsAPictureOfItsOwn) {
     goTo("dungeons/abyss");
-    const Recipes recipes;
-    std::set<std::string> shown;
-    for (int k = 1; k <= 10; ++k) {
-        const std::string recipe =
-            recipes.of(find<Sprite>(fmt::format("abyss_{}/img_scene", k)).getPictureName());
-        EXPECT_NE(recipe, "") << k;
-        EXPECT_TRUE(shown.insert(recipe).second) << "abyss " << k << " shares its picture";
-    }
+    expectScenesOfTheirOwn(Recipes(), "abyss");
 }
 
 TEST_F(AbyssTab, TheRulesStandUnderTheChaptersLineByLine) {
