@@ -237,6 +237,15 @@ TEST_F(SevenStars, OnePanelStandsAndTheNoticeLeadsToItOrClosesAlone) {
     EXPECT_TRUE(isShown("SevenStarView")) << "closed, the next request opens one";
 }
 
+TEST_F(SevenStars, TheStarsStandOnADrawnChart) {
+    openStars();
+    const Rect chart = find("img_map").getWorldBox();
+    for (int i = 1; i <= 7; ++i) {
+        const Node& star = find(fmt::format("star_{}", i));
+        EXPECT_TRUE(chart.contains(star.getWorldBox().center())) << i;
+    }
+}
+
 TEST_F(SevenStars, StarsLightByTheDaysAndTodayAndTheButtonsFollowTheClaim) {
     openStars();
     push(kStarChange, change(6, 30, 1));
