@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "app/models/Model_ModuleSwitch.h"
 #include "app/views/common/DropDownListView.h"
@@ -139,11 +140,18 @@ TEST_F(Boxes, ADialogOverAWindowShowsTheOneMoneyBar) {
             Driver::shownBelow(*UIRootView::getInstance()),
             [](const Ref<Node>& node) { return node->getName() == "lab_count_Gold"; });
     };
-    goTo("strength/drop-stone");
-    EXPECT_EQ(bars(), 1);
-    tap("btn_close");
-    EXPECT_FALSE(isShown("myRes"));
-    EXPECT_EQ(bars(), 1);
+    // A framed dialog, and a window of its own layout over the character window.
+    const std::array<std::array<const char*, 3>, 2> cases{
+        {{"strength/drop-stone", "btn_close", "myRes"},
+         {"wings/preview", "btn_closePreview", "btn_previewRankUp"}}};
+    for (const auto& [stop, close, inside] : cases) {
+        goTo(stop);
+        EXPECT_EQ(bars(), 1) << stop;
+        tap(close);
+        EXPECT_FALSE(isShown(inside)) << stop;
+        EXPECT_EQ(bars(), 1) << stop;
+        closeAll();
+    }
 }
 
 TEST_F(Boxes, AServerTextOrRuleStandsInABoxOfItsOwnSizeUpToTheLayouts) {

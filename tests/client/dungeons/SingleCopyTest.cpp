@@ -206,7 +206,9 @@ void expectScenesOfTheirOwn(const Recipes& recipes, std::string_view card) {
 
 TEST_F(DungeonScreen, AStageIsFoughtAndItsGainsAndStarsFollowFromTheServer) {
     goTo("dungeons/dungeon");
-    EXPECT_TRUE(isShown("stage_404/tapHint"));
+    // The hand points at the stage to fight next, which is open, and not at the locked one after it.
+    EXPECT_TRUE(isShown("stage_403/tapHint"));
+    EXPECT_FALSE(isShown("stage_404/tapHint"));
     EXPECT_EQ(text("res_count"), "120/120");
     const int64_t gold = player_getResCount(141);
 

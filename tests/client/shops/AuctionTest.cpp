@@ -140,6 +140,19 @@ TEST_F(Auction, RowsNameTheOtherPartyAndTheShelfComesInItsOrder) {
     EXPECT_EQ(listener->kinds, (std::vector<int>{1, 3}));
 }
 
+TEST_F(Auction, ARowShowsTheLevelThatItsItemNeedsAndNoneWhereItNeedsNone) {
+    goTo("auction/shelf");
+    Json staff = deal(1, 3600);
+    staff.set("ItemInfo", Json::object({{"ItemID", 27406}, {"Name", "紫电法杖"}, {"NeedLv", 60}}));
+    Json stone = deal(2, 120);
+    stone.set("ItemInfo", Json::object({{"ItemID", static_cast<int>(CommonItemID::CI_ID_STONE)},
+                                        {"Name", "强化石"},
+                                        {"PileCount", 30}}));
+    shelf(deals({staff, stone}));
+    EXPECT_EQ(text("ListView_body/cell_0/lab_lv"), "60");
+    EXPECT_EQ(text("ListView_body/cell_1/lab_lv"), "无");
+}
+
 TEST_F(Auction, AFeeQueryReachesTheScreensOnlyWhenItSucceeds) {
     const Ref<Listener> listener = listen();
     const auto fee = [this](int result) {

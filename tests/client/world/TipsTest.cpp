@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <set>
+
 #include "app/views/hud/MainUIView.h"
 #include "app/views/stage/HudLanes.h"
 #include "app/views/stage/UIRootView.h"
@@ -66,6 +68,37 @@ TEST_F(Tips, HintsStandClearOfTheHudsButtonsAndOfEachOther) {
         for (size_t other = index + 1; other < hints.size(); ++other)
             EXPECT_FALSE(box.intersects(hints[other]->getWorldBox()));
     }
+}
+
+TEST_F(Tips, NoticesOfOneMomentStackInOneColumn) {
+    const auto expectOneColumn = [](const char* where) {
+        const std::vector<Ref<Node>> hints = UIRootView::getTipsView()->getChildren();
+        ASSERT_FALSE(hints.empty()) << where;
+        for (size_t index = 0; index < hints.size(); ++index) {
+            const Rect box = hints[index]->getWorldBox();
+            for (size_t other = index + 1; other < hints.size(); ++other) {
+                const Rect next = hints[other]->getWorldBox();
+                EXPECT_NEAR(box.center().x, next.center().x, HudLanes::kStep) << where;
+                EXPECT_FALSE(box.intersects(next)) << where;
+            }
+        }
+    };
+    for (int i = 1; i <= 3; ++i) showTip(fmt::format("提示{}。", i));
+    wait(1.6);
+    // The player's figure and name part the column over the world, which has room for two of them: the third
+    // takes the first's place.
+    EXPECT_EQ(UIRootView::getTipsView()->getChildrenCount(), 2);
+    expectOneColumn("over the world");
+    wait(2);
+    // The team's window leaves a band above it, where the latest of its three notices stands alone.
+    goTo("friends/team-mine");
+    expectOneColumn("over the team's window");
+    // None stands below the window while another stands above it.
+    const float tabs = find("tab_0").getWorldBox().center().y;
+    std::set<bool> above;
+    for (const Ref<Node>& hint : UIRootView::getTipsView()->getChildren())
+        above.insert(hint->getWorldBox().center().y > tabs);
+    EXPECT_EQ(above.size(), 1u);
 }
 
 TEST_F(Tips, AnnouncementsFollowEachOtherAndTheStripGoesWithTheLast) {

@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include "app/views/common/doll/RoleFigure.h"
+#include "app/views/common/money/Widget_GameMoneyPlusList.h"
 #include "app/views/stage/MainView.h"
 #include "app/views/stage/UIRootView.h"
 #include "app/views/stage/Window.h"
@@ -36,6 +37,12 @@ constexpr int kWindowDimmingAlpha = 160;
 /// banner, which reads over the window; a glowing figure is not.
 constexpr float kBannerWidth = 200;
 constexpr float kBannerShape = 3;
+/// Every window shows its money bar at one place: this far in from its frame's right edge, and this far
+/// above its top edge.
+constexpr float kMoneyBarInset = 8;
+constexpr float kMoneyBarLift = 7;
+/// Half-point frame sizes centre on half points.
+constexpr float kMoneyBarSlack = 1;
 
 /// A shown node that matters: a text, or something that takes touches.
 struct Piece {
@@ -64,7 +71,9 @@ public:
             checkBanner(*node);
             collect(*node);
             collectFramed(*node);
+            collectMoneyBar(*node);
         }
+        for (const Node* bar : moneyBars_) checkMoneyBar(*bar);
         for (size_t index = 0; index < pieces_.size(); ++index) {
             if (pieces_[index].isCatcher()) continue;
             checkBounds(pieces_[index]);
@@ -195,6 +204,46 @@ private:
         if (!isButtonNode(*piece.node)) check(box, screenBox(), "the screen");
     }
 
+    /// The money bars, and the panels that may be their windows' frames: what draws a picture and leaves the
+    /// screen room around it.
+    void collectMoneyBar(const Node& node) {
+        if (dynamic_cast<const Widget_GameMoneyPlusList*>(&node)) {
+            if (!isPassedOver(node)) moneyBars_.push_back(&node);
+            return;
+        }
+        const auto* panel = dynamic_cast<const Panel*>(&node);
+        const Box whole = Box::of(node.getWorldBox());
+        if (panel && panel->hasPicture() && whole.width() < screenBox().width() &&
+            whole.height() < screenBox().height())
+            panels_.push_back(panel);
+    }
+
+    /// The frame of a bar's window is the largest such panel of the nearest part of the view that has one.
+    void checkMoneyBar(const Node& bar) {
+        const Panel* frame = nullptr;
+        for (const Node* each = bar.getParent(); each && !frame; each = each->getParent()) {
+            for (const Panel* panel : panels_) {
+                if ((panel != each && !panel->isDescendantOf(*each)) || panel->isDescendantOf(bar)) continue;
+                if (!frame || Box::of(panel->getWorldBox()).area() > Box::of(frame->getWorldBox()).area())
+                    frame = panel;
+            }
+        }
+        const Box box = Box::of(bar.getWorldBox());
+        if (!frame) {
+            defects.push_back(fmt::format("the money bar {} stands over no frame", Driver::describe(bar)));
+            return;
+        }
+        const Box edges = Box::of(frame->getWorldBox());
+        const float inset = edges.right - box.right;
+        const float lift = box.bottom - edges.top;
+        if (std::abs(inset - kMoneyBarInset) > kMoneyBarSlack ||
+            std::abs(lift - kMoneyBarLift) > kMoneyBarSlack)
+            defects.push_back(fmt::format(
+                "the money bar {} stands {:.0f} in from the right of its frame {} and {:.0f} above its top, "
+                "not {:.0f} and {:.0f} as in every window",
+                Driver::describe(bar), inset, Driver::describe(*frame), lift, kMoneyBarInset, kMoneyBarLift));
+    }
+
     /// A shade that a window lays over what it showed (a result, a reveal) dims that as a window dims what
     /// lies behind it, so that the old texts do not read through the new ones.
     void checkShade(const Node& node) {
@@ -302,6 +351,8 @@ private:
     }
 
     Json allowed_;
+    std::vector<const Node*> moneyBars_;
+    std::vector<const Panel*> panels_;
     /// In drawing order.
     std::vector<Piece> pieces_;
     /// The pictures and what takes touches, in front of the last catcher that covers the screen.

@@ -3,6 +3,7 @@
 #include "app/Format.h"
 #include "app/ShellState.h"
 #include "core/MainPlayerModel.h"
+#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "protocol/UiEnums.h"
 
@@ -17,6 +18,29 @@ void Widget_GameMoneyPlusList::onEnter() {
         !ShellState::getInstance().isHiddenForRevision(UI_VISIBLE_ID::UI_GAME_MONEY_WIDGET));
     updateCount();
     coverMark_.enter(*this);
+    // Every window shows its bar at one place over its frame, so a window in front would show a second bar
+    // over the dimmed one beneath: one purse shows once.
+    std::vector<Node*> open;
+    if (Node* scene = Director::getInstance().getRunningScene()) open.push_back(scene);
+    while (!open.empty()) {
+        Node* node = open.back();
+        open.pop_back();
+        if (!node->isVisible()) continue;
+        if (node != this && dynamic_cast<Widget_GameMoneyPlusList*>(node)) {
+            node->setVisible(false);
+            covered_.emplace_back(*node);
+            continue;
+        }
+        for (const Ref<Node>& child : node->getChildren()) open.push_back(child.get());
+    }
+}
+
+void Widget_GameMoneyPlusList::onExit() {
+    for (const Weak<Node>& each : covered_) {
+        if (const Ref<Node> bar = each.lock()) bar->setVisible(true);
+    }
+    covered_.clear();
+    coverMark_.exit();
 }
 
 void Widget_GameMoneyPlusList::updateCount() {

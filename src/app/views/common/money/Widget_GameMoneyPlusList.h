@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "app/views/stage/WorldCover.h"
 #include "core/Listening.h"
 #include "engine/scene/Node.h"
@@ -20,13 +22,15 @@ public:
 
 protected:
     void onEnter() override;
-    void onExit() override { coverMark_.exit(); }
+    void onExit() override;
 
 private:
     void changeCount(std::string_view label, int64_t amount);
     void intValueChanged(const SM_IntValueChanged& message);
 
     Ref<Node> uiLayout_;
+    /// The bars of the windows beneath, hidden while this one, in front, shows the same purse.
+    std::vector<Weak<Node>> covered_;
     /// Over the world the HUD's top rows would peep out around it.
     CoverMark coverMark_;
 };

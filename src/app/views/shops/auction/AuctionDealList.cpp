@@ -150,7 +150,9 @@ void AuctionDealList::drawRow(Node& row, int index) const {
     if (deal.equip) {
         row.find<Label>("lab_name").setString(deal.equip->getName());
         row.find<Label>("lab_name").setTextColor(EquipColor(deal.equip->getQuality()));
-        row.find<Label>("lab_lv").setString(std::to_string(deal.equip->getNeedLv()));
+        // Materials and other goods that anyone may use need no level, which reads as none rather than 0.
+        const int level = deal.equip->getNeedLv();
+        row.find<Label>("lab_lv").setString(level > 0 ? std::to_string(level) : "无");
         ItemBriefInfo info = ItemBriefInfo::of(deal.equip, ItemCellStyle::Small);
         info.count = deal.count;
         icon.addChild(make<ItemBriefInfoView>(std::move(info)), 0, kIconTag).centerInParent();

@@ -1,6 +1,7 @@
 #include "app/views/world/tips/TipsView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/ConstColors.h"
 #include "app/Format.h"
@@ -30,6 +31,8 @@ constexpr float kHintTextRoom = 880;
 constexpr float kHintPadding = 40;
 constexpr float kHintHeight = 34;
 constexpr float kHintRowsPadding = 10;
+/// Notices of one column may stand on either side of a person with his name, but not of a window's frame.
+constexpr float kColumnGap = 176;
 
 /// Lays a hint's strip out in one row (form 0), or with its text wrapping over two (form 1).
 void shapeHint(Node& strip, int form) {
@@ -106,17 +109,46 @@ void TipsView::tipsText() {
         strip.setPosition({screen.width / 2, screen.height * kCentreColumnHeight});
         // Where a hint finds no room in one row, its text wraps over two.
         const bool isText = std::holds_alternative<std::string>(entry);
-        standClear(strip, isText ? HudLanes::Forms{2, &shapeHint} : HudLanes::Forms{});
+        stackInColumn(strip, isText ? HudLanes::Forms{2, &shapeHint} : HudLanes::Forms{});
     }
 }
 
-void TipsView::standClear(Node& shown, const HudLanes::Forms& forms) {
+std::vector<Rect> TipsView::othersThan(const Node& shown) const {
     std::vector<Rect> others;
     for (const Ref<Node>& child : getChildren()) {
         if (child.get() != &shown && child->isRunning()) others.push_back(child->getWorldBox());
     }
-    HudLanes::placeClear(shown, others, forms);
+    return others;
+}
+
+void TipsView::standClear(Node& shown, const HudLanes::Forms& forms) {
+    HudLanes::placeClear(shown, othersThan(shown), forms);
     // A box or window that opens over it while it shows pushes it aside, clear of its frame.
+    HudLanes::keepClear(shown);
+}
+
+void TipsView::stackInColumn(Node& shown, const HudLanes::Forms& forms) {
+    std::erase_if(column_, [](const Weak<Node>& each) {
+        const Ref<Node> strip = each.lock();
+        return !strip || !strip->isRunning();
+    });
+    const Vec2 start = shown.getPosition();
+    // Notices of one moment read as one list, one above another in their column: where the new one finds
+    // room only apart from them, the oldest end early until it finds room among the rest.
+    const auto stacks = [this](const Rect& placed) {
+        return std::ranges::all_of(column_, [&](const Weak<Node>& each) {
+            const Rect box = each.lock()->getWorldBox();
+            const float gap = std::max(box.bottom() - placed.top(), placed.bottom() - box.top());
+            return std::abs(box.center().x - placed.center().x) <= HudLanes::kStep && gap <= kColumnGap;
+        });
+    };
+    for (Rect placed = HudLanes::placeClear(shown, othersThan(shown), forms); !stacks(placed);
+         placed = HudLanes::placeClear(shown, othersThan(shown), forms)) {
+        column_.front().lock()->removeFromParent();
+        column_.erase(column_.begin());
+        shown.setPosition(start);
+    }
+    column_.emplace_back(shown);
     HudLanes::keepClear(shown);
 }
 

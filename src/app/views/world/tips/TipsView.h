@@ -41,8 +41,14 @@ private:
     Node& addFadingStrip(std::string_view layout);
     /// Moves it into room clear of the HUD, the world's names and the other hints.
     void standClear(Node& shown, const HudLanes::Forms& forms = {});
+    /// Moves a hint of the centre column clear as `standClear` does, in the column of those that show: where
+    /// the room it finds lies apart from them, they end early and it takes the room that they leave.
+    void stackInColumn(Node& shown, const HudLanes::Forms& forms);
+    std::vector<Rect> othersThan(const Node& shown) const;
 
     WaitingLine<std::variant<std::string, ItemEntry>> tipsTb_;
     WaitingLine<std::string> leftTipTb_;
+    /// The hints of the centre column that may still show, in the order they came.
+    std::vector<Weak<Node>> column_;
     Beat tipsTimeInterval_{0.5};
 };
