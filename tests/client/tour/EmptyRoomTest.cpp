@@ -14,6 +14,7 @@ TEST_F(Pages, LeaveNoEmptyBandOfAThirdOfTheirHeight) {
         {"heroes/handbook", "Node_HeroCardDisplay"},
         {"pets/foster", "ScrollView_1"},
         {"runes/tab", "panel_detail"},
+        {"gems/mounting", "panel_attrs"},
     };
     for (const auto& [stop, area] : pages) {
         restart({});
