@@ -37,4 +37,12 @@ TEST_F(SoulInfusion, TheLastRecordEndsWithTheCharacter) {
     EXPECT_NE(text("lab_curLevel"), "3/99");
 }
 
+TEST_F(SoulInfusion, TheRecycleButtonsStandInTheMiddleOfTheirPanel) {
+    goTo("forging/soul-recycle");
+    const Rect row = find("panel_recycle").getWorldBox();
+    const float left = find("btn_recycleGold").getWorldBox().left() - row.left();
+    const float right = row.right() - find("btn_recycleYB").getWorldBox().right();
+    EXPECT_NEAR(left, right, 2);
+}
+
 }  // namespace

@@ -126,6 +126,15 @@ constexpr Case kCases[] = {
      R"(<node name="card" size="80 80" x="30%" y="50%" clip="true"><image name="badge" style="red-dot" right="-6" top="0"/></node>)"},
     {"BadgeOfAScrolledOutRow", "",
      R"(<scroll size="200 100" column="0"><repeat count="30"><node size="180 40"><image style="red-dot" right="0" top="0"/></node></repeat></scroll>)"},
+    // A captioned button keeps off the sides of its frame; an arrow may be part of the frame's side.
+    {"ButtonAgainstItsFramesSide",
+     "button MainScene/specimen/frame/row/left stands against the side of MainScene/specimen/frame",
+     R"(<panel name="frame" picture="panel/inset" size="400 200" x="50%" y="50%">
+          <node name="row" size="400 60" row="24"><button name="left" text="金币回收" size="140 44"/><button text="元宝回收" size="140 44"/></node>
+          <button style="square" picture="frame/help" size="36 34" right="0" top="8"/></panel>)"},
+    {"ButtonsInTheMiddleOfTheirFrame", "",
+     R"(<panel picture="panel/inset" size="400 200" x="50%" y="50%">
+          <node size="400 60" row="24" align="center"><button text="金币回收" size="140 44"/><button text="元宝回收" size="140 44"/></node></panel>)"},
     // Counts read at 10 points, words at 12.
     {"CountTooSmall", "\"50000\" (MainScene/specimen/count) shows its letters at 8.0 points, under 10",
      R"(<text name="count" text="50000" font-size="8" x="30%"/>)"},

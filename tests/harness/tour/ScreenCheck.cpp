@@ -43,6 +43,8 @@ constexpr float kMoneyBarInset = 8;
 constexpr float kMoneyBarLift = 7;
 /// Half-point frame sizes centre on half points.
 constexpr float kMoneyBarSlack = 1;
+/// A frame at least this much wider than a button leaves it a margin on each side.
+constexpr float kLeastFrameRoom = 48;
 
 /// A shown node that matters: a text, or something that takes touches.
 struct Piece {
@@ -79,6 +81,7 @@ public:
             checkBounds(pieces_[index]);
             checkCover(index);
             checkLetters(pieces_[index]);
+            checkMargin(pieces_[index]);
         }
         for (const Piece& piece : framed_) checkFramed(piece);
     }
@@ -306,6 +309,25 @@ private:
         if (letters < least - kLetterSlack)
             defects.push_back(fmt::format("text {} shows its letters at {:.1f} points, under {:.0f}",
                                           piece.name(), letters, least));
+    }
+
+    /// A button with a caption stands off the side edges of the frame that holds it: one put against an edge
+    /// reads as a row that slipped out of its place. An arrow or a drop-down may be part of the frame's side.
+    void checkMargin(const Piece& piece) {
+        const auto* button = dynamic_cast<const Button*>(piece.node);
+        if (!piece.isButton() || piece.visible.isEmpty() || trim(button->getTitleText()).empty()) return;
+        for (const Node* each = piece.node->getParent(); each; each = each->getParent()) {
+            const auto* panel = dynamic_cast<const Panel*>(each);
+            if (!panel || !panel->hasPicture()) continue;
+            const Box frame = Box::of(each->getWorldBox());
+            if (frame.width() < piece.whole.width() + kLeastFrameRoom) return;
+            const bool flush =
+                std::abs(piece.whole.left - frame.left) < 1 || std::abs(frame.right - piece.whole.right) < 1;
+            if (flush && piece.whole.within(frame).width() > 0)
+                defects.push_back(fmt::format("button {} stands against the side of {}", piece.name(),
+                                              Driver::describe(*each)));
+            return;
+        }
     }
 
     static bool isSentence(std::string_view text) {

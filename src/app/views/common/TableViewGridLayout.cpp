@@ -24,7 +24,9 @@ TableViewGridLayout::TableViewGridLayout(const Config& config, const Template& c
     : cellModel_(loadTemplate(cell, "cell")),
       gridModel_(loadTemplate(grid, "cellGrid")),
       callbacks_(std::move(callbacks)),
-      bottomUp_(config.fillsBottomUp && config.dir == ScrollDirection::Vertical) {
+      bottomUp_(config.fillsBottomUp && config.dir == ScrollDirection::Vertical),
+      centresFewRows_(config.centresFewRows && config.dir == ScrollDirection::Vertical),
+      pageSize_(config.size) {
     if (!cellModel_ || !gridModel_ || !callbacks_.getCells || !callbacks_.refresh) return;
     const Size cellSize = cellModel_->getContentSize();
     if (cellSize.height > 0) maxCellCountInPage_ = static_cast<int>(config.size.height / cellSize.height);
@@ -41,7 +43,16 @@ TableViewGridLayout::TableViewGridLayout(const Config& config, const Template& c
 void TableViewGridLayout::reloadData() {
     if (!tableView_) return;
     const Vec2 fromBottom = tableView_->getInnerContainerPosition();
-    tableView_->reloadData(std::max(callbacks_.getCells(), maxCellCountInPage_));
+    const int cells = callbacks_.getCells();
+    if (centresFewRows_) {
+        const float height =
+            cells < maxCellCountInPage_ ? cells * cellModel_->getContentSize().height : pageSize_.height;
+        tableView_->setContentSize({pageSize_.width, height});
+        tableView_->setPosition({0, (pageSize_.height - height) / 2});
+        tableView_->reloadData(cells);
+        return;
+    }
+    tableView_->reloadData(std::max(cells, maxCellCountInPage_));
     if (bottomUp_) tableView_->setInnerContainerPosition(fromBottom);
 }
 

@@ -12,6 +12,9 @@ public:
         Size size;
         ScrollDirection dir = ScrollDirection::Vertical;
         bool fillsBottomUp = false;
+        /// Fewer rows than a page stand together in its middle, without backgrounds under no entries, where
+        /// the top of an otherwise empty page would leave most of it blank.
+        bool centresFewRows = false;
     };
     /// A node of a layout file.
     struct Template {
@@ -50,6 +53,8 @@ private:
     Ref<Node> gridModel_;
     Callbacks callbacks_;
     bool bottomUp_;
+    bool centresFewRows_;
+    Size pageSize_;
     int maxCellCountInPage_ = 0;
     int selIndex_ = kNoSelection;
 };

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "app/ConstColors.h"
 #include "app/views/common/Placing.h"
 #include "app/views/heroes/Hero/HeroCardView.h"
@@ -125,6 +127,14 @@ void HeroCardArea::list(int job) {
         heroCardViewTable_.push_back(scroll.getInnerContainer().add<HeroCardView>());
     }
     find("txtNotHaveHero").setVisible(count == 0);
+    // The chooser fills its grid from the top left; the handbook, a gallery of one job's few heroes, centres
+    // its cards in the room, which a full row of five leaves at the same inset.
+    Vec2 corner{kCardLeft, height};
+    if (handbook) {
+        const float width = static_cast<float>(std::min(count, kCardsPerRow)) * kCardWidth;
+        corner = {std::max(kCardLeft, (scroll.getContentSize().width - width) / 2),
+                  height - std::max(0.0F, (height - rows * kCardHeight) / 2)};
+    }
     for (int k = 0; k < count; ++k) {
         HeroCardView& view = *heroCardViewTable_[k];
         view.setVisible(true);
@@ -141,7 +151,7 @@ void HeroCardArea::list(int job) {
         const int row = k / kCardsPerRow;
         const int column = k % kCardsPerRow;
         view.setAnchorPoint(Anchor::TopLeft);
-        view.setPosition({kCardLeft + column * kCardWidth, height - row * kCardHeight});
+        view.setPosition({corner.x + column * kCardWidth, corner.y - row * kCardHeight});
     }
     if (!heroCardViewTable_.empty()) {
         View_Guide::registerGuideWidget_click(heroCardViewTable_.front()->find("Button_Recruit"),

@@ -43,7 +43,7 @@ void PetFosterView::onEnter() {
     });
     Node& holder = find("ScrollView_1");
     TableViewGridLayout& grid = holder.add<TableViewGridLayout>(
-        TableViewGridLayout::Config{.size = holder.getContentSize()},
+        TableViewGridLayout::Config{.size = holder.getContentSize(), .centresFewRows = true},
         TableViewGridLayout::Template{kRow, "layout"},
         TableViewGridLayout::Callbacks{
             .getCells = guarded(&PetFosterView::rows),

@@ -1,0 +1,27 @@
+#include "tests/client/Fixtures.h"
+#include "tests/harness/tour/Room.h"
+
+namespace {
+
+using Pages = InGame;
+
+// A page that holds less than its room, one attribute row or a single row of cards, spreads or centres it
+// rather than leaving half of itself blank.
+TEST_F(Pages, LeaveNoEmptyBandOfAThirdOfTheirHeight) {
+    const std::pair<const char*, const char*> pages[] = {
+        {"forging/strengthen", "panel_right"},
+        {"guild/tree", "panel_info"},
+        {"heroes/handbook", "Node_HeroCardDisplay"},
+        {"pets/foster", "ScrollView_1"},
+        {"runes/tab", "panel_detail"},
+        {"gems/mounting", "panel_attrs"},
+    };
+    for (const auto& [stop, area] : pages) {
+        restart({});
+        goTo(stop);
+        const Node& room = find(area);
+        EXPECT_LT(largestEmptyBand(room), room.getContentSize().height / 3) << stop;
+    }
+}
+
+}  // namespace
