@@ -146,6 +146,9 @@ TEST_F(Offers, TheDailyPacksGateByVipKeepTheirStatesAndAskOnlyForWhatIsMissing) 
     EXPECT_GE(list.getContentSize().width, 3 * row);
     EXPECT_LT(list.getContentSize().width, 4 * row) << "three rows in sight";
     EXPECT_EQ(text("pack_3/lab_price"), "6 元");
+    // One award a pack: the cards close up over the award rows that nothing fills.
+    const Rect award = find("pack_2/panel_awards").getChildren().front()->getWorldBox();
+    EXPECT_LE(award.bottom() - find("pack_2/btn_buy").getWorldBox().top(), 64);
 
     EXPECT_FALSE(isShown("pack_1/btn_buy"));
     EXPECT_TRUE(isShown("pack_1/img_bought"));

@@ -41,6 +41,9 @@ protected:
 TEST_F(PopDraw, TheSpinLandsOnTheDrawnIndexAndMarksThatSlot) {
     show(data(1));
     EXPECT_EQ(text("lab_canLuckCount"), "1");
+    // A short rule stands in a box of its own height, with no bare band under it.
+    const Rect rules = find("Panel_desc").getChildren().front()->getWorldBox();
+    EXPECT_LE(rules.bottom() - find("Panel_desc").getParent()->getWorldBox().bottom(), 96);
     EXPECT_TRUE(isShown("slot_2/img_drawn"));
     EXPECT_FALSE(isShown("slot_3/img_drawn"));
     EXPECT_FALSE(isShown("slot_5/cell/Reward_Item")) << "an item the static data lacks";

@@ -39,6 +39,8 @@ TEST_F(LuckyWheel, TheFreeSpinLandsOnItsPrizeAndPutsItInTheBag) {
     goTo("wheels/lucky-wheel");
     const int before = owned(kGemBox);
     EXPECT_TRUE(isShown("lab_free"));
+    const Rect free = find("lab_free").getWorldBox(), box = find("lab_free").getParent()->getWorldBox();
+    EXPECT_NEAR(free.center().y, box.center().y, 2) << "alone in its box, it stands in the middle";
     tap("btn_once");
     settle();
     EXPECT_EQ(sent(kStart).size(), 1u);

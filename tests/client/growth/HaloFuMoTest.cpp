@@ -204,6 +204,10 @@ TEST_F(HaloEnchanting, ThePickerListsEachGemOnceTheBestFirstAndPlacesTheChoice) 
     tap("panel_gem");
     const ListView& list = find<ListView>("list_gems");
     ASSERT_EQ(list.getItemCount(), 3);
+    // The box closes up under its rows, so that no bare band stands below them.
+    const float underRows =
+        list.getItems()[2]->getWorldBox().bottom() - list.getParent()->getWorldBox().bottom();
+    EXPECT_LE(underRows, 32);
     EXPECT_EQ(list.getItems()[0]->getName(), "gem_7403");
     EXPECT_EQ(list.getItems()[2]->getName(), "gem_7400");
     forgetSent();

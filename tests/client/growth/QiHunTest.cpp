@@ -153,11 +153,20 @@ TEST_F(WeaponSoulWindow, TheBottomPanelFollowsTheArtifactsAndTheSoulsStage) {
     openWith(configuration({4, 5, 5, 5, 5}));
     EXPECT_TRUE(isShown("panel_hint"));
     EXPECT_EQ(text("panel_hint/lab_hint"), "全部剑魂升级到5级可进阶！");
+    // The one-line hint is a strip, and the part rows take the room the advance panel leaves them.
+    const auto gapAboveBottomPanel = [this](const char* panel) {
+        return find("part_5").getWorldBox().bottom() - find(panel).getWorldBox().top();
+    };
+    const Rect hint = find("panel_hint").getWorldBox();
+    EXPECT_LE(hint.size.height, 3 * find("panel_hint/lab_hint").getWorldBox().size.height);
+    EXPECT_LE(gapAboveBottomPanel("panel_hint"), 16);
 
     Json config = configuration();
     config["PowerSoulBase"].setAt(0, soul(1, 2, 10));
     push(kAll, config);
     EXPECT_TRUE(isShown("panel_advance"));
+    EXPECT_LE(gapAboveBottomPanel("panel_advance"), 16);
+    EXPECT_GE(find("part_5").getWorldBox().bottom(), find("panel_advance").getWorldBox().top());
     EXPECT_FALSE(find<Button>("btn_jinjie").isEnabled());
     EXPECT_EQ(text("panel_advance/lab_tip"), "当前部件均10级可进阶");
     EXPECT_EQ(text("panel_advance/lab_cur1"), "物理防御 : 0") << "an empty list names the next one's at 0";

@@ -553,6 +553,10 @@ TEST_F(RechargeActivity, TheAdvanceBuysWithinTheDaysLimitAndKeepsTheChosenCount)
     EXPECT_EQ(find<Label>("grade_2/lab_progress").getTextColor(), TextColor::cl_red) << "15 of 20";
     EXPECT_FALSE(isShown("txtLeftTime"));
     EXPECT_EQ(text("lab_limit"), "限购：3/5");
+    const Rect panel = find("panelDetail").getWorldBox();
+    const float above = panel.top() - find("panel_sellItem").getWorldBox().top();
+    const float below = find("textShowTips").getWorldBox().bottom() - panel.bottom();
+    EXPECT_NEAR(above, below, 24) << "the offer stands in the middle of its panel, no bare band under it";
     for (int i = 0; i < 4; ++i) tap("Button_AddOne");
     EXPECT_EQ(text("Text_Num"), "3") << "plus stops at what is left";
     for (const auto& [typed, count] : {std::pair{"10", "3"}, {"0", "3"}, {"-1", "3"}, {"2.7", "2"}}) {

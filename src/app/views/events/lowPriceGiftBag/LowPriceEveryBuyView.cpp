@@ -1,5 +1,7 @@
 #include "app/views/events/lowPriceGiftBag/LowPriceEveryBuyView.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "app/ConstColors.h"
@@ -57,6 +59,7 @@ void LowPriceEveryBuyView::onOpen() {
     auto& list = find<ListView>("list_packs");
     rowTemplate_ = list.find("row");
     list.removeAllItems();
+    fullFrameHeight_ = find("panel_content").getContentSize().height;
     Label_setColorString(find<Label>("txt_desc"),
                          {{"每档礼包每日可购买 ", GameColorDefine::Color_6},
                           {"1", GameColorDefine::Green_1},
@@ -79,13 +82,20 @@ void LowPriceEveryBuyView::onOpen() {
 void LowPriceEveryBuyView::updateBaseInfoDisplay(const Json& packs) {
     auto& list = find<ListView>("list_packs");
     list.removeAllItems();
-    const float rowWidth = rowTemplate_->getContentSize().width;
+    const Size rowSize = rowTemplate_->getContentSize();
     const auto shown = static_cast<float>(std::min<size_t>(kShownRows, packs.size()));
     const float gaps = list.getItemsMargin() * std::max(shown - 1, 0.0f);
-    list.setContentSize({rowWidth * shown + gaps, list.getContentSize().height});
+    // Award rows that no pack fills give their room back: the cards, the list and the frame close up.
+    const float spare = spareAwardRoom(packs);
+    const Size awardsSize = rowTemplate_->find("panel_awards").getContentSize();
+    list.setContentSize({rowSize.width * shown + gaps, rowSize.height - spare});
+    Node& frame = find("panel_content");
+    frame.setContentSize({frame.getContentSize().width, fullFrameHeight_ - spare});
     for (const Json& pack : packs) {
         const Ref<Node> row = rowTemplate_->clone();
         row->setName(rowName(pack["idx"]));
+        row->setContentSize({rowSize.width, rowSize.height - spare});
+        row->find("panel_awards").setContentSize({awardsSize.width, awardsSize.height - spare});
         const int type = pack["buytype"].asInt();
         row->find<Label>("lab_num").setString(fmt::format("{}", pack["neednum"].asInt64()));
         auto& icon = row->find<Sprite>("img_money");
@@ -99,8 +109,17 @@ void LowPriceEveryBuyView::updateBaseInfoDisplay(const Json& packs) {
         list.pushBackItem(row);
     }
     list.refreshView();
+    doLayout();
     // Purchase states that came before the rows belong to them too.
     applyChangeInfo();
+}
+
+float LowPriceEveryBuyView::spareAwardRoom(const Json& packs) const {
+    size_t most = 1;
+    for (const Json& pack : packs) most = std::max(most, Prize::listFrom(pack["awards"]).size());
+    const auto lines = static_cast<float>((most + 1) / 2);
+    const float room = rowTemplate_->find("panel_awards").getContentSize().height;
+    return std::max(0.0f, room - lines * kRowPitch);
 }
 
 void LowPriceEveryBuyView::fillAwards(Node& panel, const Json& awards) const {

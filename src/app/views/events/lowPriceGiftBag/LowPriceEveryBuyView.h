@@ -18,8 +18,11 @@ private:
     /// Shows the held purchase states on the rows that stand.
     void applyChangeInfo();
     void fillAwards(Node& panel, const Json& awards) const;
+    /// The height of the award rows that no pack fills.
+    float spareAwardRoom(const Json& packs) const;
     static void buy(const Json& pack);
 
     Ref<Node> rowTemplate_;
+    float fullFrameHeight_ = 0;
     Json change_;
 };

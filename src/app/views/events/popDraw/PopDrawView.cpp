@@ -1,5 +1,7 @@
 #include "app/views/events/popDraw/PopDrawView.h"
 
+#include <algorithm>
+
 #include "app/Const.h"
 #include "app/views/common/Effects.h"
 #include "app/views/common/Placeholders.h"
@@ -9,6 +11,7 @@
 #include "core/LocalDataManager.h"
 #include "core/Requests.h"
 #include "engine/text/Label.h"
+#include "engine/text/RichText.h"
 #include "engine/widgets/Button.h"
 #include "protocol/functions/Events.h"
 
@@ -18,6 +21,7 @@ using enum TURNTABLE_TYPE;
 constexpr ModuleID kModule = ModuleID::MODULE_ID_PUBLIC_TURNTABLE;
 constexpr double kClaimDelay = 0.25;
 constexpr PrizeLook kSlotLook{.side = 72, .compare = false};
+constexpr float kLeastRulesHeight = 96, kMostRulesHeight = 220;
 
 bool knownItem(int itemID) {
     return LocalDataManager::getInstance().lookupItemInfo(itemID) != nullptr;
@@ -48,6 +52,22 @@ void PopDrawView::onClose() {
     if (status_ == 0) doAction_endTurn();
 }
 
+void PopDrawView::showRules(const Json& rules) {
+    Node& desc = find("Panel_desc");
+    desc.removeAllChildren();
+    if (rules.absent()) return;
+    // The box takes the height of its text, within the layout's, and the text is laid again in it.
+    Node& box = find("panel_descBox");
+    const float margins = box.getContentSize().height - desc.getContentSize().height;
+    const float text =
+        fillWithMarkup(desc, rules.asText(), WordFonts::defaultMiddleSize).getContentSize().height;
+    const float height = std::clamp(text + margins, kLeastRulesHeight, kMostRulesHeight);
+    if (height == box.getContentSize().height) return;
+    box.setContentSize({box.getContentSize().width, height});
+    doLayout();
+    fillWithMarkup(desc, rules.asText(), WordFonts::defaultMiddleSize);
+}
+
 void PopDrawView::updateByData(const Json& data) {
     if (!data.isObject()) return;
     objBaseData_ = data;
@@ -56,9 +76,7 @@ void PopDrawView::updateByData(const Json& data) {
     find("lab_canLuckCount").setVisible(counted);
     find("lab_free_0").setVisible(counted);
     if (counted) find<Label>("lab_canLuckCount").setString(std::to_string(left.asInt64()));
-    Node& desc = find("Panel_desc");
-    desc.removeAllChildren();
-    if (data.has("desp")) fillWithMarkup(desc, data["desp"].asText(), WordFonts::defaultMiddleSize);
+    showRules(data["desp"]);
     find<Button>("btn_once").setEnabled(left.present() && left.asInt64() != 0);
     if (data["items"].isArray()) slots_ = data["items"].size();
     int slot = 0;

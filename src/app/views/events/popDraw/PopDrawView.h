@@ -24,6 +24,7 @@ protected:
 
 private:
     void onStartReply(const Json& reply);
+    void showRules(const Json& rules);
     void onUpdate_gain();
     void doAction_endTurn();
     void setSpinButton();

@@ -18,6 +18,9 @@
 
 namespace {
 
+/// The least frame: the title and the empty hint under it.
+constexpr float kLeastFrameHeight = 150;
+
 /// The quality of the bag's first piece of that gem.
 int bagQuality(int itemID) {
     const Ref<ItemInfo> gem = MainPlayerModel::getInstance().getBagItemInfoWithItemID(itemID);
@@ -60,4 +63,6 @@ void selGennyView::onOpen() {
                     window->queryInfo(itemID);
             }));
     }
+    list.refreshView();
+    fitFrameToList(find("panel_frame"), list, kLeastFrameHeight, *this);
 }
