@@ -1,5 +1,6 @@
 #include <gmock/gmock-matchers.h>
 
+#include "app/views/common/money/Widget_GameMoneyPlusList.h"
 #include "app/views/hud/MainUIView.h"
 #include "app/views/stage/HudLanes.h"
 #include "app/views/stage/MainView.h"
@@ -46,6 +47,7 @@ private:
         addChild(parseLayout(fmt::format(R"(<node name="specimen">{}</node>)", with_["xml"].asText())));
         doLayout();
         if (with_["fault"] == "timer") MainView::getInstance()->every(1, [] {});
+        if (with_["fault"] == "moneyBar") find("holder").add<Widget_GameMoneyPlusList>();
         if (with_["fault"] == "node") appInstance<Hoard>().nodes.push_back(make<Node>());
         // A pane of a view of its own over this window's text.
         if (with_["fault"] == "lightPane" || with_["fault"] == "solidPane") {
@@ -149,6 +151,14 @@ constexpr Case kCases[] = {
     // A result laid over a window's texts dims them as a window dims what lies behind it.
     {"RevealThatBarelyDims", "the shade MainScene/specimen/reveal dims what it covers only to 50%",
      R"(<panel style="shade"/><text text="金币招募" x="50%" y="50%"/><color name="reveal" color="#00000080" touch="true"/><text text="将魂" x="50%" y="30%"/>)"},
+    // Every window shows its money bar over its frame's top right.
+    {"MoneyBarOffItsPlace",
+     "stands 40 in from the right of its frame MainScene/specimen/frame and 7 above its top",
+     R"(<panel name="frame" style="window" size="600 400" at="180 100"><node name="holder" size="520 32" right="40" bottom="100%+7"/></panel>)",
+     "moneyBar"},
+    {"MoneyBarAtItsPlace", "",
+     R"(<panel name="frame" style="window" size="600 400" at="180 100"><include file="common/MoneyBarPlace" name="holder"/></panel>)",
+     "moneyBar"},
     {"RevealThatDims", "",
      R"(<panel style="shade"/><text text="金币招募" x="50%" y="50%"/><color name="reveal" color="#000000b0" touch="true"/><text text="将魂" x="50%" y="30%"/>)"},
     {"ScrolledOutContent", "",
