@@ -130,6 +130,11 @@ TEST_F(Centre, APageIsKeptForItsKindAndAnAskFirstRowWaitsForItsAnswer) {
     tap("ActivityCenterView/activity_11");
     EXPECT_EQ(centre().page(), first) << "the same kind refills its page";
     EXPECT_EQ(text("Panel_Entry/Button_Enter"), "扫  荡") << "the sandbox lets copy 2 be swept";
+    // The rule's box closes up over its text, and the way in keeps to the bottom of the page.
+    EXPECT_LE(find("Text_Rule").getWorldBox().bottom() - find("Panel_Rule").getWorldBox().bottom(), 40);
+    EXPECT_LE(
+        find("Panel_Entry/Button_Enter").getWorldBox().bottom() - find("Node_Column").getWorldBox().bottom(),
+        8);
 
     servers().holdReplies(true);
     forgetSent();

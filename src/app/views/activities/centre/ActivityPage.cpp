@@ -1,5 +1,7 @@
 #include "app/views/activities/centre/ActivityPage.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "app/ConstColors.h"
@@ -11,6 +13,15 @@
 #include "engine/text/RichText.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
+
+namespace {
+
+/// The heading and two lines of text.
+constexpr float kLeastRuleHeight = 84;
+/// The gap between the blocks of the page's column.
+constexpr float kColumnGap = 8;
+
+}  // namespace
 
 void ActivityPage::onEnter() {
     View::onEnter();
@@ -42,11 +53,15 @@ void ActivityPage::setCounter(std::string_view text) {
 }
 
 void ActivityPage::setRule(std::string_view markup) {
-    auto& rule = find<RichText>("Text_Rule");
-    rule.setString(markup);
+    find<RichText>("Text_Rule").setString(markup);
+    scrollRule();
+}
+
+void ActivityPage::scrollRule() {
     auto& scroll = find<ScrollView>("Scroll_Rule");
     const Size view = scroll.getContentSize();
-    scroll.setInnerContainerSize({view.width, std::max(view.height, rule.getContentSize().height)});
+    scroll.setInnerContainerSize(
+        {view.width, std::max(view.height, find("Text_Rule").getContentSize().height)});
     scroll.scrollToTop();
 }
 
@@ -72,6 +87,25 @@ void ActivityPage::fill(const Json& row) {
     setRule(detail[kind_.desc].asText());
     if (kind_.prizes) fillPrizes(detail[kind_.prizes]);
     if (kind_.fill) kind_.fill(*this, row);
+    fitRule();
+}
+
+void ActivityPage::fitRule() {
+    // The rule's box takes the room that the other blocks leave; what its text does not fill goes to the
+    // spare room under the prizes, which shows with a gap of the column's before it.
+    Node& panel = find("Panel_Rule");
+    Node& spare = find("Node_Spare");
+    spare.setVisible(false);
+    doLayout();
+    scrollRule();
+    const float margins = panel.getContentSize().height - find("Scroll_Rule").getContentSize().height;
+    const float needed = std::max(kLeastRuleHeight, find("Text_Rule").getContentSize().height + margins);
+    const float left = panel.getContentSize().height - needed - kColumnGap;
+    if (!panel.isVisible() || left <= 0) return;
+    spare.setContentSize({spare.getContentSize().width, left});
+    spare.setVisible(true);
+    doLayout();
+    scrollRule();
 }
 
 void ActivityPage::fillGate() {

@@ -47,6 +47,10 @@ protected:
 
 private:
     void fillGate();
+    /// Closes the rule's box up over the room that its text leaves.
+    void fitRule();
+    /// Sizes the rule's scroll to its text, and shows the text's top.
+    void scrollRule();
     void fillPrizes(const Json& records);
     void enterActivity() const;
 

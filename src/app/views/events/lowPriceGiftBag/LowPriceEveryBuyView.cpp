@@ -117,9 +117,9 @@ void LowPriceEveryBuyView::updateBaseInfoDisplay(const Json& packs) {
 float LowPriceEveryBuyView::spareAwardRoom(const Json& packs) const {
     size_t most = 1;
     for (const Json& pack : packs) most = std::max(most, Prize::listFrom(pack["awards"]).size());
-    const auto lines = static_cast<float>((most + 1) / 2);
+    const size_t lines = (most + 1) / 2;  // two awards a line
     const float room = rowTemplate_->find("panel_awards").getContentSize().height;
-    return std::max(0.0f, room - lines * kRowPitch);
+    return std::max(0.0f, room - static_cast<float>(lines) * kRowPitch);
 }
 
 void LowPriceEveryBuyView::fillAwards(Node& panel, const Json& awards) const {
