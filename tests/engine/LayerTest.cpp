@@ -45,8 +45,8 @@ Shown pixelsOf(SDL_Window* window) {
     return shown;
 }
 
-/// Draws a scene with one renderer into two windows that show nothing: one presenter goes on from frame to
-/// frame, and the other is made anew for each frame, so that it draws every quad.
+/// Draws a scene with one renderer into two windows that show nothing: one presenter keeps layers, and the
+/// other draws every quad at every frame.
 class Layers : public testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
@@ -132,27 +132,26 @@ TEST_P(Layers, ARunThatMovesUnchangedShowsAsItsQuadsDrawnAnewAndIsDroppedOnceItC
     struct Case {
         const char* name;
         Change change;
-        int layers;  // after the change's frame, and after a frame that moves it on
-        int layersAfter;
+        int layers;  // after the change's frame, and after the next that moves it
     };
     const Case cases[] = {
-        {"moves on", by({1, -1}), 1, 1},
-        {"stands while something else changes", [](Dialog& d) { d.mark->setColor(Color::Red); }, 1, 1},
-        {"a label within changes", [](Dialog& d) { d.label->setString("变了"); }, 0, 0},
+        {"moves on", by({1, -1}), 1},
+        {"stands while something else changes", [](Dialog& d) { d.mark->setColor(Color::Red); }, 1},
+        {"a label within changes", [](Dialog& d) { d.label->setString("变了"); }, 0},
         {"a label within changes as it moves",
          [&](Dialog& d) {
              by({2, 0})(d);
              d.label->setString("变了");
          },
-         0, 0},
+         0},
         {"moves partly off the screen",
          [](Dialog& d) {
              d.box->setPosition({-60, 40});
          },
-         0, 0},
-        {"a cell is hidden", [](Dialog& d) { d.cell->setVisible(false); }, 0, 0},
-        {"it is hidden", [](Dialog& d) { d.box->setVisible(false); }, 0, 0},
-        {"moves by part of a point", by({0.5f, 0}), 0, 0},
+         0},
+        {"a cell is hidden", [](Dialog& d) { d.cell->setVisible(false); }, 0},
+        {"it is hidden", [](Dialog& d) { d.box->setVisible(false); }, 0},
+        {"moves by part of a point", by({0.5f, 0}), 0},
     };
 
     for (const Case& each : cases) {
@@ -200,7 +199,7 @@ TEST_P(Layers, ARunThatMovesUnchangedShowsAsItsQuadsDrawnAnewAndIsDroppedOnceItC
         EXPECT_EQ(presenter->layerCount(), each.layers);
         by({-1, 0})(dialog);
         EXPECT_EQ(frame(), 0);
-        EXPECT_EQ(presenter->layerCount(), each.layersAfter);
+        EXPECT_EQ(presenter->layerCount(), each.layers);
     }
 }
 
