@@ -94,29 +94,35 @@ void LoadShowAndFirstFrame(benchmark::State& state) {
         state.SetIterationTime(opened.count() + stage.frame());
         close();
     }
-    state.SetLabel("target 400 us");
+    state.SetLabel("was 409 us (05bb205); target 400 us");
 }
 
 /// The same dialog opened first in a process, the theme and the fonts with it, to its first frame presented.
 /// Cold only where it runs alone: `scripts/bench` runs each benchmark in a process of its own.
 void ColdFirstOpen(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
+    // A general UI library's warm open of the same dialog takes about 11 times our warm open of 05bb205.
+    constexpr double kLibrarysWarmOpen = 11 * 409e-6;
+    double seconds = 0;
     for (auto _ : state) {
         Stage stage;
         const Clock::time_point start = Clock::now();
         stage.openDialog();
         stage.frame();
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        const std::chrono::duration<double> opened = Clock::now() - start;
+        state.SetIterationTime(opened.count());
+        seconds += opened.count();
     }
-    state.SetLabel(
-        "target: no slower than a warm open of a general UI library, about 11x LoadShowAndFirstFrame");
+    state.counters["of_librarys_warm_open"] =
+        seconds / static_cast<double>(state.iterations()) / kLibrarysWarmOpen;
+    state.SetLabel("was 52 ms (05bb205); target 4.5 ms, a general UI library's warm open: 1 or less of it");
 }
 
 void SteadyFrame(benchmark::State& state) {
     Stage stage;
     stage.openDialog();
     measureFrames(state, stage, [] {});
-    state.SetLabel("target 14 us, no allocation, 8 draw calls");
+    state.SetLabel("was 41.1 us (05bb205); target 14 us, no allocation, 8 draw calls");
 }
 
 /// The dialog dragged a point to and fro: only its place changes.
@@ -126,7 +132,7 @@ void FrameThatMovesTheDialog(benchmark::State& state) {
     const Vec2 home = dialog.getPosition();
     int frame = 0;
     measureFrames(state, stage, [&] { dialog.setPosition(home + Vec2{float(++frame % 2), 0}); });
-    state.SetLabel("target 25 us");
+    state.SetLabel("was 295 us (05bb205); target 74 us, a quarter of it");
 }
 
 void FrameThatChangesOneLabel(benchmark::State& state) {
@@ -134,7 +140,7 @@ void FrameThatChangesOneLabel(benchmark::State& state) {
     Label& label = stage.openDialog().find<Label>("count");
     int count = 0;
     measureFrames(state, stage, [&] { label.setNumber(++count % 1000); });
-    state.SetLabel("target 40 us");
+    state.SetLabel("was 67.5 us (05bb205); target 40 us");
 }
 
 /// Scrolls to and fro over the table's last rows, which both lengths have.

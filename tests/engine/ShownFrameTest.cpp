@@ -132,6 +132,21 @@ TEST_F(Frames, AFrameOfTheCanvasThatRepeatsQuadsIsTracedAsIfDrawnAnew) {
     canvas_.begin(kScreen);
     canvas_.keepLastFrame();
     EXPECT_TRUE(shown_.update(canvas_).whole) << "the screen lost the frame that was kept";
+
+    // Quads copied moved, and moved back onto what was shown before, are traced as drawn there anew.
+    draw({kA, kB, kC});
+    shown_.update(canvas_);
+    plain.update(canvas_.mesh());
+    for (const Vec2 by : {Vec2{3, -2}, Vec2{-3, 2}}) {
+        canvas_.begin(kScreen);
+        canvas_.repeat(0, 1);
+        ASSERT_TRUE(canvas_.repeatMoved(1, 2, by));
+        const ShownFrame::Change moved = shown_.update(canvas_);
+        const ShownFrame::Change drawnAnew = plain.update(canvas_.mesh());
+        EXPECT_EQ(
+            std::vector({moved.box.left, moved.box.top, moved.box.right, moved.box.bottom}),
+            std::vector({drawnAnew.box.left, drawnAnew.box.top, drawnAnew.box.right, drawnAnew.box.bottom}));
+    }
 }
 
 }  // namespace

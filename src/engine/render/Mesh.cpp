@@ -46,6 +46,7 @@ bool Quad::cutTo(const PixelBox& limit) {
 void Mesh::clear() {
     batches_.clear();
     repeats_.clear();
+    moves_.clear();
     page_ = -1;
     quadCount_ = 0;
 }
@@ -74,11 +75,22 @@ void Mesh::repeat(const Mesh& from, int first, int count) {
     } else {
         repeats_.push_back({quadCount_, first, count});
     }
-    repeat(from, first, count, {});
+    copy(from, first, count, {});
 }
 
 void Mesh::repeat(const Mesh& from, int first, int count, Vec2 by) {
+    if (by == Vec2{}) return repeat(from, first, count);
     if (count <= 0) return;
+    if (!moves_.empty() && moves_.back().to + moves_.back().count == quadCount_ &&
+        moves_.back().from + moves_.back().count == first && moves_.back().by == by) {
+        moves_.back().count += count;
+    } else {
+        moves_.push_back({quadCount_, first, count, by});
+    }
+    copy(from, first, count, by);
+}
+
+void Mesh::copy(const Mesh& from, int first, int count, Vec2 by) {
     const int end = first + count;
     auto batch = std::ranges::upper_bound(from.batches_, first, {}, &Batch::firstQuad) - 1;
     for (int at = first; at < end; ++batch) {

@@ -75,6 +75,15 @@ public:
         int count;
     };
     std::span<const Repeat> repeats() const { return repeats_; }
+    /// Where quads were copied to moved, in order: those of a run lie side by side in both meshes and moved
+    /// alike, so that a drawing of them can be shown again moved.
+    struct Move {
+        int to;
+        int from;
+        int count;
+        Vec2 by;
+    };
+    std::span<const Move> moves() const { return moves_; }
 
     int lastPage() const { return batches_.empty() ? 0 : batches_.back().page; }
     std::span<const Batch> batches() const { return batches_; }
@@ -91,6 +100,7 @@ private:
         return vertices_.data() + size_t(quadCount_ - quads) * kQuadVertices;
     }
     void prepare(int page, int quads);
+    void copy(const Mesh& from, int first, int count, Vec2 by);
 
     static void write(Vertex* to, const Quad& quad, Vec2 offset, Color color) {
         const PixelBox box = quad.box.moved(offset);
@@ -105,6 +115,7 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
     std::vector<Repeat> repeats_;
+    std::vector<Move> moves_;
     int page_ = -1;
     int quadCount_ = 0;
     int cuts_ = 0;

@@ -32,17 +32,21 @@ uint64_t bits(float value) {
 
 /// The corners are digested side by side, each in a chain of its own, and the four chains joined at the end:
 /// a frame's quads are digested at every frame that draws something, and a single chain through all twenty
-/// words would wait on each multiplication in turn.
+/// words would wait on each multiplication in turn. The corners are digested from the box's upper left
+/// corner, so that a quad copied moved keeps its digest.
 Trace traceOf(const Vertex* corners, int page) {
     Trace trace{.box = {corners[0].x, corners[0].y, corners[0].x, corners[0].y}};
-    std::array<uint64_t, Mesh::kQuadVertices> lanes{1, 2, 3, 4};
-    for (int corner = 0; corner < Mesh::kQuadVertices; ++corner) {
+    for (int corner = 1; corner < Mesh::kQuadVertices; ++corner) {
         const Vertex& p = corners[corner];
         trace.box = {std::min(trace.box.left, p.x), std::min(trace.box.top, p.y),
                      std::max(trace.box.right, p.x), std::max(trace.box.bottom, p.y)};
+    }
+    std::array<uint64_t, Mesh::kQuadVertices> lanes{1, 2, 3, 4};
+    for (int corner = 0; corner < Mesh::kQuadVertices; ++corner) {
+        const Vertex& p = corners[corner];
         trace.finite &= std::isfinite(p.x) && std::isfinite(p.y);
         uint64_t& lane = lanes[corner];
-        lane = mix(lane, bits(p.x) | bits(p.y) << 32);
+        lane = mix(lane, bits(p.x - trace.box.left) | bits(p.y - trace.box.top) << 32);
         lane = mix(lane, uint64_t{std::bit_cast<uint32_t>(p.color)} | bits(p.u) << 32);
         lane = mix(lane, bits(p.v) | uint64_t{static_cast<uint32_t>(page)} << 32);
     }
@@ -118,16 +122,29 @@ ShownFrame::Change ShownFrame::update(const Mesh& next, bool follows, uint32_t f
     next_.clear();
     next_.reserve(static_cast<size_t>(next.quadCount()));
     const std::span<const Mesh::Repeat> repeats = follows ? next.repeats() : std::span<const Mesh::Repeat>{};
+    const std::span<const Mesh::Move> moves = follows ? next.moves() : std::span<const Mesh::Move>{};
     auto repeat = repeats.begin();
+    auto move = moves.begin();
     for (const Mesh::Batch& batch : next.batches()) {
         const std::span<const Vertex> vertices = next.vertices(batch);
         for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
             while (repeat != repeats.end() && repeat->to + repeat->count <= quad) ++repeat;
+            while (move != moves.end() && move->to + move->count <= quad) ++move;
             if (repeat != repeats.end() && repeat->to <= quad) {
                 // Copied as it was from the frame traced last, so its trace holds.
                 const auto from = static_cast<size_t>(repeat->from + quad - repeat->to);
                 if (from < shown_.size()) {
                     next_.push_back(shown_[from]);
+                    continue;
+                }
+            }
+            if (move != moves.end() && move->to <= quad) {
+                // Copied moved by whole pixels: its box moves, and its digest holds.
+                const auto from = static_cast<size_t>(move->from + quad - move->to);
+                if (from < shown_.size()) {
+                    Trace moved = shown_[from];
+                    moved.box = moved.box.moved(move->by);
+                    next_.push_back(moved);
                     continue;
                 }
             }

@@ -88,7 +88,11 @@ void DesktopWindow::run() {
     double nextStep = steadySeconds();
     while (!Director::getInstance().hasEnded()) {
         for (SDL_Event event; SDL_PollEvent(&event);) {
-            if (event.type == SDL_WINDOWEVENT && losesPixels(event.window.event)) presenter_.showWholeAgain();
+            // A renderer may lose what it drew into textures of its own, which the window shows.
+            if ((event.type == SDL_WINDOWEVENT && losesPixels(event.window.event)) ||
+                event.type == SDL_RENDER_TARGETS_RESET) {
+                presenter_.showWholeAgain();
+            }
             protect([&] { input_.handle(event); });
         }
         const double now = steadySeconds() + kEarlySeconds;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/Error.h"
 #include "engine/render/Canvas.h"
@@ -13,6 +14,16 @@ constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
 constexpr int kLeastTextureRows = 256;
 /// A second of frames: a page undrawn for longer gives its texture up.
 constexpr uint64_t kIdleFrames = 60;
+/// A run of fewer quads costs less to queue than its layer costs to make.
+constexpr int kLeastLayerQuads = 128;
+/// Colours weighted by their cover, laid over what lies beneath.
+const SDL_BlendMode kWeightedOver = SDL_ComposeCustomBlendMode(
+    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+
+bool within(int first, int count, const Mesh::Repeat& copy) {
+    return copy.from <= first && first + count <= copy.from + copy.count;
+}
 
 SDL_Texture* createTexture(SDL_Renderer* renderer, int width, int height) {
     SDL_Texture* texture =
@@ -24,14 +35,15 @@ SDL_Texture* createTexture(SDL_Renderer* renderer, int width, int height) {
 
 }  // namespace
 
-Presenter::Presenter(SDL_Window* window)
-    : renderer_(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)) {
+Presenter::Presenter(SDL_Window* window, Layers layers)
+    : renderer_(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)), layered_(layers) {
     if (!renderer_) throw Error(std::string("cannot draw into the window: ") + SDL_GetError());
     SDL_RendererInfo info;
     keepsPixels_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Presenter::~Presenter() {
+    dropLayers();
     dropTextures();
     SDL_DestroyRenderer(renderer_);
 }
@@ -51,6 +63,16 @@ int64_t Presenter::texturePixels() const {
         pixels += int64_t{width} * shown.rows;
     }
     return pixels;
+}
+
+void Presenter::showWholeAgain() {
+    shown_.forget();
+    dropLayers();
+}
+
+void Presenter::dropLayers() {
+    for (const Layer& layer : layers_) SDL_DestroyTexture(layer.texture);
+    layers_.clear();
 }
 
 void Presenter::dropTextures() {
@@ -108,23 +130,122 @@ void Presenter::swap() {
 
 bool Presenter::render(Canvas& canvas) {
     ++frames_;
-    if (upload(canvas)) shown_.forget();
+    followLayers(canvas);
+    if (upload(canvas)) showWholeAgain();
     if (const Pixels size = outputSize(); size != shownSize_) {
         shownSize_ = size;
-        shown_.forget();
+        showWholeAgain();
     }
     const ShownFrame::Change change = shown_.update(canvas);
     if (change.none()) return false;
+    addLayers(canvas);
     draw(canvas, keepsPixels_ ? change : ShownFrame::Change{.whole = true});
+    return true;
+}
+
+void Presenter::followLayers(const Canvas& canvas) {
+    if (canvas.frame() == followed_) return;
+    const bool follows = canvas.lastFrame() != 0 && canvas.lastFrame() == followed_;
+    followed_ = canvas.frame();
+    const Mesh& mesh = canvas.mesh();
+    std::erase_if(layers_, [&](Layer& layer) {
+        if (follows) {
+            for (const Mesh::Move& move : mesh.moves()) {
+                if (!within(layer.first, layer.count, {move.to, move.from, move.count})) continue;
+                layer.first += move.to - move.from;
+                layer.left += static_cast<int>(move.by.x);
+                layer.top += static_cast<int>(move.by.y);
+                return false;
+            }
+            for (const Mesh::Repeat& copy : mesh.repeats()) {
+                if (!within(layer.first, layer.count, copy)) continue;
+                layer.first += copy.to - copy.from;
+                return false;
+            }
+        }
+        SDL_DestroyTexture(layer.texture);
+        return true;
+    });
+    std::swap(lastMoves_, moves_);
+    if (!follows) lastMoves_.clear();
+    moves_.clear();
+    for (const Mesh::Move& move : mesh.moves()) {
+        if (move.count >= kLeastLayerQuads && layered_ == Layers::Kept) moves_.push_back(move);
+    }
+}
+
+void Presenter::addLayers(const Canvas& canvas) {
+    for (const Mesh::Move& move : moves_) {
+        const bool movedBefore = std::ranges::any_of(lastMoves_, [&](const Mesh::Move& last) {
+            return last.to == move.from && last.count == move.count;
+        });
+        const bool shown = std::ranges::any_of(layers_, [&](const Layer& layer) {
+            return layer.first < move.to + move.count && move.to < layer.first + layer.count;
+        });
+        if (!movedBefore || shown) continue;
+        Layer layer{.first = move.to, .count = move.count};
+        if (drawLayer(canvas, layer)) layers_.push_back(layer);
+    }
+    std::ranges::sort(layers_, {}, &Layer::first);
+}
+
+bool Presenter::drawLayer(const Canvas& canvas, Layer& layer) {
+    const PixelBox box = canvas.mesh().bounds(layer.first, layer.count);
+    // A pixel to spare, for smoothing beyond a quad's corners.
+    layer.left = static_cast<int>(std::floor(box.left)) - 1;
+    layer.top = static_cast<int>(std::floor(box.top)) - 1;
+    layer.width = static_cast<int>(std::ceil(box.right)) + 1 - layer.left;
+    layer.height = static_cast<int>(std::ceil(box.bottom)) + 1 - layer.top;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE)) {
+        layered_ = Layers::None;
+        return false;
+    }
+    if ((info.max_texture_width > 0 && layer.width > info.max_texture_width) ||
+        (info.max_texture_height > 0 && layer.height > info.max_texture_height)) {
+        return false;
+    }
+    layer.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                      layer.width, layer.height);
+    if (!layer.texture) return false;
+    SDL_SetTextureScaleMode(layer.texture, SDL_ScaleModeNearest);
+    SDL_SetRenderTarget(renderer_, layer.texture);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
+    SDL_RenderClear(renderer_);
+    // Drawn over nothing, each colour is weighted by its cover, and the cover left is what lies beneath.
+    drawQuads(canvas, layer.first, layer.first + layer.count, {.whole = true},
+              {-static_cast<float>(layer.left), -static_cast<float>(layer.top)});
+    bool laid = SDL_SetTextureBlendMode(layer.texture, kWeightedOver) == 0;
+    if (!laid) {
+        // The renderer lays only plain colours over others: divided by their cover, they are weighted by
+        // it again as they are laid. Read back once, at the cost of a frame or two.
+        std::vector<Color> pixels(size_t(layer.width) * layer.height);
+        const int pitch = layer.width * static_cast<int>(sizeof(Color));
+        laid = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), pitch) == 0;
+        for (Color& pixel : pixels) {
+            if (pixel.a == 0 || pixel.a == SDL_ALPHA_OPAQUE) continue;
+            const auto unweighted = [a = pixel.a](uint8_t c) {
+                return static_cast<uint8_t>(std::min(255, (c * 255 + a / 2) / a));
+            };
+            pixel = {unweighted(pixel.r), unweighted(pixel.g), unweighted(pixel.b), pixel.a};
+        }
+        SDL_SetRenderTarget(renderer_, nullptr);
+        laid = laid && SDL_UpdateTexture(layer.texture, nullptr, pixels.data(), pitch) == 0 &&
+               SDL_SetTextureBlendMode(layer.texture, SDL_BLENDMODE_BLEND) == 0;
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    if (!laid) {
+        // What failed will fail again: this renderer draws every quad.
+        SDL_DestroyTexture(layer.texture);
+        layered_ = Layers::None;
+        return false;
+    }
     return true;
 }
 
 void Presenter::draw(const Canvas& canvas, const ShownFrame::Change& change) {
     const Mesh& mesh = canvas.mesh();
-    for (int quad = static_cast<int>(indices_.size() / kQuadIndices.size()); quad < mesh.quadCount();
-         ++quad) {
-        for (const int corner : kQuadIndices) indices_.push_back(quad * Mesh::kQuadVertices + corner);
-    }
 
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
     const PixelBox& box = change.box;
@@ -138,14 +259,38 @@ void Presenter::draw(const Canvas& canvas, const ShownFrame::Change& change) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_RenderFillRect(renderer_, &area);
     }
+    int quad = 0;
+    for (const Layer& layer : layers_) {
+        drawQuads(canvas, quad, layer.first, change, {});
+        const SDL_Rect at{layer.left, layer.top, layer.width, layer.height};
+        if (change.whole || SDL_HasIntersection(&at, &area))
+            SDL_RenderCopy(renderer_, layer.texture, nullptr, &at);
+        quad = layer.first + layer.count;
+    }
+    drawQuads(canvas, quad, mesh.quadCount(), change, {});
+}
+
+void Presenter::drawQuads(const Canvas& canvas, int first, int end, const ShownFrame::Change& change,
+                          Vec2 offset) {
+    if (first >= end) return;
+    for (int quad = static_cast<int>(indices_.size() / kQuadIndices.size()); quad < end - first; ++quad) {
+        for (const int corner : kQuadIndices) indices_.push_back(quad * Mesh::kQuadVertices + corner);
+    }
+    const Mesh& mesh = canvas.mesh();
+    const PixelBox& box = change.box;
     for (const Mesh::Batch& batch : mesh.batches()) {
-        const std::span<const Vertex> vertices = mesh.vertices(batch);
+        const int from = std::max(first, batch.firstQuad);
+        const int to = std::min(end, batch.firstQuad + batch.quadCount);
+        if (from >= to) continue;
+        const std::span<const Vertex> vertices = mesh.vertices(batch).subspan(
+            size_t(from - batch.firstQuad) * Mesh::kQuadVertices, size_t(to - from) * Mesh::kQuadVertices);
+        const int quadCount = to - from;
         const int* indices = indices_.data();
-        int indexCount = static_cast<int>(batch.quadCount * kQuadIndices.size());
+        int indexCount = static_cast<int>(quadCount * kQuadIndices.size());
         if (!change.whole) {
             // The renderer would cut every quad to the changed part, only to find most of them outside it.
             changedIndices_.clear();
-            for (int quad = 0; quad < batch.quadCount; ++quad) {
+            for (int quad = 0; quad < quadCount; ++quad) {
                 const Vertex* corners = &vertices[size_t(quad) * Mesh::kQuadVertices];
                 const auto [left, right] =
                     std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
@@ -159,10 +304,19 @@ void Presenter::draw(const Canvas& canvas, const ShownFrame::Change& change) {
             indices = changedIndices_.data();
             indexCount = static_cast<int>(changedIndices_.size());
         }
-        const Vertex& first = vertices.front();
+        const Vertex& firstVertex = vertices.front();
+        const float* positions = &firstVertex.x;
+        int positionStride = sizeof(Vertex);
+        if (offset != Vec2{}) {
+            positions_.clear();
+            for (const Vertex& vertex : vertices)
+                positions_.insert(positions_.end(), {vertex.x + offset.x, vertex.y + offset.y});
+            positions = positions_.data();
+            positionStride = 2 * sizeof(float);
+        }
         const PageTexture& shown = textures_[batch.page];
         const float stretch = static_cast<float>(canvas.atlas().pages()[batch.page].height) / shown.rows;
-        const float* coordinates = &first.u;
+        const float* coordinates = &firstVertex.u;
         int stride = sizeof(Vertex);
         if (stretch != 1) {
             coordinates_.clear();
@@ -171,8 +325,9 @@ void Presenter::draw(const Canvas& canvas, const ShownFrame::Change& change) {
             coordinates = coordinates_.data();
             stride = 2 * sizeof(float);
         }
-        SDL_RenderGeometryRaw(renderer_, shown.texture, &first.x, sizeof(Vertex),
-                              reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), coordinates,
-                              stride, static_cast<int>(vertices.size()), indices, indexCount, sizeof(int));
+        SDL_RenderGeometryRaw(renderer_, shown.texture, positions, positionStride,
+                              reinterpret_cast<const SDL_Color*>(&firstVertex.color), sizeof(Vertex),
+                              coordinates, stride, static_cast<int>(vertices.size()), indices, indexCount,
+                              sizeof(int));
     }
 }

@@ -13,8 +13,11 @@ struct SDL_Window;
 /// Shows a canvas's frames in a window, and keeps the atlas's pages on the graphics card.
 class Presenter {
 public:
+    /// Whether runs of quads that move unchanged are shown from drawings of their own. Without, every quad is
+    /// drawn at every frame: what those drawings are checked against.
+    enum class Layers { Kept, None };
     /// Throws when nothing can draw into the window.
-    explicit Presenter(SDL_Window* window);
+    explicit Presenter(SDL_Window* window, Layers layers = Layers::Kept);
     ~Presenter();
     Presenter(const Presenter&) = delete;
     Presenter& operator=(const Presenter&) = delete;
@@ -37,16 +40,41 @@ public:
     /// Shows what `render` drew.
     void swap();
     /// The window lost what it showed, or shows it otherwise (uncovered, resized): the next frame is drawn
-    /// whole.
-    void showWholeAgain() { shown_.forget(); }
+    /// whole, and what was drawn into textures of its own is drawn again.
+    void showWholeAgain();
     /// The pixels of the textures that it keeps.
     int64_t texturePixels() const;
+    /// How many runs of quads it shows from drawings of their own.
+    int layerCount() const { return static_cast<int>(layers_.size()); }
 
 private:
     /// True when a texture was made anew, which may sample its pictures a little differently.
     bool upload(Canvas& canvas);
     void dropTextures();
     void draw(const Canvas& canvas, const ShownFrame::Change& change);
+    /// Draws the frame's quads from `first` to `end`, moved by `offset` pixels.
+    void drawQuads(const Canvas& canvas, int first, int end, const ShownFrame::Change& change, Vec2 offset);
+
+    /// A run of quads that moves unchanged, by whole pixels, is drawn once into a texture of its own and then
+    /// shown with one copy a frame wherever it stands: a renderer that makes a command of every quad would
+    /// otherwise queue them all again at every step of a drag or a scroll. It holds the run's colours as
+    /// drawn over nothing, weighted by their cover, and is laid over what lies beneath as its quads would be
+    /// one by one.
+    struct Layer {
+        SDL_Texture* texture = nullptr;
+        /// The quads of the frame that it stands in for.
+        int first = 0;
+        int count = 0;
+        /// Where it lies, in the frame's pixels.
+        int left = 0, top = 0, width = 0, height = 0;
+    };
+    /// Finds the layers' quads in the canvas's frame, and drops those whose quads it no longer copies as
+    /// they were.
+    void followLayers(const Canvas& canvas);
+    /// Makes a layer of each long run that moves for the second frame in a row.
+    void addLayers(const Canvas& canvas);
+    bool drawLayer(const Canvas& canvas, Layer& layer);
+    void dropLayers();
 
     /// A page's texture holds only the rows that its pictures reach, rounded up: the rest of a page is empty
     /// for long, and a texture of a whole page costs as much to make as to fill. A page that no frame has
@@ -62,6 +90,8 @@ private:
     SDL_Renderer* renderer_;
     /// A renderer that draws into the window's own pixels keeps them from frame to frame.
     bool keepsPixels_ = false;
+    /// None too once the renderer failed to make or lay a layer.
+    Layers layered_;
     ShownFrame shown_;
     Pixels shownSize_;
     std::vector<PageTexture> textures_;
@@ -72,4 +102,12 @@ private:
     std::vector<int> changedIndices_;
     /// Texture coordinates for a texture that is shorter than its page.
     std::vector<float> coordinates_;
+    /// Positions moved into a layer.
+    std::vector<float> positions_;
+    std::vector<Layer> layers_;
+    /// The canvas's frame that the layers follow.
+    uint32_t followed_ = 0;
+    /// The long runs that the frame followed moved, and those that the frame before it moved.
+    std::vector<Mesh::Move> moves_;
+    std::vector<Mesh::Move> lastMoves_;
 };

@@ -1,0 +1,234 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include "base/Runtime.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/window/Presenter.h"
+
+// Weak, since the release build has no sanitizer.
+extern "C" [[gnu::weak]] void __lsan_disable();  // NOLINT
+extern "C" [[gnu::weak]] void __lsan_enable();   // NOLINT
+
+namespace {
+
+constexpr Size kScreen{320, 240};
+/// Of 255: a pixel under three translucent quads is blended three times, each of which may round a level
+/// apart, and a layer is laid over it once more.
+constexpr int kRounding = 4;
+
+struct Shown {
+    std::vector<Color> pixels;
+
+    /// How many pixels differ by more than rounding.
+    int unlike(const Shown& other) const {
+        int count = 0;
+        for (size_t at = 0; at < pixels.size(); ++at) {
+            const Color a = pixels[at], b = other.pixels[at];
+            const int difference = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            count += difference > kRounding;
+        }
+        return count;
+    }
+};
+
+Shown pixelsOf(SDL_Window* window) {
+    Shown shown{std::vector<Color>(size_t(kScreen.width * kScreen.height))};
+    SDL_RenderReadPixels(SDL_GetRenderer(window), nullptr, SDL_PIXELFORMAT_RGBA32, shown.pixels.data(),
+                         int(kScreen.width) * 4);
+    return shown;
+}
+
+/// Draws a scene with one renderer into two windows that show nothing: one presenter keeps layers, and the
+/// other draws every quad at every frame.
+class Layers : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        const bool software = std::string_view(GetParam()) == "software";
+        // The driver that shows nothing has no OpenGL; the one that draws off the screen has, and the
+        // graphics library that it loads keeps some memory for good.
+        SDL_setenv("SDL_VIDEODRIVER", software ? "dummy" : "offscreen", true);
+        if (!software && __lsan_disable) {
+            __lsan_disable();
+            leaksUnchecked = true;
+        }
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, GetParam());
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+        const Uint32 flags = software ? 0 : SDL_WINDOW_OPENGL;
+        for (SDL_Window*& window : {std::ref(going), std::ref(fresh)}) {
+            window = SDL_CreateWindow("layers", 0, 0, int(kScreen.width), int(kScreen.height), flags);
+            ASSERT_NE(window, nullptr) << SDL_GetError();
+        }
+        try {
+            presenter.emplace(going);
+            everyQuad.emplace(fresh, Presenter::Layers::None);
+        } catch (const std::exception&) {
+            GTEST_SKIP() << "no " << GetParam() << " renderer here";
+        }
+        SDL_RendererInfo info;
+        SDL_GetRendererInfo(SDL_GetRenderer(going), &info);
+        if (std::string_view(info.name) != GetParam())
+            GTEST_SKIP() << "no " << GetParam() << " renderer here";
+        Director::getInstance().setVisibleSize(kScreen);
+        Director::getInstance().replaceScene(root);
+    }
+
+    void TearDown() override {
+        presenter.reset();
+        everyQuad.reset();
+        for (SDL_Window* window : {going, fresh}) {
+            if (window) SDL_DestroyWindow(window);
+        }
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (leaksUnchecked) __lsan_enable();
+    }
+
+    /// Draws a frame in both windows; the number of pixels in which they differ.
+    int frame() {
+        runtime.step();
+        canvas.begin(kScreen);
+        Director::getInstance().draw(canvas);
+        // Both take what the frame painted into the atlas.
+        std::vector<Atlas::Page::Band> painted;
+        for (const Atlas::Page& page : canvas.atlas().pages()) painted.push_back(page.changed);
+        presenter->render(canvas);
+        for (size_t page = 0; page < painted.size(); ++page)
+            canvas.atlas().pages()[page].changed = painted[page];
+        const Shown shown = pixelsOf(going);
+        presenter->swap();
+        everyQuad->render(canvas);
+        const int unlike = shown.unlike(pixelsOf(fresh));
+        everyQuad->swap();
+        return unlike;
+    }
+
+    Runtime runtime;
+    Ref<Node> root = make<Node>();
+    Canvas canvas{Canvas::Output::Pixels};
+    SDL_Window* going = nullptr;
+    SDL_Window* fresh = nullptr;
+    std::optional<Presenter> presenter;
+    std::optional<Presenter> everyQuad;
+    bool leaksUnchecked = false;
+};
+
+TEST_P(Layers, ARunThatMovesUnchangedShowsAsItsQuadsDrawnAnewAndIsDroppedOnceItChanges) {
+    struct Dialog {
+        Node* box;
+        Label* label;
+        Node* cell;
+        Sprite* mark;
+    };
+    using Change = std::function<void(Dialog&)>;
+    const auto by = [](Vec2 step) {
+        return [step](Dialog& d) { d.box->setPosition(d.box->getPosition() + step); };
+    };
+    struct Case {
+        const char* name;
+        Change change;
+        int layers;  // after the change's frame, and after the next that moves it
+    };
+    const Case cases[] = {
+        {"moves on", by({1, -1}), 1},
+        {"stands while something else changes", [](Dialog& d) { d.mark->setColor(Color::Red); }, 1},
+        {"a label within changes", [](Dialog& d) { d.label->setString("变了"); }, 0},
+        {"a label within changes as it moves",
+         [&](Dialog& d) {
+             by({2, 0})(d);
+             d.label->setString("变了");
+         },
+         0},
+        {"moves partly off the screen",
+         [](Dialog& d) {
+             d.box->setPosition({-60, 40});
+         },
+         0},
+        {"a cell is hidden", [](Dialog& d) { d.cell->setVisible(false); }, 0},
+        {"it is hidden", [](Dialog& d) { d.box->setVisible(false); }, 0},
+        {"moves by part of a point", by({0.5f, 0}), 0},
+    };
+
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        root->removeAllChildren();
+        presenter.reset();
+        presenter.emplace(going);
+        everyQuad.reset();
+        everyQuad.emplace(fresh, Presenter::Layers::None);
+        auto& backdrop = root->add<Panel>(kScreen);
+        backdrop.setPicture("startup/backdrop");
+        Dialog dialog{};
+        dialog.mark = &root->add<Sprite>("red-dot");
+        dialog.mark->setPosition({300, 220});
+        dialog.box = &root->add<Node>();
+        dialog.box->setContentSize({200, 150});
+        dialog.box->setPosition({40, 40});
+        auto& shade = dialog.box->add<Panel>(Size{200, 150});
+        shade.setAnchorPoint({});
+        shade.setBackgroundColor(Color::rgb(0x203040).withAlpha(200));
+        // Cells that overlap, half seen through, with text whose edges blend.
+        for (int row = 0; row < 10; ++row) {
+            for (int column = 0; column < 12; ++column) {
+                auto& cell = dialog.box->add<Panel>(Size{20, 18});
+                cell.setPosition({12 + column * 16.f, 12 + row * 13.f});
+                cell.setBackgroundColor(Color::rgb(0x80a0ff - row * 0x100810).withAlpha(90 + column * 12));
+                auto& text = cell.add<Label>("云", 12);
+                text.setPosition({10, 9});
+                text.setTextColor(Color::rgb(0xffe0a0).withAlpha(230));
+                dialog.cell = &cell;
+                dialog.label = &text;
+            }
+        }
+        EXPECT_EQ(frame(), 0);
+        // Moved twice, it is drawn into a layer of its own.
+        by({1, 0})(dialog);
+        EXPECT_EQ(frame(), 0);
+        EXPECT_EQ(presenter->layerCount(), 0);
+        by({0, 1})(dialog);
+        EXPECT_EQ(frame(), 0);
+        ASSERT_EQ(presenter->layerCount(), 1);
+
+        each.change(dialog);
+        EXPECT_EQ(frame(), 0);
+        EXPECT_EQ(presenter->layerCount(), each.layers);
+        by({-1, 0})(dialog);
+        EXPECT_EQ(frame(), 0);
+        EXPECT_EQ(presenter->layerCount(), each.layers);
+    }
+}
+
+TEST_P(Layers, AScrolledListShowsAsItsQuadsDrawnAnew) {
+    auto& backdrop = root->add<Panel>(kScreen);
+    backdrop.setPicture("startup/backdrop");
+    auto& list = root->add<ScrollView>(Size{200, 200});
+    list.setPosition({20, 20});
+    for (int row = 0; row < 60; ++row) {
+        auto& line = list.add<Panel>(Size{180, 24});
+        line.setBackgroundColor(Color::rgb(0x305070).withAlpha(row % 2 ? 120 : 200));
+        for (int word = 0; word < 4; ++word)
+            line.add<Label>("第" + std::to_string(row), 14).setPosition({20 + word * 44.f, 12});
+    }
+    list.arrangeInColumn(2);
+    EXPECT_EQ(frame(), 0);
+    int layered = 0;
+    for (int step = 1; step <= 40; ++step) {
+        SCOPED_TRACE(step);
+        list.scrollTo({0, step * 7.f});
+        EXPECT_EQ(frame(), 0);
+        layered += presenter->layerCount() > 0;
+    }
+    EXPECT_GT(layered, 0) << "the list never scrolled as a layer";
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderers, Layers, testing::Values("software", "opengl", "opengles2"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
+
+}  // namespace
