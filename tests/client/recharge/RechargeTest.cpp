@@ -454,11 +454,8 @@ TEST_F(MonthCard, CardsStandHighestFirstAndStatesThatCameBeforeTheirCardsApplyWh
 
 TEST_F(MonthCard, ABoughtCardPaysTodaysPrizeOnce) {
     openFrame(2);
-    settle();
-    EXPECT_FALSE(isShown("card_1/lab_day")) << "a card not bought has no days left to tell";
     tap("card_1/Button_Buy");
     settle();
-    EXPECT_TRUE(isShown("card_1/lab_day"));
     EXPECT_EQ(text("card_1/lab_day"), "剩余时间 : 30 天");
     const int64_t bound = player_getResCount(CommonItemID::CI_ID_BindYB);
     tap("card_1/Button_TakePrize");

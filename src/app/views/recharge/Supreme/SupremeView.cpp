@@ -113,11 +113,9 @@ void SupremeView::updateChangeInfoDisplay(const Json& states) {
         auto& prize = node->find<Button>("Button_TakePrize");
         prize.setEnabled(free);
         prize.find("img_hasNew_1").setVisible(free);
-        // A card not bought, or run out, has no days to count: "0 天" would read as a fault.
-        auto& days = node->find<Label>("lab_day");
-        days.setVisible(state["LeftDays"].asInt() > 0);
-        Label_setColorString(days, {{"剩余时间 : ", GameColorDefine::White},
-                                    {state["LeftDays"].asText("0"), GameColorDefine::Green_1},
-                                    {" 天", GameColorDefine::White}});
+        Label_setColorString(node->find<Label>("lab_day"),
+                             {{"剩余时间 : ", GameColorDefine::White},
+                              {state["LeftDays"].asText("0"), GameColorDefine::Green_1},
+                              {" 天", GameColorDefine::White}});
     }
 }
