@@ -1,3 +1,4 @@
+#include "protocol/PanelID.h"
 #include "tests/client/Fixtures.h"
 #include "tests/harness/tour/Room.h"
 
@@ -22,6 +23,14 @@ TEST_F(Pages, LeaveNoEmptyBandOfAThirdOfTheirHeight) {
         const Node& room = find(area);
         EXPECT_LT(largestEmptyBand(room), room.getContentSize().height / 3) << stop;
     }
+}
+
+TEST_F(Pages, AnEmptyGemSlotsBoxHoldsOnlyItsNote) {
+    push("MODULE_ID_GEM FUNC_SLOT_INFO", R"({"pos": 1, "itemid": 0, "level": 0})");
+    open(PanelID::GemMountingPanel);
+    wait(0.5);
+    const Node& box = find("panel_attrs");
+    EXPECT_LT(largestEmptyBand(box), box.getContentSize().height / 3);
 }
 
 }  // namespace

@@ -163,6 +163,8 @@ void Widget_Gem_Mountiong::refreshDetailInfo(int row) {
     name.setVisible(slot.item != nullptr);
     bind.setVisible(slot.item != nullptr);
     find<Label>("lab_attrs").setString("");
+    // The box holds the gem's lines or the note that an empty slot gives none, never the room of both.
+    find("lab_attrs").setVisible(slot.item != nullptr);
     find("lab_noAttrs").setVisible(!slot.item);
     if (slot.item) {
         name.setString(slot.item->getName());
