@@ -97,16 +97,17 @@ void LoadShowAndFirstFrame(benchmark::State& state) {
     state.SetLabel("target 400 us");
 }
 
-/// The same dialog opened first in a process, the theme and the fonts with it, to its first frame presented.
-/// Cold only where it runs alone: `scripts/bench` runs each benchmark in a process of its own.
+/// The same dialog opened first in a process, the theme and the fonts with it, to its first frame presented,
+/// timed as the warm open is (the swap left out). Cold only where it runs alone: `scripts/bench` runs each
+/// benchmark in a process of its own.
 void ColdFirstOpen(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
         Stage stage;
         const Clock::time_point start = Clock::now();
         stage.openDialog();
-        stage.frame();
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        const std::chrono::duration<double> opened = Clock::now() - start;
+        state.SetIterationTime(opened.count() + stage.frame());
     }
     state.SetLabel(
         "target: no slower than a warm open of a general UI library, about 11x LoadShowAndFirstFrame");

@@ -79,10 +79,10 @@ bool Presenter::upload(Canvas& canvas) {
         }
         const int reached = page.bitmap.height;
         if (shown.rows < reached) {
-            // A page that outgrows its first texture is likely to fill: the next one is whole, so that no
-            // row is sent more than twice and few large blocks are freed.
-            const int rows =
-                shown.texture ? page.height : std::min(page.height, std::max(kLeastTextureRows, 2 * reached));
+            // Twice the rows reached: the rows sent and the blocks freed stay within twice the texture's
+            // last size, and a first window's few rows never make a texture of the whole page, which a
+            // renderer clears.
+            const int rows = std::min(page.height, std::max(kLeastTextureRows, 2 * reached));
             if (shown.texture) SDL_DestroyTexture(shown.texture);
             shown = {createTexture(renderer_, page.width, rows), rows};
             page.changed = {0, reached};
