@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <future>
+#include <memory>
+#include <mutex>
 #include <unordered_map>
 
 #include "base/Error.h"
@@ -132,13 +135,27 @@ private:
     mutable std::unordered_map<uint64_t, FT_Glyph> kept_;
 };
 
-const Typeface& typeface(FontFace face) {
-    if (face == FontFace::Title) {
-        static const Typeface title(kTitleFile);
-        return title;
-    }
-    static const Typeface plain(kPlainFile);
-    return plain;
+/// Each face is opened once, by whichever thread first needs it; another that needs it meanwhile waits.
+struct Faces {
+    struct Face {
+        const char* file;
+        std::once_flag opening;
+        std::unique_ptr<const Typeface> typeface;
+    };
+    std::array<Face, 2> faces{Face{kPlainFile}, Face{kTitleFile}};
+    /// Last, so that it is waited for before the faces close.
+    std::future<void> openingAhead;
+};
+
+Faces& faces() {
+    static Faces all;
+    return all;
+}
+
+const Typeface& typeface(FontFace which) {
+    Faces::Face& face = faces().faces[which == FontFace::Title ? 1 : 0];
+    std::call_once(face.opening, [&face] { face.typeface = std::make_unique<const Typeface>(face.file); });
+    return *face.typeface;
 }
 
 bool isIdeograph(char32_t code) {
@@ -167,6 +184,20 @@ Atlas::Glyph addPainted(Atlas& atlas, const Font::Request& request) {
 }
 
 }  // namespace
+
+void Font::openAhead() {
+    Faces& all = faces();
+    if (all.openingAhead.valid()) return;
+    all.openingAhead = std::async(std::launch::async, [] {
+        for (const FontFace face : {FontFace::Plain, FontFace::Title}) {
+            try {
+                typeface(face);
+            } catch (const Error&) {
+                // Left unopened: the text that needs it tries again and reports why on its own thread.
+            }
+        }
+    });
+}
 
 float Font::advance(FontFace face, char32_t code) {
     return isIdeograph(code) ? 1 : typeface(face).advance(code);
