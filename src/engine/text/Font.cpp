@@ -188,7 +188,8 @@ Atlas::Glyph addPainted(Atlas& atlas, const Font::Request& request) {
 void Font::openAhead() {
     Faces& all = faces();
     if (all.openingAhead.valid()) return;
-    all.openingAhead = std::async(std::launch::async, [] {
+    // Without a thread to be had, each face opens where a text first needs it, as ever.
+    all.openingAhead = std::async(std::launch::async | std::launch::deferred, [] {
         for (const FontFace face : {FontFace::Plain, FontFace::Title}) {
             try {
                 typeface(face);

@@ -50,11 +50,13 @@ struct Theme::Files {
         std::vector<ThemeFile::Scanned> scanned(names.size());
         std::vector<std::future<void>> reading;
         for (size_t reader = 0; reader < readers; ++reader) {
-            reading.push_back(
-                std::async(reader == 0 ? std::launch::deferred : std::launch::async, [&, reader] {
-                    for (size_t i = reader; i < names.size(); i += readers)
-                        scanned[i] = ThemeFile::scan(folder, names[i], isStyles(names[i]));
-                }));
+            // The first part is read here as it is waited for, and so is any for which no thread can be had.
+            const std::launch policy =
+                reader == 0 ? std::launch::deferred : std::launch::async | std::launch::deferred;
+            reading.push_back(std::async(policy, [&, reader] {
+                for (size_t i = reader; i < names.size(); i += readers)
+                    scanned[i] = ThemeFile::scan(folder, names[i], isStyles(names[i]));
+            }));
         }
         for (std::future<void>& part : reading) part.get();
         for (size_t i = 0; i < names.size(); ++i) {
