@@ -144,7 +144,7 @@ struct Faces {
     };
     std::array<Face, 2> faces{Face{kPlainFile}, Face{kTitleFile}};
     /// Last, so that it is waited for before the faces close.
-    std::future<void> openingAhead;
+    std::array<std::future<void>, 2> openingAhead;
 };
 
 Faces& faces() {
@@ -153,7 +153,7 @@ Faces& faces() {
 }
 
 const Typeface& typeface(FontFace which) {
-    Faces::Face& face = faces().faces[which == FontFace::Title ? 1 : 0];
+    Faces::Face& face = faces().faces[static_cast<size_t>(which)];
     std::call_once(face.opening, [&face] { face.typeface = std::make_unique<const Typeface>(face.file); });
     return *face.typeface;
 }
@@ -187,17 +187,19 @@ Atlas::Glyph addPainted(Atlas& atlas, const Font::Request& request) {
 
 void Font::openAhead() {
     Faces& all = faces();
-    if (all.openingAhead.valid()) return;
-    // Without a thread to be had, each face opens where a text first needs it, as ever.
-    all.openingAhead = std::async(std::launch::async | std::launch::deferred, [] {
-        for (const FontFace face : {FontFace::Plain, FontFace::Title}) {
-            try {
-                typeface(face);
-            } catch (const Error&) {
-                // Left unopened: the text that needs it tries again and reports why on its own thread.
-            }
-        }
-    });
+    if (all.openingAhead.front().valid()) return;
+    // Each on a thread of its own, as a window's title is often its first text. Without a thread to be had,
+    // a face opens where a text first needs it, as ever.
+    for (const FontFace face : {FontFace::Plain, FontFace::Title}) {
+        all.openingAhead[static_cast<size_t>(face)] =
+            std::async(std::launch::async | std::launch::deferred, [face] {
+                try {
+                    typeface(face);
+                } catch (const Error&) {
+                    // Left unopened: the text that needs it tries again and reports why on its own thread.
+                }
+            });
+    }
 }
 
 float Font::advance(FontFace face, char32_t code) {
