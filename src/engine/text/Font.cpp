@@ -141,6 +141,8 @@ struct Faces {
         const char* file;
         std::once_flag opening;
         std::unique_ptr<const Typeface> typeface;
+        /// Set once it is open: every letter measured asks, and this costs less than the flag.
+        std::atomic<const Typeface*> open = nullptr;
     };
     std::array<Face, 2> faces{Face{kPlainFile}, Face{kTitleFile}};
     /// Last, so that it is waited for before the faces close.
@@ -154,7 +156,11 @@ Faces& faces() {
 
 const Typeface& typeface(FontFace which) {
     Faces::Face& face = faces().faces[static_cast<size_t>(which)];
-    std::call_once(face.opening, [&face] { face.typeface = std::make_unique<const Typeface>(face.file); });
+    if (const Typeface* open = face.open.load(std::memory_order_acquire)) return *open;
+    std::call_once(face.opening, [&face] {
+        face.typeface = std::make_unique<const Typeface>(face.file);
+        face.open.store(face.typeface.get(), std::memory_order_release);
+    });
     return *face.typeface;
 }
 

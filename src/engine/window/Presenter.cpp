@@ -165,9 +165,20 @@ void Presenter::draw(const Canvas& canvas, const ShownFrame::Change& change) {
         const float* coordinates = &first.u;
         int stride = sizeof(Vertex);
         if (stretch != 1) {
-            coordinates_.clear();
-            for (const Vertex& vertex : vertices)
-                coordinates_.insert(coordinates_.end(), {vertex.u, vertex.v * stretch});
+            // Only the corners that are drawn: a frame that changed a little draws few.
+            coordinates_.resize(2 * vertices.size());
+            const auto stretchQuad = [&](size_t quad) {
+                for (size_t at = quad * Mesh::kQuadVertices; at < (quad + 1) * Mesh::kQuadVertices; ++at) {
+                    coordinates_[2 * at] = vertices[at].u;
+                    coordinates_[2 * at + 1] = vertices[at].v * stretch;
+                }
+            };
+            if (change.whole) {
+                for (size_t quad = 0; quad < size_t(batch.quadCount); ++quad) stretchQuad(quad);
+            } else {
+                for (size_t at = 0; at < changedIndices_.size(); at += kQuadIndices.size())
+                    stretchQuad(size_t(changedIndices_[at]) / Mesh::kQuadVertices);
+            }
             coordinates = coordinates_.data();
             stride = 2 * sizeof(float);
         }
