@@ -202,13 +202,16 @@ TEST_F(Presenting, ShowsPicturesFromAnyRowOfAPageAsItFills) {
     Presenter presenter(window);
     Canvas canvas(Canvas::Output::Pixels);
     const Picture& button = *Theme::getInstance().picture("button/primary");
-    // The first frame's texture is shorter than the page, and the second frame's picture lies below the
-    // rows that it held.
-    for (const int filler : {0, 12}) {
+    // The first frame's texture is shorter than the page, and each later frame's picture lies below the
+    // rows that the texture held; a texture is never more than twice what its page reached.
+    for (const int filler : {0, 12, 24}) {
         for (int row = 0; row < filler; ++row) canvas.atlas().add(Bitmap(600, 100, Color::Green));
         canvas.begin({64, 64});
         canvas.picture(button, {{8, 8}, {48 - filler, 48}});
         presenter.present(canvas);
+        const Atlas::Page& page = canvas.atlas().pages().front();
+        EXPECT_LE(presenter.texturePixels(), int64_t{page.width} * std::max(256, 2 * page.bitmap.height))
+            << filler;
 
         const Bitmap expected = rasterize(canvas);
         const SDL_Surface* shown = SDL_GetWindowSurface(window);

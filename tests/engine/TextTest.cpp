@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Font.h"
 
 #include "engine/text/RichText.h"
 
@@ -154,3 +155,19 @@ TEST_F(Text, OnlyALinkTakesATap) {
 }
 
 }  // namespace
+
+TEST(Glyphs, AnOutlineAndTheLetterAfterItArePaintedAsEachWouldBeAlone) {
+    // Each painted alone first, then again in the order of a text: outlines, then letters.
+    const auto paint = [](char32_t code, float outline) {
+        return Font::paint({FontFace::Plain, code, 29.5f, outline});
+    };
+    const Font::PaintedGlyph alone = paint(U'库', 0);
+    const Font::PaintedGlyph grownAlone = paint(U'库', 1.5f);
+    for (const char32_t code : {U'仓', U'库'}) paint(code, 1.5f);
+    for (const auto& [outline, wanted] : {std::pair{1.5f, &grownAlone}, {0.f, &alone}, {1.5f, &grownAlone}}) {
+        const Font::PaintedGlyph painted = paint(U'库', outline);
+        EXPECT_EQ(painted.bitmap.pixels, wanted->bitmap.pixels) << outline;
+        EXPECT_EQ(std::pair(painted.left, painted.top), std::pair(wanted->left, wanted->top)) << outline;
+    }
+    EXPECT_GT(grownAlone.bitmap.width, alone.bitmap.width);
+}

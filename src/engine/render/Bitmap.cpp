@@ -244,12 +244,24 @@ Bitmap Bitmap::shrunk(int columns, int rows) const {
 }
 
 void Bitmap::bleedColors() {
+    // Whether each column holds anything opaque in the rows about `y`: most clear pixels lie far from any
+    // that is not, and are clear whatever their colour was.
+    std::vector<uint8_t> shown(static_cast<size_t>(width));
     for (int y = 0; y < height; ++y) {
+        const int top = std::max(y - 1, 0), bottom = std::min(y + 2, height);
+        for (int x = 0; x < width; ++x) {
+            uint8_t any = 0;
+            for (int row = top; row < bottom; ++row) any |= at(x, row).a;
+            shown[x] = any;
+        }
         for (int x = 0; x < width; ++x) {
             if (at(x, y).a != 0) continue;
-            const Color around = meanOf(*this, std::max(x - 1, 0), std::max(y - 1, 0), std::min(x + 2, width),
-                                        std::min(y + 2, height));
-            at(x, y) = around.withAlpha(0);
+            const int left = std::max(x - 1, 0), right = std::min(x + 2, width);
+            if ((shown[left] | shown[x] | shown[right - 1]) == 0) {
+                at(x, y) = Color::Clear;
+                continue;
+            }
+            at(x, y) = meanOf(*this, left, top, right, bottom).withAlpha(0);
         }
     }
 }

@@ -9,6 +9,10 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
 
 #include "base/Error.h"
 
@@ -33,7 +37,10 @@ public:
         for (std::atomic<float>& known : ascii_) known.store(kUnknown, std::memory_order_relaxed);
     }
     Typeface(const Typeface&) = delete;
-    ~Typeface() { FT_Done_FreeType(library_); }
+    ~Typeface() {
+        forgetKept();
+        FT_Done_FreeType(library_);
+    }
 
     /// The first text needs few of the letters: each is looked up when it is first met.
     float advance(char32_t code) const {
@@ -46,12 +53,9 @@ public:
     }
 
     Font::PaintedGlyph paint(const Font::Request& request) const {
-        FT_Glyph glyph = nullptr;
-        if (FT_Set_Char_Size(face_, 0, std::lround(request.pixels * kFixedOne), 0, 0) != 0 ||
-            FT_Load_Char(face_, request.code, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0 ||
-            FT_Get_Glyph(face_->glyph, &glyph) != 0) {
-            return {};
-        }
+        const FT_F26Dot6 size = std::lround(request.pixels * kFixedOne);
+        FT_Glyph glyph = shape(request.code, size, request.outline > 0);
+        if (!glyph) return {};
         if (request.outline > 0) grow(glyph, request.outline);
         Font::PaintedGlyph painted;
         if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0) {
@@ -62,6 +66,36 @@ public:
     }
 
 private:
+    /// The glyph's outline at that size, for the caller to free. A text paints its outlines before its
+    /// letters, so an outline's shape is kept for the letter that follows: loading costs as much as
+    /// filling.
+    FT_Glyph shape(char32_t code, FT_F26Dot6 size, bool keep) const {
+        const uint64_t key = uint64_t{code} | uint64_t(size) << 32;
+        FT_Glyph glyph = nullptr;
+        if (const auto kept = kept_.find(key); kept != kept_.end()) {
+            if (keep) return FT_Glyph_Copy(kept->second, &glyph) == 0 ? glyph : nullptr;
+            glyph = kept->second;
+            kept_.erase(kept);
+            return glyph;
+        }
+        if (FT_Set_Char_Size(face_, 0, size, 0, 0) != 0 ||
+            FT_Load_Char(face_, code, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0 ||
+            FT_Get_Glyph(face_->glyph, &glyph) != 0) {
+            return nullptr;
+        }
+        FT_Glyph copy = nullptr;
+        if (!keep || FT_Glyph_Copy(glyph, &copy) != 0) return glyph;
+        // Letters whose fill was painted before leave their shapes behind.
+        if (kept_.size() >= kMostKept) forgetKept();
+        kept_.emplace(key, copy);
+        return glyph;
+    }
+
+    void forgetKept() const {
+        for (const auto& [key, glyph] : kept_) FT_Done_Glyph(glyph);
+        kept_.clear();
+    }
+
     float lookUpAdvance(char32_t code) const {
         FT_Fixed units = 0;
         FT_Get_Advance(face_, FT_Get_Char_Index(face_, code), FT_LOAD_NO_SCALE, &units);
@@ -93,19 +127,41 @@ private:
     }
 
     static constexpr float kUnknown = -1;
+    static constexpr size_t kMostKept = 256;
 
     FT_Library library_ = nullptr;
     FT_Face face_ = nullptr;
     mutable std::array<std::atomic<float>, 128> ascii_;
+    mutable std::unordered_map<uint64_t, FT_Glyph> kept_;
 };
 
-const Typeface& typeface(FontFace face) {
-    if (face == FontFace::Title) {
-        static const Typeface title(kTitleFile);
-        return title;
-    }
-    static const Typeface plain(kPlainFile);
-    return plain;
+/// Each face is opened once, by whichever thread first needs it; another that needs it meanwhile waits.
+struct Faces {
+    struct Face {
+        const char* file;
+        std::once_flag opening;
+        std::unique_ptr<const Typeface> typeface;
+        /// Set once it is open: every letter measured asks, and this costs less than the flag.
+        std::atomic<const Typeface*> open = nullptr;
+    };
+    std::array<Face, 2> faces{Face{kPlainFile}, Face{kTitleFile}};
+    /// Last, so that it is waited for before the faces close.
+    std::array<std::future<void>, 2> openingAhead;
+};
+
+Faces& faces() {
+    static Faces all;
+    return all;
+}
+
+const Typeface& typeface(FontFace which) {
+    Faces::Face& face = faces().faces[static_cast<size_t>(which)];
+    if (const Typeface* open = face.open.load(std::memory_order_acquire)) return *open;
+    std::call_once(face.opening, [&face] {
+        face.typeface = std::make_unique<const Typeface>(face.file);
+        face.open.store(face.typeface.get(), std::memory_order_release);
+    });
+    return *face.typeface;
 }
 
 bool isIdeograph(char32_t code) {
@@ -134,6 +190,23 @@ Atlas::Glyph addPainted(Atlas& atlas, const Font::Request& request) {
 }
 
 }  // namespace
+
+void Font::openAhead() {
+    Faces& all = faces();
+    if (all.openingAhead.front().valid()) return;
+    // Each on a thread of its own, as a window's title is often its first text. Without a thread to be had,
+    // a face opens where a text first needs it, as ever.
+    for (const FontFace face : {FontFace::Plain, FontFace::Title}) {
+        all.openingAhead[static_cast<size_t>(face)] =
+            std::async(std::launch::async | std::launch::deferred, [face] {
+                try {
+                    typeface(face);
+                } catch (const Error&) {
+                    // Left unopened: the text that needs it tries again and reports why on its own thread.
+                }
+            });
+    }
+}
 
 float Font::advance(FontFace face, char32_t code) {
     return isIdeograph(code) ? 1 : typeface(face).advance(code);

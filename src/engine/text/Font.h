@@ -12,6 +12,10 @@ namespace Font {
 /// The baseline lies this many font sizes below the middle of a line.
 inline constexpr float kBaselineBelowMiddle = 0.38f;
 
+/// Starts opening the faces on another thread, for the first text to find them open: opening one takes
+/// milliseconds.
+void openAhead();
+
 /// How far the pen moves, in font sizes. Paints nothing.
 float advance(FontFace face, char32_t code);
 

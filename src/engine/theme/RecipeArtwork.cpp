@@ -98,11 +98,12 @@ private:
         return down(at);
     }
 
-    /// The frame's colour at a point `depth` pixels inside its edge.
-    Color frameColor(Vec2 at, float depth) const {
+    /// The frame's colour at a point `depth` pixels inside its edge, over `fill` and within `edge`, the
+    /// gradients' colours there.
+    Color frameColor(Vec2 at, float depth, Color fill, Color edge) const {
         const Recipe::Frame& frame = layer_.frame;
         const float border = frame.borderWidth > 0 ? std::max(frame.borderWidth * scale_, 1.f) : 0;
-        Color color = frame.fill.at(along(at));
+        Color color = fill;
         if (frame.glow.a > 0) {
             const float nearness = unit(1 - (depth - border) / (frame.glowWidth * scale_));
             color = over(color, frame.glow, nearness * nearness);
@@ -113,14 +114,19 @@ private:
                 unit(depth - border - kGlossInset * scale_ + 0.5f) * unit(box_.top + height - at.y);
             color = over(color, Color::White, frame.gloss * within * (1 - 0.6f * (at.y - box_.top) / height));
         }
-        return border > 0 ? over(color, frame.border.at(down(at)), unit(border - depth + 0.5f)) : color;
+        return border > 0 ? over(color, edge, unit(border - depth + 0.5f)) : color;
     }
 
     void paintFrame() {
         const Recipe::Frame& frame = layer_.frame;
         const float shadow = frame.shadow * scale_;
         const int margin = static_cast<int>(std::ceil(shadow * (1 + kShadowDrop)));
+        // A vertical gradient has one colour a row, and the border's always runs down.
+        const bool vertical = frame.direction == Recipe::Direction::Vertical;
         for (int y = static_cast<int>(box_.top) - margin; y < box_.bottom + margin; ++y) {
+            const Vec2 row{0, y + 0.5f};
+            const Color rowFill = vertical ? frame.fill.at(down(row)) : Color::Clear;
+            const Color edge = frame.border.at(down(row));
             for (int x = static_cast<int>(box_.left) - margin; x < box_.right + margin; ++x) {
                 const Vec2 at{x + 0.5f, y + 0.5f};
                 const float depth = -distance(at);
@@ -130,7 +136,9 @@ private:
                     const float nearness = unit(1 - distance(at - Vec2{0, shadow * kShadowDrop}) / shadow);
                     blend(x, y, frame.shadowColor, nearness * nearness);
                 }
-                if (coverage > 0) blend(x, y, frameColor(at, depth), coverage);
+                if (coverage > 0)
+                    blend(x, y, frameColor(at, depth, vertical ? rowFill : frame.fill.at(along(at)), edge),
+                          coverage);
             }
         }
     }

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <future>
+#include <thread>
 
 #include "base/Runtime.h"
 #include "base/Text.h"
 #include "engine/services/FileUtils.h"
+#include "engine/text/Font.h"
 #include "engine/theme/RecipeArtwork.h"
 #include "engine/theme/ThemeTable.h"
 
@@ -32,15 +35,37 @@ std::optional<Color> hexColor(std::string_view text) {
                             : Color::rgb(value >> 8).withAlpha(static_cast<uint8_t>(value));
 }
 
+/// Threads that share the reading of the theme's files; more would cost more to start than they save.
+constexpr size_t kMostReaders = 4;
+
 }  // namespace
 
 struct Theme::Files {
     explicit Files(std::string themeFolder) : folder(std::move(themeFolder)) {
-        for (const std::string& name : Disk::list(folder)) {
-            if (!name.ends_with(".json")) continue;
-            add(name, all.emplace_back(make<ThemeFile>(folder, name, name.starts_with("styles"))));
+        std::vector<std::string> names = Disk::list(folder);
+        std::erase_if(names, [](const std::string& name) { return !name.ends_with(".json"); });
+        // Reading the files is most of what a first open spends on the theme, so a few threads share it.
+        // The files are made here, where they stay, in the order of their names.
+        const size_t readers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostReaders);
+        std::vector<ThemeFile::Scanned> scanned(names.size());
+        std::vector<std::future<void>> reading;
+        for (size_t reader = 0; reader < readers; ++reader) {
+            // The first part is read here as it is waited for, and so is any for which no thread can be had.
+            const std::launch policy =
+                reader == 0 ? std::launch::deferred : std::launch::async | std::launch::deferred;
+            reading.push_back(std::async(policy, [&, reader] {
+                for (size_t i = reader; i < names.size(); i += readers)
+                    scanned[i] = ThemeFile::scan(folder, names[i], isStyles(names[i]));
+            }));
+        }
+        for (std::future<void>& part : reading) part.get();
+        for (size_t i = 0; i < names.size(); ++i) {
+            const bool styles = isStyles(names[i]);
+            add(names[i], all.emplace_back(make<ThemeFile>(names[i], std::move(scanned[i]), styles)));
         }
     }
+
+    static bool isStyles(std::string_view name) { return name.starts_with("styles"); }
 
     void add(std::string_view name, const Ref<ThemeFile>& file) {
         if (name.starts_with("pictures")) {
@@ -75,6 +100,8 @@ Theme& Theme::getInstance() {
 }
 
 Theme::Theme() {
+    // The first screen's texts follow its pictures: the faces open while the theme's names are read.
+    Font::openAhead();
     static const auto shipped = std::make_shared<const Files>(FileUtils::shippedFolder() + "/theme");
     files_ = shipped;
 }

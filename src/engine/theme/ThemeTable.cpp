@@ -281,10 +281,20 @@ private:
     size_t at_ = 0;
 };
 
+ThemeFile::Scanned ThemeFile::scan(const std::string& folder, const std::string& fileName,
+                                   bool withSections) {
+    Scanned scanned{Disk::read(folder + "/" + fileName).value_or("")};
+    scanned.outline = Outliner(scanned.text, withSections).outline();
+    return scanned;
+}
+
 ThemeFile::ThemeFile(const std::string& folder, std::string fileName, bool withSections)
-    : name("theme/" + fileName), text(Disk::read(folder + "/" + fileName).value_or("")) {
-    if (std::optional<std::vector<Outline>> outline = Outliner(text, withSections).outline()) {
-        outline_ = std::move(*outline);
+    : ThemeFile(fileName, scan(folder, fileName, withSections), withSections) {}
+
+ThemeFile::ThemeFile(std::string fileName, Scanned scanned, bool withSections)
+    : name("theme/" + fileName), text(std::move(scanned.text)) {
+    if (scanned.outline) {
+        outline_ = std::move(*scanned.outline);
     } else {
         parse();
         for (const auto& [key, value] : record_.members()) {

@@ -19,9 +19,19 @@ struct ThemeFile : Object {
         bool isRecord = false;
     };
 
+    struct Outline;
+    /// A file's text and the outline of its names, where the quick reader was sure of them. Read on any
+    /// thread, so that many files are read side by side.
+    struct Scanned {
+        std::string text;
+        std::optional<std::vector<Outline>> outline;
+    };
+    static Scanned scan(const std::string& folder, const std::string& fileName, bool withSections);
+
     /// Throws, with file and line, when it is malformed. With `withSections`, the names of the members of
     /// each member are read too, for `keys(section)`.
     ThemeFile(const std::string& folder, std::string fileName, bool withSections = false);
+    ThemeFile(std::string fileName, Scanned scanned, bool withSections);
     /// "file:line" of a key; of the first one after the key `section`, when that is given.
     std::string place(std::string_view key, std::string_view section = {}) const;
     /// The members of the record, or those of its member `section` when read with sections, in the order of
@@ -33,11 +43,12 @@ struct ThemeFile : Object {
     std::string name;
     std::string text;
 
-private:
     struct Outline {
         Key key;
         std::vector<Key> members;
     };
+
+private:
     class Outliner;
 
     void parse() const;

@@ -101,10 +101,10 @@ bool Presenter::upload(Canvas& canvas) {
         }
         const int reached = page.bitmap.height;
         if (shown.rows < reached) {
-            // A page that outgrows its first texture is likely to fill: the next one is whole, so that no
-            // row is sent more than twice and few large blocks are freed.
-            const int rows =
-                shown.texture ? page.height : std::min(page.height, std::max(kLeastTextureRows, 2 * reached));
+            // Twice the rows reached: the rows sent and the blocks freed stay within twice the texture's
+            // last size, and a first window's few rows never make a texture of the whole page, which a
+            // renderer clears.
+            const int rows = std::min(page.height, std::max(kLeastTextureRows, 2 * reached));
             if (shown.texture) SDL_DestroyTexture(shown.texture);
             shown = {createTexture(renderer_, page.width, rows), rows};
             page.changed = {0, reached};
@@ -319,9 +319,20 @@ void Presenter::drawQuads(const Canvas& canvas, int first, int end, const ShownF
         const float* coordinates = &firstVertex.u;
         int stride = sizeof(Vertex);
         if (stretch != 1) {
-            coordinates_.clear();
-            for (const Vertex& vertex : vertices)
-                coordinates_.insert(coordinates_.end(), {vertex.u, vertex.v * stretch});
+            // Only the corners that are drawn: a frame that changed a little draws few.
+            coordinates_.resize(2 * vertices.size());
+            const auto stretchQuad = [&](size_t quad) {
+                for (size_t at = quad * Mesh::kQuadVertices; at < (quad + 1) * Mesh::kQuadVertices; ++at) {
+                    coordinates_[2 * at] = vertices[at].u;
+                    coordinates_[2 * at + 1] = vertices[at].v * stretch;
+                }
+            };
+            if (change.whole) {
+                for (size_t quad = 0; quad < size_t(batch.quadCount); ++quad) stretchQuad(quad);
+            } else {
+                for (size_t at = 0; at < changedIndices_.size(); at += kQuadIndices.size())
+                    stretchQuad(size_t(changedIndices_[at]) / Mesh::kQuadVertices);
+            }
             coordinates = coordinates_.data();
             stride = 2 * sizeof(float);
         }
