@@ -20,6 +20,9 @@ public:
 
     void setFontSize(float points);
     float getFontSize() const { return style_.size; }
+    /// The size its letters are drawn at, in its own space: smaller than the font where the max width shrinks
+    /// it.
+    float getDrawnFontSize() const { return style_.size * shrink_; }
     /// "title" is the serif face; any other name is the plain one.
     void setFontName(std::string_view name);
     void setTextColor(Color color);

@@ -6,8 +6,10 @@
 #include "app/views/bosses/crossService/CrossFrameView.h"
 #include "app/views/stage/UIRootView.h"
 #include "core/HTMLLabel.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/ScrollView.h"
 #include "protocol/PanelID.h"
 #include "tests/client/Fixtures.h"
 
@@ -131,6 +133,28 @@ TEST_F(WarPanel, AMeleePrizeRowEndsAtTheFirstUnknownItem) {
          R"({"RuleInfo": "规则", "PrizeList": [{"ItemID": 141, "QualityLv": 5}, {"ItemID": 999999},
                                                            {"ItemID": 406}]})");
     EXPECT_EQ(find<ListView>("ListView_Prize").getItemCount(), 1);
+}
+
+// Long rules and the castle's prize text wrap at their area's width and keep their size, rather than
+// shrinking to one line's width.
+TEST_F(WarPanel, ItsTextsWrapAtTheirAreaInTheirOwnSize) {
+    const auto expectWrapped = [](const Label& text, float width) {
+        EXPECT_EQ(text.getDrawnFontSize(), 18.f);
+        EXPECT_GT(text.getLineCount(), 1);
+        EXPECT_LE(text.getTextBox().size.width, width);
+    };
+    constexpr const char* kLong =
+        "每场乱战分红蓝两队，击败敌方玩家为本队积分，限时结束时积分高的一方获胜，胜方全员获得丰厚奖励。";
+    openPanel();
+    push(kMeleeBase, fmt::format(R"({{"RuleInfo": "{}"}})", kLong));
+    auto& area = find<ScrollView>("ScrollView_Rule");
+    expectWrapped(dynamic_cast<const Label&>(*area.getInnerContainer().getChildren().at(0)),
+                  area.getContentSize().width);
+
+    tap("war_1");
+    push("MODULE_ID_JUMPAREA_VLG FUNC_ID_SEND_BASECONFIG", fmt::format(R"({{"PrizeInfo": "{}"}})", kLong));
+    const auto& prizes = find<Label>("rich_prizeInfo");
+    expectWrapped(prizes, prizes.getParent()->getChildByName("Text_PrizeInfo")->getContentSize().width);
 }
 
 TEST_F(WarPanel, TheServerOffersItsWarsWhenTheFerryReachesTheOtherSide) {

@@ -374,6 +374,18 @@ TEST_F(DungeonScreen, AChapterWithoutStarsShowsAnEmptyBar) {
 
 using AbyssTab = InGame;
 
+// A line of text ends its dialog a gap above the cost row, and leaves no empty band between them.
+TEST_F(AbyssTab, TheEntryDialogEndsBelowItsText) {
+    goTo("dungeons/abyss");
+    tap("abyss_3/btn_open");
+    const Rect text = find("richLab_desc").getWorldBox();
+    const Rect cost = find("panel_cost").getWorldBox();
+    EXPECT_LT(text.bottom() - cost.top(), 32.f);
+    EXPECT_GT(text.bottom() - cost.top(), 8.f);
+    const Rect frame = find("hardDialog/panel_content").getWorldBox();
+    EXPECT_EQ(frame.intersection(text), text);
+}
+
 TEST_F(AbyssTab, TheKeyCounterFollowsEveryBagMessageAndShortagesLeadToTheirDialogs) {
     goTo("dungeons/abyss");
     EXPECT_EQ(text("img_res_key/res_count"), "5");

@@ -78,6 +78,17 @@ TEST_F(RedBag, TheDailyPacketFollowsTodaysRecharge) {
     EXPECT_TRUE(showsText("冷却时间中，请稍后再来！"));
 }
 
+// A few lines of rules stand in a box of their own height, not at the foot of a near-empty one.
+TEST_F(RedBag, TheRulesBoxIsAsTallAsItsText) {
+    tap("btn_redBag");
+    tap("btn_help");
+    const Rect rules = find("panel_ruleText").getWorldBox();
+    Rect text = rules;
+    for (const Ref<Node>& line : find("panel_ruleText").getChildren()) text = line->getWorldBox();
+    EXPECT_EQ(rules.intersection(text), text);
+    EXPECT_LT(rules.size.height - text.size.height, 24.f);
+}
+
 // Every state ends the count-down before it, so that none writes over a state without one.
 TEST_F(RedBag, AStateWithoutGrabsStopsTheCountDown) {
     tap("btn_redBag");

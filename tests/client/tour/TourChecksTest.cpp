@@ -143,6 +143,10 @@ constexpr Case kCases[] = {
     {"WordsTooSmall",
      "\"累计签到十天\" (MainScene/specimen/words) shows its letters at 11.0 points, under 12",
      R"(<text name="words" text="累计签到十天" font-size="11" x="30%"/><text text="第3阶" font-size="10" x="60%"/>)"},
+    // As drawn: a max width that shrinks a line shrinks its letters.
+    {"WordsShrunkByTheirWidth",
+     "\"累计签到十天\" (MainScene/specimen/words) shows its letters at 9.0 points, under 12",
+     R"(<text name="words" text="累计签到十天" font-size="18" max-width="54" x="30%"/>)"},
     // A window's banner stands clear of the window's lines.
     {"BannerOverAWindowsLines", "the banner MainScene/specimen/banner lies over the text \"当前加成\"",
      R"(<text text="当前加成" x="50%" y="50%"/><effect name="banner" file="effect/banner" text="升星成功" x="50%" y="50%+10"/>)"},

@@ -79,6 +79,21 @@ TEST_F(TreasureBox, ChoosingOneSendsTheHighlightedIdxAfterConfirming) {
     EXPECT_FALSE(isShown("btn_ok"));
 }
 
+// The offer to go on is one line and a button: its frame shrinks to them, and grows back for the grid.
+TEST_F(TreasureBox, TheContinueOfferStandsInAFrameOfItsOwnSize) {
+    openBox(1);
+    const float choosing = find("frame_chooseOne").getContentSize().height;
+    push(kChoose, R"({"boxtype": 1, "continueflag": true})");
+    const Rect frame = find("frame_chooseOne").getWorldBox();
+    EXPECT_LT(frame.size.height, choosing * 0.6f);
+    EXPECT_FALSE(isShown("lab_choose"));  // nothing to choose from while the grid is hidden
+    for (const char* inside : {"lab_continue", "btn_continue", "lab_remain"})
+        EXPECT_EQ(frame.intersection(find(inside).getWorldBox()), find(inside).getWorldBox()) << inside;
+    tap("btn_continue");
+    EXPECT_EQ(find("frame_chooseOne").getContentSize().height, choosing);
+    EXPECT_TRUE(isShown("lab_choose"));
+}
+
 TEST_F(TreasureBox, AFirstPrizeWithoutARecordLeavesNothingSelected) {
     openBox(
         1,

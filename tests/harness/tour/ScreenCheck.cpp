@@ -299,12 +299,13 @@ private:
         return dynamic_cast<const Button*>(&node) && node.isTouchEnabled();
     }
 
-    /// Every text of a window reads: a count or a short label at 10 points at least, words at 12.
+    /// Every text of a window reads: a count or a short label at 10 points at least, words at 12, as drawn,
+    /// so also where a max width shrinks it.
     void checkLetters(const Piece& piece) {
         if (!piece.label || piece.visible.isEmpty()) return;
         const Affine toWorld = piece.node->nodeToWorld();
         const Vec2 up = toWorld.apply(Vec2{0, 1}) - toWorld.apply(Vec2{0, 0});
-        const float letters = piece.label->getFontSize() * std::hypot(up.x, up.y);
+        const float letters = piece.label->getDrawnFontSize() * std::hypot(up.x, up.y);
         const float least = isSentence(piece.label->getString()) ? kLeastSentenceLetters : kLeastCountLetters;
         if (letters < least - kLetterSlack)
             defects.push_back(fmt::format("text {} shows its letters at {:.1f} points, under {:.0f}",

@@ -51,7 +51,10 @@ void addAsDialog(Node* parent, const Ref<Node>& view, std::optional<int> z) {
 }
 
 void fitFrameToList(Node& frame, const ListView& list, float leastHeight, Node& root) {
-    const float spare = list.getContentSize().height - list.getItemsLength();
+    fitFrameBySpare(frame, list.getContentSize().height - list.getItemsLength(), leastHeight, root);
+}
+
+void fitFrameBySpare(Node& frame, float spare, float leastHeight, Node& root) {
     const float height = std::max(leastHeight, frame.getContentSize().height - spare);
     if (spare <= 0 || height >= frame.getContentSize().height) return;
     frame.setContentSize({frame.getContentSize().width, height});

@@ -22,6 +22,10 @@ void addAsDialog(Node* parent, const Ref<Node>& view, std::optional<int> z = {})
 /// `root` out again, so that a short text stands in a box of its own size rather than a near-empty one.
 void fitFrameToList(Node& frame, const ListView& list, float leastHeight, Node& root);
 
+/// Shrinks `frame` by `spare`, the room that its content leaves empty, to no less than `leastHeight`, and
+/// lays `root` out again.
+void fitFrameBySpare(Node& frame, float spare, float leastHeight, Node& root);
+
 /// Lays out a score panel of two sides, ours in a column left of its middle and the other's right of it, with
 /// what stands in the middle kept there: at its own width (form 0), or narrowed where the screen has no room
 /// for that (form 1), the sides' texts closer in. A lane's `Forms` of two.

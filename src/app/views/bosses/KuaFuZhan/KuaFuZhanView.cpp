@@ -64,7 +64,7 @@ void setRules(Node& content, const Json& markup) {
     auto& rule = scroll.add<RichText>(markup.asText());
     rule.setFontSize(WordFonts::defaultBigSize);
     rule.setTextColor(TextColor::cl_color_1);
-    rule.setMaxWidth(view.width);
+    rule.setTextAreaSize({view.width, 0});
     const float height = std::max(view.height, rule.getContentSize().height);
     scroll.setInnerContainerSize({view.width, height});
     rule.setAnchorPoint(Anchor::TopLeft);
@@ -223,7 +223,7 @@ void KuaFuZhanView::buildContent(ModuleID module) {
     prizes.setName("rich_prizeInfo");
     prizes.setFontSize(WordFonts::defaultBigSize);
     prizes.setTextColor(TextColor::cl_color_1);
-    prizes.setMaxWidth(prizeInfo.getContentSize().width);
+    prizes.setTextAreaSize({prizeInfo.getContentSize().width, 0});
     prizes.setAnchorPoint(prizeInfo.getAnchorPoint());
     prizes.setPosition(prizeInfo.getPosition());
     const std::string rules = base["VLGWarRuleInfo"].asText();

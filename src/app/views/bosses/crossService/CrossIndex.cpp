@@ -10,7 +10,8 @@ namespace {
 
 using enum UNDERGROUND_FUN_ID;
 constexpr int kColumns = 4;
-constexpr float kColumnStep = 80, kRowStep = 76;
+constexpr float kColumnStep = 100, kRowStep = 100;
+constexpr float kPrizeSide = 88;
 
 }  // namespace
 
@@ -45,7 +46,7 @@ void CrossIndex::showPrizes(const Json& info) {
     int index = 0;
     const float top = area.getContentSize().height - kRowStep / 2;
     for (const Prize& prize : bossPrizes(info["BossList"][0]["PrizeList"])) {
-        auto& cell = area.add<PrizeCell>(prize, PrizeLook{.side = 72, .compare = false});
+        auto& cell = area.add<PrizeCell>(prize, PrizeLook{.side = kPrizeSide, .compare = false});
         const int row = index / kColumns, column = index % kColumns;
         cell.setPosition(
             {kColumnStep * (static_cast<float>(column) + 0.5f), top - kRowStep * static_cast<float>(row)});

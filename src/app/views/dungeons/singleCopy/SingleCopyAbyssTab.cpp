@@ -4,6 +4,7 @@
 
 #include "app/ConstColors.h"
 #include "app/views/common/Labels.h"
+#include "app/views/common/Placing.h"
 #include "app/views/common/items/PrizeCell.h"
 #include "app/views/dungeons/singleCopy/SingleCopyCards.h"
 #include "app/views/dungeons/singleCopy/View_SingleCopy.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr int kDialogZ = 200;
 constexpr float kPropSide = 80;
+constexpr float kTextToCostGap = 20, kLeastDialogHeight = 260;
 
 }  // namespace
 
@@ -160,6 +162,11 @@ void SingleCopyAbyssTab::showDialog(const HardEntry& entry) {
     rich->setAnchorPoint(desc.getAnchorPoint());
     rich->setPosition(desc.getPosition());
     desc.getParent()->addChild(rich);
+    // The dialog ends a gap below its text, so that a line or two stand in no near-empty frame.
+    const float spare =
+        rich->getWorldBox().bottom() - dialog->find("panel_cost").getWorldBox().top() - kTextToCostGap;
+    fitFrameBySpare(dialog->find("panel_content"), spare, kLeastDialogHeight, *dialog);
+    rich->setPosition(desc.getPosition());
 
     const std::string keyName = key ? key->getName() : "深渊邀请函";
     auto& enter = dialog->find("btn_goto");

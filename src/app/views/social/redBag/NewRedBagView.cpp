@@ -23,6 +23,7 @@ namespace {
 
 constexpr ModuleID kModule = ModuleID::MODULE_ID_REDBAG_EX;
 constexpr float kRuleFontSize = 16;
+constexpr float kLeastRuleFrameHeight = 180;
 
 std::string colored(std::string_view text, Color color) {
     return fmt::format("<font color='{}'>{}</font>", c4bToHexStr(color), text);
@@ -77,6 +78,9 @@ void NewRedBagView::onBaseConfig(const Json& config) {
     Node& text = rules.addChild(
         HTMLLabel::create(config["rule"].asText(), {rules.getContentSize().width, 0}, kRuleFontSize));
     text.setAnchorPoint({0, 1});
+    // The rules' box is as tall as their text, so that a few lines stand in no near-empty frame.
+    fitFrameBySpare(find("panel_ruleFrame"), rules.getContentSize().height - text.getContentSize().height,
+                    kLeastRuleFrameHeight, find("panel_rule"));
     text.setPosition({0, rules.getContentSize().height});
 }
 

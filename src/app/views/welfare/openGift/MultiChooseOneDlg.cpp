@@ -20,10 +20,13 @@ namespace {
 
 constexpr float kStep = 100;
 constexpr float kRowWidth = 520;
+// The continue offer is one line over the remaining count and its button, so its frame holds just those.
+constexpr float kOfferHeight = 240;
 
 }  // namespace
 
 void MultiChooseOneDlg::build() {
+    choosingHeight_ = find("frame_chooseOne").getContentSize().height;
     find("lab_continue").setVisible(false);
     find("btn_continue").setVisible(false);
     find("btn_continue").onClick(Sound::Click, guarded(&MultiChooseOneDlg::onBtnContinue));
@@ -109,6 +112,10 @@ void MultiChooseOneDlg::onBtnContinue() {
 void MultiChooseOneDlg::showChoosing(bool choosing) {
     find("panel_content").setVisible(choosing);
     find("btn_ok").setVisible(choosing);
+    find("lab_choose").setVisible(choosing);
     find("lab_continue").setVisible(!choosing);
     find("btn_continue").setVisible(!choosing);
+    Node& frame = find("frame_chooseOne");
+    frame.setContentSize({frame.getContentSize().width, choosing ? choosingHeight_ : kOfferHeight});
+    doLayout();
 }

@@ -24,6 +24,7 @@ private:
     void showChoosing(bool choosing);
 
     Node* lastItem_ = nullptr;
+    float choosingHeight_ = 0;
     int selectedIdx_ = 0;
     int selectedItemID_ = 0;
 };
