@@ -308,9 +308,11 @@ void Presenter::drawQuads(const Canvas& canvas, int first, int end, const ShownF
         const float* positions = &firstVertex.x;
         int positionStride = sizeof(Vertex);
         if (offset != Vec2{}) {
-            positions_.clear();
-            for (const Vertex& vertex : vertices)
-                positions_.insert(positions_.end(), {vertex.x + offset.x, vertex.y + offset.y});
+            positions_.resize(2 * vertices.size());
+            for (size_t at = 0; at < vertices.size(); ++at) {
+                positions_[2 * at] = vertices[at].x + offset.x;
+                positions_[2 * at + 1] = vertices[at].y + offset.y;
+            }
             positions = positions_.data();
             positionStride = 2 * sizeof(float);
         }
@@ -319,9 +321,12 @@ void Presenter::drawQuads(const Canvas& canvas, int first, int end, const ShownF
         const float* coordinates = &firstVertex.u;
         int stride = sizeof(Vertex);
         if (stretch != 1) {
-            coordinates_.clear();
-            for (const Vertex& vertex : vertices)
-                coordinates_.insert(coordinates_.end(), {vertex.u, vertex.v * stretch});
+            // Written in place: growing the list pair by pair costs more than the drawing it serves.
+            coordinates_.resize(2 * vertices.size());
+            for (size_t at = 0; at < vertices.size(); ++at) {
+                coordinates_[2 * at] = vertices[at].u;
+                coordinates_[2 * at + 1] = vertices[at].v * stretch;
+            }
             coordinates = coordinates_.data();
             stride = 2 * sizeof(float);
         }
