@@ -308,9 +308,11 @@ void Presenter::drawQuads(const Canvas& canvas, int first, int end, const ShownF
         const float* positions = &firstVertex.x;
         int positionStride = sizeof(Vertex);
         if (offset != Vec2{}) {
-            positions_.clear();
-            for (const Vertex& vertex : vertices)
-                positions_.insert(positions_.end(), {vertex.x + offset.x, vertex.y + offset.y});
+            positions_.resize(2 * vertices.size());
+            for (size_t at = 0; at < vertices.size(); ++at) {
+                positions_[2 * at] = vertices[at].x + offset.x;
+                positions_[2 * at + 1] = vertices[at].y + offset.y;
+            }
             positions = positions_.data();
             positionStride = 2 * sizeof(float);
         }
