@@ -330,7 +330,7 @@ void Presenter::drawQuads(const Canvas& canvas, int first, int end, const ShownF
                 }
             };
             if (change.whole) {
-                for (size_t quad = 0; quad < size_t(batch.quadCount); ++quad) stretchQuad(quad);
+                for (size_t quad = 0; quad < size_t(quadCount); ++quad) stretchQuad(quad);
             } else {
                 for (size_t at = 0; at < changedIndices_.size(); at += kQuadIndices.size())
                     stretchQuad(size_t(changedIndices_[at]) / Mesh::kQuadVertices);
