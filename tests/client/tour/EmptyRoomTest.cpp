@@ -16,6 +16,9 @@ TEST_F(Pages, LeaveNoEmptyBandOfAThirdOfTheirHeight) {
         {"pets/foster", "ScrollView_1"},
         {"runes/tab", "panel_detail"},
         {"gems/mounting", "panel_attrs"},
+        {"growth/artifact", "panel_abilities"},
+        {"treasure/storage-decompose", "Panel_Select"},
+        {"treasureBox/choose-one", "frame_chooseOne/panel_content"},
     };
     for (const auto& [stop, area] : pages) {
         restart({});

@@ -81,7 +81,11 @@ TEST_F(TreasureBox, ChoosingOneSendsTheHighlightedIdxAfterConfirming) {
 
 // The offer to go on is one line and a button: its frame shrinks to them, and grows back for the grid.
 TEST_F(TreasureBox, TheContinueOfferStandsInAFrameOfItsOwnSize) {
-    openBox(1);
+    std::string prizes = "[";  // three rows of prizes, a grid as tall as its room
+    for (int idx = 1; idx <= 11; ++idx)
+        prizes +=
+            fmt::format(R"({}{{"idx": {}, "items": [{{"id": 192, "num": 1}}]}})", idx > 1 ? ", " : "", idx);
+    openBox(1, (prizes + "]").c_str());
     const float choosing = find("frame_chooseOne").getContentSize().height;
     push(kChoose, R"({"boxtype": 1, "continueflag": true})");
     const Rect frame = find("frame_chooseOne").getWorldBox();

@@ -182,8 +182,8 @@ void ArtifactView::updateSingleArtifactInfoView(int idx) {
 }
 
 void ArtifactView::updateArtifactAbility(const Json& abilities) {
-    auto& list = find<ListView>("list_ability");
-    list.removeAllItems();
+    Node& list = find("list_ability");
+    list.removeAllChildren();
     int number = 0;
     for (const AbilityLine& line :
          abilityLines(RuneAbilities::commonRows(), abilityValues(abilities), kWording)) {
@@ -191,9 +191,9 @@ void ArtifactView::updateArtifactAbility(const Json& abilities) {
         row->setName(fmt::format("ability_{}", ++number));
         row->find<Label>("lab_desc").setString(line.title);
         row->find<Label>("lab_cur").setString(line.value);
-        list.pushBackItem(row);
+        list.addChild(row);
     }
-    list.refreshView();
+    list.arrange();
 }
 
 void ArtifactView::updateListInnerContainerPos(int idx) {

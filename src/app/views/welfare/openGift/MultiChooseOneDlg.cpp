@@ -26,12 +26,12 @@ constexpr float kOfferHeight = 240;
 }  // namespace
 
 void MultiChooseOneDlg::build() {
-    choosingHeight_ = find("frame_chooseOne").getContentSize().height;
     find("lab_continue").setVisible(false);
     find("btn_continue").setVisible(false);
     find("btn_continue").onClick(Sound::Click, guarded(&MultiChooseOneDlg::onBtnContinue));
     find("btn_ok").onClick(guarded(&MultiChooseOneDlg::onBtnOkClicked));
     if (prizeList().present()) refreshItemList();
+    choosingHeight_ = find("frame_chooseOne").getContentSize().height;
 }
 
 void MultiChooseOneDlg::refreshItemList() {
@@ -63,10 +63,24 @@ void MultiChooseOneDlg::refreshItemList() {
         }
     }
     const int rows = std::max(1, (cells + 4) / 5);
+    fitToRows(rows);
     const float height = std::max(scroll.getContentSize().height, rows * kStep);
     scroll.setInnerContainerSize({scroll.getContentSize().width, rows * kStep});
     grid->setPosition({(scroll.getContentSize().width - kRowWidth) / 2, height});
     scroll.getInnerContainer().addChild(grid);
+}
+
+void MultiChooseOneDlg::fitToRows(int rows) {
+    // The grid's room holds as many rows as the layout gives it; a box of fewer rows of prizes shrinks the
+    // room, its panel and the frame to them, so no blank rows stand under the prizes.
+    auto& scroll = find<ScrollView>("scroll_prizes");
+    if (fullRoom_ == 0) fullRoom_ = scroll.getContentSize().height;
+    const float shrink = fullRoom_ - std::min(fullRoom_, static_cast<float>(rows) * kStep);
+    const float change = fullRoom_ - shrink - scroll.getContentSize().height;
+    for (Node* node : {static_cast<Node*>(&scroll), &find("panel_content"), &find("frame_chooseOne")}) {
+        node->setContentSize({node->getContentSize().width, node->getContentSize().height + change});
+    }
+    doLayout();
 }
 
 void MultiChooseOneDlg::runSeledAction(Node& cell, int idx, int itemID) {

@@ -18,6 +18,7 @@ protected:
 
 private:
     void refreshItemList();
+    void fitToRows(int rows);
     void runSeledAction(Node& cell, int idx, int itemID);
     void onBtnOkClicked();
     void onBtnContinue();
@@ -25,6 +26,8 @@ private:
 
     Node* lastItem_ = nullptr;
     float choosingHeight_ = 0;
+    /// The grid's height as the layout gives it, before it is fitted to the rows.
+    float fullRoom_ = 0;
     int selectedIdx_ = 0;
     int selectedItemID_ = 0;
 };
