@@ -4,8 +4,10 @@
 #include "app/views/activities/bounty/ActivityYBExchangeDialog.h"
 #include "app/views/activities/bounty/ActivityYBOfferRewardView.h"
 #include "app/views/activities/bounty/OfferRewardPage.h"
+#include "app/views/stage/Window.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/TableView.h"
 #include "protocol/PanelID.h"
 #include "tests/client/Fixtures.h"
@@ -77,6 +79,22 @@ TEST_F(Bounty, RowsThatCanBePaidComeFirstAndOnePressHandsInAllThatIsHeld) {
     tap(row(3).find("Button_Exchange"));
     EXPECT_EQ(sent(kGo).size(), 2u) << "rows that cannot be paid send the player on";
     EXPECT_TRUE(sent(kExchange).empty());
+}
+
+// The gain counts up over the page's lines: it dims them as a window dims what lies behind it, and the page
+// still takes the next press.
+TEST_F(Bounty, TheGainDimsThePageUnderItAndLetsItBePressed) {
+    openOn(ActivityYBOfferRewardView::FIRST_YB_EXCHANGE);
+    tap(row(1).find("Button_Exchange"));
+    wait(0.25);
+    const auto& shade = find<Panel>("gain_shade");
+    const auto window = createShade();
+    EXPECT_GE(shade.getBackgroundColor().a, dynamic_cast<const Panel&>(*window).getBackgroundColor().a);
+    const Rect page = find("ListView_Exchange").getWorldBox();
+    EXPECT_EQ(shade.getWorldBox().intersection(page), page);
+    forgetSent();
+    tap(row(0).find("Button_Exchange"));
+    EXPECT_EQ(sent(kExchange).size(), 1u);
 }
 
 TEST_F(Bounty, OnlyThePageThatAskedShowsTheGainOfItsAnswer) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/views/common/Effects.h"
+#include "app/views/stage/Window.h"
 #include "engine/text/AtlasLabel.h"
 #include "protocol/ItemID.h"
 
@@ -15,6 +16,11 @@ void GoldExchangeRewardView::onEnter() {
                            : "csb/Animation/Effect_HuoDeYuanBao_UI/Effect_HuoDeYuanBao_UI";
     const Ref<Node> effect = createTimeline_autoRmoveSelf(file, guarded([this] { close(); }));
     if (!effect) return close();
+    // The show stands over the page's own lines: it dims them as a window dims what lies behind it, so they
+    // do not read through the amount, and lets the page take the next press meanwhile.
+    Node& shade = addChild(createShade());
+    shade.setName("gain_shade");
+    shade.setTouchEnabled(false);
     addChild(effect);
     effect->centerInParent();
     if (auto* label = dynamic_cast<AtlasLabel*>(effect->tryFind("AtlasLabel_gem"))) label->setString("");
