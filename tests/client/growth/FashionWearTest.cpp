@@ -194,4 +194,15 @@ TEST_F(FashionWindow, WornAbilitiesAreSummedIntoTheCareersRows) {
     EXPECT_EQ(FashionRules::expiryText(0), "");
 }
 
+// The rows of the attribute panel read as one column: each starts where the one above it does.
+TEST_F(FashionWindow, TheAttributeRowsStandInOneColumn) {
+    push(kWardrobe, wardrobe(R"([{"FashionWearingID": 1, "ExpireTime": 0}])", 1));
+    tap("btn_ck");
+    std::vector<float> starts;
+    for (const Ref<Node>& line : find("list_ability").getChildren())
+        starts.push_back(line->getWorldBox().origin.x);
+    ASSERT_GE(starts.size(), 2u);
+    for (const float start : starts) EXPECT_FLOAT_EQ(start, starts.front());
+}
+
 }  // namespace

@@ -17,6 +17,7 @@ TEST_F(Pages, LeaveNoEmptyBandOfAThirdOfTheirHeight) {
         {"runes/tab", "panel_detail"},
         {"gems/mounting", "panel_attrs"},
         {"growth/artifact", "panel_abilities"},
+        {"growth/fashion-abilities", "panel_ability"},
         {"treasure/storage-decompose", "Panel_Select"},
         {"treasureBox/choose-one", "frame_chooseOne/panel_content"},
     };
