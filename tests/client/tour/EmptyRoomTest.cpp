@@ -22,6 +22,7 @@ TEST_F(Pages, LeaveNoEmptyBandOfAThirdOfTheirHeight) {
         {"welfare/gift-code", "panel_giftCode"},
         {"growth/lottery", "panel_result"},
         {"rechargeActivity/frame", "panel_offer"},
+        {"events/catch-shop", "panel_detail"},
     };
     for (const auto& [stop, area] : pages) {
         restart({});
