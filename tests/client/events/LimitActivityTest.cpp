@@ -11,6 +11,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
 #include "protocol/ModuleID.h"
 #include "protocol/PanelID.h"
@@ -121,6 +122,41 @@ TEST_F(LimitFrame, InformationPagesTakeOnlyTheirOwnRepliesAndReplaceTheirTexts) 
     EXPECT_EQ(text("lab_holder"), "称号获得者：北冥客");
     tap("limitActivityView/tab_3");
     EXPECT_EQ(sent(info).size(), 2u) << "the treasure pages ask at every choice";
+}
+
+// The texts' box takes what they say and the banner the rest: texts of several lines stack under their
+// headings without running into the next, and a rule longer than the page scrolls while the banner keeps its
+// picture.
+TEST_F(LimitFrame, InformationTextsTakeTheirHeightAndALongRuleScrollsUnderTheBanner) {
+    openFrame(3);
+    const std::string info = "MODULE_ID_ACTIVITY_EQUIP_LUCK_EXT FUNC_ID_SEND_BASECONFIG";
+    const float shortBanner = [&] {
+        push(info, R"({"Param": 2, "ActivityDesc": "积分", "TimeDesc": "周末", "ActivityRule": "规则"})");
+        return find("panel_banner").getContentSize().height;
+    }();
+    std::string lines, rule;
+    for (int i = 0; i < 3; ++i) lines += "寻宝所得积分翻倍，积分可在神装宝藏的积分商店兑换珍稀道具。";
+    for (int i = 0; i < 30; ++i) rule += fmt::format("{}. 每次寻宝获得的积分翻倍。<br/>", i + 1);
+    push(info,
+         Json::object({{"Param", 2}, {"ActivityDesc", lines}, {"TimeDesc", lines}, {"ActivityRule", rule}})
+             .dump());
+
+    const auto box = [&](std::string_view name) { return find(name).getWorldBox(); };
+    const auto scroll = [&](std::string_view name) -> ScrollView& { return find<ScrollView>(name); };
+    for (const char* whole : {"panel_desc", "panel_time"}) {
+        EXPECT_GT(scroll(whole).getContentSize().height, 48) << whole << " wraps over lines of its own";
+        EXPECT_EQ(scroll(whole).getInnerContainerSize().height, scroll(whole).getContentSize().height)
+            << whole << " shows whole";
+    }
+    EXPECT_GE(box("panel_desc").bottom(), box("row_time").top()) << "the time's heading stands under it";
+    EXPECT_GE(box("panel_time").bottom(), box("row_rule").top());
+    EXPECT_GT(scroll("panel_rule").getInnerContainerSize().height,
+              scroll("panel_rule").getContentSize().height)
+        << "the long rule scrolls";
+    const float banner = find("panel_banner").getContentSize().height;
+    EXPECT_GE(banner, 112);
+    EXPECT_LT(banner, shortBanner) << "short texts gave the banner their room";
+    EXPECT_GE(box("panel_texts").bottom(), box("node_info").bottom()) << "the texts stay on the page";
 }
 
 TEST_F(LimitFrame, EventTabsGoOnlyOnceTheirTextsHaveComeAndBothBoxesTakeOneReply) {

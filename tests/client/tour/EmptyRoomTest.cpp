@@ -6,8 +6,8 @@ namespace {
 
 using Pages = InGame;
 
-// A page that holds less than its room, one attribute row or a single row of cards, spreads or centres it
-// rather than leaving half of itself blank.
+// A page that holds less than its room, one attribute row, a single row of cards or an event's two short
+// texts, spreads or centres it or gives the room to what it shows, rather than leaving half of itself blank.
 TEST_F(Pages, LeaveNoEmptyBandOfAThirdOfTheirHeight) {
     const std::pair<const char*, const char*> pages[] = {
         {"forging/strengthen", "panel_right"},
@@ -20,6 +20,13 @@ TEST_F(Pages, LeaveNoEmptyBandOfAThirdOfTheirHeight) {
         {"growth/fashion-abilities", "panel_ability"},
         {"treasure/storage-decompose", "Panel_Select"},
         {"treasureBox/choose-one", "frame_chooseOne/panel_content"},
+        {"events/archer-box", "node_info"},
+        {"events/double-exp", "node_info"},
+        {"events/honour-title", "node_info"},
+        {"welfare/gift-code", "panel_giftCode"},
+        {"growth/lottery", "panel_result"},
+        {"rechargeActivity/frame", "panel_offer"},
+        {"events/catch-shop", "panel_detail"},
     };
     for (const auto& [stop, area] : pages) {
         restart({});

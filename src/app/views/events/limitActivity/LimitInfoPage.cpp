@@ -1,5 +1,9 @@
 #include "app/views/events/limitActivity/LimitInfoPage.h"
 
+#include <algorithm>
+#include <limits>
+#include <vector>
+
 #include <fmt/core.h>
 
 #include "app/Const.h"
@@ -29,6 +33,27 @@ using enum ModuleID;
 namespace {
 
 constexpr int kTitlePage = 1;
+/// The banner's height when the texts take all they can: its picture over the event's name.
+constexpr float kLeastBannerHeight = 112;
+/// The banner's picture at most, however much room short texts leave it.
+constexpr float kLargestBannerPicture = 160;
+constexpr float kLeastBannerPicture = 64;
+/// A text's box holds a line at least, and one that scrolls two.
+constexpr float kLeastTextHeight = 24;
+constexpr float kLeastScrolledHeight = 48;
+/// The gap between the banner, the texts and the buttons.
+constexpr float kColumnGap = 8;
+
+/// Fills a text's box with the markup and closes the box up to the text's height, within the bounds given;
+/// returns the box's height.
+float fillToHeight(Node& panel, std::string_view markup, float fontSize, float least,
+                   float most = std::numeric_limits<float>::max()) {
+    const float height = fillWithMarkup(panel, markup, fontSize).getContentSize().height;
+    const float fitted = std::clamp(height, least, std::max(least, most));
+    panel.setContentSize({panel.getContentSize().width, fitted});
+    fillWithMarkup(panel, markup, fontSize);
+    return fitted;
+}
 
 constexpr LimitInfoKind kKinds[] = {
     {.name = "bossRedBag", .module = MODULE_ID_BOSS_RED_BAG, .go = InfoGo::BossPark},
@@ -178,13 +203,11 @@ void LimitInfoPage::onEnter() {
 
 void LimitInfoPage::show(const Json& info) {
     shown_ = true;
-    if (kind_.desc) fillWithMarkup(find("panel_desc"), info[kind_.desc].asText(), kind_.fontSize);
-    fillWithMarkup(find("panel_time"), info[kind_.time].asText(), kind_.fontSize);
-    if (kind_.rule) fillWithMarkup(find("panel_rule"), info[kind_.rule].asText(), kind_.fontSize);
     if (kind_.tips) {
         find<Label>("txt_festival").setString(info["tip1"].asText());
         find<Label>("txt_per").setString(info["tip2"].asText());
     }
+    fitTexts(info);
     showItemID_ = info["ShowItemID"].toInt().value_or(0);
     if (kind_.go == InfoGo::BuyHero) {
         // Only a hero not yet bought is for sale; any other answer keeps the button shut.
@@ -200,6 +223,46 @@ void LimitInfoPage::show(const Json& info) {
     find<Label>("lab_holder").setString(fmt::format("称号获得者：{}", holder.empty() ? "暂无" : holder));
     // A damaged number names no title.
     titleID_ = info["TitleID"].toInt().value_or(0);
+}
+
+void LimitInfoPage::fitTexts(const Json& info) {
+    // Each text's box takes the text's height, so that the room that short texts leave goes to the banner.
+    // Where long ones leave the banner less than its least height, the rule gives up room first, then the
+    // description, then the time, each down to two lines that scroll.
+    struct Area {
+        const char* panel;
+        std::string markup;
+        float height = 0;
+    };
+    std::vector<Area> areas;
+    if (kind_.rule) areas.push_back({.panel = "panel_rule", .markup = info[kind_.rule].asText()});
+    if (kind_.desc) areas.push_back({.panel = "panel_desc", .markup = info[kind_.desc].asText()});
+    areas.push_back({.panel = "panel_time", .markup = info[kind_.time].asText()});
+    const float size = kind_.fontSize;
+    for (Area& area : areas)
+        area.height = fillToHeight(find(area.panel), area.markup, size, kLeastTextHeight);
+    doLayout();
+    // What the texts' box takes beyond the page's room less the banner's least height, the buttons and the
+    // gaps.
+    float others = kLeastBannerHeight;
+    if (const Node& buttons = find("row_buttons"); buttons.isVisible())
+        others += buttons.getContentSize().height + kColumnGap;
+    float lacking = find("panel_texts").getContentSize().height + kColumnGap + others -
+                    find("node_info").getContentSize().height;
+    for (const Area& area : areas) {
+        const float given = std::min(lacking, area.height - kLeastScrolledHeight);
+        if (given <= 0) continue;
+        fillToHeight(find(area.panel), area.markup, size, kLeastScrolledHeight, area.height - given);
+        lacking -= given;
+    }
+    doLayout();
+    // The picture grows with the banner, over the event's name.
+    const Node& banner = find("panel_banner");
+    const float room = banner.getContentSize().height - find("lab_event").getContentSize().height - 20;
+    const float side = std::clamp(room, kLeastBannerPicture, kLargestBannerPicture);
+    find("img_banner").setContentSize({side, side});
+    find("node_title").arrange();
+    doLayout();
 }
 
 void LimitInfoPage::go() {

@@ -68,6 +68,8 @@ protected:
     void onEnter() override;
 
 private:
+    /// Fills the texts and gives the room that they leave to the banner.
+    void fitTexts(const Json& info);
     void go();
 
     const LimitInfoKind& kind_;

@@ -13,6 +13,7 @@
 #include "app/views/common/boxes/RuleInfoView.h"
 #include "app/views/common/items/Widget_ItemIcon.h"
 #include "app/views/common/money/Widget_GameMoneyPlusList.h"
+#include "app/views/growth/QiHun/WeaponSoulMaterials.h"
 #include "app/views/stage/Panels.h"
 #include "app/views/stage/View_Guide.h"
 #include "core/LocalDataManager.h"
@@ -64,6 +65,7 @@ void LotteryWeaponSoulView::onOpen() {
         backdrop->setPosition(find("node_items").getPosition());
         result.addChild(backdrop, -1);
     }
+    showYield();
     if (const Json base = souls().getBaseInfo_PowerSoulLuckDraw(); base.present()) onRecv_baseInfo(base);
     souls().postChangeInfo_PowerSoulLuckDraw();
     onNet<SM_IntValueChanged>(ServerMsgID::SM_INTVALUE_CHANGED, &LotteryWeaponSoulView::intValueChanged);
@@ -72,6 +74,20 @@ void LotteryWeaponSoulView::onOpen() {
 void LotteryWeaponSoulView::onClose() {
     View_Guide::unregisterGuideWidget(kGuide, "btn_lottery_weaponSoul_close");
     View_Guide::unregisterGuideWidget(kGuide, "btn_qihun_actionOnce");
+}
+
+void LotteryWeaponSoulView::showYield() {
+    // Until a draw has shown its items, the result's room shows the two that a draw yields.
+    Node& row = find("node_yield");
+    for (const int itemID : {kArtifactMaterial, kAdvanceMaterial}) {
+        const Ref<ItemInfo> record = LocalDataManager::getInstance().lookupItemInfo(itemID);
+        if (!record) continue;
+        auto& icon = row.add<Widget_ItemIcon>();
+        icon.setEquipQualityBg(record->getQuality());
+        icon.setEquipIcon(record->getPicID());
+        icon.showTooltipOnTap(itemID);
+    }
+    row.arrange();
 }
 
 void LotteryWeaponSoulView::onLottery(int mode) {
@@ -161,7 +177,7 @@ void LotteryWeaponSoulView::showFree() {
 
 void LotteryWeaponSoulView::onRecv_drawItems(const Json& result) {
     Node& panel = find("panel_result");
-    find("lab_noResult").setVisible(false);
+    find("node_noResult").setVisible(false);
     panel.removeChildByTag(kItemsTag);
     Node& row = panel.addChild(make<Node>());
     row.setTag(kItemsTag);

@@ -27,6 +27,7 @@ private:
     void onRecv_baseInfo(const Json& info);
     void onRecv_changeInfo(const Json& info);
     void onRecv_drawItems(const Json& result);
+    void showYield();
     void intValueChanged(const SM_IntValueChanged& message);
     void refresh_yuanbao();
     void refresh_score();

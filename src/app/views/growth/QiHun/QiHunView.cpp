@@ -15,6 +15,7 @@
 #include "app/views/common/items/CostLabel.h"
 #include "app/views/common/money/Widget_GameMoneyPlusList.h"
 #include "app/views/growth/QiHun/PowerSoulAbilities.h"
+#include "app/views/growth/QiHun/WeaponSoulMaterials.h"
 #include "app/views/stage/View_Guide.h"
 #include "core/AudioManager.h"
 #include "core/MainPlayerModel.h"
@@ -34,7 +35,6 @@ using enum POWER_SOUL_FUNC_ID;
 constexpr const char* kGuide = "guide_qihun";
 constexpr const char* kUpgradeTarget = "btn_weaponSoul_upgrade";
 constexpr int kSuccessTag = 99;
-constexpr int kArtifactMaterial = 9300, kAdvanceMaterial = 9305;
 CostLook costLook() {
     return {.showsOwned = false, .anchor = Anchor::Left, .sign = "X "};
 }

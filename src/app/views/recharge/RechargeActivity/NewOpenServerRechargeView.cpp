@@ -142,8 +142,7 @@ void NewOpenServerRechargeView::showGift() {
         }
     }
     const int64_t vip = gift["needviplv"].asInt64();
-    find("lab_vipNeed").setVisible(vip > 0);
-    find("lab_vipLv").setVisible(vip > 0);
+    find("row_vip").setVisible(vip > 0);
     find<Label>("lab_vipLv").setString(std::to_string(vip));
 
     std::vector<Ref<Node>> cells;
