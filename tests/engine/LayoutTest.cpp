@@ -93,6 +93,45 @@ TEST_F(LayoutTest, ALineFollowsItsTextsButNotTheDrawingOrder) {
     EXPECT_GT(find("note").getContentSize().height, 2 * find("a").getContentSize().height);
 }
 
+TEST_F(LayoutTest, AGrowingSideThatCodeSizesTakesUpToThatAndLeavesTheRestToTheOthers) {
+    struct Case {
+        const char* children;
+        std::vector<float> heights;  // given to "a" in turn; a negative one gives the layout back
+        const char* expected;        // the heights of "a", "b" and of the line
+    };
+    const Case cases[] = {
+        // Within a line of 100, another that grows takes what "a" leaves, and "a" takes no more than its
+        // share.
+        {R"(<node name="a" height="*"/><node name="b" height="*"/>)", {20}, "20 80 100"},
+        {R"(<node name="a" height="*"/><node name="b" height="*"/>)", {500}, "50 50 100"},
+        {R"(<node name="a" height="*"/><node name="b" height="20"/>)", {500}, "80 20 100"},
+        {R"(<node name="a" height="*"/><node name="b" height="*"/>)", {20, -1}, "50 50 100"},
+        // A line that takes its content's length holds all that code gives, however little it held before.
+        {R"(<node name="line" column="0" left="0"><node name="a" height="*"/><node name="b" height="10"/></node>)",
+         {30, 60},
+         "60 10 70"},
+    };
+    for (const Case& test : cases) {
+        const std::string xml = fmt::format(
+            R"(<node name="page" at="0 0" size="50 100" column="0" align="top">{}</node>)", test.children);
+        Node& page = root->addChild(parseLayout(xml)->clone());
+        for (const float height : test.heights) {
+            if (height < 0) {
+                page.find("a").followLayout();
+            } else {
+                page.find("a").setContentSize({50, height});
+            }
+        }
+        const Node* line = page.seek("line");
+        EXPECT_EQ(fmt::format("{:.0f} {:.0f} {:.0f}", page.find("a").getContentSize().height,
+                              page.find("b").getContentSize().height,
+                              (line ? *line : page).getContentSize().height),
+                  test.expected)
+            << xml;
+        page.removeFromParent();
+    }
+}
+
 TEST_F(LayoutTest, IncludesAndRepeatsExpandAndFilesAreRecorded) {
     write("t/cell", R"(<node size="10 10" tag="1"><text name="title" text="?"/></node>)");
     write(

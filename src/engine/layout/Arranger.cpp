@@ -96,6 +96,15 @@ void Arranger::sizeChanged(Node& node) {
     applyPosition(node, areaOf(*node.parent_));
 }
 
+void Arranger::sizedByCode(Node& node, Size size) {
+    if (!node.placement_) return;
+    for (const Axis axis : kAxes) {
+        const AxisRule& rule = ruleOf(node, axis);
+        if (rule.grows || rule.most)
+            edit(node).rules[axis].most = axis == kHorizontal ? size.width : size.height;
+    }
+}
+
 void Arranger::visibilityChanged(Node& node) {
     const Flow* flow = node.flowSlot_ != 0 && node.parent_ ? flowOf(*node.parent_) : nullptr;
     if (flow && flow->collapses) placeChildren(*node.parent_);
@@ -153,6 +162,20 @@ void Arranger::applySize(Node& node, const Area& area, Pair spare) {
     node.givenSize_ = wanted;
     const bool nested = std::exchange(node.resizingByLayout_, true);
     node.resizeByLayout({wanted[kHorizontal], wanted[kVertical]});
+    node.resizingByLayout_ = nested;
+}
+
+void Arranger::applyShare(Node& node, Pair share) {
+    Size size = node.size_;
+    for (const Axis axis : kAxes) {
+        const AxisRule& rule = ruleOf(node, axis);
+        if (!rule.grows || !rule.most) continue;
+        (axis == kHorizontal ? size.width : size.height) =
+            std::max(std::min(*rule.most, share[axis]), kSmallestSide);
+    }
+    if (size == node.size_) return;
+    const bool nested = std::exchange(node.resizingByLayout_, true);
+    node.setContentSize(size);
     node.resizingByLayout_ = nested;
 }
 

@@ -21,6 +21,8 @@ public:
     static void place(Node& node);
     static void placeChildren(Node& node);
     static void sizeChanged(Node& node);
+    /// Code gave the node this size: a side that grows in a line takes no more than it from now on.
+    static void sizedByCode(Node& node, Size size);
     static void visibilityChanged(Node& node);
     /// `natural`, but for the sides that the layout gives.
     static Size keepingGivenSides(const Node& node, Size natural);
@@ -43,6 +45,8 @@ private:
 
     /// `spare` is the length of a side that grows.
     static void applySize(Node& node, const Area& area, Pair spare);
+    /// Gives a growing side that code sized its share of the line, up to that size.
+    static void applyShare(Node& node, Pair share);
     static void applyPosition(Node& node, const Area& area);
     static void applyPosition(Node& node, const Area& area, Axis axis);
     static void setLowEdge(Node& node, Axis axis, float edge);

@@ -1,6 +1,7 @@
 #include "engine/layout/FlowPass.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -54,23 +55,54 @@ bool Arranger::FlowPass::fitsContent(Axis axis) const {
 
 void Arranger::FlowPass::sizeChildren() {
     const Area area = innerArea();
-    const auto grows = [this](const Node& child, Axis axis) {
-        return ruleOf(child, axis).grows && flow_.runsAlong(axis);
-    };
     for (const Ref<Node>& child : children_) {
         if (!grows(*child, kHorizontal) && !grows(*child, kVertical)) applySize(*child, area, area.size);
     }
-    Pair spare = area.size;
-    for (const Axis axis : kAxes) {
-        const auto growing =
-            std::ranges::count_if(children_, [&](const auto& child) { return grows(*child, axis); });
-        if (growing > 0) spare[axis] = (area.size[axis] - contentLength(axis)) / static_cast<float>(growing);
+    std::vector<Pair> shares(children_.size(), area.size);
+    for (const Axis axis : kAxes) shareOut(area, axis, shares);
+    for (size_t i = 0; i < children_.size(); ++i) {
+        Node& child = *children_[i];
+        if (child.sizedByCode_) {
+            applyShare(child, shares[i]);
+        } else {
+            applySize(child, area, shares[i]);
+        }
     }
-    for (const Ref<Node>& child : children_) applySize(*child, area, spare);
+}
+
+bool Arranger::FlowPass::grows(const Node& child, Axis axis) const {
+    return ruleOf(child, axis).grows && flow_.runsAlong(axis);
+}
+
+void Arranger::FlowPass::shareOut(const Area& area, Axis axis, std::vector<Pair>& shares) const {
+    std::vector<size_t> growing;
+    float taken = contentLength(axis);
+    for (size_t i = 0; i < children_.size(); ++i) {
+        if (!grows(*children_[i], axis)) continue;
+        growing.push_back(i);
+        if (flow_.kind != Flow::Kind::Grid) taken -= roomFor(*children_[i], axis);
+    }
+    // The smallest first, so that what each leaves is shared among those after it.
+    const auto most = [&](size_t i) {
+        const Node& child = *children_[i];
+        if (!child.sizedByCode_) return std::numeric_limits<float>::infinity();
+        return ruleOf(child, axis).most.value_or(extentOf(child, axis));
+    };
+    std::ranges::stable_sort(growing, {}, most);
+    float left = area.size[axis] - taken;
+    auto rest = static_cast<float>(growing.size());
+    for (const size_t i : growing) {
+        const float share = left / rest;
+        shares[i][axis] = std::min(most(i), share);
+        left -= std::max(shares[i][axis], 0.f);
+        --rest;
+    }
 }
 
 float Arranger::FlowPass::roomFor(const Node& child, Axis axis) const {
     const AxisRule& rule = ruleOf(child, axis);
+    // A side that code sized, in a line that takes its content's length, asks for all that code gave it.
+    if (rule.grows && rule.most && child.sizedByCode_ && fitsContent(axis)) return *rule.most;
     const bool hasNoSay = rule.grows || (rule.followsParent() && fitsContent(axis));
     return hasNoSay && !child.sizedByCode_ ? 0 : extentOf(child, axis);
 }

@@ -15,6 +15,11 @@ private:
     /// Whether the container's length along `axis` comes from its content.
     bool fitsContent(Axis axis) const;
     void sizeChildren();
+    /// Whether the child takes a share of the free length along `axis`.
+    bool grows(const Node& child, Axis axis) const;
+    /// Shares the free length along `axis` among the children that grow, into their entries of `shares`:
+    /// one that code sized takes up to its size, and what it leaves goes to the others.
+    void shareOut(const Area& area, Axis axis, std::vector<Pair>& shares) const;
     /// The room that a child takes. One that follows a side which follows the content has no say in it.
     float roomFor(const Node& child, Axis axis) const;
     float largestRoom(Axis axis) const;

@@ -26,7 +26,10 @@ struct AxisRule {
     std::optional<Length> low;   // from the left or bottom edge
     std::optional<Length> high;  // from the right or top edge
     bool grows = false;          // takes its parent's length, or what is left of its row or column
-    float scale = 1;             // the layout's own, which animation does not disturb
+    /// The most that a growing side takes of its line: the length that code gave it. It takes less where the
+    /// line has less room, and leaves what it does not take to the others that grow.
+    std::optional<float> most;
+    float scale = 1;  // the layout's own, which animation does not disturb
 
     bool places() const { return at || low || high; }
     bool sizes() const { return size || (low && high) || grows; }

@@ -21,7 +21,10 @@ void Node::setAnchorPoint(Vec2 anchor) {
 }
 
 void Node::setContentSize(Size size) {
-    if (!resizingByLayout_) sizedByCode_ = true;
+    if (!resizingByLayout_) {
+        sizedByCode_ = true;
+        Arranger::sizedByCode(*this, size);
+    }
     resize(size);
 }
 

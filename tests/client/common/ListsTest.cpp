@@ -44,8 +44,12 @@ TEST_F(Lists, AStripedListFillsItsPageAndItsFillersShowOnlyTheStripe) {
     tap(*list.cellAtIndex(3));
     EXPECT_EQ(heard(), "1") << "a filler takes no tap";
 
+    const auto stripe = [&](int index) { return list.cellAtIndex(index)->find("img_grid").getOpacity(); };
+    EXPECT_LT(stripe(4), stripe(0) / 2) << "a filler's stripe is faint, not a bar of its own";
+
     list.reload(6);
     EXPECT_EQ(rowsOf(list), "SESES?") << "a page in sight, and one more below";
+    EXPECT_EQ(stripe(4), stripe(0)) << "a filler that becomes an entry shows the whole stripe again";
     EXPECT_EQ(list.getCellCount(), 6);
     list.reload(0);
     EXPECT_EQ(rowsOf(list), "s-s-s");

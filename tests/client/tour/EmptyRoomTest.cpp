@@ -1,3 +1,5 @@
+#include <array>
+
 #include "protocol/PanelID.h"
 #include "tests/client/Fixtures.h"
 #include "tests/harness/tour/Room.h"
@@ -33,6 +35,21 @@ TEST_F(Pages, LeaveNoEmptyBandOfAThirdOfTheirHeight) {
         goTo(stop);
         const Node& room = find(area);
         EXPECT_LT(largestEmptyBand(room), room.getContentSize().height / 3) << stop;
+    }
+}
+
+// A list beside a panel reaches as low as the panel, rather than ending short of the column that it heads.
+TEST_F(Pages, ListsReachTheFootOfTheirColumn) {
+    const std::array<const char*, 3> pages[] = {
+        {"bosses/underground", "list_floors", "panel_right"},
+        {"bosses/cross-floors", "list_floors", "panel_right"},
+        {"bosses/hero", "list_levels", "panel_right"},
+        {"rankings/leaderboard", "list_types", "panel_mine"},
+    };
+    for (const auto& [stop, list, beside] : pages) {
+        restart({});
+        goTo(stop);
+        EXPECT_NEAR(find(list).getWorldBox().bottom(), find(beside).getWorldBox().bottom(), 1) << stop;
     }
 }
 

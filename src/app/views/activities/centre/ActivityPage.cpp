@@ -18,8 +18,6 @@ namespace {
 
 /// The heading and two lines of text.
 constexpr float kLeastRuleHeight = 84;
-/// The gap between the blocks of the page's column.
-constexpr float kColumnGap = 8;
 
 }  // namespace
 
@@ -91,20 +89,11 @@ void ActivityPage::fill(const Json& row) {
 }
 
 void ActivityPage::fitRule() {
-    // The rule's box takes the room that the other blocks leave; what its text does not fill goes to the
-    // spare room under the prizes, which shows with a gap of the column's before it.
+    // The box asks for its text's height, and the column gives it no more than the other blocks leave.
     Node& panel = find("Panel_Rule");
-    Node& spare = find("Node_Spare");
-    spare.setVisible(false);
-    doLayout();
-    scrollRule();
     const float margins = panel.getContentSize().height - find("Scroll_Rule").getContentSize().height;
     const float needed = std::max(kLeastRuleHeight, find("Text_Rule").getContentSize().height + margins);
-    const float left = panel.getContentSize().height - needed - kColumnGap;
-    if (!panel.isVisible() || left <= 0) return;
-    spare.setContentSize({spare.getContentSize().width, left});
-    spare.setVisible(true);
-    doLayout();
+    panel.setContentSize({panel.getContentSize().width, needed});
     scrollRule();
 }
 

@@ -2,12 +2,22 @@
 
 #include <cmath>
 
+namespace {
+
+/// A filler's stripe is this share of a row's: the empty rows keep the list's rhythm without standing out as
+/// bars of their own.
+constexpr float kFillerStripeShare = 0.35f;
+
+}  // namespace
+
 StripedList& StripedList::in(Node& holder, Ref<Node> row, StripedLook look) {
     return holder.add<StripedList>(holder.getContentSize(), std::move(row), std::move(look));
 }
 
 StripedList::StripedList(Size size, Ref<Node> row, StripedLook look)
     : TableView(size), look_(std::move(look)) {
+    if (const Node* stripe = row ? row->tryFind(look_.stripe) : nullptr)
+        stripeOpacity_ = stripe->getOpacity();
     setBounceEnabled(false);
     setCellTemplate(std::move(row));
     onFillCell(guarded(&StripedList::fill));
@@ -29,7 +39,12 @@ void StripedList::reload(int entries) {
 void StripedList::fill(Node& row, int index) {
     const bool isEntry = index < entries_;
     for (const Ref<Node>& child : row.getChildren()) {
-        child->setVisible(child->getName() == look_.stripe ? isStriped(index) : isEntry);
+        const bool stripe = child->getName() == look_.stripe;
+        child->setVisible(stripe ? isStriped(index) : isEntry);
+        if (stripe) {
+            child->setOpacity(isEntry ? stripeOpacity_
+                                      : static_cast<int>(std::lround(stripeOpacity_ * kFillerStripeShare)));
+        }
     }
     if (isEntry) fillRow_(row, index);
 }

@@ -14,8 +14,9 @@ struct StripedLook {
 };
 
 /// A vertical table whose page is always full: it has the larger of its entries and its page of rows. Every
-/// second row shows the stripe; a row past the entries shows only its background and stripe, and takes no
-/// tap. Rows are copies of one template and are reused as the list scrolls, so filling must set everything.
+/// second row shows the stripe; a row past the entries shows only its background and a faint stripe, and
+/// takes no tap. Rows are copies of one template and are reused as the list scrolls, so filling must set
+/// everything.
 ///
 ///     members_ = &StripedList::in(find("list_memberList"), loadLayout("FriendRelated/related_item_bg"));
 ///     members_->onFillRow(guarded(&MemberListView::drawRow));
@@ -46,4 +47,6 @@ private:
     Callback<void(Node&, int)> fillRow_;
     Callback<void(int)> rowTouched_;
     int entries_ = 0;
+    /// The template's.
+    int stripeOpacity_ = 255;
 };

@@ -21,7 +21,7 @@ using enum TURNTABLE_TYPE;
 constexpr ModuleID kModule = ModuleID::MODULE_ID_PUBLIC_TURNTABLE;
 constexpr double kClaimDelay = 0.25;
 constexpr PrizeLook kSlotLook{.side = 72, .compare = false};
-constexpr float kLeastRulesHeight = 96, kMostRulesHeight = 220;
+constexpr float kLeastRulesHeight = 96;
 
 bool knownItem(int itemID) {
     return LocalDataManager::getInstance().lookupItemInfo(itemID) != nullptr;
@@ -56,12 +56,13 @@ void PopDrawView::showRules(const Json& rules) {
     Node& desc = find("Panel_desc");
     desc.removeAllChildren();
     if (rules.absent()) return;
-    // The box takes the height of its text, within the layout's, and the text is laid again in it.
+    // The box asks for the height of its text, the column gives it no more than it has room for, and the text
+    // is laid again in what it got.
     Node& box = find("panel_descBox");
     const float margins = box.getContentSize().height - desc.getContentSize().height;
     const float text =
         fillWithMarkup(desc, rules.asText(), WordFonts::defaultMiddleSize).getContentSize().height;
-    const float height = std::clamp(text + margins, kLeastRulesHeight, kMostRulesHeight);
+    const float height = std::max(text + margins, kLeastRulesHeight);
     if (height == box.getContentSize().height) return;
     box.setContentSize({box.getContentSize().width, height});
     doLayout();
