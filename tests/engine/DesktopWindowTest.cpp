@@ -202,16 +202,18 @@ TEST_F(Presenting, ShowsPicturesFromAnyRowOfAPageAsItFills) {
     Presenter presenter(window);
     Canvas canvas(Canvas::Output::Pixels);
     const Picture& button = *Theme::getInstance().picture("button/primary");
-    // The first frame's texture is shorter than the page, and each later frame's picture lies below the
-    // rows that the texture held; a texture is never more than twice what its page reached.
+    // The first frame's texture holds only what its page reached, and each later frame's picture lies below
+    // the rows that the texture held; a texture is never more than twice what its page reached each way.
+    // Each stretches the coordinates of the page, and every picture must still show whole.
     for (const int filler : {0, 12, 24}) {
         for (int row = 0; row < filler; ++row) canvas.atlas().add(Bitmap(600, 100, Color::Green));
         canvas.begin({64, 64});
         canvas.picture(button, {{8, 8}, {48 - filler, 48}});
         presenter.present(canvas);
         const Atlas::Page& page = canvas.atlas().pages().front();
-        EXPECT_LE(presenter.texturePixels(), int64_t{page.width} * std::max(256, 2 * page.bitmap.height))
-            << filler;
+        const int64_t reached = int64_t{page.columns} * page.bitmap.height;
+        if (filler == 0) EXPECT_EQ(presenter.texturePixels(), reached);
+        EXPECT_LE(presenter.texturePixels(), 4 * reached) << filler;
 
         const Bitmap expected = rasterize(canvas);
         const SDL_Surface* shown = SDL_GetWindowSurface(window);

@@ -25,6 +25,8 @@ public:
         int height = 0;
         /// As wide as the page, and as tall as its pictures reach. Empty in an atlas that does not paint.
         Bitmap bitmap;
+        /// How far across its pictures reach, gutters included: a display need hold no column beyond.
+        int columns = 0;
         /// What was painted since a display last took the page.
         Band changed;
         /// A white spot: plain fills are drawn from whichever page is in use.

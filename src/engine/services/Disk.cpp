@@ -69,9 +69,13 @@ std::optional<std::string> read(const std::string& path) {
 std::vector<std::string> list(const std::string& folder) {
     std::vector<std::string> names;
     std::error_code error;
+    // Each entry's path is the folder's followed by the relative name, and its kind came with the listing:
+    // the theme's first read lists a hundred files, and asking for each one's kind again would cost more.
+    const size_t start = (fs::path(folder) / "").native().size();
     for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
-        if (isFile(entry->path())) names.push_back(entry->path().lexically_relative(folder));
+        std::error_code kindError;
+        if (entry->is_regular_file(kindError)) names.push_back(entry->path().native().substr(start));
     }
     std::ranges::sort(names);
     return names;

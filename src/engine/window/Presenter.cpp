@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "base/Error.h"
 #include "engine/render/Canvas.h"
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
-constexpr int kLeastTextureRows = 256;
 /// A second of frames: a page undrawn for longer gives its texture up.
 constexpr uint64_t kIdleFrames = 60;
 /// A run of fewer quads costs less to queue than its layer costs to make.
@@ -20,6 +20,25 @@ constexpr int kLeastLayerQuads = 128;
 const SDL_BlendMode kWeightedOver = SDL_ComposeCustomBlendMode(
     SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
     SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+
+/// A side of a page's texture, where the page's pictures reach `reached` of its `most`: what they reach when
+/// it is first made, which the renderer must clear and fill, so that a first window makes no more than it
+/// shows; a texture outgrown is replaced by one grown by at least what it had, so that the sides sent stay
+/// within twice the last ones.
+int textureSide(int reached, int had, int most) {
+    if (had >= reached) return had;
+    return std::min(most, reached + had);
+}
+
+/// A coordinate of a page, which `pages` pixels span, for a texture of `pixels`: the least whose pixel, as
+/// the renderer finds it, is not short of the page's. A picture's edge lies on a whole pixel, which a
+/// renderer that cuts a quad's corner down to its pixel would otherwise miss by one.
+float stretched(float coordinate, float pages, float pixels, float perPixel) {
+    const float pixel = coordinate * pages;
+    float shown = pixel * perPixel;
+    while (shown * pixels < pixel) shown = std::nextafter(shown, std::numeric_limits<float>::infinity());
+    return shown;
+}
 
 bool within(int first, int count, const Mesh::Repeat& copy) {
     return copy.from <= first && first + count <= copy.from + copy.count;
@@ -97,22 +116,21 @@ bool Presenter::upload(Canvas& canvas) {
             if (shown.texture) SDL_DestroyTexture(shown.texture);
             shown.texture = nullptr;
             shown.rows = 0;
+            shown.columns = 0;
             continue;
         }
         const int reached = page.bitmap.height;
-        if (shown.rows < reached) {
-            // Twice the rows reached: the rows sent and the blocks freed stay within twice the texture's
-            // last size, and a first window's few rows never make a texture of the whole page, which a
-            // renderer clears.
-            const int rows = std::min(page.height, std::max(kLeastTextureRows, 2 * reached));
+        if (shown.rows < reached || shown.columns < page.columns) {
+            const int rows = textureSide(reached, shown.rows, page.height);
+            const int columns = textureSide(page.columns, shown.columns, page.width);
             if (shown.texture) SDL_DestroyTexture(shown.texture);
-            shown = {createTexture(renderer_, page.width, rows), rows};
+            shown = {createTexture(renderer_, columns, rows), rows, columns};
             page.changed = {0, reached};
             remade = true;
         }
         const Atlas::Page::Band rows = std::exchange(page.changed, {});
         if (rows.top == rows.bottom) continue;
-        const SDL_Rect area{0, rows.top, page.width, rows.bottom - rows.top};
+        const SDL_Rect area{0, rows.top, shown.columns, rows.bottom - rows.top};
         SDL_UpdateTexture(shown.texture, &area, &page.bitmap.at(0, rows.top), page.width * sizeof(Color));
     }
     return remade;
@@ -317,16 +335,19 @@ void Presenter::drawQuads(const Canvas& canvas, int first, int end, const ShownF
             positionStride = 2 * sizeof(float);
         }
         const PageTexture& shown = textures_[batch.page];
-        const float stretch = static_cast<float>(canvas.atlas().pages()[batch.page].height) / shown.rows;
+        const Atlas::Page& page = canvas.atlas().pages()[batch.page];
+        const auto width = static_cast<float>(page.width), height = static_cast<float>(page.height);
+        const auto columns = static_cast<float>(shown.columns), rows = static_cast<float>(shown.rows);
+        const float perColumn = 1 / columns, perRow = 1 / rows;
         const float* coordinates = &firstVertex.u;
         int stride = sizeof(Vertex);
-        if (stretch != 1) {
+        if (columns != width || rows != height) {
             // Only the corners that are drawn: a frame that changed a little draws few.
             coordinates_.resize(2 * vertices.size());
             const auto stretchQuad = [&](size_t quad) {
                 for (size_t at = quad * Mesh::kQuadVertices; at < (quad + 1) * Mesh::kQuadVertices; ++at) {
-                    coordinates_[2 * at] = vertices[at].u;
-                    coordinates_[2 * at + 1] = vertices[at].v * stretch;
+                    coordinates_[2 * at] = stretched(vertices[at].u, width, columns, perColumn);
+                    coordinates_[2 * at + 1] = stretched(vertices[at].v, height, rows, perRow);
                 }
             };
             if (change.whole) {

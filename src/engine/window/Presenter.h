@@ -76,13 +76,14 @@ private:
     bool drawLayer(const Canvas& canvas, Layer& layer);
     void dropLayers();
 
-    /// A page's texture holds only the rows that its pictures reach, rounded up: the rest of a page is empty
-    /// for long, and a texture of a whole page costs as much to make as to fill. A page that no frame has
-    /// drawn from for a while has none: a screen left behind (the login's backdrops under the world) would
-    /// keep its pictures twice, and sending them again costs less than painting them did.
+    /// A page's texture holds only the rows and columns that its pictures reach, with room to grow: the rest
+    /// of a page is empty for long, and a texture of a whole page costs as much to make as to fill. A page
+    /// that no frame has drawn from for a while has none: a screen left behind (the login's backdrops under
+    /// the world) would keep its pictures twice, and sending them again costs less than painting them did.
     struct PageTexture {
         SDL_Texture* texture = nullptr;
         int rows = 0;
+        int columns = 0;
         /// The last frame that drew from the page.
         uint64_t drawnIn = 0;
     };
@@ -100,7 +101,7 @@ private:
     std::vector<int> indices_;
     /// Those of the quads in a changed part of the window.
     std::vector<int> changedIndices_;
-    /// Texture coordinates for a texture that is shorter than its page.
+    /// Texture coordinates for a texture that is smaller than its page.
     std::vector<float> coordinates_;
     /// Positions moved into a layer.
     std::vector<float> positions_;
