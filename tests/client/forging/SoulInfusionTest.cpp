@@ -10,6 +10,23 @@ using SoulInfusion = InGame;
 
 constexpr const char* kUpgrade = "MODULE_ID_EQUIP_ZHULING FUNC_UPGRADE";
 
+// The forge window's super weapon tab leads to the infusion, in a frame whose close box leaves the forge
+// window open, and whose rules stand in front of it.
+TEST_F(SoulInfusion, TheSuperWeaponTabOpensItInAFrameOfItsOwn) {
+    goTo("forging/super-weapon");
+    tap("btn_weaponSoul");
+    EXPECT_EQ(text("lab_curLevel"), "0/12");
+    tap("btn_help");
+    tap("listview_content");  // throws where the rules stand behind the window
+    tapAt({4, 4});
+    EXPECT_FALSE(isShown("listview_content"));
+    EXPECT_TRUE(isShown("btn_zhuling"));
+    tap("btn_close");
+    EXPECT_FALSE(isShown("btn_zhuling"));
+    tap("btn_weaponSoul");
+    EXPECT_TRUE(isShown("btn_zhuling"));
+}
+
 TEST_F(SoulInfusion, ALostReplyFreesTheButtonAfterFiveSeconds) {
     goTo("forging/soul");
     EXPECT_EQ(Widget_Equip_Zhuling::getHelperInfo().target, 12);

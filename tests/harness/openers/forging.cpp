@@ -1,9 +1,5 @@
 #include "app/views/forging/equip/Widget_Equip_QuickInherit.h"
-#include "app/views/forging/equip/Widget_Equip_Zhuling.h"
-#include "app/views/stage/UIRootView.h"
-#include "app/views/stage/Window.h"
 #include "core/MainPlayerModel.h"
-#include "engine/layout/Layout.h"
 #include "tests/harness/Player.h"
 #include "tests/harness/tour/Steps.h"
 
@@ -17,22 +13,4 @@ TOUR_CALL(wornToNew) {
             return Widget_Equip_QuickInherit::open(EquipPos::EQUIPPOS_WEAPON, item->getRecogID());
         }
     }
-}
-
-namespace {
-
-/// No screen shows the soul infusion, which has no frame of its own.
-class SoulHost : public Window {
-    void onOpen() override {
-        addChild(parseLayout(R"(<panel style="shade">
-            <panel style="window" size="896 541"><node name="content" size="864 509"/></panel></panel>)"));
-        doLayout();
-        find("content").add<Widget_Equip_Zhuling>();
-    }
-};
-
-}  // namespace
-
-TOUR_CALL(soulInfusion) {
-    UIRootView::addGeneralView(make<SoulHost>());
 }

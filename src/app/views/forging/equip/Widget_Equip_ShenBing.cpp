@@ -9,6 +9,7 @@
 #include "app/views/common/boxes/RuleInfoView.h"
 #include "app/views/common/items/AbilityRows.h"
 #include "app/views/common/money/Widget_ResPlusList.h"
+#include "app/views/forging/equip/WeaponSoulView.h"
 #include "app/views/stage/UIRootView.h"
 #include "core/LocalDataManager.h"
 #include "core/MainPlayerModel.h"
@@ -56,6 +57,8 @@ void Widget_Equip_ShenBing::onEnter() {
     bindClick("btn_help",
               [] { RuleInfoView::showRuleInfoView(helpText("equip.shenbing"), UIRootView::getInstance()); });
     find("btn_upgrade").onClick([] { JsonMsg_postToGameServer(kModule, Func::FUNC_ID_DO_UPGRADE); });
+    // The tab is captioned for infusion, so the weapon's own soul infusion is reached from here.
+    find("btn_weaponSoul").onClick(Sound::Click, [] { UIRootView::addGeneralView(make<WeaponSoulView>()); });
     if (Node* row = tryFind("panel_showLook")) {
         // The row and its box are one switch: each tap sends once, and the box always shows the look's state.
         row->onClick(Sound::Click, guarded([this] {

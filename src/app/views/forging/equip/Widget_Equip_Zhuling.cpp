@@ -17,6 +17,7 @@
 #include "app/views/common/money/Widget_ResPlusList.h"
 #include "app/views/forging/equip/View_Equip.h"
 #include "app/views/forging/equip/WeaponArea.h"
+#include "app/views/stage/Window.h"
 #include "base/Runtime.h"
 #include "core/AudioManager.h"
 #include "core/LocalDataManager.h"
@@ -85,10 +86,13 @@ void Widget_Equip_Zhuling::onEnter() {
     for (const int page : {kInfusePage, kRecyclePage}) {
         find(fmt::format("btn_page{}", page)).onClick(Sound::Tab, guarded([this, page] { onSwitch(page); }));
     }
-    bindClick("btn_help", [] {
-        Node* parent = View_Equip::getInstance();
-        RuleInfoView::showRuleInfoView(helpText("equip.zhuling"), parent);
-    });
+    bindClick("btn_help", guarded([this] {
+                  // Its rules stand in the window that shows it, which may stand over the forge window.
+                  Node* parent = getParent();
+                  while (parent && !dynamic_cast<Window*>(parent)) parent = parent->getParent();
+                  RuleInfoView::showRuleInfoView(helpText("equip.zhuling"),
+                                                 parent ? parent : View_Equip::getInstance());
+              }));
     if (const Ref<ItemInfo> stone = LocalDataManager::getInstance().lookupItemInfo(_costRes))
         find<Sprite>("img_material").setPicture(Widget_ItemIcon::getEquipIconTexturePath(stone->getPicID()));
 
