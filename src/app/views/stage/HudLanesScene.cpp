@@ -125,7 +125,9 @@ void addControls(std::vector<Rect>& boxes, const Cover& cover, bool everyText) {
         }
         const Rect box = node.getWorldBox();
         const Rect view = list ? *list : screen();
-        if (node.isTouchEnabled() && box.size.width * box.size.height < frameArea / 2) {
+        // A list that scrolls takes touches too, and holds the controls that a player taps.
+        if (node.isTouchEnabled() && !node.isClippingEnabled() &&
+            box.size.width * box.size.height < frameArea / 2) {
             const Rect reach = HudLanes::reachOf(node, nullptr).intersection(view);
             if (!reach.empty()) boxes.push_back(reach);
             if (!reach.empty()) controls.push_back(box);
