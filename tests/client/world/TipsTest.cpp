@@ -84,24 +84,30 @@ TEST_F(Tips, NoticesOfOneMomentStackInOneColumn) {
         }
     };
     for (int i = 1; i <= 3; ++i) showTip(fmt::format("提示{}。", i));
-    // They start half a second apart and each rises 100 points in 1.2 seconds, so three show at once, the
-    // newest lowest, and none ends early.
+    // They start half a second apart and each shows for 1.2 seconds, so three show at once, the newest
+    // lowest, and none ends early: where the world leaves no room for their rise, they stand.
     wait(1.6);
     const std::vector<Ref<Node>> hints = UIRootView::getTipsView()->getChildren();
     ASSERT_EQ(hints.size(), 3u);
     expectOneColumn("over the world");
     EXPECT_GT(hints[0]->getWorldBox().bottom(), hints[1]->getWorldBox().top());
     EXPECT_GT(hints[1]->getWorldBox().bottom(), hints[2]->getWorldBox().top());
-    const float first = hints[0]->getWorldBox().bottom();
-    step(5);
-    EXPECT_NEAR(hints[0]->getWorldBox().bottom() - first, 100.0 * 5 / 60 / 1.2, 0.1);
-    step();
+    // The first, started at 0.5 seconds, ends at 1.7, within a step.
+    step(4);
+    EXPECT_EQ(UIRootView::getTipsView()->getChildrenCount(), 3);
+    step(2);
     EXPECT_EQ(UIRootView::getTipsView()->getChildrenCount(), 2);
     wait(2);
-    // The team's window leaves a band above it, where its three notices stand in one column.
+    // The team's window leaves no room over it clear of its texts and list, but a band above it, where its
+    // three notices stand side by side, clear of each other; none below the window while another stands
+    // above it.
     goTo("friends/team-mine");
-    expectOneColumn("over the team's window");
-    // None stands below the window while another stands above it.
+    const std::vector<Ref<Node>> shown = UIRootView::getTipsView()->getChildren();
+    ASSERT_EQ(shown.size(), 3u);
+    for (size_t index = 0; index < shown.size(); ++index) {
+        for (size_t other = index + 1; other < shown.size(); ++other)
+            EXPECT_FALSE(shown[index]->getWorldBox().intersects(shown[other]->getWorldBox()));
+    }
     const float tabs = find("tab_0").getWorldBox().center().y;
     std::set<bool> above;
     for (const Ref<Node>& hint : UIRootView::getTipsView()->getChildren())

@@ -492,15 +492,17 @@ std::optional<Rect> findClearOver(Node& overlay, const std::vector<Rect>& also, 
     const auto swept = [travel](const Rect& box) { return box.united({box.origin - travel, box.size}); };
     // Clear of the NPCs' figures where the screen has that room, else over them rather than over the HUD;
     // over a window, clear of its frame where there is room, else of its title and edges. What belongs to
-    // the window keeps to it, clear of every text it shows where there is room, so that it reads as news and
-    // not as a heading there, else of what a player taps or reads in its lists.
+    // the window stands over it clear of every text and list it shows where there is room, so that it reads
+    // as news and not as a heading or a row there, else beside it, else clear of what a player taps or reads
+    // in its lists.
     std::vector<std::pair<bool, FrameClearance>> tiers;
     if (own) tiers.emplace_back(true, FrameClearance::Texts);
-    tiers.emplace_back(true, own ? FrameClearance::Controls : FrameClearance::Whole);
+    tiers.emplace_back(true, FrameClearance::Whole);
+    if (own) tiers.emplace_back(true, FrameClearance::Controls);
     tiers.emplace_back(false, FrameClearance::TitleAndEdges);
-    // What moves passes over none of what the first keeps clear of, but for the NPCs' figures: where it has
-    // no such room for its way, it had better stand.
-    if (travel != Vec2{}) tiers = {tiers.front(), {false, tiers.front().second}};
+    // What moves passes over none of what the first keeps clear of: where it has no such room for its way,
+    // it had better stand.
+    if (travel != Vec2{}) tiers.resize(1);
     for (const auto& [strict, clearance] : tiers) {
         std::vector<Rect> taken = collectAll(&overlay, true, strict, clearance).boxes;
         if (travel != Vec2{}) std::ranges::transform(taken, taken.begin(), swept);

@@ -149,9 +149,9 @@ std::optional<Rect> laneOf(const Node& node);
 Rect placeClear(Node& overlay, const std::vector<Rect>& also = {}, const Forms& forms = {});
 
 /// As `placeClear`, for an overlay that moves by `travel` while it shows (a hint that rises): it starts where
-/// it keeps clear all along its way, of `also` as they stand now, as they move with it, and over any text of
-/// the window it belongs to nowhere. Null, and it stays where it is, as it is, where the screen has no such
-/// room for its whole way.
+/// it keeps clear all along its way, of `also` as they stand now, as they move with it, and over the NPCs'
+/// figures or any text of the window it belongs to nowhere. Null, and it stays where it is, as it is, where
+/// the screen has no such room for its whole way.
 std::optional<Rect> placeClearAlong(Node& overlay, Vec2 travel, const std::vector<Rect>& also = {},
                                     const Forms& forms = {});
 

@@ -104,7 +104,8 @@ void forEachOver(const Node& shade, const Visit& visit) {
 /// What a player taps or reads in the window over `shade`: its buttons and tabs with their captions, not the
 /// frame or a list that holds them; the texts of its lists, as far as their views show them, and the
 /// header rows that name their columns; and the texts it shows out of its frame, as the money bar's counts,
-/// or `everyText` all that it shows.
+/// or `everyText` all that it shows, its lists' views whole.
+constexpr float kListShare = 0.9F;
 void addControls(std::vector<Rect>& boxes, const Cover& cover, bool everyText) {
     const float frameArea = cover.frame.size.width * cover.frame.size.height;
     const Rect inner = grown(cover.frame, -kEdgeBand);
@@ -141,6 +142,10 @@ void addControls(std::vector<Rect>& boxes, const Cover& cover, bool everyText) {
         }
         const std::optional<Rect> within =
             node.isClippingEnabled() ? std::optional(box.intersection(view)) : list;
+        // Over a list's empty rows, a notice would read as one more row.
+        if (everyText && within != list && box.size.width * box.size.height < frameArea * kListShare &&
+            !within->empty())
+            boxes.push_back(*within);
         for (const Ref<Node>& child : node.getChildren()) self(self, *child, within);
     };
     forEachOver(*cover.shade, [&](const Node& node) { visit(visit, node, std::nullopt); });

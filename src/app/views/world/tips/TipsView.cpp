@@ -106,6 +106,16 @@ void TipsView::tipsText() {
         const auto entry = tipsTb_.pop();
         Node& strip = std::visit([this](const auto& shown) -> Node& { return floatEntry(shown); }, entry);
         strip.setPosition({screen.width / 2, screen.height * kCentreColumnHeight});
+        // It starts under the newest of its column still showing, so that those of one moment read as one
+        // list, the newest lowest.
+        if (const Ref<Node> newest = newestOfColumn_.lock(); newest && newest->isRunning()) {
+            const Rect above = HudLanes::shownBox(*newest);
+            const float height = HudLanes::shownBox(strip).size.height;
+            strip.setPosition(convertToNodeSpace(
+                {above.center().x, std::min(screen.height * kCentreColumnHeight,
+                                            above.bottom() - HudLanes::kMargin - height)}));
+        }
+        newestOfColumn_ = strip;
         // Where a hint finds no room in one row, its text wraps over two.
         const bool isText = std::holds_alternative<std::string>(entry);
         floatClear(strip, isText ? HudLanes::Forms{2, &shapeHint} : HudLanes::Forms{});

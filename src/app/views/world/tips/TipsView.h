@@ -54,6 +54,8 @@ private:
     WaitingLine<std::variant<std::string, ItemEntry>> tipsTb_;
     WaitingLine<std::string> leftTipTb_;
     Beat tipsTimeInterval_{0.5};
+    /// The newest hint of the centre column.
+    Weak<Node> newestOfColumn_;
     /// The floats that rise as they show.
     std::vector<Weak<Node>> rising_;
 };
