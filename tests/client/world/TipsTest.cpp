@@ -271,7 +271,7 @@ TEST_P(TipsOverAWindow, ANoticeShownOverAWindowRisesOverItClearOfItsTabsButtonsA
     for (int look = 0; look < 5; ++look) {
         const Rect now = tip->getWorldBox();
         EXPECT_EQ(frame.intersection(now), now) << look;
-        EXPECT_NEAR(now.center().x, screen.width / 2, 1) << look;
+        EXPECT_NEAR(now.center().x, placed.center().x, 1) << look;
         EXPECT_GE(now.origin.y, placed.origin.y) << look;
         for (const Rect& each : kept) EXPECT_FALSE(each.intersects(now)) << look;
         wait(0.25);
