@@ -220,6 +220,11 @@ constexpr Case kCases[] = {
         <scroll size="400 120" anchor="center" at="50% 50%"><text text="第1行" y="100"/>
           <text text="第2行" y="60"/><text text="第3行" y="20"/></scroll>)",
      "lane"},
+    // Over a heading of the window, outside any list, a notice reads as part of it too.
+    {"LaneNoticeOverAWindowsHeading", "lies over the front window's \"副本掉落\"",
+     R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
+        <text text="副本掉落" anchor="center" at="50% 50%"/>)",
+     "lane"},
     // A notice beside a window's tabs reads as one more tab.
     {"LaneNoticeInATabRow", "stands in the front window's row of",
      R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>

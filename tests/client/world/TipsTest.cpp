@@ -84,16 +84,30 @@ TEST_F(Tips, NoticesOfOneMomentStackInOneColumn) {
         }
     };
     for (int i = 1; i <= 3; ++i) showTip(fmt::format("提示{}。", i));
+    // They start half a second apart and each shows for 1.2 seconds, so three show at once, the newest
+    // lowest, and none ends early: where the world leaves no room for their rise, they stand.
     wait(1.6);
-    // The player's figure and name part the column over the world, which has room for two of them: the third
-    // takes the first's place.
-    EXPECT_EQ(UIRootView::getTipsView()->getChildrenCount(), 2);
+    const std::vector<Ref<Node>> hints = UIRootView::getTipsView()->getChildren();
+    ASSERT_EQ(hints.size(), 3u);
     expectOneColumn("over the world");
+    EXPECT_GT(hints[0]->getWorldBox().bottom(), hints[1]->getWorldBox().top());
+    EXPECT_GT(hints[1]->getWorldBox().bottom(), hints[2]->getWorldBox().top());
+    // The first, started at 0.5 seconds, ends at 1.7, within a step.
+    step(4);
+    EXPECT_EQ(UIRootView::getTipsView()->getChildrenCount(), 3);
+    step(2);
+    EXPECT_EQ(UIRootView::getTipsView()->getChildrenCount(), 2);
     wait(2);
-    // The team's window leaves a band above it, where the latest of its three notices stands alone.
+    // The team's window leaves no room over it clear of its texts and list, but a band above it, where its
+    // three notices stand side by side, clear of each other; none below the window while another stands
+    // above it.
     goTo("friends/team-mine");
-    expectOneColumn("over the team's window");
-    // None stands below the window while another stands above it.
+    const std::vector<Ref<Node>> shown = UIRootView::getTipsView()->getChildren();
+    ASSERT_EQ(shown.size(), 3u);
+    for (size_t index = 0; index < shown.size(); ++index) {
+        for (size_t other = index + 1; other < shown.size(); ++other)
+            EXPECT_FALSE(shown[index]->getWorldBox().intersects(shown[other]->getWorldBox()));
+    }
     const float tabs = find("tab_0").getWorldBox().center().y;
     std::set<bool> above;
     for (const Ref<Node>& hint : UIRootView::getTipsView()->getChildren())
@@ -221,9 +235,9 @@ protected:
 
 }  // namespace
 
-TEST_P(TipsOverAWindow, ANoticeShownOverAWindowStandsOverItClearOfItsTabsAndButtons) {
-    // A window as wide as the smallest screen, its row of tabs where a notice would stand and a button below
-    // them; a wider screen leaves room beside it over the dimmed world.
+TEST_P(TipsOverAWindow, ANoticeShownOverAWindowRisesOverItClearOfItsTabsButtonsAndTexts) {
+    // A window as wide as the smallest screen, its row of tabs where a notice would stand, a heading above
+    // them and a button below them; a wider screen leaves room beside it over the dimmed world.
     const Size screen = Director::getInstance().getVisibleSize();
     const float row = screen.height * 0.75F - 26;
     std::string tabs;
@@ -235,28 +249,34 @@ TEST_P(TipsOverAWindow, ANoticeShownOverAWindowStandsOverItClearOfItsTabsAndButt
     Node& window = UIRootView::getInstance()->addChild(
         parseLayout(fmt::format(R"(<node><panel style="shade" size="100% 100%"/>
             <panel name="frame" picture="tips/announcement" size="920 {}" at="{} 20"/>{}
+            <text name="heading" text="副本掉落" at="{} {}"/>
             <button text="前往挑战" size="160 46" at="{} {}"/></node>)",
-                                screen.height - 40, screen.width / 2 - 460, tabs, screen.width / 2 - 80,
-                                row - 60)),
+                                screen.height - 40, screen.width / 2 - 460, tabs, screen.width / 2 - 40,
+                                row + 64, screen.width / 2 - 80, row - 60)),
         ViewSlots::middleViewZOrder);
-    std::vector<Rect> taps;
+    std::vector<Rect> kept{window.find("heading").getWorldBox()};
     for (const Ref<Node>& node : Driver::shownBelow(window)) {
         // The shade takes every touch, and is no button.
         if (node->isTouchEnabled() && node->getWorldBox().size.width < screen.width)
-            taps.push_back(HudLanes::reachOf(*node, nullptr));
+            kept.push_back(HudLanes::reachOf(*node, nullptr));
     }
-    ASSERT_EQ(taps.size(), 5u);
+    ASSERT_EQ(kept.size(), 6u);
     showTip("90级开启");
     wait(0.6);
     const Ref<Node> tip = UIRootView::getTipsView()->getChildren().back();
     const Rect placed = tip->getWorldBox();
     const Rect frame = window.find("frame").getWorldBox();
-    EXPECT_EQ(frame.intersection(placed), placed);
-    EXPECT_NEAR(placed.center().x, screen.width / 2, 1);
-    for (const Rect& each : taps) EXPECT_FALSE(each.intersects(placed));
-    // It stays there while it shows, over the window that it belongs to.
-    wait(0.5);
-    EXPECT_EQ(tip->getWorldBox(), placed);
+    // Over the window that it belongs to, it rises straight up clear of all that a player reads or taps
+    // there, all along its way.
+    for (int look = 0; look < 5; ++look) {
+        const Rect now = tip->getWorldBox();
+        EXPECT_EQ(frame.intersection(now), now) << look;
+        EXPECT_NEAR(now.center().x, placed.center().x, 1) << look;
+        EXPECT_GE(now.origin.y, placed.origin.y) << look;
+        for (const Rect& each : kept) EXPECT_FALSE(each.intersects(now)) << look;
+        wait(0.25);
+    }
+    EXPECT_GT(tip->getWorldBox().origin.y, placed.origin.y + 80);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TipsOverAWindow, testing::Values(Size{960, 640}, Size{1280, 720}));

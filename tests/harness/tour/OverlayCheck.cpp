@@ -744,9 +744,10 @@ private:
         });
     }
 
-    /// A floating text or a lane's notice over the front window covers none of its buttons and tabs, nor
-    /// their captions, nor the texts of its lists and the header rows that name their columns, nor the texts
-    /// that it shows out of its frame (the money bar's counts), unless a popup's shade dims them between.
+    /// A floating text or a lane's notice over the front window covers none of its buttons and tabs, nor any
+    /// text it shows (a caption, a heading, a label, a list's row, the money bar's counts), nor the header
+    /// rows that name its columns, unless a popup's shade dims them between: over a text of the window, a
+    /// notice reads as part of it.
     void checkOverFrontControls(size_t index) {
         const Piece& over = pieces_[index];
         if (!frontFrame_ || !isNotice(*over.node)) return;
@@ -755,16 +756,8 @@ private:
             if (part.region == Region::Overlay || isNotice(*part.node) || !paints(*part.node) ||
                 isShadeBetween(below, index))
                 continue;
-            const bool outside = part.label() && part.visible.excessOver(*frontFrame_) > kTolerance;
-            bool control = isFrontControl(part) || isHeaderRow(*part.node);
-            // A list is what clips the rows it scrolls.
-            for (const Node* each = part.node->getParent(); each && !control && part.label();
-                 each = each->getParent()) {
-                control =
-                    each->isClippingEnabled() ||
-                    (each->isTouchEnabled() && Box::of(each->getWorldBox()).area() < frontFrame_->area() / 2);
-            }
-            if ((outside || control) && overlaps(part.visible.within(over.visible))) {
+            const bool read = part.label() || isFrontControl(part) || isHeaderRow(*part.node);
+            if (read && overlaps(part.visible.within(over.visible))) {
                 defects.push_back(
                     fmt::format("{} lies over the front window's {}", over.name(), part.name()));
                 return;

@@ -174,20 +174,21 @@ Collector collectAll(const Node* skipped, bool withNames = true, bool withFigure
     return collector;
 }
 
-std::vector<Rect> collect(const Node* skipped, bool withNames = true,
-                          FrameClearance clearance = FrameClearance::TitleAndEdges) {
-    return collectAll(skipped, withNames, withNames, clearance).boxes;
-}
-
-/// Whether `box` meets what `skipped` keeps clear of, over a window as `clearance` says.
+/// Whether `box` meets what `skipped` keeps clear of, over a window as `clearance` says. A floating text may
+/// pass over the NPCs' figures on its way where the screen has no other room, so they never crowd it.
 bool crowds(const Rect& box, const Node* skipped, FrameClearance clearance) {
     const bool inLane = skipped && tenantOf(*skipped);
-    return std::ranges::any_of(collect(skipped, !inLane, clearance),
+    const bool floats = skipped && skipped->getParent() && skipped->getParent() == UIRootView::getTipsView();
+    return std::ranges::any_of(collectAll(skipped, !inLane, !inLane && !floats, clearance).boxes,
                                [&](const Rect& kept) { return kept.intersects(box); });
 }
 
-/// As `placeClear`; over the window in front, clear of its buttons where `own`, else of its frame.
+/// As `placeClear`; over the window in front, clear of its texts and buttons where `own`, else of its frame.
 Rect placeClearOver(Node& overlay, const std::vector<Rect>& also, const HudLanes::Forms& forms, bool own);
+
+/// As `placeClearOver`, all along a way by `travel`; null where no room is found.
+std::optional<Rect> findClearOver(Node& overlay, const std::vector<Rect>& also, const HudLanes::Forms& forms,
+                                  bool own, Vec2 travel);
 
 /// As `placeInLane`, for a tenant that belongs to the window over `window`, a shade, if any.
 Rect placeLane(Node& overlay, const HudLanes::Forms& given, const Node* window);
@@ -415,7 +416,7 @@ bool isCrowded(const Rect& box, const Node* skipped) {
     return crowds(box, skipped, FrameClearance::Whole);
 }
 
-void keepClear(Node& overlay) {
+void keepClear(Node& overlay, Vec2 travel) {
     // A notice shown over the window in front belongs to it and keeps clear of its buttons only; one that
     // a window opens over keeps clear of that window's frame. A lane's tenant belongs to the window that
     // stood in front when it was shown.
@@ -424,7 +425,7 @@ void keepClear(Node& overlay) {
         if (const Tenant* tenant = tenantOf(node)) return isInFront(tenant->window.lock().get());
         return isInFront(placedOver);
     };
-    const auto moveOn = [](Node& node, const Tenant* tenant, bool own) {
+    const auto moveOn = [travel](Node& node, const Tenant* tenant, bool own) {
         if (tenant) {
             placeLane(node, {}, tenant->window.lock().get());
             return;
@@ -437,7 +438,8 @@ void keepClear(Node& overlay) {
                 if (child.get() != &node && child->isRunning()) others.push_back(shownBox(*child));
             }
         }
-        placeClearOver(node, others, {}, own);
+        if (travel == Vec2{} || !findClearOver(node, others, {}, own, travel))
+            placeClearOver(node, others, {}, own);
     };
     const auto clearance = [](bool own) { return own ? FrameClearance::Controls : FrameClearance::Whole; };
     overlay.every(kRecheckSeconds,
@@ -471,30 +473,55 @@ Rect placeClear(Node& overlay, const std::vector<Rect>& also, const Forms& forms
     return placeClearOver(overlay, also, forms, true);
 }
 
+std::optional<Rect> placeClearAlong(Node& overlay, Vec2 travel, const std::vector<Rect>& also,
+                                    const Forms& forms) {
+    return findClearOver(overlay, also, forms, true, travel);
+}
+
 }  // namespace HudLanes
 
 namespace {
 
-Rect placeClearOver(Node& overlay, const std::vector<Rect>& also, const HudLanes::Forms& forms, bool own) {
+std::optional<Rect> findClearOver(Node& overlay, const std::vector<Rect>& also, const HudLanes::Forms& forms,
+                                  bool own, Vec2 travel) {
     const Vec2 preferred = shownBox(overlay).center();
+    // It ends its way on the screen; what it keeps clear of reaches back along its way.
+    Rect bounds = screen();
+    bounds.origin = bounds.origin + Vec2{std::max(0.0F, -travel.x), std::max(0.0F, -travel.y)};
+    bounds.size = {bounds.size.width - std::abs(travel.x), bounds.size.height - std::abs(travel.y)};
+    const auto swept = [travel](const Rect& box) { return box.united({box.origin - travel, box.size}); };
     // Clear of the NPCs' figures where the screen has that room, else over them rather than over the HUD;
     // over a window, clear of its frame where there is room, else of its title and edges. What belongs to
-    // the window keeps to it, clear of what a player taps there.
-    const FrameClearance first = own ? FrameClearance::Controls : FrameClearance::Whole;
-    for (const bool strict : {true, false}) {
-        std::vector<Rect> taken =
-            collectAll(&overlay, true, strict, strict ? first : FrameClearance::TitleAndEdges).boxes;
+    // the window stands over it clear of every text and list it shows where there is room, so that it reads
+    // as news and not as a heading or a row there, else beside it, else clear of what a player taps or reads
+    // in its lists.
+    std::vector<std::pair<bool, FrameClearance>> tiers;
+    if (own) tiers.emplace_back(true, FrameClearance::Texts);
+    tiers.emplace_back(true, FrameClearance::Whole);
+    if (own) tiers.emplace_back(true, FrameClearance::Controls);
+    tiers.emplace_back(false, FrameClearance::TitleAndEdges);
+    // What moves passes over none of what the first keeps clear of: where it has no such room for its way,
+    // it had better stand.
+    if (travel != Vec2{}) tiers.resize(1);
+    for (const auto& [strict, clearance] : tiers) {
+        std::vector<Rect> taken = collectAll(&overlay, true, strict, clearance).boxes;
+        if (travel != Vec2{}) std::ranges::transform(taken, taken.begin(), swept);
         taken.insert(taken.end(), also.begin(), also.end());
         for (int form = 0; form < forms.count; ++form) {
             reshape(overlay, forms, form);
             const Rect now = shownBox(overlay);
-            if (const std::optional<Rect> room = HudLanes::findRoom(now.size, preferred, taken, screen())) {
+            if (const std::optional<Rect> room = HudLanes::findRoom(now.size, preferred, taken, bounds)) {
                 moveBy(overlay, now, room->center() - now.center());
                 return *room;
             }
         }
     }
     reshape(overlay, forms, 0);
+    return std::nullopt;
+}
+
+Rect placeClearOver(Node& overlay, const std::vector<Rect>& also, const HudLanes::Forms& forms, bool own) {
+    if (const std::optional<Rect> room = findClearOver(overlay, also, forms, own, {})) return *room;
     return shownBox(overlay);
 }
 

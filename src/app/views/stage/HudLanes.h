@@ -119,7 +119,8 @@ bool isCrowded(const Rect& box, const Node* skipped);
 /// pushes it clear of that window's frame where there is room, and a lane's tenant, where there is none,
 /// clear of what a player taps or reads there. A lane's tenant so pushed keeps clear of what its own window
 /// shows beneath too: of every text there where some share of its size finds room, else of its controls.
-void keepClear(Node& overlay);
+/// One that moves by up to `travel` while it shows moves to room for that way, where there is such room.
+void keepClear(Node& overlay, Vec2 travel = {});
 
 /// Gives `overlay`, already in its parent and at the place it would have, a lane of its own: the nearest
 /// room on the screen clear of the HUD, the player's figure and name, the players' and NPCs' names and the
@@ -142,8 +143,16 @@ std::optional<Rect> laneOf(const Node& node);
 /// the first of its `forms` that finds such room; it stays where it is, as it is, when there is none. Over a
 /// window that dims the rest it belongs to that window: it stands over it, clear of its title, its edges, its
 /// buttons and tabs with their captions, the texts of its lists and their header rows, and the texts it shows
-/// out of its frame.
+/// out of its frame, and of every other text it shows where that leaves room, so that it never reads as one
+/// of the window's headings or labels.
 /// Gives the box it takes.
 Rect placeClear(Node& overlay, const std::vector<Rect>& also = {}, const Forms& forms = {});
+
+/// As `placeClear`, for an overlay that moves by `travel` while it shows (a hint that rises): it starts where
+/// it keeps clear all along its way, of `also` as they stand now, as they move with it, and over the NPCs'
+/// figures or any text of the window it belongs to nowhere. Null, and it stays where it is, as it is, where
+/// the screen has no such room for its whole way.
+std::optional<Rect> placeClearAlong(Node& overlay, Vec2 travel, const std::vector<Rect>& also = {},
+                                    const Forms& forms = {});
 
 }  // namespace HudLanes

@@ -104,7 +104,8 @@ void forEachOver(const Node& shade, const Visit& visit) {
 /// What a player taps or reads in the window over `shade`: its buttons and tabs with their captions, not the
 /// frame or a list that holds them; the texts of its lists, as far as their views show them, and the
 /// header rows that name their columns; and the texts it shows out of its frame, as the money bar's counts,
-/// or `everyText` all that it shows.
+/// or `everyText` all that it shows, its lists' views whole.
+constexpr float kListShare = 0.9F;
 void addControls(std::vector<Rect>& boxes, const Cover& cover, bool everyText) {
     const float frameArea = cover.frame.size.width * cover.frame.size.height;
     const Rect inner = grown(cover.frame, -kEdgeBand);
@@ -125,7 +126,9 @@ void addControls(std::vector<Rect>& boxes, const Cover& cover, bool everyText) {
         }
         const Rect box = node.getWorldBox();
         const Rect view = list ? *list : screen();
-        if (node.isTouchEnabled() && box.size.width * box.size.height < frameArea / 2) {
+        // A list that scrolls takes touches too, and holds the controls that a player taps.
+        if (node.isTouchEnabled() && !node.isClippingEnabled() &&
+            box.size.width * box.size.height < frameArea / 2) {
             const Rect reach = HudLanes::reachOf(node, nullptr).intersection(view);
             if (!reach.empty()) boxes.push_back(reach);
             if (!reach.empty()) controls.push_back(box);
@@ -139,6 +142,10 @@ void addControls(std::vector<Rect>& boxes, const Cover& cover, bool everyText) {
         }
         const std::optional<Rect> within =
             node.isClippingEnabled() ? std::optional(box.intersection(view)) : list;
+        // Over a list's empty rows, a notice would read as one more row.
+        if (everyText && within != list && box.size.width * box.size.height < frameArea * kListShare &&
+            !within->empty())
+            boxes.push_back(*within);
         for (const Ref<Node>& child : node.getChildren()) self(self, *child, within);
     };
     forEachOver(*cover.shade, [&](const Node& node) { visit(visit, node, std::nullopt); });

@@ -1,7 +1,6 @@
 #include "app/views/world/tips/TipsView.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "app/ConstColors.h"
 #include "app/Format.h"
@@ -21,6 +20,8 @@ namespace {
 
 constexpr int kStripZ = 10;
 constexpr double kFloatSeconds = 1.2;
+/// A hint rises this far while it shows, and is gone at the top.
+constexpr Vec2 kRise{0, 100};
 constexpr int kFadedOpacity = 100;
 constexpr float kCentreColumnHeight = 0.75F;
 // From the middle of the screen's bottom edge.
@@ -31,8 +32,6 @@ constexpr float kHintTextRoom = 880;
 constexpr float kHintPadding = 40;
 constexpr float kHintHeight = 34;
 constexpr float kHintRowsPadding = 10;
-/// Notices of one column may stand on either side of a person with his name, but not of a window's frame.
-constexpr float kColumnGap = 176;
 
 /// Lays a hint's strip out in one row (form 0), or with its text wrapping over two (form 1).
 void shapeHint(Node& strip, int form) {
@@ -101,59 +100,70 @@ void TipsView::tipsText() {
         Node& strip = floatEntry(leftTipTb_.pop());
         strip.setAnchorPoint(Anchor::Center);
         strip.setPosition(Vec2{screen.width / 2, 0} + kLeftColumn);
-        standClear(strip);
+        floatClear(strip, {});
     }
     if (!tipsTb_.empty()) {
         const auto entry = tipsTb_.pop();
         Node& strip = std::visit([this](const auto& shown) -> Node& { return floatEntry(shown); }, entry);
         strip.setPosition({screen.width / 2, screen.height * kCentreColumnHeight});
+        // It starts under the newest of its column still showing, so that those of one moment read as one
+        // list, the newest lowest.
+        if (const Ref<Node> newest = newestOfColumn_.lock(); newest && newest->isRunning()) {
+            const Rect above = HudLanes::shownBox(*newest);
+            const float height = HudLanes::shownBox(strip).size.height;
+            strip.setPosition(convertToNodeSpace(
+                {above.center().x, std::min(screen.height * kCentreColumnHeight,
+                                            above.bottom() - HudLanes::kMargin - height)}));
+        }
+        newestOfColumn_ = strip;
         // Where a hint finds no room in one row, its text wraps over two.
         const bool isText = std::holds_alternative<std::string>(entry);
-        stackInColumn(strip, isText ? HudLanes::Forms{2, &shapeHint} : HudLanes::Forms{});
+        floatClear(strip, isText ? HudLanes::Forms{2, &shapeHint} : HudLanes::Forms{});
     }
 }
 
-std::vector<Rect> TipsView::othersThan(const Node& shown) const {
-    std::vector<Rect> others;
+TipsView::Others TipsView::othersThan(const Node& shown) {
+    std::erase_if(rising_, [](const Weak<Node>& each) { return !each.lock(); });
+    Others others;
     for (const Ref<Node>& child : getChildren()) {
-        if (child.get() != &shown && child->isRunning()) others.push_back(child->getWorldBox());
+        if (child.get() == &shown || !child->isRunning()) continue;
+        const bool rises =
+            std::ranges::any_of(rising_, [&](const Weak<Node>& each) { return each.is(*child); });
+        (rises ? others.rising : others.standing).push_back(HudLanes::shownBox(*child));
     }
     return others;
 }
 
 void TipsView::standClear(Node& shown, const HudLanes::Forms& forms) {
-    HudLanes::placeClear(shown, othersThan(shown), forms);
+    // Clear of where the rising hints stand now and of where they rise to.
+    Others others = othersThan(shown);
+    for (const Rect& box : others.rising)
+        others.standing.push_back(box.united({box.origin + kRise, box.size}));
+    HudLanes::placeClear(shown, others.standing, forms);
     // A box or window that opens over it while it shows pushes it aside, clear of its frame.
     HudLanes::keepClear(shown);
 }
 
-void TipsView::stackInColumn(Node& shown, const HudLanes::Forms& forms) {
-    std::erase_if(column_, [](const Weak<Node>& each) {
-        const Ref<Node> strip = each.lock();
-        return !strip || !strip->isRunning();
-    });
-    const Vec2 start = shown.getPosition();
-    // Notices of one moment read as one list, one above another in their column: where the new one finds
-    // room only apart from them, the oldest end early until it finds room among the rest.
-    const auto stacks = [this](const Rect& placed) {
-        return std::ranges::all_of(column_, [&](const Weak<Node>& each) {
-            const Rect box = each.lock()->getWorldBox();
-            const float gap = std::max(box.bottom() - placed.top(), placed.bottom() - box.top());
-            return std::abs(box.center().x - placed.center().x) <= HudLanes::kStep && gap <= kColumnGap;
-        });
-    };
-    for (Rect placed = HudLanes::placeClear(shown, othersThan(shown), forms); !stacks(placed);
-         placed = HudLanes::placeClear(shown, othersThan(shown), forms)) {
-        column_.front().lock()->removeFromParent();
-        column_.erase(column_.begin());
-        shown.setPosition(start);
+void TipsView::floatClear(Node& strip, const HudLanes::Forms& forms) {
+    // The other rising hints rise with it, so it keeps clear of where they stand now; of those that stand,
+    // all along its way. Hints that start half a second apart rise one under another, so those of one moment
+    // read as one column.
+    Others others = othersThan(strip);
+    std::vector<Rect> also = others.rising;
+    for (const Rect& box : others.standing) also.push_back(box.united({box.origin - kRise, box.size}));
+    if (!HudLanes::placeClearAlong(strip, kRise, also, forms)) {
+        // Where the screen has no room for its way, it shows as long where it finds room to stand.
+        standClear(strip, forms);
+        strip.runAction(act::sequence({act::delay(kFloatSeconds), act::removeSelf()}));
+        return;
     }
-    column_.emplace_back(shown);
-    HudLanes::keepClear(shown);
+    rising_.emplace_back(strip);
+    strip.runAction(act::sequence({act::moveBy(kFloatSeconds, kRise), act::removeSelf()}));
+    HudLanes::keepClear(strip, kRise);
 }
 
 Node& TipsView::floatEntry(const std::string& text) {
-    Node& strip = addFadingStrip("tips/WordTip");
+    Node& strip = addStrip("tips/WordTip");
     Label& label = strip.find<Label>("lab_hint");
     label.setString(text);
     label.runAction(act::fadeTo(kFloatSeconds, kFadedOpacity));
@@ -161,7 +171,7 @@ Node& TipsView::floatEntry(const std::string& text) {
 }
 
 Node& TipsView::floatEntry(const ItemEntry& item) {
-    Node& strip = addFadingStrip("tips/ItemTip");
+    Node& strip = addStrip("tips/ItemTip");
     strip.find<Sprite>("img_gained").setPicture(itemPicture(item.picID));
     Label& name = strip.find<Label>("lab_gained");
     name.setString(item.name);
@@ -170,9 +180,6 @@ Node& TipsView::floatEntry(const ItemEntry& item) {
     return strip;
 }
 
-Node& TipsView::addFadingStrip(std::string_view layout) {
-    Node& strip = addLayout(layout, kStripZ);
-    // It fades where it stands: rising, it would cross what it was placed clear of.
-    strip.runAction(act::sequence({act::delay(kFloatSeconds), act::removeSelf()}));
-    return strip;
+Node& TipsView::addStrip(std::string_view layout) {
+    return addLayout(layout, kStripZ);
 }

@@ -11,8 +11,8 @@
 class LM_TipInfo;
 class SM_TextMessage;
 
-/// Floats short hints over the world and its screens, two a second in each of two columns. Screens reach it
-/// through `showTip` and `showItemTip`.
+/// Floats short hints up over the world and its screens, two a second in each of two columns. Screens reach
+/// it through `showTip` and `showItemTip`.
 class TipsView : public View {
 public:
     void goneWordTipsView(std::string text);
@@ -38,17 +38,24 @@ private:
     void tipsText();
     Node& floatEntry(const std::string& text);
     Node& floatEntry(const ItemEntry& item);
-    Node& addFadingStrip(std::string_view layout);
+    Node& addStrip(std::string_view layout);
     /// Moves it into room clear of the HUD, the world's names and the other hints.
     void standClear(Node& shown, const HudLanes::Forms& forms = {});
-    /// Moves a hint of the centre column clear as `standClear` does, in the column of those that show: where
-    /// the room it finds lies apart from them, they end early and it takes the room that they leave.
-    void stackInColumn(Node& shown, const HudLanes::Forms& forms);
-    std::vector<Rect> othersThan(const Node& shown) const;
+    /// Moves a hint's strip into room clear as `standClear` does all along its rise, and has it rise and go;
+    /// where the screen has no room for its way, it stands clear as long.
+    void floatClear(Node& strip, const HudLanes::Forms& forms);
+    /// The boxes of the other floats, those that rise and those that stand.
+    struct Others {
+        std::vector<Rect> rising;
+        std::vector<Rect> standing;
+    };
+    Others othersThan(const Node& shown);
 
     WaitingLine<std::variant<std::string, ItemEntry>> tipsTb_;
     WaitingLine<std::string> leftTipTb_;
-    /// The hints of the centre column that may still show, in the order they came.
-    std::vector<Weak<Node>> column_;
     Beat tipsTimeInterval_{0.5};
+    /// The newest hint of the centre column.
+    Weak<Node> newestOfColumn_;
+    /// The floats that rise as they show.
+    std::vector<Weak<Node>> rising_;
 };
