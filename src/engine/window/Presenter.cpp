@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <span>
 
 #include "base/Error.h"
@@ -142,10 +140,6 @@ bool Presenter::render(Canvas& canvas) {
     const ShownFrame::Change change = shown_.update(canvas);
     if (change.none()) return false;
     addLayers(canvas);
-    if (std::getenv("DBG_LAYERS") && frames_ % 500 == 0)
-        std::fprintf(stderr, "layers %zu parts %zu box %.0f,%.0f..%.0f,%.0f\n", layers_.size(),
-                     change.parts.size(), change.box.left, change.box.top, change.box.right,
-                     change.box.bottom);
     draw(canvas, keepsPixels_ ? change : ShownFrame::Change{.whole = true});
     return true;
 }
