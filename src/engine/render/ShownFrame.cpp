@@ -234,7 +234,7 @@ ShownFrame::Change ShownFrame::between(std::span<const QuadTrace> before, std::s
                 const int64_t at = seenAfter_.find(before[i + run]);
                 if (at >= 0 && same(before[i + run], after[size_t(at)]) && size_t(at) - j + run < skipped) {
                     meetBefore = i + run, meetAfter = size_t(at);
-                    skipped = 0;
+                    skipped = meetAfter - j + run;
                 }
             }
             if (skipped != SIZE_MAX) break;
