@@ -85,14 +85,16 @@ public:
     void add(std::span<const Trace> quads) {
         if (quads.empty()) return;
         PixelBox box = quads.front().box;
+        bool finite = true;
         for (const Trace& quad : quads) {
-            finite_ &= quad.finite;
+            finite = finite && quad.finite;
             box = joined(box, quad.box);
         }
-        add(box);
+        add(box, finite);
     }
 
-    void add(const PixelBox& box) {
+    void add(const PixelBox& box, bool finite) {
+        finite_ = finite_ && finite;
         // A run most often lies by the one before it.
         if (!parts_.empty() && overlap(parts_.back(), box, kNear)) {
             parts_.back() = joined(parts_.back(), box);
@@ -208,10 +210,16 @@ ShownFrame::Change ShownFrame::between(std::span<const QuadTrace> before, std::s
         // As many quads differ as follow on each side: taken as drawn over in their places, as they most
         // often are (a run moved or recoloured), without looking further.
         if (before.size() - i == after.size() - j) {
-            const size_t from = i;
-            while (i < before.size() && !same(before[i], after[j])) ++i, ++j;
-            parts.add(before.subspan(from, i - from));
-            parts.add(after.subspan(j - (i - from), i - from));
+            // Both sides' boxes in one pass, while the traces are at hand.
+            PixelBox was = before[i].box, is = after[j].box;
+            bool finite = true;
+            for (; i < before.size() && !same(before[i], after[j]); ++i, ++j) {
+                was = joined(was, before[i].box);
+                is = joined(is, after[j].box);
+                finite = finite && before[i].finite && after[j].finite;
+            }
+            parts.add(was, finite);
+            parts.add(is, finite);
             continue;
         }
         seenBefore_.clear(i);
