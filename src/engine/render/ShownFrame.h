@@ -71,6 +71,7 @@ private:
 
     /// `follows`: the mesh's repeated quads are copied from the frame traced last.
     Change update(const Mesh& next, bool follows, uint32_t frame);
+    /// What changes on the screen when the frame traced `after` replaces the one traced `before`.
     Change between(std::span<const QuadTrace> before, std::span<const QuadTrace> after);
 
     std::vector<QuadTrace> shown_;
