@@ -226,6 +226,38 @@ TEST_P(Layers, AScrolledListShowsAsItsQuadsDrawnAnew) {
     EXPECT_GT(layered, 0) << "the list never scrolled as a layer";
 }
 
+TEST_P(Layers, ChangesFarApartAroundQuadsAddedInTheMiddleShowAsTheFrameDrawnAnew) {
+    auto& backdrop = root->add<Panel>(kScreen);
+    backdrop.setPicture("startup/backdrop");
+    auto& corner = root->add<Label>("0", 14);
+    corner.setPosition({20, 225});
+    // Cells that overlap, half seen through, under text drawn after them: each added or taken out shifts
+    // all the quads after it.
+    Node& middle = root->add<Node>();
+    Node& words = root->add<Node>();
+    for (int word = 0; word < 24; ++word) {
+        auto& text = words.add<Label>("云中", 16);
+        text.setPosition({30 + word % 6 * 50.f, 40 + word / 6 * 45.f});
+        text.setTextColor(Color::rgb(0xffe0a0).withAlpha(200));
+    }
+    auto& far = root->add<Label>("0", 14);
+    far.setPosition({290, 15});
+    EXPECT_EQ(frame(), 0);
+    for (int step = 1; step <= 12; ++step) {
+        SCOPED_TRACE(step);
+        corner.setString(std::to_string(step * 7));
+        far.setString(std::to_string(step * 130));
+        if (step % 4 == 0) {
+            middle.getChildren().front()->removeFromParent();
+        } else {
+            auto& cell = middle.add<Panel>(Size{50, 40});
+            cell.setPosition({60 + step * 17.f, 90 + step % 3 * 20.f});
+            cell.setBackgroundColor(Color::rgb(0x80a0ff - step * 0x100810).withAlpha(90 + step * 10));
+        }
+        EXPECT_EQ(frame(), 0);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderers, Layers, testing::Values("software", "opengl", "opengles2"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);

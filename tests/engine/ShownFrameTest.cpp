@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -100,6 +101,49 @@ TEST_F(Frames, AChangeCoversOnlyTheQuadsThatDifferBeforeAndAfter) {
         EXPECT_EQ(std::vector({box.left, box.top, box.right, box.bottom}),
                   std::vector({wanted.left, wanted.top, wanted.right, wanted.bottom}))
             << each.what;
+    }
+}
+
+TEST_F(Frames, ChangesFarApartAroundQuadsAddedInTheMiddleAreEachTheirOwnPart) {
+    // Quads added or taken out before others shift those, which are still the same quads at the same turn.
+    const Fill kCorner{{{2, 2}, {6, 6}}};
+    const Fill kCornerRed{kCorner.box, Color::Red};
+    const Fill kFar{{{90, 90}, {6, 6}}};
+    const Fill kFarRed{kFar.box, Color::Red};
+    const Fill kAdded{{{30, 60}, {8, 8}}, Color::Green};
+    struct Case {
+        const char* what;
+        std::vector<Fill> before, after;
+        std::vector<Fill> parts;  // each about one fill
+    };
+    const Case cases[] = {
+        {"added",
+         {kCorner, kA, kB, kC, kFar},
+         {kCornerRed, kA, kAdded, kAdded, kB, kC, kFarRed},
+         {kCorner, kAdded, kFar}},
+        {"taken out",
+         {kCorner, kA, kAdded, kAdded, kB, kC, kFar},
+         {kCornerRed, kA, kB, kC, kFarRed},
+         {kCorner, kAdded, kFar}},
+        {"added in two places",
+         {kCorner, kA, kB, kC, kFar},
+         {kCorner, kAdded, kA, kB, kAdded, kC, kFar},
+         {kAdded}},
+    };
+    for (const Case& each : cases) {
+        shown_.forget();
+        shown_.update(draw(each.before));
+        const ShownFrame::Change change = shown_.update(draw(each.after));
+        std::vector<std::vector<float>> parts, wanted;
+        for (const PixelBox& part : change.parts)
+            parts.push_back({part.left, part.top, part.right, part.bottom});
+        for (const Fill& fill : each.parts) {
+            const PixelBox box = around({fill});
+            wanted.push_back({box.left, box.top, box.right, box.bottom});
+        }
+        std::ranges::sort(parts);
+        std::ranges::sort(wanted);
+        EXPECT_EQ(parts, wanted) << each.what;
     }
 }
 

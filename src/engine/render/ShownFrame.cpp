@@ -54,36 +54,148 @@ Trace traceOf(const Vertex* corners, int page) {
     return trace;
 }
 
-class Bounds {
+/// Changed quads this close together are drawn again as one part.
+constexpr float kNear = 4;
+/// More parts would cost more to sort the frame's quads into than they save.
+constexpr size_t kMostParts = 16;
+/// A run of differing quads longer than this, on both sides, is taken to reach to the end of what differs:
+/// finding where the frames meet again would cost more than drawing them.
+constexpr size_t kLongestRun = 512;
+
+float areaOf(const PixelBox& box) {
+    return (box.right - box.left) * (box.bottom - box.top);
+}
+
+PixelBox joined(const PixelBox& a, const PixelBox& b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
+bool overlap(const PixelBox& a, const PixelBox& b, float margin) {
+    return a.left < b.right + margin && b.left < a.right + margin && a.top < b.bottom + margin &&
+           b.top < a.bottom + margin;
+}
+
+/// The boxes of the quads that differ, gathered into a few parts that overlap none of the others.
+class Parts {
 public:
-    void add(const Trace& quad) {
-        const PixelBox& box = quad.box;
-        box_ = empty_ ? box
-                      : PixelBox{std::min(box_.left, box.left), std::min(box_.top, box.top),
-                                 std::max(box_.right, box.right), std::max(box_.bottom, box.bottom)};
-        empty_ = false;
-        finite_ &= quad.finite;
+    explicit Parts(std::vector<PixelBox>& parts) : parts_(parts) { parts_.clear(); }
+
+    /// A run of quads that differ, which lie close together most often.
+    void add(std::span<const Trace> quads) {
+        if (quads.empty()) return;
+        PixelBox box = quads.front().box;
+        bool finite = true;
+        for (const Trace& quad : quads) {
+            finite = finite && quad.finite;
+            box = joined(box, quad.box);
+        }
+        add(box, finite);
     }
 
-    ShownFrame::Change change() const {
+    void add(const PixelBox& box, bool finite) {
+        finite_ = finite_ && finite;
+        // A run most often lies by the one before it.
+        if (!parts_.empty() && overlap(parts_.back(), box, kNear)) {
+            parts_.back() = joined(parts_.back(), box);
+            return;
+        }
+        for (PixelBox& part : parts_) {
+            if (!overlap(part, box, kNear)) continue;
+            part = joined(part, box);
+            return;
+        }
+        if (parts_.size() < kMostParts) {
+            parts_.push_back(box);
+            return;
+        }
+        PixelBox* least = &parts_.front();
+        float growth = areaOf(joined(*least, box)) - areaOf(*least);
+        for (PixelBox& part : parts_) {
+            const float grows = areaOf(joined(part, box)) - areaOf(part);
+            if (grows < growth) least = &part, growth = grows;
+        }
+        *least = joined(*least, box);
+    }
+
+    ShownFrame::Change change() {
         if (!finite_) return {.whole = true};
-        if (empty_) return {};
-        return {.box = {std::floor(box_.left) - kSpare, std::floor(box_.top) - kSpare,
-                        std::ceil(box_.right) + kSpare, std::ceil(box_.bottom) + kSpare}};
+        if (parts_.empty()) return {};
+        for (PixelBox& part : parts_) {
+            part = {std::floor(part.left) - kSpare, std::floor(part.top) - kSpare,
+                    std::ceil(part.right) + kSpare, std::ceil(part.bottom) + kSpare};
+        }
+        // Parts that grew into others become one, so that no pixel is drawn twice.
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (size_t a = 0; a < parts_.size(); ++a) {
+                for (size_t b = a + 1; b < parts_.size(); ++b) {
+                    if (!overlap(parts_[a], parts_[b], 0)) continue;
+                    parts_[a] = joined(parts_[a], parts_[b]);
+                    parts_[b] = parts_.back();
+                    parts_.pop_back();
+                    merged = true;
+                    --b;
+                }
+            }
+        }
+        PixelBox box = parts_.front();
+        for (const PixelBox& part : parts_) box = joined(box, part);
+        return {.box = box, .parts = parts_};
     }
 
 private:
-    PixelBox box_;
-    bool empty_ = true;
+    std::vector<PixelBox>& parts_;
     bool finite_ = true;
 };
 
-/// The quads that differ, where what lies outside them is drawn from the same quads in the same order.
-ShownFrame::Change between(std::span<const Trace> before, std::span<const Trace> after) {
-    size_t head = 0;
-    while (head < before.size() && head < after.size() && same(before[head], after[head])) ++head;
-    before = before.subspan(head);
-    after = after.subspan(head);
+/// A trace's look and place, for a table.
+uint64_t keyOf(const Trace& trace) {
+    return mix(mix(trace.digest, bits(trace.box.left) | bits(trace.box.top) << 32),
+               bits(trace.box.right) | bits(trace.box.bottom) << 32);
+}
+
+}  // namespace
+
+void ShownFrame::Seen::clear(size_t first) {
+    first_ = first;
+    if (slots_.empty()) slots_.resize(std::bit_ceil(2 * kLongestRun));
+    if (++stamp_ != 0) return;
+    // The stamps went round: none may pass for the new one.
+    for (Slot& slot : slots_) slot.stamp = 0;
+    stamp_ = 1;
+}
+
+void ShownFrame::Seen::add(const QuadTrace& trace, size_t index) {
+    const uint64_t key = keyOf(trace);
+    const auto tag = static_cast<uint32_t>(key);
+    const size_t mask = slots_.size() - 1;
+    for (size_t at = key >> 40 & mask;; at = (at + 1) & mask) {
+        Slot& slot = slots_[at];
+        if (slot.stamp != stamp_) {
+            slot = {tag, static_cast<uint16_t>(index - first_), stamp_};
+            return;
+        }
+        if (slot.tag == tag) return;
+    }
+}
+
+int64_t ShownFrame::Seen::find(const QuadTrace& trace) const {
+    const uint64_t key = keyOf(trace);
+    const auto tag = static_cast<uint32_t>(key);
+    const size_t mask = slots_.size() - 1;
+    for (size_t at = key >> 40 & mask;; at = (at + 1) & mask) {
+        const Slot& slot = slots_[at];
+        if (slot.stamp != stamp_) return -1;
+        if (slot.tag == tag) return static_cast<int64_t>(first_ + slot.index);
+    }
+}
+
+ShownFrame::Change ShownFrame::between(std::span<const QuadTrace> before, std::span<const QuadTrace> after) {
+    // The quads of both frames are paired in order where they are the same, and a pixel that only paired
+    // quads cover is drawn by the same quads in the same turn in both: only the quads left unpaired change
+    // what the screen shows. A run that differs ends where either frame's next quad meets one of the other's.
+    Parts parts(parts_);
     size_t tail = 0;
     while (tail < before.size() && tail < after.size() &&
            same(before[before.size() - 1 - tail], after[after.size() - 1 - tail])) {
@@ -91,24 +203,57 @@ ShownFrame::Change between(std::span<const Trace> before, std::span<const Trace>
     }
     before = before.first(before.size() - tail);
     after = after.first(after.size() - tail);
-
-    Bounds bounds;
-    // Where the counts agree, a quad that kept its place and its looks covers the same pixels at the same
-    // turn in both; otherwise every quad between the common ends may cover others differently.
-    if (before.size() == after.size()) {
-        for (size_t at = 0; at < before.size(); ++at) {
-            if (same(before[at], after[at])) continue;
-            bounds.add(before[at]);
-            bounds.add(after[at]);
+    size_t i = 0, j = 0;
+    for (;;) {
+        while (i < before.size() && j < after.size() && same(before[i], after[j])) ++i, ++j;
+        if (i == before.size() && j == after.size()) break;
+        // As many quads differ as follow on each side: taken as drawn over in their places, as they most
+        // often are (a run moved or recoloured), without looking further.
+        if (before.size() - i == after.size() - j) {
+            // Both sides' boxes in one pass, while the traces are at hand.
+            PixelBox was = before[i].box, is = after[j].box;
+            bool finite = true;
+            for (; i < before.size() && !same(before[i], after[j]); ++i, ++j) {
+                was = joined(was, before[i].box);
+                is = joined(is, after[j].box);
+                finite = finite && before[i].finite && after[j].finite;
+            }
+            parts.add(was, finite);
+            parts.add(is, finite);
+            continue;
         }
-    } else {
-        for (const Trace& quad : before) bounds.add(quad);
-        for (const Trace& quad : after) bounds.add(quad);
+        seenBefore_.clear(i);
+        seenAfter_.clear(j);
+        size_t meetBefore = before.size(), meetAfter = after.size();
+        for (size_t run = 0; run < kLongestRun; ++run) {
+            const bool inBefore = i + run < before.size(), inAfter = j + run < after.size();
+            if (!inBefore && !inAfter) break;
+            if (inBefore) seenBefore_.add(before[i + run], i + run);
+            if (inAfter) seenAfter_.add(after[j + run], j + run);
+            size_t skipped = SIZE_MAX;
+            if (inAfter) {
+                const int64_t at = seenBefore_.find(after[j + run]);
+                if (at >= 0 && same(before[size_t(at)], after[j + run])) {
+                    meetBefore = size_t(at), meetAfter = j + run;
+                    skipped = meetBefore - i + run;
+                }
+            }
+            if (inBefore) {
+                const int64_t at = seenAfter_.find(before[i + run]);
+                if (at >= 0 && same(before[i + run], after[size_t(at)]) && size_t(at) - j + run < skipped) {
+                    meetBefore = i + run, meetAfter = size_t(at);
+                    skipped = meetAfter - j + run;
+                }
+            }
+            if (skipped != SIZE_MAX) break;
+        }
+        parts.add(before.subspan(i, meetBefore - i));
+        parts.add(after.subspan(j, meetAfter - j));
+        i = meetBefore;
+        j = meetAfter;
     }
-    return bounds.change();
+    return parts.change();
 }
-
-}  // namespace
 
 ShownFrame::Change ShownFrame::update(const Canvas& canvas) {
     // The painter kept the frame traced last: its traces hold, and where the screen shows it nothing changed.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/render/Mesh.h"
@@ -16,6 +17,9 @@ public:
         bool whole = false;
         /// In whole pixels, y down, with a pixel to spare around what changed; empty when nothing did.
         PixelBox box;
+        /// The boxes within `box` that hold what changed, which overlap none of the others: a frame whose
+        /// changes lie far apart is drawn again only about each. Held until the next update.
+        std::span<const PixelBox> parts;
 
         bool none() const { return !whole && !(box.left < box.right && box.top < box.bottom); }
     };
@@ -38,12 +42,42 @@ public:
         bool finite = true;
     };
 
+    /// The traces of the frame last updated to, a quad's at its index.
+    std::span<const QuadTrace> traces() const { return shown_; }
+
 private:
+    /// Traces by what they look like and where, to find where two frames' quads come together again
+    /// after a run that differs.
+    class Seen {
+    public:
+        /// Forgets all, for indices from `first` on.
+        void clear(size_t first);
+        /// Keeps the first index given for each trace.
+        void add(const QuadTrace& trace, size_t index);
+        /// The index kept for a trace like it, or -1.
+        int64_t find(const QuadTrace& trace) const;
+
+    private:
+        /// Small, so that it stays in the nearest cache.
+        struct Slot {
+            uint32_t tag = 0;
+            uint16_t index = 0;
+            uint16_t stamp = 0;
+        };
+        std::vector<Slot> slots_;
+        size_t first_ = 0;
+        uint16_t stamp_ = 0;
+    };
+
     /// `follows`: the mesh's repeated quads are copied from the frame traced last.
     Change update(const Mesh& next, bool follows, uint32_t frame);
+    /// What changes on the screen when the frame traced `after` replaces the one traced `before`.
+    Change between(std::span<const QuadTrace> before, std::span<const QuadTrace> after);
 
     std::vector<QuadTrace> shown_;
     std::vector<QuadTrace> next_;
+    Seen seenBefore_, seenAfter_;
+    std::vector<PixelBox> parts_;
     bool known_ = false;
     /// The canvas's frame that `shown_` traces; 0 when it was not a canvas's.
     uint32_t traced_ = 0;

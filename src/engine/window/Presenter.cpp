@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 
 #include "base/Error.h"
 #include "engine/render/Canvas.h"
@@ -232,7 +233,7 @@ bool Presenter::drawLayer(const Canvas& canvas, Layer& layer) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
     SDL_RenderClear(renderer_);
     // Drawn over nothing, each colour is weighted by its cover, and the cover left is what lies beneath.
-    drawQuads(canvas, layer.first, layer.first + layer.count, {.whole = true},
+    drawQuads(canvas, layer.first, layer.first + layer.count, nullptr,
               {-static_cast<float>(layer.left), -static_cast<float>(layer.top)});
     bool laid = SDL_SetTextureBlendMode(layer.texture, kWeightedOver) == 0;
     if (!laid) {
@@ -263,39 +264,67 @@ bool Presenter::drawLayer(const Canvas& canvas, Layer& layer) {
 }
 
 void Presenter::draw(const Canvas& canvas, const ShownFrame::Change& change) {
-    const Mesh& mesh = canvas.mesh();
-
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    const PixelBox& box = change.box;
-    const SDL_Rect area{static_cast<int>(box.left), static_cast<int>(box.top),
-                        static_cast<int>(box.right - box.left), static_cast<int>(box.bottom - box.top)};
     if (change.whole) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_RenderClear(renderer_);
-    } else {
-        SDL_RenderSetClipRect(renderer_, &area);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(renderer_, &area);
+        drawFrame(canvas, nullptr, nullptr);
+        return;
     }
+    // The renderer would cut every quad to each changed part, only to find most of them outside it: the
+    // quads are sorted into the parts that they reach, in one pass.
+    const std::span<const PixelBox> parts = change.parts;
+    if (partQuads_.size() < parts.size()) partQuads_.resize(parts.size());
+    for (size_t part = 0; part < parts.size(); ++part) partQuads_[part].clear();
+    const std::span<const ShownFrame::QuadTrace> traces = shown_.traces();
+    const auto choose = [&](int first, int end) {
+        for (int quad = first; quad < end; ++quad) {
+            const PixelBox& box = traces[size_t(quad)].box;
+            for (size_t part = 0; part < parts.size(); ++part) {
+                const PixelBox& area = parts[part];
+                if (box.right < area.left || box.left > area.right || box.bottom < area.top ||
+                    box.top > area.bottom)
+                    continue;
+                partQuads_[part].push_back(quad);
+            }
+        }
+    };
+    // A layer's quads are shown by its copy.
     int quad = 0;
     for (const Layer& layer : layers_) {
-        drawQuads(canvas, quad, layer.first, change, {});
-        const SDL_Rect at{layer.left, layer.top, layer.width, layer.height};
-        if (change.whole || SDL_HasIntersection(&at, &area))
-            SDL_RenderCopy(renderer_, layer.texture, nullptr, &at);
+        choose(quad, layer.first);
         quad = layer.first + layer.count;
     }
-    drawQuads(canvas, quad, mesh.quadCount(), change, {});
+    choose(quad, static_cast<int>(traces.size()));
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    for (size_t part = 0; part < parts.size(); ++part) {
+        const PixelBox& box = parts[part];
+        const SDL_Rect area{static_cast<int>(box.left), static_cast<int>(box.top),
+                            static_cast<int>(box.right - box.left), static_cast<int>(box.bottom - box.top)};
+        SDL_RenderSetClipRect(renderer_, &area);
+        SDL_RenderFillRect(renderer_, &area);
+        drawFrame(canvas, &partQuads_[part], &area);
+    }
 }
 
-void Presenter::drawQuads(const Canvas& canvas, int first, int end, const ShownFrame::Change& change,
+void Presenter::drawFrame(const Canvas& canvas, const std::vector<int>* chosen, const SDL_Rect* area) {
+    int quad = 0;
+    for (const Layer& layer : layers_) {
+        drawQuads(canvas, quad, layer.first, chosen, {});
+        const SDL_Rect at{layer.left, layer.top, layer.width, layer.height};
+        if (!area || SDL_HasIntersection(&at, area)) SDL_RenderCopy(renderer_, layer.texture, nullptr, &at);
+        quad = layer.first + layer.count;
+    }
+    drawQuads(canvas, quad, canvas.mesh().quadCount(), chosen, {});
+}
+
+void Presenter::drawQuads(const Canvas& canvas, int first, int end, const std::vector<int>* chosen,
                           Vec2 offset) {
     if (first >= end) return;
     for (int quad = static_cast<int>(indices_.size() / kQuadIndices.size()); quad < end - first; ++quad) {
         for (const int corner : kQuadIndices) indices_.push_back(quad * Mesh::kQuadVertices + corner);
     }
     const Mesh& mesh = canvas.mesh();
-    const PixelBox& box = change.box;
     for (const Mesh::Batch& batch : mesh.batches()) {
         const int from = std::max(first, batch.firstQuad);
         const int to = std::min(end, batch.firstQuad + batch.quadCount);
@@ -305,18 +334,12 @@ void Presenter::drawQuads(const Canvas& canvas, int first, int end, const ShownF
         const int quadCount = to - from;
         const int* indices = indices_.data();
         int indexCount = static_cast<int>(quadCount * kQuadIndices.size());
-        if (!change.whole) {
-            // The renderer would cut every quad to the changed part, only to find most of them outside it.
+        if (chosen) {
             changedIndices_.clear();
-            for (int quad = 0; quad < quadCount; ++quad) {
-                const Vertex* corners = &vertices[size_t(quad) * Mesh::kQuadVertices];
-                const auto [left, right] =
-                    std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
-                const auto [top, bottom] =
-                    std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
-                if (right < box.left || left > box.right || bottom < box.top || top > box.bottom) continue;
+            for (auto quad = std::ranges::lower_bound(*chosen, from); quad != chosen->end() && *quad < to;
+                 ++quad) {
                 for (const int corner : kQuadIndices)
-                    changedIndices_.push_back(quad * Mesh::kQuadVertices + corner);
+                    changedIndices_.push_back((*quad - from) * Mesh::kQuadVertices + corner);
             }
             if (changedIndices_.empty()) continue;
             indices = changedIndices_.data();
@@ -350,7 +373,7 @@ void Presenter::drawQuads(const Canvas& canvas, int first, int end, const ShownF
                     coordinates_[2 * at + 1] = stretched(vertices[at].v, height, rows, perRow);
                 }
             };
-            if (change.whole) {
+            if (!chosen) {
                 for (size_t quad = 0; quad < size_t(quadCount); ++quad) stretchQuad(quad);
             } else {
                 for (size_t at = 0; at < changedIndices_.size(); at += kQuadIndices.size())

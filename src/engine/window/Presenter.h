@@ -6,6 +6,7 @@
 #include "engine/render/ShownFrame.h"
 
 class Canvas;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
@@ -52,8 +53,12 @@ private:
     bool upload(Canvas& canvas);
     void dropTextures();
     void draw(const Canvas& canvas, const ShownFrame::Change& change);
-    /// Draws the frame's quads from `first` to `end`, moved by `offset` pixels.
-    void drawQuads(const Canvas& canvas, int first, int end, const ShownFrame::Change& change, Vec2 offset);
+    /// Draws the frame's quads and layers, or only the `chosen` quads (in order) and the layers that reach
+    /// `area`.
+    void drawFrame(const Canvas& canvas, const std::vector<int>* chosen, const SDL_Rect* area);
+    /// Draws the frame's quads from `first` to `end`, or only the `chosen` among them, moved by `offset`
+    /// pixels.
+    void drawQuads(const Canvas& canvas, int first, int end, const std::vector<int>* chosen, Vec2 offset);
 
     /// A run of quads that moves unchanged, by whole pixels, is drawn once into a texture of its own and then
     /// shown with one copy a frame wherever it stands: a renderer that makes a command of every quad would
@@ -101,6 +106,8 @@ private:
     std::vector<int> indices_;
     /// Those of the quads in a changed part of the window.
     std::vector<int> changedIndices_;
+    /// The quads that reach each changed part of the window.
+    std::vector<std::vector<int>> partQuads_;
     /// Texture coordinates for a texture that is smaller than its page.
     std::vector<float> coordinates_;
     /// Positions moved into a layer.
