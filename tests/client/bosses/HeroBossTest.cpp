@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "app/ConstColors.h"
+#include "app/views/bosses/BossRows.h"
 #include "app/views/bosses/allBoss/AllBossView.h"
 #include "core/Listening.h"
 #include "core/MainPlayerModel.h"
@@ -9,6 +10,7 @@
 #include "protocol/PanelID.h"
 #include "protocol/messages/Local.h"
 #include "tests/client/Fixtures.h"
+#include "tests/client/Recipes.h"
 
 namespace {
 
@@ -106,3 +108,22 @@ TEST_F(HeroBoss, ARowOutOfSightKeepsCounting) {
 }
 
 }  // namespace
+
+TEST_F(HeroBoss, EveryBossPortraitIsOfItsOwnNeverAnItemsIconAndTheHeroAndDemonBossesAreFigures) {
+    const Recipes recipes;
+    const std::set<std::string> itemIcons = recipes.itemIcons();
+    std::set<std::string> portraits;
+    for (int number = 1; number <= 34; ++number) {
+        const std::string picture = bossPicture(number, "image/textures/campaignBOSS/");
+        ASSERT_NE(recipes.of(picture), "") << number << " has no portrait";
+        EXPECT_TRUE(portraits.insert(recipes.of(picture)).second) << number << " shares its portrait";
+        for (const std::string& icon : recipes.icons(picture))
+            EXPECT_FALSE(itemIcons.contains(icon)) << number << " is drawn with the item icon " << icon;
+    }
+    for (int number = 21; number <= 34; ++number) {
+        const Json portrait = recipes.record(bossPicture(number, "image/textures/campaignBOSS/"));
+        EXPECT_EQ(portrait["icon"].asText(), "") << number << " is an icon blown up";
+        EXPECT_TRUE(portrait["svg"].asText().starts_with("art/bosses/"))
+            << number << " is not drawn as a figure";
+    }
+}
