@@ -109,7 +109,7 @@ TEST_F(HeroBoss, ARowOutOfSightKeepsCounting) {
 
 }  // namespace
 
-TEST_F(HeroBoss, EveryBossPortraitIsOfItsOwnNeverAnItemsIconAndTheHeroAndDemonBossesAreFigures) {
+TEST_F(HeroBoss, EveryBossPortraitIsOfItsOwnNeverAnItemsIconAndTheWorldHeroAndDemonBossesAreFigures) {
     const Recipes recipes;
     const std::set<std::string> itemIcons = recipes.itemIcons();
     std::set<std::string> portraits;
@@ -120,7 +120,8 @@ TEST_F(HeroBoss, EveryBossPortraitIsOfItsOwnNeverAnItemsIconAndTheHeroAndDemonBo
         for (const std::string& icon : recipes.icons(picture))
             EXPECT_FALSE(itemIcons.contains(icon)) << number << " is drawn with the item icon " << icon;
     }
-    for (int number = 21; number <= 34; ++number) {
+    for (const int number :
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34}) {
         const Json portrait = recipes.record(bossPicture(number, "image/textures/campaignBOSS/"));
         EXPECT_EQ(portrait["icon"].asText(), "") << number << " is an icon blown up";
         EXPECT_TRUE(portrait["svg"].asText().starts_with("art/bosses/"))
