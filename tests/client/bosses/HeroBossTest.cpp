@@ -109,22 +109,20 @@ TEST_F(HeroBoss, ARowOutOfSightKeepsCounting) {
 
 }  // namespace
 
-TEST_F(HeroBoss, EveryBossPortraitIsOfItsOwnNeverAnItemsIconAndTheWorldHeroAndDemonBossesAreFigures) {
+TEST_F(HeroBoss, EveryBossPortraitIsOfItsOwnNeverAnItemsIconAndTheFrameBossesAreFigures) {
     const Recipes recipes;
     const std::set<std::string> itemIcons = recipes.itemIcons();
     std::set<std::string> portraits;
-    for (int number = 1; number <= 34; ++number) {
+    for (int number = 1; number <= 41; ++number) {
         const std::string picture = bossPicture(number, "image/textures/campaignBOSS/");
         ASSERT_NE(recipes.of(picture), "") << number << " has no portrait";
         EXPECT_TRUE(portraits.insert(recipes.of(picture)).second) << number << " shares its portrait";
         for (const std::string& icon : recipes.icons(picture))
             EXPECT_FALSE(itemIcons.contains(icon)) << number << " is drawn with the item icon " << icon;
-    }
-    for (const int number :
-         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34}) {
-        const Json portrait = recipes.record(bossPicture(number, "image/textures/campaignBOSS/"));
-        EXPECT_EQ(portrait["icon"].asText(), "") << number << " is an icon blown up";
-        EXPECT_TRUE(portrait["svg"].asText().starts_with("art/bosses/"))
+        // The world bosses and the hero, demon and spirit bosses stand as drawn figures.
+        if (number > 10 && number <= 20) continue;
+        EXPECT_EQ(recipes.icons(picture), std::set<std::string>()) << number << " is an icon blown up";
+        EXPECT_TRUE(recipes.record(picture)["svg"].asText().starts_with("art/bosses/"))
             << number << " is not drawn as a figure";
     }
 }
