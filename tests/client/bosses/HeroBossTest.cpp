@@ -109,18 +109,13 @@ TEST_F(HeroBoss, ARowOutOfSightKeepsCounting) {
 
 }  // namespace
 
-TEST_F(HeroBoss, EveryBossPortraitIsOfItsOwnNeverAnItemsIconAndTheFrameBossesAreFigures) {
+TEST_F(HeroBoss, EveryBossPortraitIsAFigureOfItsOwnNeitherAnIconNorAnItemsPicture) {
     const Recipes recipes;
-    const std::set<std::string> itemIcons = recipes.itemIcons();
     std::set<std::string> portraits;
     for (int number = 1; number <= 41; ++number) {
         const std::string picture = bossPicture(number, "image/textures/campaignBOSS/");
         ASSERT_NE(recipes.of(picture), "") << number << " has no portrait";
         EXPECT_TRUE(portraits.insert(recipes.of(picture)).second) << number << " shares its portrait";
-        for (const std::string& icon : recipes.icons(picture))
-            EXPECT_FALSE(itemIcons.contains(icon)) << number << " is drawn with the item icon " << icon;
-        // The world bosses and the hero, demon and spirit bosses stand as drawn figures.
-        if (number > 10 && number <= 20) continue;
         EXPECT_EQ(recipes.icons(picture), std::set<std::string>()) << number << " is an icon blown up";
         EXPECT_TRUE(recipes.record(picture)["svg"].asText().starts_with("art/bosses/"))
             << number << " is not drawn as a figure";
