@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "app/ConstColors.h"
+#include "app/views/bosses/BossRows.h"
 #include "app/views/bosses/allBoss/AllBossView.h"
 #include "core/Listening.h"
 #include "core/MainPlayerModel.h"
@@ -9,6 +10,7 @@
 #include "protocol/PanelID.h"
 #include "protocol/messages/Local.h"
 #include "tests/client/Fixtures.h"
+#include "tests/client/Recipes.h"
 
 namespace {
 
@@ -106,3 +108,16 @@ TEST_F(HeroBoss, ARowOutOfSightKeepsCounting) {
 }
 
 }  // namespace
+
+TEST_F(HeroBoss, EveryBossPortraitIsAFigureOfItsOwnNeitherAnIconNorAnItemsPicture) {
+    const Recipes recipes;
+    std::set<std::string> portraits;
+    for (int number = 1; number <= 45; ++number) {
+        const std::string picture = bossPicture(number, "image/textures/campaignBOSS/");
+        ASSERT_NE(recipes.of(picture), "") << number << " has no portrait";
+        EXPECT_TRUE(portraits.insert(recipes.of(picture)).second) << number << " shares its portrait";
+        EXPECT_EQ(recipes.icons(picture), std::set<std::string>()) << number << " is an icon blown up";
+        EXPECT_TRUE(recipes.record(picture)["svg"].asText().starts_with("art/bosses/"))
+            << number << " is not drawn as a figure";
+    }
+}
