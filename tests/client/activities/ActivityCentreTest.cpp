@@ -130,11 +130,14 @@ TEST_F(Centre, APageIsKeptForItsKindAndAnAskFirstRowWaitsForItsAnswer) {
     tap("ActivityCenterView/activity_11");
     EXPECT_EQ(centre().page(), first) << "the same kind refills its page";
     EXPECT_EQ(text("Panel_Entry/Button_Enter"), "扫  荡") << "the sandbox lets copy 2 be swept";
-    // The rule's box closes up over its text, and the way in keeps to the bottom of the page.
+    // The rule's box closes up over its text; a page without prizes stands the way in under it, and shares
+    // what the blocks leave of the page evenly above and below them.
     EXPECT_LE(find("Text_Rule").getWorldBox().bottom() - find("Panel_Rule").getWorldBox().bottom(), 40);
-    EXPECT_LE(
-        find("Panel_Entry/Button_Enter").getWorldBox().bottom() - find("Node_Column").getWorldBox().bottom(),
-        8);
+    const Rect column = find("Node_Column").getWorldBox();
+    const Rect way = find("Node_Bottom").getWorldBox();
+    EXPECT_NEAR(find("Panel_Rule").getWorldBox().bottom() - way.top(), 8, 1);
+    EXPECT_GT(way.bottom() - column.bottom(), 40);
+    EXPECT_NEAR(column.top() - find("nodeTitle").getWorldBox().top(), way.bottom() - column.bottom(), 1);
 
     servers().holdReplies(true);
     forgetSent();

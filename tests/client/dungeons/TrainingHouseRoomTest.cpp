@@ -205,4 +205,29 @@ TEST_F(TrainingHouseRoom, TheIdleFightFliesTheYieldOnceAStageIsClearedAndSwapsOn
     EXPECT_TRUE(tryFind("res_141/Image_Res/flash")) << "the gain icon flashes as the item lands";
 }
 
+// The bonus list opens scrolled to one end, and its view holds a whole number of rows, so that the row at the
+// other end is never cut in half by the list's edge.
+TEST_F(TrainingHouseRoom, TheBonusListOpensOnWholeRowsAtEitherEnd) {
+    for (const int own : {5, 9}) {
+        restart({});
+        server(Json::object({{"attr", Json::object({{"INTVALUE_VIP_LEVEL", own}})}}));
+        openRoom();
+        push(
+            kBase,
+            R"({"phaselist": [{"pic": 1, "degree": 1}], "VipRate": [5, 10, 15, 20, 25, 30, 35, 40, 45, 50]})");
+        tap("btn_vip");
+        wait(0.5);
+        const auto& list = find<ListView>("ListView_VipDesc");
+        const Rect view = list.getWorldBox();
+        for (const Ref<Node>& row : list.getItems()) {
+            const Rect box = row->getWorldBox();
+            const bool outside = box.bottom() >= view.top() - 0.5f || box.top() <= view.bottom() + 0.5f;
+            const bool whole = box.bottom() >= view.bottom() - 0.5f && box.top() <= view.top() + 0.5f;
+            EXPECT_TRUE(outside || whole)
+                << "own level " << own << ": a row from " << box.bottom() << " to " << box.top()
+                << " in a view from " << view.bottom() << " to " << view.top();
+        }
+    }
+}
+
 }  // namespace

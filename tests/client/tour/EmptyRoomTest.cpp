@@ -29,6 +29,13 @@ TEST_F(Pages, LeaveNoEmptyBandOfAThirdOfTheirHeight) {
         {"growth/lottery", "panel_result"},
         {"rechargeActivity/frame", "panel_offer"},
         {"events/catch-shop", "panel_detail"},
+        {"activities/centre", "Node_Column"},
+        {"activities/devil-domain", "Node_Column"},
+        {"activities/fireworks", "Node_Column"},
+        {"activities/quiz", "Node_Column"},
+        {"activities/guided", "Node_Column"},
+        {"activities/sweep", "Node_Column"},
+        {"activities/three-man", "Node_Column"},
     };
     for (const auto& [stop, area] : pages) {
         restart({});

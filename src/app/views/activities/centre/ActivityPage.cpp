@@ -9,6 +9,7 @@
 #include "app/views/common/items/PrizeStrip.h"
 #include "core/MainPlayerModel.h"
 #include "core/Requests.h"
+#include "engine/layout/Attribute.h"
 #include "engine/text/Label.h"
 #include "engine/text/RichText.h"
 #include "engine/widgets/Button.h"
@@ -30,6 +31,12 @@ void ActivityPage::onEnter() {
     find("Row_LeftTimes").setVisible(kind_.left != nullptr);
     find("Row_NeedItem").setVisible(false);
     find("Node_PrizeBlock").setVisible(kind_.prizes != nullptr);
+    // Without prizes the blocks and the way in stand together in the middle of the page, rather than leaving
+    // a third of it blank between the rules and the button.
+    if (!kind_.prizes) {
+        find("Node_Gap").setVisible(false);
+        find("Node_Column").configure(Attribute("align", "center"));
+    }
     find("Node_Leaders").setVisible(kind_.leaders);
     find("Button_Enter").onClick(Sound::Click, guarded([this] {
                                      if (enterTap_) return enterTap_();
