@@ -11,7 +11,9 @@ extern "C" [[gnu::weak]] void __sanitizer_print_stack_trace();                  
 
 namespace {
 
-constexpr unsigned kHangSeconds = 60;
+// A round of the sanitized build takes about half a minute, and over a minute on a machine busy with other
+// tests; a hang is still told well before the test's own limit.
+constexpr unsigned kHangSeconds = 180;
 
 /// Signal handlers take no argument of ours.
 Watchdog*& running() {
