@@ -65,6 +65,15 @@ private:
                               shade)},
                  {"fault", "lane"}})));
         }
+        // A popup over this window, and a lane's notice over this window's title bar.
+        if (with_["fault"] == "laneOverTitleBeneath") {
+            UIRootView::addGeneralView(make<Specimen>(Json::object(
+                {{"xml",
+                  R"(<panel picture="panel/window" size="300 160" anchor="center" at="50% 50%"/>)"}})));
+            UIRootView::addPopupView(make<Overlay>(Json::object(
+                {{"xml", R"(<text name="notice" text="获得经验 x2000" anchor="center" at="50% 50%+180"/>)"},
+                 {"fault", "lane"}})));
+        }
         // A lane's notice beside the tabs at the window's top left.
         if (with_["fault"] == "laneInRow") {
             UIRootView::addPopupView(make<Overlay>(Json::object(
@@ -230,6 +239,11 @@ constexpr Case kCases[] = {
      R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
         <node row="8" anchor="left" at="50%-280 50%+140"><button text="我的队伍"/><button text="附近玩家"/></node>)",
      "laneInRow"},
+    // The window a popup opened over still tells where the player is: its title bar stays in sight.
+    {"LaneNoticeOverTheTitleOfTheWindowBeneath", "lies over the title bar of the window beneath",
+     R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
+        <text text="英雄远征" anchor="center" at="50% 50%+180"/>)",
+     "laneOverTitleBeneath"},
     {"LaneNoticeOverAListUnderAPopupsShade", "",
      R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
         <scroll size="400 120" anchor="center" at="50% 50%"><text text="第1行" y="100"/>

@@ -279,4 +279,36 @@ TEST_P(TipsOverAWindow, ANoticeShownOverAWindowRisesOverItClearOfItsTabsButtonsA
     EXPECT_GT(tip->getWorldBox().origin.y, placed.origin.y + 80);
 }
 
+TEST_P(TipsOverAWindow, ANoticeOverAPopupRisesClearOfTheTitleAndMoneyBarOfTheWindowBeneath) {
+    // A window that fills the screen, its title in its top band and its money bar over its top edge, and a
+    // popup in the middle over it: a notice shown now would rise through the title.
+    const Size screen = Director::getInstance().getVisibleSize();
+    const float top = screen.height - 60;
+    Node& window = UIRootView::getInstance()->addChild(
+        parseLayout(fmt::format(R"(<node><panel style="shade" size="100% 100%"/>
+            <panel name="frame" picture="tips/announcement" size="920 {}" at="{} 20"/>
+            <text name="title" text="英雄远征" anchor="center" at="{} {}"/>
+            <text name="money" text="286万" anchor="center" at="{} {}"/></node>)",
+                                top - 20, screen.width / 2 - 460, screen.width / 2, top - 22,
+                                screen.width / 2 + 300, top + 16)),
+        ViewSlots::middleViewZOrder);
+    UIRootView::getInstance()->addChild(parseLayout(R"(<node><panel style="shade" size="100% 100%"/>
+            <panel picture="tips/announcement" size="400 200" anchor="center" at="50% 50%"/></node>)"),
+                                        ViewSlots::middleViewZOrder);
+    const Rect title = window.find("title").getWorldBox();
+    const Rect money = window.find("money").getWorldBox();
+    showTip("获得经验 x2000");
+    wait(0.6);
+    const Ref<Node> tip = UIRootView::getTipsView()->getChildren().back();
+    const Rect placed = tip->getWorldBox();
+    for (int look = 0; look < 5; ++look) {
+        const Rect now = tip->getWorldBox();
+        EXPECT_FALSE(title.intersects(now)) << look;
+        EXPECT_FALSE(money.intersects(now)) << look;
+        wait(0.25);
+    }
+    // It keeps its rise.
+    EXPECT_GT(tip->getWorldBox().origin.y, placed.origin.y + 80);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, TipsOverAWindow, testing::Values(Size{960, 640}, Size{1280, 720}));

@@ -179,6 +179,8 @@ public:
                 checkOverFrontControls(index);
             if (piece.region == Region::Overlay && index > frontShade_ && paints(*piece.node))
                 checkInControlRow(index);
+            if (piece.region == Region::Overlay && index > frontShade_ && paints(*piece.node))
+                checkOverTitlesBeneath(index);
             if (dims(*piece.node) && isBackdrop(piece) &&
                 dynamic_cast<const MessageBoxView*>(viewOf(*piece.node)))
                 checkOverBox(index);
@@ -695,6 +697,7 @@ private:
         }
         if (!frame) return;
         frontFrame_ = frame->visible;
+        frontWindow_ = frame->window;
         frontTop_ = frame->visible.top;
         for (size_t index = frontShade_ + 1; index < pieces_.size(); ++index) {
             const Piece& piece = pieces_[index];
@@ -727,6 +730,30 @@ private:
             defects.push_back(fmt::format("{} lies over the title of the front window", over.name()));
         } else if (over.visible.excessOver(body) > kTolerance) {
             defects.push_back(fmt::format("{} lies over the frame's edge of the front window", over.name()));
+        }
+    }
+
+    /// A notice shown while windows stand open keeps clear of the title bar of each window beneath the front
+    /// one, with what stands over its top edge (the money bar): they still say where the player is.
+    void checkOverTitlesBeneath(size_t index) {
+        const Piece& over = pieces_[index];
+        if (!frontFrame_ || !isNotice(*over.node)) return;
+        std::map<const Node*, float> tops;
+        for (size_t below = 0; below < frontShade_; ++below) {
+            const Piece& part = pieces_[below];
+            const auto frame = part.window ? frames_.find(part.window) : frames_.end();
+            if (part.window == frontWindow_ || frame == frames_.end()) continue;
+            float& top = tops.try_emplace(part.window, frame->second.top).first->second;
+            if (part.visible.left >= frame->second.left && part.visible.right <= frame->second.right)
+                top = std::max(top, part.visible.top);
+        }
+        for (const auto& [window, top] : tops) {
+            const Box& frame = frames_.at(window);
+            if (overlaps(over.visible.within(Box{frame.left, frame.top - kTitleBand, frame.right, top}))) {
+                defects.push_back(fmt::format("{} lies over the title bar of the window beneath, {}",
+                                              over.name(), Driver::describe(*window)));
+                return;
+            }
         }
     }
 
@@ -941,6 +968,7 @@ private:
     /// The shade of the front-most window that dims the rest, and the frame over it.
     size_t frontShade_ = kNone;
     std::optional<Box> frontFrame_;
+    const Node* frontWindow_ = nullptr;
     /// The top of what the frame holds, a ribbon over its edge among it.
     float frontTop_ = 0;
     /// The largest panel of each window.

@@ -156,6 +156,12 @@ Collector collectAll(const Node* skipped, bool withNames = true, bool withFigure
         cover.reset();
     if (cover) {
         addCover(collector.boxes, *cover, clearance);
+        // The windows it opened over still read as what is open: their title bars and money bars stay in
+        // sight where the screen has room.
+        if (clearance != FrameClearance::TitleAndEdges) {
+            for (const Cover& beneath : HudLaneScene::coversBeneath(*cover))
+                HudLaneScene::addTitleBar(collector.boxes, beneath);
+        }
         collector.owners.resize(collector.boxes.size(), nullptr);
     } else if (steady) {
         steady->addHud(collector, *hud);

@@ -58,6 +58,17 @@ const Node* lastShade(const Node& node, int depth) {
     return nullptr;
 }
 
+/// Every shade below `node` that `lastShade` would look at, in the order they are drawn.
+void allShades(const Node& node, int depth, std::vector<const Node*>& found) {
+    for (const Ref<Node>& each : node.getChildren()) {
+        const Node& child = *each;
+        if (!child.isVisible()) continue;
+        if (isShade(child, screenArea())) found.push_back(&child);
+        const bool opens = dynamic_cast<const View*>(&child) && isBackdropSized(child.getWorldBox());
+        if (opens || depth > 0) allShades(child, opens ? kLayoutDepth : depth - 1, found);
+    }
+}
+
 bool isPane(const Node& node) {
     const auto* panel = dynamic_cast<const Panel*>(&node);
     return panel && node.isVisible() && (panel->hasPicture() || panel->getBackgroundColor().a > 0) &&
@@ -185,6 +196,34 @@ std::optional<Cover> frontCover() {
     return coverOver(shade);
 }
 
+std::vector<Cover> coversBeneath(const Cover& front) {
+    std::vector<Cover> beneath;
+    const Node* root = MainView::getInstance();
+    const Node* layer = UIRootView::getInstance();
+    if (!root || !layer) return beneath;
+    std::vector<const Node*> shades;
+    bool inGame = false;
+    for (const Ref<Node>& view : root->getChildren()) {
+        inGame |= view.get() == layer;
+        if (!inGame || !view->isVisible()) continue;
+        if (isShade(*view, screenArea())) shades.push_back(view.get());
+        allShades(*view, kLayoutDepth, shades);
+    }
+    for (const Node* shade : shades) {
+        if (shade == front.shade || !isDrawnAfter(*front.shade, *shade)) continue;
+        if (std::optional<Cover> cover = coverOver(shade); cover && !cover->frame.empty())
+            beneath.push_back(*cover);
+    }
+    return beneath;
+}
+
+void addTitleBar(std::vector<Rect>& boxes, const Cover& cover) {
+    if (cover.frame.empty()) return;
+    const float top = std::max(cover.frame.top(), cover.whole.top());
+    boxes.push_back({{cover.whole.left(), cover.frame.top() - kTitleBand},
+                     {cover.whole.size.width, top - cover.frame.top() + kTitleBand}});
+}
+
 std::optional<Cover> coverOver(const Node* shade) {
     if (!shade || !shade->getParent() || !shade->isVisible()) return std::nullopt;
     const Node* frame = nullptr;
@@ -221,9 +260,7 @@ void addCover(std::vector<Rect>& boxes, const Cover& cover, FrameClearance clear
     if (clearance == FrameClearance::Controls || clearance == FrameClearance::Texts)
         addControls(boxes, cover, clearance == FrameClearance::Texts);
     const Rect& frame = cover.frame;
-    const float top = std::max(frame.top(), cover.whole.top());
-    boxes.push_back({{cover.whole.left(), frame.top() - kTitleBand},
-                     {cover.whole.size.width, top - frame.top() + kTitleBand}});
+    addTitleBar(boxes, cover);
     boxes.push_back({{frame.left() - kEdgeBand, frame.bottom()}, {2 * kEdgeBand, frame.size.height}});
     boxes.push_back({{frame.right() - kEdgeBand, frame.bottom()}, {2 * kEdgeBand, frame.size.height}});
     boxes.push_back({{frame.left(), frame.bottom() - kEdgeBand}, {frame.size.width, 2 * kEdgeBand}});

@@ -29,6 +29,12 @@ std::optional<Cover> frontCover();
 /// The window over `shade`, in front or not; none where the shade has left the scene.
 std::optional<Cover> coverOver(const Node* shade);
 
+/// The windows that dim the world beneath `front`, opened before it and still standing.
+std::vector<Cover> coversBeneath(const Cover& front);
+
+/// Adds to `boxes` the title bar of `cover` with what stands over its top edge, as a money bar does.
+void addTitleBar(std::vector<Rect>& boxes, const Cover& cover);
+
 /// Whether `node` is drawn after `other`.
 bool isDrawnAfter(const Node& node, const Node& other);
 
