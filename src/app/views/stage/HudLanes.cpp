@@ -28,13 +28,11 @@ constexpr float kLeastLetters = 12;
 using HudLanes::grown;
 using HudLanes::kMargin;
 using HudLanes::shownBox;
-using HudLaneScene::Collector;
+using HudLaneScene::collectAll;
 using HudLaneScene::Cover;
 using HudLaneScene::FrameClearance;
 using HudLaneScene::frontCover;
-using HudLaneScene::isDrawnAfter;
 using HudLaneScene::screen;
-using HudLaneScene::steadyReading;
 
 /// What stands in a lane: the room that it holds there, its scale when whole, its other shapes, and the
 /// shade of the window that stood in front when it was shown, which it belongs to.
@@ -134,51 +132,6 @@ Tenant* tenantOf(const Node& node) {
         std::ranges::find_if(tenants(), [&](const Tenant& each) { return each.node.is(node); });
     return found == tenants().end() ? nullptr : &*found;
 }
-constexpr double kFoldCheckSeconds = 0.25;
-constexpr int kOpaque = 255;
-
-/// What overlays keep clear of, without what lies under `skipped`: the HUD, the rooms of the lanes, the
-/// player's figure and name, the players' names, `withNpcNames` the NPCs' names, `withNames` the monsters'
-/// names and `withFigures` the NPCs' figures. Over a window that dims the rest, `skipped` keeps clear of its
-/// frame as `clearance` says and of the other lanes over it, and what lies dimmed beneath is out of play.
-Collector collectAll(const Node* skipped, bool withNames = true, bool withFigures = true,
-                     FrameClearance clearance = FrameClearance::TitleAndEdges, bool withNpcNames = true) {
-    Collector collector(skipped, withNames, withFigures, withNpcNames);
-    const Node* hud = UIRootView::getMainUIView();
-    const Node* scene = Director::getInstance().getRunningScene();
-    if (!hud || !scene) return collector;
-    HudLanes::SteadyScene::Reading* steady = steadyReading();
-    if (steady && !steady->serves(skipped)) steady = nullptr;
-    std::optional<Cover> cover = !skipped ? std::nullopt : steady ? steady->frontCoverNow() : frontCover();
-    // A window's own parts keep to its own rules.
-    if (cover &&
-        (!isDrawnAfter(*skipped, *cover->shade) || skipped->isDescendantOf(*cover->shade->getParent())))
-        cover.reset();
-    if (cover) {
-        addCover(collector.boxes, *cover, clearance);
-        // The windows it opened over still read as what is open: their title bars and money bars stay in
-        // sight where the screen has room.
-        if (clearance != FrameClearance::TitleAndEdges) {
-            for (const Cover& beneath : HudLaneScene::coversBeneath(*cover))
-                HudLaneScene::addTitleBar(collector.boxes, beneath);
-        }
-        collector.owners.resize(collector.boxes.size(), nullptr);
-    } else if (steady) {
-        steady->addHud(collector, *hud);
-        if (const Node* world = scene->seek("GameView"))
-            steady->addWorld(collector, *world, withNames, withFigures, withNpcNames);
-    } else {
-        collector.addHud(*hud, screen());
-        if (const Node* world = scene->seek("GameView")) collector.addWorld(*world, false);
-    }
-    for (const auto& [node, tenant] : shownTenants()) {
-        if (cover && !isDrawnAfter(*node, *cover->shade)) continue;
-        if (!skipped ||
-            (node.get() != skipped && !node->isDescendantOf(*skipped) && !skipped->isDescendantOf(*node)))
-            collector.add(tenant->room, nullptr);
-    }
-    return collector;
-}
 
 /// Whether `box` meets what `skipped` keeps clear of, over a window as `clearance` says. A floating text may
 /// pass over the NPCs' figures on its way where the screen has no other room, so they never crowd it.
@@ -240,40 +193,6 @@ void reshape(Node& overlay, const HudLanes::Forms& forms, int form) {
     if (forms.count > 1) forms.reshape(overlay, form);
 }
 
-/// The HUD button that `owner` is or stands in, which may fold away under a bubble for `target`: not
-/// `target` itself nor what holds it. Null for a name, the clock or any other text outside a button.
-Node* foldable(const Node* owner, const Node& target) {
-    for (const Node* each = owner; each; each = each->getParent()) {
-        if (dynamic_cast<const Button*>(each) && each->isTouchEnabled()) {
-            if (each == &target || target.isDescendantOf(*each)) return nullptr;
-            return const_cast<Node*>(each);
-        }
-    }
-    return nullptr;
-}
-
-/// What a bubble may lie over: a box kept clear of, grown to its margin, what it is of, and the button that
-/// folds under it, found once it is needed: null where what it is of may not fold.
-struct Under {
-    Rect clear;
-    const Node* owner;
-    std::optional<Node*> button = std::nullopt;
-};
-
-/// The buttons that `box` lies over among `under`, for a bubble for `target`; null when it lies over anything
-/// that may not fold.
-std::optional<std::vector<Node*>> foldsAmong(std::span<Under> under, const Rect& box, const Node& target) {
-    std::vector<Node*> folded;
-    for (Under& each : under) {
-        if (!each.clear.intersects(box)) continue;
-        if (!each.button) each.button = foldable(each.owner, target);
-        Node* button = *each.button;
-        if (!button) return std::nullopt;
-        if (std::ranges::find(folded, button) == folded.end()) folded.push_back(button);
-    }
-    return folded;
-}
-
 bool holds(const Rect& outer, const Rect& inner) {
     return outer.intersection(grown(inner, -kMargin)) == grown(inner, -kMargin);
 }
@@ -288,6 +207,49 @@ void moveBy(Node& overlay, const Rect& now, Vec2 shift) {
 }
 
 }  // namespace
+
+namespace HudLaneScene {
+
+Collector collectAll(const Node* skipped, bool withNames, bool withFigures, FrameClearance clearance,
+                     bool withNpcNames) {
+    Collector collector(skipped, withNames, withFigures, withNpcNames);
+    const Node* hud = UIRootView::getMainUIView();
+    const Node* scene = Director::getInstance().getRunningScene();
+    if (!hud || !scene) return collector;
+    HudLanes::SteadyScene::Reading* steady = steadyReading();
+    if (steady && !steady->serves(skipped)) steady = nullptr;
+    std::optional<Cover> cover = !skipped ? std::nullopt : steady ? steady->frontCoverNow() : frontCover();
+    // A window's own parts keep to its own rules.
+    if (cover &&
+        (!isDrawnAfter(*skipped, *cover->shade) || skipped->isDescendantOf(*cover->shade->getParent())))
+        cover.reset();
+    if (cover) {
+        addCover(collector.boxes, *cover, clearance);
+        // The windows it opened over still read as what is open: their title bars and money bars stay in
+        // sight where the screen has room.
+        if (clearance != FrameClearance::TitleAndEdges) {
+            for (const Cover& beneath : HudLaneScene::coversBeneath(*cover))
+                HudLaneScene::addTitleBar(collector.boxes, beneath);
+        }
+        collector.owners.resize(collector.boxes.size(), nullptr);
+    } else if (steady) {
+        steady->addHud(collector, *hud);
+        if (const Node* world = scene->seek("GameView"))
+            steady->addWorld(collector, *world, withNames, withFigures, withNpcNames);
+    } else {
+        collector.addHud(*hud, screen());
+        if (const Node* world = scene->seek("GameView")) collector.addWorld(*world, false);
+    }
+    for (const auto& [node, tenant] : shownTenants()) {
+        if (cover && !isDrawnAfter(*node, *cover->shade)) continue;
+        if (!skipped ||
+            (node.get() != skipped && !node->isDescendantOf(*skipped) && !skipped->isDescendantOf(*node)))
+            collector.add(tenant->room, nullptr);
+    }
+    return collector;
+}
+
+}  // namespace HudLaneScene
 
 namespace HudLanes {
 
@@ -331,91 +293,6 @@ Rect reachOf(const Node& target, const Node* skipped) {
     };
     for (const Ref<Node>& child : target.getChildren()) add(add, *child);
     return reach;
-}
-
-/// As `roomBeside`, keeping clear of the monsters' names too `withMonsterNames`.
-static std::optional<BubbleRoom> roomBesideKeeping(const Node& target, Size size, float gap,
-                                                   const Node* skipped, bool withMonsterNames) {
-    const Rect reach = reachOf(target, skipped);
-    // A bubble belongs to the HUD's button, and stands over the people of the world as the HUD does.
-    const Collector kept = collectAll(skipped, withMonsterNames, false);
-    // Every place tried lies within this much of the reach: only what meets it may lie under one. What lies
-    // within the reach is the target's own.
-    const Rect around = grown(reach, gap + size.width + size.height);
-    std::vector<Under> under;
-    for (size_t index = 0; index < kept.boxes.size(); ++index) {
-        const Rect& box = kept.boxes[index];
-        const Rect clear = grown(box, kMargin);
-        if (clear.intersects(around) && box.intersection(reach) != box)
-            under.push_back({clear, kept.owners[index]});
-    }
-    const Rect bounds = screen();
-    const Vec2 middle = reach.center();
-    // Each side: the way to the tip, and the box's middle with no slide.
-    const std::array<std::pair<Vec2, Vec2>, 4> sides = {{
-        {{0, 1}, {middle.x, reach.bottom() - gap - size.height / 2}},
-        {{1, 0}, {reach.left() - gap - size.width / 2, middle.y}},
-        {{-1, 0}, {reach.right() + gap + size.width / 2, middle.y}},
-        {{0, -1}, {middle.x, reach.top() + gap + size.height / 2}},
-    }};
-    // The tail keeps this far from the bubble's corners.
-    constexpr float kCorner = 12;
-    // The first place clear of all, else the one that folds the fewest buttons and covers nothing else.
-    std::optional<BubbleRoom> best;
-    for (const auto& [way, home] : sides) {
-        const bool across = way.y != 0;
-        const float slack = std::max(0.0F, (across ? size.width : size.height) / 2 - kCorner);
-        for (float slide = 0; slide <= slack; slide += kStep) {
-            for (const float sign : {1.0F, -1.0F}) {
-                const Vec2 at =
-                    across ? Vec2{home.x + sign * slide, home.y} : Vec2{home.x, home.y + sign * slide};
-                const Rect box{{at.x - size.width / 2, at.y - size.height / 2}, size};
-                if (box.left() < bounds.left() || box.right() > bounds.right() ||
-                    box.bottom() < bounds.bottom() || box.top() > bounds.top())
-                    continue;
-                std::optional<std::vector<Node*>> folded = foldsAmong(under, box, target);
-                if (!folded || (best && best->folded.size() <= folded->size())) continue;
-                const Vec2 tip = across ? Vec2{middle.x, way.y > 0 ? reach.bottom() : reach.top()}
-                                        : Vec2{way.x > 0 ? reach.left() : reach.right(), middle.y};
-                best = BubbleRoom{box, tip, way, std::move(*folded)};
-                if (best->folded.empty()) return best;
-            }
-        }
-    }
-    return best;
-}
-
-std::optional<BubbleRoom> roomBeside(const Node& target, Size size, float gap, const Node* skipped) {
-    // Clear of the monsters' names where a side has that room, else over them, as the HUD stands over the
-    // world they roam; a person's name is kept clear in any case.
-    std::optional<BubbleRoom> strict = roomBesideKeeping(target, size, gap, skipped, true);
-    if (!strict || !strict->folded.empty()) {
-        std::optional<BubbleRoom> loose = roomBesideKeeping(target, size, gap, skipped, false);
-        if (loose && loose->folded.empty()) return loose;
-    }
-    return strict;
-}
-
-void foldWhileShown(const std::vector<Node*>& buttons, Node& overlay) {
-    // A folded button is out of what the others keep clear of.
-    if (HudLanes::SteadyScene::Reading* steady = steadyReading(); steady && !buttons.empty())
-        steady->hud.reset();
-    for (Node* button : buttons) {
-        button->setOpacity(0);
-        auto watch = std::make_shared<Handle>();
-        *watch =
-            button->every(kFoldCheckSeconds,
-                          unowned([watch, folded = Weak<Node>(*button), shown = Weak<Node>(overlay)](double) {
-                              const Ref<Node> over = shown.lock();
-                              const Ref<Node> node = folded.lock();
-                              // It comes back too once what covered it has moved off it.
-                              if (over && node && over->isRunning() && over->isVisible() &&
-                                  shownBox(*over).intersects(node->getWorldBox()))
-                                  return;
-                              if (node) node->setOpacity(kOpaque);
-                              watch->cancel();
-                          }));
-    }
 }
 
 bool isCrowded(const Rect& box, const Node* skipped) {
@@ -597,37 +474,6 @@ Rect placeInLane(Node& overlay, const Forms& forms) {
     // Shown while a window stands in front, it belongs to that window.
     const std::optional<Cover> cover = frontCover();
     return placeLane(overlay, forms, cover ? cover->shade : nullptr);
-}
-
-bool pointBubble(Node& bubble, const Node& speaksFor) {
-    const Ref<Node> tail = bubble.getChildByName("tail");
-    const Rect now = bubble.getWorldBox();
-    if (!tail || bubble.getContentSize().width <= 0 || !bubble.getParent()) return false;
-    const float scale = now.size.width / bubble.getContentSize().width;
-    const float length = tail->getContentSize().height;
-    // The tail overlaps the bubble's border by a point.
-    const std::optional<HudLanes::BubbleRoom> room =
-        roomBeside(speaksFor, now.size, (length - 1) * scale, &bubble);
-    if (!room) return false;
-    standInRoom(bubble, *room);
-    foldWhileShown(room->folded, bubble);
-    return true;
-}
-
-void standInRoom(Node& bubble, const BubbleRoom& room) {
-    Node& tail = *bubble.getChildByName("tail");
-    const Node& parent = *bubble.getParent();
-    bubble.setPosition(bubble.getPosition() + parent.convertToNodeSpace(room.box.center()) -
-                       parent.convertToNodeSpace(bubble.getWorldBox().center()));
-    const float length = tail.getContentSize().height;
-    const Vec2 tip = bubble.convertToNodeSpace(room.tip);
-    tail.setAnchorPoint(Anchor::Center);
-    tail.setPosition({tip.x - room.way.x * length / 2, tip.y - room.way.y * length / 2});
-    constexpr float kQuarter = 90;
-    tail.setRotation(room.way.y > 0   ? 0
-                     : room.way.y < 0 ? 2 * kQuarter
-                     : room.way.x > 0 ? kQuarter
-                                      : -kQuarter);
 }
 
 void holdLane(Node& overlay) {

@@ -89,6 +89,13 @@ private:
     bool withNpcNames_;
 };
 
+/// What overlays keep clear of, without what lies under `skipped`: the HUD, the rooms of the lanes, the
+/// player's figure and name, the players' names, `withNpcNames` the NPCs' names, `withNames` the monsters'
+/// names and `withFigures` the NPCs' figures. Over a window that dims the rest, `skipped` keeps clear of its
+/// frame as `clearance` says and of the other lanes over it, and what lies dimmed beneath is out of play.
+Collector collectAll(const Node* skipped, bool withNames = true, bool withFigures = true,
+                     FrameClearance clearance = FrameClearance::TitleAndEdges, bool withNpcNames = true);
+
 /// The reading of the innermost `SteadyScene` that lives, if any.
 HudLanes::SteadyScene::Reading* steadyReading();
 
