@@ -239,6 +239,11 @@ constexpr Case kCases[] = {
      R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
         <node row="8" anchor="left" at="50%-280 50%+140"><button text="我的队伍"/><button text="附近玩家"/></node>)",
      "laneInRow"},
+    // Beside the names under a result's prizes, a notice reads as one more prize.
+    {"LaneNoticeInARowOfTexts", "stands in the front window's row of \"经验\"",
+     R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
+        <node row="8" anchor="left" at="50%-280 50%+140"><text text="经验"/><text text="绑定金币"/></node>)",
+     "laneInRow"},
     // The window a popup opened over still tells where the player is: its title bar stays in sight.
     {"LaneNoticeOverTheTitleOfTheWindowBeneath", "lies over the title bar of the window beneath",
      R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>

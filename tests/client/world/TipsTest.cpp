@@ -312,3 +312,18 @@ TEST_P(TipsOverAWindow, ANoticeOverAPopupRisesClearOfTheTitleAndMoneyBarOfTheWin
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TipsOverAWindow, testing::Values(Size{960, 640}, Size{1280, 720}));
+
+TEST_F(Tips, TheGainsNoticeOverAResultStandsInNoRowOfTheNamesUnderItsPrizes) {
+    // The exercise's result shows its prizes' names in a row across its box, with room beside them, where the
+    // notice of the experience gained would read as one more prize.
+    goTo("settlement/copy");
+    const Rect box = find("guide_ActivityFinishView/Panel_5/layout/reward").getWorldBox();
+    const Rect name = find("guide_ActivityFinishView/Panel_5/layout/reward/prize_1/lab_name").getWorldBox();
+    const Rect row{{box.origin.x, name.origin.y}, {box.size.width, name.size.height}};
+    const Ref<Node> notice = UIRootView::getTipsView()->getChildren().back();
+    ASSERT_EQ(Driver::textOf(notice->find("lab_hint")), "获得经验 x15万");
+    for (int look = 0; look < 4 && notice->isRunning(); ++look) {
+        EXPECT_FALSE(row.intersects(notice->getWorldBox())) << look;
+        wait(0.2);
+    }
+}

@@ -792,23 +792,32 @@ private:
         }
     }
 
-    /// A notice over the front window never stands in a row of its tabs or buttons, where it would read as
-    /// one of them: a row is two controls or more side by side, of one height, and takes the frame's width.
+    /// A notice over the front window never stands in a row of its tabs or buttons, nor in a row of its
+    /// texts (the names under a result's prizes), where it would read as one of them: a row is two controls
+    /// or two texts or more side by side, of one height, and takes the frame's width.
     void checkInControlRow(size_t index) {
         const Piece& over = pieces_[index];
         if (!frontFrame_ || !isNotice(*over.node)) return;
         if (!overlaps(over.visible.within(*frontFrame_))) return;
         std::vector<const Piece*> controls;
+        std::vector<const Piece*> texts;
         for (size_t below = frontShade_ + 1; below < index; ++below) {
             const Piece& part = pieces_[below];
-            if (part.region != Region::Overlay && !isNotice(*part.node) && isFrontControl(part) &&
-                !isShadeBetween(below, index))
-                controls.push_back(&part);
+            if (part.region == Region::Overlay || isNotice(*part.node) || isShadeBetween(below, index))
+                continue;
+            if (isFrontControl(part)) controls.push_back(&part);
+            if (part.label() && paints(*part.node) && overlaps(part.visible.within(*frontFrame_)))
+                texts.push_back(&part);
         }
-        for (const Piece* one : controls) {
+        if (!standsInRow(over, controls)) standsInRow(over, texts);
+    }
+
+    /// Reports `over` where it stands in the band of a row of `parts`.
+    bool standsInRow(const Piece& over, const std::vector<const Piece*>& parts) {
+        for (const Piece* one : parts) {
             const Box band{frontFrame_->left, one->visible.bottom, frontFrame_->right, one->visible.top};
             if (!overlaps(over.visible.within(band))) continue;
-            const bool isRow = std::ranges::any_of(controls, [&](const Piece* other) {
+            const bool isRow = std::ranges::any_of(parts, [&](const Piece* other) {
                 return other != one && !other->isRelated(*one) &&
                        std::abs(other->visible.bottom - one->visible.bottom) <= kTolerance &&
                        std::abs(other->visible.height() - one->visible.height()) <= kTolerance;
@@ -816,8 +825,9 @@ private:
             if (!isRow) continue;
             defects.push_back(
                 fmt::format("{} stands in the front window's row of {}", over.name(), one->name()));
-            return;
+            return true;
         }
+        return false;
     }
 
     /// A window or a banner that dims the world dims the HUD with it: nothing of the HUD, and nothing that a

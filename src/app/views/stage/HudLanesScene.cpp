@@ -127,6 +127,7 @@ void addControls(std::vector<Rect>& boxes, const Cover& cover, bool everyText) {
         return panel && header && panel->picture() == header;
     };
     std::vector<Rect> controls;
+    std::vector<Rect> texts;
     // `list` is the view of the list that holds `node`, if any: a list clips what it holds.
     const auto visit = [&](const auto& self, const Node& node, const std::optional<Rect>& list) -> void {
         if (!node.isVisible()) return;
@@ -150,6 +151,7 @@ void addControls(std::vector<Rect>& boxes, const Cover& cover, bool everyText) {
             (everyText || list || inner.intersection(box) != box)) {
             const Rect shown = box.intersection(view);
             if (!shown.empty()) boxes.push_back(shown);
+            if (!shown.empty() && everyText && cover.frame.intersects(shown)) texts.push_back(shown);
         }
         const std::optional<Rect> within =
             node.isClippingEnabled() ? std::optional(box.intersection(view)) : list;
@@ -160,17 +162,22 @@ void addControls(std::vector<Rect>& boxes, const Cover& cover, bool everyText) {
         for (const Ref<Node>& child : node.getChildren()) self(self, *child, within);
     };
     forEachOver(*cover.shade, [&](const Node& node) { visit(visit, node, std::nullopt); });
-    // A notice beside a row of tabs or buttons would read as one more: the row's band takes the frame's
-    // width.
-    for (const Rect& one : controls) {
-        const bool isRow = std::ranges::any_of(controls, [&](const Rect& other) {
-            return other.origin.x != one.origin.x && std::abs(other.origin.y - one.origin.y) <= kRowSlack &&
-                   std::abs(other.size.height - one.size.height) <= kRowSlack;
-        });
-        if (isRow)
-            boxes.push_back(
-                {{cover.frame.origin.x, one.origin.y}, {cover.frame.size.width, one.size.height}});
-    }
+    // A notice beside a row of tabs or buttons would read as one more, as beside a row of texts (the names
+    // under a result's prizes) where it keeps clear of every text: the row's band takes the frame's width.
+    const auto addRows = [&](const std::vector<Rect>& parts) {
+        for (const Rect& one : parts) {
+            const bool isRow = std::ranges::any_of(parts, [&](const Rect& other) {
+                return other.origin.x != one.origin.x &&
+                       std::abs(other.origin.y - one.origin.y) <= kRowSlack &&
+                       std::abs(other.size.height - one.size.height) <= kRowSlack;
+            });
+            if (isRow)
+                boxes.push_back(
+                    {{cover.frame.origin.x, one.origin.y}, {cover.frame.size.width, one.size.height}});
+        }
+    };
+    addRows(controls);
+    addRows(texts);
 }
 
 }  // namespace
