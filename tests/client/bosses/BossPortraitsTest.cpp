@@ -75,3 +75,10 @@ TEST_F(BossPortraits, EveryNamedBossShowsTheFigureDrawnForItsNameOnEveryPage) {
         EXPECT_EQ(nameOf.emplace(picture, boss).first->second, boss) << picture << " is drawn for two names";
     }
 }
+
+TEST(BossPortrait, TheUnknownBossIsADrawnSilhouetteNotAnIcon) {
+    const Recipes recipes;
+    const std::string unknown = recipes.record("ui_allboss_unknown.png")["svg"].asText();
+    EXPECT_TRUE(unknown.starts_with("art/bosses/")) << "not drawn";
+    EXPECT_EQ(recipes.icons("ui_allboss_unknown.png"), std::set<std::string>());
+}
