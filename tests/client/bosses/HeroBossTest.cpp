@@ -112,7 +112,7 @@ TEST_F(HeroBoss, ARowOutOfSightKeepsCounting) {
 TEST_F(HeroBoss, EveryBossPortraitIsAFigureOfItsOwnNeitherAnIconNorAnItemsPicture) {
     const Recipes recipes;
     std::set<std::string> portraits;
-    for (int number = 1; number <= 45; ++number) {
+    for (int number = 1; number <= 83; ++number) {
         const std::string picture = bossPicture(number, "image/textures/campaignBOSS/");
         ASSERT_NE(recipes.of(picture), "") << number << " has no portrait";
         EXPECT_TRUE(portraits.insert(recipes.of(picture)).second) << number << " shares its portrait";
