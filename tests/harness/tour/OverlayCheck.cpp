@@ -861,9 +861,11 @@ private:
             for (size_t other = 0; other < pieces_.size(); ++other) {
                 const Piece& part = pieces_[other];
                 const Node* bar = moneyBarOf(*part.node);
-                // Only a shade that the bar's own window laid over itself: one of a dialog that it opened.
-                if (!bar || !paints(*part.node) || !part.window ||
-                    !shade.node->isDescendantOf(*part.window) || (view && bar->isDescendantOf(*view)))
+                // Only a shade that the view holding the bar laid over itself, that of a dialog it opened; a
+                // dialog with a bar of its own shows it over the shade of the window beneath.
+                const Node* owner = bar ? viewOf(*bar->getParent()) : nullptr;
+                if (!owner || !paints(*part.node) || !shade.node->isDescendantOf(*owner) ||
+                    (view && bar->isDescendantOf(*view)))
                     continue;
                 const auto frame = part.window ? frames_.find(part.window) : frames_.end();
                 const bool dimsWindow =
