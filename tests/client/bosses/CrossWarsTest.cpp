@@ -12,6 +12,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "protocol/PanelID.h"
 #include "tests/client/Fixtures.h"
+#include "tests/harness/tour/Room.h"
 
 namespace {
 
@@ -37,6 +38,24 @@ TEST_F(CrossWars, TheFirstShowingAsksTheListThenItsChangesThenTheChosenWar) {
     EXPECT_FALSE(isShown("war_6")) << "hidden by its change";
     ASSERT_NE(CrossActivity::getInstance()->page(), nullptr);
     EXPECT_EQ(text("Panel_ActivityDetailInfo/page/Text_OpenTime"), "每周二、四 20:00");
+}
+
+// A list of fewer wars than its column holds shows faint frames down to its foot, which give way to the wars
+// that a later change shows.
+TEST_F(CrossWars, AShortListFillsItsColumnWithFramesThatGiveWayToTheWarsShownLater) {
+    openWars();
+    const auto showing = [](int wars) {
+        Json changes = Json::array();
+        for (int id = 1; id <= 6; ++id)
+            changes.push(Json::object({{"ListItemID", id}, {"HideFlag", id <= wars ? 0 : 1}}));
+        return changes;
+    };
+    const Node& list = find("ListView_ActivityItems");
+    for (const int wars : {1, 5, 2}) {
+        push(kListChange, showing(wars));
+        for (int id = 1; id <= 6; ++id) EXPECT_EQ(isShown(fmt::format("war_{}", id)), id <= wars) << id;
+        EXPECT_LT(largestEmptyBand(list), list.getContentSize().height / 3) << wars;
+    }
 }
 
 TEST_F(CrossWars, ChoosingAWarAsksOnlyItsChangeOnceHeldAndAnotherModuleAsksNothing) {

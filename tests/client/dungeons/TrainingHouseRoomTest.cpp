@@ -178,6 +178,18 @@ TEST_F(TrainingHouseRoom, TheMapShowsTheDegreesChaptersAndOnlyHintsAtTheLockedOn
     EXPECT_FALSE(isShown("TrainingHouseMapView"));
 }
 
+// The map is a dialog of the room: its shade dims all of the room, the money bar over its frame too.
+TEST_F(TrainingHouseRoom, TheMapsShadeDimsTheWholeRoomItsMoneyBarIncluded) {
+    openRoom();
+    push(kPhase, R"({"curphase": 2, "nodelist": [{"idx": 11, "needlv": 1}]})");
+    tap("btn_map");
+    const Rect shade = find("TrainingHouseMapView/Panel_map").getWorldBox();
+    for (const char* part : {"panel_gameMoneyRes", "Button_Close", "Panel_Stage"}) {
+        const Rect box = find(part).getWorldBox();
+        EXPECT_EQ(shade.intersection(box), box) << part;
+    }
+}
+
 TEST_F(TrainingHouseRoom, TheIdleFightFliesTheYieldOnceAStageIsClearedAndSwapsOnlyTheMonster) {
     openRoom();
     push(kPhase, Json::parse(kFirstChapter));

@@ -36,6 +36,9 @@ TEST_F(Pages, LeaveNoEmptyBandOfAThirdOfTheirHeight) {
         {"activities/guided", "Node_Column"},
         {"activities/sweep", "Node_Column"},
         {"activities/three-man", "Node_Column"},
+        {"mail/mailbox", "panel_detail"},
+        {"arena/ranking", "node_dayPrize"},
+        {"bosses/cross-wars", "ListView_ActivityItems"},
     };
     for (const auto& [stop, area] : pages) {
         restart({});

@@ -1,5 +1,6 @@
 #include <gmock/gmock-matchers.h>
 
+#include "app/views/common/Placing.h"
 #include "app/views/common/money/Widget_GameMoneyPlusList.h"
 #include "app/views/hud/MainUIView.h"
 #include "app/views/stage/HudLanes.h"
@@ -48,6 +49,20 @@ private:
         doLayout();
         if (with_["fault"] == "timer") MainView::getInstance()->every(1, [] {});
         if (with_["fault"] == "moneyBar") find("holder").add<Widget_GameMoneyPlusList>();
+        // A dialog of this window, its shade over the frame alone or over the whole screen.
+        if (with_["fault"] == "dialogOverFrame" || with_["fault"] == "dialogOverScreen") {
+            find("holder").add<Widget_GameMoneyPlusList>();
+            Node& frame = find("frame");
+            const Ref<View> dialog = make<View>();
+            dialog->addChild(parseLayout(R"(<panel name="dialogShade" style="shade"/>)"));
+            if (with_["fault"] == "dialogOverScreen") {
+                addOverScreen(frame, dialog);
+            } else {
+                dialog->setContentSize(frame.getContentSize());
+                frame.addChild(dialog);
+            }
+            dialog->doLayout();
+        }
         if (with_["fault"] == "node") appInstance<Hoard>().nodes.push_back(make<Node>());
         // A pane of a view of its own over this window's text.
         if (with_["fault"] == "lightPane" || with_["fault"] == "solidPane") {
@@ -172,6 +187,14 @@ constexpr Case kCases[] = {
     {"MoneyBarAtItsPlace", "",
      R"(<panel name="frame" style="window" size="600 400" at="180 100"><include file="common/MoneyBarPlace" name="holder"/></panel>)",
      "moneyBar"},
+    // A dialog that the window opens dims all of it, the money bar over its frame too.
+    {"MoneyBarBrightBesideItsDialogsShade",
+     "stays bright beside the shade of MainScene/specimen/frame/dialogShade",
+     R"(<panel name="frame" style="window" size="600 400" at="180 100"><include file="common/MoneyBarPlace" name="holder"/></panel>)",
+     "dialogOverFrame"},
+    {"MoneyBarDimmedUnderItsDialogsShade", "",
+     R"(<panel name="frame" style="window" size="600 400" at="180 100"><include file="common/MoneyBarPlace" name="holder"/></panel>)",
+     "dialogOverScreen"},
     {"RevealThatDims", "",
      R"(<panel style="shade"/><text text="金币招募" x="50%" y="50%"/><color name="reveal" color="#000000b0" touch="true"/><text text="将魂" x="50%" y="30%"/>)"},
     {"ScrolledOutContent", "",

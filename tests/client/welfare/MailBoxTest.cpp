@@ -5,6 +5,7 @@
 #include "app/models/MainPlayerModelEx.h"
 #include "app/models/Resources.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ListView.h"
 #include "tests/client/Fixtures.h"
 
 namespace {
@@ -70,6 +71,38 @@ TEST_F(MailBox, ReadingTakingAndDeletingGoThroughTheServersReplies) {
     EXPECT_TRUE(cache.getSingleMailWithMailID(newest).absent());
     EXPECT_EQ(text("lab_sender"), "马厩");
     EXPECT_TRUE(rowSelected(1));
+}
+
+// The attachments follow a short text; a long one scrolls in what they and the buttons leave.
+TEST_F(MailBox, TheAttachmentsFollowTheTextWhichScrollsWhenLong) {
+    openWith(R"([{"MailID": 7, "SendTime": 100, "Title": "长信", "Sender": "驿站", "HaveRead": true,
+                  "HavePrize": true}])");
+    std::string lines;
+    for (int line = 1; line <= 30; ++line) lines += fmt::format("第{}行<br/>", line);
+    const Rect panel = find("panel_detail").getWorldBox();
+    float shortTop = 0;
+    for (const std::string& msg : {std::string("一行字。"), lines}) {
+        push(kSingle, Json::object({{"MailID", 7},
+                                    {"SendTime", 100},
+                                    {"Title", "长信"},
+                                    {"Sender", "驿站"},
+                                    {"HaveRead", true},
+                                    {"HavePrize", true},
+                                    {"Msg", msg},
+                                    {"PrizeInfo", "141:500:0|"}}));
+        const Rect text = find("list_text").getWorldBox();
+        const Rect prizes = find("list_rewards").getWorldBox();
+        EXPECT_GE(text.bottom(), prizes.top()) << "the text stands over the attachments";
+        EXPECT_GE(prizes.bottom(), find("btn_take").getWorldBox().top()) << "and they over the buttons";
+        EXPECT_GE(text.top(), panel.top() - panel.size.height / 4) << "near the panel's top";
+        if (msg == lines) {
+            EXPECT_LT(prizes.top(), shortTop) << "a long text pushes them down";
+            EXPECT_LT(text.size.height, find<ListView>("list_text").getItemsLength()) << "and scrolls";
+        } else {
+            shortTop = prizes.top();
+            EXPECT_GT(prizes.top(), panel.bottom() + panel.size.height / 3) << "a short one keeps them high";
+        }
+    }
 }
 
 TEST_F(MailBox, TakeAllThenDeleteAllKeepsOnlyWhatStillHoldsPrizesOrIsUnread) {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "app/views/common/boxes/MessageBoxView.h"
+#include "app/views/common/money/Widget_GameMoneyPlusList.h"
 #include "app/views/guide/ForcedGuide.h"
 #include "app/views/hud/MainUIView.h"
 #include "app/views/hud/panels/HRockerView.h"
@@ -186,6 +187,7 @@ public:
                 checkOverBox(index);
         }
         checkBrightAbove();
+        checkMoneyBarAbove();
         if (!bright_.empty()) {
             defects.push_back(fmt::format("{} buttons of the HUD stay bright beside a window, such as {}",
                                           bright_.size(), bright_.front()));
@@ -855,6 +857,54 @@ private:
             defects.push_back(
                 fmt::format("{} pieces of the HUD stay bright above the shade of {}, such as {}",
                             bright.size(), Driver::describe(*shade->node), bright.front()));
+    }
+
+    /// A dialog's shade dims the whole window that opened it, the money bar over the window's frame among the
+    /// rest: a bar left bright, drawn over that shade or beside a shade that stops at the frame, reads as the
+    /// dialog's own purse over a dimmed window. (A front window's bar over the shade that dims what lies
+    /// behind it is its own.)
+    void checkMoneyBarAbove() {
+        for (size_t index = 0; index < pieces_.size(); ++index) {
+            const Piece& shade = pieces_[index];
+            if (shade.region == Region::World || !isShade(*shade.node)) continue;
+            const Node* view = viewOf(*shade.node);
+            for (size_t other = 0; other < pieces_.size(); ++other) {
+                const Piece& part = pieces_[other];
+                const Node* bar = moneyBarOf(*part.node);
+                // Only a shade that the view holding the bar laid over itself, that of a dialog it opened; a
+                // dialog with a bar of its own shows it over the shade of the window beneath.
+                const Node* owner = bar ? viewOf(*bar->getParent()) : nullptr;
+                if (!owner || !paints(*part.node) || !shade.node->isDescendantOf(*owner) ||
+                    (view && bar->isDescendantOf(*view)))
+                    continue;
+                const auto frame = part.window ? frames_.find(part.window) : frames_.end();
+                const bool dimsWindow =
+                    frame != frames_.end() &&
+                    frame->second.within(shade.visible).area() >= kBackdropShare * frame->second.area();
+                const bool above = other > index && (isBackdrop(shade) || dimsWindow);
+                const bool beside =
+                    other < index && dimsWindow && !shade.visible.holds(part.visible.middle());
+                if (!above && !beside) continue;
+                defects.push_back(fmt::format("the money bar {} stays bright {} the shade of {}",
+                                              Driver::describe(*bar), above ? "above" : "beside",
+                                              Driver::describe(*shade.node)));
+                return;
+            }
+        }
+    }
+
+    /// A layer of colour that dims what lies beneath it, not a pane of the frame.
+    static bool isShade(const Node& node) {
+        const auto* panel = dynamic_cast<const Panel*>(&node);
+        if (panel && panel->hasPicture()) return false;
+        return dims(node);
+    }
+
+    static const Node* moneyBarOf(const Node& node) {
+        for (const Node* each = &node; each; each = each->getParent()) {
+            if (dynamic_cast<const Widget_GameMoneyPlusList*>(each)) return each;
+        }
+        return nullptr;
     }
 
     /// A message box that brings its own shade is small and asks for an answer at once: what stands over it

@@ -1,5 +1,7 @@
 #include "app/views/bosses/Arena/ArenaView.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "app/Const.h"
@@ -100,8 +102,12 @@ void ArenaView::updateArenaInfoDisplay(const Json& info) {
     showLeftTimes();
     Node& prize = find("node_dayPrize");
     prize.removeAllChildren();
-    Node& column = prize.addChild(createSingleRewardInfoNode(info["DayPrizeInfo"]));
-    column.setPosition({0, prize.getContentSize().height - kPrizeLine / 2});
+    const Json prizes = info["DayPrizeInfo"];
+    Node& column = prize.addChild(createSingleRewardInfoNode(prizes));
+    // The lines stand in the middle of their box, however few the server gives.
+    const float lines = prizes.isArray() ? static_cast<float>(prizes.size()) : 1;
+    const float height = prize.getContentSize().height;
+    column.setPosition({0, std::min(height - kPrizeLine / 2, (height + (lines - 1) * kPrizeLine) / 2)});
 
     refreshCD_ = info["RefreshCDTime"].asInt();
     countdown_.cancel();

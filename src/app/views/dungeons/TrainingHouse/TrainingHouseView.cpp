@@ -11,6 +11,7 @@
 #include "app/models/MainPlayerModelEx.h"
 #include "app/views/common/Effects.h"
 #include "app/views/common/Labels.h"
+#include "app/views/common/Placing.h"
 #include "app/views/common/boxes/RuleInfoView.h"
 #include "app/views/common/items/ItemPictures.h"
 #include "app/views/common/money/Widget_GameMoneyPlusList.h"
@@ -456,7 +457,8 @@ void TrainingHouseView::showWorldMapView() {
     Ref<TrainingHouseMapView> map = mapView_.lock();
     if (!map) {
         map = make<TrainingHouseMapView>();
-        find("Panel_WorldMap").addChild(map);
+        // Over the whole screen, so that its shade dims all of the room, the money bar over its frame too.
+        addOverScreen(find("Panel_WorldMap"), map);
         mapView_ = map;
     }
     map->show(baseInfo_["phaselist"], phaseInfo_["curphase"].asInt(1));

@@ -1,5 +1,7 @@
 #include "app/views/welfare/MailBox/MailBoxView.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "app/models/MailCache.h"
@@ -23,6 +25,8 @@ using enum MAILBOX_FUNCID;
 constexpr ModuleID kMailbox = ModuleID::MODULE_ID_MAILBOX;
 constexpr float kTextSize = 18;
 constexpr float kPrizeSide = 85;
+/// A short mail's text keeps room for a few lines, so that its attachments stand in the panel's middle.
+constexpr float kLeastTextHeight = 120;
 
 MailCache& mails() {
     return MainPlayerModelEx::getInstance().mail();
@@ -152,6 +156,7 @@ void MailBoxView::updateMailDetail() {
 
     auto& text = find<ListView>("list_text");
     text.removeAllItems();
+    float textHeight = 0;
     if (mail["Msg"].isText()) {
         const Ref<HTMLLabel> label =
             HTMLLabel::create(mail["Msg"].asText(), {text.getContentSize().width, 0}, kTextSize);
@@ -161,7 +166,10 @@ void MailBoxView::updateMailDetail() {
         label->setAnchorPoint(Anchor::BottomLeft);
         label->setPosition({0, 0});
         text.pushBackItem(holder);
+        textHeight = label->getContentSize().height;
     }
+    // The layout gives the text no more than the attachments leave; a longer one scrolls.
+    text.setContentSize({text.getContentSize().width, std::max(textHeight, kLeastTextHeight)});
     text.refreshView();
 
     auto& rewards = find<ListView>("list_rewards");
