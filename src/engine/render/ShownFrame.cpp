@@ -14,8 +14,8 @@ constexpr float kSpare = 1;
 
 using Trace = ShownFrame::QuadTrace;
 
-bool same(const Trace& a, const Trace& b) {
-    return a.finite && b.finite && a.digest == b.digest && a.box.left == b.box.left &&
+inline bool same(const Trace& a, const Trace& b) {
+    return a.digest == b.digest && a.finite && b.finite && a.box.left == b.box.left &&
            a.box.top == b.box.top && a.box.right == b.box.right && a.box.bottom == b.box.bottom;
 }
 
@@ -272,29 +272,56 @@ ShownFrame::Change ShownFrame::update(const Mesh& next, bool follows, uint32_t f
     auto move = moves.begin();
     for (const Mesh::Batch& batch : next.batches()) {
         const std::span<const Vertex> vertices = next.vertices(batch);
-        for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+        const int end = batch.firstQuad + batch.quadCount;
+        for (int quad = batch.firstQuad; quad < end;) {
             while (repeat != repeats.end() && repeat->to + repeat->count <= quad) ++repeat;
             while (move != moves.end() && move->to + move->count <= quad) ++move;
+            // A run copied from the frame traced last is traced at once: a frame that changed a label
+            // copies all else.
             if (repeat != repeats.end() && repeat->to <= quad) {
-                // Copied as it was from the frame traced last, so its trace holds.
+                // Copied as it was, so its traces hold.
+                const int count = std::min(end, repeat->to + repeat->count) - quad;
                 const auto from = static_cast<size_t>(repeat->from + quad - repeat->to);
+                if (from + size_t(count) <= shown_.size()) {
+                    next_.insert(next_.end(), shown_.begin() + ptrdiff_t(from),
+                                 shown_.begin() + ptrdiff_t(from) + count);
+                    quad += count;
+                    continue;
+                }
                 if (from < shown_.size()) {
                     next_.push_back(shown_[from]);
+                    ++quad;
                     continue;
                 }
             }
             if (move != moves.end() && move->to <= quad) {
-                // Copied moved by whole pixels: its box moves, and its digest holds.
+                // Copied moved by whole pixels: its boxes move, and its digests hold. A copy as it was that
+                // begins within the run comes first.
+                int stop = std::min(end, move->to + move->count);
+                if (repeat != repeats.end())
+                    stop = std::min(stop, repeat->to > quad ? repeat->to : repeat->to + repeat->count);
+                const int count = stop - quad;
                 const auto from = static_cast<size_t>(move->from + quad - move->to);
+                if (from + size_t(count) <= shown_.size()) {
+                    for (size_t at = from; at < from + size_t(count); ++at) {
+                        Trace moved = shown_[at];
+                        moved.box = moved.box.moved(move->by);
+                        next_.push_back(moved);
+                    }
+                    quad += count;
+                    continue;
+                }
                 if (from < shown_.size()) {
                     Trace moved = shown_[from];
                     moved.box = moved.box.moved(move->by);
                     next_.push_back(moved);
+                    ++quad;
                     continue;
                 }
             }
             next_.push_back(
                 traceOf(&vertices[size_t(quad - batch.firstQuad) * Mesh::kQuadVertices], batch.page));
+            ++quad;
         }
     }
     traced_ = frame;

@@ -329,22 +329,25 @@ void Presenter::drawQuads(const Canvas& canvas, int first, int end, const std::v
         const int from = std::max(first, batch.firstQuad);
         const int to = std::min(end, batch.firstQuad + batch.quadCount);
         if (from >= to) continue;
-        const std::span<const Vertex> vertices = mesh.vertices(batch).subspan(
+        std::span<const Vertex> vertices = mesh.vertices(batch).subspan(
             size_t(from - batch.firstQuad) * Mesh::kQuadVertices, size_t(to - from) * Mesh::kQuadVertices);
-        const int quadCount = to - from;
-        const int* indices = indices_.data();
-        int indexCount = static_cast<int>(quadCount * kQuadIndices.size());
+        int quadCount = to - from;
         if (chosen) {
-            changedIndices_.clear();
+            // The renderer walks every corner that it is given, not only those indexed: the chosen quads
+            // are handed over on their own, which a change of a few letters in a full window keeps small.
+            chosenVertices_.clear();
             for (auto quad = std::ranges::lower_bound(*chosen, from); quad != chosen->end() && *quad < to;
                  ++quad) {
-                for (const int corner : kQuadIndices)
-                    changedIndices_.push_back((*quad - from) * Mesh::kQuadVertices + corner);
+                const auto corners =
+                    vertices.subspan(size_t(*quad - from) * Mesh::kQuadVertices, Mesh::kQuadVertices);
+                chosenVertices_.insert(chosenVertices_.end(), corners.begin(), corners.end());
             }
-            if (changedIndices_.empty()) continue;
-            indices = changedIndices_.data();
-            indexCount = static_cast<int>(changedIndices_.size());
+            if (chosenVertices_.empty()) continue;
+            vertices = chosenVertices_;
+            quadCount = static_cast<int>(chosenVertices_.size() / Mesh::kQuadVertices);
         }
+        const int* indices = indices_.data();
+        const int indexCount = static_cast<int>(quadCount * kQuadIndices.size());
         const Vertex& firstVertex = vertices.front();
         const float* positions = &firstVertex.x;
         int positionStride = sizeof(Vertex);
@@ -365,7 +368,6 @@ void Presenter::drawQuads(const Canvas& canvas, int first, int end, const std::v
         const float* coordinates = &firstVertex.u;
         int stride = sizeof(Vertex);
         if (columns != width || rows != height) {
-            // Only the corners that are drawn: a frame that changed a little draws few.
             coordinates_.resize(2 * vertices.size());
             const auto stretchQuad = [&](size_t quad) {
                 for (size_t at = quad * Mesh::kQuadVertices; at < (quad + 1) * Mesh::kQuadVertices; ++at) {
@@ -373,12 +375,7 @@ void Presenter::drawQuads(const Canvas& canvas, int first, int end, const std::v
                     coordinates_[2 * at + 1] = stretched(vertices[at].v, height, rows, perRow);
                 }
             };
-            if (!chosen) {
-                for (size_t quad = 0; quad < size_t(quadCount); ++quad) stretchQuad(quad);
-            } else {
-                for (size_t at = 0; at < changedIndices_.size(); at += kQuadIndices.size())
-                    stretchQuad(size_t(changedIndices_[at]) / Mesh::kQuadVertices);
-            }
+            for (size_t quad = 0; quad < size_t(quadCount); ++quad) stretchQuad(quad);
             coordinates = coordinates_.data();
             stride = 2 * sizeof(float);
         }

@@ -104,8 +104,8 @@ private:
     uint32_t generation_ = 0;
     uint64_t frames_ = 0;
     std::vector<int> indices_;
-    /// Those of the quads in a changed part of the window.
-    std::vector<int> changedIndices_;
+    /// The corners of the quads drawn in a changed part of the window.
+    std::vector<Vertex> chosenVertices_;
     /// The quads that reach each changed part of the window.
     std::vector<std::vector<int>> partQuads_;
     /// Texture coordinates for a texture that is smaller than its page.
