@@ -36,6 +36,8 @@ TEST_F(Pages, LeaveNoEmptyBandOfAThirdOfTheirHeight) {
         {"activities/guided", "Node_Column"},
         {"activities/sweep", "Node_Column"},
         {"activities/three-man", "Node_Column"},
+        {"growth/weapon-soul-success", "panel_before"},
+        {"growth/weapon-soul-success", "panel_after"},
     };
     for (const auto& [stop, area] : pages) {
         restart({});
