@@ -187,9 +187,11 @@ TEST_F(ThemeFiles, APictureFileWinsButKeepsTheSliceMargins) {
 }
 
 TEST_F(ThemeFiles, FaultsNameFileAndLine) {
-    for (const char* recipe : {R"({"size": "8 8", "fil": "#ff0000"})", R"({"size": "8 8", "fill": "mauve"})",
-                               R"({"fill": "#ff0000"})", R"({"like": "bad"})", R"({"like": "nothing"})",
-                               R"({"size": "8 8", "icon": "nothing"})", R"({"size": })", "3"}) {
+    for (const char* recipe :
+         {R"({"size": "8 8", "fil": "#ff0000"})", R"({"size": "8 8", "fill": "mauve"})",
+          R"({"fill": "#ff0000"})", R"({"like": "bad"})", R"({"like": "nothing"})",
+          R"({"size": "8 8", "icon": "nothing"})", R"({"size": })", "3",
+          R"({"size": "40 26", "caption": "RMB", "caption-size": 13, "caption-color": "#5a2a08"})"}) {
         std::string fault;
         try {
             fault = join(themeWith(fmt::format("{{\n\n\"bad\": {}}}", recipe))->findFaults(), "");

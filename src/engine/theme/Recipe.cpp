@@ -1,6 +1,7 @@
 #include "engine/theme/Recipe.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/Error.h"
 #include "base/Text.h"
@@ -138,15 +139,37 @@ Recipe::Figure readFigure(const Values& values, bool framed, Size size, const st
     return figure;
 }
 
+float luminance(Color color) {
+    const auto linear = [](uint8_t channel) {
+        const float c = static_cast<float>(channel) / 255;
+        return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+}
+
 Recipe::Caption readCaption(const Values& values, float height) {
     if (!values.has("caption")) return {};
-    return {.text = utf8::decode(values.text("caption")),
-            .face = values.text("caption-font") == "plain" ? FontFace::Plain : FontFace::Title,
-            .size = values.number("caption-size", height * kCaptionShare),
-            .color = values.gradient("caption-color", "#fff6d8 #e0b45c"),
-            .outline = values.color("caption-outline", "#1a0e08e0"),
-            .offset = values.point("caption-offset"),
-            .cells = values.flag("cells")};
+    Recipe::Caption caption{
+        .text = utf8::decode(values.text("caption")),
+        .face = values.text("caption-font") == "plain" ? FontFace::Plain : FontFace::Title,
+        .size = values.number("caption-size", height * kCaptionShare),
+        .color = values.gradient("caption-color", "#fff6d8 #e0b45c"),
+        .outline = values.color("caption-outline", "#1a0e08e0"),
+        .offset = values.point("caption-offset"),
+        .cells = values.flag("cells")};
+    // An outline about as dark or as light as the letters thickens small ones into a blot.
+    constexpr float kLeastContrast = 2, kSmallCaption = 18;
+    if (caption.outline.a >= 128 && caption.size < kSmallCaption) {
+        const float outline = luminance(caption.outline);
+        for (const Color stop : caption.color.stops) {
+            const float letters = luminance(stop);
+            if ((std::max(letters, outline) + 0.05f) / (std::min(letters, outline) + 0.05f) < kLeastContrast)
+                throw Error(
+                    "the caption's outline hides its letters: clear it or give it a colour that stands "
+                    "apart");
+        }
+    }
+    return caption;
 }
 
 /// A layer's box, in fractions of the picture. Its `box` or `inset` is in the points of its parent's `size`.

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "app/views/hud/MainUIView.h"
 #include "core/MainPlayerModel.h"
 #include "core/world/MapModel.h"
 #include "core/world/Navigator.h"
@@ -91,6 +92,51 @@ TEST_F(TreasurePalace, DropsShowTheirOwnersLeadToThemAndTheOwnProtectionFillsThe
     settle();
     EXPECT_TRUE(isShown("8015/btn_path")) << "the same cell, now without an owner";
     EXPECT_FALSE(isShown("8015/lab_owner"));
+}
+
+// The palace's six drops fall about the player where the HUD leaves the world open: at every size their names
+// keep a gap from the HUD's buttons, and from each other and the names over people.
+using PalaceDrops = InGame;
+
+TEST_F(PalaceDrops, TheirNamesStandClearOfTheHudAndOfOtherNamesAtEverySize) {
+    constexpr float kGap = 4, kPanelShare = 0.25F;
+    const auto grown = [](const Rect& rect, float by) {
+        return Rect{{rect.left() - by, rect.bottom() - by},
+                    {rect.size.width + 2 * by, rect.size.height + 2 * by}};
+    };
+    for (const Size size :
+         {Size{960, 640}, Size{1024, 768}, Size{1280, 720}, Size{1386, 640}, Size{2048, 1536}}) {
+        restart({.size = size});
+        goTo("palace/treasure-palace");
+        const Size screen = Director::getInstance().getVisibleSize();
+        std::vector<Ref<Node>> drops, people;
+        for (const Ref<Node>& node :
+             Driver::shownBelow(Director::getInstance().getRunningScene()->find("GameView"))) {
+            if (node->getName() == "lab_item") drops.push_back(node);
+            if (node->getName() == "unitName" || node->getName() == "unitTitle") people.push_back(node);
+        }
+        ASSERT_EQ(drops.size(), 6u) << size.width;
+        for (const Ref<Node>& drop : drops) {
+            const Rect name = grown(drop->getWorldBox(), kGap);
+            const std::string what =
+                Driver::describe(*drop) + fmt::format(" at {}x{}", size.width, size.height);
+            for (const Ref<Node>& node : Driver::shownBelow(*MainUIView::getInstance())) {
+                const Rect box = node->getWorldBox();
+                if (!node->isTouchEnabled() ||
+                    box.size.width * box.size.height > kPanelShare * screen.width * screen.height)
+                    continue;
+                EXPECT_FALSE(box.intersects(name)) << what << " by " << Driver::describe(*node);
+            }
+            for (const Ref<Node>& other : people)
+                EXPECT_FALSE(other->getWorldBox().intersects(name))
+                    << what << " by " << Driver::describe(*other);
+            for (const Ref<Node>& other : drops) {
+                if (other != drop)
+                    EXPECT_FALSE(other->getWorldBox().intersects(name))
+                        << what << " by " << Driver::describe(*other);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -223,6 +223,16 @@ TEST_F(LotteryHero, UnderTheGuideANewLesserHeroWaitsOnItsShortCardAndIsNeverOffe
     drawn(kOne, {903}, 1);
     EXPECT_TRUE(isShown("btn_again"));
     EXPECT_EQ(text("Text_Name"), "丙");
+    // The card's figure stands whole between its name and its button.
+    Rect figure;
+    for (const Ref<Node>& part : Driver::shownBelow(find("Node_Hero"))) {
+        const Rect box = part->getWorldBox();
+        if (!box.empty()) figure = figure.empty() ? box : figure.united(box);
+    }
+    ASSERT_FALSE(figure.empty());
+    EXPECT_LE(figure.top(), find("Text_Name").getWorldBox().bottom());
+    EXPECT_GE(figure.bottom(), find("btn_ok").getWorldBox().top());
+    EXPECT_TRUE(find("Panel_bg").getWorldBox().contains(figure.center()));
 }
 
 }  // namespace

@@ -274,6 +274,33 @@ TEST_F(SevenStars, StarsLightByTheDaysAndTodayAndTheButtonsFollowTheClaim) {
     EXPECT_EQ(find("list_prize").getChildrenCount(), 2) << "an unknown item keeps its cell";
 }
 
+TEST_F(SevenStars, ATipOfTwoLinesStandsInItsBubbleAndItsArrowStillPointsAtTheStar) {
+    openStars();
+    const auto tipAt = [this](int star, const std::string& tip) {
+        Json tips = Json::array();
+        for (int i = 1; i <= 7; ++i) tips.push(tip);
+        push(kStarBase, Json::object({{"tipinfolist", tips}, {"totalday", 7}}));
+        push(kStarChange, change(star - 1, 0, 0));
+        const Node& text = *find("panel_tips/node_tip").getChildren().front();
+        return std::tuple{text.getWorldBox(), find("panel_tips/img_bubble").getWorldBox(),
+                          find("panel_tips/img_arrow").getWorldBox()};
+    };
+    for (int star = 1; star <= 7; ++star) {
+        const auto [oneText, oneBubble, oneArrow] = tipAt(star, "一");
+        const auto [text, bubble, arrow] =
+            tipAt(star, "首日充值满<font color='0xFF6FE06A'>30元</font>点亮天枢星，全属性+1%");
+        EXPECT_GT(text.size.height, oneText.size.height * 1.5f) << star << ": the long tip wraps";
+        EXPECT_TRUE(bubble.contains(text.origin) &&
+                    bubble.contains(text.origin + Vec2{text.size.width, text.size.height}))
+            << star << ": the bubble holds the whole tip";
+        EXPECT_FALSE(arrow.intersects(text)) << star << ": the arrow stands clear of the tip";
+        const float tip = arrow.top() > bubble.top() ? arrow.top() : arrow.bottom();
+        const float oneTip = oneArrow.top() > oneBubble.top() ? oneArrow.top() : oneArrow.bottom();
+        EXPECT_NEAR(tip, oneTip, 1) << star << ": the arrow points where a one-line tip's does";
+        EXPECT_NEAR(arrow.center().x, oneArrow.center().x, 1) << star;
+    }
+}
+
 TEST_F(SevenStars, TheBuffCountsDownOnceAndGivesBackTheRechargeTitle) {
     openStars();
     push(kStarChange, change(1, 0, 0, 100));

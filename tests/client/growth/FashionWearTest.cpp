@@ -203,6 +203,12 @@ TEST_F(FashionWindow, TheAttributeRowsStandInOneColumn) {
         starts.push_back(line->getWorldBox().origin.x);
     ASSERT_GE(starts.size(), 2u);
     for (const float start : starts) EXPECT_FLOAT_EQ(start, starts.front());
+    // Over the doll, the panel hides the whole figure rather than leaving its feet below it.
+    const Rect panel = find("panel_ability").getWorldBox();
+    for (const Ref<Node>& part : Driver::shownBelow(find("node_doll"))) {
+        const Rect box = part->getWorldBox();
+        if (!box.empty()) EXPECT_EQ(panel.intersection(box), box) << Driver::describe(*part);
+    }
 }
 
 }  // namespace

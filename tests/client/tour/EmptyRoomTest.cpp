@@ -39,6 +39,8 @@ TEST_F(Pages, LeaveNoEmptyBandOfAThirdOfTheirHeight) {
         {"mail/mailbox", "panel_detail"},
         {"arena/ranking", "node_dayPrize"},
         {"bosses/cross-wars", "ListView_ActivityItems"},
+        {"growth/weapon-soul-success", "panel_before"},
+        {"growth/weapon-soul-success", "panel_after"},
     };
     for (const auto& [stop, area] : pages) {
         restart({});

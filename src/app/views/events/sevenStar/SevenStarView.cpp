@@ -45,6 +45,8 @@ constexpr std::array<TipPlace, kStars> kTipPlaces = {{{136, 352, true, 95},
                                                       {743, 246, false, 97},
                                                       {752, 390, false, 110}}};
 constexpr float kUpperArrowY = 66, kLowerArrowY = 16;
+/// The bubble as laid out holds one line of tip; a tip needs this much of its picture above it.
+constexpr float kBubblePad = 6;
 
 }  // namespace
 
@@ -181,10 +183,19 @@ void SevenStarView::showTip(int step) {
     text->setAnchorPoint({0, 0});
     holder.addChild(text);
 
+    // A tip of more lines grows the bubble away from its star, so that its arrow points where it would for
+    // one line and stands clear of the text.
+    if (!laidOutTipHeight_) laidOutTipHeight_ = bubble.getContentSize().height;
+    const float height =
+        std::max(*laidOutTipHeight_, holder.getPosition().y + text->getContentSize().height + kBubblePad);
+    const float grown = height - *laidOutTipHeight_;
+    bubble.setContentSize({bubble.getContentSize().width, height});
+
     const TipPlace& place = kTipPlaces[static_cast<size_t>(n - 1)];
-    bubble.setPosition({place.x, place.y});
+    const float below = place.lowerArrow ? 0 : grown * bubble.getScaleY();
+    bubble.setPosition({place.x, place.y - below});
     Node& arrow = bubble.find("img_arrow");
-    arrow.setPosition({place.arrowX, place.lowerArrow ? kLowerArrowY : kUpperArrowY});
+    arrow.setPosition({place.arrowX, place.lowerArrow ? kLowerArrowY : kUpperArrowY + grown});
     arrow.setRotation(place.lowerArrow ? 180 : 0);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/views/stage/Window.h"
 #include "base/Json.h"
 
@@ -26,6 +28,7 @@ private:
     void showPrizes(const Json& prizes);
 
     Json tipInfoList_;
+    std::optional<float> laidOutTipHeight_;
     int totalDay_ = 0;
     /// The last change, absent until the first comes.
     Json change_;
