@@ -58,9 +58,9 @@ TEST_F(EffectLights, TheHudsLightsAreAFewQuadsAsManyInEveryFrame) {
     };
     const Case cases[] = {
         {"glow", {36, 36}, 2},
-        {"sparkle", {26, 26}, 14},
-        {"orbit", {30, 30}, 5},
-        {"glow sparkle", {60, 60}, 16},
+        {"sparkle", {26, 26}, 21},
+        {"orbit", {30, 30}, 7},
+        {"glow sparkle", {60, 60}, 23},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.kinds);

@@ -78,9 +78,13 @@ void Brush::ray(float turns, float spread, float length, Color color) {
 
 void Brush::spark(Vec2 center, float radius, Color color) {
     if (color.a == 0) return;
-    // A diamond half as wide in the colour, under two thin rays of its white-hot core.
-    picture(soft::diamond(), center, {radius / 2, 0}, {0, radius / 2}, color);
-    picture(soft::cross(), center, {radius, 0}, {0, radius}, hot(color));
+    // A diamond half as wide in the colour, under two thin ones of its white-hot core, each a quad no larger
+    // than the box about it.
+    const Color core = hot(color);
+    for (const Vec2 arms : {Vec2{0.5, 0.5}, Vec2{1, 0.16}, Vec2{0.16, 1}}) {
+        picture(soft::diamond(), center, {arms.x * radius, 0}, {0, arms.y * radius},
+                arms.x == arms.y ? color : core);
+    }
 }
 
 void Brush::picture(Artwork& picture, Vec2 center, Vec2 across, Vec2 up, Color color) {

@@ -33,7 +33,7 @@ public:
     void spark(Vec2 center, float radius, Color color);
     /// A pointed leaf, lying along `axis`, which reaches from its middle to a tip.
     void petal(Vec2 center, Vec2 axis, float breadth, Color color);
-    /// A square picture of light about `center`, its right edge `across` from it and its top `up`.
+    /// A picture of light over the box about `center`, its right edge `across` from it and its top `up`.
     void picture(Artwork& picture, Vec2 center, Vec2 across, Vec2 up, Color color);
     /// A soft line through the samples that `sampleAt` gives from 0 to 1.
     template <class F>

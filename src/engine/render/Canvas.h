@@ -86,7 +86,7 @@ public:
     public:
         void clear();
         void add(std::span<const ShadedPoint> corners);
-        /// A square picture of light laid over the box about `center` whose right edge lies `across` from it
+        /// A picture of light laid over the box about `center` whose right edge lies `across` from it
         /// and its top `up`, tinted: one quad where shading the same would take many.
         void addPicture(Artwork& picture, Vec2 center, Vec2 across, Vec2 up, Color color);
         bool empty() const { return sizes_.empty(); }

@@ -36,13 +36,6 @@ Artwork& kept(Alpha alpha) {
     return *picture;
 }
 
-/// A thin diamond lying along x, of that breadth.
-float thin(float along, float across, float breadth) {
-    return std::max(0.f, 1 - along - across / breadth);
-}
-
-constexpr float kRayBreadth = 0.16f;
-
 /// Positions are fixed-point, so that triangles that share an edge cover each pixel exactly once.
 constexpr float kSubpixels = 256;
 
@@ -136,14 +129,6 @@ Artwork& spot() {
 
 Artwork& diamond() {
     return kept([](float across, float up) { return 1 - across - up; });
-}
-
-Artwork& cross() {
-    return kept([](float across, float up) {
-        // The upright ray is laid over the level one.
-        const float level = thin(across, up, kRayBreadth), upright = thin(up, across, kRayBreadth);
-        return upright + level * (1 - upright);
-    });
 }
 
 Ref<Artwork> painted(const Canvas::ShadedShapes& shapes, float reach) {
