@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <map>
 
@@ -160,8 +161,13 @@ std::vector<Vertex> drawnAfresh() {
     return all;
 }
 
+/// The same corners in the same colours. Where a fresh atlas puts a picture of light depends on what it was
+/// given before, so texture coordinates are left out.
 bool same(std::span<const Vertex> a, std::span<const Vertex> b) {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
+    return std::ranges::equal(a, b, [](const Vertex& one, const Vertex& other) {
+        return std::memcmp(&one.x, &other.x, sizeof(float)) == 0 &&
+               std::memcmp(&one.y, &other.y, sizeof(float)) == 0 && one.color == other.color;
+    });
 }
 
 TEST_F(EffectTest, EffectsAlikeShareTheirShapesAndEachDrawsAsItWouldAlone) {

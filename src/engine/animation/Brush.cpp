@@ -6,6 +6,7 @@
 #include <span>
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/SoftPictures.h"
 
 namespace {
 
@@ -53,25 +54,7 @@ Color Brush::hot(Color color) {
 
 void Brush::halo(Vec2 center, Vec2 radii, Color color) {
     if (color.a == 0) return;
-    // A bell curve, in straight pieces.
-    struct Stop {
-        float radius, strength;
-    };
-    constexpr Stop kStops[] = {{0, 1}, {0.22f, 0.8f}, {0.48f, 0.36f}, {0.72f, 0.1f}, {1, 0}};
-    const std::span<const Vec2> circle = unitCircle(segmentsFor(radii));
-    Vec2 from = times(circle[0], radii);
-    for (const Vec2 heading : circle.subspan(1)) {
-        const Vec2 to = times(heading, radii);
-        for (size_t stop = 1; stop < std::size(kStops); ++stop) {
-            const Stop inner = kStops[stop - 1], outer = kStops[stop];
-            const Color bright = faded(color, inner.strength), dim = faded(color, outer.strength);
-            shade({{center + from * inner.radius, bright},
-                   {center + from * outer.radius, dim},
-                   {center + to * outer.radius, dim},
-                   {center + to * inner.radius, bright}});
-        }
-        from = to;
-    }
+    picture(soft::spot(), center, {radii.x, 0}, {0, radii.y}, color);
 }
 
 void Brush::ring(Vec2 radii, float width, Color color) {
@@ -95,14 +78,17 @@ void Brush::ray(float turns, float spread, float length, Color color) {
 
 void Brush::spark(Vec2 center, float radius, Color color) {
     if (color.a == 0) return;
-    const Color core = hot(color), clear = color.withAlpha(0);
+    // A diamond half as wide in the colour, under two thin ones of its white-hot core, each a quad no larger
+    // than the box about it.
+    const Color core = hot(color);
     for (const Vec2 arms : {Vec2{0.5, 0.5}, Vec2{1, 0.16}, Vec2{0.16, 1}}) {
-        const Vec2 x{arms.x * radius, 0}, y{0, arms.y * radius};
-        const Color middle = arms.x == arms.y ? color : core;
-        // Two fans of four corners each, which the mesh takes as they are, where one of six would be cut.
-        shade({{center, middle}, {center + x, clear}, {center + y, clear}, {center - x, clear}});
-        shade({{center, middle}, {center - x, clear}, {center - y, clear}, {center + x, clear}});
+        picture(soft::diamond(), center, {arms.x * radius, 0}, {0, arms.y * radius},
+                arms.x == arms.y ? color : core);
     }
+}
+
+void Brush::picture(Artwork& picture, Vec2 center, Vec2 across, Vec2 up, Color color) {
+    shapes_.addPicture(picture, center, across, up, color);
 }
 
 void Brush::petal(Vec2 center, Vec2 axis, float breadth, Color color) {

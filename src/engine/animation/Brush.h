@@ -2,8 +2,9 @@
 
 #include "engine/render/Canvas.h"
 
-/// Soft shapes of light, made of shaded triangles: they are smooth at any size and need no picture.
-/// They are kept, relative to where they are drawn, until `Canvas::shadedPolygons` draws them.
+/// Soft shapes of light: shaded triangles, smooth at any size, and white pictures of light painted once and
+/// tinted, a quad each, for the spots and sparks that effects show by the dozen. They are kept, relative to
+/// where they are drawn, until `Canvas::shadedPolygons` draws them.
 class Brush {
 public:
     /// A point of a stroke's middle line.
@@ -32,6 +33,8 @@ public:
     void spark(Vec2 center, float radius, Color color);
     /// A pointed leaf, lying along `axis`, which reaches from its middle to a tip.
     void petal(Vec2 center, Vec2 axis, float breadth, Color color);
+    /// A picture of light over the box about `center`, its right edge `across` from it and its top `up`.
+    void picture(Artwork& picture, Vec2 center, Vec2 across, Vec2 up, Color color);
     /// A soft line through the samples that `sampleAt` gives from 0 to 1.
     template <class F>
     void stroke(int segments, F sampleAt) {

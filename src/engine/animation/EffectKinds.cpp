@@ -1,6 +1,9 @@
 #include "engine/animation/EffectKinds.h"
 
 #include <algorithm>
+#include <vector>
+
+#include "engine/render/SoftPictures.h"
 
 // The numbers in this file are the drawing itself: shares of the effect's size and of its clip.
 
@@ -155,8 +158,8 @@ void outlineBox(Brush& brush, Vec2 half, float width, Color color) {
     });
 }
 
-/// Two lights that chase each other round an outline, each with a tail.
-void comets(Brush& brush, const EffectFrame& frame, Edge (*outline)(Vec2, float)) {
+/// Two lights that chase each other round an outline, each with a tail; without `heads`, the tails alone.
+void comets(Brush& brush, const EffectFrame& frame, Edge (*outline)(Vec2, float), bool heads) {
     constexpr float kTail = 0.3f;
     // A tail spans under a third of the outline: twelve straight pieces still look smooth on it.
     constexpr int kTailPieces = 12;
@@ -170,18 +173,49 @@ void comets(Brush& brush, const EffectFrame& frame, Edge (*outline)(Vec2, float)
         };
         tail(6, frame.tint);
         tail(2, hot(frame, 1));
-        brush.spark(outline(frame.half, head).at, 13, frame.tint);
+        if (heads) brush.spark(outline(frame.half, head).at, 13, frame.tint);
     }
 }
 
 void border(Brush& brush, const EffectFrame& frame) {
     outlineBox(brush, frame.half, 4, tinted(frame, 0.4f));
-    comets(brush, frame, onBox);
+    comets(brush, frame, onBox, true);
+}
+
+/// The ring of an orbit and its two tails as they stand at the start, painted once for its size and tint.
+Artwork& orbitAtStart(const EffectFrame& frame, float reach) {
+    struct Painted {
+        Vec2 half;
+        Color tint;
+        Ref<Artwork> picture;
+    };
+    // A few sizes and tints are in sight at once; the oldest makes room.
+    constexpr size_t kKept = 16;
+    thread_local std::vector<Painted> kept;
+    const auto found = std::ranges::find_if(
+        kept, [&](const Painted& each) { return each.half == frame.half && each.tint == frame.tint; });
+    if (found != kept.end()) return *found->picture;
+    if (kept.size() == kKept) kept.erase(kept.begin());
+    Canvas::ShadedShapes shapes;
+    Brush start(shapes);
+    const EffectFrame atStart{frame.half, frame.tint, 0};
+    start.ring(frame.half, 5, tinted(atStart, 0.4f));
+    comets(start, atStart, onOval, false);
+    return *kept.emplace_back(Painted{frame.half, frame.tint, soft::painted(shapes, reach)}).picture;
 }
 
 void orbit(Brush& brush, const EffectFrame& frame) {
-    brush.ring(frame.half, 5, tinted(frame, 0.4f));
-    comets(brush, frame, onOval);
+    if (frame.half.x != frame.half.y) {
+        brush.ring(frame.half, 5, tinted(frame, 0.4f));
+        comets(brush, frame, onOval, true);
+        return;
+    }
+    // Round, it is the same picture turned clockwise as the lights go round; only their heads stay upright.
+    const float reach = frame.half.x + 8;
+    const Vec2 turned = Brush::heading(frame.phase + 0.25f) * reach;
+    brush.picture(orbitAtStart(frame, reach), {}, turned, {-turned.y, turned.x}, Color::White);
+    for (const float lead : {0.f, 0.5f})
+        brush.spark(onOval(frame.half, frame.phase + lead).at, 13, frame.tint);
 }
 
 void selection(Brush& brush, const EffectFrame& frame) {

@@ -1,6 +1,7 @@
 #include "engine/render/Canvas.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -334,7 +335,13 @@ void Canvas::shadedPolygon(std::span<const ShadedPoint> corners, Vec2 offset) {
 void Canvas::ShadedShapes::clear() {
     corners_.clear();
     sizes_.clear();
+    pictures_.clear();
     measured_ = false;
+}
+
+void Canvas::ShadedShapes::addPicture(Artwork& picture, Vec2 center, Vec2 across, Vec2 up, Color color) {
+    pictures_.push_back({&picture, center, across, up, color});
+    sizes_.push_back(0);
 }
 
 void Canvas::ShadedShapes::add(std::span<const ShadedPoint> corners) {
@@ -380,13 +387,40 @@ bool Canvas::isWithinClip(const Rect& local) const {
     return std::isfinite(box.left + box.top + box.right + box.bottom) && mesh_.clip().contains(box);
 }
 
+void Canvas::drawLit(const ShadedShapes::Lit& lit, Vec2 offset) {
+    // Painted at the next power of two of the pixels it covers, so that a light that breathes is painted at
+    // a few sizes only.
+    constexpr float kFewestPixels = 8, kMostPixels = 512;
+    const float reach = std::max(std::hypot(lit.across.x, lit.across.y), std::hypot(lit.up.x, lit.up.y));
+    const float pixels = std::clamp(2 * reach * zoom() * scale_, kFewestPixels, kMostPixels);
+    if (!std::isfinite(pixels)) return;
+    const auto side = static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::ceil(pixels))));
+    const Region& region = lit.picture->tile(atlas_, side, side, state_.grey).region;
+    const Color color = shaded(lit.color);
+    const auto vertex = [&](Vec2 local, float u, float v) {
+        const Vec2 at = toScreen(local + offset);
+        return Vertex{at.x, at.y, color, u, v};
+    };
+    const Vec2 center = lit.center;
+    const std::array quad{vertex(center - lit.across + lit.up, region.u0, region.v0),
+                          vertex(center + lit.across + lit.up, region.u1, region.v0),
+                          vertex(center + lit.across - lit.up, region.u1, region.v1),
+                          vertex(center - lit.across - lit.up, region.u0, region.v1)};
+    mesh_.add(quad, region.page);
+}
+
 void Canvas::shadedPolygons(const ShadedShapes& shapes, Vec2 offset) {
     if (shapes.empty()) return;
     if (!shapes.measured_) shapes.measure();
     const Rect local{shapes.low_ + offset, {shapes.high_.x - shapes.low_.x, shapes.high_.y - shapes.low_.y}};
-    if (!shapes.finite_ || !isWithinClip(local)) {
+    if (!shapes.pictures_.empty() || !shapes.finite_ || !isWithinClip(local)) {
         const ShadedPoint* corner = shapes.corners_.data();
+        const ShadedShapes::Lit* lit = shapes.pictures_.data();
         for (const uint32_t count : shapes.sizes_) {
+            if (count == 0) {
+                drawLit(*lit++, offset);
+                continue;
+            }
             shadedPolygon({corner, count}, offset);
             corner += count;
         }

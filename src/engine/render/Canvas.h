@@ -86,15 +86,34 @@ public:
     public:
         void clear();
         void add(std::span<const ShadedPoint> corners);
+        /// A picture of light laid over the box about `center` whose right edge lies `across` from it
+        /// and its top `up`, tinted: one quad where shading the same would take many.
+        void addPicture(Artwork& picture, Vec2 center, Vec2 across, Vec2 up, Color color);
         bool empty() const { return sizes_.empty(); }
+        /// The polygons, in turn; pictures are left out.
+        template <class F>
+        void forEachPolygon(F visit) const {
+            const ShadedPoint* corner = corners_.data();
+            for (const uint32_t count : sizes_) {
+                if (count == 0) continue;
+                visit(std::span<const ShadedPoint>(corner, count));
+                corner += count;
+            }
+        }
 
     private:
         friend class Canvas;
+        struct Lit {
+            Artwork* picture;
+            Vec2 center, across, up;
+            Color color;
+        };
         /// Finds the box around every corner, once.
         void measure() const;
 
         std::vector<ShadedPoint> corners_;
-        std::vector<uint32_t> sizes_;  // the corners of each polygon, in turn
+        std::vector<uint32_t> sizes_;  // the corners of each polygon, in turn; 0 for the next picture
+        std::vector<Lit> pictures_;
         mutable bool measured_ = false;
         mutable bool finite_ = true;
         mutable Vec2 low_, high_;
@@ -151,6 +170,7 @@ private:
     bool isWithinClip(const Rect& local) const;
 
     void drawPicture(const Picture& picture, const Rect& box, const Rect* part, Color color);
+    void drawLit(const ShadedShapes::Lit& lit, Vec2 offset);
     void addTurned(const Quad& quad, const Affine& toScreen);
 
     Atlas atlas_;

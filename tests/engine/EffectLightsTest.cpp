@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "base/Runtime.h"
+#include "engine/animation/Brush.h"
+#include "engine/animation/EffectKinds.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Rasterizer.h"
+
+namespace {
+
+constexpr Size kWhole{200, 200};
+constexpr Vec2 kMiddle{100, 100};
+constexpr Color kGold = Color::rgb(0xffc850);
+
+Canvas::ShadedShapes shapesOf(std::string_view kinds, Vec2 half, float phase) {
+    Canvas::ShadedShapes shapes;
+    Brush brush(shapes);
+    size_t from = 0;
+    while (from < kinds.size()) {
+        const size_t to = std::min(kinds.find(' ', from), kinds.size());
+        findEffectKind(kinds.substr(from, to - from))(brush, {half, kGold, phase});
+        from = to + 1;
+    }
+    return shapes;
+}
+
+Bitmap drawn(const Canvas::ShadedShapes& shapes) {
+    Canvas canvas(Canvas::Output::Pixels);
+    canvas.begin(kWhole);
+    canvas.shadedPolygons(shapes, kMiddle);
+    return rasterize(canvas);
+}
+
+int quadsOf(const Canvas::ShadedShapes& shapes) {
+    Canvas canvas;
+    canvas.begin(kWhole);
+    canvas.shadedPolygons(shapes, kMiddle);
+    return canvas.mesh().quadCount();
+}
+
+int brightness(Color color) {
+    return color.r + color.g + color.b;
+}
+
+class EffectLights : public testing::Test {
+    Runtime runtime_;
+};
+
+// A glow, its sparks or the lights going round a button are a few pictures of light, as many in every frame:
+// shaded shape by shape they took a hundred quads and more, whose number changed from frame to frame.
+TEST_F(EffectLights, TheHudsLightsAreAFewQuadsAsManyInEveryFrame) {
+    struct Case {
+        std::string_view kinds;
+        Vec2 half;
+        int most;
+    };
+    const Case cases[] = {
+        {"glow", {36, 36}, 2},
+        {"sparkle", {26, 26}, 21},
+        {"orbit", {30, 30}, 7},
+        {"glow sparkle", {60, 60}, 23},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.kinds);
+        int first = -1;
+        for (int step = 1; step < 60; ++step) {
+            const int quads = quadsOf(shapesOf(each.kinds, each.half, static_cast<float>(step) / 60));
+            EXPECT_LE(quads, each.most);
+            if (each.kinds != "sparkle" && each.kinds != "glow sparkle") {
+                if (first < 0) first = quads;
+                EXPECT_EQ(quads, first) << "at step " << step;
+            }
+        }
+    }
+}
+
+// A round orbit is one picture turned with its lights: it looks as a nearly round one shaded shape by shape,
+// and the lights stand where the clip has taken them.
+TEST_F(EffectLights, ARoundOrbitLooksAsOneDrawnShapeByShapeAtEveryMoment) {
+    constexpr float kRadius = 40;
+    for (const float phase : {0.f, 0.13f, 0.25f, 0.6f, 0.92f}) {
+        SCOPED_TRACE(phase);
+        const Bitmap turned = drawn(shapesOf("orbit", {kRadius, kRadius}, phase));
+        const Bitmap shaded = drawn(shapesOf("orbit", {kRadius, kRadius + 0.001f}, phase));
+        double difference = 0;
+        int worst = 0;
+        for (size_t i = 0; i < turned.pixels.size(); ++i) {
+            const int apart = std::abs(brightness(turned.pixels[i]) - brightness(shaded.pixels[i]));
+            difference += apart;
+            worst = std::max(worst, apart);
+        }
+        EXPECT_LT(difference / double(turned.pixels.size()), 2.0);
+        EXPECT_LT(worst, 3 * 90);
+
+        // Each head is bright where the clip has taken it, and the ring just ahead of it dim.
+        for (const float lead : {0.f, 0.5f}) {
+            const Vec2 head = kMiddle + Brush::heading(phase + lead) * kRadius;
+            const Vec2 behind = kMiddle + Brush::heading(phase + lead + 0.1f) * kRadius;
+            const auto at = [&](Vec2 point) {
+                return brightness(turned.at(int(point.x), turned.height - 1 - int(point.y)));
+            };
+            EXPECT_GT(at(head), 600);
+            EXPECT_LT(at(behind), 300);
+        }
+    }
+}
+
+// A halo's light falls as a bell from its middle to its edge, in the colour asked for, and ends there.
+TEST_F(EffectLights, AHaloFallsOffAsABellToItsEdge) {
+    Canvas::ShadedShapes shapes;
+    Brush(shapes).halo({}, {60, 30}, Color::White);
+    const Bitmap frame = drawn(shapes);
+    const auto at = [&](float x, float y) {
+        return frame.at(int(kMiddle.x + x), frame.height - 1 - int(kMiddle.y + y)).g;
+    };
+    EXPECT_GT(at(0, 0), 245);
+    EXPECT_NEAR(at(0.48f * 60, 0), 0.36 * 255, 10);
+    EXPECT_NEAR(at(0, 0.48f * 30), 0.36 * 255, 10);
+    EXPECT_EQ(at(62, 0), 0);
+    EXPECT_EQ(at(0, 32), 0);
+}
+
+}  // namespace
