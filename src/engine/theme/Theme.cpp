@@ -21,6 +21,9 @@ public:
 
 protected:
     Bitmap paint(int width, int height) const override { return bitmap_.shrunk(width, height); }
+    std::optional<Size> paintsElsewhere(int width, int height) const override {
+        return Size{std::min(width, bitmap_.width), std::min(height, bitmap_.height)};
+    }
 
 private:
     Bitmap bitmap_;
