@@ -23,7 +23,7 @@ void Artwork::paintAhead(int width, int height) {
 
 void Artwork::endPaintingAhead() {
     ahead_.clear();
-    for (const std::shared_future<Bitmap>& painting : elsewhere_) painting.wait();
+    for (const std::shared_future<void>& painting : elsewhere_) painting.wait();
     elsewhere_.clear();
 }
 
@@ -57,18 +57,26 @@ const Artwork::Tile& Artwork::addTile(Atlas& atlas, int width, int height, bool 
     if (atlas.paints() && elsewhere && !std::ranges::any_of(ahead_, [&](const Ahead& each) {
             return each.width == width && each.height == height;
         })) {
-        std::erase_if(elsewhere_, [](const std::shared_future<Bitmap>& painting) {
+        std::erase_if(elsewhere_, [](const std::shared_future<void>& painting) {
             return painting.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         });
-        auto painting = std::make_shared<std::packaged_task<Bitmap()>>([this, width, height, grey] {
-            Bitmap bitmap = paint(width, height);
-            if (grey) std::ranges::transform(bitmap.pixels, bitmap.pixels.begin(), greyed);
-            bitmap.bleedColors();
-            return bitmap;
+        // The atlas alone keeps the pixels, until it has them; this waits only for the painting to end.
+        auto painted = std::make_shared<std::promise<Bitmap>>();
+        auto ended = std::make_shared<std::promise<void>>();
+        elsewhere_.push_back(ended->get_future().share());
+        PaintingThreads::run([this, width, height, grey, painted, ended] {
+            try {
+                Bitmap bitmap = paint(width, height);
+                if (grey) std::ranges::transform(bitmap.pixels, bitmap.pixels.begin(), greyed);
+                bitmap.bleedColors();
+                painted->set_value(std::move(bitmap));
+            } catch (...) {
+                painted->set_exception(std::current_exception());
+            }
+            ended->set_value();
         });
-        elsewhere_.push_back(painting->get_future().share());
-        PaintingThreads::run([painting] { (*painting)(); });
-        tile.region = atlas.addLater(int(elsewhere->width), int(elsewhere->height), elsewhere_.back());
+        tile.region =
+            atlas.addLater(int(elsewhere->width), int(elsewhere->height), painted->get_future().share());
     } else if (atlas.paints()) {
         Bitmap bitmap(1, 1);
         protect([&] {

@@ -71,6 +71,6 @@ private:
         std::future<Bitmap> painting;
     };
     std::vector<Ahead> ahead_;
-    /// What the painting threads are painting for the atlas.
-    std::vector<std::shared_future<Bitmap>> elsewhere_;
+    /// The ends of what the painting threads paint of it for the atlas.
+    std::vector<std::shared_future<void>> elsewhere_;
 };

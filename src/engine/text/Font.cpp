@@ -1,6 +1,10 @@
 #include "engine/text/Font.h"
 
+#include <fcntl.h>
 #include <ft2build.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 #include FT_GLYPH_H
@@ -28,11 +32,38 @@ constexpr float kFixedOne = 64;            // FreeType's 26.6 numbers
 constexpr float kSizeSteps = 4;
 constexpr float kMaxPixels = 512;
 
+/// A font file's bytes, mapped once for the process: the faces of every thread read the same pages, which are
+/// counted once.
+struct MappedFile {
+    explicit MappedFile(const char* path) {
+        const int descriptor = ::open(path, O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0) return;
+        struct stat status {};
+        if (::fstat(descriptor, &status) == 0 && status.st_size > 0) {
+            void* mapped =
+                ::mmap(nullptr, static_cast<size_t>(status.st_size), PROT_READ, MAP_PRIVATE, descriptor, 0);
+            if (mapped != MAP_FAILED) {
+                bytes = static_cast<const FT_Byte*>(mapped);
+                size = status.st_size;
+            }
+        }
+        ::close(descriptor);
+    }
+    // Never unmapped: the faces of the painting threads close as their threads end, at the process's end.
+    MappedFile(const MappedFile&) = delete;
+
+    const FT_Byte* bytes = nullptr;
+    FT_Long size = 0;
+};
+
 class Typeface {
 public:
-    explicit Typeface(const char* file) {
+    /// Reads `mapped` where the file could be mapped, else the file itself.
+    Typeface(const char* file, const MappedFile& mapped) {
         if (FT_Init_FreeType(&library_) != 0 ||
-            FT_New_Face(library_, file, kSimplifiedChinese, &face_) != 0) {
+            (mapped.bytes
+                 ? FT_New_Memory_Face(library_, mapped.bytes, mapped.size, kSimplifiedChinese, &face_)
+                 : FT_New_Face(library_, file, kSimplifiedChinese, &face_)) != 0) {
             FT_Done_FreeType(library_);
             throw Error(std::string("cannot open the font ") + file);
         }
@@ -141,6 +172,13 @@ private:
 struct Faces {
     struct Face {
         const char* file;
+        /// Mapped for the first face of the file that opens; it outlives them all.
+        const MappedFile& mapped() {
+            std::call_once(mapping, [this] { bytes = std::make_unique<const MappedFile>(file); });
+            return *bytes;
+        }
+        std::once_flag mapping;
+        std::unique_ptr<const MappedFile> bytes;
         std::once_flag opening;
         std::unique_ptr<const Typeface> typeface;
         /// Set once it is open: every letter measured asks, and this costs less than the flag.
@@ -160,7 +198,7 @@ const Typeface& typeface(FontFace which) {
     Faces::Face& face = faces().faces[static_cast<size_t>(which)];
     if (const Typeface* open = face.open.load(std::memory_order_acquire)) return *open;
     std::call_once(face.opening, [&face] {
-        face.typeface = std::make_unique<const Typeface>(face.file);
+        face.typeface = std::make_unique<const Typeface>(face.file, face.mapped());
         face.open.store(face.typeface.get(), std::memory_order_release);
     });
     return *face.typeface;
@@ -174,7 +212,8 @@ const Typeface* ownTypeface(FontFace which) {
     const auto index = static_cast<size_t>(which);
     if (!own[index] && !failed[index]) {
         try {
-            own[index] = std::make_unique<const Typeface>(faces().faces[index].file);
+            Faces::Face& face = faces().faces[index];
+            own[index] = std::make_unique<const Typeface>(face.file, face.mapped());
         } catch (const Error&) {
             failed[index] = true;  // the main thread paints with its own, and reports why
         }
