@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <tuple>
 
 #include "base/Runtime.h"
 #include "engine/render/Artwork.h"
@@ -217,5 +218,59 @@ TEST_F(Drawing, APaintingBegunAheadIsTakenByTheTileOfItsSizeOnly) {
     canvas_.picture(picture, {{0, 50}, {60, 40}});
     EXPECT_EQ(at(rasterize(canvas_), 10, 60), Color::Green);
     EXPECT_EQ(art->ofSixty, 1) << "another size is painted in place";
+}
+TEST_F(Drawing, PicturesPaintedOnOtherThreadsLandAsIfEachWerePaintedInPlace) {
+    // Shades that differ from pixel to pixel and picture to picture, of sizes that share shelves and open
+    // a page of their own, between pictures added at once.
+    struct Shaded : Artwork {
+        ~Shaded() override { endPaintingAhead(); }
+        int bleed(int width, int /*height*/) const override { return width % 3; }
+        Bitmap paint(int width, int height) const override {
+            const int margin = bleed(width, height);
+            Bitmap bitmap(width + 2 * margin, height + 2 * margin);
+            for (int y = 0; y < bitmap.height; ++y) {
+                for (int x = 0; x < bitmap.width; ++x) {
+                    const auto shade = static_cast<uint8_t>(x * 7 + y * 13 + width);
+                    bitmap.at(x, y) = (x + y) % 5 == 0 ? Color::Clear : Color{shade, 40, 200, shade};
+                }
+            }
+            return bitmap;
+        }
+        std::optional<Size> paintsElsewhere(int width, int height) const override {
+            const int margin = bleed(width, height);
+            return Size{width + 2 * margin, height + 2 * margin};
+        }
+    };
+    struct InPlace : Shaded {
+        std::optional<Size> paintsElsewhere(int /*width*/, int /*height*/) const override { return {}; }
+    };
+    const auto fill = [](Atlas& atlas, Artwork& art) {
+        std::vector<Region> regions;
+        for (int i = 0; i < 40; ++i) {
+            const int side = 5 + i * 17 % 90;
+            regions.push_back(art.tile(atlas, side, side / 2 + 3, i % 4 == 0).region);
+            if (i % 7 == 0) regions.push_back(atlas.add(Bitmap(9, 9, Color::Red)));
+        }
+        regions.push_back(art.tile(atlas, 900, 40, false).region);
+        return regions;
+    };
+    const Ref<Shaded> elsewhere = make<Shaded>();
+    const Ref<InPlace> inPlace = make<InPlace>();
+    Atlas threads(true), here(true);
+    const std::vector<Region> placed = fill(threads, *elsewhere);
+    const std::vector<Region> wanted = fill(here, *inPlace);
+    ASSERT_EQ(placed.size(), wanted.size());
+    for (size_t i = 0; i < placed.size(); ++i) {
+        EXPECT_EQ(std::tie(placed[i].page, placed[i].u0, placed[i].v0, placed[i].u1, placed[i].v1),
+                  std::tie(wanted[i].page, wanted[i].u0, wanted[i].v0, wanted[i].u1, wanted[i].v1))
+            << i;
+    }
+    ASSERT_EQ(threads.pages().size(), 2u);
+    for (size_t page = 0; page < here.pages().size(); ++page) {
+        EXPECT_EQ(threads.pages()[page].bitmap.height, here.pages()[page].bitmap.height);
+        EXPECT_TRUE(threads.pages()[page].bitmap.pixels == here.pages()[page].bitmap.pixels) << page;
+        EXPECT_EQ(std::pair(threads.pages()[page].changed.top, threads.pages()[page].changed.bottom),
+                  std::pair(here.pages()[page].changed.top, here.pages()[page].changed.bottom));
+    }
 }
 }  // namespace

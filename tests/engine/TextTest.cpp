@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "base/Runtime.h"
 #include "base/Text.h"
 #include "engine/layout/Layout.h"
@@ -170,4 +172,29 @@ TEST(Glyphs, AnOutlineAndTheLetterAfterItArePaintedAsEachWouldBeAlone) {
         EXPECT_EQ(std::pair(painted.left, painted.top), std::pair(wanted->left, wanted->top)) << outline;
     }
     EXPECT_GT(grownAlone.bitmap.width, alone.bitmap.width);
+}
+
+TEST(Glyphs, AllOfATextPaintedSideBySideLandAsEachPaintedInTurn) {
+    // Outlines, then letters, a letter twice and a blank, in two sizes: as a text asks for them.
+    std::vector<Font::Request> requests;
+    for (const float outline : {1.5f, 0.f}) {
+        for (const char32_t code : U"仓库 7仓A库") {
+            if (code != 0) requests.push_back({FontFace::Plain, code, 21, outline});
+        }
+    }
+    requests.push_back({FontFace::Title, U'宝', 33.25f, 2});
+    Atlas together(true), inTurn(true);
+    const std::vector<Atlas::Glyph> glyphs = Font::glyphs(together, requests);
+    ASSERT_EQ(glyphs.size(), requests.size());
+    for (size_t i = 0; i < requests.size(); ++i) {
+        const Atlas::Glyph& wanted = Font::glyph(inTurn, requests[i]);
+        const Atlas::Glyph& glyph = glyphs[i];
+        EXPECT_EQ(
+            std::tie(glyph.left, glyph.top, glyph.width, glyph.height, glyph.region.u0, glyph.region.v0),
+            std::tie(wanted.left, wanted.top, wanted.width, wanted.height, wanted.region.u0,
+                     wanted.region.v0))
+            << i;
+    }
+    EXPECT_TRUE(together.pages().front().bitmap.pixels == inTurn.pages().front().bitmap.pixels);
+    EXPECT_GT(inTurn.glyphs().size(), 8u);
 }

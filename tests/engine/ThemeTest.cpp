@@ -70,6 +70,52 @@ TEST(ThemeFileNames, AreThoseOfTheParsedRecordAndAMalformedFileStillFailsAtOnce)
     }
 }
 
+TEST(ThemeFileNames, NotedByTheBuildStandInForTheFilesThatHaveNotChangedSince) {
+    const std::string shipped = FileUtils::shippedFolder() + "/theme";
+    ThemeFile::Notes notes = ThemeFile::readNotes(FileUtils::programFolder() + "/theme-names.txt", shipped);
+    std::vector<std::string> files = Disk::list(shipped);
+    std::erase_if(files, [](const std::string& name) { return !name.ends_with(".json"); });
+    EXPECT_EQ(notes.files, files);
+    for (const std::string& name : files) {
+        ASSERT_TRUE(notes.outlines.contains(name)) << name;
+        const ThemeFile noted(shipped, name, std::move(notes.outlines[name]));
+        EXPECT_EQ(namesOf(noted), namesOf(ThemeFile(shipped, name, name.starts_with("styles")))) << name;
+        EXPECT_FALSE(noted.isParsed()) << name;
+    }
+
+    // A note that names what its file does not shows which of the two a theme took.
+    Runtime runtime;
+    Disk::TemporaryFolder folder;
+    const std::string noted = folder.path() + "/names.txt";
+    const auto write = [&folder](const std::string& name, const std::string& text) {
+        Disk::writeAtomically(folder.path() + "/" + name, text);
+    };
+    const auto stamp = [&folder](const std::string& name) {
+        const Disk::Stamp stamp = Disk::stampOf(folder.path() + "/" + name).value();
+        return fmt::format("{}\t{}\t{}\n", name, stamp.size, stamp.changed);
+    };
+    write("styles/a.json", R"({"text": {"inFile": {"font-size": 14}}})");
+    write("styles/b.json", R"({"button": {"plain": {"font-size": 16}}})");
+    const std::string note = "theme names 2\nD\t" + stamp("styles") + "F\t" + stamp("styles/a.json") +
+                             "K\t1\ttext\nS\t1\tnoted\nX\tstyles/b.json\n";
+    write("names.txt", note);
+    const auto styleOf = [&folder, &noted](std::string_view element, std::string_view name) {
+        return make<Theme>(folder.path(), noted)->style(element, name);
+    };
+    EXPECT_FALSE(styleOf("text", "noted").absent()) << "the note stands in for the file";
+    EXPECT_TRUE(styleOf("text", "inFile").absent());
+    EXPECT_EQ(styleOf("button", "plain")["font-size"].asText(), "16") << "a file named without its names";
+    EXPECT_EQ(make<Theme>(folder.path(), noted)->parsedFiles(), 0);
+
+    write("styles/c.json", R"({"label": {"big": {"font-size": 30}}})");
+    EXPECT_EQ(styleOf("label", "big")["font-size"].asText(), "30") << "a file that came since";
+    EXPECT_FALSE(styleOf("text", "noted").absent());
+
+    write("styles/a.json", R"({"text": {"inFile": {"font-size": 15}}, "label": {}})");
+    EXPECT_TRUE(styleOf("text", "noted").absent()) << "a file that changed since";
+    EXPECT_EQ(styleOf("text", "inFile")["font-size"].asText(), "15");
+}
+
 class ThemeFiles : public testing::Test {
 protected:
     Ref<Theme> themeWith(std::string_view pictures) {

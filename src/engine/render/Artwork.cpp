@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "base/Error.h"
+#include "engine/render/PaintingThreads.h"
 
 namespace {
 
@@ -18,6 +19,12 @@ void Artwork::paintAhead(int width, int height) {
     ahead_.push_back({width, height, std::async(std::launch::async, [this, width, height] {
                           return paint(width, height);
                       })});
+}
+
+void Artwork::endPaintingAhead() {
+    ahead_.clear();
+    for (const std::shared_future<void>& painting : elsewhere_) painting.wait();
+    elsewhere_.clear();
 }
 
 std::optional<Bitmap> Artwork::takePaintedAhead(int width, int height) {
@@ -46,7 +53,31 @@ const Artwork::Tile& Artwork::addTile(Atlas& atlas, int width, int height, bool 
     }
 
     Tile tile{{}, width, height, bleed(width, height), grey};
-    if (atlas.paints()) {
+    const std::optional<Size> elsewhere = paintsElsewhere(width, height);
+    if (atlas.paints() && elsewhere && !std::ranges::any_of(ahead_, [&](const Ahead& each) {
+            return each.width == width && each.height == height;
+        })) {
+        std::erase_if(elsewhere_, [](const std::shared_future<void>& painting) {
+            return painting.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+        // The atlas alone keeps the pixels, until it has them; this waits only for the painting to end.
+        auto painted = std::make_shared<std::promise<Bitmap>>();
+        auto ended = std::make_shared<std::promise<void>>();
+        elsewhere_.push_back(ended->get_future().share());
+        PaintingThreads::run([this, width, height, grey, painted, ended] {
+            try {
+                Bitmap bitmap = paint(width, height);
+                if (grey) std::ranges::transform(bitmap.pixels, bitmap.pixels.begin(), greyed);
+                bitmap.bleedColors();
+                painted->set_value(std::move(bitmap));
+            } catch (...) {
+                painted->set_exception(std::current_exception());
+            }
+            ended->set_value();
+        });
+        tile.region =
+            atlas.addLater(int(elsewhere->width), int(elsewhere->height), painted->get_future().share());
+    } else if (atlas.paints()) {
         Bitmap bitmap(1, 1);
         protect([&] {
             std::optional<Bitmap> ahead = takePaintedAhead(width, height);

@@ -43,11 +43,14 @@ public:
 protected:
     /// Waits for the paintings begun ahead: each class that paints calls it in its destructor, while what
     /// it paints from is still there.
-    void endPaintingAhead() { ahead_.clear(); }
+    void endPaintingAhead();
 
     virtual int bleed(int /*width*/, int /*height*/) const { return 0; }
     /// The picture with its bleed. It may have fewer pixels than asked for, and is then stretched.
     virtual Bitmap paint(int width, int height) const = 0;
+    /// The size that `paint` gives, when it can be known before and the painting may run on another
+    /// thread: it is then painted there while the frame goes on.
+    virtual std::optional<Size> paintsElsewhere(int /*width*/, int /*height*/) const { return {}; }
 
 private:
     const Tile* find(int width, int height, bool grey) const {
@@ -68,4 +71,6 @@ private:
         std::future<Bitmap> painting;
     };
     std::vector<Ahead> ahead_;
+    /// The ends of what the painting threads paint of it for the atlas.
+    std::vector<std::shared_future<void>> elsewhere_;
 };

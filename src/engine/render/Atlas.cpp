@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <atomic>
 
+#include <fmt/core.h>
+
+#include "base/Error.h"
+
 namespace {
 
 constexpr int kPageSide = 2048;
@@ -72,6 +76,8 @@ bool Atlas::isCrowded() const {
 }
 
 void Atlas::clear() {
+    // What is still being painted goes nowhere; its painter waits for it before it ends.
+    later_.clear();
     generation_ = nextGeneration();
     glyphs_.clear();
     pages_.clear();
@@ -133,6 +139,33 @@ Region Atlas::reserve(int width, int height) {
 
 Region Atlas::add(const Bitmap& bitmap) {
     const Place place = allocate(bitmap.width, bitmap.height);
+    put(place, bitmap);
+    return regionOf(place, bitmap.width, bitmap.height);
+}
+
+Region Atlas::addLater(int width, int height, std::shared_future<Bitmap> painting) {
+    const Place place = allocate(width, height);
+    later_.push_back({place, width, height, std::move(painting)});
+    return regionOf(place, width, height);
+}
+
+void Atlas::finishPainting() {
+    if (later_.empty()) return;
+    const std::vector<Later> later = std::exchange(later_, {});
+    for (const Later& each : later) {
+        const Bitmap* painted = nullptr;
+        protect([&] {
+            const Bitmap& bitmap = each.painting.get();
+            if (bitmap.width != each.width || bitmap.height != each.height)
+                throw Error(fmt::format("a picture painted {}x{} for a place of {}x{}", bitmap.width,
+                                        bitmap.height, each.width, each.height));
+            painted = &bitmap;
+        });
+        put(each.place, painted ? *painted : Bitmap(each.width, each.height));
+    }
+}
+
+void Atlas::put(Place place, const Bitmap& bitmap) {
     Page& page = pages_[place.page];
     const Page::Band rows{place.y - kGutter, place.y + bitmap.height + kGutter};
     // A picture with a page to itself fills whole rows, which are appended with nothing cleared first.
@@ -156,5 +189,4 @@ Region Atlas::add(const Bitmap& bitmap) {
     const bool first = page.changed.top == page.changed.bottom;
     page.changed = {first ? rows.top : std::min(page.changed.top, rows.top),
                     std::max(page.changed.bottom, rows.bottom)};
-    return regionOf(place, bitmap.width, bitmap.height);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <unordered_map>
 #include <vector>
 
@@ -52,9 +53,22 @@ public:
 
     Region add(const Bitmap& bitmap);
     Region reserve(int width, int height);
+    /// The place of a bitmap of that size that is being painted on another thread: it is put there, in the
+    /// order of the calls, before anyone reads the pages, so they come out as if each had been added at
+    /// once. An error of the painting is reported then, and leaves its place clear.
+    Region addLater(int width, int height, std::shared_future<Bitmap> painting);
 
-    std::vector<Page>& pages() { return pages_; }
-    const std::vector<Page>& pages() const { return pages_; }
+    /// Their pixels, once those being painted are in.
+    std::vector<Page>& pages() {
+        finishPainting();
+        return pages_;
+    }
+    const std::vector<Page>& pages() const {
+        const_cast<Atlas*>(this)->finishPainting();
+        return pages_;
+    }
+    /// Where a page's white spot is, without waiting for any painting.
+    Vec2 white(int page) const { return pages_[static_cast<size_t>(page)].white; }
     /// The glyphs that the pages hold, under keys of the text renderer's choosing.
     std::unordered_map<uint64_t, Glyph>& glyphs() { return glyphs_; }
 
@@ -62,7 +76,14 @@ private:
     struct Place {
         int page, x, y;
     };
+    struct Later {
+        Place place;
+        int width, height;
+        std::shared_future<Bitmap> painting;
+    };
+    void finishPainting();
     Place allocate(int width, int height);
+    void put(Place place, const Bitmap& bitmap);
     void addPage(int width, int height);
     /// Makes the page's bitmap reach down to that row.
     static void reach(Page& page, int bottom);
@@ -71,5 +92,6 @@ private:
     bool paints_;
     uint32_t generation_ = 0;
     std::vector<Page> pages_;
+    std::vector<Later> later_;
     std::unordered_map<uint64_t, Glyph> glyphs_;
 };

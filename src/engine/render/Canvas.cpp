@@ -265,7 +265,7 @@ void Canvas::pictureSector(const Picture& picture, const Rect& box, float from, 
 
 Vertex Canvas::plainVertex(Vec2 local, Color color) const {
     const Vec2 at = toScreen(local);
-    const Vec2 white = atlas_.pages()[mesh_.lastPage()].white;
+    const Vec2 white = atlas_.white(mesh_.lastPage());
     return {at.x, at.y, shaded(color), white.x, white.y};
 }
 
@@ -277,7 +277,7 @@ void Canvas::fill(const Rect& box, Color color) {
     pixels.right = std::max(pixels.right, pixels.left + 1);
     pixels.bottom = std::max(pixels.bottom, pixels.top + 1);
     const int page = mesh_.lastPage();
-    const Vec2 white = atlas_.pages()[page].white;
+    const Vec2 white = atlas_.white(page);
     mesh_.add({pixels, {page, white.x, white.y, white.x, white.y}, shaded(color)});
 }
 
@@ -317,7 +317,7 @@ void Canvas::shadedPolygon(std::span<const ShadedPoint> corners, Vec2 offset) {
     // Effects send thousands of these a frame: the page's white point and the tint are looked at once for all
     // corners.
     const int page = mesh_.lastPage();
-    const Vec2 white = atlas_.pages()[page].white;
+    const Vec2 white = atlas_.white(page);
     const bool plain = state_.tint == Color::White && !state_.grey;
     const auto vertex = [&](const ShadedPoint& corner) {
         const Vec2 at = toScreen(corner.at + offset);
@@ -430,7 +430,7 @@ void Canvas::shadedPolygons(const ShadedShapes& shapes, Vec2 offset) {
     int quads = 0;
     for (const uint32_t count : shapes.sizes_) quads += count >= 3 ? static_cast<int>(count - 1) / 2 : 0;
     const int page = mesh_.lastPage();
-    const Vec2 white = atlas_.pages()[page].white;
+    const Vec2 white = atlas_.white(page);
     const bool plain = state_.tint == Color::White && !state_.grey;
     // Field by field: a whole vertex made first and copied stalls on its way through memory.
     const auto put = [&](Vertex& to, const ShadedPoint& corner) {

@@ -66,6 +66,12 @@ std::optional<std::string> read(const std::string& path) {
     return content;
 }
 
+std::optional<Stamp> stampOf(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return {};
+    return Stamp{status.st_size, int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
 std::vector<std::string> list(const std::string& folder) {
     std::vector<std::string> names;
     std::error_code error;

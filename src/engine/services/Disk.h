@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,14 @@ bool isContainedName(std::string_view name);
 bool isPlainName(std::string_view name);
 
 bool isFile(const std::string& path);
+/// A file's or a folder's size and the time of its last change, in nanoseconds: whether it changed since they
+/// were noted. A folder changes when a file comes or goes.
+struct Stamp {
+    int64_t size = 0;
+    int64_t changed = 0;
+    bool operator==(const Stamp&) const = default;
+};
+std::optional<Stamp> stampOf(const std::string& path);
 std::optional<std::string> read(const std::string& path);
 /// The files below `folder`, at any depth, by their names relative to it, sorted.
 std::vector<std::string> list(const std::string& folder);

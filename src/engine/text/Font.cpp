@@ -1,6 +1,10 @@
 #include "engine/text/Font.h"
 
+#include <fcntl.h>
 #include <ft2build.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 #include FT_GLYPH_H
@@ -12,9 +16,11 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 
 #include "base/Error.h"
+#include "engine/render/PaintingThreads.h"
 
 namespace {
 
@@ -26,11 +32,38 @@ constexpr float kFixedOne = 64;            // FreeType's 26.6 numbers
 constexpr float kSizeSteps = 4;
 constexpr float kMaxPixels = 512;
 
+/// A font file's bytes, mapped once for the process: the faces of every thread read the same pages, which are
+/// counted once.
+struct MappedFile {
+    explicit MappedFile(const char* path) {
+        const int descriptor = ::open(path, O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0) return;
+        struct stat status {};
+        if (::fstat(descriptor, &status) == 0 && status.st_size > 0) {
+            void* mapped =
+                ::mmap(nullptr, static_cast<size_t>(status.st_size), PROT_READ, MAP_PRIVATE, descriptor, 0);
+            if (mapped != MAP_FAILED) {
+                bytes = static_cast<const FT_Byte*>(mapped);
+                size = status.st_size;
+            }
+        }
+        ::close(descriptor);
+    }
+    // Never unmapped: the faces of the painting threads close as their threads end, at the process's end.
+    MappedFile(const MappedFile&) = delete;
+
+    const FT_Byte* bytes = nullptr;
+    FT_Long size = 0;
+};
+
 class Typeface {
 public:
-    explicit Typeface(const char* file) {
+    /// Reads `mapped` where the file could be mapped, else the file itself.
+    Typeface(const char* file, const MappedFile& mapped) {
         if (FT_Init_FreeType(&library_) != 0 ||
-            FT_New_Face(library_, file, kSimplifiedChinese, &face_) != 0) {
+            (mapped.bytes
+                 ? FT_New_Memory_Face(library_, mapped.bytes, mapped.size, kSimplifiedChinese, &face_)
+                 : FT_New_Face(library_, file, kSimplifiedChinese, &face_)) != 0) {
             FT_Done_FreeType(library_);
             throw Error(std::string("cannot open the font ") + file);
         }
@@ -139,6 +172,13 @@ private:
 struct Faces {
     struct Face {
         const char* file;
+        /// Mapped for the first face of the file that opens; it outlives them all.
+        const MappedFile& mapped() {
+            std::call_once(mapping, [this] { bytes = std::make_unique<const MappedFile>(file); });
+            return *bytes;
+        }
+        std::once_flag mapping;
+        std::unique_ptr<const MappedFile> bytes;
         std::once_flag opening;
         std::unique_ptr<const Typeface> typeface;
         /// Set once it is open: every letter measured asks, and this costs less than the flag.
@@ -158,11 +198,42 @@ const Typeface& typeface(FontFace which) {
     Faces::Face& face = faces().faces[static_cast<size_t>(which)];
     if (const Typeface* open = face.open.load(std::memory_order_acquire)) return *open;
     std::call_once(face.opening, [&face] {
-        face.typeface = std::make_unique<const Typeface>(face.file);
+        face.typeface = std::make_unique<const Typeface>(face.file, face.mapped());
         face.open.store(face.typeface.get(), std::memory_order_release);
     });
     return *face.typeface;
 }
+
+/// A painting thread's own faces: a face paints one glyph at a time. Each opens when its thread first needs
+/// it.
+const Typeface* ownTypeface(FontFace which) {
+    thread_local std::array<std::unique_ptr<const Typeface>, 2> own;
+    thread_local std::array<bool, 2> failed{};
+    const auto index = static_cast<size_t>(which);
+    if (!own[index] && !failed[index]) {
+        try {
+            Faces::Face& face = faces().faces[index];
+            own[index] = std::make_unique<const Typeface>(face.file, face.mapped());
+        } catch (const Error&) {
+            failed[index] = true;  // the main thread paints with its own, and reports why
+        }
+    }
+    return own[index].get();
+}
+
+/// A glyph that either the main thread or a painting thread paints, whichever takes it first.
+struct SharedGlyph {
+    SharedGlyph(uint64_t atlasKey, const Font::Request& wanted)
+        : key(atlasKey), request(wanted), painted(promise.get_future()) {}
+
+    bool take() { return !taken.exchange(true, std::memory_order_acq_rel); }
+
+    uint64_t key;
+    Font::Request request;
+    std::atomic<bool> taken = false;
+    std::promise<Font::PaintedGlyph> promise;
+    std::future<Font::PaintedGlyph> painted;
+};
 
 bool isIdeograph(char32_t code) {
     return code >= 0x4E00 && code <= 0x9FFF;
@@ -182,11 +253,20 @@ Atlas::Glyph estimate(Atlas& atlas, const Font::Request& request) {
     return {atlas.reserve(width, height), -margin, -ascent - margin, width, height};
 }
 
-Atlas::Glyph addPainted(Atlas& atlas, const Font::Request& request) {
-    const Font::PaintedGlyph painted = Font::paint(request);
+Atlas::Glyph addPainted(Atlas& atlas, const Font::PaintedGlyph& painted) {
     if (painted.bitmap.empty()) return {};
     return {atlas.add(painted.bitmap), painted.left, painted.top, painted.bitmap.width,
             painted.bitmap.height};
+}
+
+uint64_t keyOf(const Font::Request& request) {
+    return request.code | uint64_t(request.face) << 24 | stepsOf(request.pixels) << 32 |
+           stepsOf(request.outline) << 48;
+}
+
+Font::Request roundedOf(const Font::Request& request) {
+    return {request.face, request.code, stepsOf(request.pixels) / kSizeSteps,
+            stepsOf(request.outline) / kSizeSteps};
 }
 
 }  // namespace
@@ -217,10 +297,49 @@ Font::PaintedGlyph Font::paint(const Request& request) {
 }
 
 const Atlas::Glyph& Font::glyph(Atlas& atlas, const Request& request) {
-    const uint64_t size = stepsOf(request.pixels);
-    const uint64_t outline = stepsOf(request.outline);
-    const uint64_t key = request.code | uint64_t(request.face) << 24 | size << 32 | outline << 48;
+    const uint64_t key = keyOf(request);
     if (const auto found = atlas.glyphs().find(key); found != atlas.glyphs().end()) return found->second;
-    const Request rounded{request.face, request.code, size / kSizeSteps, outline / kSizeSteps};
-    return atlas.glyphs()[key] = atlas.paints() ? addPainted(atlas, rounded) : estimate(atlas, rounded);
+    const Request rounded = roundedOf(request);
+    return atlas.glyphs()[key] =
+               atlas.paints() ? addPainted(atlas, paint(rounded)) : estimate(atlas, rounded);
+}
+
+std::vector<Atlas::Glyph> Font::glyphs(Atlas& atlas, std::span<const Request> requests) {
+    // Outlined letters take a tenth of a millisecond each, and a new text brings several.
+    std::vector<std::shared_ptr<SharedGlyph>> missing;
+    if (atlas.paints()) {
+        std::vector<uint64_t> keys;
+        for (const Request& request : requests) {
+            const uint64_t key = keyOf(request);
+            if (atlas.glyphs().contains(key) || std::ranges::find(keys, key) != keys.end()) continue;
+            keys.push_back(key);
+            missing.push_back(std::make_shared<SharedGlyph>(key, roundedOf(request)));
+        }
+    }
+    // The first is painted here at once, so only the others go to the threads.
+    for (size_t i = 1; i < missing.size(); ++i) {
+        PaintingThreads::run([glyph = missing[i]] {
+            if (glyph->taken.load(std::memory_order_acquire)) return;
+            const Typeface* own = ownTypeface(glyph->request.face);
+            if (!own || !glyph->take()) return;
+            try {
+                glyph->promise.set_value(own->paint(glyph->request));
+            } catch (...) {
+                glyph->promise.set_exception(std::current_exception());
+            }
+        });
+    }
+    // Those that no thread has begun are painted here meanwhile; the atlas takes them all in their order.
+    std::vector<std::optional<PaintedGlyph>> paintedHere(missing.size());
+    for (size_t i = 0; i < missing.size(); ++i) {
+        if (missing[i]->take()) paintedHere[i] = paint(missing[i]->request);
+    }
+    for (size_t i = 0; i < missing.size(); ++i) {
+        atlas.glyphs()[missing[i]->key] =
+            addPainted(atlas, paintedHere[i] ? *paintedHere[i] : missing[i]->painted.get());
+    }
+    std::vector<Atlas::Glyph> found;
+    found.reserve(requests.size());
+    for (const Request& request : requests) found.push_back(glyph(atlas, request));
+    return found;
 }

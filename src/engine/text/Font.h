@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "engine/render/Atlas.h"
 
@@ -36,5 +38,8 @@ PaintedGlyph paint(const Request& request);
 
 /// Adds the glyph to the atlas unless it is there.
 const Atlas::Glyph& glyph(Atlas& atlas, const Request& request);
+/// The same for each of a text's glyphs, in their order. Those that the atlas lacks are painted side by
+/// side, by faces of the painting threads' own as well, and added in that order all the same.
+std::vector<Atlas::Glyph> glyphs(Atlas& atlas, std::span<const Request> requests);
 
 }  // namespace Font

@@ -121,20 +121,34 @@ void TextBlock::arrange(const TextStyle& style, float wrapWidth) {
     for (Letter& letter : letters_) letter.pen.x += share * size_.width;
 }
 
-void TextBlock::placeGlyphs(Atlas& atlas, const TextStyle& style, float pixelsPerPoint, float outline) const {
-    for (const Letter& letter : letters_) {
-        if (isBlank(letter.code)) continue;
-        const Atlas::Glyph& glyph = Font::glyph(
-            atlas, {style.face, letter.code, letter.size * pixelsPerPoint, outline * pixelsPerPoint});
-        if (glyph.width == 0) continue;
-        const float left = rounded(letter.pen.x * pixelsPerPoint) + glyph.left;
-        const float top = rounded(letter.pen.y * pixelsPerPoint) + glyph.top;
-        const PixelBox box{left, top, left + glyph.width, top + glyph.height};
-        const PixelBox all = run_.quads.empty() ? box : run_.bounds;
-        run_.bounds = {std::min(all.left, box.left), std::min(all.top, box.top),
-                       std::max(all.right, box.right), std::max(all.bottom, box.bottom)};
-        run_.quads.push_back({box, glyph.region, outline > 0 ? style.outlineColor : letter.color});
-        run_.onePage = run_.onePage && glyph.region.page == run_.quads.front().region.page;
+void TextBlock::placeGlyphs(Atlas& atlas, const TextStyle& style, float pixelsPerPoint) const {
+    std::vector<float> outlines;
+    if (style.outlineWidth > 0) outlines.push_back(style.outlineWidth);
+    outlines.push_back(0);
+    std::vector<Font::Request> requests;
+    for (const float outline : outlines) {
+        for (const Letter& letter : letters_) {
+            if (!isBlank(letter.code))
+                requests.push_back(
+                    {style.face, letter.code, letter.size * pixelsPerPoint, outline * pixelsPerPoint});
+        }
+    }
+    const std::vector<Atlas::Glyph> glyphs = Font::glyphs(atlas, requests);
+    auto next = glyphs.begin();
+    for (const float outline : outlines) {
+        for (const Letter& letter : letters_) {
+            if (isBlank(letter.code)) continue;
+            const Atlas::Glyph& glyph = *next++;
+            if (glyph.width == 0) continue;
+            const float left = rounded(letter.pen.x * pixelsPerPoint) + glyph.left;
+            const float top = rounded(letter.pen.y * pixelsPerPoint) + glyph.top;
+            const PixelBox box{left, top, left + glyph.width, top + glyph.height};
+            const PixelBox all = run_.quads.empty() ? box : run_.bounds;
+            run_.bounds = {std::min(all.left, box.left), std::min(all.top, box.top),
+                           std::max(all.right, box.right), std::max(all.bottom, box.bottom)};
+            run_.quads.push_back({box, glyph.region, outline > 0 ? style.outlineColor : letter.color});
+            run_.onePage = run_.onePage && glyph.region.page == run_.quads.front().region.page;
+        }
     }
 }
 
@@ -155,8 +169,7 @@ void TextBlock::draw(Canvas& canvas, const TextStyle& style, Vec2 corner, float 
         run_.onePage = true;
         run_.quads.clear();
         run_.quads.reserve(letters_.size() * (style.outlineWidth > 0 ? 2 : 1));
-        if (style.outlineWidth > 0) placeGlyphs(atlas, style, density * shrink, style.outlineWidth);
-        placeGlyphs(atlas, style, density * shrink, 0);
+        placeGlyphs(atlas, style, density * shrink);
     }
     canvas.glyphs(run_, corner);
 }

@@ -43,7 +43,8 @@ public:
 private:
     size_t lineEnd(size_t first, float wrapWidth) const;
     float lineWidth(size_t first, size_t end) const;
-    void placeGlyphs(Atlas& atlas, const TextStyle& style, float pixelsPerPoint, float outline) const;
+    /// The outlines' glyphs, if the style has them, and then the letters'.
+    void placeGlyphs(Atlas& atlas, const TextStyle& style, float pixelsPerPoint) const;
 
     std::vector<Letter> letters_;
     Size size_;

@@ -295,6 +295,14 @@ int RecipeArtwork::bleed(int width, int height) const {
                : 0;
 }
 
+std::optional<Size> RecipeArtwork::paintsElsewhere(int width, int height) const {
+    if (std::ranges::any_of(recipe_.layers,
+                            [](const Recipe::Layer& layer) { return !layer.caption.text.empty(); }))
+        return {};
+    const int margin = bleed(width, height);
+    return Size{width + 2 * margin, height + 2 * margin};
+}
+
 Bitmap RecipeArtwork::paint(int width, int height) const {
     const int margin = bleed(width, height);
     const float scale = pixelsPerPoint(width, height);

@@ -13,6 +13,8 @@ public:
 protected:
     int bleed(int width, int height) const override;
     Bitmap paint(int width, int height) const override;
+    /// Captions are painted by the faces of the main thread, and keep their recipe there.
+    std::optional<Size> paintsElsewhere(int width, int height) const override;
 
 private:
     float pixelsPerPoint(int width, int height) const;

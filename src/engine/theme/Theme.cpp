@@ -7,6 +7,7 @@
 
 #include "base/Runtime.h"
 #include "base/Text.h"
+#include "engine/services/Disk.h"
 #include "engine/services/FileUtils.h"
 #include "engine/text/Font.h"
 #include "engine/theme/RecipeArtwork.h"
@@ -21,6 +22,9 @@ public:
 
 protected:
     Bitmap paint(int width, int height) const override { return bitmap_.shrunk(width, height); }
+    std::optional<Size> paintsElsewhere(int width, int height) const override {
+        return Size{std::min(width, bitmap_.width), std::min(height, bitmap_.height)};
+    }
 
 private:
     Bitmap bitmap_;
@@ -41,27 +45,39 @@ constexpr size_t kMostReaders = 4;
 }  // namespace
 
 struct Theme::Files {
-    explicit Files(std::string themeFolder) : folder(std::move(themeFolder)) {
-        std::vector<std::string> names = Disk::list(folder);
+    /// With `notedNames`, the files named there as they are now are read only when they are first needed.
+    explicit Files(std::string themeFolder, const std::string& notedNames = {})
+        : folder(std::move(themeFolder)) {
+        ThemeFile::Notes notes =
+            notedNames.empty() ? ThemeFile::Notes() : ThemeFile::readNotes(notedNames, folder);
+        std::vector<std::string> names = notes.files ? std::move(*notes.files) : Disk::list(folder);
         std::erase_if(names, [](const std::string& name) { return !name.ends_with(".json"); });
+        std::unordered_map<std::string, std::vector<ThemeFile::Outline>>& noted = notes.outlines;
+        std::vector<std::string> unknown;
+        for (const std::string& name : names) {
+            if (!noted.contains(name)) unknown.push_back(name);
+        }
         // Reading the files is most of what a first open spends on the theme, so a few threads share it.
-        // The files are made here, where they stay, in the order of their names.
         const size_t readers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostReaders);
-        std::vector<ThemeFile::Scanned> scanned(names.size());
+        std::vector<ThemeFile::Scanned> scanned(unknown.size());
         std::vector<std::future<void>> reading;
-        for (size_t reader = 0; reader < readers; ++reader) {
+        for (size_t reader = 0; reader < std::min(readers, unknown.size()); ++reader) {
             // The first part is read here as it is waited for, and so is any for which no thread can be had.
             const std::launch policy =
                 reader == 0 ? std::launch::deferred : std::launch::async | std::launch::deferred;
             reading.push_back(std::async(policy, [&, reader] {
-                for (size_t i = reader; i < names.size(); i += readers)
-                    scanned[i] = ThemeFile::scan(folder, names[i], isStyles(names[i]));
+                for (size_t i = reader; i < unknown.size(); i += readers)
+                    scanned[i] = ThemeFile::scan(folder, unknown[i], isStyles(unknown[i]));
             }));
         }
         for (std::future<void>& part : reading) part.get();
-        for (size_t i = 0; i < names.size(); ++i) {
-            const bool styles = isStyles(names[i]);
-            add(names[i], all.emplace_back(make<ThemeFile>(names[i], std::move(scanned[i]), styles)));
+        // The files are made here, where they stay, in the order of their names.
+        auto next = scanned.begin();
+        for (const std::string& name : names) {
+            const auto known = noted.find(name);
+            add(name, all.emplace_back(known != noted.end()
+                                           ? make<ThemeFile>(folder, name, std::move(known->second))
+                                           : make<ThemeFile>(name, std::move(*next++), isStyles(name))));
         }
     }
 
@@ -102,11 +118,13 @@ Theme& Theme::getInstance() {
 Theme::Theme() {
     // The first screen's texts follow its pictures: the faces open while the theme's names are read.
     Font::openAhead();
-    static const auto shipped = std::make_shared<const Files>(FileUtils::shippedFolder() + "/theme");
+    static const auto shipped = std::make_shared<const Files>(
+        FileUtils::shippedFolder() + "/theme", FileUtils::programFolder() + "/theme-names.txt");
     files_ = shipped;
 }
 
-Theme::Theme(const std::string& folder) : files_(std::make_shared<const Files>(folder)) {}
+Theme::Theme(const std::string& folder, const std::string& notedNames)
+    : files_(std::make_shared<const Files>(folder, notedNames)) {}
 
 Theme::~Theme() = default;
 

@@ -20,8 +20,9 @@ public:
 
     /// The shipped theme. Its files are read once for the process.
     Theme();
-    /// Throws, with file and line, when a file is malformed.
-    explicit Theme(const std::string& folder);
+    /// Throws, with file and line, when a file is malformed. With `notedNames`, the names that the build
+    /// noted of the files stand in for the files that have not changed since.
+    explicit Theme(const std::string& folder, const std::string& notedNames = {});
     ~Theme() override;
 
     /// Null when neither a file nor the theme has that name.

@@ -1,6 +1,7 @@
 #include "engine/theme/ThemeTable.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_set>
 
 #include "base/Error.h"
@@ -291,8 +292,8 @@ ThemeFile::Scanned ThemeFile::scan(const std::string& folder, const std::string&
 ThemeFile::ThemeFile(const std::string& folder, std::string fileName, bool withSections)
     : ThemeFile(fileName, scan(folder, fileName, withSections), withSections) {}
 
-ThemeFile::ThemeFile(std::string fileName, Scanned scanned, bool withSections)
-    : name("theme/" + fileName), text(std::move(scanned.text)) {
+ThemeFile::ThemeFile(std::string fileName, Scanned scanned, bool withSections) : name("theme/" + fileName) {
+    std::call_once(reading_, [&] { text_ = std::move(scanned.text); });
     if (scanned.outline) {
         outline_ = std::move(*scanned.outline);
     } else {
@@ -308,10 +309,63 @@ ThemeFile::ThemeFile(std::string fileName, Scanned scanned, bool withSections)
     for (const Outline& member : outline_) top_.push_back(member.key);
 }
 
+ThemeFile::ThemeFile(const std::string& folder, std::string fileName, std::vector<Outline> outline)
+    : name("theme/" + fileName), path_(folder + "/" + fileName), outline_(std::move(outline)) {
+    for (const Outline& member : outline_) top_.push_back(member.key);
+}
+
+const std::string& ThemeFile::text() const {
+    std::call_once(reading_, [this] { text_ = Disk::read(path_).value_or(""); });
+    return text_;
+}
+
+ThemeFile::Notes ThemeFile::readNotes(const std::string& path, const std::string& folder) {
+    Notes noted;
+    const std::optional<std::string> text = Disk::read(path);
+    if (!text || !text->starts_with("theme names 2\n")) return noted;
+    bool sameFiles = true;
+    bool folders = false;
+    std::vector<std::string> files;
+    std::vector<Outline>* file = nullptr;
+    std::array<std::string_view, 4> fields;
+    for (size_t start = 0; start < text->size();) {
+        const size_t end = std::min(text->find('\n', start), text->size());
+        const std::string_view line(text->data() + start, end - start);
+        start = end + 1;
+        size_t count = 0;
+        for (size_t from = 0; count < fields.size();) {
+            const size_t tab = std::min(line.find('\t', from), line.size());
+            fields[count++] = line.substr(from, tab - from);
+            if (tab == line.size()) break;
+            from = tab + 1;
+        }
+        const auto unchanged = [&] {
+            const Disk::Stamp stamp{parseInt(fields[2]).value_or(-1), parseInt(fields[3]).value_or(-1)};
+            return Disk::stampOf(folder + "/" + std::string(fields[1])) == stamp;
+        };
+        if (count == 4 && fields[0] == "D") {
+            folders = true;
+            sameFiles = sameFiles && unchanged();
+        } else if (count == 4 && fields[0] == "F") {
+            files.emplace_back(fields[1]);
+            file = unchanged() ? &noted.outlines[files.back()] : nullptr;
+        } else if (count == 2 && fields[0] == "X") {
+            files.emplace_back(fields[1]);
+            file = nullptr;
+        } else if (count == 3 && file && fields[0] == "K") {
+            file->push_back({{std::string(fields[2]), fields[1] == "1"}, {}});
+        } else if (count == 3 && file && !file->empty() && fields[0] == "S") {
+            file->back().members.push_back({std::string(fields[2]), fields[1] == "1"});
+        }
+    }
+    if (folders && sameFiles) noted.files = std::move(files);
+    return noted;
+}
+
 void ThemeFile::parse() const {
     std::call_once(parsing_, [this] {
         std::string error = "line 1: not a record";
-        record_ = Json::parse(text, &error);
+        record_ = Json::parse(text(), &error);
         if (!record_.isObject()) throw Error(name + ": " + error);
         parsed_.store(true, std::memory_order_release);
     });
@@ -332,11 +386,12 @@ const std::vector<ThemeFile::Key>& ThemeFile::keys(std::string_view section) con
 }
 
 std::string ThemeFile::place(std::string_view key, std::string_view section) const {
-    const auto after = [this](std::string_view wanted, size_t from) {
-        return std::min(text.find(fmt::format("\"{}\":", wanted), from), text.size());
+    const std::string& all = text();
+    const auto after = [&all](std::string_view wanted, size_t from) {
+        return std::min(all.find(fmt::format("\"{}\":", wanted), from), all.size());
     };
     const size_t offset = after(key, section.empty() ? 0 : after(section, 0));
-    return fmt::format("{}:{}", name, 1 + std::count(text.begin(), text.begin() + offset, '\n'));
+    return fmt::format("{}:{}", name, 1 + std::count(all.begin(), all.begin() + offset, '\n'));
 }
 
 void ThemeTable::add(const Ref<ThemeFile>& file, const std::string& section) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "base/Json.h"
@@ -32,6 +33,16 @@ struct ThemeFile : Object {
     /// each member are read too, for `keys(section)`.
     ThemeFile(const std::string& folder, std::string fileName, bool withSections = false);
     ThemeFile(std::string fileName, Scanned scanned, bool withSections);
+    /// What the build noted of the files of `folder` (cmake/theme_names.py writes it): the outlines of the
+    /// files whose size and time of change are still those noted, by file name, and, while no file has come
+    /// or gone since, the names of all the files, sorted.
+    struct Notes {
+        std::unordered_map<std::string, std::vector<Outline>> outlines;
+        std::optional<std::vector<std::string>> files;
+    };
+    static Notes readNotes(const std::string& path, const std::string& folder);
+    /// Known by an outline noted before: its text is read when first needed.
+    ThemeFile(const std::string& folder, std::string fileName, std::vector<Outline> outline);
     /// "file:line" of a key; of the first one after the key `section`, when that is given.
     std::string place(std::string_view key, std::string_view section = {}) const;
     /// The members of the record, or those of its member `section` when read with sections, in the order of
@@ -39,9 +50,9 @@ struct ThemeFile : Object {
     const std::vector<Key>& keys(std::string_view section = {}) const;
     const Json& record() const;
     bool isParsed() const { return parsed_.load(std::memory_order_acquire); }
+    const std::string& text() const;
 
     std::string name;
-    std::string text;
 
     struct Outline {
         Key key;
@@ -53,6 +64,9 @@ private:
 
     void parse() const;
 
+    std::string path_;
+    mutable std::once_flag reading_;
+    mutable std::string text_;
     std::vector<Key> top_;
     std::vector<Outline> outline_;
     mutable std::once_flag parsing_;

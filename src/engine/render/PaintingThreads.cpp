@@ -1,0 +1,72 @@
+#include "engine/render/PaintingThreads.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace {
+
+/// More would wait for cores that the main thread and the theme's readers use.
+constexpr unsigned kMostThreads = 3;
+
+class Threads {
+public:
+    Threads() {
+        const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, kMostThreads + 1) - 1;
+        try {
+            for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { work(); });
+        } catch (const std::system_error&) {
+            // Fewer threads, or none: the jobs run where they are asked for.
+        }
+    }
+    Threads(const Threads&) = delete;
+    ~Threads() {
+        {
+            const std::lock_guard lock(mutex_);
+            ending_ = true;
+        }
+        ready_.notify_all();
+        for (std::thread& thread : threads_) thread.join();
+    }
+
+    void run(std::function<void()> job) {
+        if (threads_.empty()) return job();
+        {
+            const std::lock_guard lock(mutex_);
+            jobs_.push_back(std::move(job));
+        }
+        ready_.notify_one();
+    }
+
+private:
+    void work() {
+        while (true) {
+            std::function<void()> job;
+            {
+                std::unique_lock lock(mutex_);
+                ready_.wait(lock, [this] { return ending_ || !jobs_.empty(); });
+                if (jobs_.empty()) return;
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
+            job();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::deque<std::function<void()>> jobs_;
+    bool ending_ = false;
+    std::vector<std::thread> threads_;
+};
+
+}  // namespace
+
+void PaintingThreads::run(std::function<void()> job) {
+    static Threads threads;
+    threads.run(std::move(job));
+}

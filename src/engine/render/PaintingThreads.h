@@ -1,0 +1,13 @@
+#pragma once
+
+#include <functional>
+
+/// A few threads, kept for the process, that paint pixels for the main thread: the pictures that a frame
+/// meets for the first time are painted side by side while it goes on drawing. A job reads nothing that
+/// another thread changes and touches no `Object`.
+namespace PaintingThreads {
+
+/// Runs `job` on one of the threads; where none can be had, at once on the caller's.
+void run(std::function<void()> job);
+
+}  // namespace PaintingThreads
