@@ -15,6 +15,7 @@
 #include "engine/scene/Director.h"
 #include "engine/testing/Driver.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/ScrollView.h"
 #include "protocol/messages/Local.h"
 #include "tests/client/Fixtures.h"
 
@@ -340,11 +341,15 @@ TEST_F(HudLaneTenants,
         Size frame;
         bool opensLater;
         bool offFrame;
+        /// Empty rows keep the list's page full down to its foot, a band of the frame below it.
+        bool fullPage = false;
     };
     const ListCase cases[] = {
         {"shown over a window that fills the screen", {920, 600}, false, false},
         {"a window that fills the screen opens over it", {920, 600}, true, false},
         {"a smaller window opens over it, with room beside", {480, 300}, true, true},
+        {"shown over a full page of rows: not over an empty one", {920, 600}, false, false, true},
+        {"a window with a full page opens over it: not over an empty one", {920, 600}, true, false, true},
     };
     const Size screen = Director::getInstance().getVisibleSize();
     constexpr float kRow = 44;
@@ -359,7 +364,8 @@ TEST_F(HudLaneTenants,
             HudLanes::placeInLane(over);
             HudLanes::keepClear(over);
         }
-        // The list's rows reach down past where the notice stands, and leave the rest of it empty.
+        // The list's rows reach down past where the notice stands, and leave the rest of it empty, or fill
+        // it.
         const Rect room = HudLanes::shownBox(over);
         const Vec2 middle = each.opensLater ? room.center() : Vec2{screen.width / 2, screen.height / 2};
         const Rect frame{
@@ -367,26 +373,36 @@ TEST_F(HudLaneTenants,
              std::clamp(middle.y - each.frame.height / 2, 0.0F, screen.height - each.frame.height)},
             each.frame};
         const float listTop = frame.top() - 48;
-        const int rows = static_cast<int>(std::ceil((listTop - room.bottom()) / kRow)) + 1;
+        const float listFoot = each.fullPage ? frame.bottom() + 60 : frame.bottom() + 20;
+        // On a full page one entry heads the empty rows, which reach past where the notice stands.
+        const int entries =
+            each.fullPage ? 1 : static_cast<int>(std::ceil((listTop - room.bottom()) / kRow)) + 1;
+        const int rows = each.fullPage ? static_cast<int>((listTop - listFoot) / kRow) : entries;
         std::string list;
         for (int row = 0; row < rows; ++row) {
-            list += fmt::format(R"(<panel size="{} {}"><text text="柳如烟{}" at="12 12"/>
+            list += row >= entries ? fmt::format(R"(<panel picture="panel/inset" size="{} {}"/>)",
+                                                 each.frame.width - 40, kRow)
+                                   : fmt::format(R"(<panel size="{} {}"><text text="柳如烟{}" at="12 12"/>
                                    <text text="请求添加你为好友" at="{} 12"/>
                                    <button text="同意" size="72 32" at="{} 6"/></panel>)",
-                                each.frame.width - 40, kRow, row, middle.x - frame.left() - 92,
-                                each.frame.width - 130);
+                                                 each.frame.width - 40, kRow, row,
+                                                 middle.x - frame.left() - 92, each.frame.width - 130);
         }
         Node& window = UIRootView::getInstance()->addChild(
             parseLayout(fmt::format(R"(<node><panel style="shade" size="100% 100%"/>
                 <panel name="frame" picture="tips/announcement" size="{} {}" at="{} {}"><text text="好友" top="8"/>
-                <list name="rows" size="{} {}" at="20 20">{}</list></panel></node>)",
+                <list name="rows" size="{} {}" at="20 {}">{}</list></panel></node>)",
                                     frame.size.width, frame.size.height, frame.origin.x, frame.origin.y,
-                                    frame.size.width - 40, listTop - frame.bottom() - 20, list)),
+                                    frame.size.width - 40, listTop - listFoot, listFoot - frame.bottom(),
+                                    list)),
             ViewSlots::topMostViewZOrder);
+        // Its rows' texts and buttons, and on a full page every row, the empty ones too.
         std::vector<Rect> kept;
         for (const Ref<Node>& node : Driver::shownBelow(window.find("rows"))) {
             const auto* label = dynamic_cast<const Label*>(node.get());
-            if (label || node->isTouchEnabled()) kept.push_back(node->getWorldBox());
+            const bool isRow = node->getParent() == &window.find<ScrollView>("rows").getInnerContainer();
+            if (label || node->isTouchEnabled() || (each.fullPage && isRow))
+                kept.push_back(node->getWorldBox());
         }
         ASSERT_TRUE(std::ranges::any_of(kept, [&](const Rect& box) { return box.intersects(room); }))
             << each.what;

@@ -252,6 +252,17 @@ constexpr Case kCases[] = {
         <scroll size="400 120" anchor="center" at="50% 50%"><text text="第1行" y="100"/>
           <text text="第2行" y="60"/><text text="第3行" y="20"/></scroll>)",
      "lane"},
+    // Over a list's empty rows, which keep its page full, a notice reads as one more row; below its last row
+    // the list's view is free.
+    {"LaneNoticeOverAListsEmptyRows", "lies over a row of the front window's list",
+     R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
+        <scroll size="400 120" anchor="center" at="50% 50%"><panel size="400 40" y="80"><text text="柳如烟"/></panel>
+          <panel picture="panel/inset" size="400 40" y="40"/><panel picture="panel/inset" size="400 40" y="0"/></scroll>)",
+     "lane"},
+    {"LaneNoticeBelowAListsRows", "",
+     R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
+        <scroll size="400 120" anchor="center" at="50% 50%"><panel size="400 40" y="80"><text text="柳如烟"/></panel></scroll>)",
+     "lane"},
     // Over a heading of the window, outside any list, a notice reads as part of it too.
     {"LaneNoticeOverAWindowsHeading", "lies over the front window's \"副本掉落\"",
      R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>

@@ -25,6 +25,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ColorLayer.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
 #include "tests/harness/tour/Box.h"
 
@@ -180,6 +181,8 @@ public:
                 checkOverFrontControls(index);
             if (piece.region == Region::Overlay && index > frontShade_ && paints(*piece.node))
                 checkInControlRow(index);
+            if (piece.region == Region::Overlay && index > frontShade_ && paints(*piece.node))
+                checkOverListRows(index);
             if (piece.region == Region::Overlay && index > frontShade_ && paints(*piece.node))
                 checkOverTitlesBeneath(index);
             if (dims(*piece.node) && isBackdrop(piece) &&
@@ -700,13 +703,6 @@ private:
         if (!frame) return;
         frontFrame_ = frame->visible;
         frontWindow_ = frame->window;
-        frontTop_ = frame->visible.top;
-        for (size_t index = frontShade_ + 1; index < pieces_.size(); ++index) {
-            const Piece& piece = pieces_[index];
-            if (piece.node->isDescendantOf(*frame->node) && piece.visible.left >= frontFrame_->left &&
-                piece.visible.right <= frontFrame_->right)
-                frontTop_ = std::max(frontTop_, piece.visible.top);
-        }
     }
 
     static bool isFloatingText(const Node& node) {
@@ -719,16 +715,24 @@ private:
     /// What the HUD's lanes hold, and the floating hints.
     static bool isNotice(const Node& node) { return HudLanes::laneOf(node) || isFloatingText(node); }
 
-    /// What stands over the front window keeps clear of its frame's edges and of its title: wholly within the
-    /// frame below the title, or wholly out of it.
+    /// What stands over the front window keeps clear of its frame's edges and of its title, with what the
+    /// window shows over its top edge (the money bar): wholly within the frame below the title, or wholly out
+    /// of it, where the room beside what stands over the top edge is out of it too.
     void checkOverFront(size_t index) {
         const Piece& over = pieces_[index];
         if (!frontFrame_ || !isNotice(*over.node)) return;
         const Box& frame = *frontFrame_;
-        const Box title{frame.left, frame.top - kTitleBand, frame.right, frontTop_};
+        const Box title{frame.left, frame.top - kTitleBand, frame.right, frame.top};
         const Box body{frame.left, frame.bottom, frame.right, frame.top - kTitleBand};
-        if (!overlaps(over.visible.within(Box{frame.left, frame.bottom, frame.right, frontTop_}))) return;
-        if (overlaps(over.visible.within(title))) {
+        const bool overTopEdge = std::ranges::any_of(pieces_, [&](const Piece& part) {
+            return part.window == frontWindow_ && !isNotice(*part.node) && !isBackdrop(part) &&
+                   paints(*part.node) && part.visible.top > frame.top + kTolerance &&
+                   overlaps(part.visible.within(over.visible));
+        });
+        if (!overTopEdge &&
+            !overlaps(over.visible.within(Box{frame.left, frame.bottom, frame.right, frame.top})))
+            return;
+        if (overTopEdge || overlaps(over.visible.within(title))) {
             defects.push_back(fmt::format("{} lies over the title of the front window", over.name()));
         } else if (over.visible.excessOver(body) > kTolerance) {
             defects.push_back(fmt::format("{} lies over the frame's edge of the front window", over.name()));
@@ -812,6 +816,28 @@ private:
                 texts.push_back(&part);
         }
         if (!standsInRow(over, controls)) standsInRow(over, texts);
+    }
+
+    /// A notice over the front window never stands over the rows of one of its lists, the empty rows that
+    /// keep a list's page full included: there it reads as one more row. A row is what the list's view
+    /// holds across at least half its width; the view's room beyond its rows is free.
+    void checkOverListRows(size_t index) {
+        const Piece& over = pieces_[index];
+        if (!frontFrame_ || !isNotice(*over.node)) return;
+        for (size_t below = frontShade_ + 1; below < index; ++below) {
+            const Piece& part = pieces_[below];
+            const auto* list = dynamic_cast<const ScrollView*>(part.node);
+            if (!list || part.window != frontWindow_ || isShadeBetween(below, index)) continue;
+            for (const Ref<Node>& row : list->getInnerContainer().getChildren()) {
+                const Box box = Box::of(row->getWorldBox()).within(part.visible);
+                if (!row->isVisible() || box.width() < part.visible.width() / 2) continue;
+                if (overlaps(box.within(over.visible))) {
+                    defects.push_back(fmt::format("{} lies over a row of the front window's list {}",
+                                                  over.name(), part.name()));
+                    return;
+                }
+            }
+        }
     }
 
     /// Reports `over` where it stands in the band of a row of `parts`.
@@ -1029,8 +1055,6 @@ private:
     size_t frontShade_ = kNone;
     std::optional<Box> frontFrame_;
     const Node* frontWindow_ = nullptr;
-    /// The top of what the frame holds, a ribbon over its edge among it.
-    float frontTop_ = 0;
     /// The largest panel of each window.
     std::map<const Node*, Box> frames_;
     /// In drawing order.

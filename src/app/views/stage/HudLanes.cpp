@@ -426,15 +426,29 @@ Rect placeLane(Node& overlay, const HudLanes::Forms& given, const Node* window) 
     std::vector<std::vector<Rect>> tiers = {
         collectAll(&overlay, true, true, first).boxes, collectAll(&overlay, false, true, first).boxes,
         collectAll(&overlay, false, false, FrameClearance::Controls).boxes};
+    // Over a window, it never reads as a row of the window's lists: beside the window, else over it clear
+    // of their rows, empty ones included, shrunk if need be, before it stands over empty rows clear of
+    // their texts alone.
+    const std::optional<Cover> front = frontCover();
+    const bool overWindow = front && HudLaneScene::isDrawnAfter(overlay, *front->shade) &&
+                            !overlay.isDescendantOf(*front->shade->getParent());
+    if (overWindow) {
+        if (inFront) tiers.erase(tiers.begin(), tiers.end() - 1);
+        tiers.insert(tiers.end() - 1, collectAll(&overlay, false, false, FrameClearance::Rows).boxes);
+    }
     // Each pass tries every share, and at each its tiers in turn. Pushed off the window in front, it first
     // keeps clear of that whole window and of every text of its own window beneath, shrunk if need be;
     // else of what a player taps or reads there.
     std::vector<std::vector<std::vector<Rect>>> passes;
     if (const std::optional<Cover> own = inFront ? std::nullopt : HudLaneScene::coverOver(window)) {
-        std::vector<std::vector<Rect>> ofTexts(tiers.begin(), tiers.end() - 1);
+        std::vector<std::vector<Rect>> ofTexts(tiers.begin(), tiers.end() - (overWindow ? 2 : 1));
         for (std::vector<Rect>& taken : ofTexts) HudLaneScene::addCover(taken, *own, FrameClearance::Texts);
         for (std::vector<Rect>& taken : tiers) HudLaneScene::addCover(taken, *own, FrameClearance::Controls);
         passes.push_back(std::move(ofTexts));
+    }
+    if (overWindow) {
+        passes.push_back(std::vector(tiers.begin(), tiers.end() - 1));
+        tiers.erase(tiers.begin(), tiers.end() - 1);
     }
     passes.push_back(std::move(tiers));
     for (const std::vector<std::vector<Rect>>& pass : passes) {

@@ -128,7 +128,9 @@ void keepClear(Node& overlay, Vec2 travel = {});
 /// the figures alone. Where it has none for it whole, the overlay shrinks, down to some three fifths or as
 /// far as its texts still read at 12 points, whichever is larger. Its room is its own while
 /// it shows: later overlays keep clear of it, and, as the HUD's panels do, it may stand over the people of
-/// the world. Shown over a window that dims the rest, it belongs to that window, as `placeClear` says.
+/// the world. Shown over a window that dims the rest, it belongs to that window, as `placeClear` says. Over a
+/// window it never stands over the rows of the window's lists, empty rows included, where some share of its
+/// size finds room beside the window or clear of those rows; only else over empty rows, clear of their texts.
 /// Gives the room.
 Rect placeInLane(Node& overlay, const Forms& forms = {});
 

@@ -11,7 +11,10 @@
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/theme/Theme.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Sprite.h"
 #include "protocol/messages/World.h"
 
 namespace {
@@ -100,6 +103,24 @@ void addShown(const Node& node, int depth, Rect& box) {
     for (const Ref<Node>& child : node.getChildren()) addShown(*child, depth - 1, box);
 }
 
+/// Adds to `boxes` what `node` draws out of `frame`, piece by piece, as a money bar over its top edge: the
+/// room between such pieces, beside the frame, is no part of the window.
+void addOutside(const Node& node, const Rect& frame, std::vector<Rect>& boxes) {
+    if (!node.isVisible() || dynamic_cast<const Effect*>(&node)) return;
+    const Rect box = node.getWorldBox();
+    const auto* label = dynamic_cast<const Label*>(&node);
+    const bool draws = isPane(node) || dynamic_cast<const Button*>(&node) ||
+                       dynamic_cast<const Sprite*>(&node) || (label && !trim(label->getString()).empty());
+    const std::vector<Ref<Node>> children = node.getChildren();
+    const Rect shown = box.intersection(screen());
+    if (!shown.empty() && frame.intersection(box) != box && !isBackdropSized(box) &&
+        (draws || children.empty()))
+        boxes.push_back(shown);
+    // What a list clips shows only within it.
+    if (node.isClippingEnabled()) return;
+    for (const Ref<Node>& child : children) addOutside(*child, frame, boxes);
+}
+
 /// Calls `visit` with what is drawn over `shade` in what holds it: the shade's own children, then its
 /// holder's children after it.
 template <class Visit>
@@ -115,9 +136,11 @@ void forEachOver(const Node& shade, const Visit& visit) {
 /// What a player taps or reads in the window over `shade`: its buttons and tabs with their captions, not the
 /// frame or a list that holds them; the texts of its lists, as far as their views show them, and the
 /// header rows that name their columns; and the texts it shows out of its frame, as the money bar's counts,
-/// or `everyText` all that it shows, its lists' views whole.
+/// or `everyText` all that it shows, its lists' views whole; `everyRow` the rows of its lists whole, as far
+/// as their views show them: what a list's view holds across half its width or more, the empty rows that keep
+/// its page full included.
 constexpr float kListShare = 0.9F;
-void addControls(std::vector<Rect>& boxes, const Cover& cover, bool everyText) {
+void addControls(std::vector<Rect>& boxes, const Cover& cover, bool everyText, bool everyRow) {
     const float frameArea = cover.frame.size.width * cover.frame.size.height;
     const Rect inner = grown(cover.frame, -kEdgeBand);
     // A table's header row is the strip drawn so, which names its columns.
@@ -155,6 +178,14 @@ void addControls(std::vector<Rect>& boxes, const Cover& cover, bool everyText) {
         }
         const std::optional<Rect> within =
             node.isClippingEnabled() ? std::optional(box.intersection(view)) : list;
+        // Over a list's row, empty or not, a notice reads as one more row.
+        if (const auto* scroll = dynamic_cast<const ScrollView*>(&node); scroll && everyRow) {
+            for (const Ref<Node>& row : scroll->getInnerContainer().getChildren()) {
+                const Rect shown = row->getWorldBox().intersection(*within);
+                if (row->isVisible() && !shown.empty() && shown.size.width >= within->size.width / 2)
+                    boxes.push_back(shown);
+            }
+        }
         // Over a list's empty rows, a notice would read as one more row.
         if (everyText && within != list && box.size.width * box.size.height < frameArea * kListShare &&
             !within->empty())
@@ -261,11 +292,12 @@ bool isDrawnAfter(const Node& node, const Node& other) {
 void addCover(std::vector<Rect>& boxes, const Cover& cover, FrameClearance clearance) {
     if (cover.frame.empty()) return;
     if (clearance == FrameClearance::Whole) {
-        boxes.push_back(cover.whole);
+        boxes.push_back(cover.frame);
+        forEachOver(*cover.shade, [&](const Node& node) { addOutside(node, cover.frame, boxes); });
         return;
     }
-    if (clearance == FrameClearance::Controls || clearance == FrameClearance::Texts)
-        addControls(boxes, cover, clearance == FrameClearance::Texts);
+    if (clearance != FrameClearance::TitleAndEdges)
+        addControls(boxes, cover, clearance == FrameClearance::Texts, clearance == FrameClearance::Rows);
     const Rect& frame = cover.frame;
     addTitleBar(boxes, cover);
     boxes.push_back({{frame.left() - kEdgeBand, frame.bottom()}, {2 * kEdgeBand, frame.size.height}});

@@ -39,9 +39,10 @@ void addTitleBar(std::vector<Rect>& boxes, const Cover& cover);
 bool isDrawnAfter(const Node& node, const Node& other);
 
 /// How much of a window's frame an overlay over it keeps clear of: all; its title, its edges, what a player
-/// taps there and every text it shows; its title, its edges and what a player taps or reads outside the
-/// frame there; or its title and its edges alone.
-enum class FrameClearance { Whole, Texts, Controls, TitleAndEdges };
+/// taps there and every text it shows; those of `Controls` and the rows of its lists whole, their empty
+/// rows included; its title, its edges and what a player taps or reads outside the frame there; or its title
+/// and its edges alone.
+enum class FrameClearance { Whole, Texts, Rows, Controls, TitleAndEdges };
 
 /// Adds to `boxes` what an overlay over `cover` keeps clear of, as `clearance` says.
 void addCover(std::vector<Rect>& boxes, const Cover& cover, FrameClearance clearance);
