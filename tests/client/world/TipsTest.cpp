@@ -110,7 +110,7 @@ TEST_F(Tips, NoticesOfOneMomentStackInOneColumn) {
         // They start half a second apart and each shows for 1.2 seconds, so three show at once, the newest
         // lowest, and none ends early: where the world leaves no room for their rise, they stand.
         wait(1.3);
-        // Half a second before the third shows, the first has risen or stood.
+        // From then until all three show, the first rises or stands.
         const float earlier = UIRootView::getTipsView()->getChildren().front()->getWorldBox().bottom();
         wait(0.3);
         const std::vector<Ref<Node>> hints = UIRootView::getTipsView()->getChildren();
