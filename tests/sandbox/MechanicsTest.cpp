@@ -62,11 +62,11 @@ TEST_F(Mechanics, TheWorldsKillsAndHandedInTasksAreHeard) {
         ask("CM_TASK_CLICK", Json::object({{"TaskID", window["Param"]}, {"TransID", window["TransID"]}}));
     };
     talkToTheElder();  // accepts the hunt for two rats
-    apply(R"({"run": "@teleport", "with": {"mapid": 1, "x": 34, "y": 26}})");
-    strike(kFirstMonster + 1);  // the rat at 35, 26
+    apply(R"({"run": "@teleport", "with": {"mapid": 1, "x": 30, "y": 14}})");
+    strike(kFirstMonster + 1);  // the rat at 31, 14
     strike(kFirstMonster + 1);  // fallen already
     EXPECT_EQ(valueOf("killed").dump(), R"(["偷粮鼠"])");
-    apply(R"({"run": "@teleport", "with": {"mapid": 1, "x": 30, "y": 20}})");
+    apply(R"({"run": "@teleport", "with": {"mapid": 1, "x": 29, "y": 15}})");
     strike(kFirstMonster);
     EXPECT_EQ(valueOf("done").dump(), "0") << "not yet handed in";
     talkToTheElder();

@@ -42,6 +42,9 @@ TEST_F(PushedDialogs, AButtonsTipPointsAtItWithItsTailAndCoversNothing) {
 }
 
 TEST_F(PushedDialogs, AButtonCoolsDownAfterEachPress) {
+    // Where no figure of the world stands at the server's place.
+    server(R"({"run": "@teleport", "with": {"mapid": 1, "x": 8, "y": 8}})");
+    wait(1);
     push("MODULE_ID_UI SHOW_BUTTON",
          R"({"btnid": 5, "btntype": 1, "posx": -400, "posy": -300, "caption": "鼓舞", "lefttime": 2})");
     // The server's place, 400 from the right and 300 from the top, or the nearest room clear of the HUD.

@@ -298,7 +298,7 @@ TEST_F(Reconnect, AJumpToAGateEntersByRoleIDOrGivesUpAfterFiveAttempts) {
 
 TEST_F(Reconnect, TheFerryTakesThePlayerAcrossServersAndBack) {
     for (const char* arrival : {"已抵达跨服渡口", "已返回本服"}) {
-        postLinkClick("", "Walk.Npc~1~40~29~守桥人老秦");
+        postLinkClick("", "Walk.Npc~1~43~29~守桥人老秦");
         wait(6);
         ASSERT_TRUE(showsText("跨服渡船"));
         postLinkClick("", "Npc.Ferry");

@@ -83,20 +83,48 @@ TEST_F(Tips, NoticesOfOneMomentStackInOneColumn) {
             }
         }
     };
-    for (int i = 1; i <= 3; ++i) showTip(fmt::format("提示{}。", i));
-    // They start half a second apart and each shows for 1.2 seconds, so three show at once, the newest
-    // lowest, and none ends early: where the world leaves no room for their rise, they stand.
-    wait(1.6);
-    const std::vector<Ref<Node>> hints = UIRootView::getTipsView()->getChildren();
-    ASSERT_EQ(hints.size(), 3u);
-    expectOneColumn("over the world");
-    EXPECT_GT(hints[0]->getWorldBox().bottom(), hints[1]->getWorldBox().top());
-    EXPECT_GT(hints[1]->getWorldBox().bottom(), hints[2]->getWorldBox().top());
-    // The first, started at 0.5 seconds, ends at 1.7, within a step.
-    step(4);
-    EXPECT_EQ(UIRootView::getTipsView()->getChildrenCount(), 3);
-    step(2);
-    EXPECT_EQ(UIRootView::getTipsView()->getChildrenCount(), 2);
+    struct World {
+        const char* what;
+        /// Figures around the player, in cells from him.
+        std::vector<Cell> figures;
+        bool rises;
+    };
+    // Away from the village, whose people stand where its data says: an open world, and one where four
+    // figures, one of them at the top edge under the HUD's top rows, leave no column clear for a whole rise.
+    const World worlds[] = {{"an open world", {}, true},
+                            {"a world of figures", {{-3, 2}, {3, -2}, {7, 3}, {1, 5}}, false}};
+    for (const World& world : worlds) {
+        restart({});
+        constexpr Cell kAway{41, 8};
+        server(fmt::format(R"({{"run": "@teleport", "with": {{"mapid": 1, "x": {}, "y": {}}}}})", kAway.x,
+                           kAway.y));
+        int64_t objID = 600;
+        for (const Cell offset : world.figures) {
+            ++objID;
+            push("SM_APPEAR", fmt::format(R"({{"ObjID": {0}, "Type": "Npc", "Name": "路人{0}", )"
+                                          R"("GridPos": {{"x": {1}, "y": {2}}}}})",
+                                          objID, kAway.x + offset.x, kAway.y + offset.y));
+        }
+        wait(1);
+        for (int i = 1; i <= 3; ++i) showTip(fmt::format("提示{}。", i));
+        // They start half a second apart and each shows for 1.2 seconds, so three show at once, the newest
+        // lowest, and none ends early: where the world leaves no room for their rise, they stand.
+        wait(1.3);
+        // From then until all three show, the first rises or stands.
+        const float earlier = UIRootView::getTipsView()->getChildren().front()->getWorldBox().bottom();
+        wait(0.3);
+        const std::vector<Ref<Node>> hints = UIRootView::getTipsView()->getChildren();
+        ASSERT_EQ(hints.size(), 3u) << world.what;
+        EXPECT_EQ(hints[0]->getWorldBox().bottom() > earlier, world.rises) << world.what;
+        expectOneColumn(world.what);
+        EXPECT_GT(hints[0]->getWorldBox().bottom(), hints[1]->getWorldBox().top()) << world.what;
+        EXPECT_GT(hints[1]->getWorldBox().bottom(), hints[2]->getWorldBox().top()) << world.what;
+        // The first, started at 0.5 seconds, ends at 1.7, within a step.
+        step(4);
+        EXPECT_EQ(UIRootView::getTipsView()->getChildrenCount(), 3) << world.what;
+        step(2);
+        EXPECT_EQ(UIRootView::getTipsView()->getChildrenCount(), 2) << world.what;
+    }
     wait(2);
     // The team's window leaves no room over it clear of its texts and list, but a band above it, where its
     // three notices stand side by side, clear of each other; none below the window while another stands
@@ -116,6 +144,9 @@ TEST_F(Tips, NoticesOfOneMomentStackInOneColumn) {
 }
 
 TEST_F(Tips, AnnouncementsFollowEachOtherAndTheStripGoesWithTheLast) {
+    // Where no figure's name shortens the strip's lane, so that its time is the whole width's.
+    server(R"({"run": "@teleport", "with": {"mapid": 1, "x": 8, "y": 8}})");
+    wait(1);
     for (const int colour : {7, 4040, 7}) {
         push("SM_TEXTMESSAGE",
              Json::object({{"Type", "MSGTYPE_ROLL"}, {"Color", colour}, {"MsgContent", "公告"}}));
