@@ -3,6 +3,7 @@
 #include "app/models/Model_ModuleSwitch.h"
 #include "app/views/common/Effects.h"
 #include "app/views/common/Placing.h"
+#include "app/views/guide/TapHint.h"
 #include "app/views/hud/MainUIView.h"
 #include "app/views/stage/UIRootView.h"
 #include "core/Requests.h"
@@ -45,6 +46,7 @@ void MainUIPanel_drink::showButton() {
                                "csb/Animation/dianjiyindao/dianjiyindao.csb"}) {
         drinkBtn_->addChild(createTimeline_repeatePlay(effect)).centerInParent();
     }
+    keepHandClear(*drinkBtn_->getChildren().back());
 }
 
 void MainUIPanel_drink::onOpenPanel() {
