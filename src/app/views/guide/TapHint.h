@@ -17,8 +17,3 @@ private:
     Callback<> tapped_;
     int buttonZOrder_ = 0;
 };
-
-/// Turns a tapping hand, which hangs below and right of its target's middle, to the first corner (below
-/// right, below left, above right, above left) that keeps it on screen and off the texts around it: a
-/// caption or a banner of the HUD. It looks again every half second, as banners come and go.
-void keepHandClear(Node& hand);

@@ -3,7 +3,6 @@
 #include "app/models/Model_ModuleSwitch.h"
 #include "app/views/common/Effects.h"
 #include "app/views/common/Placing.h"
-#include "app/views/guide/TapHint.h"
 #include "app/views/hud/MainUIView.h"
 #include "app/views/stage/UIRootView.h"
 #include "core/Requests.h"
