@@ -60,19 +60,29 @@ TEST_F(BossPortraits, EveryNamedBossShowsTheFigureDrawnForItsNameOnEveryPage) {
             shown.emplace_back(boss[list.name].asText(),
                                bossPicture(boss[list.picture], "image/textures/campaignBOSS/"));
     }
+    // The dice board's bosses name their picture by number.
+    for (const Json boss : LocalServers::content()->scenarios.findArea("wheels")->data["rmBosses"])
+        shown.emplace_back(boss["sparam"].asText(),
+                           fmt::format("ui_bosspark_boss_{}.png", boss["nparam1"].asInt()));
     goTo("bosses/cross");
     const std::string title = text("lab_boss");
     shown.emplace_back(title.substr(title.find("·") + std::string("·").size()),
                        find<Sprite>("img_boss").getPictureName());
+    closeAll();
+    settle();
+    goTo("wheels/dice-dialog");
+    shown.emplace_back(text("lab_bossName"), find<Sprite>("img_boss").getPictureName());
 
-    std::map<std::string, std::string> pictureOf;
+    // Pictures of two names may draw one figure: the drawing is what the player sees.
+    std::map<std::string, std::string> drawingOf;
     std::map<std::string, std::string> nameOf;
     for (const auto& [name, picture] : shown) {
         const std::string boss = ownName(name);
+        const std::string drawing = recipes.record(picture)["svg"].asText();
         EXPECT_EQ(drawnName(recipes, picture), boss) << name << " shows " << picture;
-        EXPECT_EQ(pictureOf.emplace(boss, picture).first->second, picture)
+        EXPECT_EQ(drawingOf.emplace(boss, drawing).first->second, drawing)
             << name << " differs between pages";
-        EXPECT_EQ(nameOf.emplace(picture, boss).first->second, boss) << picture << " is drawn for two names";
+        EXPECT_EQ(nameOf.emplace(drawing, boss).first->second, boss) << picture << " is drawn for two names";
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/animation/Timeline.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 
 namespace {
 
@@ -58,4 +59,64 @@ void OpResultAni_AdjustPosition(Node& node, const Node* parent) {
     const Vec2 point{Director::getInstance().getVisibleSize().width / 2, kResultHeight};
     if (!parent) parent = node.getParent();
     node.setPosition(parent ? parent->convertToNodeSpace(point) : point);
+}
+
+namespace {
+
+/// The hand reaches this far from its finger's tip each way, its tapping lift included.
+constexpr float kHandReach = 56;
+constexpr double kLookAgain = 0.5;
+/// The room that the hand leaves between it and a text, in points.
+constexpr float kClearance = 16;
+/// A node at most this many times as tall as the text it holds is the strip of a banner or caption.
+constexpr float kStripRows = 2;
+
+/// Whether a shown text other than the target's own lies in `area`, or the strip that holds it: a banner.
+bool textIn(const Node& node, const Rect& area, const Node& target) {
+    if (!node.isVisible() || &node == &target) return false;
+    if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->getString().empty()) {
+        const Rect text = label->getWorldBox();
+        const Node* strip = label->getParent();
+        if (text.intersects(area) ||
+            (strip && strip->getWorldBox().size.height <= kStripRows * text.size.height &&
+             strip->getWorldBox().intersects(area)))
+            return true;
+    }
+    for (const Ref<Node>& child : node.getChildren())
+        if (textIn(*child, area, target)) return true;
+    return false;
+}
+
+void turnClear(Node& hand) {
+    const Node* target = hand.getParent();
+    Node* scene = Director::getInstance().getRunningScene();
+    if (!target || !scene) return;
+    const Vec2 tip = hand.getWorldBox().center();
+    const Rect screen{{}, Director::getInstance().getVisibleSize()};
+    for (const float up : {1.F, -1.F}) {
+        for (const float side : {1.F, -1.F}) {
+            const Rect area{{side > 0 ? tip.x : tip.x - kHandReach, up > 0 ? tip.y - kHandReach : tip.y},
+                            {kHandReach, kHandReach}};
+            const bool onScreen =
+                screen.contains(area.origin) && screen.contains(area.origin + Vec2{kHandReach, kHandReach});
+            const Rect room{area.origin - Vec2{kClearance, kClearance},
+                            {kHandReach + 2 * kClearance, kHandReach + 2 * kClearance}};
+            if (!onScreen || textIn(*scene, room, *target)) continue;
+            hand.setScale(side, up);
+            return;
+        }
+    }
+    // Nowhere clear: the side that keeps it on screen.
+    hand.setScale(tip.x + kHandReach > screen.size.width ? -1 : 1, 1);
+}
+
+}  // namespace
+
+void keepHandClear(Node& hand) {
+    hand.after(0, unowned([shown = Weak<Node>(hand)] {
+                   if (const Ref<Node> node = shown.lock()) turnClear(*node);
+               }));
+    hand.every(kLookAgain, unowned([shown = Weak<Node>(hand)](double) {
+                   if (const Ref<Node> node = shown.lock()) turnClear(*node);
+               }));
 }

@@ -18,3 +18,8 @@ Node& playEffectOnce(Node& host, std::string_view file, Callback<> ended = {},
 /// Moves an effect to where the results of forging and the like are shown: above the middle of the screen.
 /// `parent` is for a node that has not been added yet.
 void OpResultAni_AdjustPosition(Node& node, const Node* parent = nullptr);
+
+/// Turns a tapping hand, which hangs below and right of its target's middle, to the first corner (below
+/// right, below left, above right, above left) that keeps it on screen and off the texts around it: a
+/// caption or a banner of the HUD. It looks again every half second, as banners come and go.
+void keepHandClear(Node& hand);

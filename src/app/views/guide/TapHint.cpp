@@ -1,5 +1,7 @@
 #include "app/views/guide/TapHint.h"
 
+#include "app/views/common/Effects.h"
+
 #include "base/Runtime.h"
 #include "engine/animation/Timeline.h"
 #include "engine/scene/Director.h"
@@ -8,9 +10,6 @@ namespace {
 
 constexpr double kSeconds = 6;
 constexpr int kLiftedZOrder = 100;
-/// The hand reaches this far to the right of what it taps.
-constexpr float kHandReach = 72;
-
 }  // namespace
 
 void TapHint::onEnter() {
@@ -23,9 +22,7 @@ void TapHint::onEnter() {
     Node& hand = addLayout("csb/Animation/dianjiyindao/dianjiyindao.csb");
     hand.setPosition(getContentSize().center());
     hand.timeline().play("animation0", true);
-    const bool isFlipX =
-        getWorldBox().center().x + kHandReach > Director::getInstance().getVisibleSize().width;
-    if (isFlipX) hand.setScale(-1, 1);
+    keepHandClear(hand);
 
     after(kSeconds, guarded(&Node::removeFromParent));
     if (tapped_) {

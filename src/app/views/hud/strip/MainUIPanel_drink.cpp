@@ -45,6 +45,7 @@ void MainUIPanel_drink::showButton() {
                                "csb/Animation/dianjiyindao/dianjiyindao.csb"}) {
         drinkBtn_->addChild(createTimeline_repeatePlay(effect)).centerInParent();
     }
+    keepHandClear(*drinkBtn_->getChildren().back());
 }
 
 void MainUIPanel_drink::onOpenPanel() {
