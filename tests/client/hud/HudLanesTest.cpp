@@ -627,3 +627,34 @@ TEST_F(HudLaneTenants, ASteadySceneGivesWhatAWholeReadingGivesAsWhatMovesMovesAn
     EXPECT_FALSE(holds(steady, buttonBox));
     EXPECT_EQ(steady, HudLanes::keptClear());
 }
+
+TEST_F(HudLaneTenants, ATipShownLaterKeepsClearOfABubbleThatHoldsItsPlace) {
+    // Far from the village's people, with one of our own where the bubble would stand, so that it steps
+    // aside.
+    server(R"({"run": "@teleport", "with": {"mapid": 1, "x": 8, "y": 8}})");
+    push("SM_APPEAR", R"({"ObjID": 601, "Type": "Npc", "Name": "渡口阿满", "GridPos": {"x": 10, "y": 8}})");
+    wait(1);
+    const Rect figure = find("GameView/unit_渡口阿满/figure").getWorldBox();
+    // A wide bubble with a short text: its frame is more than its text.
+    Node& bubble = notice(220);
+    bubble.setPosition(bubble.getPosition() + (figure.center() - HudLanes::shownBox(bubble).center()));
+    const Rect placed = HudLanes::placeClear(bubble);
+    ASSERT_FALSE(placed.intersects(figure));
+    HudLanes::holdPlace(bubble);
+    for (const bool shown : {true, false}) {
+        bubble.setVisible(shown);
+        // A tip whose own place is the middle of where the bubble went.
+        Node& tip = notice(80);
+        tip.setPosition(tip.getPosition() + (placed.center() - HudLanes::shownBox(tip).center()));
+        const Rect home = HudLanes::shownBox(tip);
+        const Rect room = HudLanes::placeClear(tip);
+        if (shown) {
+            EXPECT_FALSE(room.intersects(placed)) << "over the bubble's frame";
+        } else {
+            // A hidden bubble gives its place back.
+            EXPECT_NEAR(room.center().x, home.center().x, 0.5F);
+            EXPECT_NEAR(room.center().y, home.center().y, 0.5F);
+        }
+        tip.removeFromParent();
+    }
+}

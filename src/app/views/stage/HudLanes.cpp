@@ -69,6 +69,12 @@ std::vector<std::pair<Ref<Node>, Tenant*>> shownTenants() {
     return shown;
 }
 
+/// The overlays that hold their places while they show, as `holdPlace` gives them.
+std::vector<Weak<Node>>& held() {
+    static std::vector<Weak<Node>> list;
+    return list;
+}
+
 /// A window, a box or a lane's tenant as it stands in one step.
 struct Opening {
     const Node* node;
@@ -245,6 +251,19 @@ Collector collectAll(const Node* skipped, bool withNames, bool withFigures, Fram
         if (!skipped ||
             (node.get() != skipped && !node->isDescendantOf(*skipped) && !skipped->isDescendantOf(*node)))
             collector.add(tenant->room, nullptr);
+    }
+    std::erase_if(held(), [](const Weak<Node>& each) { return !each.lock(); });
+    for (const Weak<Node>& each : held()) {
+        const Ref<Node> node = each.lock();
+        // What is fading in already takes its room.
+        if (!isShown(*node) || (node->getOpacity() == 0 && node->getNumberOfRunningActions() == 0)) continue;
+        if (cover && !isDrawnAfter(*node, *cover->shade)) continue;
+        if (skipped &&
+            (node.get() == skipped || node->isDescendantOf(*skipped) || skipped->isDescendantOf(*node)))
+            continue;
+        // Its owner is none: no bubble folds it away as it folds a button.
+        if (const Rect box = shownBox(*node).intersection(screen()); !box.empty())
+            collector.add(box, nullptr);
     }
     return collector;
 }
@@ -488,6 +507,11 @@ Rect placeInLane(Node& overlay, const Forms& forms) {
     // Shown while a window stands in front, it belongs to that window.
     const std::optional<Cover> cover = frontCover();
     return placeLane(overlay, forms, cover ? cover->shade : nullptr);
+}
+
+void holdPlace(Node& overlay) {
+    if (std::ranges::none_of(held(), [&](const Weak<Node>& each) { return each.is(overlay); }))
+        held().emplace_back(overlay);
 }
 
 void holdLane(Node& overlay) {

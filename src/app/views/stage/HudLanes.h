@@ -150,6 +150,10 @@ std::optional<Rect> laneOf(const Node& node);
 /// Gives the box it takes.
 Rect placeClear(Node& overlay, const std::vector<Rect>& also = {}, const Forms& forms = {});
 
+/// Has every overlay placed after it keep clear of `overlay` whole, its frame with its text, while it shows,
+/// as of a button: a bubble stays readable when a tip or notice comes up beside it later.
+void holdPlace(Node& overlay);
+
 /// As `placeClear`, for an overlay that moves by `travel` while it shows (a hint that rises): it starts where
 /// it keeps clear all along its way, of `also` as they stand now, as they move with it, and over the NPCs'
 /// figures or any text of the window it belongs to nowhere. Null, and it stays where it is, as it is, where

@@ -5,6 +5,7 @@
 #include "app/models/MainPlayerModelEx.h"
 #include "app/views/hud/challenge/LimitTaskView.h"
 #include "app/views/hud/challenge/RandomBossButton.h"
+#include "app/views/stage/HudLanes.h"
 #include "app/views/stage/UIRootView.h"
 #include "engine/actions/Action.h"
 #include "engine/animation/Timeline.h"
@@ -81,6 +82,9 @@ void MainUIPanel_limitTask::showBubble(const Json& tip) {
     Node& bubble = button_->addLayout("interaction/limitTip");
     bubble.setTag(kBubbleTag);
     bubble.find<RichText>("text_tip").setString(tip["info"].asText());
+    // Beside the button where there is room, else nearby, clear of the HUD and of a bubble already shown.
+    HudLanes::placeClear(bubble);
+    HudLanes::holdPlace(bubble);
     bubble.runAction(act::sequence({act::delay(kBubbleSeconds), act::removeSelf()}));
 }
 

@@ -116,6 +116,7 @@ void RandomBossButton::showTip() {
     // Beside the button where there is room, else nearby, clear of the HUD and the names in the world.
     tip_->setPosition(tipHome_);
     HudLanes::placeClear(*tip_);
+    HudLanes::holdPlace(*tip_);
     tip_->setOpacity(0);
     tip_->runAction(act::sequence({act::fadeIn(kTipFadeSeconds), act::delay(kTipSeconds),
                                    act::fadeOut(kTipFadeSeconds), act::hide()}),
