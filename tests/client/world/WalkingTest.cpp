@@ -49,6 +49,9 @@ TEST_F(Walking, TheServerRefusesAStepThatIsNone) {
 }
 
 TEST_F(Walking, AutoFightKillsOneMonsterAfterAnotherForExperience) {
+    // Among the rats north of the village, which stand out of sight of its start.
+    server(R"({"run": "@teleport", "with": {"mapid": 1, "x": 29, "y": 15}})");
+    wait(1);
     const int64_t before = player().getExp();
     tap("panel_auto");
     wait(6);
