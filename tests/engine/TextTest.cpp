@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
 #include <tuple>
 
 #include "base/Runtime.h"
@@ -197,4 +199,40 @@ TEST(Glyphs, AllOfATextPaintedSideBySideLandAsEachPaintedInTurn) {
     }
     EXPECT_TRUE(together.pages().front().bitmap.pixels == inTurn.pages().front().bitmap.pixels);
     EXPECT_GT(inTurn.glyphs().size(), 8u);
+}
+
+TEST(Glyphs, PaintedAndMeasuredOnSeveralThreadsAtOnceComeOutAsEachAlone) {
+    // Pictures paint their captions on other threads while the main one paints a text's letters, all with
+    // the same faces: outlines first, as a text asks.
+    std::vector<Font::Request> requests;
+    for (const float outline : {1.5f, 0.f}) {
+        for (const char32_t code : U"仓库云中ÉéÖ—，…Aq7") {
+            if (code != 0)
+                requests.push_back({FontFace::Plain, code, 17 + float(requests.size() % 5), outline});
+        }
+    }
+    requests.push_back({FontFace::Title, U'宝', 33.25f, 2});
+    std::vector<Font::PaintedGlyph> alone;
+    std::vector<float> advances;
+    for (const Font::Request& request : requests) {
+        alone.push_back(Font::paint(request));
+        advances.push_back(Font::advance(request.face, request.code));
+    }
+    std::atomic<int> unlike = 0;
+    const auto paintAll = [&](size_t start) {
+        for (int round = 0; round < 6; ++round) {
+            for (size_t step = 0; step < requests.size(); ++step) {
+                const size_t i = (start + step * 7) % requests.size();
+                const Font::PaintedGlyph painted = Font::paint(requests[i]);
+                unlike += painted.bitmap.pixels != alone[i].bitmap.pixels || painted.left != alone[i].left ||
+                          painted.top != alone[i].top ||
+                          Font::advance(requests[i].face, requests[i].code) != advances[i];
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    for (size_t start = 1; start <= 4; ++start) threads.emplace_back(paintAll, start * 3);
+    paintAll(0);
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(unlike, 0);
 }

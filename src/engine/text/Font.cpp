@@ -86,6 +86,7 @@ public:
     }
 
     Font::PaintedGlyph paint(const Font::Request& request) const {
+        const std::lock_guard lock(mutex_);
         const FT_F26Dot6 size = std::lround(request.pixels * kFixedOne);
         FT_Glyph glyph = shape(request.code, size, request.outline > 0);
         if (!glyph) return {};
@@ -130,6 +131,7 @@ private:
     }
 
     float lookUpAdvance(char32_t code) const {
+        const std::lock_guard lock(mutex_);
         FT_Fixed units = 0;
         FT_Get_Advance(face_, FT_Get_Char_Index(face_, code), FT_LOAD_NO_SCALE, &units);
         return static_cast<float>(units) / face_->units_per_EM;
@@ -166,6 +168,9 @@ private:
     FT_Face face_ = nullptr;
     mutable std::array<std::atomic<float>, 128> ascii_;
     mutable std::unordered_map<uint64_t, FT_Glyph> kept_;
+    /// A face loads one glyph at a time: pictures paint their captions on other threads with the faces that
+    /// the main thread's texts use.
+    mutable std::mutex mutex_;
 };
 
 /// Each face is opened once, by whichever thread first needs it; another that needs it meanwhile waits.
