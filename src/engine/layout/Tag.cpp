@@ -87,6 +87,7 @@ private:
     /// Puts in the values of the variables, the innermost first. Braces around anything else stay.
     std::string expand(std::string_view text, int line) {
         spend(line, 0, text.size());
+        if (text.find_first_of("}\\") == std::string_view::npos) return std::string(text);
         std::string result;
         while (!text.empty()) {
             const size_t close = text.find('}');
@@ -120,6 +121,7 @@ private:
                 continue;
             }
             Tag tag{child.name(), line};
+            tag.attributes.reserve(std::ranges::distance(child.attributes()));
             for (const pugi::xml_attribute attribute : child.attributes()) {
                 spend(line, 0, std::string_view(attribute.name()).size());
                 tag.attributes.emplace_back(attribute.name(), expand(attribute.value(), line));
