@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int kMaxLikeDepth = 16;
+/// Room made for the names of a file at first, enough for most.
+constexpr size_t kNamesOfAFile = 64;
 
 /// A count of bytes as the build wrote it; 0, which makes the place unknown, for anything else.
 size_t byteCount(std::string_view text) {
@@ -374,6 +376,7 @@ ThemeFile::Notes ThemeFile::readNotes(const std::string& path, const std::string
         } else if (count == 4 && fields[0] == "F") {
             files.emplace_back(fields[1]);
             file = unchanged() ? &noted.outlines[files.back()] : nullptr;
+            if (file) file->reserve(kNamesOfAFile);
         } else if (count == 2 && fields[0] == "X") {
             files.emplace_back(fields[1]);
             file = nullptr;
@@ -445,12 +448,11 @@ void ThemeTable::add(const Ref<ThemeFile>& file, const std::string& section) {
         if (!section.empty() && key.name == section) held = key.name;
     }
     const std::vector<ThemeFile::Key>& keys = file->keys(section);
-    names_.reserve(names_.size() + keys.size());
     for (size_t i = 0; i < keys.size(); ++i) {
         const auto& [name, isRecord] = keys[i];
         if (!isRecord) throw Error(fmt::format("{}: {} is not a record", file->place(name, section), name));
-        const Entry entry{name, file.get(), held, i};
-        if (name.find('*') == name.npos) {
+        const Entry entry{name, file.get(), held, i, name.find('*')};
+        if (entry.star == name.npos) {
             if (const auto [first, added] = names_.try_emplace(name, entry); !added)
                 noteDuplicate(entry, first->second);
         } else if (const auto at = std::ranges::lower_bound(patterns_, name, {}, &Entry::name);
@@ -477,8 +479,9 @@ const ThemeTable::Entry* ThemeTable::match(std::string_view name, Captures& capt
     if (const auto exact = names_.find(name); exact != names_.end()) return &exact->second;
     const Entry* best = nullptr;
     for (const Entry& entry : patterns_) {
-        Captures found;
         if (best && entry.name.size() <= best->name.size()) continue;
+        if (!name.starts_with(entry.name.substr(0, entry.star))) continue;
+        Captures found;
         if (!fits(entry.name, name, found.texts)) continue;
         const Json record = recordOf(entry);
         if (!found.under(record).inRange()) continue;

@@ -109,6 +109,8 @@ public:
 
     /// Adds the file's records, or those under its key `section`. Of two with one name the first holds.
     void add(const Ref<ThemeFile>& file, const std::string& section = {});
+    /// Makes room for this many names at once.
+    void reserve(size_t names) { names_.reserve(names); }
     /// Throws, with file and line, when a `like` names nothing or leads in a circle. A name that fits a
     /// pattern whose `like` takes a capture is not found when that names nothing.
     std::optional<Found> find(std::string_view name) const;
@@ -126,6 +128,8 @@ private:
         std::string_view section;
         /// Among the keys of its file, when it has no section.
         size_t index;
+        /// Where a pattern's first star is.
+        size_t star = std::string_view::npos;
     };
     /// Parses the entry's file, or only the entry's text of it, when it is first read.
     static Json recordOf(const Entry& entry);
