@@ -444,14 +444,18 @@ std::string ThemeFile::place(std::string_view key, std::string_view section) con
 void ThemeTable::add(const Ref<ThemeFile>& file, const std::string& section) {
     // The section's name as the file holds it, which lasts as long as the file.
     std::string_view held;
-    for (const ThemeFile::Key& key : file->keys()) {
-        if (!section.empty() && key.name == section) held = key.name;
+    size_t sectionIndex = 0;
+    for (size_t i = 0; i < file->keys().size(); ++i) {
+        if (!section.empty() && file->keys()[i].name == section) {
+            held = file->keys()[i].name;
+            sectionIndex = i;
+        }
     }
     const std::vector<ThemeFile::Key>& keys = file->keys(section);
     for (size_t i = 0; i < keys.size(); ++i) {
         const auto& [name, isRecord] = keys[i];
         if (!isRecord) throw Error(fmt::format("{}: {} is not a record", file->place(name, section), name));
-        const Entry entry{name, file.get(), held, i, name.find('*')};
+        const Entry entry{name, file.get(), held, held.empty() ? i : sectionIndex, name.find('*')};
         if (entry.star == name.npos) {
             if (const auto [first, added] = names_.try_emplace(name, entry); !added)
                 noteDuplicate(entry, first->second);
@@ -471,8 +475,8 @@ void ThemeTable::noteDuplicate(const Entry& entry, const Entry& first) {
 }
 
 Json ThemeTable::recordOf(const Entry& entry) {
-    return entry.section.empty() ? entry.file->member(entry.index)
-                                 : entry.file->record()[entry.section][entry.name];
+    const Json member = entry.file->member(entry.index);
+    return entry.section.empty() ? member : member[entry.name];
 }
 
 const ThemeTable::Entry* ThemeTable::match(std::string_view name, Captures& captures, int depth) const {

@@ -126,7 +126,7 @@ private:
         std::string_view name;
         const ThemeFile* file;
         std::string_view section;
-        /// Among the keys of its file, when it has no section.
+        /// Among the keys of its file: its own, or its section's.
         size_t index;
         /// Where a pattern's first star is.
         size_t star = std::string_view::npos;
