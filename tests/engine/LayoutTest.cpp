@@ -1,7 +1,9 @@
 #include "base/Random.h"
+#include "engine/animation/Timeline.h"
 #include "engine/layout/LayoutLibrary.h"
 #include "engine/services/FileUtils.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/TableView.h"
 #include "tests/engine/SceneFixture.h"
 
 namespace {
@@ -144,6 +146,58 @@ TEST_F(LayoutTest, IncludesAndRepeatsExpandAndFilesAreRecorded) {
     EXPECT_EQ(loadLayout("t/cell")->find<Label>("title").getString(), "?");
     EXPECT_EQ(LayoutLibrary::getInstance().loadedFiles(),
               (std::set<std::string>{"layouts/t/cell.xml", "layouts/t/page.xml"}));
+}
+
+/// Each node's kind, box, visibility and text, its children indented below it.
+std::string treeOf(const Node& node, int depth = 0) {
+    const Rect box = node.getWorldBox();
+    const auto* label = dynamic_cast<const Label*>(&node);
+    std::string tree = fmt::format("{:{}}{} {:.1f} {:.1f} {:.1f} {:.1f} {} {}\n", "", depth,
+                                   typeid(node).name(), box.left(), box.bottom(), box.size.width,
+                                   box.size.height, node.isVisible(), label ? label->getString() : "");
+    for (const Ref<Node>& child : node.getChildren()) tree += treeOf(*child, depth + 1);
+    return tree;
+}
+
+TEST_F(LayoutTest, TheRoundsOfARepeatComeOutAsIfEachWereBuiltAloneAndStandApart) {
+    write(
+        "t/cell",
+        R"(<panel size="90 60" picture="cell/2"><text name="count" style="small" right="4" text="7"/></panel>)");
+    // Rounds that use a variable differ, and so are each built from their element.
+    const auto page = [](std::string_view variable) {
+        return fmt::format(R"(<node row="4"><repeat count="3"><panel tag="{}" size="120 90" column="2">
+            <text name="title" text="名"/><button style="close"/><include file="t/cell"/><repeat count="2"><sprite/></repeat>
+            <table name="rows" size="100 40"><node height="20"><text name="row"/></node></table>
+            <clip name="shown"><fade node="title" keys="0: 0, 1: 1"/></clip></panel></repeat></node>)",
+                           variable);
+    };
+    write("t/same", page("1"));
+    write("t/apart", page("{i}"));
+    const int nodes = Node::liveCount();
+    Node& same = root->addLayout("t/same");
+    Node& apart = root->addLayout("t/apart");
+    EXPECT_EQ(treeOf(same), treeOf(apart));
+
+    std::vector<Ref<Node>> rounds = same.getChildren();
+    ASSERT_EQ(rounds.size(), 3u);
+    rounds[0]->find<Label>("title").setString("改");
+    rounds[1]->find<Label>("count").setString("8");
+    auto& table = rounds[2]->find<TableView>("rows");
+    table.onFillCell(unowned([](Node& cell, int index) { cell.find<Label>("row").setNumber(index); }));
+    table.reloadData(2);
+    rounds[1]->timeline().play("shown");
+    step();
+    EXPECT_EQ(rounds[0]->find<Label>("title").getString(), "改");
+    EXPECT_EQ(rounds[1]->find<Label>("title").getString(), "名");
+    EXPECT_EQ(rounds[2]->find<Label>("count").getString(), "7");
+    EXPECT_TRUE(table.cellAtIndex(1));
+    EXPECT_FALSE(rounds[1]->find<TableView>("rows").cellAtIndex(0));
+    EXPECT_FALSE(rounds[0]->timeline().isPlaying());
+
+    rounds.clear();
+    root->removeAllChildren();
+    step();
+    EXPECT_EQ(Node::liveCount(), nodes);
 }
 
 TEST_F(LayoutTest, WhatTheLibraryKeepsIsNoLeak) {

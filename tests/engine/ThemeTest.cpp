@@ -38,6 +38,14 @@ std::string namesOf(const Json& record) {
     return names + ";";
 }
 
+/// Each member read alone is that of the whole record.
+void expectMembersOf(const ThemeFile& file, const Json& record, std::string_view name) {
+    for (size_t i = 0; i < file.keys().size(); ++i) {
+        EXPECT_EQ(file.member(i).dump(), record[file.keys()[i].name].dump())
+            << name << " " << file.keys()[i].name;
+    }
+}
+
 TEST(ThemeFileNames, AreThoseOfTheParsedRecordAndAMalformedFileStillFailsAtOnce) {
     const std::string shipped = FileUtils::shippedFolder() + "/theme";
     for (const std::string& name : Disk::list(shipped)) {
@@ -46,6 +54,7 @@ TEST(ThemeFileNames, AreThoseOfTheParsedRecordAndAMalformedFileStillFailsAtOnce)
         EXPECT_FALSE(file.isParsed()) << name << " is parsed before it is needed";
         const std::string ahead = namesOf(file);
         EXPECT_EQ(ahead, namesOf(file.record())) << name;
+        expectMembersOf(ThemeFile(shipped, name, true), file.record(), name);
     }
 
     Disk::TemporaryFolder folder;
@@ -60,6 +69,7 @@ TEST(ThemeFileNames, AreThoseOfTheParsedRecordAndAMalformedFileStillFailsAtOnce)
         Disk::writeAtomically(folder.path() + "/a.json", text);
         const ThemeFile file(folder.path(), "a.json", true);
         EXPECT_EQ(namesOf(file), namesOf(file.record())) << text;
+        expectMembersOf(ThemeFile(folder.path(), "a.json", true), file.record(), text);
     }
     for (const char* text :
          {R"({"a": 01})", "{\"a\": \"\x01\"}", "{\"a\": \"\xC0\x80\"}", "{\"a\": \"\xED\xA0\x80\"}",
@@ -79,8 +89,10 @@ TEST(ThemeFileNames, NotedByTheBuildStandInForTheFilesThatHaveNotChangedSince) {
     for (const std::string& name : files) {
         ASSERT_TRUE(notes.outlines.contains(name)) << name;
         const ThemeFile noted(shipped, name, std::move(notes.outlines[name]));
-        EXPECT_EQ(namesOf(noted), namesOf(ThemeFile(shipped, name, name.starts_with("styles")))) << name;
+        const ThemeFile read(shipped, name, name.starts_with("styles"));
+        EXPECT_EQ(namesOf(noted), namesOf(read)) << name;
         EXPECT_FALSE(noted.isParsed()) << name;
+        expectMembersOf(noted, read.record(), name);
     }
 
     // A note that names what its file does not shows which of the two a theme took.
@@ -96,8 +108,8 @@ TEST(ThemeFileNames, NotedByTheBuildStandInForTheFilesThatHaveNotChangedSince) {
     };
     write("styles/a.json", R"({"text": {"inFile": {"font-size": 14}}})");
     write("styles/b.json", R"({"button": {"plain": {"font-size": 16}}})");
-    const std::string note = "theme names 2\nD\t" + stamp("styles") + "F\t" + stamp("styles/a.json") +
-                             "K\t1\ttext\nS\t1\tnoted\nX\tstyles/b.json\n";
+    const std::string note = "theme names 3\nD\t" + stamp("styles") + "F\t" + stamp("styles/a.json") +
+                             "K\t1\ttext\t0\t0\nS\t1\tnoted\nX\tstyles/b.json\n";
     write("names.txt", note);
     const auto styleOf = [&folder, &noted](std::string_view element, std::string_view name) {
         return make<Theme>(folder.path(), noted)->style(element, name);

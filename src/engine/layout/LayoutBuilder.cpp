@@ -24,10 +24,23 @@ Ref<Node> LayoutBuilder::build(const Tag& tag) {
 
 Ref<Node> LayoutBuilder::buildTree(const Tag& tag) {
     const Ref<Node> node = atLine(file_, tag.line, [&] { return create(tag); });
-    for (const Tag& child : tag.children) {
-        if (child.name == "clip") continue;
-        const Ref<Node> made = buildTree(child);
-        atLine(file_, child.line, [&] { node->addLayoutChild(made); });
+    // The rounds of a repeat that uses no variable are the same element again: the first is built and the
+    // others are copies of it as it was built, which costs a small part of building each.
+    std::vector<std::pair<const Tag*, Ref<Node>>> built;
+    for (auto child = tag.children.begin(); child != tag.children.end(); ++child) {
+        if (child->name == "clip") continue;
+        const auto twin =
+            std::ranges::find_if(built, [&](const auto& copy) { return *copy.first == *child; });
+        const Ref<Node> made = twin == built.end() ? buildTree(*child) : atLine(file_, child->line, [&] {
+            checkSize();
+            return twin->second->clone();
+        });
+        const auto sameLine = [&](const Tag& later) { return later.line == child->line; };
+        if (twin == built.end()) {
+            const auto next = std::find_if(std::next(child), tag.children.end(), sameLine);
+            if (next != tag.children.end() && *next == *child) built.emplace_back(&*child, made->clone());
+        }
+        atLine(file_, child->line, [&] { node->addLayoutChild(made); });
         if (!made->getParent()) templates_.push_back(made);
         Arranger::enlist(*made);
     }
@@ -40,8 +53,12 @@ Ref<Node> LayoutBuilder::buildTree(const Tag& tag) {
     return node;
 }
 
-Ref<Node> LayoutBuilder::create(const Tag& tag) {
+void LayoutBuilder::checkSize() const {
     if (Node::liveCount() - nodesBefore_ > kMaxNodes) throw Error("the layout is too large");
+}
+
+Ref<Node> LayoutBuilder::create(const Tag& tag) {
+    checkSize();
     return tag.name == "include" || tag.name == "effect" ? createFromFile(tag) : createElement(tag);
 }
 

@@ -13,6 +13,7 @@ public:
 private:
     Ref<Node> buildTree(const Tag& tag);
     Ref<Node> create(const Tag& tag);
+    void checkSize() const;
     static Ref<Node> createElement(const Tag& tag);
     static Ref<Node> createFromFile(const Tag& tag);
     static void configure(Node& node, const Tag& tag, std::initializer_list<std::string_view> skipped);

@@ -87,6 +87,8 @@ private:
     /// Puts in the values of the variables, the innermost first. Braces around anything else stay.
     std::string expand(std::string_view text, int line) {
         spend(line, 0, text.size());
+        if (text.find('{') != std::string_view::npos) sawBrace_ = true;
+        if (text.find_first_of("}\\") == std::string_view::npos) return std::string(text);
         std::string result;
         while (!text.empty()) {
             const size_t close = text.find('}');
@@ -120,6 +122,7 @@ private:
                 continue;
             }
             Tag tag{child.name(), line};
+            tag.attributes.reserve(std::ranges::distance(child.attributes()));
             for (const pugi::xml_attribute attribute : child.attributes()) {
                 spend(line, 0, std::string_view(attribute.name()).size());
                 tag.attributes.emplace_back(attribute.name(), expand(attribute.value(), line));
@@ -135,11 +138,32 @@ private:
 
     void readRounds(pugi::xml_node source, const Tag& repeat, Tag& parent, int depth) {
         const size_t outer = variables_.size();
+        // Where the text of the rounds names no variable at all, every round reads as the first.
+        std::optional<std::vector<Tag>> same;
+        int sameSteps = 0;
+        size_t sameBytes = 0;
         for (const Variables& round : atLine(file_, repeat.line, [&] { return roundsOf(repeat); })) {
             spend(repeat.line, 1, 0);
+            if (same) {
+                spend(repeat.line, sameSteps, sameBytes);
+                parent.children.insert(parent.children.end(), same->begin(), same->end());
+                continue;
+            }
+            const bool sawBefore = std::exchange(sawBrace_, false);
+            const int steps = steps_;
+            const size_t bytes = bytes_;
+            const size_t children = parent.children.size();
+            const size_t texts = parent.attributes.size();
             variables_.insert(variables_.end(), round.begin(), round.end());
             readChildren(source, parent, depth);
             variables_.resize(outer);
+            if (!sawBrace_ && parent.attributes.size() == texts) {
+                same.emplace(parent.children.begin() + static_cast<ptrdiff_t>(children),
+                             parent.children.end());
+                sameSteps = steps_ - steps;
+                sameBytes = bytes_ - bytes;
+            }
+            sawBrace_ = sawBrace_ || sawBefore;
         }
     }
 
@@ -149,6 +173,8 @@ private:
     Variables variables_;
     int steps_ = 0;
     size_t bytes_ = 0;
+    /// Whether a text read so far holds an opening brace, which may name a variable.
+    bool sawBrace_ = false;
 };
 
 }  // namespace

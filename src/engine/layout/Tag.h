@@ -18,6 +18,8 @@ struct Tag {
     std::vector<std::pair<std::string, std::string>> attributes;
     std::vector<Tag> children;
 
+    bool operator==(const Tag&) const = default;
+
     /// Throws, with file and line, when the text is malformed or expands beyond all reason.
     static Tag parse(std::string_view xml, std::string_view file);
 

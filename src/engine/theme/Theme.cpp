@@ -73,12 +73,15 @@ struct Theme::Files {
         for (std::future<void>& part : reading) part.get();
         // The files are made here, where they stay, in the order of their names.
         auto next = scanned.begin();
+        size_t pictureNames = 0;
         for (const std::string& name : names) {
             const auto known = noted.find(name);
-            add(name, all.emplace_back(known != noted.end()
-                                           ? make<ThemeFile>(folder, name, std::move(known->second))
-                                           : make<ThemeFile>(name, std::move(*next++), isStyles(name))));
+            all.push_back(known != noted.end() ? make<ThemeFile>(folder, name, std::move(known->second))
+                                               : make<ThemeFile>(name, std::move(*next++), isStyles(name)));
+            if (name.starts_with("pictures")) pictureNames += all.back()->keys().size();
         }
+        pictures.reserve(pictureNames);
+        for (size_t i = 0; i < names.size(); ++i) add(names[i], all[i]);
     }
 
     static bool isStyles(std::string_view name) { return name.starts_with("styles"); }

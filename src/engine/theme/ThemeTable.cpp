@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <unordered_set>
 
 #include "base/Error.h"
@@ -12,6 +13,15 @@
 namespace {
 
 constexpr int kMaxLikeDepth = 16;
+/// Room made for the names of a file at first, enough for most.
+constexpr size_t kNamesOfAFile = 64;
+
+/// A count of bytes as the build wrote it; 0, which makes the place unknown, for anything else.
+size_t byteCount(std::string_view text) {
+    size_t value = 0;
+    const char* end = text.data() + text.size();
+    return std::from_chars(text.data(), end, value).ptr == end ? value : 0;
+}
 
 bool fits(std::string_view pattern, std::string_view name, std::vector<std::string>& captures) {
     const size_t star = pattern.find('*');
@@ -68,8 +78,9 @@ struct ThemeTable::Captures {
     }
 
     Json fill(const Json& value) const {
-        if (!value.isText()) return value;
+        if (!value.isText() || texts.empty()) return value;
         std::string text = value.asText();
+        if (text.find('$') == std::string::npos) return value;
         for (size_t i = 0; i < texts.size(); ++i)
             text = replaceAll(text, fmt::format("${}", i + 1), texts[i]);
         return text;
@@ -133,10 +144,14 @@ private:
             skipSpace();
             Kind kind = Kind::Other;
             std::vector<Key> inner;
+            const size_t valueStart = at_;
             if (!value(depth + 1, kind, outline && withSections_ ? &inner : nullptr)) return false;
             // A null member is left out of the record.
             if (outline && kind != Kind::Null) {
-                outline->push_back({{std::string(name), kind == Kind::Record}, std::move(inner)});
+                outline->push_back({{std::string(name), kind == Kind::Record},
+                                    std::move(inner),
+                                    valueStart,
+                                    at_ - valueStart});
             } else if (keys && kind != Kind::Null) {
                 keys->push_back({std::string(name), kind == Kind::Record});
             }
@@ -294,24 +309,36 @@ ThemeFile::ThemeFile(const std::string& folder, std::string fileName, bool withS
 
 ThemeFile::ThemeFile(std::string fileName, Scanned scanned, bool withSections) : name("theme/" + fileName) {
     std::call_once(reading_, [&] { text_ = std::move(scanned.text); });
+    std::vector<Outline> outline;
     if (scanned.outline) {
-        outline_ = std::move(*scanned.outline);
+        outline = std::move(*scanned.outline);
     } else {
         parse();
         for (const auto& [key, value] : record_.members()) {
-            outline_.push_back({{key, value.isObject()}, {}});
+            outline.push_back({{key, value.isObject()}, {}});
             for (const auto& [inner, innerValue] : value.members()) {
                 if (withSections && value.isObject())
-                    outline_.back().members.push_back({inner, innerValue.isObject()});
+                    outline.back().members.push_back({inner, innerValue.isObject()});
             }
         }
     }
-    for (const Outline& member : outline_) top_.push_back(member.key);
+    take(std::move(outline));
 }
 
 ThemeFile::ThemeFile(const std::string& folder, std::string fileName, std::vector<Outline> outline)
-    : name("theme/" + fileName), path_(folder + "/" + fileName), outline_(std::move(outline)) {
-    for (const Outline& member : outline_) top_.push_back(member.key);
+    : name("theme/" + fileName), path_(folder + "/" + fileName) {
+    take(std::move(outline));
+}
+
+void ThemeFile::take(std::vector<Outline> outline) {
+    top_.reserve(outline.size());
+    sections_.reserve(outline.size());
+    spans_.reserve(outline.size());
+    for (Outline& member : outline) {
+        top_.push_back(std::move(member.key));
+        sections_.push_back(std::move(member.members));
+        spans_.push_back({member.offset, member.length});
+    }
 }
 
 const std::string& ThemeFile::text() const {
@@ -322,12 +349,12 @@ const std::string& ThemeFile::text() const {
 ThemeFile::Notes ThemeFile::readNotes(const std::string& path, const std::string& folder) {
     Notes noted;
     const std::optional<std::string> text = Disk::read(path);
-    if (!text || !text->starts_with("theme names 2\n")) return noted;
+    if (!text || !text->starts_with("theme names 3\n")) return noted;
     bool sameFiles = true;
     bool folders = false;
     std::vector<std::string> files;
     std::vector<Outline>* file = nullptr;
-    std::array<std::string_view, 4> fields;
+    std::array<std::string_view, 5> fields;
     for (size_t start = 0; start < text->size();) {
         const size_t end = std::min(text->find('\n', start), text->size());
         const std::string_view line(text->data() + start, end - start);
@@ -349,11 +376,13 @@ ThemeFile::Notes ThemeFile::readNotes(const std::string& path, const std::string
         } else if (count == 4 && fields[0] == "F") {
             files.emplace_back(fields[1]);
             file = unchanged() ? &noted.outlines[files.back()] : nullptr;
+            if (file) file->reserve(kNamesOfAFile);
         } else if (count == 2 && fields[0] == "X") {
             files.emplace_back(fields[1]);
             file = nullptr;
-        } else if (count == 3 && file && fields[0] == "K") {
-            file->push_back({{std::string(fields[2]), fields[1] == "1"}, {}});
+        } else if (count == 5 && file && fields[0] == "K") {
+            file->push_back(
+                {{std::string(fields[2]), fields[1] == "1"}, {}, byteCount(fields[3]), byteCount(fields[4])});
         } else if (count == 3 && file && !file->empty() && fields[0] == "S") {
             file->back().members.push_back({std::string(fields[2]), fields[1] == "1"});
         }
@@ -376,11 +405,29 @@ const Json& ThemeFile::record() const {
     return record_;
 }
 
+Json ThemeFile::member(size_t index) const {
+    const Span span = index < spans_.size() ? spans_[index] : Span{0, 0};
+    if (span.length == 0 || parsed_.load(std::memory_order_acquire)) return record()[top_.at(index).name];
+    const std::scoped_lock lock(parsingMembers_);
+    members_.resize(top_.size());
+    Json& member = members_[index];
+    if (member.absent()) {
+        const std::string& all = text();
+        // A text that is not what was noted (a file changed meanwhile) is parsed whole, which names its
+        // fault.
+        if (span.offset + span.length <= all.size())
+            member = Json::parse(std::string_view(all).substr(span.offset, span.length));
+        if (member.absent()) return record()[top_[index].name];
+        partlyParsed_.store(true, std::memory_order_release);
+    }
+    return member;
+}
+
 const std::vector<ThemeFile::Key>& ThemeFile::keys(std::string_view section) const {
     static const std::vector<Key> none;
     if (section.empty()) return top_;
-    for (const Outline& member : outline_) {
-        if (member.key.name == section) return member.members;
+    for (size_t i = 0; i < top_.size(); ++i) {
+        if (top_[i].name == section) return sections_[i];
     }
     return none;
 }
@@ -395,30 +442,51 @@ std::string ThemeFile::place(std::string_view key, std::string_view section) con
 }
 
 void ThemeTable::add(const Ref<ThemeFile>& file, const std::string& section) {
-    for (const auto& [name, isRecord] : file->keys(section)) {
-        if (!isRecord) throw Error(fmt::format("{}: {} is not a record", file->place(name, section), name));
-        Entries& entries = name.find('*') == name.npos ? names_ : patterns_;
-        const auto [entry, added] = entries.try_emplace(name, Entry{file, section});
-        if (!added) {
-            duplicates_.push_back(fmt::format("{}: {} is also at {}", file->place(name, section), name,
-                                              entry->second.file->place(name, section)));
+    // The section's name as the file holds it, which lasts as long as the file.
+    std::string_view held;
+    size_t sectionIndex = 0;
+    for (size_t i = 0; i < file->keys().size(); ++i) {
+        if (!section.empty() && file->keys()[i].name == section) {
+            held = file->keys()[i].name;
+            sectionIndex = i;
         }
     }
+    const std::vector<ThemeFile::Key>& keys = file->keys(section);
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const auto& [name, isRecord] = keys[i];
+        if (!isRecord) throw Error(fmt::format("{}: {} is not a record", file->place(name, section), name));
+        const Entry entry{name, file.get(), held, held.empty() ? i : sectionIndex, name.find('*')};
+        if (entry.star == name.npos) {
+            if (const auto [first, added] = names_.try_emplace(name, entry); !added)
+                noteDuplicate(entry, first->second);
+        } else if (const auto at = std::ranges::lower_bound(patterns_, name, {}, &Entry::name);
+                   at != patterns_.end() && at->name == name) {
+            noteDuplicate(entry, *at);
+        } else {
+            patterns_.insert(at, entry);  // they are few
+        }
+    }
+    files_.push_back(file);
 }
 
-Json ThemeTable::recordOf(const Entries::value_type& entry) {
-    const Json& whole = entry.second.file->record();
-    return entry.second.section.empty() ? whole[entry.first] : whole[entry.second.section][entry.first];
+void ThemeTable::noteDuplicate(const Entry& entry, const Entry& first) {
+    duplicates_.push_back(fmt::format("{}: {} is also at {}", entry.file->place(entry.name, entry.section),
+                                      entry.name, first.file->place(first.name, first.section)));
 }
 
-const ThemeTable::Entries::value_type* ThemeTable::match(std::string_view name, Captures& captures,
-                                                         int depth) const {
-    if (const auto exact = names_.find(name); exact != names_.end()) return &*exact;
-    const Entries::value_type* best = nullptr;
-    for (const auto& entry : patterns_) {
+Json ThemeTable::recordOf(const Entry& entry) {
+    const Json member = entry.file->member(entry.index);
+    return entry.section.empty() ? member : member[entry.name];
+}
+
+const ThemeTable::Entry* ThemeTable::match(std::string_view name, Captures& captures, int depth) const {
+    if (const auto exact = names_.find(name); exact != names_.end()) return &exact->second;
+    const Entry* best = nullptr;
+    for (const Entry& entry : patterns_) {
+        if (best && entry.name.size() <= best->name.size()) continue;
+        if (!name.starts_with(entry.name.substr(0, entry.star))) continue;
         Captures found;
-        if (best && entry.first.size() <= best->first.size()) continue;
-        if (!fits(entry.first, name, found.texts)) continue;
+        if (!fits(entry.name, name, found.texts)) continue;
         const Json record = recordOf(entry);
         if (!found.under(record).inRange()) continue;
         // A pattern made like another family, as an item's icon is like its picture, holds only the members
@@ -443,7 +511,7 @@ Json ThemeTable::inherit(const Json& record, const Captures& captures, int depth
     const std::string name = captures.fill(captures.choose(like)).asText();
     if (depth > kMaxLikeDepth) throw Error(name + " is like itself");
     Captures parentCaptures = captures;  // a plain name passes them on
-    const Entries::value_type* parent = match(name, parentCaptures);
+    const Entry* parent = match(name, parentCaptures);
     if (!parent) throw Error("there is no " + name + " to be like");
     return resolve(recordOf(*parent), parentCaptures, depth + 1);
 }
@@ -466,9 +534,9 @@ Json ThemeTable::resolve(const Json& record, const Captures& outer, int depth) c
 
 std::optional<ThemeTable::Found> ThemeTable::find(std::string_view name) const {
     Captures captures;
-    const Entries::value_type* entry = match(name, captures);
+    const Entry* entry = match(name, captures);
     if (!entry) return {};
-    Found found{{}, entry->second.file.get(), entry->first, entry->second.section};
+    Found found{{}, entry->file, entry->name, entry->section};
     try {
         found.record = resolve(recordOf(*entry), captures, 0);
     } catch (const Error& error) {
@@ -479,9 +547,10 @@ std::optional<ThemeTable::Found> ThemeTable::find(std::string_view name) const {
 
 std::vector<std::string> ThemeTable::sampleNames() const {
     std::vector<std::string> names;
-    for (const auto& entry : names_) names.push_back(entry.first);
-    for (const auto& entry : patterns_) {
-        const std::string& pattern = entry.first;
+    for (const auto& [name, entry] : names_) names.emplace_back(name);
+    std::ranges::sort(names);
+    for (const Entry& entry : patterns_) {
+        const std::string_view pattern = entry.name;
         const Json record = recordOf(entry);
         // Without a range, a capture that goes into a value may have to be any word.
         const std::optional<Range> range = rangeOf(record);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -49,7 +48,13 @@ struct ThemeFile : Object {
     /// the file.
     const std::vector<Key>& keys(std::string_view section = {}) const;
     const Json& record() const;
-    bool isParsed() const { return parsed_.load(std::memory_order_acquire); }
+    /// The value of the record's member `keys()[index]`. Where the place of its text is known, only that
+    /// text is parsed, once.
+    Json member(size_t index) const;
+    /// Whether the record, or a member of it, has been parsed.
+    bool isParsed() const {
+        return parsed_.load(std::memory_order_acquire) || partlyParsed_.load(std::memory_order_acquire);
+    }
     const std::string& text() const;
 
     std::string name;
@@ -57,21 +62,33 @@ struct ThemeFile : Object {
     struct Outline {
         Key key;
         std::vector<Key> members;
+        /// Where the value's text lies in the file, in bytes; a length of 0 where that is not known.
+        size_t offset = 0;
+        size_t length = 0;
     };
 
 private:
     class Outliner;
 
+    void take(std::vector<Outline> outline);
     void parse() const;
 
     std::string path_;
     mutable std::once_flag reading_;
     mutable std::string text_;
     std::vector<Key> top_;
-    std::vector<Outline> outline_;
+    std::vector<std::vector<Key>> sections_;
+    struct Span {
+        size_t offset;
+        size_t length;
+    };
+    std::vector<Span> spans_;
     mutable std::once_flag parsing_;
     mutable std::atomic<bool> parsed_ = false;
     mutable Json record_;
+    mutable std::atomic<bool> partlyParsed_ = false;
+    mutable std::mutex parsingMembers_;
+    mutable std::vector<Json> members_;
 };
 
 /// Records under names and patterns, gathered from many files. res/theme/README.md has the rules.
@@ -92,6 +109,8 @@ public:
 
     /// Adds the file's records, or those under its key `section`. Of two with one name the first holds.
     void add(const Ref<ThemeFile>& file, const std::string& section = {});
+    /// Makes room for this many names at once.
+    void reserve(size_t names) { names_.reserve(names); }
     /// Throws, with file and line, when a `like` names nothing or leads in a circle. A name that fits a
     /// pattern whose `like` takes a capture is not found when that names nothing.
     std::optional<Found> find(std::string_view name) const;
@@ -102,23 +121,30 @@ public:
 
 private:
     struct Captures;
+    /// Its texts are those of its file, which the table keeps.
     struct Entry {
-        Ref<ThemeFile> file;
-        std::string section;
+        std::string_view name;
+        const ThemeFile* file;
+        std::string_view section;
+        /// Among the keys of its file: its own, or its section's.
+        size_t index;
+        /// Where a pattern's first star is.
+        size_t star = std::string_view::npos;
     };
-    using Entries = std::map<std::string, Entry, std::less<>>;
+    /// Parses the entry's file, or only the entry's text of it, when it is first read.
+    static Json recordOf(const Entry& entry);
+    void noteDuplicate(const Entry& entry, const Entry& first);
 
-    /// Parses the entry's file when it is the first of its records to be read.
-    static Json recordOf(const Entries::value_type& entry);
-
-    const Entries::value_type* match(std::string_view name, Captures& captures, int depth = 0) const;
+    const Entry* match(std::string_view name, Captures& captures, int depth = 0) const;
     /// Whether what a pattern's record is `like`, with the captures put in, exists.
     bool hasLikeness(const Json& record, const Captures& captures, int depth) const;
     Json resolve(const Json& record, const Captures& captures, int depth) const;
     Json inherit(const Json& record, const Captures& captures, int depth) const;
 
     bool chooses_;
-    Entries names_;
-    Entries patterns_;
+    std::vector<Ref<ThemeFile>> files_;
+    std::unordered_map<std::string_view, Entry> names_;
+    /// Sorted by name.
+    std::vector<Entry> patterns_;
     std::vector<std::string> duplicates_;
 };
