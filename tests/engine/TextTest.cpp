@@ -198,3 +198,38 @@ TEST(Glyphs, AllOfATextPaintedSideBySideLandAsEachPaintedInTurn) {
     EXPECT_TRUE(together.pages().front().bitmap.pixels == inTurn.pages().front().bitmap.pixels);
     EXPECT_GT(inTurn.glyphs().size(), 8u);
 }
+
+TEST(Glyphs, PaintedAheadTheyLandAsPaintedInTurnAndTheAtlasIsUntouchedTillThen) {
+    std::vector<Font::Request> requests;
+    for (const float outline : {1.5f, 0.f}) {
+        for (const char32_t code : U"青锋剑 回春丹") {
+            if (code != 0) requests.push_back({FontFace::Plain, code, 19, outline});
+        }
+    }
+    const std::span<const Font::Request> all(requests);
+    const size_t half = requests.size() / 2;
+    // Enough others painted ahead in between that the first half is let go before it is drawn.
+    std::vector<Font::Request> others;
+    for (char32_t code = 0x5000; code < 0x5000 + 600; ++code) others.push_back({FontFace::Plain, code, 11});
+    Atlas ahead(true), inTurn(true);
+    const Atlas::Page before = ahead.pages().front();
+    Font::paintAhead(ahead, all.first(half));
+    Font::paintAhead(ahead, others);
+    Font::paintAhead(ahead, all);
+    Font::paintAhead(ahead, all);
+    EXPECT_TRUE(ahead.glyphs().empty());
+    EXPECT_EQ(ahead.pages().front().bitmap.height, before.bitmap.height);
+
+    const std::vector<Atlas::Glyph> glyphs = Font::glyphs(ahead, requests);
+    ASSERT_EQ(glyphs.size(), requests.size());
+    for (size_t i = 0; i < requests.size(); ++i) {
+        const Atlas::Glyph& wanted = Font::glyph(inTurn, requests[i]);
+        const Atlas::Glyph& glyph = glyphs[i];
+        EXPECT_EQ(
+            std::tie(glyph.left, glyph.top, glyph.width, glyph.height, glyph.region.u0, glyph.region.v0),
+            std::tie(wanted.left, wanted.top, wanted.width, wanted.height, wanted.region.u0,
+                     wanted.region.v0))
+            << i;
+    }
+    EXPECT_TRUE(ahead.pages().front().bitmap.pixels == inTurn.pages().front().bitmap.pixels);
+}
