@@ -160,6 +160,23 @@ TEST_F(Text, OnlyALinkTakesATap) {
 
 }  // namespace
 
+/// Takes the text's glyphs into the atlas, and expects them where painting each in turn puts them.
+static void expectLandAsPaintedInTurn(Atlas& atlas, const std::vector<Font::Request>& requests) {
+    Atlas inTurn(true);
+    const std::vector<Atlas::Glyph> glyphs = Font::glyphs(atlas, requests);
+    ASSERT_EQ(glyphs.size(), requests.size());
+    for (size_t i = 0; i < requests.size(); ++i) {
+        const Atlas::Glyph& wanted = Font::glyph(inTurn, requests[i]);
+        const Atlas::Glyph& glyph = glyphs[i];
+        EXPECT_EQ(
+            std::tie(glyph.left, glyph.top, glyph.width, glyph.height, glyph.region.u0, glyph.region.v0),
+            std::tie(wanted.left, wanted.top, wanted.width, wanted.height, wanted.region.u0,
+                     wanted.region.v0))
+            << i;
+    }
+    EXPECT_TRUE(atlas.pages().front().bitmap.pixels == inTurn.pages().front().bitmap.pixels);
+}
+
 TEST(Glyphs, AnOutlineAndTheLetterAfterItArePaintedAsEachWouldBeAlone) {
     // Each painted alone first, then again in the order of a text: outlines, then letters.
     const auto paint = [](char32_t code, float outline) {
@@ -185,20 +202,32 @@ TEST(Glyphs, AllOfATextPaintedSideBySideLandAsEachPaintedInTurn) {
         }
     }
     requests.push_back({FontFace::Title, U'宝', 33.25f, 2});
-    Atlas together(true), inTurn(true);
-    const std::vector<Atlas::Glyph> glyphs = Font::glyphs(together, requests);
-    ASSERT_EQ(glyphs.size(), requests.size());
-    for (size_t i = 0; i < requests.size(); ++i) {
-        const Atlas::Glyph& wanted = Font::glyph(inTurn, requests[i]);
-        const Atlas::Glyph& glyph = glyphs[i];
-        EXPECT_EQ(
-            std::tie(glyph.left, glyph.top, glyph.width, glyph.height, glyph.region.u0, glyph.region.v0),
-            std::tie(wanted.left, wanted.top, wanted.width, wanted.height, wanted.region.u0,
-                     wanted.region.v0))
-            << i;
+    Atlas together(true);
+    expectLandAsPaintedInTurn(together, requests);
+    EXPECT_GT(together.glyphs().size(), 8u);
+}
+
+TEST(Glyphs, PaintedAheadTheyLandAsPaintedInTurnAndTheAtlasIsUntouchedTillThen) {
+    std::vector<Font::Request> requests;
+    for (const float outline : {1.5f, 0.f}) {
+        for (const char32_t code : U"青锋剑 回春丹") {
+            if (code != 0) requests.push_back({FontFace::Plain, code, 19, outline});
+        }
     }
-    EXPECT_TRUE(together.pages().front().bitmap.pixels == inTurn.pages().front().bitmap.pixels);
-    EXPECT_GT(inTurn.glyphs().size(), 8u);
+    const std::span<const Font::Request> all(requests);
+    const size_t half = requests.size() / 2;
+    // Enough others painted ahead in between that the first half is let go before it is drawn.
+    std::vector<Font::Request> others;
+    for (char32_t code = 0x5000; code < 0x5000 + 600; ++code) others.push_back({FontFace::Plain, code, 11});
+    Atlas ahead(true);
+    const Atlas::Page before = ahead.pages().front();
+    Font::paintAhead(ahead, all.first(half));
+    Font::paintAhead(ahead, others);
+    Font::paintAhead(ahead, all);
+    Font::paintAhead(ahead, all);
+    EXPECT_TRUE(ahead.glyphs().empty());
+    EXPECT_EQ(ahead.pages().front().bitmap.height, before.bitmap.height);
+    expectLandAsPaintedInTurn(ahead, requests);
 }
 
 TEST(Glyphs, PaintedAndMeasuredOnSeveralThreadsAtOnceComeOutAsEachAlone) {

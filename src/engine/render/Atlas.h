@@ -71,6 +71,7 @@ public:
     Vec2 white(int page) const { return pages_[static_cast<size_t>(page)].white; }
     /// The glyphs that the pages hold, under keys of the text renderer's choosing.
     std::unordered_map<uint64_t, Glyph>& glyphs() { return glyphs_; }
+    const std::unordered_map<uint64_t, Glyph>& glyphs() const { return glyphs_; }
 
 private:
     struct Place {

@@ -82,7 +82,22 @@ Vec2 onUnitSquare(float turn) {
 
 }  // namespace
 
+namespace {
+
+thread_local const Canvas* lastPaintingCanvas = nullptr;
+
+}  // namespace
+
+Canvas::~Canvas() {
+    if (lastPaintingCanvas == this) lastPaintingCanvas = nullptr;
+}
+
+const Canvas* Canvas::lastPainting() {
+    return lastPaintingCanvas;
+}
+
 void Canvas::begin(Size visible, float pixelsPerPoint) {
+    if (atlas_.paints()) lastPaintingCanvas = this;
     if (pixelsPerPoint != scale_ || atlas_.isCrowded()) atlas_.clear();
     const bool follows = frame_ != 0 && pixelsPerPoint == scale_ && visible == visible_ &&
                          atlas_.generation() == generation_ && frame_ == framesOnThisThread;

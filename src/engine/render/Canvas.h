@@ -16,6 +16,13 @@ public:
     /// With `Nothing` the vertices are built, but no picture or glyph is painted.
     enum class Output { Nothing, Pixels };
     explicit Canvas(Output output = Output::Nothing) : atlas_(output == Output::Pixels) {}
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    /// The canvas of this thread that last began a frame whose pictures it paints: the one that a text set
+    /// now will most likely be drawn on. Null if none.
+    static const Canvas* lastPainting();
 
     /// Starts a frame that shows `visible` points of the world.
     void begin(Size visible, float pixelsPerPoint = 1);

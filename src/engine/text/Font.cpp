@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <deque>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -240,6 +241,64 @@ struct SharedGlyph {
     std::future<Font::PaintedGlyph> painted;
 };
 
+/// Sets the glyph painting on a painting thread, unless another paints it first.
+void paintElsewhere(const std::shared_ptr<SharedGlyph>& shared) {
+    PaintingThreads::run([glyph = shared] {
+        if (glyph->taken.load(std::memory_order_acquire)) return;
+        const Typeface* own = ownTypeface(glyph->request.face);
+        if (!own || !glyph->take()) return;
+        try {
+            glyph->promise.set_value(own->paint(glyph->request));
+        } catch (...) {
+            glyph->promise.set_exception(std::current_exception());
+        }
+    });
+}
+
+/// The glyphs painted ahead that no text has taken yet, by their atlas keys. The oldest are let go past a
+/// few hundred: a text set and changed again before it was drawn leaves its glyphs behind.
+class PaintedAhead {
+public:
+    bool contains(uint64_t key) const { return glyphs_.contains(key); }
+
+    void add(std::shared_ptr<SharedGlyph> glyph) {
+        if (order_.size() >= kMost) {
+            const auto [key, stamp] = order_.front();
+            order_.pop_front();
+            if (const auto found = glyphs_.find(key); found != glyphs_.end() && found->second.stamp == stamp)
+                glyphs_.erase(found);
+        }
+        const uint64_t key = glyph->key;
+        order_.emplace_back(key, ++stamp_);
+        glyphs_[key] = {std::move(glyph), stamp_};
+    }
+
+    /// The glyph painted ahead under that key, which no longer counts as ahead; null if none.
+    std::shared_ptr<SharedGlyph> take(uint64_t key) {
+        const auto found = glyphs_.find(key);
+        if (found == glyphs_.end()) return nullptr;
+        std::shared_ptr<SharedGlyph> glyph = std::move(found->second.glyph);
+        glyphs_.erase(found);
+        return glyph;
+    }
+
+private:
+    static constexpr size_t kMost = 512;
+    struct Entry {
+        std::shared_ptr<SharedGlyph> glyph;
+        uint64_t stamp = 0;
+    };
+    std::unordered_map<uint64_t, Entry> glyphs_;
+    std::deque<std::pair<uint64_t, uint64_t>> order_;
+    uint64_t stamp_ = 0;
+};
+
+/// Each thread's own: texts are set and drawn on one.
+PaintedAhead& paintedAhead() {
+    thread_local PaintedAhead ahead;
+    return ahead;
+}
+
 bool isIdeograph(char32_t code) {
     return code >= 0x4E00 && code <= 0x9FFF;
 }
@@ -309,30 +368,39 @@ const Atlas::Glyph& Font::glyph(Atlas& atlas, const Request& request) {
                atlas.paints() ? addPainted(atlas, paint(rounded)) : estimate(atlas, rounded);
 }
 
+void Font::paintAhead(const Atlas& atlas, std::span<const Request> requests) {
+    if (!atlas.paints()) return;
+    // Made before the painting threads, so that they end before the faces close.
+    faces();
+    PaintedAhead& ahead = paintedAhead();
+    for (const Request& request : requests) {
+        const uint64_t key = keyOf(request);
+        if (ahead.contains(key) || atlas.glyphs().contains(key)) continue;
+        auto glyph = std::make_shared<SharedGlyph>(key, roundedOf(request));
+        paintElsewhere(glyph);
+        ahead.add(std::move(glyph));
+    }
+}
+
 std::vector<Atlas::Glyph> Font::glyphs(Atlas& atlas, std::span<const Request> requests) {
     // Outlined letters take a tenth of a millisecond each, and a new text brings several.
     std::vector<std::shared_ptr<SharedGlyph>> missing;
     if (atlas.paints()) {
         std::vector<uint64_t> keys;
+        PaintedAhead& ahead = paintedAhead();
+        bool first = true;
         for (const Request& request : requests) {
             const uint64_t key = keyOf(request);
             if (atlas.glyphs().contains(key) || std::ranges::find(keys, key) != keys.end()) continue;
             keys.push_back(key);
-            missing.push_back(std::make_shared<SharedGlyph>(key, roundedOf(request)));
-        }
-    }
-    // The first is painted here at once, so only the others go to the threads.
-    for (size_t i = 1; i < missing.size(); ++i) {
-        PaintingThreads::run([glyph = missing[i]] {
-            if (glyph->taken.load(std::memory_order_acquire)) return;
-            const Typeface* own = ownTypeface(glyph->request.face);
-            if (!own || !glyph->take()) return;
-            try {
-                glyph->promise.set_value(own->paint(glyph->request));
-            } catch (...) {
-                glyph->promise.set_exception(std::current_exception());
+            std::shared_ptr<SharedGlyph> glyph = ahead.take(key);
+            if (!glyph) {
+                glyph = std::make_shared<SharedGlyph>(key, roundedOf(request));
+                // The first new one is painted here at once, so only the others go to the threads.
+                if (!std::exchange(first, false)) paintElsewhere(glyph);
             }
-        });
+            missing.push_back(std::move(glyph));
+        }
     }
     // Those that no thread has begun are painted here meanwhile; the atlas takes them all in their order.
     std::vector<std::optional<PaintedGlyph>> paintedHere(missing.size());

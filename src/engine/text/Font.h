@@ -38,6 +38,10 @@ PaintedGlyph paint(const Request& request);
 
 /// Adds the glyph to the atlas unless it is there.
 const Atlas::Glyph& glyph(Atlas& atlas, const Request& request);
+/// Starts painting those of a text's glyphs that the atlas lacks, on the painting threads, for a later
+/// `glyphs` to take: a text set while a window is being built is painted meanwhile, and its first frame
+/// finds it ready. The atlas is unchanged.
+void paintAhead(const Atlas& atlas, std::span<const Request> requests);
 /// The same for each of a text's glyphs, in their order. Those that the atlas lacks are painted side by
 /// side, by faces of the painting threads' own as well, and added in that order all the same.
 std::vector<Atlas::Glyph> glyphs(Atlas& atlas, std::span<const Request> requests);

@@ -138,8 +138,22 @@ void Label::draw(Canvas& canvas) const {
     block_.draw(canvas, style_, {textBox_.left(), textBox_.top()}, shrink_);
 }
 
+void Label::onEnter() {
+    paintAhead();
+}
+
 void Label::onSizeChanged() {
     placeText();
+}
+
+void Label::paintAhead() const {
+    const Canvas* canvas = Canvas::lastPainting();
+    if (!canvas || !isRunning() || !isVisible()) return;
+    // A turned text is painted at the zoom it is drawn at; one upright, at its scale.
+    const Affine world = nodeToWorld();
+    if (world.b != 0 || world.c != 0) return;
+    block_.paintAhead(canvas->atlas(), style_,
+                      std::max(world.a, world.d) * canvas->pixelsPerPoint() * shrink_);
 }
 
 void Label::compose(TextBlock& block) const {
@@ -149,6 +163,7 @@ void Label::compose(TextBlock& block) const {
 void Label::refresh() {
     setNaturalSize(typeset());
     placeText();
+    paintAhead();
 }
 
 Size Label::typeset() {

@@ -59,6 +59,7 @@ public:
 protected:
     Ref<Node> cloneSelf() const override;
     void draw(Canvas& canvas) const override;
+    void onEnter() override;
     void onSizeChanged() override;
     void resizeByLayout(Size size) override { setContentSize(size); }
 
@@ -79,6 +80,8 @@ private:
     /// Sets the letters, and gives the size that the node should have.
     Size typeset();
     void placeText();
+    /// Starts painting its glyphs, as the window's canvas will draw them, while what is being built goes on.
+    void paintAhead() const;
 
     TextBlock block_;
     TextStyle style_;

@@ -121,19 +121,35 @@ void TextBlock::arrange(const TextStyle& style, float wrapWidth) {
     for (Letter& letter : letters_) letter.pen.x += share * size_.width;
 }
 
-void TextBlock::placeGlyphs(Atlas& atlas, const TextStyle& style, float pixelsPerPoint) const {
-    std::vector<float> outlines;
-    if (style.outlineWidth > 0) outlines.push_back(style.outlineWidth);
-    outlines.push_back(0);
-    std::vector<Font::Request> requests;
-    for (const float outline : outlines) {
+void TextBlock::requests(const TextStyle& style, float pixelsPerPoint,
+                         std::vector<Font::Request>& requests) const {
+    const auto add = [&](float outline) {
         for (const Letter& letter : letters_) {
             if (!isBlank(letter.code))
                 requests.push_back(
                     {style.face, letter.code, letter.size * pixelsPerPoint, outline * pixelsPerPoint});
         }
-    }
-    const std::vector<Atlas::Glyph> glyphs = Font::glyphs(atlas, requests);
+    };
+    if (style.outlineWidth > 0) add(style.outlineWidth);
+    add(0);
+}
+
+void TextBlock::paintAhead(const Atlas& atlas, const TextStyle& style, float pixelsPerPoint) const {
+    if (!atlas.paints() || letters_.empty() || !(pixelsPerPoint > 0)) return;
+    // Kept, as a text that changes in every frame asks in every frame.
+    thread_local std::vector<Font::Request> asked;
+    asked.clear();
+    requests(style, pixelsPerPoint, asked);
+    Font::paintAhead(atlas, asked);
+}
+
+void TextBlock::placeGlyphs(Atlas& atlas, const TextStyle& style, float pixelsPerPoint) const {
+    std::vector<Font::Request> asked;
+    requests(style, pixelsPerPoint, asked);
+    const std::vector<Atlas::Glyph> glyphs = Font::glyphs(atlas, asked);
+    std::vector<float> outlines;
+    if (style.outlineWidth > 0) outlines.push_back(style.outlineWidth);
+    outlines.push_back(0);
     auto next = glyphs.begin();
     for (const float outline : outlines) {
         for (const Letter& letter : letters_) {

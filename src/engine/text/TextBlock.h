@@ -39,11 +39,14 @@ public:
 
     /// `corner` is the upper left one, in the node's space.
     void draw(Canvas& canvas, const TextStyle& style, Vec2 corner, float shrink) const;
+    /// Starts painting the glyphs that a `draw` at `pixelsPerPoint` into that atlas will need.
+    void paintAhead(const Atlas& atlas, const TextStyle& style, float pixelsPerPoint) const;
 
 private:
     size_t lineEnd(size_t first, float wrapWidth) const;
     float lineWidth(size_t first, size_t end) const;
-    /// The outlines' glyphs, if the style has them, and then the letters'.
+    /// The glyphs of the outlines, if the style has them, and then of the letters, in the order placed.
+    void requests(const TextStyle& style, float pixelsPerPoint, std::vector<Font::Request>& requests) const;
     void placeGlyphs(Atlas& atlas, const TextStyle& style, float pixelsPerPoint) const;
 
     std::vector<Letter> letters_;
