@@ -62,7 +62,7 @@ TEST_F(EffectLights, TheHudsLightsAreAFewQuadsAsManyInEveryFrame) {
     const Case cases[] = {
         {"glow", {36, 36}, 2, true},
         {"sparkle", {26, 26}, 21, false},
-        {"orbit", {30, 30}, 9, true},
+        {"orbit", {30, 30}, 7, true},
         {"glow sparkle", {60, 60}, 23, false},
         {"ring", {55, 55}, 4, false},
         {"border", {41, 41}, 27, false},

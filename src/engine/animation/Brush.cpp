@@ -59,7 +59,7 @@ void Brush::halo(Vec2 center, Vec2 radii, Color color) {
 
 void Brush::ring(Vec2 radii, float width, Color color) {
     if (color.a == 0 || !(width > 0)) return;
-    if (radii.x == radii.y && radii.x >= 0) {
+    if (rings_ == Rings::AsPictures && radii.x == radii.y && radii.x >= 0) {
         // Round, it is one picture of a soft line, chosen by the share of its width in its reach: the line
         // lies where asked, and its width is within half a step of the share.
         const int steps = static_cast<int>(std::lround(width / (radii.x + width) * soft::kRingSteps));

@@ -14,7 +14,10 @@ public:
         Color color;
     };
 
-    explicit Brush(Canvas::ShadedShapes& shapes) : shapes_(shapes) {}
+    /// How a round ring is drawn: into a picture painted from shapes, as shapes.
+    enum class Rings { AsPictures, AsShapes };
+    explicit Brush(Canvas::ShadedShapes& shapes, Rings rings = Rings::AsPictures)
+        : shapes_(shapes), rings_(rings) {}
 
     /// The unit vector at a fraction of a turn, clockwise from the top.
     static Vec2 heading(float turns);
@@ -52,4 +55,5 @@ private:
     void shade(std::initializer_list<Canvas::ShadedPoint> corners);
 
     Canvas::ShadedShapes& shapes_;
+    Rings rings_;
 };

@@ -186,8 +186,7 @@ void comets(Brush& brush, const EffectFrame& frame, Edge (*outline)(Vec2, float)
 
 /// What an effect draws of itself that holds while it plays, painted once for each size and tint in sight: a
 /// few are at once, and the oldest makes room.
-Artwork& paintedOnce(void (*draw)(Brush&, const EffectFrame&), const EffectFrame& frame, Vec2 center,
-                     Vec2 reach) {
+Artwork& paintedOnce(void (*draw)(Brush&, const EffectFrame&), const EffectFrame& frame, Vec2 reach) {
     struct Painted {
         void (*draw)(Brush&, const EffectFrame&);
         Vec2 half;
@@ -203,10 +202,9 @@ Artwork& paintedOnce(void (*draw)(Brush&, const EffectFrame&), const EffectFrame
     if (kept.size() == kKept) kept.erase(kept.begin());
     Canvas::ShadedShapes shapes;
     // Shapes only: a picture drawn among them would not be painted.
-    Brush start(shapes);
+    Brush start(shapes, Brush::Rings::AsShapes);
     draw(start, {frame.half, frame.tint, 0});
-    return *kept.emplace_back(Painted{draw, frame.half, frame.tint, soft::painted(shapes, center, reach)})
-                .picture;
+    return *kept.emplace_back(Painted{draw, frame.half, frame.tint, soft::painted(shapes, reach)}).picture;
 }
 
 constexpr float kBorderWidth = 4;
@@ -286,7 +284,7 @@ void tailRoundBox(Brush& brush, Vec2 half, float head, float tail, float width, 
 void border(Brush& brush, const EffectFrame& frame) {
     // The outline holds while the lights go round it.
     const Vec2 reach = frame.half + Vec2{kBorderWidth + 1, kBorderWidth + 1};
-    brush.picture(paintedOnce(borderOutline, frame, {}, reach), {}, {reach.x, 0}, {0, reach.y}, Color::White);
+    brush.picture(paintedOnce(borderOutline, frame, reach), {}, {reach.x, 0}, {0, reach.y}, Color::White);
     for (const float lead : {0.f, 0.5f}) {
         const float head = frame.phase + lead;
         tailRoundBox(brush, frame.half, head, kTail, 6, frame.tint);
@@ -295,34 +293,22 @@ void border(Brush& brush, const EffectFrame& frame) {
     }
 }
 
-/// The tail of the light that starts at the top of a round orbit, as it stands at the start.
-void orbitTail(Brush& brush, const EffectFrame& frame) {
-    tailAlong(brush, frame, onOval, 0);
+void orbitRingAndTails(Brush& brush, const EffectFrame& frame) {
+    brush.ring(frame.half, 5, tinted(frame, 0.4f));
+    for (const float lead : {0.f, 0.5f}) tailAlong(brush, frame, onOval, lead);
 }
 
 void orbit(Brush& brush, const EffectFrame& frame) {
-    constexpr float kRingWidth = 5;
-    brush.ring(frame.half, kRingWidth, tinted(frame, 0.4f));
     if (frame.half.x != frame.half.y) {
+        brush.ring(frame.half, 5, tinted(frame, 0.4f));
         comets(brush, frame, onOval);
         return;
     }
-    // Round, the ring is a picture that holds, and each tail the same picture turned clockwise as the lights
-    // go round, a quad no larger than the box about it; only the heads stay upright.
-    constexpr float kWidest = 6 + 1;
-    Vec2 low = frame.half, high = frame.half * -1.f;
-    constexpr int kSamples = 64;
-    for (int sample = 0; sample <= kSamples; ++sample) {
-        const Vec2 at = onOval(frame.half, -kTail * static_cast<float>(sample) / kSamples).at;
-        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
-        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
-    }
-    const Vec2 center = (low + high) * 0.5f, reach = (high - low) * 0.5f + Vec2{kWidest, kWidest};
-    Artwork& tail = paintedOnce(orbitTail, frame, center, reach);
-    for (const float lead : {0.f, 0.5f}) {
-        const Vec2 across = Brush::heading(frame.phase + lead + 0.25f), up{-across.y, across.x};
-        brush.picture(tail, across * center.x + up * center.y, across * reach.x, up * reach.y, Color::White);
-    }
+    // Round, it is the same picture turned clockwise as the lights go round; only their heads stay upright.
+    const float reach = frame.half.x + 8;
+    const Vec2 turned = Brush::heading(frame.phase + 0.25f) * reach;
+    brush.picture(paintedOnce(orbitRingAndTails, frame, {reach, reach}), {}, turned, {-turned.y, turned.x},
+                  Color::White);
     for (const float lead : {0.f, 0.5f})
         brush.spark(onOval(frame.half, frame.phase + lead).at, 13, frame.tint);
 }

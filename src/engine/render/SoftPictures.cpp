@@ -83,8 +83,7 @@ void fillTriangle(Bitmap& target, Corner a, Corner b, Corner c) {
 
 class Painted : public Artwork {
 public:
-    Painted(const Canvas::ShadedShapes& shapes, Vec2 center, Vec2 reach)
-        : shapes_(shapes), center_(center), reach_(reach) {}
+    Painted(const Canvas::ShadedShapes& shapes, Vec2 reach) : shapes_(shapes), reach_(reach) {}
     ~Painted() override { endPaintingAhead(); }
 
 private:
@@ -93,9 +92,8 @@ private:
         const float perPointX = static_cast<float>(width) / (2 * reach_.x);
         const float perPointY = static_cast<float>(height) / (2 * reach_.y);
         const auto corner = [&](const Canvas::ShadedPoint& point) {
-            return Corner{std::llround((point.at.x - center_.x + reach_.x) * perPointX * kSubpixels),
-                          std::llround((reach_.y + center_.y - point.at.y) * perPointY * kSubpixels),
-                          point.color};
+            return Corner{std::llround((point.at.x + reach_.x) * perPointX * kSubpixels),
+                          std::llround((reach_.y - point.at.y) * perPointY * kSubpixels), point.color};
         };
         shapes_.forEachPolygon([&](std::span<const Canvas::ShadedPoint> polygon) {
             for (size_t i = 1; i + 1 < polygon.size(); ++i) {
@@ -106,7 +104,6 @@ private:
     }
 
     Canvas::ShadedShapes shapes_;
-    Vec2 center_;
     Vec2 reach_;
 };
 
@@ -162,8 +159,8 @@ Artwork& trail(Towards towards) {
     return *picture;
 }
 
-Ref<Artwork> painted(const Canvas::ShadedShapes& shapes, Vec2 center, Vec2 reach) {
-    return make<Painted>(shapes, center, reach);
+Ref<Artwork> painted(const Canvas::ShadedShapes& shapes, Vec2 reach) {
+    return make<Painted>(shapes, reach);
 }
 
 }  // namespace soft

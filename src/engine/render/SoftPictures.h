@@ -22,7 +22,7 @@ enum class Towards { Right, Down, Left, Up };
 /// A strip whose light grows evenly from nothing at one end to all at the other, `towards`, and falls off
 /// evenly from its middle line to its long edges.
 Artwork& trail(Towards towards);
-/// The shapes painted as they would be drawn, within `reach` points of `center` across and up.
-Ref<Artwork> painted(const Canvas::ShadedShapes& shapes, Vec2 center, Vec2 reach);
+/// The shapes painted as they would be drawn, within `reach` points of their origin across and up.
+Ref<Artwork> painted(const Canvas::ShadedShapes& shapes, Vec2 reach);
 
 }  // namespace soft
