@@ -36,7 +36,7 @@ void FullHudSteadyFrame(benchmark::State& state) {
     }
     state.counters["draw_calls"] = canvas.drawCalls();
     state.counters["quads"] = canvas.mesh().quadCount();
-    state.SetLabel("was 684 us (05bb205, without presenting); target 100 us");
+    state.SetLabel("was 437 us (562760a, median of five at a load of 25); target 100 us");
 }
 
 void RedDotPass(benchmark::State& state) {

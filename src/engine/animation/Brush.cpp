@@ -58,7 +58,16 @@ void Brush::halo(Vec2 center, Vec2 radii, Color color) {
 }
 
 void Brush::ring(Vec2 radii, float width, Color color) {
-    if (color.a == 0) return;
+    if (color.a == 0 || !(width > 0)) return;
+    if (rings_ == Rings::AsPictures && radii.x == radii.y && radii.x >= 0) {
+        // Round, it is one picture of a soft line, chosen by the share of its width in its reach: the line
+        // lies where asked, and its width is within half a step of the share.
+        const int steps = static_cast<int>(std::lround(width / (radii.x + width) * soft::kRingSteps));
+        const float share = static_cast<float>(std::clamp(steps, 1, soft::kRingSteps)) / soft::kRingSteps;
+        const float reach = share < 1 ? radii.x / (1 - share) : width;
+        picture(soft::ring(steps), {}, {reach, 0}, {0, reach}, color);
+        return;
+    }
     const std::span<const Vec2> circle = unitCircle(segmentsFor(radii * 1.5f));
     Sample from{times(circle[0], radii), circle[0] * width, color};
     for (const Vec2 heading : circle.subspan(1)) {
@@ -87,8 +96,9 @@ void Brush::spark(Vec2 center, float radius, Color color) {
     }
 }
 
-void Brush::picture(Artwork& picture, Vec2 center, Vec2 across, Vec2 up, Color color) {
-    shapes_.addPicture(picture, center, across, up, color);
+void Brush::picture(Artwork& picture, Vec2 center, Vec2 across, Vec2 up, Color color,
+                    Canvas::ShadedShapes::Part part) {
+    shapes_.addPicture(picture, center, across, up, color, part);
 }
 
 void Brush::petal(Vec2 center, Vec2 axis, float breadth, Color color) {

@@ -14,7 +14,10 @@ public:
         Color color;
     };
 
-    explicit Brush(Canvas::ShadedShapes& shapes) : shapes_(shapes) {}
+    /// How a round ring is drawn: into a picture painted from shapes, as shapes.
+    enum class Rings { AsPictures, AsShapes };
+    explicit Brush(Canvas::ShadedShapes& shapes, Rings rings = Rings::AsPictures)
+        : shapes_(shapes), rings_(rings) {}
 
     /// The unit vector at a fraction of a turn, clockwise from the top.
     static Vec2 heading(float turns);
@@ -25,7 +28,7 @@ public:
 
     /// A spot that fades out towards its radii.
     void halo(Vec2 center, Vec2 radii, Color color);
-    /// An ellipse, whose line fades out over `width` on each side.
+    /// An ellipse, whose line fades out over `width` on each side; a circle is one picture.
     void ring(Vec2 radii, float width, Color color);
     /// A shaft of light from the origin; `spread` is half its angle, in turns.
     void ray(float turns, float spread, float length, Color color);
@@ -34,7 +37,8 @@ public:
     /// A pointed leaf, lying along `axis`, which reaches from its middle to a tip.
     void petal(Vec2 center, Vec2 axis, float breadth, Color color);
     /// A picture of light over the box about `center`, its right edge `across` from it and its top `up`.
-    void picture(Artwork& picture, Vec2 center, Vec2 across, Vec2 up, Color color);
+    void picture(Artwork& picture, Vec2 center, Vec2 across, Vec2 up, Color color,
+                 Canvas::ShadedShapes::Part part = {});
     /// A soft line through the samples that `sampleAt` gives from 0 to 1.
     template <class F>
     void stroke(int segments, F sampleAt) {
@@ -51,4 +55,5 @@ private:
     void shade(std::initializer_list<Canvas::ShadedPoint> corners);
 
     Canvas::ShadedShapes& shapes_;
+    Rings rings_;
 };

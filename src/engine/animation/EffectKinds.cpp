@@ -158,62 +158,157 @@ void outlineBox(Brush& brush, Vec2 half, float width, Color color) {
     });
 }
 
-/// Two lights that chase each other round an outline, each with a tail; without `heads`, the tails alone.
-void comets(Brush& brush, const EffectFrame& frame, Edge (*outline)(Vec2, float), bool heads) {
-    constexpr float kTail = 0.3f;
+/// How much of the outline a light's tail spans.
+constexpr float kTail = 0.3f;
+
+/// The tail behind a light at `head` on an outline.
+void tailAlong(Brush& brush, const EffectFrame& frame, Edge (*outline)(Vec2, float), float head) {
     // A tail spans under a third of the outline: twelve straight pieces still look smooth on it.
     constexpr int kTailPieces = 12;
+    const auto tail = [&](float width, Color color) {
+        brush.stroke(kTailPieces, [&](float t) {
+            const Edge edge = outline(frame.half, head - kTail * (1 - t));
+            return Brush::Sample{edge.at, edge.outward * width, Brush::faded(color, t)};
+        });
+    };
+    tail(6, frame.tint);
+    tail(2, hot(frame, 1));
+}
+
+/// Two lights that chase each other round an outline, each with a tail.
+void comets(Brush& brush, const EffectFrame& frame, Edge (*outline)(Vec2, float)) {
     for (const float lead : {0.f, 0.5f}) {
         const float head = frame.phase + lead;
-        const auto tail = [&](float width, Color color) {
-            brush.stroke(kTailPieces, [&](float t) {
-                const Edge edge = outline(frame.half, head - kTail * (1 - t));
-                return Brush::Sample{edge.at, edge.outward * width, Brush::faded(color, t)};
-            });
-        };
-        tail(6, frame.tint);
-        tail(2, hot(frame, 1));
-        if (heads) brush.spark(outline(frame.half, head).at, 13, frame.tint);
+        tailAlong(brush, frame, outline, head);
+        brush.spark(outline(frame.half, head).at, 13, frame.tint);
     }
 }
 
-void border(Brush& brush, const EffectFrame& frame) {
-    outlineBox(brush, frame.half, 4, tinted(frame, 0.4f));
-    comets(brush, frame, onBox, true);
-}
-
-/// The ring of an orbit and its two tails as they stand at the start, painted once for its size and tint.
-Artwork& orbitAtStart(const EffectFrame& frame, float reach) {
+/// What an effect draws of itself that holds while it plays, painted once for each size and tint in sight: a
+/// few are at once, and the oldest makes room.
+Artwork& paintedOnce(void (*draw)(Brush&, const EffectFrame&), const EffectFrame& frame, Vec2 reach) {
     struct Painted {
+        void (*draw)(Brush&, const EffectFrame&);
         Vec2 half;
         Color tint;
         Ref<Artwork> picture;
     };
-    // A few sizes and tints are in sight at once; the oldest makes room.
     constexpr size_t kKept = 16;
     thread_local std::vector<Painted> kept;
-    const auto found = std::ranges::find_if(
-        kept, [&](const Painted& each) { return each.half == frame.half && each.tint == frame.tint; });
+    const auto found = std::ranges::find_if(kept, [&](const Painted& each) {
+        return each.draw == draw && each.half == frame.half && each.tint == frame.tint;
+    });
     if (found != kept.end()) return *found->picture;
     if (kept.size() == kKept) kept.erase(kept.begin());
     Canvas::ShadedShapes shapes;
-    Brush start(shapes);
-    const EffectFrame atStart{frame.half, frame.tint, 0};
-    start.ring(frame.half, 5, tinted(atStart, 0.4f));
-    comets(start, atStart, onOval, false);
-    return *kept.emplace_back(Painted{frame.half, frame.tint, soft::painted(shapes, reach)}).picture;
+    // Shapes only: a picture drawn among them would not be painted.
+    Brush start(shapes, Brush::Rings::AsShapes);
+    draw(start, {frame.half, frame.tint, 0});
+    return *kept.emplace_back(Painted{draw, frame.half, frame.tint, soft::painted(shapes, reach)}).picture;
+}
+
+constexpr float kBorderWidth = 4;
+
+void borderOutline(Brush& brush, const EffectFrame& frame) {
+    outlineBox(brush, frame.half, kBorderWidth, tinted(frame, 0.4f));
+}
+
+/// A light's tail along the outline of a box with rounded corners, as `comets` draws it, in a quad for each
+/// straight piece of the outline that it covers and one for each corner: the light grows along a side as a
+/// picture does, and is even over a corner, a few points long.
+void tailRoundBox(Brush& brush, Vec2 half, float head, float tail, float width, Color color) {
+    const float radius = std::min({kCornerRadius, half.x, half.y});
+    const float arc = radius * 1.57f;
+    const float sides[] = {2 * (half.y - radius), 2 * (half.x - radius)};
+    const float length = 2 * (sides[0] + sides[1] + 2 * arc);
+    if (!(length > 0)) return;
+    constexpr soft::Towards kAlong[] = {soft::Towards::Down, soft::Towards::Left, soft::Towards::Up,
+                                        soft::Towards::Right};
+    // The ring of a corner's line, whose middle lies on the corner's arc.
+    Artwork& ring = soft::ring(static_cast<int>(std::lround(width / (radius + width) * soft::kRingSteps)));
+    const float reach = radius + width;
+    const float to = fraction(head) * length, from = to - tail * length;
+    // Over two rounds of the outline: the tail may begin in the one before.
+    float start = -length;
+    for (int piece = 0; piece < 16; ++piece) {
+        const int corner = piece / 2 % 4;
+        const bool isSide = piece % 2 == 1;
+        const float end = start + (isSide ? sides[corner % 2] : arc);
+        const float a = std::max(start, from), b = std::min(end, to);
+        const auto strength = [&](float at) { return 1 - (to - at) / (tail * length); };
+        if (b - a > 0.05f) {
+            const Vec2 middle = times(kCorners[corner], half - Vec2{radius, radius});
+            if (isSide) {
+                // Down the right side, left along the bottom, up the left side, right along the top.
+                constexpr Vec2 kAlongSide[] = {{0, -1}, {-1, 0}, {0, 1}, {1, 0}};
+                const Vec2 along = kAlongSide[corner];
+                const Vec2 from = onCorner(half, corner, 1).at;
+                const Edge edge{corner % 2 == 0 ? Vec2{kCorners[corner].x * half.x, from.y}
+                                                : Vec2{from.x, kCorners[corner].y * half.y},
+                                {}};
+                const Vec2 p = edge.at + along * (a - start), q = edge.at + along * (b - start);
+                const float grown = strength(a), full = strength(b);
+                const Vec2 across = along.x != 0 ? Vec2{std::abs(q.x - p.x) / 2, 0} : Vec2{width, 0};
+                const Vec2 up = along.x != 0 ? Vec2{0, width} : Vec2{0, std::abs(q.y - p.y) / 2};
+                // The picture's light grows from 0 at one end to 1 at the other: the part between.
+                Canvas::ShadedShapes::Part part;
+                if (along.x > 0) part.left = grown, part.right = full;
+                if (along.x < 0) part.left = 1 - full, part.right = 1 - grown;
+                if (along.y < 0) part.top = grown, part.bottom = full;
+                if (along.y > 0) part.top = 1 - full, part.bottom = 1 - grown;
+                brush.picture(soft::trail(kAlong[corner]), (p + q) * 0.5f, across, up, color, part);
+            } else {
+                // The box about the part of the corner's quarter of the ring that the tail covers.
+                const float inner = std::max(0.f, radius - width);
+                Vec2 low{reach, reach}, high{-reach, -reach};
+                for (const float at : {a, b}) {
+                    const Vec2 outward =
+                        Brush::heading((static_cast<float>(corner) + (at - start) / arc) / 4);
+                    for (const float distance : {inner, reach}) {
+                        const Vec2 point = outward * distance;
+                        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+                        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+                    }
+                }
+                const Canvas::ShadedShapes::Part part{
+                    (low.x + reach) / (2 * reach), (reach - high.y) / (2 * reach),
+                    (high.x + reach) / (2 * reach), (reach - low.y) / (2 * reach)};
+                brush.picture(ring, middle + (low + high) * 0.5f, {(high.x - low.x) / 2, 0},
+                              {0, (high.y - low.y) / 2}, Brush::faded(color, strength((a + b) / 2)), part);
+            }
+        }
+        start = end;
+    }
+}
+
+void border(Brush& brush, const EffectFrame& frame) {
+    // The outline holds while the lights go round it.
+    const Vec2 reach = frame.half + Vec2{kBorderWidth + 1, kBorderWidth + 1};
+    brush.picture(paintedOnce(borderOutline, frame, reach), {}, {reach.x, 0}, {0, reach.y}, Color::White);
+    for (const float lead : {0.f, 0.5f}) {
+        const float head = frame.phase + lead;
+        tailRoundBox(brush, frame.half, head, kTail, 6, frame.tint);
+        tailRoundBox(brush, frame.half, head, kTail, 2, hot(frame, 1));
+        brush.spark(onBox(frame.half, head).at, 13, frame.tint);
+    }
+}
+
+void orbitRingAndTails(Brush& brush, const EffectFrame& frame) {
+    brush.ring(frame.half, 5, tinted(frame, 0.4f));
+    for (const float lead : {0.f, 0.5f}) tailAlong(brush, frame, onOval, lead);
 }
 
 void orbit(Brush& brush, const EffectFrame& frame) {
     if (frame.half.x != frame.half.y) {
         brush.ring(frame.half, 5, tinted(frame, 0.4f));
-        comets(brush, frame, onOval, true);
+        comets(brush, frame, onOval);
         return;
     }
     // Round, it is the same picture turned clockwise as the lights go round; only their heads stay upright.
     const float reach = frame.half.x + 8;
     const Vec2 turned = Brush::heading(frame.phase + 0.25f) * reach;
-    brush.picture(orbitAtStart(frame, reach), {}, turned, {-turned.y, turned.x}, Color::White);
+    brush.picture(paintedOnce(orbitRingAndTails, frame, {reach, reach}), {}, turned, {-turned.y, turned.x},
+                  Color::White);
     for (const float lead : {0.f, 0.5f})
         brush.spark(onOval(frame.half, frame.phase + lead).at, 13, frame.tint);
 }

@@ -354,8 +354,9 @@ void Canvas::ShadedShapes::clear() {
     measured_ = false;
 }
 
-void Canvas::ShadedShapes::addPicture(Artwork& picture, Vec2 center, Vec2 across, Vec2 up, Color color) {
-    pictures_.push_back({&picture, center, across, up, color});
+void Canvas::ShadedShapes::addPicture(Artwork& picture, Vec2 center, Vec2 across, Vec2 up, Color color,
+                                      Part part) {
+    pictures_.push_back({&picture, center, across, up, color, part});
     sizes_.push_back(0);
 }
 
@@ -405,12 +406,21 @@ bool Canvas::isWithinClip(const Rect& local) const {
 void Canvas::drawLit(const ShadedShapes::Lit& lit, Vec2 offset) {
     // Painted at the next power of two of the pixels it covers, so that a light that breathes is painted at
     // a few sizes only.
+    // A long and narrow one, at the pixels it covers each way.
     constexpr float kFewestPixels = 8, kMostPixels = 512;
-    const float reach = std::max(std::hypot(lit.across.x, lit.across.y), std::hypot(lit.up.x, lit.up.y));
-    const float pixels = std::clamp(2 * reach * zoom() * scale_, kFewestPixels, kMostPixels);
-    if (!std::isfinite(pixels)) return;
-    const auto side = static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::ceil(pixels))));
-    const Region& region = lit.picture->tile(atlas_, side, side, state_.grey).region;
+    const ShadedShapes::Part& part = lit.part;
+    const float across = std::hypot(lit.across.x, lit.across.y) / (part.right - part.left);
+    const float up = std::hypot(lit.up.x, lit.up.y) / (part.bottom - part.top);
+    const auto sideFor = [&](float extent) {
+        const float pixels = std::clamp(2 * extent * zoom() * scale_, kFewestPixels, kMostPixels);
+        return static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::ceil(pixels))));
+    };
+    if (!std::isfinite(across + up)) return;
+    const int width = sideFor(across), height = sideFor(up);
+    const Region& whole = lit.picture->tile(atlas_, width, height, state_.grey).region;
+    const Region region{
+        whole.page, whole.u0 + (whole.u1 - whole.u0) * part.left, whole.v0 + (whole.v1 - whole.v0) * part.top,
+        whole.u0 + (whole.u1 - whole.u0) * part.right, whole.v0 + (whole.v1 - whole.v0) * part.bottom};
     const Color color = shaded(lit.color);
     const auto vertex = [&](Vec2 local, float u, float v) {
         const Vec2 at = toScreen(local + offset);

@@ -9,6 +9,11 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Picture.h"
 
+/// Fractions of a picture, from its upper left corner.
+struct PicturePart {
+    float left = 0, top = 0, right = 1, bottom = 1;
+};
+
 /// Collects a frame's triangles in batches. The scene sets the state for each node, which then draws in its
 /// own space.
 class Canvas {
@@ -93,9 +98,11 @@ public:
     public:
         void clear();
         void add(std::span<const ShadedPoint> corners);
+        using Part = PicturePart;
         /// A picture of light laid over the box about `center` whose right edge lies `across` from it
-        /// and its top `up`, tinted: one quad where shading the same would take many.
-        void addPicture(Artwork& picture, Vec2 center, Vec2 across, Vec2 up, Color color);
+        /// and its top `up`, tinted: one quad where shading the same would take many. With a `part`, only
+        /// that part of the picture is laid over the box, painted as the whole would be.
+        void addPicture(Artwork& picture, Vec2 center, Vec2 across, Vec2 up, Color color, Part part = {});
         bool empty() const { return sizes_.empty(); }
         /// The polygons, in turn; pictures are left out.
         template <class F>
@@ -114,6 +121,7 @@ public:
             Artwork* picture;
             Vec2 center, across, up;
             Color color;
+            Part part;
         };
         /// Finds the box around every corner, once.
         void measure() const;

@@ -1,6 +1,7 @@
 #include "engine/render/SoftPictures.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace soft {
@@ -20,7 +21,7 @@ private:
             for (int x = 0; x < width; ++x) {
                 const float across = (2 * (static_cast<float>(x) + 0.5f)) / static_cast<float>(width) - 1;
                 const float up = 1 - (2 * (static_cast<float>(y) + 0.5f)) / static_cast<float>(height);
-                const float share = std::clamp(alpha_(std::abs(across), std::abs(up)), 0.f, 1.f);
+                const float share = std::clamp(alpha_(across, up), 0.f, 1.f);
                 bitmap.at(x, y).a = static_cast<uint8_t>(std::lround(255 * share));
             }
         }
@@ -82,17 +83,17 @@ void fillTriangle(Bitmap& target, Corner a, Corner b, Corner c) {
 
 class Painted : public Artwork {
 public:
-    Painted(const Canvas::ShadedShapes& shapes, float reach) : shapes_(shapes), reach_(reach) {}
+    Painted(const Canvas::ShadedShapes& shapes, Vec2 reach) : shapes_(shapes), reach_(reach) {}
     ~Painted() override { endPaintingAhead(); }
 
 private:
     Bitmap paint(int width, int height) const override {
         Bitmap bitmap(width, height, Color::Clear);
-        const float perPointX = static_cast<float>(width) / (2 * reach_);
-        const float perPointY = static_cast<float>(height) / (2 * reach_);
+        const float perPointX = static_cast<float>(width) / (2 * reach_.x);
+        const float perPointY = static_cast<float>(height) / (2 * reach_.y);
         const auto corner = [&](const Canvas::ShadedPoint& point) {
-            return Corner{std::llround((point.at.x + reach_) * perPointX * kSubpixels),
-                          std::llround((reach_ - point.at.y) * perPointY * kSubpixels), point.color};
+            return Corner{std::llround((point.at.x + reach_.x) * perPointX * kSubpixels),
+                          std::llround((reach_.y - point.at.y) * perPointY * kSubpixels), point.color};
         };
         shapes_.forEachPolygon([&](std::span<const Canvas::ShadedPoint> polygon) {
             for (size_t i = 1; i + 1 < polygon.size(); ++i) {
@@ -103,7 +104,7 @@ private:
     }
 
     Canvas::ShadedShapes shapes_;
-    float reach_;
+    Vec2 reach_;
 };
 
 }  // namespace
@@ -128,10 +129,37 @@ Artwork& spot() {
 }
 
 Artwork& diamond() {
-    return kept([](float across, float up) { return 1 - across - up; });
+    return kept([](float across, float up) { return 1 - std::abs(across) - std::abs(up); });
 }
 
-Ref<Artwork> painted(const Canvas::ShadedShapes& shapes, float reach) {
+Artwork& ring(int steps) {
+    steps = std::clamp(steps, 1, kRingSteps);
+    const auto line = [share = static_cast<float>(steps) / kRingSteps](float across, float up) {
+        return 1 - std::abs(std::hypot(across, up) - (1 - share)) / share;
+    };
+    thread_local std::array<Ref<Lit<decltype(line)>>, kRingSteps + 1> kept;
+    Ref<Lit<decltype(line)>>& picture = kept[size_t(steps)];
+    if (!picture) picture = make<Lit<decltype(line)>>(line);
+    return *picture;
+}
+
+Artwork& trail(Towards towards) {
+    const auto light = [towards](float across, float up) {
+        switch (towards) {
+            case Towards::Right: return (1 + across) / 2 * (1 - std::abs(up));
+            case Towards::Left: return (1 - across) / 2 * (1 - std::abs(up));
+            case Towards::Up: return (1 + up) / 2 * (1 - std::abs(across));
+            case Towards::Down: return (1 - up) / 2 * (1 - std::abs(across));
+        }
+        return 0.f;
+    };
+    thread_local std::array<Ref<Lit<decltype(light)>>, 4> kept;
+    Ref<Lit<decltype(light)>>& picture = kept[size_t(towards)];
+    if (!picture) picture = make<Lit<decltype(light)>>(light);
+    return *picture;
+}
+
+Ref<Artwork> painted(const Canvas::ShadedShapes& shapes, Vec2 reach) {
     return make<Painted>(shapes, reach);
 }
 
