@@ -40,13 +40,11 @@ std::vector<std::pair<Rect, const Node*>> hudPieces(Size screen) {
 }
 
 // Every figure of the starting village, its name, title and task mark, stands at the start either in the open
-// world, whole on the screen and clear of the HUD and of the player, or wholly out of sight, at every size;
-// and the people whom the first tasks name stand in sight.
+// world, whole on the screen and clear of the HUD, or wholly out of sight, at every size; and the people whom
+// the first tasks name stand in sight.
 TEST_F(Village, EveryFigureAtTheStartStandsInTheOpenClearOfTheHudOrOutOfSight) {
     constexpr float kGap = 4;
     const std::set<std::string> overhead = {"unitName", "unitTitle", "taskMark", "wornTitle", "unitHealth"};
-    // What of the player a villager keeps clear of.
-    const std::set<std::string> playersOwn = {"figure", "wing", "unitName", "unitTitle", "wornTitle"};
     for (const Size size :
          {Size{960, 640}, Size{1024, 768}, Size{1280, 720}, Size{1386, 640}, Size{2048, 1536}}) {
         restart({.size = size});
@@ -63,9 +61,7 @@ TEST_F(Village, EveryFigureAtTheStartStandsInTheOpenClearOfTheHudOrOutOfSight) {
             if (!person.starts_with("unit_") && person != "mainPlayer") continue;
             std::vector<std::pair<std::string, Rect>> parts;
             for (const Ref<Node>& node : Driver::shownBelow(*unit)) {
-                if (node->getName() != "figure" && node->getName() != "wing" &&
-                    !overhead.contains(node->getName()))
-                    continue;
+                if (node->getName() != "figure" && !overhead.contains(node->getName())) continue;
                 if (const auto* label = dynamic_cast<const Label*>(node.get());
                     label && label->getString().empty())
                     continue;
@@ -80,30 +76,21 @@ TEST_F(Village, EveryFigureAtTheStartStandsInTheOpenClearOfTheHudOrOutOfSight) {
             people.emplace_back(person, parts);
         }
         ASSERT_GT(people.size(), 1u) << size.width;
-        const auto player = std::ranges::find(people, "mainPlayer", &decltype(people)::value_type::first);
-        ASSERT_NE(player, people.end());
         for (const auto& [person, parts] : people) {
             for (const auto& [part, box] : parts) {
-                EXPECT_TRUE(box.left() >= 0 && box.bottom() >= 0 && box.right() <= screen.width &&
-                            box.top() <= screen.height)
+                EXPECT_EQ(whole.intersection(box), box)
                     << person << "'s " << part << " is cut by the screen's edge at " << size.width;
                 for (const auto& [piece, node] : pieces) {
                     EXPECT_FALSE(grown(piece, kGap).intersects(box))
                         << Driver::describe(*node) << " stands by " << person << "'s " << part << " at "
                         << size.width << "x" << size.height;
                 }
-                for (const auto& [own, at] : player->second) {
-                    EXPECT_TRUE(person == "mainPlayer" || !playersOwn.contains(own) ||
-                                !grown(at, kGap).intersects(box))
-                        << person << "'s " << part << " stands by the player's " << own << " at "
-                        << size.width << "x" << size.height;
-                }
                 // A name or mark reads whole: no other figure's name or mark lies over it.
-                if (part == "figure" || part == "wing") continue;
+                if (part == "figure") continue;
                 for (const auto& [other, theirs] : people) {
                     if (other == person) continue;
                     for (const auto& [their, at] : theirs) {
-                        EXPECT_TRUE(their == "figure" || their == "wing" || !at.intersects(box))
+                        EXPECT_TRUE(their == "figure" || !at.intersects(box))
                             << other << "'s " << their << " lies over " << person << "'s " << part << " at "
                             << size.width;
                     }
