@@ -1,5 +1,6 @@
 #include "core/MainPlayerModel.h"
 #include "core/world/MapModel.h"
+#include "engine/widgets/Button.h"
 #include "tests/client/Fixtures.h"
 
 namespace {
@@ -8,6 +9,14 @@ class Maps : public InGame {
 protected:
     Vec2 onChart(Cell cell) {
         return find("chart").convertToWorldSpace(MapModel::convertGirdPosToPixelPos(cell) * 0.2f);
+    }
+    Node& row(std::string_view title) {
+        for (const Ref<Node>& node : Driver::shownBelow(find("ListView_NpcList"))) {
+            if (const auto* button = dynamic_cast<const Button*>(node.get());
+                button && button->getTitleText() == title)
+                return *node;
+        }
+        throw Error("no row " + std::string(title));
     }
 };
 
@@ -26,6 +35,28 @@ TEST_F(Maps, OnlyAStillTapOnFreeGroundWalksAndTheCornerFollows) {
     EXPECT_EQ(text("Text_GridPos"), "52:28");
     EXPECT_EQ(text("Text_RolePosition"), "52:28");
     EXPECT_TRUE(isShown("panel_map/Text_PKArea"));
+}
+
+// A villager's row on the small map walks the player to him, and the map makes way when his talk opens: near
+// (the elder, a task's offer) or far (the healer, her own words), the talk stands alone and takes the taps.
+TEST_F(Maps, AVillagersRowWalksToHimAndTheMapMakesWayForHisTalk) {
+    const struct {
+        const char* villager;
+        bool isOffer;
+        const char* answer;
+    } kVillagers[] = {{"村长云伯", true, "继续"}, {"药师苏婉", false, "请为我疗伤"}};
+    for (const auto& [villager, isOffer, answer] : kVillagers) {
+        tap("Button_SmallMap");
+        tap(row(villager));
+        wait(12);
+        EXPECT_FALSE(isShown("ScrollView_SmallMap")) << villager;
+        isOffer ? tapText(answer) : tapLink(answer);
+        closeAll();
+    }
+    tap("Button_SmallMap");
+    tapAt(onChart(Cell{30, 30}));
+    wait(3);
+    EXPECT_TRUE(isShown("ScrollView_SmallMap")) << "a walk to a cell keeps the map open";
 }
 
 TEST_F(Maps, TheWorldMapLeadsEverywhereButToTheRegionOfThePlayer) {
