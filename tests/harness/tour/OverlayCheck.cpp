@@ -634,13 +634,18 @@ private:
         defects.push_back(fmt::format("the tap hint {} points at nothing that can be tapped", hint.name()));
     }
 
-    /// A text of a control: a button, or a small node that takes touches.
+    /// A text of a control: of a button, or of a small node that takes touches or holds a button beside
+    /// the text, as a HUD button's caption stands under its picture; or any text of the HUD's own panels,
+    /// which pack their buttons and captions too close for a hand to clear them all.
     bool isCaption(const Node& text) const {
+        if (fixed_ && text.isDescendantOf(*fixed_)) return true;
         for (const Node* each = text.getParent(); each; each = each->getParent()) {
-            if (dynamic_cast<const Button*>(each) ||
-                (each->isTouchEnabled() &&
-                 Box::of(each->getWorldBox()).area() <= kHolderShare * screenBox().area()))
-                return true;
+            if (dynamic_cast<const Button*>(each)) return true;
+            if (Box::of(each->getWorldBox()).area() > kHolderShare * screenBox().area()) continue;
+            const auto isControl = [](const Ref<Node>& child) {
+                return dynamic_cast<const Button*>(child.get()) && child->isTouchEnabled();
+            };
+            if (each->isTouchEnabled() || std::ranges::any_of(each->getChildren(), isControl)) return true;
         }
         return false;
     }
@@ -674,8 +679,7 @@ private:
 
     /// A hand hangs from its finger's tip, at the middle of the hint, to the sides that its scale turns it
     /// to; it covers no text but those of what holds it (a button, a row) and of what it points at. A list
-    /// that holds the row is no part of it. The captions of other controls are passed over: in the HUD's
-    /// packed rows no side of a hand clears its neighbours.
+    /// that holds the row is no part of it. The captions of other controls are passed over.
     void checkHandCovers(const Piece& hint, const Piece& aimed) {
         const auto* effect = static_cast<const Effect*>(hint.node);
         const Size size = effect->picture()->size;
