@@ -249,6 +249,20 @@ TEST_F(DungeonScreen, AStageIsFoughtAndItsGainsAndStarsFollowFromTheServer) {
     EXPECT_EQ(find<Sprite>("stage_402/img_star_3").getPictureName(), "ui_common_star.png");
 }
 
+TEST_F(DungeonScreen, TheHandPointsAtTheStageToFightNextNeverAtALockedOne) {
+    goTo("dungeons/dungeon");
+    // A current stage whose next one the player has the level for, but which the server has not opened.
+    push(kModule, FUNC_CURSTAGE, Json::parse(R"({"curphase": 4, "curpitphase": 3, "curcopyid": 403})"));
+    EXPECT_TRUE(isShown("stage_403/tapHint"));
+    EXPECT_FALSE(isShown("stage_404/tapHint"));
+    // Once it opens, the hand moves on to it.
+    push(kModule, FUNC_COPYCHANGEINFO,
+         Json::parse(R"({"phaseidx": 4, "copyid": 404, "starcount": 0, "status": 1, "maxtimes": 10,
+                         "curtimes": 0, "needvip": 3})"));
+    EXPECT_TRUE(isShown("stage_404/tapHint"));
+    EXPECT_FALSE(isShown("stage_403/tapHint"));
+}
+
 TEST_F(DungeonScreen, EachChapterAndStageShowsASceneOfItsOwnAndNoItemsIcon) {
     goTo("dungeons/dungeon");
     const Recipes recipes;

@@ -1,16 +1,43 @@
 #include "engine/scene/Director.h"
+#include "engine/testing/Driver.h"
+#include "engine/text/Label.h"
 #include "tests/client/Fixtures.h"
 
 namespace {
 
 /// The hand's picture, which hangs from its finger's tip away from the sides it is turned to.
 constexpr float kHandSide = 48;
-/// The least room between the hand and a banner, in points: nearer, the hand reads as touching it.
+/// The least room between the hand and a banner, a text or a button, in points: nearer, the hand reads as
+/// touching it.
 constexpr float kRoom = 16;
 
 class TapHand : public PlayerTest, public testing::WithParamInterface<Size> {
 protected:
     TapHand() : PlayerTest({.size = GetParam()}) {}
+};
+
+/// A stop where a hand points at its button with something else beside it.
+struct Beside {
+    const char* stop;
+    /// The hand ("/(last)": its button's last child), and what holds the texts it must not cover.
+    const char* hand;
+    const char* neighbour;
+};
+
+constexpr Beside kHands[] = {
+    // A pushed button's hand, with the free VIP ball's caption beside it.
+    {"pushed/buttons", "ExtendButton_Ani_3", "panel_vip"},
+};
+
+class EveryTapHand : public PlayerTest, public testing::WithParamInterface<std::tuple<Size, Beside>> {
+protected:
+    EveryTapHand() : PlayerTest({.size = std::get<0>(GetParam())}) {}
+
+    const Node& handAt(std::string_view path) {
+        constexpr std::string_view kLast = "/(last)";
+        if (!path.ends_with(kLast)) return find(path);
+        return *find(path.substr(0, path.size() - kLast.size())).getChildren().back();
+    }
 };
 
 }  // namespace
@@ -32,3 +59,25 @@ TEST_P(TapHand, TheDrinksHandPointsClearOfTheBannerBesideItsButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TapHand, testing::Values(Size{960, 640}, Size{1280, 720}, Size{2048, 1536}));
+
+TEST_P(EveryTapHand, TurnsClearOfTheTextsAndButtonsBesideWhatItPointsAt) {
+    const Beside& given = std::get<1>(GetParam());
+    goTo(given.stop);
+    wait(1);
+    const Node& hand = handAt(given.hand);
+    const Vec2 tip = hand.getContentSize().center();
+    const Rect drawn = hand.nodeToWorld().apply(Rect{{tip.x, tip.y - kHandSide}, {kHandSide, kHandSide}});
+    for (const Ref<Node>& text : Driver::shownBelow(find(given.neighbour))) {
+        const auto* label = dynamic_cast<const Label*>(text.get());
+        if (!label || label->getString().empty()) continue;
+        EXPECT_FALSE(label->getWorldBox().intersects(drawn))
+            << "hand at " << drawn.left() << "," << drawn.top() << " over " << label->getString();
+    }
+    const Rect screen{{}, Director::getInstance().getVisibleSize()};
+    EXPECT_TRUE(screen.contains(drawn.origin) &&
+                screen.contains(drawn.origin + Vec2{drawn.size.width, drawn.size.height}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, EveryTapHand,
+                         testing::Combine(testing::Values(Size{960, 640}, Size{1280, 720}, Size{2048, 1536}),
+                                          testing::ValuesIn(kHands)));

@@ -223,6 +223,19 @@ constexpr Case kCases[] = {
      R"(<panel background="black/45" touch="true"/>)"},
     {"TapHintAtNothing", "points at nothing",
      R"(<panel background="black"/><effect file="effect/tap" x="30%"/>)"},
+    {"TapHintAtALockedCard", "points at MainScene/specimen/card/art, which is locked",
+     R"(<panel background="black"/><panel name="card" size="52 52" anchor="center" x="30%" y="50%" touch="true">
+          <panel name="art" picture="panel/tooltip" size="52 52" grey="true"/></panel>
+        <effect file="effect/tap" x="30%" y="50%"/>)"},
+    {"TapHintAtADisabledButton", "points at",
+     R"(<panel background="black"/><button name="go" size="80 40" anchor="center" x="30%" y="50%" enabled="false"/>
+        <effect file="effect/tap" x="30%" y="50%"/>)"},
+    {"HandOverAText", "the hand MainScene/specimen/hand covers the text \"旁边的字\"",
+     R"(<panel background="black"/><button name="go" size="80 40" anchor="center" x="30%" y="50%"/>
+        <effect name="hand" file="effect/tap" x="30%" y="50%"/><text text="旁边的字" anchor="center" x="30%+40" y="50%-40"/>)"},
+    {"HandClearOfTexts", "",
+     R"(<panel background="black"/><button name="go" size="80 40" anchor="center" x="30%" y="50%"/>
+        <effect file="effect/tap" x="30%" y="50%"/><text text="旁边的字" anchor="center" x="30%-120" y="50%-40"/>)"},
     {"BubbleBesideItsButton", "specimen/offer/bubble points at a place beside its button",
      R"(<panel background="black" touch="true"/><button name="offer" size="52 52" x="30%" y="50%">
           <panel name="bubble" picture="hud/bubble" size="60 40" anchor="top" at="50% -60">

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "app/views/common/boxes/MessageBoxView.h"
 #include "app/views/common/money/Widget_GameMoneyPlusList.h"
@@ -53,6 +54,8 @@ constexpr float kTailReach = 4;
 /// What stands in a lane is never shrunk so far that its letters read smaller than this, in points.
 constexpr float kLeastLetters = 12;
 constexpr float kLetterSlack = 0.25F;
+/// A node that holds a hand and is larger than this share of the screen is a layer, not its button or row.
+constexpr float kHolderShare = 0.1F;
 /// A window's title stands in its frame's top band, or on a ribbon over its top edge.
 constexpr float kTitleBand = 44;
 
@@ -604,15 +607,104 @@ private:
         Vec2 way = toWorld.apply(Vec2{0, -1}) - toWorld.apply(Vec2{0, 0});
         const float length = std::hypot(way.x, way.y);
         way = length > 0 ? Vec2{way.x / length, way.y / length} : Vec2{0, -1};
+        // A hint hidden under a window points at nothing that shows.
+        const auto* after = &hint + 1;
+        if (std::any_of(after, std::as_const(pieces_).data() + pieces_.size(), [&](const Piece& cover) {
+                return dims(*cover.node) && !cover.node->isDescendantOf(*hint.node) &&
+                       cover.visible.holds(middle);
+            }))
+            return;
         for (float reach = 0; reach <= (isArrow ? kArrowReach : 0); reach += kArrowStep) {
             const Vec2 point{middle.x + way.x * reach, middle.y + way.y * reach};
+            std::vector<const Piece*> aimed;
             for (const Piece& piece : pieces_) {
                 if (piece.node->isTouchEnabled() && !isBackdrop(piece) && piece.node != hint.node &&
                     !piece.node->isDescendantOf(*hint.node) && piece.visible.holds(point))
-                    return;
+                    aimed.push_back(&piece);
             }
+            if (aimed.empty()) continue;
+            if (const Piece* locked = lockedAt(aimed, point)) {
+                defects.push_back(fmt::format("the tap hint {} points at {}, which is locked", hint.name(),
+                                              locked->name()));
+            } else if (!isArrow) {
+                checkHandCovers(hint, *aimed.back());
+            }
+            return;
         }
         defects.push_back(fmt::format("the tap hint {} points at nothing that can be tapped", hint.name()));
+    }
+
+    /// A text of a control: of a button, or of a small node that takes touches or holds a button beside
+    /// the text, as a HUD button's caption stands under its picture; or any text of the HUD's own panels,
+    /// which pack their buttons and captions too close for a hand to clear them all.
+    bool isCaption(const Node& text) const {
+        if (fixed_ && text.isDescendantOf(*fixed_)) return true;
+        for (const Node* each = text.getParent(); each; each = each->getParent()) {
+            if (dynamic_cast<const Button*>(each)) return true;
+            if (Box::of(each->getWorldBox()).area() > kHolderShare * screenBox().area()) continue;
+            const auto isControl = [](const Ref<Node>& child) {
+                return dynamic_cast<const Button*>(child.get()) && child->isTouchEnabled();
+            };
+            if (each->isTouchEnabled() || std::ranges::any_of(each->getChildren(), isControl)) return true;
+        }
+        return false;
+    }
+
+    /// Whether a shade or a pane drawn between `piece` and `front` hides the piece's middle.
+    bool isHiddenBefore(const Piece& piece, const Piece& front) const {
+        const auto at = [this](const Piece& each) { return &each - pieces_.data(); };
+        for (auto index = at(piece) + 1; index < at(front); ++index) {
+            const Piece& cover = pieces_[index];
+            if (dims(*cover.node) && !piece.node->isDescendantOf(*cover.node) &&
+                cover.visible.holds(piece.visible.middle()))
+                return true;
+        }
+        return false;
+    }
+
+    /// What the hint points at reads as locked: a disabled button, or a greyed node, or a greyed picture of
+    /// it under the tip.
+    const Piece* lockedAt(const std::vector<const Piece*>& aimed, Vec2 point) const {
+        for (const Piece* target : aimed) {
+            if (!target->node->isEnabled() || target->node->isGrey()) return target;
+        }
+        for (const Piece& piece : pieces_) {
+            if (!piece.node->isGrey() || !paints(*piece.node) || !piece.visible.holds(point)) continue;
+            for (const Piece* target : aimed) {
+                if (piece.node->isDescendantOf(*target->node)) return &piece;
+            }
+        }
+        return nullptr;
+    }
+
+    /// A hand hangs from its finger's tip, at the middle of the hint, to the sides that its scale turns it
+    /// to; it covers no text but those of what holds it (a button, a row) and of what it points at. A list
+    /// that holds the row is no part of it. The captions of other controls are passed over.
+    void checkHandCovers(const Piece& hint, const Piece& aimed) {
+        const auto* effect = static_cast<const Effect*>(hint.node);
+        const Size size = effect->picture()->size;
+        const Vec2 tip = hint.node->getContentSize().center();
+        const Box hand = Box::of(hint.node->nodeToWorld().apply(Rect{{tip.x, tip.y - size.height}, size}));
+        // A hint's own layer that takes touches, as large as what it stands on, is part of that; a layer or a
+        // window that holds the hand is no button or row.
+        const Node* holder = hint.node->getParent();
+        while (holder && holder->isTouchEnabled() && holder->getParent() &&
+               holder->getWorldBox() == holder->getParent()->getWorldBox())
+            holder = holder->getParent();
+        if (holder && Box::of(holder->getWorldBox()).area() > kHolderShare * screenBox().area())
+            holder = nullptr;
+        for (const Piece& piece : pieces_) {
+            const bool isOwn = (holder && piece.node->isDescendantOf(*holder)) ||
+                               piece.node->isDescendantOf(*aimed.node) || piece.node == aimed.node;
+            if (!piece.label() || piece.region == Region::World || isPassedOver(*piece.node) || isOwn ||
+                isCaption(*piece.node) || isHiddenBefore(piece, hint))
+                continue;
+            if (overlaps(hand.within(piece.visible))) {
+                defects.push_back(fmt::format("the hand {} covers the text {}", Driver::describe(*hint.node),
+                                              piece.name()));
+                return;
+            }
+        }
     }
 
     /// A bubble's tail ends at the button that the bubble speaks for: the button that holds it, or else

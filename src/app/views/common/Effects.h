@@ -20,6 +20,9 @@ Node& playEffectOnce(Node& host, std::string_view file, Callback<> ended = {},
 void OpResultAni_AdjustPosition(Node& node, const Node* parent = nullptr);
 
 /// Turns a tapping hand, which hangs below and right of its target's middle, to the first corner (below
-/// right, below left, above right, above left) that keeps it on screen and off the texts around it: a
-/// caption or a banner of the HUD. It looks again every half second, as banners come and go.
-void keepHandClear(Node& hand);
+/// right, below left, above right, above left) that keeps it in sight and 16 points off the texts and buttons
+/// around it that show: a caption, a banner of the HUD, a neighbour's button; what its window's frame hides
+/// does not count. Where no corner is clear, the one in sight that covers the least of them. The target's
+/// own (the hand's parent unless given) are its to cover. It looks again five times a second, as banners
+/// come and go.
+void keepHandClear(Node& hand, Node* target = nullptr);

@@ -122,6 +122,16 @@ void ExtendButtonView::showGuideAni() {
     hint->setName("ExtendButton_Ani_" + buttonInfoTable_["btnid"].asText());
     // Within its button, it points at it wherever the button's lane has it stand.
     bind(tapHint_, hint, *button_, kTapHintZ, button_->getContentSize().center());
+    keepHandClear(*hint);
+    // The hand and its glow reach past the button: the button takes a lane with room for them too, and its
+    // tip follows it there.
+    Node* root = button_.get();
+    while (root->getParent() && root->getParent() != this) root = root->getParent();
+    if (root->getParent() != this) return;
+    standClear(*root);
+    const Ref<Node> bubble = bubble_.lock();
+    if (bubble && !bubble->isDescendantOf(*root) && HudLanes::pointBubble(*bubble, *button_))
+        HudLanes::holdLane(*bubble);
 }
 
 void ExtendButtonView::bind(Weak<Node>& slot, const Ref<Node>& node, Node& parent, int z, Vec2 point) {

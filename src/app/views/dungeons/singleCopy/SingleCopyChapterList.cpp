@@ -21,6 +21,8 @@ namespace {
 constexpr std::string_view kTapHint = "csb/Animation/dianjiyindao/dianjiyindao.csb";
 constexpr std::string_view kTapHintName = "tapHint";
 constexpr int kCardZ = 2;
+constexpr float kHandScale = 0.75F;
+constexpr int kHandZ = 10;
 
 /// A chapter's stage row: it widens to the width of its cards as it unfolds.
 class StageRow : public Node {
@@ -194,8 +196,10 @@ void SingleCopyChapterList::createItem_SubCopy(Node& row) {
         View_SingleCopy::updateLockInfo(*card, !View_SingleCopy::fillRequirement(*card, stage, false, ctrl));
         card->onClick(guarded([this, copyid] {
             if (Node* hint = screen_->find("panel_content/panel_mainCopy")
-                                 .seek(fmt::format("stage_{}/{}", copyid, kTapHintName)))
+                                 .seek(fmt::format("stage_{}/{}", copyid, kTapHintName))) {
                 hint->removeFromParent();
+                handTarget_.reset();
+            }
             playSound("sound/112.mp3");
             screen_->doAction_HitSubCopyPanel(copyid);
         }));
@@ -217,6 +221,7 @@ void SingleCopyChapterList::refreshStage(int chapter, int copyid) {
     onRefresh_subCopy(*card, conf, progress);
     showTimesLeft(*card, progress);
     View_SingleCopy::updateLockInfo(*card, ctrl.isLockSubCopy(chapter, copyid));
+    if (handTarget_ && handTarget_->chapter == chapter) pointHand();
 }
 
 void SingleCopyChapterList::refreshStars(int chapter) {
@@ -255,13 +260,35 @@ void SingleCopyChapterList::autoOpen(int chapter, std::optional<int> copyid) {
     if (copyid) {
         if (Node* card = stageCard(chapter, *copyid)) {
             if (Node* old = card->getChildByName(kTapHintName)) old->removeFromParent();
-            if (const Ref<Node> hint = createTimeline_repeatePlay(kTapHint)) {
-                hint->setName(std::string(kTapHintName));
-                hint->setScale(0.75F);
-                hint->setPosition(card->getContentSize().center());
-                card->addChild(hint, 10);
-            }
+            handTarget_ = HandTarget{chapter, *copyid};
+            pointHand();
         }
     }
     firstOpenDone_ = true;
+}
+
+void SingleCopyChapterList::pointHand() {
+    if (!handTarget_) return;
+    const auto [chapter, target] = *handTarget_;
+    Node* row = stageRow(chapter);
+    if (!row) return;
+    // The stage to fight next may not be open yet: the hand then points at the last open stage before it.
+    Node* open = nullptr;
+    for (const Ref<Node>& card : row->getChildren()) {
+        if (!screen_->controller().isLockSubCopy(chapter, static_cast<int>(card->getTag())))
+            open = card.get();
+        if (card->getTag() == target) break;
+    }
+    for (const Ref<Node>& card : row->getChildren()) {
+        Node* hint = card->getChildByName(kTapHintName);
+        if (hint && card.get() != open) hint->removeFromParent();
+    }
+    if (!open || open->getChildByName(kTapHintName)) return;
+    if (const Ref<Node> hint = createTimeline_repeatePlay(kTapHint)) {
+        hint->setName(std::string(kTapHintName));
+        hint->setScale(kHandScale);
+        hint->setPosition(open->getContentSize().center());
+        open->addChild(hint, kHandZ);
+        keepHandClear(*hint);
+    }
 }

@@ -36,6 +36,8 @@ private:
     void doAction_HitMainCopyPanel(const Node& card);
     void createItem_SubCopy(Node& row);
     void updateAni_mainCopy_openOrClose(double dt);
+    /// Puts the tap hint on the hand's target, or on the last open stage before it while it is locked.
+    void pointHand();
 
     View_SingleCopy* screen_;
     ListView* list_;
@@ -45,4 +47,9 @@ private:
     Handle animation_;
     bool firstOpenDone_ = false;
     Json allStarInfo_;
+    struct HandTarget {
+        int chapter;
+        int copyid;
+    };
+    std::optional<HandTarget> handTarget_;
 };

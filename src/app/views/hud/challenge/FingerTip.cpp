@@ -11,7 +11,8 @@ void FingerTip::onRequest(const Json& request) {
     if (request["ActionType"] != type_) return;
     if (request["Status"] == 0) dismiss();
     if (request["Status"] == 1 && getChildrenCount() == 0) {
-        addChild(createTimeline_repeatePlay("csb/Animation/dianjiyindao/dianjiyindao.csb"))
-            .setName(handName_);
+        Node& hand = addChild(createTimeline_repeatePlay("csb/Animation/dianjiyindao/dianjiyindao.csb"));
+        hand.setName(handName_);
+        keepHandClear(hand, getParent());
     }
 }

@@ -71,6 +71,7 @@ void TaskCell::touchOnTaskCell() {
 void TaskCell::addClickGuide() {
     removeClickGuide();
     clickGuide_ = addAnimation("csb/Animation/dianjiyindao/dianjiyindao.csb", "clickGuide");
+    keepHandClear(*clickGuide_);
 }
 
 void TaskCell::removeClickGuide() {
