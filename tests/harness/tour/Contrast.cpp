@@ -26,6 +26,8 @@ constexpr int kLeastOutlineAlpha = 128;
 /// A pixel that the letters change by this much, and the share of their box that they must change.
 constexpr int kSeenChange = 24;
 constexpr double kLeastInkShare = 0.04;
+/// Half the points' resolution tells a ground and whether letters show, at a quarter of the drawing.
+constexpr float kPixelsPerPoint = 0.25f;
 
 double channel(uint8_t value) {
     const double c = value / 255.0;
@@ -125,9 +127,9 @@ std::vector<std::string> faintTexts(const Node& view) {
         texts.emplace_back(label, label->getOpacity());
     }
     if (texts.empty()) return {};
-    const Bitmap shown = OffScreen::getInstance().capture();
+    const Bitmap shown = OffScreen::getInstance().capture(kPixelsPerPoint);
     for (auto& [label, opacity] : texts) label->setOpacity(0);
-    const Bitmap frame = OffScreen::getInstance().capture();
+    const Bitmap frame = OffScreen::getInstance().capture(kPixelsPerPoint);
     for (auto& [label, opacity] : texts) label->setOpacity(opacity);
     const float scale = static_cast<float>(frame.width) / screenBox().width();
 

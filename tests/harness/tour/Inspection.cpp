@@ -70,7 +70,8 @@ private:
         const Node& front =
             definition.has("front") ? player_.find(definition["front"].asText()) : frontView();
         add(screenDefects(front, allowed));
-        add(faintTexts(front));
+        // Colours do not change with the size, and the check draws the frame twice: once is enough.
+        if (options_.size == Tour::kSizes[0]) add(faintTexts(front));
         add(overlayDefects(allowed));
         // A node of the front window that leaves the screen is told of once, as what it is there.
         for (const std::string& panel : offScreenPanels(allowed)) {
