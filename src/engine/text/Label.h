@@ -32,6 +32,9 @@ public:
     Color getLetterColor(int index) const;
     void enableOutline(Color color, float width = 1);
     void disableOutline() { enableOutline(style_.outlineColor, 0); }
+    Color getOutlineColor() const { return style_.outlineColor; }
+    /// 0 without an outline.
+    float getOutlineWidth() const { return style_.outlineWidth; }
 
     /// Wraps at the width. A height of 0 follows the text.
     void setTextAreaSize(Size area) { setContentSize(area); }

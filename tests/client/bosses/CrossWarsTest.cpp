@@ -10,8 +10,10 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Sprite.h"
 #include "protocol/PanelID.h"
 #include "tests/client/Fixtures.h"
+#include "tests/client/Recipes.h"
 #include "tests/harness/tour/Room.h"
 
 namespace {
@@ -92,6 +94,34 @@ TEST_F(CrossWars, BelowTheLevelTheWarShowsItsGateInPlaceOfTheWayIn) {
     openWars();
     EXPECT_FALSE(isShown("Panel_Entry/Button_Enter"));
     EXPECT_EQ(text("Panel_NoEntry/Text_NeedLevel"), "55级开启");
+}
+
+// The cross-server boss's row shows the boss, not the flag of the activity centre's tower, and a castle's
+// vacant seat an empty seat of its own, not the figure that any unknown person gets.
+TEST_F(CrossWars, TheBossWarAndAVacantSeatShowDrawingsOfTheirOwn) {
+    openWars();
+    const Recipes recipes;
+    const auto drawingOf = [&](const std::string& picture) {
+        const std::string recipe = recipes.of(picture);
+        const size_t at = recipe.find("art/");
+        if (at == std::string::npos) return std::string();
+        const std::string file = recipe.substr(at, recipe.find(".svg", at) + 4 - at);
+        const std::string art = Disk::read(FileUtils::shippedFolder() + "/theme/" + file).value_or("");
+        const size_t open = art.find("<title>") + 7;
+        return art.substr(open, art.find("</title>") - open);
+    };
+    const Node& quality = find("war_5/Image_Quality");
+    ASSERT_EQ(quality.getChildrenCount(), 1);
+    const std::string icon = dynamic_cast<const Sprite&>(*quality.getChildren().front()).getPictureName();
+    EXPECT_EQ(recipes.icons(icon), std::set<std::string>()) << icon;
+    EXPECT_EQ(drawingOf(icon), "跨服首领") << icon;
+
+    tap("war_2");
+    const std::string seat =
+        find<Sprite>("Panel_ActivityDetailInfo/page/Image_Manager1Placeholder").getPictureName();
+    EXPECT_TRUE(isShown("Panel_ActivityDetailInfo/page/Image_Manager1Placeholder"));
+    EXPECT_EQ(recipes.icons(seat), std::set<std::string>()) << seat;
+    EXPECT_EQ(drawingOf(seat), "虚位以待") << seat;
 }
 
 class WarPanel : public InGame {

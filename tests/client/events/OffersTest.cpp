@@ -529,3 +529,29 @@ TEST_F(SnowmanPage, TheCountStepsWithinWhatIsCarriedAndOnlyACountHandsIn) {
     tap("snowmanView/panel/btn_close");
     EXPECT_FALSE(isShown("snowmanView"));
 }
+
+// The sale's frame ends under its last pack, hanging from the same top whatever it holds; packs beyond its
+// full height scroll.
+TEST_F(Offers, TheSaleClosesUpUnderItsLastPackAndScrollsWhatItsFullFrameCannotHold) {
+    float top = 0;
+    for (const int packs : {1, 3, 9}) {
+        restart({});
+        Json list = Json::array();
+        for (int id = 1; id <= packs; ++id) list.push(salePack(id, 10));
+        push(kSaleBase, list);
+        push(kSaleChange, Json::parse(R"({"endLeftTime": 300, "startLeftTime": -1, "buydata": []})"));
+        Features::getInstance().run("MainUIView.onClick_LimitBuy");
+        settle();
+        const auto& goods = find<ListView>("LimitBuyView/list_goods");
+        const Node& frame = find("LimitBuyView/panel_content");
+        if (top == 0) top = frame.getWorldBox().top();
+        EXPECT_NEAR(frame.getWorldBox().top(), top, 1) << packs;
+        if (packs < 9) {
+            EXPECT_NEAR(goods.getContentSize().height, goods.getItemsLength(), 1)
+                << packs << " packs, no blank strip";
+        } else {
+            EXPECT_NEAR(frame.getContentSize().height, 560, 1) << "the full frame";
+            EXPECT_GT(goods.getItemsLength(), goods.getContentSize().height) << "the rest scrolls";
+        }
+    }
+}

@@ -41,6 +41,9 @@ TEST_F(Pages, LeaveNoEmptyBandOfAThirdOfTheirHeight) {
         {"bosses/cross-wars", "ListView_ActivityItems"},
         {"growth/weapon-soul-success", "panel_before"},
         {"growth/weapon-soul-success", "panel_after"},
+        {"merge/all-gifts", "Panel_Desc"},
+        {"bounty/bound-ingots", "Panel_Rule"},
+        {"wheels/lucky-wheel", "node_richText"},
     };
     for (const auto& [stop, area] : pages) {
         restart({});

@@ -301,6 +301,13 @@ constexpr Case kCases[] = {
         <scroll size="400 120" anchor="center" at="50% 50%"><text text="第1行" y="100"/>
           <text text="第2行" y="60"/><text text="第3行" y="20"/></scroll>)",
      "laneUnderShade"},
+    // A name in the red of its quality on a red panel blurs into it; the same name on an inset reads.
+    {"TextOfItsPanelsHue", "the text \"洪荒战刃\" (MainScene/specimen/panel/name) reads #e50d40 on #5a2418",
+     R"(<panel name="panel" background="#5a2418" size="300 100" anchor="center" at="50% 50%">
+          <text name="name" text="洪荒战刃" color="#e50d40"/></panel>)"},
+    {"TextThatStandsOutOfItsPanel", "",
+     R"(<panel name="panel" background="#120e0c" size="300 100" anchor="center" at="50% 50%">
+          <text name="name" text="洪荒战刃" color="#e50d40"/></panel>)"},
     {"BannersOfALaneStacked", "",
      R"(<panel background="black"/><node x="40%" y="50%">
           <panel picture="panel/tooltip" size="200 40" anchor="center" at="0 0"><text text="第一条"/></panel>

@@ -7,6 +7,7 @@
 #include "engine/layout/LayoutLibrary.h"
 #include "engine/render/OffScreen.h"
 #include "tests/harness/tour/Census.h"
+#include "tests/harness/tour/Contrast.h"
 #include "tests/harness/tour/OverlayCheck.h"
 #include "tests/harness/tour/ScreenCheck.h"
 #include "tests/harness/tour/Walk.h"
@@ -66,8 +67,11 @@ private:
         for (const Stop* each = &stop_; each; each = each->from) {
             for (const Json& name : each->definition["allow"]) allowed.push(name);
         }
-        add(screenDefects(definition.has("front") ? player_.find(definition["front"].asText()) : frontView(),
-                          allowed));
+        const Node& front =
+            definition.has("front") ? player_.find(definition["front"].asText()) : frontView();
+        add(screenDefects(front, allowed));
+        // Colours do not change with the size, and the check draws the frame twice: once is enough.
+        if (options_.size == Tour::kSizes[0]) add(faintTexts(front));
         add(overlayDefects(allowed));
         // A node of the front window that leaves the screen is told of once, as what it is there.
         for (const std::string& panel : offScreenPanels(allowed)) {

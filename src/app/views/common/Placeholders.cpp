@@ -32,6 +32,13 @@ RichText& fillWithMarkup(Node& panel, std::string_view markup, float fontSize) {
     return text;
 }
 
+RichText& fillWithMarkupFitted(Node& panel, std::string_view markup, float fontSize, float least,
+                               float most) {
+    const float height = fillWithMarkup(panel, markup, fontSize).getContentSize().height;
+    panel.setContentSize({panel.getContentSize().width, std::clamp(height, least, std::max(least, most))});
+    return fillWithMarkup(panel, markup, fontSize);
+}
+
 EditBox& replaceWithEditBox(Node& field) {
     if (auto* existing = dynamic_cast<EditBox*>(&field)) return *existing;
     const auto box = make<EditBox>(field.getContentSize());

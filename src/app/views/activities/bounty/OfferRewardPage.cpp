@@ -30,6 +30,9 @@
 namespace {
 
 constexpr ModuleID kModule = ModuleID::MODULE_ID_ITEM_EXCHANGE_YB;
+/// The rules' box holds a line at least and four at most.
+constexpr float kLeastRuleHeight = 24;
+constexpr float kMostRuleHeight = 96;
 
 /// The pages, and the count dialog as null, in the order in which their exchanges went out: the answer
 /// names no page, and each page must react to its own only. It hears each answer before any page does, as
@@ -131,7 +134,9 @@ void OfferRewardPage::onEnter() {
 }
 
 void OfferRewardPage::drawPage() {
-    fillWithMarkup(find("Panel_Rule"), group_["ruleDesc"].asText(), WordFonts::defaultMiddleSize);
+    // The rules' box is as tall as they read, and the rows take the rest of the page.
+    fillWithMarkupFitted(find("Panel_Rule"), group_["ruleDesc"].asText(), WordFonts::defaultMiddleSize,
+                         kLeastRuleHeight, kMostRuleHeight);
     buildList();
 }
 

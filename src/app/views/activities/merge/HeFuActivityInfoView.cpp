@@ -24,6 +24,8 @@ namespace {
 
 using enum HEFU_ACTIVITY_FUNCID;
 constexpr ModuleID kModule = ModuleID::MODULE_ID_COMBINE_SERVER_ACTIVITY;
+/// A description's box holds a line at least, and no more than its layout gives it.
+constexpr float kLeastDescHeight = 28;
 
 const char* panelLayout(int activityID) {
     switch (activityID) {
@@ -132,7 +134,10 @@ void HeFuActivityInfoView::creatActivityPanel(int activityID) {
     if (!layout) return;
     Node& panel = area.addChild(loadLayout(layout), 0, activityID);
     panel.centerInParent();
-    fillWithMarkup(panel.find("Panel_Desc"), getActivityDes(activityID), WordFonts::defaultBigSize)
+    // The description's box closes up over its lines, so that a panel that lines up its blocks gives the room
+    // that a short one leaves to what follows.
+    fillWithMarkupFitted(panel.find("Panel_Desc"), getActivityDes(activityID), WordFonts::defaultBigSize,
+                         kLeastDescHeight, panel.find("Panel_Desc").getContentSize().height)
         .setTextColor(TextColor::cl_white);
     fillWithMarkup(panel.find("Panel_Time"), getActivityTime(activityID), WordFonts::defaultBigSize);
     drawPanel(activityID);

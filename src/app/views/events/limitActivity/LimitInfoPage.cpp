@@ -1,7 +1,6 @@
 #include "app/views/events/limitActivity/LimitInfoPage.h"
 
 #include <algorithm>
-#include <limits>
 #include <vector>
 
 #include <fmt/core.h>
@@ -43,17 +42,6 @@ constexpr float kLeastTextHeight = 24;
 constexpr float kLeastScrolledHeight = 48;
 /// The gap between the banner, the texts and the buttons.
 constexpr float kColumnGap = 8;
-
-/// Fills a text's box with the markup and closes the box up to the text's height, within the bounds given;
-/// returns the box's height.
-float fillToHeight(Node& panel, std::string_view markup, float fontSize, float least,
-                   float most = std::numeric_limits<float>::max()) {
-    const float height = fillWithMarkup(panel, markup, fontSize).getContentSize().height;
-    const float fitted = std::clamp(height, least, std::max(least, most));
-    panel.setContentSize({panel.getContentSize().width, fitted});
-    fillWithMarkup(panel, markup, fontSize);
-    return fitted;
-}
 
 constexpr LimitInfoKind kKinds[] = {
     {.name = "bossRedBag", .module = MODULE_ID_BOSS_RED_BAG, .go = InfoGo::BossPark},
@@ -239,8 +227,11 @@ void LimitInfoPage::fitTexts(const Json& info) {
     if (kind_.desc) areas.push_back({.panel = "panel_desc", .markup = info[kind_.desc].asText()});
     areas.push_back({.panel = "panel_time", .markup = info[kind_.time].asText()});
     const float size = kind_.fontSize;
-    for (Area& area : areas)
-        area.height = fillToHeight(find(area.panel), area.markup, size, kLeastTextHeight);
+    for (Area& area : areas) {
+        Node& panel = find(area.panel);
+        fillWithMarkupFitted(panel, area.markup, size, kLeastTextHeight);
+        area.height = panel.getContentSize().height;
+    }
     doLayout();
     // What the texts' box takes beyond the page's room less the banner's least height, the buttons and the
     // gaps.
@@ -252,7 +243,7 @@ void LimitInfoPage::fitTexts(const Json& info) {
     for (const Area& area : areas) {
         const float given = std::min(lacking, area.height - kLeastScrolledHeight);
         if (given <= 0) continue;
-        fillToHeight(find(area.panel), area.markup, size, kLeastScrolledHeight, area.height - given);
+        fillWithMarkupFitted(find(area.panel), area.markup, size, kLeastScrolledHeight, area.height - given);
         lacking -= given;
     }
     doLayout();

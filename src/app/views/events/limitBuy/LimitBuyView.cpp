@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "app/Format.h"
 #include "app/models/Resources.h"
 #include "app/views/common/CountdownLabel.h"
@@ -30,6 +32,8 @@ constexpr ModuleID kModule = ModuleID::MODULE_ID_ACTIVITY_LIMITBUY;
 constexpr int kGiftSlots = 4;
 /// A pack that names no discount shows the badge of two tenths.
 constexpr int kDefaultDiscount = 20;
+/// The list holds one row's height at least, so that a sale without packs is still a window.
+constexpr float kLeastListHeight = 112;
 
 std::string rowName(const Json& id) {
     return fmt::format("pack_{}", id.asInt());
@@ -67,6 +71,7 @@ void LimitBuyView::onOpen() {
 
     addLayout("csb/limitBuy/limitBuyView.csb");
     rowTemplate_ = loadLayout("csb/limitBuy/limitBuyItem.csb");
+    frameHeight_ = find("panel_content").getContentSize().height;
     find("panel_gameMoneyRes").add<Widget_GameMoneyPlusList>();
     find("btn_close").onClick(Sound::Close, guarded([this] { close(); }));
     find<Label>("lab_countdown").setString(Time_sencondToDDHHMMSS(endTime_));
@@ -101,6 +106,7 @@ void LimitBuyView::initBuyGoods() {
         list.pushBackItem(row);
     }
     list.refreshView();
+    fitToRows();
 
     auto& countdown = find<Label>("lab_countdown");
     const int64_t left = CountdownLabel::secondsLeft(countdown);
@@ -125,6 +131,16 @@ void LimitBuyView::onIntValueChanged(const SM_IntValueChanged& change) {
         change.getType() == IntValueType::INTVALUE_GAMEGOLD) {
         updateBuyGoods();
     }
+}
+
+void LimitBuyView::fitToRows() {
+    // The frame ends under its last pack rather than under a blank strip; more packs than it holds scroll.
+    Node& frame = find("panel_content");
+    auto& list = find<ListView>("list_goods");
+    const float around = frame.getContentSize().height - list.getContentSize().height;
+    const float height = std::min(frameHeight_, around + std::max(list.getItemsLength(), kLeastListHeight));
+    frame.setContentSize({frame.getContentSize().width, height});
+    frame.doLayout();
 }
 
 Json LimitBuyView::entryOf(const Json& id) const {

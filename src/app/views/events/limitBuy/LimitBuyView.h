@@ -22,10 +22,13 @@ private:
     void onIntValueChanged(const SM_IntValueChanged& change);
     Json entryOf(const Json& id) const;
     Node* rowOf(const Json& id) const;
+    void fitToRows();
 
     Ref<Node> rowTemplate_;
     Json limitBuyInfo_;
     int64_t endTime_;
     /// The last change information, absent until the first comes.
     Json change_;
+    /// The frame's height in its layout: the most it takes, its list then scrolling.
+    float frameHeight_ = 0;
 };

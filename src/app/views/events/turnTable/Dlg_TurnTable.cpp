@@ -35,6 +35,9 @@ constexpr const char* kGuide = "guide_turnTable";
 constexpr double kRedrawDelay = 2;
 constexpr double kClaimDelay = 0.25;
 constexpr double kNextAutoDelay = 0.5;
+/// The tip's box holds a line at least and five at most.
+constexpr float kLeastTipHeight = 24;
+constexpr float kMostTipHeight = 112;
 constexpr PrizeLook kRingLook{.side = 76};
 
 /// The one open dialog, for the opener.
@@ -107,8 +110,11 @@ void Dlg_TurnTable::onRefresh_baseInfo(const Json& info) {
     coins_ = &coins.add<Widget_ResPlusList>(std::vector<int>{info["needitem"]["itemid"].asInt()}, true);
     Node& tip = find("panel_content/node_richText");
     tip.removeAllChildren();
-    if (const std::string text = info["spTip"].asText(); !text.empty()) {
-        fillWithMarkup(tip, text, WordFonts::defaultMiddleSize).setAlignment(Align::Center);
+    const std::string text = info["spTip"].asText();
+    find("panel_tip").setVisible(!text.empty());
+    if (!text.empty()) {
+        fillWithMarkupFitted(tip, text, WordFonts::defaultMiddleSize, kLeastTipHeight, kMostTipHeight)
+            .setAlignment(Align::Center);
     }
 }
 
