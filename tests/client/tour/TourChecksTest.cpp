@@ -213,6 +213,15 @@ constexpr Case kCases[] = {
     {"PanelOverHalfAnIcon", "panel MainScene/specimen/strip covers 50% of MainScene/specimen/icon/",
      R"(<node name="icon" x="30%" y="50%"/><panel name="strip" style="tooltip" size="200 40" anchor="bottom" at="30% 50%"/>)",
      "icon"},
+    // A popup's catcher over the icon hides it from the window: the popup's buttons may stand over it.
+    {"IconBehindAPopupsCatcher", "",
+     R"(<node name="icon" x="30%" y="50%"/><node size="300 300" anchor="center" at="30% 50%" touch="true"/>
+        <button style="square" size="40 40" anchor="bottom" at="30% 50%"/>)",
+     "icon"},
+    // A portrait is drawn from an artwork whose title names whom it shows.
+    {"PlateOverAPortrait", "panel MainScene/specimen/plate covers",
+     R"(<sprite name="boss" picture="ui_campaignBOSS_1.png" anchor="center" at="30% 50%"/>
+        <panel name="plate" style="tooltip" size="200 40" anchor="bottom" at="30% 50%-60"/>)"},
     {"PanelOverAWholeFigure", "",
      R"(<node name="figure" x="30%" y="50%"/><panel name="ability" style="tooltip" size="276 330" anchor="top" at="30% 50%+165"/>)",
      "figure"},

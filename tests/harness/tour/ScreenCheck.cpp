@@ -2,6 +2,8 @@
 
 #include <cxxabi.h>
 
+#include <map>
+
 #include "app/views/common/doll/RoleFigure.h"
 #include "app/views/common/items/ItemFace.h"
 #include "app/views/common/money/Widget_GameMoneyPlusList.h"
@@ -11,8 +13,11 @@
 #include "base/Text.h"
 #include "engine/animation/Effect.h"
 #include "engine/render/Artwork.h"
+#include "engine/services/Disk.h"
+#include "engine/services/FileUtils.h"
 #include "engine/testing/Driver.h"
 #include "engine/theme/Theme.h"
+#include "engine/theme/ThemeTable.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ColorLayer.h"
 #include "engine/widgets/EditBox.h"
@@ -312,19 +317,23 @@ private:
                                           excess, Driver::describe(*frame)));
     }
 
-    /// A figure or an item's icon, which is meant to be seen whole, by the points of it that show: a figure's
-    /// ink, as its parts stand in boxes larger than they; an icon's square.
+    /// A figure, a portrait or an item's icon, which is meant to be seen whole, by the points of it that
+    /// show: a figure's or a portrait's ink, as pictures stand in boxes larger than they; an icon's square.
     struct Whole {
         const Node* node;
         std::vector<Vec2> points;
     };
 
     void collectWhole(const Node& node) {
+        const auto* sprite = dynamic_cast<const Sprite*>(&node);
+        const bool isPortrait = sprite && !isButtonNode(node) && isPortraitPicture(sprite->getPictureName());
         const bool isFigure = dynamic_cast<const RoleFigure*>(&node) != nullptr;
-        if ((!isFigure && !dynamic_cast<const ItemFace*>(&node)) || isPassedOver(node)) return;
+        if ((!isFigure && !isPortrait && !dynamic_cast<const ItemFace*>(&node)) || isPassedOver(node)) return;
         Whole whole{&node, {}};
         if (isFigure) {
             for (const Ref<Node>& part : Driver::shownBelow(node)) addInk(*part, whole.points);
+        } else if (isPortrait) {
+            addInk(node, whole.points);
         } else {
             const Box box = Box::of(node.getWorldBox());
             for (int i = 0; i < kIconSamples; ++i) {
@@ -339,6 +348,29 @@ private:
             std::erase_if(whole.points, [&](Vec2 point) { return !clip.holds(point); });
         }
         if (!whole.points.empty()) wholes_.push_back(std::move(whole));
+    }
+
+    /// A portrait: a picture drawn from an artwork file whose title names whom it shows (a boss, a hero).
+    static bool isPortraitPicture(const std::string& name) {
+        static const ThemeTable recipes = [] {
+            ThemeTable table(true);
+            const std::string folder = FileUtils::shippedFolder() + "/theme";
+            for (const std::string& file : Disk::list(folder)) {
+                if (file.starts_with("pictures/") && file.ends_with(".json"))
+                    table.add(make<ThemeFile>(folder, file));
+            }
+            return table;
+        }();
+        static std::map<std::string, bool, std::less<>> known;
+        if (name.empty()) return false;
+        if (const auto found = known.find(name); found != known.end()) return found->second;
+        const std::optional<ThemeTable::Found> recipe = recipes.find(name);
+        const std::string art =
+            recipe && recipe->record["svg"].isText()
+                ? Disk::read(FileUtils::shippedFolder() + "/theme/" + recipe->record["svg"].asText())
+                      .value_or("")
+                : "";
+        return known[name] = art.find("<title>") != std::string::npos;
     }
 
     /// The points on the screen where a picture's ink shows, a point every few pixels.
@@ -368,9 +400,10 @@ private:
         }
     }
 
-    /// A button or a panel of the window drawn over a figure or an icon hides it whole or not at all: one
-    /// that covers a part of it cuts it, as a button over a hero's legs or a panel that leaves its feet out.
-    /// What lies wholly behind a node that takes touches over it, a popup's catcher, is passed over.
+    /// A button or a panel of the window drawn over a figure, a portrait or an icon hides it whole or not at
+    /// all: one that covers a part of it cuts it, as a button over a hero's legs or a panel that leaves its
+    /// feet out. What lies wholly behind a node that takes touches over it, a popup's catcher, is passed
+    /// over.
     void checkCoveredWholes(const Node& node) {
         const auto* sprite = dynamic_cast<const Sprite*>(&node);
         const auto* panel = dynamic_cast<const Panel*>(&node);
@@ -515,7 +548,7 @@ private:
     std::vector<Piece> framed_;
     /// The pictures that may frame a text, in drawing order.
     std::vector<const Node*> textFrames_;
-    /// The figures and icons meant to be seen whole, in front of the last catcher that covers the screen.
+    /// The figures, portraits and icons, in front of the last catcher that covers the screen.
     std::vector<Whole> wholes_;
 };
 
