@@ -21,6 +21,30 @@ void Artwork::paintAhead(int width, int height) {
                       })});
 }
 
+Artwork::Ink Artwork::inkAt(int width, int height) const {
+    // Fainter than this, a pixel is the soft edge of a glow or a shadow rather than the figure's ink.
+    constexpr int kInk = 64;
+    const Bitmap painting = paint(width, height);
+    Ink ink;
+    if (painting.empty() || width <= 0 || height <= 0) return ink;
+    // The painting reaches its bleed beyond the picture on each side, and may have fewer pixels than asked.
+    const int margin = bleed(width, height);
+    const float across = static_cast<float>(painting.width) / static_cast<float>(width + 2 * margin);
+    const float down = static_cast<float>(painting.height) / static_cast<float>(height + 2 * margin);
+    ink.width = width;
+    ink.height = height;
+    ink.shown.resize(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        const int row = std::clamp(static_cast<int>((y + margin + 0.5F) * down), 0, painting.height - 1);
+        for (int x = 0; x < width; ++x) {
+            const int column =
+                std::clamp(static_cast<int>((x + margin + 0.5F) * across), 0, painting.width - 1);
+            ink.shown[static_cast<size_t>(y) * width + x] = painting.at(column, row).a > kInk;
+        }
+    }
+    return ink;
+}
+
 void Artwork::endPaintingAhead() {
     ahead_.clear();
     for (const std::shared_future<void>& painting : elsewhere_) painting.wait();

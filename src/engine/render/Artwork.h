@@ -40,6 +40,14 @@ public:
         return painting.empty() ? 0 : painting.at(painting.width / 2, painting.height / 2).a;
     }
 
+    /// Which pixels of a painting of that size show more than a faint edge, row by row from the upper left
+    /// corner of the picture, its bleed left out: where a figure's ink lies within its box.
+    struct Ink {
+        int width = 0, height = 0;
+        std::vector<bool> shown;
+    };
+    Ink inkAt(int width, int height) const;
+
 protected:
     /// Waits for the paintings begun ahead: each class that paints calls it in its destructor, while what
     /// it paints from is still there.

@@ -1,6 +1,8 @@
 #include <gmock/gmock-matchers.h>
 
 #include "app/views/common/Placing.h"
+#include "app/views/common/doll/RoleFigure.h"
+#include "app/views/common/items/Widget_ItemIcon.h"
 #include "app/views/common/money/Widget_GameMoneyPlusList.h"
 #include "app/views/hud/MainUIView.h"
 #include "app/views/stage/HudLanes.h"
@@ -48,6 +50,9 @@ private:
         addChild(parseLayout(fmt::format(R"(<node name="specimen">{}</node>)", with_["xml"].asText())));
         doLayout();
         if (with_["fault"] == "timer") MainView::getInstance()->every(1, [] {});
+        if (with_["fault"] == "figure")
+            find("figure").add<RoleFigure>().showLook(FigureLook::ofHero(true, 0, 0, 0), kHeroLayers);
+        if (with_["fault"] == "icon") find("icon").add<Widget_ItemIcon>().setEquipQualityBg(2);
         if (with_["fault"] == "moneyBar") find("holder").add<Widget_GameMoneyPlusList>();
         // A dialog of this window, its shade over the frame alone or over the whole screen.
         if (with_["fault"] == "dialogOverFrame" || with_["fault"] == "dialogOverScreen") {
@@ -179,6 +184,47 @@ constexpr Case kCases[] = {
     // A result laid over a window's texts dims them as a window dims what lies behind it.
     {"RevealThatBarelyDims", "the shade MainScene/specimen/reveal dims what it covers only to 50%",
      R"(<panel style="shade"/><text text="金币招募" x="50%" y="50%"/><color name="reveal" color="#00000080" touch="true"/><text text="将魂" x="50%" y="30%"/>)"},
+    // A text stands in the bubble, card or panel drawn behind it.
+    {"TextOutOfItsBubble",
+     "(MainScene/specimen/tips/tip) runs 9 points out of its frame MainScene/specimen/tips/bubble",
+     R"(<node name="tips" size="200 60" x="30%" y="30%" scale="1.3"><image name="bubble" picture="sevenStar/bubble" left="0" right="0" bottom="22" top="0"/>
+          <text name="tip" text="首日充值满30元点亮天枢星，全属性+1%" wrap="190" anchor="bottom-left" at="5 28"/></node>)"},
+    {"TextInItsBubble", "",
+     R"(<node name="tips" size="200 60" x="30%" y="30%" scale="1.3"><image name="bubble" picture="sevenStar/bubble" left="0" right="0" bottom="22" top="0"/>
+          <text name="tip" text="首日充值满30元" wrap="190" anchor="bottom-left" at="5 28"/></node>)"},
+    // A figure is seen whole: a button of its card over its legs, or a panel over it that leaves its feet
+    // out, cuts it.
+    {"ButtonOverAFiguresLegs",
+     "button MainScene/specimen/card/btn_ok covers 12% of MainScene/specimen/card/figure/",
+     R"(<panel name="card" style="window" size="300 340" x="20%" y="10%" touch="true"><node name="figure" at="50% 46%"/>
+          <button name="btn_ok" style="primary" text="确 定" size="140 44" bottom="16"/></panel>)",
+     "figure"},
+    {"FigureAboveItsButton", "",
+     R"(<panel name="card" style="window" size="300 340" x="20%" y="10%" touch="true"><node name="figure" at="50% 52%" scale="0.72"/>
+          <button name="btn_ok" style="primary" text="确 定" size="140 44" bottom="16"/></panel>)",
+     "figure"},
+    {"PanelThatLeavesAFiguresFeetOut", "panel MainScene/specimen/ability covers",
+     R"(<node name="figure" x="30%" y="50%"/><panel name="ability" style="tooltip" size="276 240" anchor="top" at="30% 50%+160"/>)",
+     "figure"},
+    // Within a figure's box, beside its ink, a slot stands clear of it.
+    {"ButtonBesideAFigure", "",
+     R"(<node name="figure" x="30%" y="50%"/><button style="square" size="40 40" anchor="top-left" at="30%-130 50%+150"/>)",
+     "figure"},
+    {"PanelOverHalfAnIcon", "panel MainScene/specimen/strip covers 50% of MainScene/specimen/icon/",
+     R"(<node name="icon" x="30%" y="50%"/><panel name="strip" style="tooltip" size="200 40" anchor="bottom" at="30% 50%"/>)",
+     "icon"},
+    // A popup's catcher over the icon hides it from the window: the popup's buttons may stand over it.
+    {"IconBehindAPopupsCatcher", "",
+     R"(<node name="icon" x="30%" y="50%"/><node size="300 300" anchor="center" at="30% 50%" touch="true"/>
+        <button style="square" size="40 40" anchor="bottom" at="30% 50%"/>)",
+     "icon"},
+    // A portrait is drawn from an artwork whose title names whom it shows.
+    {"PlateOverAPortrait", "panel MainScene/specimen/plate covers",
+     R"(<sprite name="boss" picture="ui_campaignBOSS_1.png" anchor="center" at="30% 50%"/>
+        <panel name="plate" style="tooltip" size="200 40" anchor="bottom" at="30% 50%-60"/>)"},
+    {"PanelOverAWholeFigure", "",
+     R"(<node name="figure" x="30%" y="50%"/><panel name="ability" style="tooltip" size="276 330" anchor="top" at="30% 50%+165"/>)",
+     "figure"},
     // Every window shows its money bar over its frame's top right.
     {"MoneyBarOffItsPlace",
      "stands 40 in from the right of its frame MainScene/specimen/frame and 7 above its top",

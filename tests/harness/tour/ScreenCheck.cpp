@@ -2,19 +2,28 @@
 
 #include <cxxabi.h>
 
+#include <map>
+
 #include "app/views/common/doll/RoleFigure.h"
+#include "app/views/common/items/ItemFace.h"
 #include "app/views/common/money/Widget_GameMoneyPlusList.h"
 #include "app/views/stage/MainView.h"
 #include "app/views/stage/UIRootView.h"
 #include "app/views/stage/Window.h"
 #include "base/Text.h"
 #include "engine/animation/Effect.h"
+#include "engine/render/Artwork.h"
+#include "engine/services/Disk.h"
+#include "engine/services/FileUtils.h"
 #include "engine/testing/Driver.h"
 #include "engine/theme/Theme.h"
+#include "engine/theme/ThemeTable.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ColorLayer.h"
 #include "engine/widgets/EditBox.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
 #include "tests/harness/tour/Box.h"
@@ -45,6 +54,11 @@ constexpr float kMoneyBarLift = 7;
 constexpr float kMoneyBarSlack = 1;
 /// A frame at least this much wider than a button leaves it a margin on each side.
 constexpr float kLeastFrameRoom = 48;
+/// A figure is measured by its ink every few pixels, an icon at a grid of points.
+constexpr int kInkStep = 2;
+constexpr int kIconSamples = 8;
+/// A cover over less of a figure than this share brushes its edge; one over more than all but this hides it.
+constexpr float kLeastCut = 0.03F;
 
 /// A shown node that matters: a text, or something that takes touches.
 struct Piece {
@@ -74,6 +88,9 @@ public:
             collect(*node);
             collectFramed(*node);
             collectMoneyBar(*node);
+            checkCoveredWholes(*node);
+            collectWhole(*node);
+            collectTextFrame(*node);
         }
         for (const Node* bar : moneyBars_) checkMoneyBar(*bar);
         for (size_t index = 0; index < pieces_.size(); ++index) {
@@ -121,7 +138,9 @@ private:
         if (piece.isCatcher() && screenBox().excessOver(piece.visible) == 0) {
             checkShade(node);
             pieces_.clear();
+            wholes_.clear();
         }
+        if (label && !isPassedOver(node)) checkTextFrame(piece);
         if (piece.isCatcher() || !isPassedOver(node)) pieces_.push_back(piece);
     }
 
@@ -264,6 +283,153 @@ private:
                                       Driver::describe(node), 100.0 * (kOpaque - alpha) / kOpaque));
     }
 
+    /// The pictures that may frame a text: a stretched picture or a panel's, neither a button, nor a bar,
+    /// whose marks stand at its stops and so at its ends, nor a backdrop as large as the screen.
+    void collectTextFrame(const Node& node) {
+        const auto* image = dynamic_cast<const Image*>(&node);
+        const auto* panel = dynamic_cast<const Panel*>(&node);
+        const bool isFrame = (image && !dynamic_cast<const Button*>(&node) &&
+                              !dynamic_cast<const ProgressBar*>(&node) && !image->getPictureName().empty()) ||
+                             (panel && panel->hasPicture());
+        const Box whole = Box::of(node.getWorldBox());
+        if (!isFrame || whole.isEmpty() || whole.width() >= screenBox().width() ||
+            whole.height() >= screenBox().height() || isPassedOver(node))
+            return;
+        textFrames_.push_back(&node);
+    }
+
+    /// A text drawn over a box of its own part of the view (a bubble, a card, a panel) stands within it: the
+    /// innermost such picture, drawn before it, that holds the middle of what shows of it is its frame.
+    void checkTextFrame(const Piece& piece) {
+        if (piece.visible.isEmpty()) return;
+        const Node* frame = nullptr;
+        for (const Node* each : textFrames_) {
+            const Node* holder = each->getParent();
+            if (!holder || !piece.node->isDescendantOf(*holder)) continue;
+            const Box box = Box::of(each->getWorldBox());
+            if (!box.holds(piece.visible.middle())) continue;
+            if (!frame || box.area() < Box::of(frame->getWorldBox()).area()) frame = each;
+        }
+        if (!frame) return;
+        const float excess = piece.visible.excessOver(Box::of(frame->getWorldBox()), piece.slack());
+        if (excess > 0)
+            defects.push_back(fmt::format("text {} runs {:.0f} points out of its frame {}", piece.name(),
+                                          excess, Driver::describe(*frame)));
+    }
+
+    /// A figure, a portrait or an item's icon, which is meant to be seen whole, by the points of it that
+    /// show: a figure's or a portrait's ink, as pictures stand in boxes larger than they; an icon's square.
+    struct Whole {
+        const Node* node;
+        std::vector<Vec2> points;
+    };
+
+    void collectWhole(const Node& node) {
+        const auto* sprite = dynamic_cast<const Sprite*>(&node);
+        const bool isPortrait = sprite && !isButtonNode(node) && isPortraitPicture(sprite->getPictureName());
+        const bool isFigure = dynamic_cast<const RoleFigure*>(&node) != nullptr;
+        if ((!isFigure && !isPortrait && !dynamic_cast<const ItemFace*>(&node)) || isPassedOver(node)) return;
+        Whole whole{&node, {}};
+        if (isFigure) {
+            for (const Ref<Node>& part : Driver::shownBelow(node)) addInk(*part, whole.points);
+        } else if (isPortrait) {
+            addInk(node, whole.points);
+        } else {
+            const Box box = Box::of(node.getWorldBox());
+            for (int i = 0; i < kIconSamples; ++i) {
+                for (int j = 0; j < kIconSamples; ++j)
+                    whole.points.push_back({box.left + box.width() * (i + 0.5F) / kIconSamples,
+                                            box.bottom + box.height() * (j + 0.5F) / kIconSamples});
+            }
+        }
+        for (const Node* each = node.getParent(); each; each = each->getParent()) {
+            if (!each->isClippingEnabled()) continue;
+            const Box clip = Box::of(each->getWorldBox());
+            std::erase_if(whole.points, [&](Vec2 point) { return !clip.holds(point); });
+        }
+        if (!whole.points.empty()) wholes_.push_back(std::move(whole));
+    }
+
+    /// A portrait: a picture drawn from an artwork file whose title names whom it shows (a boss, a hero).
+    static bool isPortraitPicture(const std::string& name) {
+        static const ThemeTable recipes = [] {
+            ThemeTable table(true);
+            const std::string folder = FileUtils::shippedFolder() + "/theme";
+            for (const std::string& file : Disk::list(folder)) {
+                if (file.starts_with("pictures/") && file.ends_with(".json"))
+                    table.add(make<ThemeFile>(folder, file));
+            }
+            return table;
+        }();
+        static std::map<std::string, bool, std::less<>> known;
+        if (name.empty()) return false;
+        if (const auto found = known.find(name); found != known.end()) return found->second;
+        const std::optional<ThemeTable::Found> recipe = recipes.find(name);
+        const std::string art =
+            recipe && recipe->record["svg"].isText()
+                ? Disk::read(FileUtils::shippedFolder() + "/theme/" + recipe->record["svg"].asText())
+                      .value_or("")
+                : "";
+        return known[name] = art.find("<title>") != std::string::npos;
+    }
+
+    /// The points on the screen where a picture's ink shows, a point every few pixels.
+    static void addInk(const Node& node, std::vector<Vec2>& points) {
+        const auto* sprite = dynamic_cast<const Sprite*>(&node);
+        const Picture* picture = sprite ? Theme::getInstance().picture(sprite->getPictureName()) : nullptr;
+        const Size room = node.getContentSize();
+        if (!picture || !picture->artwork || room.width < 1 || room.height < 1) return;
+        // A sprite fits its picture into its box, keeping its proportions; an image stretches it over it.
+        Rect drawn{{}, room};
+        if (!dynamic_cast<const Image*>(&node) && picture->size.width > 0 && picture->size.height > 0) {
+            const float scale =
+                std::min(room.width / picture->size.width, room.height / picture->size.height);
+            const Size size{picture->size.width * scale, picture->size.height * scale};
+            drawn = {room.center() - size.center(), size};
+        }
+        const Artwork::Ink ink = picture->artwork->inkAt(static_cast<int>(std::ceil(drawn.size.width)),
+                                                         static_cast<int>(std::ceil(drawn.size.height)));
+        const Affine toWorld = node.nodeToWorld();
+        for (int y = 0; y < ink.height; y += kInkStep) {
+            for (int x = 0; x < ink.width; x += kInkStep) {
+                if (!ink.shown[static_cast<size_t>(y) * ink.width + x]) continue;
+                points.push_back(toWorld.apply(
+                    Vec2{drawn.origin.x + (x + 0.5F) * drawn.size.width / ink.width,
+                         drawn.origin.y + drawn.size.height - (y + 0.5F) * drawn.size.height / ink.height}));
+            }
+        }
+    }
+
+    /// A button or a panel of the window drawn over a figure, a portrait or an icon hides it whole or not at
+    /// all: one that covers a part of it cuts it, as a button over a hero's legs or a panel that leaves its
+    /// feet out. What lies wholly behind a node that takes touches over it, a popup's catcher, is passed
+    /// over.
+    void checkCoveredWholes(const Node& node) {
+        const auto* sprite = dynamic_cast<const Sprite*>(&node);
+        const auto* panel = dynamic_cast<const Panel*>(&node);
+        const bool isButton = isButtonNode(node) && sprite && !sprite->getPictureName().empty();
+        const bool isCover = (isButton || (panel && panel->hasPicture())) && node.getOpacity() == kOpaque &&
+                             !isPassedOver(node);
+        const Box cover = Box::of(node.getWorldBox());
+        const auto share = [&](const Whole& whole) {
+            const auto under =
+                std::ranges::count_if(whole.points, [&](Vec2 point) { return cover.holds(point); });
+            return static_cast<float>(under) / static_cast<float>(whole.points.size());
+        };
+        for (const Whole& whole : wholes_) {
+            if (!isCover || node.isDescendantOf(*whole.node) || whole.node->isDescendantOf(node)) continue;
+            const float covered = share(whole);
+            if (covered < kLeastCut || covered > 1 - kLeastCut) continue;
+            defects.push_back(fmt::format("{} {} covers {:.0f}% of {} and leaves the rest out",
+                                          isButton ? "button" : "panel", Driver::describe(node),
+                                          100 * covered, Driver::describe(*whole.node)));
+        }
+        if (!node.isTouchEnabled() || isButtonNode(node)) return;
+        std::erase_if(wholes_, [&](const Whole& whole) {
+            return !node.isDescendantOf(*whole.node) && share(whole) == 1;
+        });
+    }
+
     /// A banner that a window shows (a success, a failure) stands over none of the window's own lines drawn
     /// before it.
     void checkBanner(const Node& node) {
@@ -380,6 +546,10 @@ private:
     std::vector<Piece> pieces_;
     /// The pictures and what takes touches, in front of the last catcher that covers the screen.
     std::vector<Piece> framed_;
+    /// The pictures that may frame a text, in drawing order.
+    std::vector<const Node*> textFrames_;
+    /// The figures, portraits and icons, in front of the last catcher that covers the screen.
+    std::vector<Whole> wholes_;
 };
 
 }  // namespace

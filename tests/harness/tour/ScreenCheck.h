@@ -16,8 +16,9 @@ Node& frontView();
 /// Tells kinds of views apart: the class and, as many share one, the first name inside it.
 std::string screenName(const Node& view);
 
-/// Text that is cut or overlaps, and buttons that are off screen or under another, in `view`. Scrolled-out
-/// content, what lies behind a touch catcher, and the subtrees named in `allowed` are passed over.
+/// Text that is cut, overlaps or runs out of its frame, buttons that are off screen or under another, and
+/// figures and icons that a button or a panel covers in part, in `view`. Scrolled-out content, what lies
+/// behind a touch catcher, and the subtrees named in `allowed` are passed over.
 std::vector<std::string> screenDefects(const Node& view, const Json& allowed = {});
 
 /// The shown panels of any view, the HUD's and those behind the front window too, that leave the screen:
