@@ -36,8 +36,6 @@ void talkOnArrival(const Navigator::Destination& place) {
     const Ref<Actor> npc = world.findNearest(UnitKind::Npc, kTalkCells, place.name);
     if (!npc) return;
     world.getPlayer().face(npc->getGridPos());
-    // The talk that opens is what the player went for: a small map that led there makes way for it.
-    MsgCenter::getInstance().postLocalMsg(LocalMsgID::LM_CLOSE_SMALL_MAP);
     clickNpc(npc->getObjID(), {});
 }
 

@@ -37,9 +37,9 @@ TEST_F(Maps, OnlyAStillTapOnFreeGroundWalksAndTheCornerFollows) {
     EXPECT_TRUE(isShown("panel_map/Text_PKArea"));
 }
 
-// A villager's row on the small map walks the player to him, and the map makes way when his talk opens: near
-// (the elder, a task's offer) or far (the healer, her own words), the talk stands alone and takes the taps.
-TEST_F(Maps, AVillagersRowWalksToHimAndTheMapMakesWayForHisTalk) {
+// A villager's row on the small map walks the player to him, and his talk opens in front of the map: near
+// (the elder, a task's offer) or far (the healer, her own words), the talk takes the taps.
+TEST_F(Maps, AVillagersRowWalksToHimAndHisTalkStandsInFrontOfTheMap) {
     const struct {
         const char* villager;
         bool isOffer;
@@ -49,7 +49,6 @@ TEST_F(Maps, AVillagersRowWalksToHimAndTheMapMakesWayForHisTalk) {
         tap("Button_SmallMap");
         tap(row(villager));
         wait(12);
-        EXPECT_FALSE(isShown("ScrollView_SmallMap")) << villager;
         isOffer ? tapText(answer) : tapLink(answer);
         closeAll();
     }
