@@ -242,11 +242,11 @@ void tailRoundBox(Brush& brush, Vec2 half, float head, float tail, float width, 
                 // Down the right side, left along the bottom, up the left side, right along the top.
                 constexpr Vec2 kAlongSide[] = {{0, -1}, {-1, 0}, {0, 1}, {1, 0}};
                 const Vec2 along = kAlongSide[corner];
-                const Vec2 from = onCorner(half, corner, 1).at;
-                const Edge edge{corner % 2 == 0 ? Vec2{kCorners[corner].x * half.x, from.y}
-                                                : Vec2{from.x, kCorners[corner].y * half.y},
-                                {}};
-                const Vec2 p = edge.at + along * (a - start), q = edge.at + along * (b - start);
+                // On the side itself: the corner's turn leaves its end a hair off.
+                const Vec2 turned = onCorner(half, corner, 1).at;
+                const Vec2 begin = corner % 2 == 0 ? Vec2{kCorners[corner].x * half.x, turned.y}
+                                                   : Vec2{turned.x, kCorners[corner].y * half.y};
+                const Vec2 p = begin + along * (a - start), q = begin + along * (b - start);
                 const float grown = strength(a), full = strength(b);
                 const Vec2 across = along.x != 0 ? Vec2{std::abs(q.x - p.x) / 2, 0} : Vec2{width, 0};
                 const Vec2 up = along.x != 0 ? Vec2{0, width} : Vec2{0, std::abs(q.y - p.y) / 2};

@@ -404,9 +404,8 @@ bool Canvas::isWithinClip(const Rect& local) const {
 }
 
 void Canvas::drawLit(const ShadedShapes::Lit& lit, Vec2 offset) {
-    // Painted at the next power of two of the pixels it covers, so that a light that breathes is painted at
-    // a few sizes only.
-    // A long and narrow one, at the pixels it covers each way.
+    // Painted at the next power of two of the pixels it covers each way, so that a light that breathes is
+    // painted at a few sizes only, and a long and narrow one at few pixels. A part is painted as its whole.
     constexpr float kFewestPixels = 8, kMostPixels = 512;
     const ShadedShapes::Part& part = lit.part;
     const float across = std::hypot(lit.across.x, lit.across.y) / (part.right - part.left);
