@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 #include "base/Text.h"
@@ -26,7 +27,8 @@ constexpr int kLeastOutlineAlpha = 128;
 /// A pixel that the letters change by this much, and the share of their box that they must change.
 constexpr int kSeenChange = 24;
 constexpr double kLeastInkShare = 0.04;
-/// Half the points' resolution tells a ground and whether letters show, at a quarter of the drawing.
+/// A quarter of the points' resolution still tells a ground and whether letters show, and draws a sixteenth
+/// of the pixels.
 constexpr float kPixelsPerPoint = 0.25f;
 
 double channel(uint8_t value) {
@@ -106,7 +108,6 @@ bool inSight(const Bitmap& shown, const Bitmap& bare, const Box& box, float scal
         const Color b = bare.at(x, y);
         if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > kSeenChange) ++changed;
     });
-
     return changed > pixels * kLeastInkShare;
 }
 
