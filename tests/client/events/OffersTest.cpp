@@ -275,29 +275,54 @@ TEST_F(SevenStars, StarsLightByTheDaysAndTodayAndTheButtonsFollowTheClaim) {
 }
 
 TEST_F(SevenStars, ATipOfTwoLinesStandsInItsBubbleAndItsArrowStillPointsAtTheStar) {
-    openStars();
-    const auto tipAt = [this](int star, const std::string& tip) {
-        Json tips = Json::array();
-        for (int i = 1; i <= 7; ++i) tips.push(tip);
-        push(kStarBase, Json::object({{"tipinfolist", tips}, {"totalday", 7}}));
-        push(kStarChange, change(star - 1, 0, 0));
-        const Node& text = *find("panel_tips/node_tip").getChildren().front();
-        return std::tuple{text.getWorldBox(), find("panel_tips/img_bubble").getWorldBox(),
-                          find("panel_tips/img_arrow").getWorldBox()};
+    // Every line of the tip stands inside what the bubble's border leaves, at the smallest and the largest
+    // screen.
+    const auto holdsEveryLine = [this] {
+        const Node& picture = find("panel_tips/img_bubble");
+        const Rect box = picture.getWorldBox();
+        const float border = box.size.width / picture.getContentSize().width;
+        const Rect inside{box.origin + Vec2{border, border},
+                          {box.size.width - 2 * border, box.size.height - 2 * border}};
+        bool holds = true;
+        std::function<void(const Node&)> visit = [&](const Node& node) {
+            if (const auto* label = dynamic_cast<const Label*>(&node)) {
+                const Rect line = node.nodeToWorld().apply(label->getTextBox());
+                holds = holds && inside.contains(line.origin) &&
+                        inside.contains(line.origin + Vec2{line.size.width, line.size.height});
+            }
+            for (const Ref<Node>& child : node.getChildren()) visit(*child);
+        };
+        visit(find("panel_tips/node_tip"));
+        return holds;
     };
-    for (int star = 1; star <= 7; ++star) {
-        const auto [oneText, oneBubble, oneArrow] = tipAt(star, "一");
-        const auto [text, bubble, arrow] =
-            tipAt(star, "首日充值满<font color='0xFF6FE06A'>30元</font>点亮天枢星，全属性+1%");
-        EXPECT_GT(text.size.height, oneText.size.height * 1.5f) << star << ": the long tip wraps";
-        EXPECT_TRUE(bubble.contains(text.origin) &&
-                    bubble.contains(text.origin + Vec2{text.size.width, text.size.height}))
-            << star << ": the bubble holds the whole tip";
-        EXPECT_FALSE(arrow.intersects(text)) << star << ": the arrow stands clear of the tip";
-        const float tip = arrow.top() > bubble.top() ? arrow.top() : arrow.bottom();
-        const float oneTip = oneArrow.top() > oneBubble.top() ? oneArrow.top() : oneArrow.bottom();
-        EXPECT_NEAR(tip, oneTip, 1) << star << ": the arrow points where a one-line tip's does";
-        EXPECT_NEAR(arrow.center().x, oneArrow.center().x, 1) << star;
+    for (const Size size : {Size{960, 640}, Size{2048, 1536}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+        restart({.size = size});
+        openStars();
+        const auto tipAt = [&](int star, const std::string& tip) {
+            Json tips = Json::array();
+            for (int i = 1; i <= 7; ++i) tips.push(tip);
+            push(kStarBase, Json::object({{"tipinfolist", tips}, {"totalday", 7}}));
+            push(kStarChange, change(star - 1, 0, 0));
+            EXPECT_TRUE(holdsEveryLine()) << star << ": " << tip;
+            const Node& text = *find("panel_tips/node_tip").getChildren().front();
+            return std::tuple{text.getWorldBox(), find("panel_tips/img_bubble").getWorldBox(),
+                              find("panel_tips/img_arrow").getWorldBox()};
+        };
+        for (int star = 1; star <= 7; ++star) {
+            const auto [oneText, oneBubble, oneArrow] = tipAt(star, "一");
+            const auto [text, bubble, arrow] =
+                tipAt(star, "首日充值满<font color='0xFF6FE06A'>30元</font>点亮天枢星，全属性+1%");
+            EXPECT_GT(text.size.height, oneText.size.height * 1.5f) << star << ": the long tip wraps";
+            EXPECT_TRUE(bubble.contains(text.origin) &&
+                        bubble.contains(text.origin + Vec2{text.size.width, text.size.height}))
+                << star << ": the bubble holds the whole tip";
+            EXPECT_FALSE(arrow.intersects(text)) << star << ": the arrow stands clear of the tip";
+            const float tip = arrow.top() > bubble.top() ? arrow.top() : arrow.bottom();
+            const float oneTip = oneArrow.top() > oneBubble.top() ? oneArrow.top() : oneArrow.bottom();
+            EXPECT_NEAR(tip, oneTip, 1) << star << ": the arrow points where a one-line tip's does";
+            EXPECT_NEAR(arrow.center().x, oneArrow.center().x, 1) << star;
+        }
     }
 }
 
