@@ -454,6 +454,7 @@ TEST_F(MonthCard, CardsStandHighestFirstAndStatesThatCameBeforeTheirCardsApplyWh
 
 TEST_F(MonthCard, ABoughtCardPaysTodaysPrizeOnce) {
     openFrame(2);
+    EXPECT_EQ(text("card_1/lab_day"), "未购买");
     tap("card_1/Button_Buy");
     settle();
     EXPECT_EQ(text("card_1/lab_day"), "剩余时间 : 30 天");

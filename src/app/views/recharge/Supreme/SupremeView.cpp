@@ -113,9 +113,14 @@ void SupremeView::updateChangeInfoDisplay(const Json& states) {
         auto& prize = node->find<Button>("Button_TakePrize");
         prize.setEnabled(free);
         prize.find("img_hasNew_1").setVisible(free);
-        Label_setColorString(node->find<Label>("lab_day"),
-                             {{"剩余时间 : ", GameColorDefine::White},
-                              {state["LeftDays"].asText("0"), GameColorDefine::Green_1},
-                              {" 天", GameColorDefine::White}});
+        auto& days = node->find<Label>("lab_day");
+        // A card that runs counts its days; one not bought says so rather than "0 天" left.
+        if (state["LeftDays"].asInt64() <= 0) {
+            Label_setColorString(days, {{"未购买", GameColorDefine::White_1}});
+            continue;
+        }
+        Label_setColorString(days, {{"剩余时间 : ", GameColorDefine::White},
+                                    {state["LeftDays"].asText(), GameColorDefine::Green_1},
+                                    {" 天", GameColorDefine::White}});
     }
 }
