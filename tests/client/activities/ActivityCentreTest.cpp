@@ -299,3 +299,16 @@ TEST_F(Centre, AFireworksCountTypedOutsideItsTiersChangesNothingAndADecimalCount
     tap("Button_NormalEnter");
     EXPECT_EQ(sent("MODULE_ID_ACTIVITY_YANHUA ENTER_ACTIVITY").back()["Times"], 2);
 }
+
+TEST_F(CentrePages, ARuleUnderTwoLinesOfTimesShowsItsWholeLineAndTheWayInKeepsToTheFoot) {
+    for (const Size size : {Size{960, 640}, Size{1386, 640}, Size{2048, 1536}}) {
+        restart({.size = size});
+        goTo("activities/challenge");
+        const std::string at = fmt::format("{}x{}", size.width, size.height);
+        ASSERT_NE(text("Text_OpenTime").find('\n'), std::string::npos) << at;
+        EXPECT_GE(find("Text_Rule").getWorldBox().bottom(), find("Scroll_Rule").getWorldBox().bottom() - 0.5F)
+            << at;
+        EXPECT_NEAR(find("Node_Bottom").getWorldBox().bottom(), find("Node_Column").getWorldBox().bottom(), 1)
+            << at;
+    }
+}

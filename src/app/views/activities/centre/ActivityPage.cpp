@@ -98,9 +98,20 @@ void ActivityPage::fill(const Json& row) {
 void ActivityPage::fitRule() {
     // The box asks for its text's height, and the column gives it no more than the other blocks leave.
     Node& panel = find("Panel_Rule");
+    Node& gap = find("Node_Gap");
+    Node& column = find("Node_Column");
+    gap.setVisible(kind_.prizes != nullptr);
     const float margins = panel.getContentSize().height - find("Scroll_Rule").getContentSize().height;
-    const float needed = std::max(kLeastRuleHeight, find("Text_Rule").getContentSize().height + margins);
-    panel.setContentSize({panel.getContentSize().width, needed});
+    const float text = find("Text_Rule").getContentSize().height + margins;
+    panel.setContentSize({panel.getContentSize().width, std::max(kLeastRuleHeight, text)});
+    column.arrange();
+    // The gap under the prizes shares the room left evenly with the box; where that share would cut the
+    // rule's lines, as under many lines of times, the box takes all of it and the way in keeps to the foot.
+    if (gap.isVisible() && panel.getContentSize().height + 0.5F < text) {
+        gap.setVisible(false);
+        panel.followLayout();
+        column.arrange();
+    }
     scrollRule();
 }
 
