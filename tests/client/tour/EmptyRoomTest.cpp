@@ -1,5 +1,7 @@
 #include <array>
 
+#include <fmt/core.h>
+
 #include "protocol/PanelID.h"
 #include "tests/client/Fixtures.h"
 #include "tests/harness/tour/Room.h"
@@ -65,6 +67,16 @@ TEST_F(Pages, ListsReachTheFootOfTheirColumn) {
         restart({});
         goTo(stop);
         EXPECT_NEAR(find(list).getWorldBox().bottom(), find(beside).getWorldBox().bottom(), 1) << stop;
+    }
+}
+
+// A pack's card spreads its lines from its name down to its buy button, which stands at the card's foot.
+TEST_F(Pages, ALimitedPacksCardEndsWithItsBuyButton) {
+    goTo("events/limited");
+    for (const char* card : {"offer_1", "offer_2", "offer_3"}) {
+        EXPECT_NEAR(find(fmt::format("{}/btn_buy", card)).getWorldBox().bottom(),
+                    find(card).getWorldBox().bottom() + 12, 1)
+            << card;
     }
 }
 
