@@ -46,6 +46,7 @@ TEST_F(Pages, LeaveNoEmptyBandOfAThirdOfTheirHeight) {
         {"merge/all-gifts", "Panel_Desc"},
         {"bounty/bound-ingots", "Panel_Rule"},
         {"wheels/lucky-wheel", "node_richText"},
+        {"offers/seven-star", "panel_bonus"},
     };
     for (const auto& [stop, area] : pages) {
         restart({});

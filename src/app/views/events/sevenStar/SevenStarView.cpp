@@ -146,7 +146,9 @@ void SevenStarView::refreshView() {
         }
     }
 
-    fillWithMarkup(find("panel_desc"), change_["ext_ability_desc"].asText(), kTipFontSize);
+    // The box closes up over the text, which its column centres under the heading.
+    fillWithMarkupFitted(find("panel_desc"), change_["ext_ability_desc"].asText(), kTipFontSize,
+                         kTipFontSize);
     showTip(step);
     showPrizes(change_["curr_step_prize_list"]);
 }
