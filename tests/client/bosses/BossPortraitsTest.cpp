@@ -64,6 +64,11 @@ TEST_F(BossPortraits, EveryNamedBossShowsTheFigureDrawnForItsNameOnEveryPage) {
     for (const Json boss : LocalServers::content()->scenarios.findArea("wheels")->data["rmBosses"])
         shown.emplace_back(boss["sparam"].asText(),
                            fmt::format("ui_bosspark_boss_{}.png", boss["nparam1"].asInt()));
+    // The guild's bosses are drawn by their place in the guild's list.
+    int stage = 0;
+    for (const Json boss : LocalServers::content()->scenarios.findArea("guild")->data["bossNames"])
+        shown.emplace_back(boss.asText(),
+                           fmt::format("image/textures/guild/ui_guild_boss_ditu_{}.png", ++stage));
     goTo("bosses/cross");
     const std::string title = text("lab_boss");
     shown.emplace_back(title.substr(title.find("·") + std::string("·").size()),

@@ -1,5 +1,6 @@
 #include "app/models/Resources.h"
 #include "app/views/stage/UIRootView.h"
+#include "app/views/stage/WorldCover.h"
 #include "core/MainPlayerModel.h"
 #include "core/Requests.h"
 #include "protocol/ItemID.h"
@@ -87,6 +88,20 @@ TEST_F(RedBag, TheRulesBoxIsAsTallAsItsText) {
     for (const Ref<Node>& line : find("panel_ruleText").getChildren()) text = line->getWorldBox();
     EXPECT_EQ(rules.intersection(text), text);
     EXPECT_LT(rules.size.height - text.size.height, 24.f);
+}
+
+// The packet's window stands over the world as every window does, each time it is shown, and gives it back
+// when it hides.
+TEST_F(RedBag, TheDailyPacketCoversTheWorldWhileItShows) {
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        tap("btn_redBag");
+        wait(0.1);
+        EXPECT_TRUE(WorldCover::getInstance().isCovered());
+        tap("btn_close");
+        wait(0.1);
+        EXPECT_FALSE(WorldCover::getInstance().isCovered());
+    }
 }
 
 // Every state ends the count-down before it, so that none writes over a state without one.

@@ -19,6 +19,7 @@ TEST_F(Pages, LeaveNoEmptyBandOfAThirdOfTheirHeight) {
         {"heroes/handbook", "Node_HeroCardDisplay"},
         {"pets/foster", "ScrollView_1"},
         {"runes/tab", "panel_detail"},
+        {"runes/book", "scroll_grid"},
         {"gems/mounting", "panel_attrs"},
         {"growth/artifact", "panel_abilities"},
         {"growth/fashion-abilities", "panel_ability"},

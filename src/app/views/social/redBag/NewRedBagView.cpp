@@ -36,6 +36,7 @@ bool NewRedBagView::hasNew() {
 }
 
 void NewRedBagView::onEnter() {
+    cover_.enter(*this);
     addLayout("csb/redBag/newRedBagView.csb");
     onReply(kModule, NEW_REDBAG_FUNCID::FUN_BASE_CONFIG, &NewRedBagView::onBaseConfig);
     onReply(kModule, NEW_REDBAG_FUNCID::FUN_CHGINFO, &NewRedBagView::onChangeInfo);
@@ -66,6 +67,10 @@ void NewRedBagView::onEnter() {
     JsonMsg_postToGameServer(kModule, NEW_REDBAG_FUNCID::FUN_CHGINFO);
     JsonMsg_postToGameServer(kModule, NEW_REDBAG_FUNCID::FUN_REDBAG_HISTORY);
     if (View_Guide::isGuide()) hidePanel();
+}
+
+void NewRedBagView::onExit() {
+    cover_.exit();
 }
 
 void NewRedBagView::onBaseConfig(const Json& config) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/views/stage/View.h"
+#include "app/views/stage/WorldCover.h"
 
 /// The daily red packet: a player who has recharged today grabs a few times a day, with a cool-down between
 /// grabs. Made once by the strip and then only hidden and shown; it keeps listening and counting while
@@ -22,6 +23,7 @@ public:
 
 protected:
     void onEnter() override;
+    void onExit() override;
 
 private:
     void onBaseConfig(const Json& config);
@@ -42,4 +44,6 @@ private:
     /// The history's row, out of the list.
     Ref<Node> historyRow_;
     Handle countdown_;
+    /// Hidden, it shows nothing and so covers nothing.
+    CoverMark cover_;
 };
