@@ -17,8 +17,9 @@ public:
         bool whole = false;
         /// In whole pixels, y down, with a pixel to spare around what changed; empty when nothing did.
         PixelBox box;
-        /// The boxes within `box` that hold what changed, which overlap none of the others: a frame whose
-        /// changes lie far apart is drawn again only about each. Held until the next update.
+        /// The boxes within `box` that hold what changed: a frame whose changes lie apart is drawn again
+        /// only about each. Two may overlap where one box about both would cost more; what they share is
+        /// drawn whole in each. Held until the next update.
         std::span<const PixelBox> parts;
 
         bool none() const { return !whole && !(box.left < box.right && box.top < box.bottom); }
