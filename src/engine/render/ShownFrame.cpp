@@ -57,8 +57,6 @@ Trace traceOf(const Vertex* corners, int page) {
 /// What drawing a part on its own costs beyond its pixels (its quads sorted out and handed over again), in
 /// pixels: two boxes are drawn as one part where the box about both holds no more than this beyond them.
 constexpr float kPartPixels = 1024;
-/// More parts would cost more to sort the frame's quads into than they save.
-constexpr size_t kMostParts = 16;
 /// A run of differing quads longer than this, on both sides, is taken to reach to the end of what differs:
 /// finding where the frames meet again would cost more than drawing them.
 constexpr size_t kLongestRun = 512;
@@ -127,7 +125,7 @@ public:
             part = joined(part, box);
             return;
         }
-        if (parts_.size() < kMostParts) {
+        if (parts_.size() < ShownFrame::kMostParts) {
             parts_.push_back(box);
             return;
         }

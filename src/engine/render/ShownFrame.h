@@ -12,6 +12,10 @@ class Canvas;
 /// screen that keeps its pixels is drawn again only there, and not at all when nothing changed.
 class ShownFrame {
 public:
+    /// The most parts that a change holds: more would cost more to sort the frame's quads into than they
+    /// save.
+    static constexpr size_t kMostParts = 16;
+
     struct Change {
         /// Nothing of the screen can be kept.
         bool whole = false;

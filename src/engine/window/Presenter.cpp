@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <span>
@@ -15,8 +16,6 @@ namespace {
 constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
 /// A second of frames: a page undrawn for longer gives its texture up.
 constexpr uint64_t kIdleFrames = 60;
-/// The window is cut into tiles of this many pixels a side, as a power of two, to sort quads into parts.
-constexpr int kTileShift = 6;
 /// A run of fewer quads costs less to queue than its layer costs to make.
 constexpr int kLeastLayerQuads = 128;
 /// Colours weighted by their cover, laid over what lies beneath.
@@ -279,43 +278,29 @@ void Presenter::draw(const Canvas& canvas, const ShownFrame::Change& change) {
     if (partQuads_.size() < parts.size()) partQuads_.resize(parts.size());
     for (size_t part = 0; part < parts.size(); ++part) partQuads_[part].clear();
     const std::span<const ShownFrame::QuadTrace> traces = shown_.traces();
-    // Each quad is tried only against the parts that reach the tiles under it: a frame's quads against every
-    // part would cost more as the parts grow many and small.
-    const int columns = (shownSize_.width >> kTileShift) + 1, rows = (shownSize_.height >> kTileShift) + 1;
-    const auto tilesOf = [&](const PixelBox& box) {
-        const auto tile = [](float at, int count) {
-            return std::clamp(static_cast<int>(std::clamp(at, 0.f, float(count << kTileShift))) >> kTileShift,
-                              0, count - 1);
-        };
-        return std::array{tile(box.left, columns), tile(box.top, rows), tile(box.right, columns),
-                          tile(box.bottom, rows)};
-    };
-    tileParts_.assign(size_t(columns) * size_t(rows), 0);
+    // Each quad is tried against every part at once, side by side, a bit for each part that it reaches: a
+    // frame's quads tried part by part would cost more as the parts grow many and small.
+    static_assert(ShownFrame::kMostParts <= 32, "a quad's parts are bits of a word");
+    constexpr float kNone = std::numeric_limits<float>::infinity();
+    std::array<float, ShownFrame::kMostParts> lefts, tops, rights, bottoms;
+    lefts.fill(kNone), tops.fill(kNone), rights.fill(-kNone), bottoms.fill(-kNone);
     for (size_t part = 0; part < parts.size(); ++part) {
-        const auto [left, top, right, bottom] = tilesOf(parts[part]);
-        const uint64_t bit = part < 64 ? uint64_t{1} << part : ~uint64_t{0};
-        for (int row = top; row <= bottom; ++row) {
-            for (int column = left; column <= right; ++column)
-                tileParts_[size_t(row * columns + column)] |= bit;
-        }
+        lefts[part] = parts[part].left, tops[part] = parts[part].top;
+        rights[part] = parts[part].right, bottoms[part] = parts[part].bottom;
     }
     const auto choose = [&](int first, int end) {
         for (int quad = first; quad < end; ++quad) {
             const PixelBox& box = traces[size_t(quad)].box;
-            const auto [left, top, right, bottom] = tilesOf(box);
-            uint64_t near = 0;
-            for (int row = top; row <= bottom; ++row) {
-                for (int column = left; column <= right; ++column)
-                    near |= tileParts_[size_t(row * columns + column)];
+            uint32_t reached = 0;
+            for (size_t part = 0; part < ShownFrame::kMostParts; ++part) {
+                const auto reaches = static_cast<uint32_t>(box.right >= lefts[part]) &
+                                     static_cast<uint32_t>(box.left <= rights[part]) &
+                                     static_cast<uint32_t>(box.bottom >= tops[part]) &
+                                     static_cast<uint32_t>(box.top <= bottoms[part]);
+                reached |= reaches << part;
             }
-            for (size_t part = 0; part < parts.size(); ++part) {
-                if (part < 64 && !(near >> part & 1)) continue;
-                const PixelBox& area = parts[part];
-                if (box.right < area.left || box.left > area.right || box.bottom < area.top ||
-                    box.top > area.bottom)
-                    continue;
-                partQuads_[part].push_back(quad);
-            }
+            for (; reached != 0; reached &= reached - 1)
+                partQuads_[size_t(std::countr_zero(reached))].push_back(quad);
         }
     };
     // A layer's quads are shown by its copy.

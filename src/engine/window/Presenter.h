@@ -108,8 +108,6 @@ private:
     std::vector<Vertex> chosenVertices_;
     /// The quads that reach each changed part of the window.
     std::vector<std::vector<int>> partQuads_;
-    /// The parts that reach each tile of the window, a bit each.
-    std::vector<uint64_t> tileParts_;
     /// Texture coordinates for a texture that is smaller than its page.
     std::vector<float> coordinates_;
     /// Positions moved into a layer.
