@@ -36,7 +36,7 @@ void FullHudSteadyFrame(benchmark::State& state) {
     }
     state.counters["draw_calls"] = canvas.drawCalls();
     state.counters["quads"] = canvas.mesh().quadCount();
-    state.SetLabel("was 437 us (562760a, median of five at a load of 25); target 100 us");
+    state.SetLabel("was 338 us (7cfb5d8, median of five at a load of 20); target 100 us");
 }
 
 void RedDotPass(benchmark::State& state) {

@@ -258,6 +258,26 @@ TEST_P(Layers, ChangesFarApartAroundQuadsAddedInTheMiddleShowAsTheFrameDrawnAnew
     }
 }
 
+TEST_P(Layers, ChangesThatCrossAtACornerShowAsTheFrameDrawnAnew) {
+    // Two bars that cross change each step: each is drawn again about itself, and where they cross, twice.
+    auto& backdrop = root->add<Panel>(kScreen);
+    backdrop.setPicture("startup/backdrop");
+    auto& along = root->add<Panel>(Size{260, 24});
+    along.setPosition({20, 180});
+    auto& down = root->add<Panel>(Size{24, 200});
+    down.setPosition({250, 10});
+    auto& crossing = root->add<Label>("0", 14);
+    crossing.setPosition({262, 192});
+    EXPECT_EQ(frame(), 0);
+    for (int step = 1; step <= 6; ++step) {
+        SCOPED_TRACE(step);
+        along.setBackgroundColor(Color::rgb(0x80a0ff - step * 0x100810).withAlpha(90 + step * 20));
+        down.setBackgroundColor(Color::rgb(0xffa080 - step * 0x081010).withAlpha(200 - step * 20));
+        crossing.setString(std::to_string(step * 7));
+        EXPECT_EQ(frame(), 0);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderers, Layers, testing::Values("software", "opengl", "opengles2"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);

@@ -147,6 +147,50 @@ TEST_F(Frames, ChangesFarApartAroundQuadsAddedInTheMiddleAreEachTheirOwnPart) {
     }
 }
 
+TEST_F(Frames, ChangesThatABoxAboutThemWouldMostlyWasteStayPartsOfTheirOwn) {
+    // Drawn again about each, a part costs its pixels: two that one box holds with little to spare are one.
+    const Fill kTopBar{{{0, 90}, {90, 10}}};
+    const Fill kRightBar{{{80, 0}, {10, 100}}};
+    const Fill kNextToA{{{31, 10}, {10, 20}}};
+    const auto red = [](Fill fill) {
+        fill.color = Color::Red;
+        return fill;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Fill> before, after;
+        std::vector<std::vector<Fill>> parts;  // each about its fills
+    };
+    const Case cases[] = {
+        {"two bars that cross at a corner",
+         {kA, kTopBar, kRightBar},
+         {kA, red(kTopBar), red(kRightBar)},
+         {{kTopBar}, {kRightBar}}},
+        {"a run of two far apart", {kC, kA, kB}, {kC, red(kA), red(kB)}, {{kA}, {kB}}},
+        {"side by side", {kB, kA, kNextToA}, {kB, red(kA), red(kNextToA)}, {{kA, kNextToA}}},
+    };
+    for (const Case& each : cases) {
+        shown_.forget();
+        shown_.update(draw(each.before));
+        const ShownFrame::Change change = shown_.update(draw(each.after));
+        std::vector<std::vector<float>> parts, wanted;
+        for (const PixelBox& part : change.parts)
+            parts.push_back({part.left, part.top, part.right, part.bottom});
+        for (const std::vector<Fill>& fills : each.parts) {
+            PixelBox box = around({fills.front()});
+            for (const Fill& fill : fills) {
+                const PixelBox more = around({fill});
+                box = {std::min(box.left, more.left), std::min(box.top, more.top),
+                       std::max(box.right, more.right), std::max(box.bottom, more.bottom)};
+            }
+            wanted.push_back({box.left, box.top, box.right, box.bottom});
+        }
+        std::ranges::sort(parts);
+        std::ranges::sort(wanted);
+        EXPECT_EQ(parts, wanted) << each.what;
+    }
+}
+
 TEST_F(Frames, AFrameOfTheCanvasThatRepeatsQuadsIsTracedAsIfDrawnAnew) {
     // The canvas's own frames: the one kept costs no trace, and the quads that one copies keep theirs.
     ShownFrame plain;

@@ -54,10 +54,9 @@ Trace traceOf(const Vertex* corners, int page) {
     return trace;
 }
 
-/// Changed quads this close together are drawn again as one part.
-constexpr float kNear = 4;
-/// More parts would cost more to sort the frame's quads into than they save.
-constexpr size_t kMostParts = 16;
+/// What drawing a part on its own costs beyond its pixels (its quads sorted out and handed over again), in
+/// pixels: two boxes are drawn as one part where the box about both holds no more than this beyond them.
+constexpr float kPartPixels = 1024;
 /// A run of differing quads longer than this, on both sides, is taken to reach to the end of what differs:
 /// finding where the frames meet again would cost more than drawing them.
 constexpr size_t kLongestRun = 512;
@@ -71,41 +70,62 @@ PixelBox joined(const PixelBox& a, const PixelBox& b) {
             std::max(a.bottom, b.bottom)};
 }
 
-bool overlap(const PixelBox& a, const PixelBox& b, float margin) {
-    return a.left < b.right + margin && b.left < a.right + margin && a.top < b.bottom + margin &&
-           b.top < a.bottom + margin;
-}
-
-/// The boxes of the quads that differ, gathered into a few parts that overlap none of the others.
+/// The boxes of the quads that differ, gathered into a few parts. Two boxes become one part where the box
+/// about both costs less to draw than each on its own: lights scattered over a panel are drawn again each
+/// about itself, not the whole panel about them. A pixel that two parts hold is drawn whole in each, the
+/// same both times.
 class Parts {
 public:
     explicit Parts(std::vector<PixelBox>& parts) : parts_(parts) { parts_.clear(); }
 
-    /// A run of quads that differ, which lie close together most often.
-    void add(std::span<const Trace> quads) {
-        if (quads.empty()) return;
-        PixelBox box = quads.front().box;
-        bool finite = true;
-        for (const Trace& quad : quads) {
-            finite = finite && quad.finite;
-            box = joined(box, quad.box);
+    /// Quads that follow each other, which most often lie together: gathered while a box about them holds
+    /// little more than they do, and handed on as few boxes.
+    class Run {
+    public:
+        explicit Run(Parts& parts) : parts_(parts) {}
+        ~Run() { end(); }
+        Run(const Run&) = delete;
+        Run& operator=(const Run&) = delete;
+
+        void add(const PixelBox& box, bool finite) {
+            if (any_ && !joins(box_, box)) end();
+            box_ = any_ ? joined(box_, box) : box;
+            finite_ = finite_ && finite;
+            any_ = true;
         }
-        add(box, finite);
+
+    private:
+        void end() {
+            if (any_) parts_.add(box_, finite_);
+            any_ = false;
+            finite_ = true;
+        }
+
+        Parts& parts_;
+        PixelBox box_;
+        bool any_ = false;
+        bool finite_ = true;
+    };
+
+    /// A run of quads that differ.
+    void add(std::span<const Trace> quads) {
+        Run run(*this);
+        for (const Trace& quad : quads) run.add(quad.box, quad.finite);
     }
 
     void add(const PixelBox& box, bool finite) {
         finite_ = finite_ && finite;
-        // A run most often lies by the one before it.
-        if (!parts_.empty() && overlap(parts_.back(), box, kNear)) {
+        // A quad most often lies by the one before it, or within it.
+        if (!parts_.empty() && joins(parts_.back(), box)) {
             parts_.back() = joined(parts_.back(), box);
             return;
         }
         for (PixelBox& part : parts_) {
-            if (!overlap(part, box, kNear)) continue;
+            if (!joins(part, box)) continue;
             part = joined(part, box);
             return;
         }
-        if (parts_.size() < kMostParts) {
+        if (parts_.size() < ShownFrame::kMostParts) {
             parts_.push_back(box);
             return;
         }
@@ -125,12 +145,12 @@ public:
             part = {std::floor(part.left) - kSpare, std::floor(part.top) - kSpare,
                     std::ceil(part.right) + kSpare, std::ceil(part.bottom) + kSpare};
         }
-        // Parts that grew into others become one, so that no pixel is drawn twice.
+        // Parts that grew into others, or so near them that one box about both costs less.
         for (bool merged = true; merged;) {
             merged = false;
             for (size_t a = 0; a < parts_.size(); ++a) {
                 for (size_t b = a + 1; b < parts_.size(); ++b) {
-                    if (!overlap(parts_[a], parts_[b], 0)) continue;
+                    if (!joins(parts_[a], parts_[b])) continue;
                     parts_[a] = joined(parts_[a], parts_[b]);
                     parts_[b] = parts_.back();
                     parts_.pop_back();
@@ -145,6 +165,10 @@ public:
     }
 
 private:
+    static bool joins(const PixelBox& a, const PixelBox& b) {
+        return areaOf(joined(a, b)) <= areaOf(a) + areaOf(b) + kPartPixels;
+    }
+
     std::vector<PixelBox>& parts_;
     bool finite_ = true;
 };
@@ -211,15 +235,11 @@ ShownFrame::Change ShownFrame::between(std::span<const QuadTrace> before, std::s
         // often are (a run moved or recoloured), without looking further.
         if (before.size() - i == after.size() - j) {
             // Both sides' boxes in one pass, while the traces are at hand.
-            PixelBox was = before[i].box, is = after[j].box;
-            bool finite = true;
+            Parts::Run was(parts), is(parts);
             for (; i < before.size() && !same(before[i], after[j]); ++i, ++j) {
-                was = joined(was, before[i].box);
-                is = joined(is, after[j].box);
-                finite = finite && before[i].finite && after[j].finite;
+                was.add(before[i].box, before[i].finite);
+                is.add(after[j].box, after[j].finite);
             }
-            parts.add(was, finite);
-            parts.add(is, finite);
             continue;
         }
         seenBefore_.clear(i);

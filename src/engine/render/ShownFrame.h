@@ -12,13 +12,18 @@ class Canvas;
 /// screen that keeps its pixels is drawn again only there, and not at all when nothing changed.
 class ShownFrame {
 public:
+    /// The most parts that a change holds: more would cost more to sort the frame's quads into than they
+    /// save.
+    static constexpr size_t kMostParts = 16;
+
     struct Change {
         /// Nothing of the screen can be kept.
         bool whole = false;
         /// In whole pixels, y down, with a pixel to spare around what changed; empty when nothing did.
         PixelBox box;
-        /// The boxes within `box` that hold what changed, which overlap none of the others: a frame whose
-        /// changes lie far apart is drawn again only about each. Held until the next update.
+        /// The boxes within `box` that hold what changed: a frame whose changes lie apart is drawn again
+        /// only about each. Two may overlap where one box about both would cost more; what they share is
+        /// drawn whole in each. Held until the next update.
         std::span<const PixelBox> parts;
 
         bool none() const { return !whole && !(box.left < box.right && box.top < box.bottom); }

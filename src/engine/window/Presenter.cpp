@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <span>
@@ -15,6 +16,8 @@ namespace {
 constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
 /// A second of frames: a page undrawn for longer gives its texture up.
 constexpr uint64_t kIdleFrames = 60;
+/// The window's rows are cut into bands of this many pixels, as a power of two, to sort quads into parts.
+constexpr int kBandShift = 5;
 /// A run of fewer quads costs less to queue than its layer costs to make.
 constexpr int kLeastLayerQuads = 128;
 /// Colours weighted by their cover, laid over what lies beneath.
@@ -277,10 +280,26 @@ void Presenter::draw(const Canvas& canvas, const ShownFrame::Change& change) {
     if (partQuads_.size() < parts.size()) partQuads_.resize(parts.size());
     for (size_t part = 0; part < parts.size(); ++part) partQuads_[part].clear();
     const std::span<const ShownFrame::QuadTrace> traces = shown_.traces();
+    // Each quad is tried only against the parts that reach the bands of rows that it spans: a frame's quads
+    // tried against every part would cost more as the parts grow many and small.
+    static_assert(ShownFrame::kMostParts <= 32, "a band holds a bit for each part");
+    const int bands = (shownSize_.height >> kBandShift) + 1;
+    const auto band = [&](float row) {
+        return static_cast<int>(std::clamp(row, 0.f, static_cast<float>((bands - 1) << kBandShift))) >>
+               kBandShift;
+    };
+    bandParts_.assign(size_t(bands), 0);
+    for (size_t part = 0; part < parts.size(); ++part) {
+        for (int at = band(parts[part].top); at <= band(parts[part].bottom); ++at)
+            bandParts_[size_t(at)] |= uint32_t{1} << part;
+    }
     const auto choose = [&](int first, int end) {
         for (int quad = first; quad < end; ++quad) {
             const PixelBox& box = traces[size_t(quad)].box;
-            for (size_t part = 0; part < parts.size(); ++part) {
+            uint32_t near = 0;
+            for (int at = band(box.top); at <= band(box.bottom); ++at) near |= bandParts_[size_t(at)];
+            for (; near != 0; near &= near - 1) {
+                const auto part = static_cast<size_t>(std::countr_zero(near));
                 const PixelBox& area = parts[part];
                 if (box.right < area.left || box.left > area.right || box.bottom < area.top ||
                     box.top > area.bottom)

@@ -108,6 +108,8 @@ private:
     std::vector<Vertex> chosenVertices_;
     /// The quads that reach each changed part of the window.
     std::vector<std::vector<int>> partQuads_;
+    /// The parts that reach each band of the window's rows, a bit each.
+    std::vector<uint32_t> bandParts_;
     /// Texture coordinates for a texture that is smaller than its page.
     std::vector<float> coordinates_;
     /// Positions moved into a layer.
