@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <thread>
 #include <tuple>
 
 #include "base/Runtime.h"
@@ -219,6 +220,83 @@ TEST_F(Drawing, APaintingBegunAheadIsTakenByTheTileOfItsSizeOnly) {
     EXPECT_EQ(at(rasterize(canvas_), 10, 60), Color::Green);
     EXPECT_EQ(art->ofSixty, 1) << "another size is painted in place";
 }
+
+TEST_F(Drawing, PicturesPaintedAheadLandInTheAtlasAsThosePaintedAtTheDraw) {
+    struct Counted : Artwork {
+        explicit Counted(std::atomic<int>& counted) : painted(counted) {}
+        ~Counted() override { endPaintingAhead(); }
+        Bitmap paint(int width, int height) const override {
+            ++painted;
+            Bitmap bitmap(width, height);
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x)
+                    bitmap.at(x, y) = {static_cast<uint8_t>(x * 7 + y * 13), static_cast<uint8_t>(width), 90};
+            }
+            return bitmap;
+        }
+        std::optional<Size> paintsElsewhere(int width, int height) const override {
+            return Size{float(width), float(height)};
+        }
+        std::atomic<int>& painted;
+    };
+    std::atomic<int> paintedAtTheDraw = 0, paintedAhead = 0, paintedOutOfSight = 0;
+    struct Shown {
+        Rect box;
+        Affine transform;
+        bool grey = false;
+    };
+    const Affine twice{2, 0, 0, 2, 0, 0};
+    const Affine turned{0, 1.5f, -1.5f, 0, 90, 0};
+    // Upright, enlarged, greyed, turned, and sliced: each takes the size of tile that it is drawn with.
+    const std::vector<Shown> shown{{{{0, 0}, {30, 20}}, {}},
+                                   {{{0, 0}, {30, 20}}, twice},
+                                   {{{0, 0}, {30, 20}}, twice, true},
+                                   {{{0, 0}, {25, 12}}, turned},
+                                   {{{40, 30}, {50, 40}}, {}}};
+    const auto draw = [&](Canvas& canvas, const Picture& plain, const Picture& sliced) {
+        for (size_t i = 0; i < shown.size(); ++i) {
+            canvas.setState({shown[i].transform, Color::White, shown[i].grey});
+            canvas.picture(i + 1 < shown.size() ? plain : sliced, shown[i].box);
+            canvas.atlas().add(Bitmap(9, 5, Color::Red));
+        }
+    };
+    const Ref<Counted> atTheDraw = make<Counted>(paintedAtTheDraw);
+    Canvas here(Canvas::Output::Pixels);
+    here.begin(kWhole.size);
+    draw(here, {{30, 20}, {}, atTheDraw.get()}, {{30, 20}, {8, 6, 8, 6}, atTheDraw.get()});
+    const std::vector<Atlas::Page>& wantedPages = here.atlas().pages();
+
+    const Ref<Counted> ahead = make<Counted>(paintedAhead);
+    const Picture plain{{30, 20}, {}, ahead.get()};
+    const Picture sliced{{30, 20}, {8, 6, 8, 6}, ahead.get()};
+    canvas_.begin(kWhole.size);
+    const int rowsBefore = canvas_.atlas().pages().front().rows;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        for (int twiceOver = 0; twiceOver < 2; ++twiceOver)
+            Canvas::paintAhead(i + 1 < shown.size() ? plain : sliced, shown[i].box, shown[i].transform,
+                               shown[i].grey);
+    }
+    ASSERT_EQ(canvas_.atlas().pages().front().rows, rowsBefore) << "the atlas is left as it was";
+    {
+        const Ref<Counted> outOfSight = make<Counted>(paintedOutOfSight);
+        Canvas::paintAhead({{30, 20}, {}, outOfSight.get()}, {{0, 0}, {30, 20}}, {1, 0, 0, 1, 120, 0}, false);
+    }
+    EXPECT_EQ(paintedOutOfSight, 0) << "what lies out of sight may never be drawn";
+    for (int waited = 0; paintedAhead < paintedAtTheDraw && waited < 5000; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(paintedAhead, paintedAtTheDraw) << "each painted once, before the draw";
+    draw(canvas_, plain, sliced);
+    ASSERT_EQ(canvas_.atlas().pages().size(), wantedPages.size());
+    EXPECT_EQ(paintedAhead, paintedAtTheDraw) << "the draw took them and painted none again";
+    for (size_t page = 0; page < wantedPages.size(); ++page) {
+        const Atlas::Page& wanted = wantedPages[page];
+        const Atlas::Page& placed = canvas_.atlas().pages()[page];
+        EXPECT_EQ(std::pair(placed.bitmap.height, placed.rows), std::pair(wanted.bitmap.height, wanted.rows));
+        EXPECT_TRUE(placed.bitmap.pixels == wanted.bitmap.pixels) << page;
+    }
+    EXPECT_TRUE(same(verticesOf(canvas_), verticesOf(here)));
+}
+
 TEST_F(Drawing, PicturesPaintedOnOtherThreadsLandAsIfEachWerePaintedInPlace) {
     // Shades that differ from pixel to pixel and picture to picture, of sizes that share shelves and open
     // a page of their own, between pictures added at once.

@@ -3,8 +3,11 @@
 
 #include <functional>
 #include <optional>
+#include <thread>
+#include <tuple>
 
 #include "base/Runtime.h"
+#include "engine/render/Artwork.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Panel.h"
@@ -276,6 +279,50 @@ TEST_P(Layers, ChangesThatCrossAtACornerShowAsTheFrameDrawnAnew) {
         crossing.setString(std::to_string(step * 7));
         EXPECT_EQ(frame(), 0);
     }
+}
+
+TEST_P(Layers, PicturesStillBeingPaintedWhenTheWindowTakesTheFrameAreShownWhole) {
+    // Painted slowly on a painting thread, so that the window makes its textures before they are in.
+    struct Slow : Artwork {
+        ~Slow() override { endPaintingAhead(); }
+        Bitmap paint(int width, int height) const override {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            Bitmap bitmap(width, height);
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x)
+                    bitmap.at(x, y) = {static_cast<uint8_t>(x * 5), static_cast<uint8_t>(y * 3 + 40), 200};
+            }
+            return bitmap;
+        }
+        std::optional<Size> paintsElsewhere(int width, int height) const override {
+            return Size{float(width), float(height)};
+        }
+    };
+    struct Pictures : Node {
+        std::vector<Picture> shown;
+        void draw(Canvas& canvas) const override {
+            for (size_t i = 0; i < shown.size(); ++i)
+                canvas.picture(shown[i], {{10 + float(i % 4) * 75, 10 + float(i / 4) * 110}, shown[i].size});
+        }
+    };
+    const Ref<Slow> art = make<Slow>();
+    auto& pictures = root->add<Pictures>();
+    // Of heights that open shelves of their own, down to the lowest rows that the page reaches.
+    for (int i = 0; i < 8; ++i)
+        pictures.shown.push_back({{40.f + float(i) * 4, 30.f + float(i) * 9}, {}, art.get()});
+    runtime.step();
+    canvas.begin(kScreen);
+    Director::getInstance().draw(canvas);
+    presenter->render(canvas);
+    const Shown shown = pixelsOf(going);
+    presenter->swap();
+    // The other window takes the frame once every picture is in.
+    everyQuad->render(canvas);
+    EXPECT_EQ(shown.unlike(pixelsOf(fresh)), 0);
+    everyQuad->swap();
+    // The middle of the last picture, the lowest in the page: 68 by 93 points, its top 213 points up.
+    const Color middle = shown.pixels[size_t(240 - 213 + 46) * size_t(kScreen.width) + 10 + 3 * 75 + 34];
+    EXPECT_EQ(std::tuple(middle.r, middle.g, middle.b), std::tuple(170, 178, 200));
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, Layers, testing::Values("software", "opengl", "opengles2"),

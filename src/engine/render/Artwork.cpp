@@ -47,6 +47,7 @@ Artwork::Ink Artwork::inkAt(int width, int height) const {
 
 void Artwork::endPaintingAhead() {
     ahead_.clear();
+    readied_.clear();
     for (const std::shared_future<void>& painting : elsewhere_) painting.wait();
     elsewhere_.clear();
 }
@@ -61,46 +62,89 @@ std::optional<Bitmap> Artwork::takePaintedAhead(int width, int height) {
     return painting.get();
 }
 
-const Artwork::Tile& Artwork::addTile(Atlas& atlas, int width, int height, bool grey) {
-    if (generation_ != atlas.generation()) tiles_.clear();
-    generation_ = atlas.generation();
-
+Artwork::Sized Artwork::sizeOfNewTile(const Atlas& atlas, int width, int height, bool grey) const {
+    // The tiles of another atlas, or of this one before it was cleared, are dropped before it is added.
+    const bool current = generation_ == atlas.generation();
     const int longer = std::max(width, height);
-    const int wanted =
-        tiles_.size() < kMaxExactTiles ? longer : static_cast<int>(std::bit_ceil(unsigned(longer)));
+    const int wanted = current && tiles_.size() >= kMaxExactTiles
+                           ? static_cast<int>(std::bit_ceil(unsigned(longer)))
+                           : longer;
     const double factor = static_cast<double>(std::min(wanted, kMaxSide)) / longer;
     width = std::max(1, static_cast<int>(std::lround(width * factor)));
     height = std::max(1, static_cast<int>(std::lround(height * factor)));
-    for (const Tile& tile : tiles_) {
-        const bool near = factor != 1 && std::max(tile.width, tile.height) == std::max(width, height);
-        if (near && tile.grey == grey) return tile;
+    if (current) {
+        for (const Tile& tile : tiles_) {
+            const bool near = factor != 1 && std::max(tile.width, tile.height) == std::max(width, height);
+            if (near && tile.grey == grey) return {width, height, &tile};
+        }
     }
+    return {width, height, nullptr};
+}
+
+void Artwork::paintAheadFor(const Atlas& atlas, int width, int height, bool grey) {
+    /// A node may be given pictures, or sizes, faster than they are drawn: the oldest are let go.
+    constexpr size_t kMostReadied = 8;
+    if (!atlas.paints() || width <= 0 || height <= 0) return;
+    if (generation_ == atlas.generation() && find(width, height, grey)) return;
+    const Sized sized = sizeOfNewTile(atlas, width, height, grey);
+    if (sized.near || !paintsElsewhere(sized.width, sized.height)) return;
+    const auto same = [&](const auto& each) {
+        return each.width == sized.width && each.height == sized.height;
+    };
+    if (std::ranges::any_of(ahead_, same) ||
+        std::ranges::any_of(readied_, [&](const Readied& each) { return same(each) && each.grey == grey; }))
+        return;
+    if (readied_.size() >= kMostReadied) readied_.erase(readied_.begin());
+    readied_.push_back({sized.width, sized.height, grey, paintElsewhere(sized.width, sized.height, grey)});
+}
+
+std::shared_future<Bitmap> Artwork::paintElsewhere(int width, int height, bool grey) {
+    std::erase_if(elsewhere_, [](const std::shared_future<void>& painting) {
+        return painting.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    // The atlas alone keeps the pixels, until it has them; this waits only for the painting to end.
+    auto painted = std::make_shared<std::promise<Bitmap>>();
+    auto ended = std::make_shared<std::promise<void>>();
+    std::shared_future<Bitmap> painting = painted->get_future().share();
+    elsewhere_.push_back(ended->get_future().share());
+    PaintingThreads::run([this, width, height, grey, painted, ended] {
+        try {
+            Bitmap bitmap = paint(width, height);
+            if (grey) std::ranges::transform(bitmap.pixels, bitmap.pixels.begin(), greyed);
+            bitmap.bleedColors();
+            painted->set_value(std::move(bitmap));
+        } catch (...) {
+            painted->set_exception(std::current_exception());
+        }
+        ended->set_value();
+    });
+    return painting;
+}
+
+const Artwork::Tile& Artwork::addTile(Atlas& atlas, int width, int height, bool grey) {
+    const Sized sized = sizeOfNewTile(atlas, width, height, grey);
+    if (sized.near) return *sized.near;
+    if (generation_ != atlas.generation()) tiles_.clear();
+    generation_ = atlas.generation();
+    width = sized.width;
+    height = sized.height;
 
     Tile tile{{}, width, height, bleed(width, height), grey};
     const std::optional<Size> elsewhere = paintsElsewhere(width, height);
     if (atlas.paints() && elsewhere && !std::ranges::any_of(ahead_, [&](const Ahead& each) {
             return each.width == width && each.height == height;
         })) {
-        std::erase_if(elsewhere_, [](const std::shared_future<void>& painting) {
-            return painting.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        const auto readied = std::ranges::find_if(readied_, [&](const Readied& each) {
+            return each.width == width && each.height == height && each.grey == grey;
         });
-        // The atlas alone keeps the pixels, until it has them; this waits only for the painting to end.
-        auto painted = std::make_shared<std::promise<Bitmap>>();
-        auto ended = std::make_shared<std::promise<void>>();
-        elsewhere_.push_back(ended->get_future().share());
-        PaintingThreads::run([this, width, height, grey, painted, ended] {
-            try {
-                Bitmap bitmap = paint(width, height);
-                if (grey) std::ranges::transform(bitmap.pixels, bitmap.pixels.begin(), greyed);
-                bitmap.bleedColors();
-                painted->set_value(std::move(bitmap));
-            } catch (...) {
-                painted->set_exception(std::current_exception());
-            }
-            ended->set_value();
-        });
-        tile.region =
-            atlas.addLater(int(elsewhere->width), int(elsewhere->height), painted->get_future().share());
+        std::shared_future<Bitmap> painting;
+        if (readied == readied_.end()) {
+            painting = paintElsewhere(width, height, grey);
+        } else {
+            painting = std::move(readied->painting);
+            readied_.erase(readied);
+        }
+        tile.region = atlas.addLater(int(elsewhere->width), int(elsewhere->height), std::move(painting));
     } else if (atlas.paints()) {
         Bitmap bitmap(1, 1);
         protect([&] {

@@ -32,6 +32,11 @@ public:
     /// that takes long is painted while other work goes on. Only for artwork whose painting reads nothing
     /// that another thread changes (figures and colours, no text).
     void paintAhead(int width, int height);
+    /// Starts painting, on the painting threads, the tile of that size that `tile` would next add to an atlas
+    /// like `atlas`, for that `tile` to take: a picture given to a node is painted while the screen is still
+    /// being built. The atlas is left as it is; the tile takes its place there as ever. Nothing is begun
+    /// where the painting could not go to another thread, or the atlas has such a tile already.
+    void paintAheadFor(const Atlas& atlas, int width, int height, bool grey);
 
     /// How opaque (of 255) the middle of a painting of that size in pixels is: whether a panel shows
     /// anything of what lies beneath it.
@@ -68,6 +73,14 @@ private:
         return nullptr;
     }
     const Tile& addTile(Atlas& atlas, int width, int height, bool grey);
+    /// The size that a tile added now is painted at, or the tile that stands in for it.
+    struct Sized {
+        int width, height;
+        const Tile* near;
+    };
+    Sized sizeOfNewTile(const Atlas& atlas, int width, int height, bool grey) const;
+    /// Paints it on a painting thread, ready for the atlas, and notes its end.
+    std::shared_future<Bitmap> paintElsewhere(int width, int height, bool grey);
 
     /// The painting that `paintAhead` began, if it is of that size; empty otherwise.
     std::optional<Bitmap> takePaintedAhead(int width, int height);
@@ -79,6 +92,13 @@ private:
         std::future<Bitmap> painting;
     };
     std::vector<Ahead> ahead_;
+    /// Tiles that `paintAheadFor` began, oldest first.
+    struct Readied {
+        int width, height;
+        bool grey;
+        std::shared_future<Bitmap> painting;
+    };
+    std::vector<Readied> readied_;
     /// The ends of what the painting threads paint of it for the atlas.
     std::vector<std::shared_future<void>> elsewhere_;
 };

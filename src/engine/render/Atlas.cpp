@@ -91,6 +91,7 @@ void Atlas::addPage(int width, int height) {
     page.white = {0.5f * kWhiteSide / width, 0.5f * kWhiteSide / height};
     page.shelves.push_back({{0, kWhiteSide}, width});
     page.columns = std::min(kWhiteSide, width);
+    page.rows = kWhiteSide;
     page.changed = {0, kWhiteSide};
     if (!paints_) return;
     // Its rows are cleared as pictures reach them: a new page stays mostly unused for long, and the memory
@@ -122,6 +123,7 @@ Atlas::Place Atlas::allocate(int width, int height) {
         if (Page::Shelf* shelf = shelfFor(pages_[index], width, height)) {
             shelf->used += width;
             pages_[index].columns = std::max(pages_[index].columns, shelf->used);
+            pages_[index].rows = std::max(pages_[index].rows, shelf->rows.top + height);
             return {static_cast<int>(index), shelf->used - width + kGutter, shelf->rows.top + kGutter};
         }
     }

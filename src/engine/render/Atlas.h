@@ -28,6 +28,9 @@ public:
         Bitmap bitmap;
         /// How far across its pictures reach, gutters included: a display need hold no column beyond.
         int columns = 0;
+        /// How far down they reach, those still being painted included: the rows of its bitmap once they
+        /// are in.
+        int rows = 0;
         /// What was painted since a display last took the page.
         Band changed;
         /// A white spot: plain fills are drawn from whichever page is in use.
@@ -67,6 +70,9 @@ public:
         const_cast<Atlas*>(this)->finishPainting();
         return pages_;
     }
+    /// The pages without waiting for the pictures being painted: their places, rows and columns hold, their
+    /// pixels may not yet. A display makes their textures meanwhile.
+    std::vector<Page>& pagesAsPlaced() { return pages_; }
     /// Where a page's white spot is, without waiting for any painting.
     Vec2 white(int page) const { return pages_[static_cast<size_t>(page)].white; }
     /// The glyphs that the pages hold, under keys of the text renderer's choosing.

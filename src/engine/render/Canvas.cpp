@@ -48,6 +48,21 @@ bool isSliced(const Insets& slice) {
     return slice.left + slice.right + slice.top + slice.bottom > 0;
 }
 
+/// What a picture shown over a box at a zoom is painted as: a sliced one at its natural size.
+struct Painted {
+    Size size;
+    float zoom;
+    bool sliced;
+
+    int width(float scale) const { return wholePixels(size.width * zoom * scale); }
+    int height(float scale) const { return wholePixels(size.height * zoom * scale); }
+};
+
+Painted paintedOf(const Picture& picture, Size box, float shownZoom) {
+    const bool sliced = isSliced(picture.slice) && box != picture.size;
+    return {sliced ? picture.size : box, paintedZoom(shownZoom), sliced};
+}
+
 /// The four edges of a sliced picture along one axis, on the screen and in the atlas.
 struct Cuts {
     std::array<float, 4> at;
@@ -146,8 +161,7 @@ PixelBox Canvas::snapped(const Rect& world) const {
             snap(world.right() * scale_), snap(pixelSize_.height - world.bottom() * scale_)};
 }
 
-float Canvas::turnedZoom() const {
-    const Affine& t = state_.transform;
+float Canvas::turnedZoom(const Affine& t) {
     // Rounded, or the error in a sine would look like a change of size.
     constexpr float kSteps = 1024;
     return snap(std::max(std::hypot(t.a, t.b), std::hypot(t.c, t.d)) * kSteps) / kSteps;
@@ -199,6 +213,16 @@ void Canvas::picture(const Picture& picture, const Rect& box, Color color) {
     drawPicture(picture, box, nullptr, color);
 }
 
+void Canvas::paintAhead(const Picture& picture, const Rect& box, const Affine& transform, bool grey) {
+    const Canvas* canvas = lastPaintingCanvas;
+    if (!canvas || !picture.artwork || !(box.size.width > 0 && box.size.height > 0)) return;
+    // What lies out of sight, as the rows of a long list do, may never be drawn.
+    if (!transform.apply(box).intersects({{}, canvas->visible_})) return;
+    const Painted painting = paintedOf(picture, box.size, zoomOf(transform));
+    picture.artwork->paintAheadFor(canvas->atlas_, painting.width(canvas->scale_),
+                                   painting.height(canvas->scale_), grey);
+}
+
 void Canvas::picturePart(const Picture& picture, const Rect& box, const Rect& part, Color color) {
     drawPicture(picture, box, &part, color);
 }
@@ -218,15 +242,13 @@ void Canvas::drawPicture(const Picture& picture, const Rect& box, const Rect* pa
     };
 
     const float shownZoom = zoom();
-    const float tileZoom = paintedZoom(shownZoom);
-    const float stretch = shownZoom / tileZoom;
-    const bool sliced = isSliced(picture.slice) && box.size != picture.size;
-    const Size painted = sliced ? picture.size : box.size;
+    const Painted painting = paintedOf(picture, box.size, shownZoom);
+    const float stretch = shownZoom / painting.zoom;
+    const Size painted = painting.size;
     const Artwork::Tile& tile =
-        picture.artwork->tile(atlas_, wholePixels(painted.width * tileZoom * scale_),
-                              wholePixels(painted.height * tileZoom * scale_), state_.grey);
+        picture.artwork->tile(atlas_, painting.width(scale_), painting.height(scale_), state_.grey);
     const Region& region = tile.region;
-    if (!sliced) {
+    if (!painting.sliced) {
         const Vec2 bleed = tile.bleed == 0
                                ? Vec2{}
                                : Vec2{placed.width / tile.width, placed.height / tile.height} * tile.bleed;

@@ -78,6 +78,11 @@ public:
 
     /// Stretches the picture over `box`, keeping its slice margins.
     void picture(const Picture& picture, const Rect& box, Color color = {});
+    /// Begins painting, on the painting threads, what `picture` drawn over `box` under `transform` would
+    /// paint on the canvas that last painted, for its next frame to take: a node given a picture while the
+    /// screen is built finds it painted by the time that screen is drawn. Its place in the atlas is still
+    /// taken when it is drawn, so the pages come out as they would without.
+    static void paintAhead(const Picture& picture, const Rect& box, const Affine& transform, bool grey);
     /// Shows only `part`, given in fractions of the box, of what `picture` would draw: a bar.
     void picturePart(const Picture& picture, const Rect& box, const Rect& part, Color color = {});
     /// Shows the sector between two fractions of a turn, clockwise from the top: a cool-down.
@@ -148,9 +153,7 @@ public:
 
     float pixelsPerPoint() const { return scale_; }
     /// How much the present transform enlarges.
-    float zoom() const {
-        return isUpright() ? std::max(state_.transform.a, state_.transform.d) : turnedZoom();
-    }
+    float zoom() const { return zoomOf(state_.transform); }
     /// The frame's size in pixels.
     Size pixelSize() const { return pixelSize_; }
     Atlas& atlas() { return atlas_; }
@@ -166,11 +169,11 @@ private:
         bool upright;
     };
 
-    bool isUpright() const {
-        const Affine& t = state_.transform;
-        return t.b == 0 && t.c == 0 && t.a > 0 && t.d > 0;
-    }
-    float turnedZoom() const;
+    static bool isUpright(const Affine& t) { return t.b == 0 && t.c == 0 && t.a > 0 && t.d > 0; }
+    bool isUpright() const { return isUpright(state_.transform); }
+    static float turnedZoom(const Affine& t);
+    float turnedZoom() const { return turnedZoom(state_.transform); }
+    static float zoomOf(const Affine& t) { return isUpright(t) ? std::max(t.a, t.d) : turnedZoom(t); }
     Vec2 toScreen(Vec2 local) const {
         const Vec2 world = state_.transform.apply(local);
         return {world.x * scale_, pixelSize_.height - world.y * scale_};

@@ -11,6 +11,7 @@ Panel::Panel(Size size) {
 void Panel::setPicture(std::string_view name) {
     picture_ = optionalPicture(name);
     repaint();
+    paintAhead();
 }
 
 void Panel::setBackgroundColor(Color color) {
@@ -30,6 +31,14 @@ bool Panel::configure(const Attribute& attribute) {
 
 Ref<Node> Panel::cloneSelf() const {
     return make<Panel>(*this);
+}
+
+void Panel::onEnter() {
+    paintAhead();
+}
+
+void Panel::paintAhead() const {
+    if (picture_ && isShown()) Canvas::paintAhead(*picture_, {{}, getContentSize()}, nodeToWorld(), isGrey());
 }
 
 void Panel::draw(Canvas& canvas) const {

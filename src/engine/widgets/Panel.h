@@ -21,8 +21,12 @@ public:
 protected:
     Ref<Node> cloneSelf() const override;
     void draw(Canvas& canvas) const override;
+    void onEnter() override;
 
 private:
+    /// Begins painting the picture as it will be drawn, while the screen is still being built.
+    void paintAhead() const;
+
     const Picture* picture_ = nullptr;
     Color background_ = Color::Clear;
 };

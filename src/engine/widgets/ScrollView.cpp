@@ -148,6 +148,7 @@ void ScrollView::onContentMeasured(Size content) {
 }
 
 void ScrollView::onEnter() {
+    Panel::onEnter();
     dragging_ = false;
     if (x_.isMoving() || y_.isMoving()) startTicking();
 }

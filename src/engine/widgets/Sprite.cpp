@@ -22,6 +22,7 @@ void Sprite::setPicture(std::string_view name) {
     pictureName_ = name;
     repaint();
     refreshSize();
+    paintAhead();
 }
 
 void Sprite::setContentSize(Size size) {
@@ -46,6 +47,14 @@ Ref<Node> Sprite::cloneSelf() const {
 
 void Sprite::draw(Canvas& canvas) const {
     if (picture_) canvas.picture(*picture_, fitted(picture_->size));
+}
+
+void Sprite::onEnter() {
+    paintAhead();
+}
+
+void Sprite::paintAhead() const {
+    if (picture_ && isShown()) Canvas::paintAhead(*picture_, fitted(picture_->size), nodeToWorld(), isGrey());
 }
 
 void Sprite::resizeByLayout(Size size) {

@@ -25,6 +25,7 @@ public:
 protected:
     Ref<Node> cloneSelf() const override;
     void draw(Canvas& canvas) const override;
+    void onEnter() override;
     void resizeByLayout(Size size) override;
 
     const Picture* picture() const { return picture_; }
@@ -36,6 +37,9 @@ protected:
     bool isSized() const { return sizedByCode_ || hasLayoutWidth_; }
 
 private:
+    /// Begins painting the picture as it will be drawn, while the screen is still being built.
+    void paintAhead() const;
+
     const Picture* picture_ = nullptr;
     std::string pictureName_;
     bool sizedByCode_ = false;

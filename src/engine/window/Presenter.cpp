@@ -110,10 +110,12 @@ bool Presenter::upload(Canvas& canvas) {
         dropTextures();
         remade = true;
     }
-    while (textures_.size() < atlas.pages().size()) textures_.push_back({.drawnIn = frames_});
+    // The textures are made at the size that the pages will have while their last pictures are painted.
+    std::vector<Atlas::Page>& placed = atlas.pagesAsPlaced();
+    while (textures_.size() < placed.size()) textures_.push_back({.drawnIn = frames_});
     for (const Mesh::Batch& batch : canvas.mesh().batches()) textures_[batch.page].drawnIn = frames_;
-    for (size_t index = 0; index < atlas.pages().size(); ++index) {
-        Atlas::Page& page = atlas.pages()[index];
+    for (size_t index = 0; index < placed.size(); ++index) {
+        Atlas::Page& page = placed[index];
         PageTexture& shown = textures_[index];
         if (frames_ - shown.drawnIn > kIdleFrames) {
             // Made again whole, from the page, once a frame draws from it.
@@ -123,15 +125,20 @@ bool Presenter::upload(Canvas& canvas) {
             shown.columns = 0;
             continue;
         }
-        const int reached = page.bitmap.height;
-        if (shown.rows < reached || shown.columns < page.columns) {
-            const int rows = textureSide(reached, shown.rows, page.height);
+        if (shown.rows < page.rows || shown.columns < page.columns) {
+            const int rows = textureSide(page.rows, shown.rows, page.height);
             const int columns = textureSide(page.columns, shown.columns, page.width);
             if (shown.texture) SDL_DestroyTexture(shown.texture);
             shown = {createTexture(renderer_, columns, rows), rows, columns};
-            page.changed = {0, reached};
+            // What is still being painted adds its own rows to these.
+            page.changed = {0, page.rows};
             remade = true;
         }
+    }
+    for (size_t index = 0; index < atlas.pages().size(); ++index) {
+        Atlas::Page& page = atlas.pages()[index];
+        const PageTexture& shown = textures_[index];
+        if (!shown.texture) continue;
         const Atlas::Page::Band rows = std::exchange(page.changed, {});
         if (rows.top == rows.bottom) continue;
         const SDL_Rect area{0, rows.top, shown.columns, rows.bottom - rows.top};
