@@ -40,6 +40,7 @@ TEST_F(Pages, LeaveNoEmptyBandOfAThirdOfTheirHeight) {
         {"mail/mailbox", "panel_detail"},
         {"arena/ranking", "node_dayPrize"},
         {"bosses/cross-wars", "ListView_ActivityItems"},
+        {"guild/goods-applicants", "list_apply"},
         {"growth/weapon-soul-success", "panel_before"},
         {"growth/weapon-soul-success", "panel_after"},
         {"merge/all-gifts", "Panel_Desc"},
