@@ -70,6 +70,18 @@ TEST_F(Pages, ListsReachTheFootOfTheirColumn) {
     }
 }
 
+// A drawer's button, which stands beside the drawer once it is out, covers no text of the page beside it.
+TEST_F(Pages, AnOpenDrawersButtonCoversNoTextBesideIt) {
+    const std::array<const char*, 3> pages[] = {
+        {"guild/tree-donors", "btn_switch", "lab_curAttr"},
+    };
+    for (const auto& [stop, button, text] : pages) {
+        restart({});
+        goTo(stop);
+        EXPECT_FALSE(find(button).getWorldBox().intersects(find(text).getWorldBox())) << stop;
+    }
+}
+
 TEST_F(Pages, AnEmptyGemSlotsBoxHoldsOnlyItsNote) {
     push("MODULE_ID_GEM FUNC_SLOT_INFO", R"({"pos": 1, "itemid": 0, "level": 0})");
     open(PanelID::GemMountingPanel);
