@@ -42,6 +42,7 @@ TEST_F(Pages, LeaveNoEmptyBandOfAThirdOfTheirHeight) {
         {"mail/mailbox", "panel_detail"},
         {"arena/ranking", "node_dayPrize"},
         {"bosses/cross-wars", "ListView_ActivityItems"},
+        {"guild/goods-applicants", "list_apply"},
         {"growth/weapon-soul-success", "panel_before"},
         {"growth/weapon-soul-success", "panel_after"},
         {"merge/all-gifts", "Panel_Desc"},
@@ -79,6 +80,18 @@ TEST_F(Pages, ALimitedPacksCardEndsWithItsBuyButton) {
         EXPECT_NEAR(find(fmt::format("{}/btn_buy", card)).getWorldBox().bottom(),
                     find(card).getWorldBox().bottom() + 12, 1)
             << card;
+    }
+}
+
+// A drawer's button, which stands beside the drawer once it is out, covers no text of the page beside it.
+TEST_F(Pages, AnOpenDrawersButtonCoversNoTextBesideIt) {
+    const std::array<const char*, 3> pages[] = {
+        {"guild/tree-donors", "btn_switch", "lab_curAttr"},
+    };
+    for (const auto& [stop, button, text] : pages) {
+        restart({});
+        goTo(stop);
+        EXPECT_FALSE(find(button).getWorldBox().intersects(find(text).getWorldBox())) << stop;
     }
 }
 

@@ -24,6 +24,8 @@
 namespace {
 
 constexpr float kRowGap = 2;
+// The header, a row and the margins: an empty list still shows what it would hold.
+constexpr float kLeastFrameHeight = 200;
 
 }  // namespace
 
@@ -41,9 +43,13 @@ void GoodsApplicantsView::onEnter() {
     if (!applicants_.isArray()) return;
     Node& holder = popup.find("list_apply");
     const Ref<Node> row = loadLayout("csb/FriendRelated/applyListCell.csb");
+    const float rowHeight = row->getContentSize().height + kRowGap;
+    const auto rows = static_cast<float>(applicants_.size());
+    fitFrameBySpare(popup.find("panel_frame"), holder.getContentSize().height - rows * rowHeight,
+                    kLeastFrameHeight, *this);
     auto& list = holder.add<TableView>(holder.getContentSize());
     list.setCellTemplate(row);
-    list.setCellSize({holder.getContentSize().width, row->getContentSize().height + kRowGap});
+    list.setCellSize({holder.getContentSize().width, rowHeight});
     list.onFillCell(guarded(&GoodsApplicantsView::drawRow));
     list.reloadData(applicants_.size());
 }
