@@ -124,29 +124,40 @@ struct Run {
 };
 
 /// A text's runs of one colour, line by line: a plain text in its one colour, rich text in those of its
-/// spans.
+/// spans. A run takes the height of its line, as the ground it stands on does; a line struck through its
+/// letters is drawn over them, not under.
 std::vector<Run> runsOf(const Label& label, const Box& seen) {
-    std::vector<Run> runs;
-    const Affine toWorld = label.nodeToWorld();
+    std::vector<std::pair<Rect, Run>> runs;
     std::optional<Rect> last;
     for (const Label::ShownLetter& letter : label.getShownLetters()) {
-        const Box square = Box::of(toWorld.apply(letter.square));
+        const Rect& square = letter.square;
         // A letter that stands left of the one before it, or above or below it, begins a line.
-        const bool sameLine = last && letter.square.left() >= last->left() &&
-                              letter.square.bottom() < last->top() && letter.square.top() > last->bottom();
-        if (sameLine && runs.back().color == letter.color) {
-            Box& box = runs.back().box;
-            box = {std::min(box.left, square.left), std::min(box.bottom, square.bottom),
-                   std::max(box.right, square.right), std::max(box.top, square.top)};
+        const bool sameLine = last && square.left() >= last->left() && square.bottom() < last->top() &&
+                              square.top() > last->bottom();
+        if (sameLine && runs.back().second.color == letter.color) {
+            Rect& box = runs.back().first;
+            const float left = std::min(box.left(), square.left());
+            const float bottom = std::min(box.bottom(), square.bottom());
+            box = {
+                {left, bottom},
+                {std::max(box.right(), square.right()) - left, std::max(box.top(), square.top()) - bottom}};
         } else {
-            runs.push_back({{}, letter.color, square});
+            runs.push_back({square, {{}, letter.color, {}}});
         }
-        runs.back().letters += utf8::encode(std::u32string(1, letter.code));
-        last = letter.square;
+        runs.back().second.letters += utf8::encode(std::u32string(1, letter.code));
+        last = square;
     }
-    for (Run& run : runs) run.box = run.box.within(seen);
-    std::erase_if(runs, [](const Run& run) { return run.box.isEmpty(); });
-    return runs;
+    const float line = label.getTextBox().size.height / static_cast<float>(std::max(1, label.getLineCount()));
+    const Affine toWorld = label.nodeToWorld();
+    std::vector<Run> seenRuns;
+    for (auto& [box, run] : runs) {
+        const float grow = std::max(0.F, (line - box.size.height) / 2);
+        run.box = Box::of(toWorld.apply(Rect{{box.left(), box.bottom() - grow},
+                                             {box.size.width, box.size.height + 2 * grow}}))
+                      .within(seen);
+        if (!run.box.isEmpty()) seenRuns.push_back(std::move(run));
+    }
+    return seenRuns;
 }
 
 }  // namespace
