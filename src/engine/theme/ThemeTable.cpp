@@ -148,12 +148,10 @@ private:
             if (!value(depth + 1, kind, outline && withSections_ ? &inner : nullptr)) return false;
             // A null member is left out of the record.
             if (outline && kind != Kind::Null) {
-                outline->push_back({{std::string(name), kind == Kind::Record},
-                                    std::move(inner),
-                                    valueStart,
-                                    at_ - valueStart});
+                outline->push_back(
+                    {{name, kind == Kind::Record}, std::move(inner), valueStart, at_ - valueStart});
             } else if (keys && kind != Kind::Null) {
-                keys->push_back({std::string(name), kind == Kind::Record});
+                keys->push_back({name, kind == Kind::Record});
             }
             skipSpace();
             if (at('}')) return ++at_, true;
@@ -301,6 +299,8 @@ ThemeFile::Scanned ThemeFile::scan(const std::string& folder, const std::string&
                                    bool withSections) {
     Scanned scanned{Disk::read(folder + "/" + fileName).value_or("")};
     scanned.outline = Outliner(scanned.text, withSections).outline();
+    // A short text moves with its letters.
+    if (scanned.outline) scanned.names = keepNames(*scanned.outline);
     return scanned;
 }
 
@@ -308,26 +308,51 @@ ThemeFile::ThemeFile(const std::string& folder, std::string fileName, bool withS
     : ThemeFile(fileName, scan(folder, fileName, withSections), withSections) {}
 
 ThemeFile::ThemeFile(std::string fileName, Scanned scanned, bool withSections) : name("theme/" + fileName) {
-    std::call_once(reading_, [&] { text_ = std::move(scanned.text); });
     std::vector<Outline> outline;
     if (scanned.outline) {
         outline = std::move(*scanned.outline);
+        names_ = std::move(scanned.names);
+        std::call_once(reading_, [&] { text_ = std::move(scanned.text); });
     } else {
+        std::call_once(reading_, [&] { text_ = std::move(scanned.text); });
         parse();
-        for (const auto& [key, value] : record_.members()) {
+        const std::vector<Json::Member> members = record_.members();
+        std::vector<std::vector<Json::Member>> sections;
+        for (const auto& [key, value] : members) {
             outline.push_back({{key, value.isObject()}, {}});
-            for (const auto& [inner, innerValue] : value.members()) {
-                if (withSections && value.isObject())
-                    outline.back().members.push_back({inner, innerValue.isObject()});
-            }
+            if (!withSections || !value.isObject()) continue;
+            for (const auto& [inner, innerValue] : sections.emplace_back(value.members()))
+                outline.back().members.push_back({inner, innerValue.isObject()});
         }
+        names_ = keepNames(outline);
     }
     take(std::move(outline));
 }
 
-ThemeFile::ThemeFile(const std::string& folder, std::string fileName, std::vector<Outline> outline)
-    : name("theme/" + fileName), path_(folder + "/" + fileName) {
+ThemeFile::ThemeFile(const std::string& folder, std::string fileName, std::vector<Outline> outline,
+                     std::shared_ptr<const std::string> names)
+    : name("theme/" + fileName), path_(folder + "/" + fileName), names_(std::move(names)) {
     take(std::move(outline));
+}
+
+std::shared_ptr<const std::string> ThemeFile::keepNames(std::vector<Outline>& outline) {
+    size_t length = 0;
+    for (const Outline& member : outline) {
+        length += member.key.name.size();
+        for (const Key& inner : member.members) length += inner.name.size();
+    }
+    auto names = std::make_shared<std::string>();
+    names->reserve(length);
+    const auto keep = [&names](std::string_view& name) {
+        const size_t at = names->size();
+        names->append(name);
+        name = std::string_view(*names).substr(at, name.size());
+    };
+    for (Outline& member : outline) {
+        keep(member.key.name);
+        for (Key& inner : member.members) keep(inner.name);
+    }
+    return names;
 }
 
 void ThemeFile::take(std::vector<Outline> outline) {
@@ -348,8 +373,10 @@ const std::string& ThemeFile::text() const {
 
 ThemeFile::Notes ThemeFile::readNotes(const std::string& path, const std::string& folder) {
     Notes noted;
-    const std::optional<std::string> text = Disk::read(path);
-    if (!text || !text->starts_with("theme names 3\n")) return noted;
+    std::optional<std::string> read = Disk::read(path);
+    if (!read || !read->starts_with("theme names 3\n")) return noted;
+    const auto text = std::make_shared<const std::string>(std::move(*read));
+    noted.text = text;
     bool sameFiles = true;
     bool folders = false;
     std::vector<std::string> files;
@@ -375,16 +402,15 @@ ThemeFile::Notes ThemeFile::readNotes(const std::string& path, const std::string
             sameFiles = sameFiles && unchanged();
         } else if (count == 4 && fields[0] == "F") {
             files.emplace_back(fields[1]);
-            file = unchanged() ? &noted.outlines[files.back()] : nullptr;
+            file = unchanged() ? &noted.outlines[fields[1]] : nullptr;
             if (file) file->reserve(kNamesOfAFile);
         } else if (count == 2 && fields[0] == "X") {
             files.emplace_back(fields[1]);
             file = nullptr;
         } else if (count == 5 && file && fields[0] == "K") {
-            file->push_back(
-                {{std::string(fields[2]), fields[1] == "1"}, {}, byteCount(fields[3]), byteCount(fields[4])});
+            file->push_back({{fields[2], fields[1] == "1"}, {}, byteCount(fields[3]), byteCount(fields[4])});
         } else if (count == 3 && file && !file->empty() && fields[0] == "S") {
-            file->back().members.push_back({std::string(fields[2]), fields[1] == "1"});
+            file->back().members.push_back({fields[2], fields[1] == "1"});
         }
     }
     if (folders && sameFiles) noted.files = std::move(files);
@@ -441,7 +467,7 @@ std::string ThemeFile::place(std::string_view key, std::string_view section) con
     return fmt::format("{}:{}", name, 1 + std::count(all.begin(), all.begin() + offset, '\n'));
 }
 
-void ThemeTable::add(const Ref<ThemeFile>& file, const std::string& section) {
+void ThemeTable::add(const Ref<ThemeFile>& file, std::string_view section) {
     // The section's name as the file holds it, which lasts as long as the file.
     std::string_view held;
     size_t sectionIndex = 0;
