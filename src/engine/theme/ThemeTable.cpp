@@ -15,6 +15,8 @@ namespace {
 constexpr int kMaxLikeDepth = 16;
 /// Room made for the names of a file at first, enough for most.
 constexpr size_t kNamesOfAFile = 64;
+/// A table's slots at first.
+constexpr size_t kFewestSlots = 16;
 
 /// A count of bytes as the build wrote it; 0, which makes the place unknown, for anything else.
 size_t byteCount(std::string_view text) {
@@ -483,8 +485,7 @@ void ThemeTable::add(const Ref<ThemeFile>& file, std::string_view section) {
         if (!isRecord) throw Error(fmt::format("{}: {} is not a record", file->place(name, section), name));
         const Entry entry{name, file.get(), held, held.empty() ? i : sectionIndex, name.find('*')};
         if (entry.star == name.npos) {
-            if (const auto [first, added] = names_.try_emplace(name, entry); !added)
-                noteDuplicate(entry, first->second);
+            if (const auto [first, added] = names_.add(entry); !added) noteDuplicate(entry, *first);
         } else if (const auto at = std::ranges::lower_bound(patterns_, name, {}, &Entry::name);
                    at != patterns_.end() && at->name == name) {
             noteDuplicate(entry, *at);
@@ -493,6 +494,47 @@ void ThemeTable::add(const Ref<ThemeFile>& file, std::string_view section) {
         }
     }
     files_.push_back(file);
+}
+
+void ThemeTable::Names::reserve(size_t count) {
+    size_t size = std::max<size_t>(slots_.size(), kFewestSlots);
+    while (size < 2 * count) size *= 2;
+    if (size == slots_.size()) return;
+    std::vector<Entry> old = std::exchange(slots_, std::vector<Entry>(size));
+    for (const Entry& entry : old) {
+        if (entry.file) slots_[slotOf(entry.name)] = entry;
+    }
+}
+
+size_t ThemeTable::Names::slotOf(std::string_view name) const {
+    const size_t mask = slots_.size() - 1;
+    size_t slot = std::hash<std::string_view>()(name) & mask;
+    while (slots_[slot].file && slots_[slot].name != name) slot = (slot + 1) & mask;
+    return slot;
+}
+
+std::pair<const ThemeTable::Entry*, bool> ThemeTable::Names::add(const Entry& entry) {
+    reserve(count_ + 1);
+    Entry& slot = slots_[slotOf(entry.name)];
+    if (slot.file) return {&slot, false};
+    slot = entry;
+    ++count_;
+    return {&slot, true};
+}
+
+const ThemeTable::Entry* ThemeTable::Names::find(std::string_view name) const {
+    if (slots_.empty()) return nullptr;
+    const Entry& slot = slots_[slotOf(name)];
+    return slot.file ? &slot : nullptr;
+}
+
+std::vector<std::string_view> ThemeTable::Names::names() const {
+    std::vector<std::string_view> names;
+    names.reserve(count_);
+    for (const Entry& entry : slots_) {
+        if (entry.file) names.push_back(entry.name);
+    }
+    return names;
 }
 
 void ThemeTable::noteDuplicate(const Entry& entry, const Entry& first) {
@@ -506,7 +548,7 @@ Json ThemeTable::recordOf(const Entry& entry) {
 }
 
 const ThemeTable::Entry* ThemeTable::match(std::string_view name, Captures& captures, int depth) const {
-    if (const auto exact = names_.find(name); exact != names_.end()) return &exact->second;
+    if (const Entry* exact = names_.find(name)) return exact;
     const Entry* best = nullptr;
     for (const Entry& entry : patterns_) {
         if (best && entry.name.size() <= best->name.size()) continue;
@@ -573,7 +615,7 @@ std::optional<ThemeTable::Found> ThemeTable::find(std::string_view name) const {
 
 std::vector<std::string> ThemeTable::sampleNames() const {
     std::vector<std::string> names;
-    for (const auto& [name, entry] : names_) names.emplace_back(name);
+    for (const std::string_view name : names_.names()) names.emplace_back(name);
     std::ranges::sort(names);
     for (const Entry& entry : patterns_) {
         const std::string_view pattern = entry.name;

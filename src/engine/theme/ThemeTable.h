@@ -133,13 +133,32 @@ private:
     /// Its texts are those of its file, which the table keeps.
     struct Entry {
         std::string_view name;
-        const ThemeFile* file;
+        const ThemeFile* file = nullptr;
         std::string_view section;
         /// Among the keys of its file: its own, or its section's.
-        size_t index;
+        size_t index = 0;
         /// Where a pattern's first star is.
         size_t star = std::string_view::npos;
     };
+    /// Entries by their names, in one array of slots: a first start adds a thousand names, which a table of
+    /// nodes would each allocate.
+    class Names {
+    public:
+        void reserve(size_t count);
+        /// The entry that holds the name, which is `entry` unless another held it first, and whether it was
+        /// added.
+        std::pair<const Entry*, bool> add(const Entry& entry);
+        const Entry* find(std::string_view name) const;
+        /// In no order.
+        std::vector<std::string_view> names() const;
+
+    private:
+        size_t slotOf(std::string_view name) const;
+
+        std::vector<Entry> slots_;  // a power of two of them, at most half taken; a free one has no file
+        size_t count_ = 0;
+    };
+
     /// Parses the entry's file, or only the entry's text of it, when it is first read.
     static Json recordOf(const Entry& entry);
     void noteDuplicate(const Entry& entry, const Entry& first);
@@ -152,7 +171,7 @@ private:
 
     bool chooses_;
     std::vector<Ref<ThemeFile>> files_;
-    std::unordered_map<std::string_view, Entry> names_;
+    Names names_;
     /// Sorted by name.
     std::vector<Entry> patterns_;
     std::vector<std::string> duplicates_;
