@@ -280,3 +280,60 @@ TEST(Glyphs, PaintedAndMeasuredOnSeveralThreadsAtOnceComeOutAsEachAlone) {
     for (std::thread& thread : threads) thread.join();
     EXPECT_EQ(unlike, 0);
 }
+
+TEST(Glyphs, ATextReadiedBeforeItsDrawIsDrawnAsOneDrawnAtOnce) {
+    TextStyle style;
+    style.outlineWidth = 1.5f;
+    const auto blockOf = [&](std::string_view text) {
+        TextBlock block;
+        block.append(text, FontFace::Plain, 21, Color::White);
+        block.arrange(style, 0);
+        return block;
+    };
+    const auto verticesOf = [](const Canvas& canvas) {
+        std::vector<std::tuple<int, float, float, float, float, uint8_t, uint8_t, uint8_t, uint8_t>> all;
+        for (const Mesh::Batch& batch : canvas.mesh().batches()) {
+            for (const Vertex& at : canvas.mesh().vertices(batch))
+                all.emplace_back(batch.page, at.x, at.y, at.u, at.v, at.color.r, at.color.g, at.color.b,
+                                 at.color.a);
+        }
+        return all;
+    };
+    struct Case {
+        const char* text;
+        bool placedAtOnce;  // all its glyphs held
+        bool recolored = false;
+        bool drawnZoomed = false;
+        bool atlasCleared = false;
+    };
+    // Each canvas's first frame holds 仓库 at 2 pixels to a point; the text is readied at that density.
+    const Case cases[] = {
+        {"库仓 库", true},
+        {"仓库宝", false},
+        {"库仓", true, true},
+        {"库仓", true, false, true},
+        {"库仓", true, false, false, true},
+    };
+    for (const Case& c : cases) {
+        Canvas readied(Canvas::Output::Pixels), fresh(Canvas::Output::Pixels);
+        for (Canvas* canvas : {&readied, &fresh}) {
+            canvas->begin({200, 100}, 2);
+            blockOf("仓库").draw(*canvas, style, {}, 1);
+        }
+        TextBlock early = blockOf(c.text), late = blockOf(c.text);
+        const size_t held = readied.atlas().glyphs().size();
+        EXPECT_EQ(early.prepare(readied.atlas(), style, 2, 1), c.placedAtOnce) << c.text;
+        EXPECT_EQ(readied.atlas().glyphs().size(), held) << "nothing lands before the draw";
+        for (TextBlock* block : {&early, &late}) {
+            if (c.recolored) block->recolor(1, 1, Color::Red);
+        }
+        for (Canvas* canvas : {&readied, &fresh}) {
+            canvas->begin({200, 100}, c.atlasCleared ? 1 : 2);
+            if (c.drawnZoomed) canvas->setState({Affine{1.5f, 0, 0, 1.5f}, Color::White});
+        }
+        early.draw(readied, style, {30, 40}, 1);
+        late.draw(fresh, style, {30, 40}, 1);
+        EXPECT_GT(readied.mesh().quadCount(), 0) << c.text;
+        EXPECT_EQ(verticesOf(readied), verticesOf(fresh)) << c.text;
+    }
+}

@@ -18,8 +18,10 @@ std::string namesOf(const ThemeFile& file) {
         names += key.name;
         if (!key.isRecord) continue;
         names += "{";
-        for (const ThemeFile::Key& inner : file.keys(key.name))
-            names += inner.name + (inner.isRecord ? "{}," : ",");
+        for (const ThemeFile::Key& inner : file.keys(key.name)) {
+            names += inner.name;
+            names += inner.isRecord ? "{}," : ",";
+        }
         names += "}";
     }
     return names + ";";
@@ -88,7 +90,7 @@ TEST(ThemeFileNames, NotedByTheBuildStandInForTheFilesThatHaveNotChangedSince) {
     EXPECT_EQ(notes.files, files);
     for (const std::string& name : files) {
         ASSERT_TRUE(notes.outlines.contains(name)) << name;
-        const ThemeFile noted(shipped, name, std::move(notes.outlines[name]));
+        const ThemeFile noted(shipped, name, std::move(notes.outlines[name]), notes.text);
         const ThemeFile read(shipped, name, name.starts_with("styles"));
         EXPECT_EQ(namesOf(noted), namesOf(read)) << name;
         EXPECT_FALSE(noted.isParsed()) << name;

@@ -368,6 +368,17 @@ const Atlas::Glyph& Font::glyph(Atlas& atlas, const Request& request) {
                atlas.paints() ? addPainted(atlas, paint(rounded)) : estimate(atlas, rounded);
 }
 
+bool Font::findAll(const Atlas& atlas, std::span<const Request> requests, std::vector<Atlas::Glyph>& found) {
+    found.clear();
+    const auto& held = atlas.glyphs();
+    for (const Request& request : requests) {
+        const auto glyph = held.find(keyOf(request));
+        if (glyph == held.end()) return false;
+        found.push_back(glyph->second);
+    }
+    return true;
+}
+
 void Font::paintAhead(const Atlas& atlas, std::span<const Request> requests) {
     if (!atlas.paints()) return;
     // Made before the painting threads, so that they end before the faces close.
@@ -375,7 +386,7 @@ void Font::paintAhead(const Atlas& atlas, std::span<const Request> requests) {
     PaintedAhead& ahead = paintedAhead();
     for (const Request& request : requests) {
         const uint64_t key = keyOf(request);
-        if (ahead.contains(key) || atlas.glyphs().contains(key)) continue;
+        if (atlas.glyphs().contains(key) || ahead.contains(key)) continue;
         auto glyph = std::make_shared<SharedGlyph>(key, roundedOf(request));
         paintElsewhere(glyph);
         ahead.add(std::move(glyph));

@@ -159,14 +159,32 @@ void Label::onSizeChanged() {
     placeText();
 }
 
+namespace {
+
+/// How much the world enlarges an upright node along each axis, as its draw finds it; false for one that is
+/// turned. Multiplied from the scene down, in the order that the transforms are.
+bool uprightZoom(const Node& node, Vec2& zoom) {
+    if (node.getRotation() != 0) return false;
+    if (const Node* parent = node.getParent()) {
+        if (!uprightZoom(*parent, zoom)) return false;
+    } else {
+        zoom = {1, 1};
+    }
+    zoom.x *= node.isFlippedX() ? -node.getScaleX() : node.getScaleX();
+    zoom.y *= node.isFlippedY() ? -node.getScaleY() : node.getScaleY();
+    return true;
+}
+
+}  // namespace
+
 void Label::paintAhead() const {
+    if (block_.letters().empty()) return;
     const Canvas* canvas = Canvas::lastPainting();
     if (!canvas || !isRunning() || !isVisible()) return;
     // A turned text is painted at the zoom it is drawn at; one upright, at its scale.
-    const Affine world = nodeToWorld();
-    if (world.b != 0 || world.c != 0) return;
-    block_.paintAhead(canvas->atlas(), style_,
-                      std::max(world.a, world.d) * canvas->pixelsPerPoint() * shrink_);
+    Vec2 zoom;
+    if (!uprightZoom(*this, zoom)) return;
+    block_.prepare(canvas->atlas(), style_, std::max(zoom.x, zoom.y) * canvas->pixelsPerPoint(), shrink_);
 }
 
 void Label::compose(TextBlock& block) const {

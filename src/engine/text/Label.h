@@ -93,7 +93,8 @@ private:
     /// Sets the letters, and gives the size that the node should have.
     Size typeset();
     void placeText();
-    /// Starts painting its glyphs, as the window's canvas will draw them, while what is being built goes on.
+    /// Readies its glyphs as the window's canvas will draw them: placed at once where the atlas holds them
+    /// all, else painted while what is being built goes on.
     void paintAhead() const;
 
     TextBlock block_;

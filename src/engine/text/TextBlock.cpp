@@ -41,6 +41,18 @@ float shareOfSlack(Align align) {
     return static_cast<float>(align) / 2;
 }
 
+/// Kept for each thread, as every text that is set or drawn anew asks for its glyphs.
+std::vector<Font::Request>& askedBuffer() {
+    thread_local std::vector<Font::Request> asked;
+    asked.clear();
+    return asked;
+}
+
+std::vector<Atlas::Glyph>& foundBuffer() {
+    thread_local std::vector<Atlas::Glyph> found;
+    return found;
+}
+
 }  // namespace
 
 PixelBox TextBlock::Letter::cell() const {
@@ -134,37 +146,47 @@ void TextBlock::requests(const TextStyle& style, float pixelsPerPoint,
     add(0);
 }
 
-void TextBlock::paintAhead(const Atlas& atlas, const TextStyle& style, float pixelsPerPoint) const {
-    if (!atlas.paints() || letters_.empty() || !(pixelsPerPoint > 0)) return;
-    // Kept, as a text that changes in every frame asks in every frame.
-    thread_local std::vector<Font::Request> asked;
-    asked.clear();
-    requests(style, pixelsPerPoint, asked);
-    Font::paintAhead(atlas, asked);
+bool TextBlock::prepare(const Atlas& atlas, const TextStyle& style, float density, float shrink) const {
+    if (!atlas.paints() || letters_.empty() || !(density > 0)) return false;
+    if (generation_ == atlas.generation() && run_.density == density) return true;
+    std::vector<Font::Request>& asked = askedBuffer();
+    requests(style, density * shrink, asked);
+    std::vector<Atlas::Glyph>& found = foundBuffer();
+    if (!Font::findAll(atlas, asked, found)) {
+        Font::paintAhead(atlas, asked);
+        return false;
+    }
+    // What the draw would look up once more: a window opened again finds all its glyphs there.
+    placeGlyphs(found, style, density, density * shrink);
+    generation_ = atlas.generation();
+    return true;
 }
 
-void TextBlock::placeGlyphs(Atlas& atlas, const TextStyle& style, float pixelsPerPoint) const {
-    std::vector<Font::Request> asked;
-    requests(style, pixelsPerPoint, asked);
-    const std::vector<Atlas::Glyph> glyphs = Font::glyphs(atlas, asked);
-    std::vector<float> outlines;
-    if (style.outlineWidth > 0) outlines.push_back(style.outlineWidth);
-    outlines.push_back(0);
+void TextBlock::placeGlyphs(std::span<const Atlas::Glyph> glyphs, const TextStyle& style, float density,
+                            float pixelsPerPoint) const {
+    run_.density = density;
+    run_.onePage = true;
+    run_.quads.clear();
+    run_.quads.reserve(glyphs.size());
+    const auto place = [&](const Atlas::Glyph& glyph, const Letter& letter, Color color) {
+        if (glyph.width == 0) return;
+        const float left = rounded(letter.pen.x * pixelsPerPoint) + glyph.left;
+        const float top = rounded(letter.pen.y * pixelsPerPoint) + glyph.top;
+        const PixelBox box{left, top, left + glyph.width, top + glyph.height};
+        const PixelBox all = run_.quads.empty() ? box : run_.bounds;
+        run_.bounds = {std::min(all.left, box.left), std::min(all.top, box.top),
+                       std::max(all.right, box.right), std::max(all.bottom, box.bottom)};
+        run_.quads.push_back({box, glyph.region, color});
+        run_.onePage = run_.onePage && glyph.region.page == run_.quads.front().region.page;
+    };
     auto next = glyphs.begin();
-    for (const float outline : outlines) {
+    if (style.outlineWidth > 0) {
         for (const Letter& letter : letters_) {
-            if (isBlank(letter.code)) continue;
-            const Atlas::Glyph& glyph = *next++;
-            if (glyph.width == 0) continue;
-            const float left = rounded(letter.pen.x * pixelsPerPoint) + glyph.left;
-            const float top = rounded(letter.pen.y * pixelsPerPoint) + glyph.top;
-            const PixelBox box{left, top, left + glyph.width, top + glyph.height};
-            const PixelBox all = run_.quads.empty() ? box : run_.bounds;
-            run_.bounds = {std::min(all.left, box.left), std::min(all.top, box.top),
-                           std::max(all.right, box.right), std::max(all.bottom, box.bottom)};
-            run_.quads.push_back({box, glyph.region, outline > 0 ? style.outlineColor : letter.color});
-            run_.onePage = run_.onePage && glyph.region.page == run_.quads.front().region.page;
+            if (!isBlank(letter.code)) place(*next++, letter, style.outlineColor);
         }
+    }
+    for (const Letter& letter : letters_) {
+        if (!isBlank(letter.code)) place(*next++, letter, letter.color);
     }
 }
 
@@ -180,12 +202,12 @@ void TextBlock::draw(Canvas& canvas, const TextStyle& style, Vec2 corner, float 
 
     Atlas& atlas = canvas.atlas();
     if (generation_ != atlas.generation() || density != run_.density) {
+        std::vector<Font::Request>& asked = askedBuffer();
+        requests(style, density * shrink, asked);
+        std::vector<Atlas::Glyph>& found = foundBuffer();
+        if (!Font::findAll(atlas, asked, found)) found = Font::glyphs(atlas, asked);
+        placeGlyphs(found, style, density, density * shrink);
         generation_ = atlas.generation();
-        run_.density = density;
-        run_.onePage = true;
-        run_.quads.clear();
-        run_.quads.reserve(letters_.size() * (style.outlineWidth > 0 ? 2 : 1));
-        placeGlyphs(atlas, style, density * shrink);
     }
     canvas.glyphs(run_, corner);
 }

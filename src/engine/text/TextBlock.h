@@ -39,15 +39,19 @@ public:
 
     /// `corner` is the upper left one, in the node's space.
     void draw(Canvas& canvas, const TextStyle& style, Vec2 corner, float shrink) const;
-    /// Starts painting the glyphs that a `draw` at `pixelsPerPoint` into that atlas will need.
-    void paintAhead(const Atlas& atlas, const TextStyle& style, float pixelsPerPoint) const;
+    /// Readies a `draw` into that atlas at `density` pixels to a point: where the atlas holds every glyph,
+    /// places them now, once, for the draw to take as they are (and gives true); else starts painting those
+    /// it lacks, which the draw then places.
+    bool prepare(const Atlas& atlas, const TextStyle& style, float density, float shrink) const;
 
 private:
     size_t lineEnd(size_t first, float wrapWidth) const;
     float lineWidth(size_t first, size_t end) const;
     /// The glyphs of the outlines, if the style has them, and then of the letters, in the order placed.
     void requests(const TextStyle& style, float pixelsPerPoint, std::vector<Font::Request>& requests) const;
-    void placeGlyphs(Atlas& atlas, const TextStyle& style, float pixelsPerPoint) const;
+    /// Sets the run out of the text's glyphs, in the order that `requests` asks for them.
+    void placeGlyphs(std::span<const Atlas::Glyph> glyphs, const TextStyle& style, float density,
+                     float pixelsPerPoint) const;
 
     std::vector<Letter> letters_;
     Size size_;

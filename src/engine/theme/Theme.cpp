@@ -52,7 +52,7 @@ struct Theme::Files {
             notedNames.empty() ? ThemeFile::Notes() : ThemeFile::readNotes(notedNames, folder);
         std::vector<std::string> names = notes.files ? std::move(*notes.files) : Disk::list(folder);
         std::erase_if(names, [](const std::string& name) { return !name.ends_with(".json"); });
-        std::unordered_map<std::string, std::vector<ThemeFile::Outline>>& noted = notes.outlines;
+        std::unordered_map<std::string_view, std::vector<ThemeFile::Outline>>& noted = notes.outlines;
         std::vector<std::string> unknown;
         for (const std::string& name : names) {
             if (!noted.contains(name)) unknown.push_back(name);
@@ -76,8 +76,9 @@ struct Theme::Files {
         size_t pictureNames = 0;
         for (const std::string& name : names) {
             const auto known = noted.find(name);
-            all.push_back(known != noted.end() ? make<ThemeFile>(folder, name, std::move(known->second))
-                                               : make<ThemeFile>(name, std::move(*next++), isStyles(name)));
+            all.push_back(known != noted.end()
+                              ? make<ThemeFile>(folder, name, std::move(known->second), notes.text)
+                              : make<ThemeFile>(name, std::move(*next++), isStyles(name)));
             if (name.starts_with("pictures")) pictureNames += all.back()->keys().size();
         }
         pictures.reserve(pictureNames);
@@ -92,7 +93,8 @@ struct Theme::Files {
         } else if (name.starts_with("animations")) {
             animations.add(file);
         } else if (name.starts_with("styles")) {
-            for (const ThemeFile::Key& element : file->keys()) styles[element.name].add(file, element.name);
+            for (const ThemeFile::Key& element : file->keys())
+                styles[std::string(element.name)].add(file, element.name);
         } else if (name.starts_with("palette")) {
             addPalette(*file);
         }

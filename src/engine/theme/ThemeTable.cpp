@@ -15,6 +15,8 @@ namespace {
 constexpr int kMaxLikeDepth = 16;
 /// Room made for the names of a file at first, enough for most.
 constexpr size_t kNamesOfAFile = 64;
+/// A table's slots at first.
+constexpr size_t kFewestSlots = 16;
 
 /// A count of bytes as the build wrote it; 0, which makes the place unknown, for anything else.
 size_t byteCount(std::string_view text) {
@@ -148,12 +150,10 @@ private:
             if (!value(depth + 1, kind, outline && withSections_ ? &inner : nullptr)) return false;
             // A null member is left out of the record.
             if (outline && kind != Kind::Null) {
-                outline->push_back({{std::string(name), kind == Kind::Record},
-                                    std::move(inner),
-                                    valueStart,
-                                    at_ - valueStart});
+                outline->push_back(
+                    {{name, kind == Kind::Record}, std::move(inner), valueStart, at_ - valueStart});
             } else if (keys && kind != Kind::Null) {
-                keys->push_back({std::string(name), kind == Kind::Record});
+                keys->push_back({name, kind == Kind::Record});
             }
             skipSpace();
             if (at('}')) return ++at_, true;
@@ -301,6 +301,8 @@ ThemeFile::Scanned ThemeFile::scan(const std::string& folder, const std::string&
                                    bool withSections) {
     Scanned scanned{Disk::read(folder + "/" + fileName).value_or("")};
     scanned.outline = Outliner(scanned.text, withSections).outline();
+    // A short text moves with its letters.
+    if (scanned.outline) scanned.names = keepNames(*scanned.outline);
     return scanned;
 }
 
@@ -308,26 +310,51 @@ ThemeFile::ThemeFile(const std::string& folder, std::string fileName, bool withS
     : ThemeFile(fileName, scan(folder, fileName, withSections), withSections) {}
 
 ThemeFile::ThemeFile(std::string fileName, Scanned scanned, bool withSections) : name("theme/" + fileName) {
-    std::call_once(reading_, [&] { text_ = std::move(scanned.text); });
     std::vector<Outline> outline;
     if (scanned.outline) {
         outline = std::move(*scanned.outline);
+        names_ = std::move(scanned.names);
+        std::call_once(reading_, [&] { text_ = std::move(scanned.text); });
     } else {
+        std::call_once(reading_, [&] { text_ = std::move(scanned.text); });
         parse();
-        for (const auto& [key, value] : record_.members()) {
+        const std::vector<Json::Member> members = record_.members();
+        std::vector<std::vector<Json::Member>> sections;
+        for (const auto& [key, value] : members) {
             outline.push_back({{key, value.isObject()}, {}});
-            for (const auto& [inner, innerValue] : value.members()) {
-                if (withSections && value.isObject())
-                    outline.back().members.push_back({inner, innerValue.isObject()});
-            }
+            if (!withSections || !value.isObject()) continue;
+            for (const auto& [inner, innerValue] : sections.emplace_back(value.members()))
+                outline.back().members.push_back({inner, innerValue.isObject()});
         }
+        names_ = keepNames(outline);
     }
     take(std::move(outline));
 }
 
-ThemeFile::ThemeFile(const std::string& folder, std::string fileName, std::vector<Outline> outline)
-    : name("theme/" + fileName), path_(folder + "/" + fileName) {
+ThemeFile::ThemeFile(const std::string& folder, std::string fileName, std::vector<Outline> outline,
+                     std::shared_ptr<const std::string> names)
+    : name("theme/" + fileName), path_(folder + "/" + fileName), names_(std::move(names)) {
     take(std::move(outline));
+}
+
+std::shared_ptr<const std::string> ThemeFile::keepNames(std::vector<Outline>& outline) {
+    size_t length = 0;
+    for (const Outline& member : outline) {
+        length += member.key.name.size();
+        for (const Key& inner : member.members) length += inner.name.size();
+    }
+    auto names = std::make_shared<std::string>();
+    names->reserve(length);
+    const auto keep = [&names](std::string_view& name) {
+        const size_t at = names->size();
+        names->append(name);
+        name = std::string_view(*names).substr(at, name.size());
+    };
+    for (Outline& member : outline) {
+        keep(member.key.name);
+        for (Key& inner : member.members) keep(inner.name);
+    }
+    return names;
 }
 
 void ThemeFile::take(std::vector<Outline> outline) {
@@ -348,8 +375,10 @@ const std::string& ThemeFile::text() const {
 
 ThemeFile::Notes ThemeFile::readNotes(const std::string& path, const std::string& folder) {
     Notes noted;
-    const std::optional<std::string> text = Disk::read(path);
-    if (!text || !text->starts_with("theme names 3\n")) return noted;
+    std::optional<std::string> read = Disk::read(path);
+    if (!read || !read->starts_with("theme names 3\n")) return noted;
+    const auto text = std::make_shared<const std::string>(std::move(*read));
+    noted.text = text;
     bool sameFiles = true;
     bool folders = false;
     std::vector<std::string> files;
@@ -375,16 +404,15 @@ ThemeFile::Notes ThemeFile::readNotes(const std::string& path, const std::string
             sameFiles = sameFiles && unchanged();
         } else if (count == 4 && fields[0] == "F") {
             files.emplace_back(fields[1]);
-            file = unchanged() ? &noted.outlines[files.back()] : nullptr;
+            file = unchanged() ? &noted.outlines[fields[1]] : nullptr;
             if (file) file->reserve(kNamesOfAFile);
         } else if (count == 2 && fields[0] == "X") {
             files.emplace_back(fields[1]);
             file = nullptr;
         } else if (count == 5 && file && fields[0] == "K") {
-            file->push_back(
-                {{std::string(fields[2]), fields[1] == "1"}, {}, byteCount(fields[3]), byteCount(fields[4])});
+            file->push_back({{fields[2], fields[1] == "1"}, {}, byteCount(fields[3]), byteCount(fields[4])});
         } else if (count == 3 && file && !file->empty() && fields[0] == "S") {
-            file->back().members.push_back({std::string(fields[2]), fields[1] == "1"});
+            file->back().members.push_back({fields[2], fields[1] == "1"});
         }
     }
     if (folders && sameFiles) noted.files = std::move(files);
@@ -441,7 +469,7 @@ std::string ThemeFile::place(std::string_view key, std::string_view section) con
     return fmt::format("{}:{}", name, 1 + std::count(all.begin(), all.begin() + offset, '\n'));
 }
 
-void ThemeTable::add(const Ref<ThemeFile>& file, const std::string& section) {
+void ThemeTable::add(const Ref<ThemeFile>& file, std::string_view section) {
     // The section's name as the file holds it, which lasts as long as the file.
     std::string_view held;
     size_t sectionIndex = 0;
@@ -457,8 +485,7 @@ void ThemeTable::add(const Ref<ThemeFile>& file, const std::string& section) {
         if (!isRecord) throw Error(fmt::format("{}: {} is not a record", file->place(name, section), name));
         const Entry entry{name, file.get(), held, held.empty() ? i : sectionIndex, name.find('*')};
         if (entry.star == name.npos) {
-            if (const auto [first, added] = names_.try_emplace(name, entry); !added)
-                noteDuplicate(entry, first->second);
+            if (const auto [first, added] = names_.add(entry); !added) noteDuplicate(entry, *first);
         } else if (const auto at = std::ranges::lower_bound(patterns_, name, {}, &Entry::name);
                    at != patterns_.end() && at->name == name) {
             noteDuplicate(entry, *at);
@@ -467,6 +494,47 @@ void ThemeTable::add(const Ref<ThemeFile>& file, const std::string& section) {
         }
     }
     files_.push_back(file);
+}
+
+void ThemeTable::Names::reserve(size_t count) {
+    size_t size = std::max<size_t>(slots_.size(), kFewestSlots);
+    while (size < 2 * count) size *= 2;
+    if (size == slots_.size()) return;
+    std::vector<Entry> old = std::exchange(slots_, std::vector<Entry>(size));
+    for (const Entry& entry : old) {
+        if (entry.file) slots_[slotOf(entry.name)] = entry;
+    }
+}
+
+size_t ThemeTable::Names::slotOf(std::string_view name) const {
+    const size_t mask = slots_.size() - 1;
+    size_t slot = std::hash<std::string_view>()(name) & mask;
+    while (slots_[slot].file && slots_[slot].name != name) slot = (slot + 1) & mask;
+    return slot;
+}
+
+std::pair<const ThemeTable::Entry*, bool> ThemeTable::Names::add(const Entry& entry) {
+    reserve(count_ + 1);
+    Entry& slot = slots_[slotOf(entry.name)];
+    if (slot.file) return {&slot, false};
+    slot = entry;
+    ++count_;
+    return {&slot, true};
+}
+
+const ThemeTable::Entry* ThemeTable::Names::find(std::string_view name) const {
+    if (slots_.empty()) return nullptr;
+    const Entry& slot = slots_[slotOf(name)];
+    return slot.file ? &slot : nullptr;
+}
+
+std::vector<std::string_view> ThemeTable::Names::names() const {
+    std::vector<std::string_view> names;
+    names.reserve(count_);
+    for (const Entry& entry : slots_) {
+        if (entry.file) names.push_back(entry.name);
+    }
+    return names;
 }
 
 void ThemeTable::noteDuplicate(const Entry& entry, const Entry& first) {
@@ -480,7 +548,7 @@ Json ThemeTable::recordOf(const Entry& entry) {
 }
 
 const ThemeTable::Entry* ThemeTable::match(std::string_view name, Captures& captures, int depth) const {
-    if (const auto exact = names_.find(name); exact != names_.end()) return &exact->second;
+    if (const Entry* exact = names_.find(name)) return exact;
     const Entry* best = nullptr;
     for (const Entry& entry : patterns_) {
         if (best && entry.name.size() <= best->name.size()) continue;
@@ -547,7 +615,7 @@ std::optional<ThemeTable::Found> ThemeTable::find(std::string_view name) const {
 
 std::vector<std::string> ThemeTable::sampleNames() const {
     std::vector<std::string> names;
-    for (const auto& [name, entry] : names_) names.emplace_back(name);
+    for (const std::string_view name : names_.names()) names.emplace_back(name);
     std::ranges::sort(names);
     for (const Entry& entry : patterns_) {
         const std::string_view pattern = entry.name;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -13,18 +14,19 @@
 /// One file of the theme: a JSON record. Only the names of its members and of theirs are read at first; the
 /// record is built when it is first needed, as most lookups need few of the files.
 struct ThemeFile : Object {
-    /// A member's name, and whether its value is a record.
+    /// A member's name, and whether its value is a record. The name lies in a text that its file keeps.
     struct Key {
-        std::string name;
+        std::string_view name;
         bool isRecord = false;
     };
 
     struct Outline;
-    /// A file's text and the outline of its names, where the quick reader was sure of them. Read on any
-    /// thread, so that many files are read side by side.
+    /// A file's text and the outline of its names, where the quick reader was sure of them, which lie in
+    /// `names`. Read on any thread, so that many files are read side by side.
     struct Scanned {
         std::string text;
         std::optional<std::vector<Outline>> outline;
+        std::shared_ptr<const std::string> names;
     };
     static Scanned scan(const std::string& folder, const std::string& fileName, bool withSections);
 
@@ -34,14 +36,16 @@ struct ThemeFile : Object {
     ThemeFile(std::string fileName, Scanned scanned, bool withSections);
     /// What the build noted of the files of `folder` (cmake/theme_names.py writes it): the outlines of the
     /// files whose size and time of change are still those noted, by file name, and, while no file has come
-    /// or gone since, the names of all the files, sorted.
+    /// or gone since, the names of all the files, sorted. The outlines' names lie in `text`.
     struct Notes {
-        std::unordered_map<std::string, std::vector<Outline>> outlines;
+        std::shared_ptr<const std::string> text;
+        std::unordered_map<std::string_view, std::vector<Outline>> outlines;
         std::optional<std::vector<std::string>> files;
     };
     static Notes readNotes(const std::string& path, const std::string& folder);
-    /// Known by an outline noted before: its text is read when first needed.
-    ThemeFile(const std::string& folder, std::string fileName, std::vector<Outline> outline);
+    /// Known by an outline noted before, whose names lie in `names`: its text is read when first needed.
+    ThemeFile(const std::string& folder, std::string fileName, std::vector<Outline> outline,
+              std::shared_ptr<const std::string> names);
     /// "file:line" of a key; of the first one after the key `section`, when that is given.
     std::string place(std::string_view key, std::string_view section = {}) const;
     /// The members of the record, or those of its member `section` when read with sections, in the order of
@@ -71,9 +75,14 @@ private:
     class Outliner;
 
     void take(std::vector<Outline> outline);
+    /// Copies the outline's names into a text of their own, which is given, as they lie in one that will not
+    /// last.
+    static std::shared_ptr<const std::string> keepNames(std::vector<Outline>& outline);
     void parse() const;
 
     std::string path_;
+    /// Where the names of its keys lie, when not in its own text.
+    std::shared_ptr<const std::string> names_;
     mutable std::once_flag reading_;
     mutable std::string text_;
     std::vector<Key> top_;
@@ -108,7 +117,7 @@ public:
     explicit ThemeTable(bool chooses = false) : chooses_(chooses) {}
 
     /// Adds the file's records, or those under its key `section`. Of two with one name the first holds.
-    void add(const Ref<ThemeFile>& file, const std::string& section = {});
+    void add(const Ref<ThemeFile>& file, std::string_view section = {});
     /// Makes room for this many names at once.
     void reserve(size_t names) { names_.reserve(names); }
     /// Throws, with file and line, when a `like` names nothing or leads in a circle. A name that fits a
@@ -124,13 +133,32 @@ private:
     /// Its texts are those of its file, which the table keeps.
     struct Entry {
         std::string_view name;
-        const ThemeFile* file;
+        const ThemeFile* file = nullptr;
         std::string_view section;
         /// Among the keys of its file: its own, or its section's.
-        size_t index;
+        size_t index = 0;
         /// Where a pattern's first star is.
         size_t star = std::string_view::npos;
     };
+    /// Entries by their names, in one array of slots: a first start adds a thousand names, which a table of
+    /// nodes would each allocate.
+    class Names {
+    public:
+        void reserve(size_t count);
+        /// The entry that holds the name, which is `entry` unless another held it first, and whether it was
+        /// added.
+        std::pair<const Entry*, bool> add(const Entry& entry);
+        const Entry* find(std::string_view name) const;
+        /// In no order.
+        std::vector<std::string_view> names() const;
+
+    private:
+        size_t slotOf(std::string_view name) const;
+
+        std::vector<Entry> slots_;  // a power of two of them, at most half taken; a free one has no file
+        size_t count_ = 0;
+    };
+
     /// Parses the entry's file, or only the entry's text of it, when it is first read.
     static Json recordOf(const Entry& entry);
     void noteDuplicate(const Entry& entry, const Entry& first);
@@ -143,7 +171,7 @@ private:
 
     bool chooses_;
     std::vector<Ref<ThemeFile>> files_;
-    std::unordered_map<std::string_view, Entry> names_;
+    Names names_;
     /// Sorted by name.
     std::vector<Entry> patterns_;
     std::vector<std::string> duplicates_;
