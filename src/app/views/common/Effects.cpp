@@ -12,6 +12,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/ScrollView.h"
 
 namespace {
 
@@ -95,8 +96,17 @@ struct Surroundings {
     };
     std::vector<Thing> things;
     std::vector<Thing> panes;
+    /// The target's own texts, which the hand may cover but had better not hide.
+    std::vector<Rect> own;
     size_t order = 0;
 };
+
+void collectTexts(const Node& node, const Node& hand, std::vector<Rect>& out) {
+    if (!node.isVisible() || node.getOpacity() == 0 || &node == &hand) return;
+    if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->getString().empty())
+        out.push_back(label->getWorldBox());
+    for (const Ref<Node>& child : node.getChildren()) collectTexts(*child, hand, out);
+}
 
 bool isPane(const Node& node) {
     const auto* panel = dynamic_cast<const Panel*>(&node);
@@ -106,7 +116,7 @@ bool isPane(const Node& node) {
 void survey(const Node& node, const Node& target, const Node& hand, Surroundings& out) {
     if (!node.isVisible() || node.getOpacity() == 0 || &node == &hand) return;
     const size_t order = out.order++;
-    if (&node == &target) return;
+    if (&node == &target) return collectTexts(node, hand, out.own);
     if (target.isDescendantOf(node)) {
         if (isPane(node)) out.panes.push_back({node.getWorldBox(), order});
     } else if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->getString().empty()) {
@@ -124,9 +134,22 @@ void survey(const Node& node, const Node& target, const Node& hand, Surroundings
 
 /// The texts and buttons that show about the hand: not those of its target, nor those hidden under a pane
 /// that holds the target (its window's frame).
-std::vector<Surroundings::Thing> obstacles(const Node& scene, const Node& target, const Node& hand) {
+std::vector<Surroundings::Thing> obstacles(const Node& scene, const Node& target, const Node& hand,
+                                           std::vector<Rect>& own) {
     Surroundings around;
     survey(scene, target, hand, around);
+    own = std::move(around.own);
+    // In a list, the other rows: a hand that reaches into one reads as pointing there.
+    const Node* row = &target;
+    while (row->getParent() && !dynamic_cast<const ScrollView*>(row->getParent()) &&
+           !dynamic_cast<const ScrollView*>(row->getParent()->getParent()))
+        row = row->getParent();
+    if (const Node* rows = row->getParent()) {
+        for (const Ref<Node>& other : rows->getChildren()) {
+            if (other.get() != row && other->isVisible() && !hand.isDescendantOf(*other))
+                around.things.push_back({other->getWorldBox(), around.order});
+        }
+    }
     std::vector<Surroundings::Thing> shown;
     for (const Surroundings::Thing& thing : around.things) {
         const bool hidden = std::ranges::any_of(around.panes, [&](const Surroundings::Thing& pane) {
@@ -147,12 +170,15 @@ Rect shownArea(const Node& hand) {
 }
 
 /// How much of the texts and of the buttons about it a hand covers: a text first, as it reads as what the
-/// hand points at; a text nearer than `kNearText` counts as covered.
+/// hand points at (one nearer than `kNearText` counts as covered), then the other buttons, then its target's
+/// own texts, which read better in sight.
 struct Cover {
     float texts = 0;
     float buttons = 0;
+    float own = 0;
     bool operator<(const Cover& other) const {
-        return texts != other.texts ? texts < other.texts : buttons < other.buttons;
+        if (texts != other.texts) return texts < other.texts;
+        return buttons != other.buttons ? buttons < other.buttons : own < other.own;
     }
 };
 
@@ -182,7 +208,8 @@ void turnClear(Node& hand, const Home& home, const Node& target) {
     const float size = std::abs(hand.getScaleX()) * std::hypot(unit.x, unit.y);
     const float reach = kHandReach * size;
     const Rect shown = shownArea(hand);
-    const std::vector<Surroundings::Thing> around = obstacles(*scene, target, hand);
+    std::vector<Rect> own;
+    const std::vector<Surroundings::Thing> around = obstacles(*scene, target, hand, own);
     const Vec2 magnitude = home.magnitude;
     const Rect aimed = target.getWorldBox();
     // Where the finger may tap off the middle, away from the side the hand hangs to, and stay on its target.
@@ -224,6 +251,7 @@ void turnClear(Node& hand, const Home& home, const Node& target) {
                             covered.buttons += sharedArea(thing.box, area);
                         }
                     }
+                    for (const Rect& text : own) covered.own += sharedArea(text, area);
                     if (!best || covered < least) {
                         best = Choice{{side, up}, shift, scale};
                         least = covered;
