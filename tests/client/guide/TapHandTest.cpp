@@ -27,6 +27,11 @@ struct Beside {
 constexpr Beside kHands[] = {
     // A pushed button's hand, with the free VIP ball's caption beside it.
     {"pushed/buttons", "ExtendButton_Ani_3", "panel_vip"},
+    // The same hand, with the boss's count above its button.
+    {"pushed/buttons", "ExtendButton_Ani_3", "btn_boss"},
+    // The guide's hand on a button of the HUD's packed top row, 47 points from the next.
+    {"guide/tap-hint", "Button_singleChallenge/guideBindButton/(last)", "Button_GroupCopy"},
+    {"guide/tap-hint", "Button_singleChallenge/guideBindButton/(last)", "Button_Boss"},
 };
 
 class EveryTapHand : public PlayerTest, public testing::WithParamInterface<std::tuple<Size, Beside>> {

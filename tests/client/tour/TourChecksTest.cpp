@@ -296,6 +296,20 @@ constexpr Case kCases[] = {
     {"HandClearOfTexts", "",
      R"(<panel background="black"/><button name="go" size="80 40" anchor="center" x="30%" y="50%"/>
         <effect file="effect/tap" x="30%" y="50%"/><text text="旁边的字" anchor="center" x="30%-120" y="50%-40"/>)"},
+    // Another button's caption under the hand reads as what it points at, as on the HUD's packed rows.
+    {"HandOverAnotherButtonsCaption", "the hand MainScene/specimen/hand covers the text \"旁边\"",
+     R"(<panel background="black"/><button name="go" size="60 40" anchor="center" x="30%" y="50%"/>
+        <effect name="hand" file="effect/tap" x="30%" y="50%"/>
+        <button name="next" size="40 40" anchor="center" x="30%+55" y="50%"><text text="旁边" anchor="center" x="50%" y="-10"/></button>)"},
+    {"HandReachingIntoTheNextRow", "first/hand reaches into the row",
+     R"(<panel background="black"/><scroll size="240 160" anchor="center" at="30% 50%" column="0">
+          <node name="first" size="240 40" touch="true"><text text="第一行" x="20%"/><effect name="hand" file="effect/tap" x="50%" y="50%"/></node>
+          <node size="240 40" touch="true"><text text="第二行" x="20%"/></node></scroll>)"},
+    {"HandInItsRowOverItsOwnText", "",
+     R"(<panel background="black"/><scroll size="240 160" anchor="center" at="30% 50%" column="0">
+          <node size="240 80" touch="true"><text text="第一行" x="20%"/><text text="去看看" x="60%" y="40%"/>
+            <effect file="effect/tap" x="50%" y="75%"/></node>
+          <node size="240 40" touch="true"><text text="第二行" x="20%"/></node></scroll>)"},
     {"BubbleBesideItsButton", "specimen/offer/bubble points at a place beside its button",
      R"(<panel background="black" touch="true"/><button name="offer" size="52 52" x="30%" y="50%">
           <panel name="bubble" picture="hud/bubble" size="60 40" anchor="top" at="50% -60">
@@ -401,6 +415,20 @@ TEST_P(TourChecks, FindWhatIsWrongAndNoMore) {
 
 INSTANTIATE_TEST_SUITE_P(Tour, TourChecks, testing::ValuesIn(kCases),
                          [](const auto& each) { return each.param.name; });
+
+// The tutorial's layer takes every touch in front of a window that stays open under its talk, which is still
+// looked at.
+TEST(TourChecksUnderTheGuide, LookAtTheWindowBeneathTheGuidesLayer) {
+    const Json opening =
+        Json::object({{"call", "specimen"},
+                      {"with", Json::object({{"xml", R"(<text text="甲方"/><text x="50%+12" text="乙方"/>)"},
+                                             {"fault", "stays"}})}});
+    const Json steps =
+        Json::array({opening, Json::parse(R"({"call": "guideTalk"})"), Json::parse(R"({"wait": 0.5})")});
+    const Tour tour({{"trial", Json::object({{"stop", steps}})}});
+    EXPECT_THAT(inspect(tour.stop("trial/stop"), {.thorough = false}).defects,
+                testing::ElementsAre(testing::HasSubstr("overlaps \"乙方\"")));
+}
 
 using LeakCensus = InGame;
 

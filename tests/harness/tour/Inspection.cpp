@@ -67,11 +67,14 @@ private:
         for (const Stop* each = &stop_; each; each = each->from) {
             for (const Json& name : each->definition["allow"]) allowed.push(name);
         }
-        const Node& front =
-            definition.has("front") ? player_.find(definition["front"].asText()) : frontView();
-        add(screenDefects(front, allowed));
-        // Colours do not change with the size, and the check draws the frame twice: once is enough.
-        if (options_.size == Tour::kSizes[0]) add(faintTexts(front));
+        const std::vector<const Node*> fronts =
+            definition.has("front") ? std::vector<const Node*>{&player_.find(definition["front"].asText())}
+                                    : frontViews();
+        for (const Node* front : fronts) {
+            add(screenDefects(*front, allowed));
+            // Colours do not change with the size, and the check draws the frame twice: once is enough.
+            if (options_.size == Tour::kSizes[0]) add(faintTexts(*front));
+        }
         add(overlayDefects(allowed));
         // A node of the front window that leaves the screen is told of once, as what it is there.
         for (const std::string& panel : offScreenPanels(allowed)) {

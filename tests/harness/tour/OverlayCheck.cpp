@@ -29,6 +29,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
 #include "tests/harness/tour/Box.h"
+#include "tests/harness/tour/ScreenCheck.h"
 
 namespace {
 
@@ -634,20 +635,22 @@ private:
         defects.push_back(fmt::format("the tap hint {} points at nothing that can be tapped", hint.name()));
     }
 
-    /// A text of a control: of a button, or of a small node that takes touches or holds a button beside
-    /// the text, as a HUD button's caption stands under its picture; or any text of the HUD's own panels,
-    /// which pack their buttons and captions too close for a hand to clear them all.
-    bool isCaption(const Node& text) const {
-        if (fixed_ && text.isDescendantOf(*fixed_)) return true;
-        for (const Node* each = text.getParent(); each; each = each->getParent()) {
-            if (dynamic_cast<const Button*>(each)) return true;
-            if (Box::of(each->getWorldBox()).area() > kHolderShare * screenBox().area()) continue;
-            const auto isControl = [](const Ref<Node>& child) {
-                return dynamic_cast<const Button*>(child.get()) && child->isTouchEnabled();
-            };
-            if (each->isTouchEnabled() || std::ranges::any_of(each->getChildren(), isControl)) return true;
+    /// What holds the control that a hand points at with the control's own texts: the largest small node
+    /// about it that holds nothing else that takes touches, as a HUD button's caption stands under its
+    /// picture and a row's texts in its row.
+    const Node& controlOf(const Node& aimed, const Node& hint) const {
+        const Node* own = &aimed;
+        for (const Node* each = aimed.getParent(); each && !isStageLayer(*each); each = each->getParent()) {
+            if (Box::of(each->getWorldBox()).area() > kHolderShare * screenBox().area()) break;
+            const bool holdsAnother =
+                std::ranges::any_of(Driver::shownBelow(*each), [&](const Ref<Node>& node) {
+                    return node->isTouchEnabled() && node.get() != &aimed && !node->isDescendantOf(aimed) &&
+                           !aimed.isDescendantOf(*node) && node.get() != &hint && !node->isDescendantOf(hint);
+                });
+            if (holdsAnother) break;
+            own = each;
         }
-        return false;
+        return *own;
     }
 
     /// Whether a shade or a pane drawn between `piece` and `front` hides the piece's middle.
@@ -677,9 +680,28 @@ private:
         return nullptr;
     }
 
+    /// A hand in a row of a list stays in its row: reaching into the next one, it reads as pointing there.
+    bool reachesAnotherRow(const Box& hand, const Node& holder, const Node& hint) {
+        const Node* row = &holder;
+        while (row->getParent() && !dynamic_cast<const ScrollView*>(row->getParent()->getParent()) &&
+               !dynamic_cast<const ScrollView*>(row->getParent()))
+            row = row->getParent();
+        const Node* rows = row->getParent();
+        if (!rows) return false;
+        for (const Ref<Node>& other : rows->getChildren()) {
+            if (other.get() == row || !other->isVisible() || hint.isDescendantOf(*other)) continue;
+            if (!overlaps(hand.within(Box::of(other->getWorldBox())))) continue;
+            defects.push_back(fmt::format("the hand {} reaches into the row {}", Driver::describe(hint),
+                                          Driver::describe(*other)));
+            return true;
+        }
+        return false;
+    }
+
     /// A hand hangs from its finger's tip, at the middle of the hint, to the sides that its scale turns it
-    /// to; it covers no text but those of what holds it (a button, a row) and of what it points at. A list
-    /// that holds the row is no part of it. The captions of other controls are passed over.
+    /// to; it covers no text but those of what holds it (a button, a row) and of what it points at, its
+    /// caption included. A list that holds the row is no part of it. Another control's caption and the
+    /// HUD's own texts count as any text: a hand over them reads as pointing at them.
     void checkHandCovers(const Piece& hint, const Piece& aimed) {
         const auto* effect = static_cast<const Effect*>(hint.node);
         const Size size = effect->picture()->size;
@@ -693,11 +715,13 @@ private:
             holder = holder->getParent();
         if (holder && Box::of(holder->getWorldBox()).area() > kHolderShare * screenBox().area())
             holder = nullptr;
+        if (holder && reachesAnotherRow(hand, *holder, *hint.node)) return;
+        const Node& control = controlOf(*aimed.node, *hint.node);
         for (const Piece& piece : pieces_) {
             const bool isOwn = (holder && piece.node->isDescendantOf(*holder)) ||
-                               piece.node->isDescendantOf(*aimed.node) || piece.node == aimed.node;
+                               piece.node->isDescendantOf(control) || piece.node == &control;
             if (!piece.label() || piece.region == Region::World || isPassedOver(*piece.node) || isOwn ||
-                isCaption(*piece.node) || isHiddenBefore(piece, hint))
+                isHiddenBefore(piece, hint))
                 continue;
             if (overlaps(hand.within(piece.visible))) {
                 defects.push_back(fmt::format("the hand {} covers the text {}", Driver::describe(*hint.node),

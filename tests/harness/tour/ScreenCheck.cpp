@@ -11,6 +11,7 @@
 #include "app/views/common/money/Widget_GameMoneyPlusList.h"
 #include "app/views/stage/MainView.h"
 #include "app/views/stage/UIRootView.h"
+#include "app/views/stage/View_Guide.h"
 #include "app/views/stage/Window.h"
 #include "base/Text.h"
 #include "engine/animation/Effect.h"
@@ -611,11 +612,15 @@ bool showsAnything(const Node& view) {
     });
 }
 
-Node& frontView() {
+namespace {
+
+/// The front-most view that takes touches, passing over what lies in `skipped`.
+Node& frontViewPast(const Node* skipped) {
     Node* scene = Director::getInstance().getRunningScene();
     if (!scene) throw Error("no scene is running");
     const std::vector<Ref<Node>> shown = Driver::shownBelow(*scene);
-    const auto last = std::find_if(shown.rbegin(), shown.rend(), [](const Ref<Node>& node) {
+    const auto last = std::find_if(shown.rbegin(), shown.rend(), [&](const Ref<Node>& node) {
+        if (skipped && (node.get() == skipped || node->isDescendantOf(*skipped))) return false;
         return node->isTouchEnabled() || (node.as<Window>() && showsAnything(*node));
     });
     Node* view = last == shown.rend() ? scene : last->get();
@@ -623,6 +628,30 @@ Node& frontView() {
         view = view->getParent();
     }
     return *view;
+}
+
+/// The tutorial's layer that holds `view`, if any.
+const Node* guideLayerOf(const Node& view) {
+    for (const Node* each = &view; each; each = each->getParent()) {
+        if (dynamic_cast<const View_Guide*>(each)) return each;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Node& frontView() {
+    return frontViewPast(nullptr);
+}
+
+std::vector<const Node*> frontViews() {
+    const Node& front = frontView();
+    std::vector<const Node*> views{&front};
+    if (const Node* guide = guideLayerOf(front)) {
+        const Node& beneath = frontViewPast(guide);
+        if (&beneath != &front && !isStageLayer(beneath)) views.push_back(&beneath);
+    }
+    return views;
 }
 
 std::string screenName(const Node& view) {

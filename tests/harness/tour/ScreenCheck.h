@@ -13,6 +13,9 @@ bool showsAnything(const Node& view);
 
 /// The view that the player is dealing with: the front-most window or top-level view that takes touches.
 Node& frontView();
+/// The views that the player sees in front: the front view and, where that is the tutorial's layer, which
+/// lays its talk, arrow and dimming over the game, the front view beneath it too.
+std::vector<const Node*> frontViews();
 /// Tells kinds of views apart: the class and, as many share one, the first name inside it.
 std::string screenName(const Node& view);
 

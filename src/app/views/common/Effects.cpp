@@ -12,6 +12,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/ScrollView.h"
 
 namespace {
 
@@ -74,6 +75,12 @@ constexpr float kHandReach = 56;
 constexpr double kLookAgain = 0.2;
 /// The room that the hand leaves between it and a text or a button, in points.
 constexpr float kClearance = 16;
+/// A text nearer to the hand than this, in points, reads as touched by it.
+constexpr float kNearText = 4;
+/// The size of a hand among buttons packed too close for the whole hand, as on a dungeon's stage card.
+constexpr float kPackedScale = 0.75F;
+/// A finger tapping off its target's middle stays this far inside it, in points.
+constexpr float kTipInset = 8;
 /// A node at most this many times as tall as the text it holds is the strip of a banner or caption.
 constexpr float kStripRows = 2;
 /// A pane at least this opaque (of 255) hides what was drawn under it.
@@ -85,11 +92,21 @@ struct Surroundings {
     struct Thing {
         Rect box;
         size_t order;
+        bool isText = false;
     };
     std::vector<Thing> things;
     std::vector<Thing> panes;
+    /// The target's own texts, which the hand may cover but had better not hide.
+    std::vector<Rect> own;
     size_t order = 0;
 };
+
+void collectTexts(const Node& node, const Node& hand, std::vector<Rect>& out) {
+    if (!node.isVisible() || node.getOpacity() == 0 || &node == &hand) return;
+    if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->getString().empty())
+        out.push_back(label->getWorldBox());
+    for (const Ref<Node>& child : node.getChildren()) collectTexts(*child, hand, out);
+}
 
 bool isPane(const Node& node) {
     const auto* panel = dynamic_cast<const Panel*>(&node);
@@ -99,16 +116,16 @@ bool isPane(const Node& node) {
 void survey(const Node& node, const Node& target, const Node& hand, Surroundings& out) {
     if (!node.isVisible() || node.getOpacity() == 0 || &node == &hand) return;
     const size_t order = out.order++;
-    if (&node == &target) return;
+    if (&node == &target) return collectTexts(node, hand, out.own);
     if (target.isDescendantOf(node)) {
         if (isPane(node)) out.panes.push_back({node.getWorldBox(), order});
     } else if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->getString().empty()) {
         const Rect text = label->getWorldBox();
-        out.things.push_back({text, order});
+        out.things.push_back({text, order, true});
         // The strip that holds a banner's or a caption's line reads as part of it.
         const Node* strip = label->getParent();
         if (strip && strip->getWorldBox().size.height <= kStripRows * text.size.height)
-            out.things.push_back({strip->getWorldBox(), order});
+            out.things.push_back({strip->getWorldBox(), order, true});
     } else if (dynamic_cast<const Button*>(&node) && node.isTouchEnabled()) {
         out.things.push_back({node.getWorldBox(), order});
     }
@@ -117,15 +134,28 @@ void survey(const Node& node, const Node& target, const Node& hand, Surroundings
 
 /// The texts and buttons that show about the hand: not those of its target, nor those hidden under a pane
 /// that holds the target (its window's frame).
-std::vector<Rect> obstacles(const Node& scene, const Node& target, const Node& hand) {
+std::vector<Surroundings::Thing> obstacles(const Node& scene, const Node& target, const Node& hand,
+                                           std::vector<Rect>& own) {
     Surroundings around;
     survey(scene, target, hand, around);
-    std::vector<Rect> shown;
+    own = std::move(around.own);
+    // In a list, the other rows: a hand that reaches into one reads as pointing there.
+    const Node* row = &target;
+    while (row->getParent() && !dynamic_cast<const ScrollView*>(row->getParent()) &&
+           !dynamic_cast<const ScrollView*>(row->getParent()->getParent()))
+        row = row->getParent();
+    if (const Node* rows = row->getParent()) {
+        for (const Ref<Node>& other : rows->getChildren()) {
+            if (other.get() != row && other->isVisible() && !hand.isDescendantOf(*other))
+                around.things.push_back({other->getWorldBox(), around.order});
+        }
+    }
+    std::vector<Surroundings::Thing> shown;
     for (const Surroundings::Thing& thing : around.things) {
         const bool hidden = std::ranges::any_of(around.panes, [&](const Surroundings::Thing& pane) {
             return pane.order > thing.order && pane.box.contains(thing.box.center());
         });
-        if (!hidden) shown.push_back(thing.box);
+        if (!hidden) shown.push_back(thing);
     }
     return shown;
 }
@@ -139,44 +169,101 @@ Rect shownArea(const Node& hand) {
     return area;
 }
 
-void turnClear(Node& hand, const Node& target) {
+/// How much of the texts and of the buttons about it a hand covers: a text first, as it reads as what the
+/// hand points at (one nearer than `kNearText` counts as covered), then the other buttons, then its target's
+/// own texts, which read better in sight.
+struct Cover {
+    float texts = 0;
+    float buttons = 0;
+    float own = 0;
+    bool operator<(const Cover& other) const {
+        if (texts != other.texts) return texts < other.texts;
+        return buttons != other.buttons ? buttons < other.buttons : own < other.own;
+    }
+};
+
+float sharedArea(const Rect& one, const Rect& other) {
+    const Rect shared = one.intersection(other);
+    return shared.empty() ? 0 : shared.size.width * shared.size.height;
+}
+
+Rect grown(const Rect& box, float by) {
+    return {box.origin - Vec2{by, by}, {box.size.width + 2 * by, box.size.height + 2 * by}};
+}
+
+/// Where and how large the hand was put, which every look starts from.
+struct Home {
+    Vec2 position;
+    Vec2 magnitude;
+};
+
+void turnClear(Node& hand, const Home& home, const Node& target) {
     const Node* parent = hand.getParent();
     Node* scene = Director::getInstance().getRunningScene();
     if (!parent || !scene) return;
+    hand.setPosition(home.position);
+    hand.setScale(home.magnitude.x, home.magnitude.y);
     const Vec2 tip = hand.getWorldBox().center();
     const Vec2 unit = parent->convertToWorldSpace({1, 0}) - parent->convertToWorldSpace({0, 0});
     const float size = std::abs(hand.getScaleX()) * std::hypot(unit.x, unit.y);
     const float reach = kHandReach * size;
     const Rect shown = shownArea(hand);
-    const std::vector<Rect> around = obstacles(*scene, target, hand);
-    const Vec2 magnitude{std::abs(hand.getScaleX()), std::abs(hand.getScaleY())};
-    // The first corner in sight and clear; failing that, the one in sight that covers the least of them.
-    std::optional<Vec2> best;
-    float leastCovered = 0;
-    for (const float up : {1.F, -1.F}) {
-        for (const float side : {1.F, -1.F}) {
-            const Rect area{{side > 0 ? tip.x : tip.x - reach, up > 0 ? tip.y - reach : tip.y},
-                            {reach, reach}};
-            if (!shown.contains(area.origin) || !shown.contains(area.origin + Vec2{reach, reach})) continue;
-            const Rect room{area.origin - Vec2{kClearance, kClearance},
-                            {reach + 2 * kClearance, reach + 2 * kClearance}};
-            if (std::ranges::none_of(around, [&](const Rect& box) { return box.intersects(room); })) {
-                hand.setScale(side * magnitude.x, up * magnitude.y);
-                return;
-            }
-            float covered = 0;
-            for (const Rect& box : around) {
-                const Rect shared = box.intersection(area);
-                if (!shared.empty()) covered += shared.size.width * shared.size.height;
-            }
-            if (!best || covered < leastCovered) {
-                best = Vec2{side, up};
-                leastCovered = covered;
+    std::vector<Rect> own;
+    const std::vector<Surroundings::Thing> around = obstacles(*scene, target, hand, own);
+    const Vec2 magnitude = home.magnitude;
+    const Rect aimed = target.getWorldBox();
+    // Where the finger may tap off the middle, away from the side the hand hangs to, and stay on its target.
+    const Vec2 play{std::max(0.F, std::min(tip.x - aimed.left(), aimed.right() - tip.x) - kTipInset),
+                    std::max(0.F, std::min(tip.y - aimed.bottom(), aimed.top() - tip.y) - kTipInset)};
+    struct Choice {
+        Vec2 turn;
+        Vec2 shift;
+        float scale;
+    };
+    // The first corner at the middle that is in sight and clear; failing that, the corner, place of the
+    // finger on its target and size, in sight, that covers the least of them. A smaller hand serves only
+    // where the whole one cannot keep clear, among packed buttons.
+    std::optional<Choice> best;
+    Cover least;
+    for (const float scale : {1.F, kPackedScale}) {
+        const float span = reach * scale;
+        for (const float up : {1.F, -1.F}) {
+            for (const float side : {1.F, -1.F}) {
+                for (const Vec2 shift : {Vec2{}, Vec2{-side * play.x, 0}, Vec2{0, up * play.y},
+                                         Vec2{-side * play.x, up * play.y}}) {
+                    const Vec2 at = tip + shift;
+                    const Rect area{{side > 0 ? at.x : at.x - span, up > 0 ? at.y - span : at.y},
+                                    {span, span}};
+                    if (!shown.contains(area.origin) || !shown.contains(area.origin + Vec2{span, span}))
+                        continue;
+                    if (scale == 1 && shift == Vec2{} &&
+                        std::ranges::none_of(around, [room = grown(area, kClearance)](const auto& thing) {
+                            return thing.box.intersects(room);
+                        })) {
+                        hand.setScale(side * magnitude.x, up * magnitude.y);
+                        return;
+                    }
+                    Cover covered;
+                    for (const Surroundings::Thing& thing : around) {
+                        if (thing.isText) {
+                            covered.texts += sharedArea(grown(thing.box, kNearText), area);
+                        } else {
+                            covered.buttons += sharedArea(thing.box, area);
+                        }
+                    }
+                    for (const Rect& text : own) covered.own += sharedArea(text, area);
+                    if (!best || covered < least) {
+                        best = Choice{{side, up}, shift, scale};
+                        least = covered;
+                    }
+                }
             }
         }
     }
     if (best) {
-        hand.setScale(best->x * magnitude.x, best->y * magnitude.y);
+        hand.setScale(best->turn.x * best->scale * magnitude.x, best->turn.y * best->scale * magnitude.y);
+        hand.setPosition(
+            parent->convertToNodeSpace(parent->convertToWorldSpace(home.position) + best->shift));
         return;
     }
     // Never wholly in sight: the side that keeps more of it so.
@@ -186,11 +273,12 @@ void turnClear(Node& hand, const Node& target) {
 }  // namespace
 
 void keepHandClear(Node& hand, Node* target) {
-    const auto look = [](const Weak<Node>& shown, const Weak<Node>& aim) {
+    const Home home{hand.getPosition(), {std::abs(hand.getScaleX()), std::abs(hand.getScaleY())}};
+    const auto look = [home](const Weak<Node>& shown, const Weak<Node>& aim) {
         const Ref<Node> node = shown.lock();
         const Ref<Node> at = aim.lock();
         if (!node) return;
-        if (const Node* own = at ? at.get() : node->getParent()) turnClear(*node, *own);
+        if (const Node* own = at ? at.get() : node->getParent()) turnClear(*node, home, *own);
     };
     hand.after(0, unowned([look, shown = Weak<Node>(hand), aim = Weak<Node>(target)] { look(shown, aim); }));
     hand.every(kLookAgain, unowned([look, shown = Weak<Node>(hand), aim = Weak<Node>(target)](double) {
