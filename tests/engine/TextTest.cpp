@@ -131,6 +131,21 @@ TEST_F(Text, MarkupColoursNestAndFallBack) {
     EXPECT_EQ(plain->getLetterColor(1), Color::Yellow);
 }
 
+// What the checks of what a player sees read of a text: each letter drawn, in its span's colour, where it
+// stands; blanks and line feeds left out.
+TEST_F(Text, ShownLettersAreTheDrawnOnesInTheirColoursAndPlaces) {
+    const auto rich =
+        make<RichText>("甲 <font color='0xff0000'>乙</font></br>丙", Size{}, kEm, Color::Yellow);
+    const std::vector<Label::ShownLetter> shown = rich->getShownLetters();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(std::u32string({shown[0].code, shown[1].code, shown[2].code}), U"甲乙丙");
+    EXPECT_EQ(shown[0].color, Color::Yellow);
+    EXPECT_EQ(shown[1].color, Color::Red);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(shown[i].square, rich->getLetterBox(i * 2)) << i;
+    EXPECT_EQ(shown[2].square, rich->getLetterBox(4));
+    EXPECT_LT(shown[2].square.top(), shown[0].square.bottom() + 1);
+}
+
 TEST_F(Text, OnlyALinkTakesATap) {
     Director& director = Director::getInstance();
     const auto scene = make<Node>();

@@ -94,6 +94,19 @@ Rect Label::getLetterBox(int index) const {
             {(cell.right - cell.left) * shrink_, (cell.bottom - cell.top) * shrink_}};
 }
 
+std::vector<Label::ShownLetter> Label::getShownLetters() const {
+    std::vector<ShownLetter> shown;
+    for (const TextBlock::Letter& letter : block_.letters()) {
+        if (letter.code <= U' ' || letter.code == U'\u3000' || letter.code == TextBlock::kGap) continue;
+        const PixelBox cell = letter.cell();
+        shown.push_back({letter.code,
+                         letter.color,
+                         {{textBox_.left() + cell.left * shrink_, textBox_.top() - cell.bottom * shrink_},
+                          {(cell.right - cell.left) * shrink_, (cell.bottom - cell.top) * shrink_}}});
+    }
+    return shown;
+}
+
 std::vector<Rect> Label::getInkedLines() const {
     std::vector<Rect> lines;
     std::optional<float> baseline;

@@ -25,6 +25,7 @@ public:
     float getDrawnFontSize() const { return style_.size * shrink_; }
     /// "title" is the serif face; any other name is the plain one.
     void setFontName(std::string_view name);
+    FontFace getFontFace() const { return style_.face; }
     void setTextColor(Color color);
     Color getTextColor() const { return style_.color; }
     /// Colours `count` characters from `first` on, until the text changes.
@@ -56,6 +57,15 @@ public:
     /// One box for each line, from its first letter that is not blank to its last: what a text that blanks
     /// indent really covers.
     std::vector<Rect> getInkedLines() const;
+    /// A letter that shows: its character, its colour and the square in which it stands, in the node's own
+    /// space. The baseline lies `Font::kBaselineBelowMiddle` of the square's height below its middle.
+    struct ShownLetter {
+        char32_t code;
+        Color color;
+        Rect square;
+    };
+    /// The letters that show, in their order: blanks and the gaps for pictures left out.
+    std::vector<ShownLetter> getShownLetters() const;
 
     bool configure(const Attribute& attribute) override;
 

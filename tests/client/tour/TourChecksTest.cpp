@@ -186,12 +186,22 @@ constexpr Case kCases[] = {
      R"(<panel style="shade"/><text text="金币招募" x="50%" y="50%"/><color name="reveal" color="#00000080" touch="true"/><text text="将魂" x="50%" y="30%"/>)"},
     // A text stands in the bubble, card or panel drawn behind it.
     {"TextOutOfItsBubble",
-     "(MainScene/specimen/tips/tip) runs 9 points out of its frame MainScene/specimen/tips/bubble",
+     "(MainScene/specimen/tips/tip) runs 16 points out of its frame MainScene/specimen/tips/bubble",
      R"(<node name="tips" size="200 60" x="30%" y="30%" scale="1.3"><image name="bubble" picture="sevenStar/bubble" left="0" right="0" bottom="22" top="0"/>
           <text name="tip" text="首日充值满30元点亮天枢星，全属性+1%" wrap="190" anchor="bottom-left" at="5 28"/></node>)"},
     {"TextInItsBubble", "",
      R"(<node name="tips" size="200 60" x="30%" y="30%" scale="1.3"><image name="bubble" picture="sevenStar/bubble" left="0" right="0" bottom="22" top="0"/>
           <text name="tip" text="首日充值满30元" wrap="190" anchor="bottom-left" at="5 28"/></node>)"},
+    // What a player sees of a text is its letters' ink: a line whose letters stand over the top of its plate
+    // runs out of it, though its line's box would share the plate's edge; digits, shorter than their line,
+    // fit a plate lower than it.
+    {"LettersOverTheTopOfTheirPlate",
+     "(MainScene/specimen/plate/price) runs 6 points out of its frame MainScene/specimen/plate/art",
+     R"(<node name="plate" size="200 20" x="30%" y="30%"><image name="art" picture="panel/inset" left="0" right="0" bottom="0" top="0"/>
+          <text name="price" text="限时特价" font-size="20" anchor="center" at="50% 50%+6"/></node>)"},
+    {"DigitsInALowPlate", "",
+     R"(<node name="plate" size="200 16" x="30%" y="30%"><image name="art" picture="panel/inset" left="0" right="0" bottom="0" top="0"/>
+          <text name="price" text="65600" font-size="20" anchor="center" at="50% 50%"/></node>)"},
     // A figure is seen whole: a button of its card over its legs, or a panel over it that leaves its feet
     // out, cuts it.
     {"ButtonOverAFiguresLegs",
@@ -222,6 +232,10 @@ constexpr Case kCases[] = {
     {"PlateOverAPortrait", "panel MainScene/specimen/plate covers",
      R"(<sprite name="boss" picture="ui_campaignBOSS_1.png" anchor="center" at="30% 50%"/>
         <panel name="plate" style="tooltip" size="200 40" anchor="bottom" at="30% 50%-60"/>)"},
+    // A pet's figure is a portrait too.
+    {"PlateOverAPetsFigure", "panel MainScene/specimen/plate covers",
+     R"(<sprite name="pet" picture="ui_pet_show_3.png" anchor="center" at="30% 50%"/>
+        <panel name="plate" style="tooltip" size="200 40" anchor="bottom" at="30% 50%-70"/>)"},
     {"PanelOverAWholeFigure", "",
      R"(<node name="figure" x="30%" y="50%"/><panel name="ability" style="tooltip" size="276 330" anchor="top" at="30% 50%+165"/>)",
      "figure"},
@@ -351,6 +365,14 @@ constexpr Case kCases[] = {
     {"TextOfItsPanelsHue", "the text \"洪荒战刃\" (MainScene/specimen/panel/name) reads #e50d40 on #5a2418",
      R"(<panel name="panel" background="#5a2418" size="300 100" anchor="center" at="50% 50%">
           <text name="name" text="洪荒战刃" color="#e50d40"/></panel>)"},
+    // A run of rich text is read in its own colour: the red name among light words blurs into the panel.
+    {"RichRunOfItsPanelsHue",
+     "the text \"洪荒战刃\" of \"获得洪荒战刃\" (MainScene/specimen/panel/line) reads #e50d40 on #5a2418",
+     R"(<panel name="panel" background="#5a2418" size="300 100" anchor="center" at="50% 50%">
+          <rich name="line" text="获得&lt;font color='0xe50d40'&gt;洪荒战刃&lt;/font&gt;" font-size="20" color="#f4f0e8"/></panel>)"},
+    {"RichRunThatStandsOutOfItsPanel", "",
+     R"(<panel name="panel" background="#120e0c" size="300 100" anchor="center" at="50% 50%">
+          <rich name="line" text="获得&lt;font color='0xe50d40'&gt;洪荒战刃&lt;/font&gt;" font-size="20" color="#f4f0e8"/></panel>)"},
     {"TextThatStandsOutOfItsPanel", "",
      R"(<panel name="panel" background="#120e0c" size="300 100" anchor="center" at="50% 50%">
           <text name="name" text="洪荒战刃" color="#e50d40"/></panel>)"},

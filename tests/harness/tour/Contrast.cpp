@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "base/Text.h"
@@ -12,7 +14,6 @@
 #include "engine/render/OffScreen.h"
 #include "engine/testing/Driver.h"
 #include "engine/text/Label.h"
-#include "engine/text/RichText.h"
 #include "tests/harness/tour/Box.h"
 
 namespace {
@@ -115,14 +116,58 @@ std::string hex(Color color) {
     return fmt::format("#{:02x}{:02x}{:02x}", color.r, color.g, color.b);
 }
 
+/// A stretch of one line of a text in one colour, and the box on the screen that its letters' squares cover.
+struct Run {
+    std::string letters;
+    Color color;
+    Box box;
+};
+
+/// A text's runs of one colour, line by line: a plain text in its one colour, rich text in those of its
+/// spans. A run takes the height of its line, as the ground it stands on does; a line struck through its
+/// letters is drawn over them, not under.
+std::vector<Run> runsOf(const Label& label, const Box& seen) {
+    std::vector<std::pair<Rect, Run>> runs;
+    std::optional<Rect> last;
+    for (const Label::ShownLetter& letter : label.getShownLetters()) {
+        const Rect& square = letter.square;
+        // A letter that stands left of the one before it, or above or below it, begins a line.
+        const bool sameLine = last && square.left() >= last->left() && square.bottom() < last->top() &&
+                              square.top() > last->bottom();
+        if (sameLine && runs.back().second.color == letter.color) {
+            Rect& box = runs.back().first;
+            const float left = std::min(box.left(), square.left());
+            const float bottom = std::min(box.bottom(), square.bottom());
+            box = {
+                {left, bottom},
+                {std::max(box.right(), square.right()) - left, std::max(box.top(), square.top()) - bottom}};
+        } else {
+            runs.push_back({square, {{}, letter.color, {}}});
+        }
+        runs.back().second.letters += utf8::encode(std::u32string(1, letter.code));
+        last = square;
+    }
+    const float line = label.getTextBox().size.height / static_cast<float>(std::max(1, label.getLineCount()));
+    const Affine toWorld = label.nodeToWorld();
+    std::vector<Run> seenRuns;
+    for (auto& [box, run] : runs) {
+        const float grow = std::max(0.F, (line - box.size.height) / 2);
+        run.box = Box::of(toWorld.apply(Rect{{box.left(), box.bottom() - grow},
+                                             {box.size.width, box.size.height + 2 * grow}}))
+                      .within(seen);
+        if (!run.box.isEmpty()) seenRuns.push_back(std::move(run));
+    }
+    return seenRuns;
+}
+
 }  // namespace
 
 std::vector<std::string> faintTexts(const Node& view) {
-    // Markup colours its runs apart, and a faded text means to be faint; both are left out.
+    // A faded text means to be faint, and is left out.
     std::vector<std::pair<Ref<Label>, int>> texts;
     for (const Ref<Node>& node : Driver::shownBelow(view)) {
         auto* label = dynamic_cast<Label*>(node.get());
-        if (!label || dynamic_cast<RichText*>(label) || trim(label->getString()).empty()) continue;
+        if (!label || trim(label->getString()).empty()) continue;
         if (label->getOpacity() < kLeastOpacity) continue;
         if (seenBox(*label).isEmpty()) continue;
         texts.emplace_back(label, label->getOpacity());
@@ -137,30 +182,33 @@ std::vector<std::string> faintTexts(const Node& view) {
     std::vector<std::string> faint;
     for (size_t i = 0; i < texts.size(); ++i) {
         const Label* label = texts[i].first.get();
-        const Box box = seenBox(*label);
+        const Box seen = seenBox(*label);
         // A text that a later one overlaps lies under what carries that one, as a list under a drop-down.
-        const auto over = [&](const auto& later) { return !box.within(seenBox(*later.first)).isEmpty(); };
+        const auto over = [&](const auto& later) { return !seen.within(seenBox(*later.first)).isEmpty(); };
         if (std::any_of(texts.begin() + static_cast<std::ptrdiff_t>(i) + 1, texts.end(), over)) continue;
-        if (!inSight(shown, frame, box, scale)) continue;
-        const Color letters = label->getTextColor();
-        const Color under = backgroundUnder(frame, box, scale);
-        const double lit = luminance(letters);
-        const double ground = luminance(under);
-        // Dark letters, and letters on a lighter ground, read by the dark outline that every text style has;
-        // so do letters on a ground that their outline stands out from.
-        if (ground >= lit || lit < 0.05) continue;
-        if (label->getOutlineWidth() >= 1 && label->getOutlineColor().a >= kLeastOutlineAlpha &&
-            contrast(ground, luminance(label->getOutlineColor())) >= kLeastContrast) {
-            continue;
-        }
-        const double ratio = contrast(lit, ground);
-        const double apart = distance(letters, under);
-        if (ratio < kLeastContrast && apart < kLeastDistance) {
-            faint.push_back(fmt::format(
-                "the text \"{}\" ({}) reads {} on {}: a contrast of {:.1f} and a colour distance of {:.0f}, "
-                "under {:.1f} and {:.0f}",
-                label->getString(), Driver::describe(*label), hex(letters), hex(under), ratio, apart,
-                kLeastContrast, kLeastDistance));
+        const std::vector<Run> runs = runsOf(*label, seen);
+        for (const Run& run : runs) {
+            if (!inSight(shown, frame, run.box, scale)) continue;
+            const Color under = backgroundUnder(frame, run.box, scale);
+            const double lit = luminance(run.color);
+            const double ground = luminance(under);
+            // Dark letters, and letters on a lighter ground, read by the dark outline that every text style
+            // has; so do letters on a ground that their outline stands out from.
+            if (ground >= lit || lit < 0.05) continue;
+            if (label->getOutlineWidth() >= 1 && label->getOutlineColor().a >= kLeastOutlineAlpha &&
+                contrast(ground, luminance(label->getOutlineColor())) >= kLeastContrast) {
+                continue;
+            }
+            const double ratio = contrast(lit, ground);
+            const double apart = distance(run.color, under);
+            if (ratio < kLeastContrast && apart < kLeastDistance) {
+                faint.push_back(fmt::format(
+                    "the text \"{}\"{} ({}) reads {} on {}: a contrast of {:.1f} and a colour distance of "
+                    "{:.0f}, under {:.1f} and {:.0f}",
+                    run.letters, runs.size() == 1 ? "" : fmt::format(" of \"{}\"", label->getString()),
+                    Driver::describe(*label), hex(run.color), hex(under), ratio, apart, kLeastContrast,
+                    kLeastDistance));
+            }
         }
     }
     return faint;

@@ -3,6 +3,8 @@
 #include <cxxabi.h>
 
 #include <map>
+#include <optional>
+#include <tuple>
 
 #include "app/views/common/doll/RoleFigure.h"
 #include "app/views/common/items/ItemFace.h"
@@ -16,6 +18,7 @@
 #include "engine/services/Disk.h"
 #include "engine/services/FileUtils.h"
 #include "engine/testing/Driver.h"
+#include "engine/text/Font.h"
 #include "engine/theme/Theme.h"
 #include "engine/theme/ThemeTable.h"
 #include "engine/widgets/Button.h"
@@ -59,6 +62,8 @@ constexpr int kInkStep = 2;
 constexpr int kIconSamples = 8;
 /// A cover over less of a figure than this share brushes its edge; one over more than all but this hides it.
 constexpr float kLeastCut = 0.03F;
+/// Glyphs are measured painted at this many pixels a point.
+constexpr float kInkPixels = 2;
 
 /// A shown node that matters: a text, or something that takes touches.
 struct Piece {
@@ -298,8 +303,48 @@ private:
         textFrames_.push_back(&node);
     }
 
+    /// What the ink of a text's letters covers on the screen, of those whose squares stand in `within`. A
+    /// line's box is taller than its letters, and a digit's ink is shorter than its square: a player sees
+    /// the ink.
+    static Box inkOf(const Label& label, const Box& within) {
+        // A glyph's ink, in pixels from the pen and y down, painted at a few pixels a point.
+        struct Ink {
+            int left, top, width, height;
+        };
+        static std::map<std::tuple<FontFace, char32_t, int>, Ink> painted;
+        const Affine toWorld = label.nodeToWorld();
+        std::optional<Box> ink;
+        for (const Label::ShownLetter& letter : label.getShownLetters()) {
+            const Rect& square = letter.square;
+            if (!within.holds(Box::of(toWorld.apply(square)).middle())) continue;
+            const int pixels = std::max(1, static_cast<int>(std::lround(square.size.height * kInkPixels)));
+            const auto key = std::make_tuple(label.getFontFace(), letter.code, pixels);
+            auto found = painted.find(key);
+            if (found == painted.end()) {
+                const Font::PaintedGlyph glyph =
+                    Font::paint({label.getFontFace(), letter.code, static_cast<float>(pixels)});
+                found =
+                    painted.emplace(key, Ink{glyph.left, glyph.top, glyph.bitmap.width, glyph.bitmap.height})
+                        .first;
+            }
+            const Ink& glyph = found->second;
+            if (glyph.width == 0 || glyph.height == 0) continue;
+            const float unit = square.size.height / static_cast<float>(pixels);
+            const float baseline = square.center().y - Font::kBaselineBelowMiddle * square.size.height;
+            const Rect drawn{
+                {square.left() + glyph.left * unit, baseline - (glyph.top + glyph.height) * unit},
+                {glyph.width * unit, glyph.height * unit}};
+            const Box box = Box::of(toWorld.apply(drawn));
+            ink = ink ? Box{std::min(ink->left, box.left), std::min(ink->bottom, box.bottom),
+                            std::max(ink->right, box.right), std::max(ink->top, box.top)}
+                      : box;
+        }
+        return ink.value_or(Box{0, 0, 0, 0});
+    }
+
     /// A text drawn over a box of its own part of the view (a bubble, a card, a panel) stands within it: the
-    /// innermost such picture, drawn before it, that holds the middle of what shows of it is its frame.
+    /// innermost such picture, drawn before it, that holds the middle of what shows of it is its frame, and
+    /// the ink of its letters stays inside.
     void checkTextFrame(const Piece& piece) {
         if (piece.visible.isEmpty()) return;
         const Node* frame = nullptr;
@@ -311,7 +356,9 @@ private:
             if (!frame || box.area() < Box::of(frame->getWorldBox()).area()) frame = each;
         }
         if (!frame) return;
-        const float excess = piece.visible.excessOver(Box::of(frame->getWorldBox()), piece.slack());
+        const Box ink = inkOf(*piece.label, piece.whole).within(piece.visible);
+        if (ink.isEmpty()) return;
+        const float excess = ink.excessOver(Box::of(frame->getWorldBox()));
         if (excess > 0)
             defects.push_back(fmt::format("text {} runs {:.0f} points out of its frame {}", piece.name(),
                                           excess, Driver::describe(*frame)));
