@@ -33,6 +33,8 @@ public:
         for (std::thread& thread : threads_) thread.join();
     }
 
+    unsigned count() const { return static_cast<unsigned>(threads_.size()); }
+
     void run(std::function<void()> job) {
         if (threads_.empty()) return job();
         {
@@ -66,7 +68,19 @@ private:
 
 }  // namespace
 
+namespace {
+
+Threads& threads() {
+    static Threads all;
+    return all;
+}
+
+}  // namespace
+
 void PaintingThreads::run(std::function<void()> job) {
-    static Threads threads;
-    threads.run(std::move(job));
+    threads().run(std::move(job));
+}
+
+unsigned PaintingThreads::count() {
+    return threads().count();
 }

@@ -10,4 +10,7 @@ namespace PaintingThreads {
 /// Runs `job` on one of the threads; where none can be had, at once on the caller's.
 void run(std::function<void()> job);
 
+/// How many threads there are: none where none could be had.
+unsigned count();
+
 }  // namespace PaintingThreads

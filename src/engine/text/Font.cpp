@@ -350,6 +350,15 @@ void Font::openAhead() {
                 }
             });
     }
+    // A painting thread paints letters with faces of its own, each opened in a few milliseconds: opened
+    // now, they are open by the time the first window's letters reach the threads. A thread that takes two
+    // of these finds its faces open at the second.
+    for (unsigned thread = 0; thread < PaintingThreads::count(); ++thread) {
+        PaintingThreads::run([] {
+            ownTypeface(FontFace::Plain);
+            ownTypeface(FontFace::Title);
+        });
+    }
 }
 
 float Font::advance(FontFace face, char32_t code) {
