@@ -155,6 +155,16 @@ TEST_F(EffectLights, ALightGoesRoundABoxWithItsTailFadingBehindIt) {
     }
 }
 
+// The outline of a light round a box is painted once for each size, a few sizes kept; shapes drawn with one
+// that has since made room for newer sizes, as an effect that stood still meanwhile, still draw as before.
+TEST_F(EffectLights, ShapesKeptWhileNewerSizesTakeTheirOutlinesPlaceDrawAsTheyDid) {
+    const Canvas::ShadedShapes kept = shapesOf("border", {41, 41}, 0.2f);
+    const Bitmap before = drawn(kept);
+    for (int side = 20; side < 60; ++side) drawn(shapesOf("border", {float(side), 30}, 0.2f));
+    const Bitmap after = drawn(kept);
+    EXPECT_TRUE(after.pixels == before.pixels);
+}
+
 // A halo's light falls as a bell from its middle to its edge, in the colour asked for, and ends there.
 TEST_F(EffectLights, AHaloFallsOffAsABellToItsEdge) {
     Canvas::ShadedShapes shapes;

@@ -378,7 +378,7 @@ void Canvas::ShadedShapes::clear() {
 
 void Canvas::ShadedShapes::addPicture(Artwork& picture, Vec2 center, Vec2 across, Vec2 up, Color color,
                                       Part part) {
-    pictures_.push_back({&picture, center, across, up, color, part});
+    pictures_.push_back({Ref<Artwork>(picture), center, across, up, color, part});
     sizes_.push_back(0);
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/Ref.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Picture.h"
@@ -123,7 +124,9 @@ public:
     private:
         friend class Canvas;
         struct Lit {
-            Artwork* picture;
+            /// Kept while the shapes are: an effect's painted outline makes room for newer ones while
+            /// shapes drawn with it may still be drawn again.
+            Ref<Artwork> picture;
             Vec2 center, across, up;
             Color color;
             Part part;
