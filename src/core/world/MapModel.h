@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/player/StateKeeper.h"
 #include "core/world/Actor.h"
 #include "protocol/MapInfo.h"
@@ -42,9 +44,12 @@ public:
     /// The middle of the cell.
     static Vec2 convertGirdPosToPixelPos(Cell cell);
     static Cell convertPixelPosToGridPos(Vec2 point);
-    /// What the screen shows, in map pixels: the player stands in its middle, as far as the map's edges
-    /// allow.
+    /// What the screen shows, in map pixels: the player stands at the player's place, as far as the map's
+    /// edges allow.
     Rect getView() const;
+    /// The point of the screen, in screen points, where the view keeps the player: where the interface over
+    /// the world leaves it room. Until one is given, the screen's middle.
+    void setPlayersPlace(Vec2 onScreen) { playersPlace_ = onScreen; }
 
     /// The player's own unit, which is not among `getActors`.
     Actor& getPlayer() const { return *player_; }
@@ -89,4 +94,5 @@ private:
     Actors actors_;
     std::vector<GroundItem> groundItems_;
     bool wasSafe_ = false;
+    std::optional<Vec2> playersPlace_;
 };
