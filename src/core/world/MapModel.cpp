@@ -157,7 +157,7 @@ Rect MapModel::getView() const {
     const Size screen = Director::getInstance().getVisibleSize();
     const Size whole = getPixelSize();
     const Vec2 middle = player_->getPixelPos();
-    const Vec2 at = playersPlace_.value_or(Rect{{0, 0}, screen}.center());
+    const Vec2 at{screen.width / 2, playersDepth_ ? screen.height - *playersDepth_ : screen.height / 2};
     return {{windowStart(middle.x, at.x, screen.width, whole.width),
              windowStart(middle.y, at.y, screen.height, whole.height)},
             screen};

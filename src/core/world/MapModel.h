@@ -47,9 +47,10 @@ public:
     /// What the screen shows, in map pixels: the player stands at the player's place, as far as the map's
     /// edges allow.
     Rect getView() const;
-    /// The point of the screen, in screen points, where the view keeps the player: where the interface over
-    /// the world leaves it room. Until one is given, the screen's middle.
-    void setPlayersPlace(Vec2 onScreen) { playersPlace_ = onScreen; }
+    /// How far below the screen's top edge, in points, the view keeps the player, across in the screen's
+    /// middle: where the interface over the world, which hangs from the top, leaves it room at any size of
+    /// the window. Until one is given, the screen's middle.
+    void setPlayersDepth(float belowTheTop) { playersDepth_ = belowTheTop; }
 
     /// The player's own unit, which is not among `getActors`.
     Actor& getPlayer() const { return *player_; }
@@ -94,5 +95,5 @@ private:
     Actors actors_;
     std::vector<GroundItem> groundItems_;
     bool wasSafe_ = false;
-    std::optional<Vec2> playersPlace_;
+    std::optional<float> playersDepth_;
 };

@@ -114,10 +114,12 @@ void MainUIView::onEnter() {
 }
 
 void MainUIView::placeThePlayer() const {
-    float level = Director::getInstance().getVisibleSize().height;
+    const float height = Director::getInstance().getVisibleSize().height;
+    float level = height;
     for (const std::string_view slot : kRowUnderTheTasks)
         level = std::min(level, root_->find(slot).getWorldBox().top());
-    MapModel::getInstance().setPlayersPlace({Director::getInstance().getVisibleSize().width / 2, level});
+    // As deep below the top as the row stands, which it keeps when the window changes its size.
+    MapModel::getInstance().setPlayersDepth(height - level);
 }
 
 void MainUIView::showTopRows(bool covered) {
