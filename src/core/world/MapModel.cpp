@@ -43,9 +43,10 @@ void applyHealth(Actor& actor, const M& message) {
     actor.setMaxHP(message.getMaxHP());
 }
 
-/// The start of a window of `length` around `middle` that stays inside `whole`, or is centred on it.
-float windowStart(float middle, float length, float whole) {
-    return whole <= length ? (whole - length) / 2 : std::clamp(middle - length / 2, 0.0f, whole - length);
+/// The start of a window of `length` in which `middle` stands `at` from its start, as far as the window stays
+/// inside `whole`; a window longer than `whole` is centred on it.
+float windowStart(float middle, float at, float length, float whole) {
+    return whole <= length ? (whole - length) / 2 : std::clamp(middle - at, 0.0f, whole - length);
 }
 
 }  // namespace
@@ -156,8 +157,9 @@ Rect MapModel::getView() const {
     const Size screen = Director::getInstance().getVisibleSize();
     const Size whole = getPixelSize();
     const Vec2 middle = player_->getPixelPos();
-    return {{windowStart(middle.x, screen.width, whole.width),
-             windowStart(middle.y, screen.height, whole.height)},
+    const Vec2 at{screen.width / 2, playersDepth_ ? screen.height - *playersDepth_ : screen.height / 2};
+    return {{windowStart(middle.x, at.x, screen.width, whole.width),
+             windowStart(middle.y, at.y, screen.height, whole.height)},
             screen};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/player/StateKeeper.h"
 #include "core/world/Actor.h"
 #include "protocol/MapInfo.h"
@@ -42,9 +44,13 @@ public:
     /// The middle of the cell.
     static Vec2 convertGirdPosToPixelPos(Cell cell);
     static Cell convertPixelPosToGridPos(Vec2 point);
-    /// What the screen shows, in map pixels: the player stands in its middle, as far as the map's edges
-    /// allow.
+    /// What the screen shows, in map pixels: the player stands at the player's place, as far as the map's
+    /// edges allow.
     Rect getView() const;
+    /// How far below the screen's top edge, in points, the view keeps the player, across in the screen's
+    /// middle: where the interface over the world, which hangs from the top, leaves it room at any size of
+    /// the window. Until one is given, the screen's middle.
+    void setPlayersDepth(float belowTheTop) { playersDepth_ = belowTheTop; }
 
     /// The player's own unit, which is not among `getActors`.
     Actor& getPlayer() const { return *player_; }
@@ -89,4 +95,5 @@ private:
     Actors actors_;
     std::vector<GroundItem> groundItems_;
     bool wasSafe_ = false;
+    std::optional<float> playersDepth_;
 };

@@ -265,14 +265,14 @@ constexpr Case kCases[] = {
     // The bag's button of the HUD stands 296 from the right edge and 32 from the foot.
     {"OverlayOverAHudButton", "lies over the button MainScene/rootPanel/panel_talk/Panel_1/btn_bag",
      R"(<text text="遮住了" right="300" bottom="50"/>)", "overlay"},
-    // The player stands in the middle of the screen, his name 110 to 129 above it and his guild's title
-    // over that.
+    // The player stands 20 under the middle of the screen, level with the row under the task list, his name
+    // 110 to 129 above his feet and his guild's title over that.
     {"OverlayOverAFoldedHudButton",
      "lies over the button MainScene/rootPanel/panel_talk/Panel_1/btn_bag, folded out of sight",
      R"(<text text="遮住了" right="300" bottom="50"/>)", "folded"},
     {"FoldedHudButton", "btn_bag stays folded out of sight", "", "folded"},
     {"OverlayOverAName", "lies over the name \"云中客\"",
-     R"(<panel picture="panel/tooltip" size="40 8" y="50%+114"/>)", "overlay"},
+     R"(<panel picture="panel/tooltip" size="40 8" y="50%+94"/>)", "overlay"},
     {"OverlayOverThePlayersFigure", "lies over the player's figure",
      R"(<panel picture="panel/tooltip" size="40 40" y="50%+50"/>)", "overlay"},
     {"WindowThatLeavesTheHudBright", "buttons of the HUD stay bright beside a window",

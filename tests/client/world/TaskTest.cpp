@@ -40,6 +40,22 @@ protected:
     }
 };
 
+// Each of a newcomer's first tasks walks him, from its row, to the villager who gives it, and opens his
+// offer, on the shortest and the tallest screen.
+TEST_F(Tasks, EachFirstTasksRowWalksToItsVillagerAndOpensHisOffer) {
+    const struct {
+        int task;
+        const char* offer;
+    } kFirstTasks[] = {{kFirstTask, "少侠来得正好"}, {kSideTask, "新打的刀还没见过血"}};
+    for (const Size size : {Size{960, 640}, Size{1024, 768}}) {
+        for (const auto& [task, offer] : kFirstTasks) {
+            restart({.fresh = true, .size = size});
+            tap(row(task).find("touch_layout"));
+            EXPECT_TRUE(waitUntil([&] { return showsText(offer); })) << task << " at " << size.height;
+        }
+    }
+}
+
 TEST_F(Tasks, ANewcomerTakesATaskFightsHandsItInAndFindsTheRewardInTheBag) {
     constexpr int kPotion = 101;
     restart({.fresh = true, .job = Job::JOB_WIZARD});

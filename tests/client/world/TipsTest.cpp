@@ -8,6 +8,7 @@
 #include "app/views/stage/ViewSlots.h"
 #include "core/LocalSettingMgr.h"
 #include "core/Requests.h"
+#include "core/world/MapModel.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
 #include "engine/testing/Driver.h"
@@ -91,10 +92,13 @@ TEST_F(Tips, NoticesOfOneMomentStackInOneColumn) {
     };
     // Away from the village, whose people stand where its data says: an open world, and one where four
     // figures, one of them at the top edge under the HUD's top rows, leave no column clear for a whole rise.
+    // The view keeps the player in the screen's middle, so that the column where the hints start passes
+    // over his head with the room of two hints under his feet.
     const World worlds[] = {{"an open world", {}, true},
                             {"a world of figures", {{-3, 2}, {3, -2}, {7, 3}, {1, 5}}, false}};
     for (const World& world : worlds) {
         restart({});
+        MapModel::getInstance().setPlayersDepth(Director::getInstance().getVisibleSize().height / 2);
         constexpr Cell kAway{41, 8};
         server(fmt::format(R"({{"run": "@teleport", "with": {{"mapid": 1, "x": {}, "y": {}}}}})", kAway.x,
                            kAway.y));

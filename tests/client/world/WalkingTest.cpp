@@ -30,6 +30,27 @@ TEST_F(Walking, ATapAKeyAndTheJoystickAllMoveThePlayer) {
     EXPECT_GT(player().getGridPos().y, east.y);
 }
 
+// The view keeps the player in the screen's middle across, level with the top of the row of panels under the
+// task list, which hangs from the top: on a taller screen the player stands higher, with room for whoever
+// stands a step above. It keeps the player there on the way.
+TEST_F(Walking, TheViewKeepsThePlayerLevelWithTheRowUnderTheTasksOnTheWay) {
+    for (const Size size : {Size{960, 640}, Size{2048, 1536}}) {
+        restart({.size = size});
+        const Size screen = Director::getInstance().getVisibleSize();
+        const Vec2 place{screen.width / 2, std::min(find("panel_hero").getWorldBox().top(),
+                                                    find("panel_limitTask").getWorldBox().top())};
+        EXPECT_EQ(feet(), place) << size.height;
+        const Cell start = player().getGridPos();
+        tapAt(feet() + Vec2{3 * MapModel::kCellSize.width, 0});
+        wait(0.2);
+        EXPECT_TRUE(MapModel::getInstance().getPlayer().isMoving());
+        EXPECT_EQ(feet(), place) << "on the way at " << size.height;
+        wait(2);
+        EXPECT_EQ(player().getGridPos(), (start + Cell{3, 0}));
+        EXPECT_EQ(feet(), place) << size.height;
+    }
+}
+
 TEST_F(Walking, AJourneyCrossesTheJumpPointAndThePlaceIsRemembered) {
     player().findPathToNpc(2, 10, 29, "斥候燕七");
     wait(20);

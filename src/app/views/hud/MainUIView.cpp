@@ -27,6 +27,8 @@
 #include "app/views/stage/View_Guide.h"
 #include "app/views/stage/WorldCover.h"
 #include "core/Requests.h"
+#include "core/world/MapModel.h"
+#include "engine/scene/Director.h"
 #include "engine/theme/Theme.h"
 #include "protocol/UiEnums.h"
 #include "protocol/functions/Heroes.h"
@@ -41,6 +43,13 @@ constexpr int kOpaque = 255;
 constexpr std::string_view kTopRows[] = {
     "panel_role",     "panel_role_buff", "panel_role_attackMode", "panel_map",     "panel_deviceInfo",
     "panel_resident", "btn_clearScreen", "panel_charge",          "btn_op_charge", "panel_activity"};
+
+/// The row of panels under the task list (the hero, the limit task, the spirit), which hangs from the top of
+/// the screen as the task list and the top rows do. The player stands level with its top, and across in the
+/// screen's middle, since the columns down the two sides are about as deep. So at every size whoever stands a
+/// step above the player stands clear of that row and of the top rows, and on a taller screen the player
+/// moves up with the HUD that hangs from the top rather than standing by its buttons.
+constexpr std::string_view kRowUnderTheTasks[] = {"panel_hero", "panel_limitTask", "panel_dynamic"};
 
 struct Slot {
     std::string_view name;
@@ -101,6 +110,16 @@ void MainUIView::onEnter() {
     View_Guide::registerGuideWidget_click(*this, "guide_welcome", "test");
     WorldCover::getInstance().changed.connect(*this, guarded(&MainUIView::showTopRows));
     showTopRows(WorldCover::getInstance().isCovered());
+    placeThePlayer();
+}
+
+void MainUIView::placeThePlayer() const {
+    const float height = Director::getInstance().getVisibleSize().height;
+    float level = height;
+    for (const std::string_view slot : kRowUnderTheTasks)
+        level = std::min(level, root_->find(slot).getWorldBox().top());
+    // As deep below the top as the row stands, which it keeps when the window changes its size.
+    MapModel::getInstance().setPlayersDepth(height - level);
 }
 
 void MainUIView::showTopRows(bool covered) {

@@ -47,6 +47,8 @@ private:
     void addButtons();
     void addComponents();
     void showTopRows(bool covered);
+    /// Tells the world's view where on the screen the player stands, clear of the HUD.
+    void placeThePlayer() const;
 
     Ref<Node> root_;
     Ref<MainUIPanel_taskAndTroop> taskPanel_;

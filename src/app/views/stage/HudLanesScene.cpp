@@ -347,9 +347,12 @@ void Collector::addWorld(const Node& node, bool underPlayer, bool underNpc, bool
         underNpc = node.getTag() == static_cast<int64_t>(UnitKind::Npc);
         underPerson = underNpc || node.getTag() == static_cast<int64_t>(UnitKind::Player);
     }
-    const bool isName = (node.getName() == "unitName" || node.getName() == "unitTitle") &&
-                        dynamic_cast<const Label*>(&node) &&
-                        !trim(static_cast<const Label&>(node).getString()).empty();
+    // A task's mark over an NPC is read with the name: it says whom a task sends the player to.
+    const auto* mark = node.getName() == "taskMark" ? dynamic_cast<const Sprite*>(&node) : nullptr;
+    const bool isName =
+        ((node.getName() == "unitName" || node.getName() == "unitTitle") &&
+         dynamic_cast<const Label*>(&node) && !trim(static_cast<const Label&>(node).getString()).empty()) ||
+        (mark && !mark->getPictureName().empty());
     if ((isName && (withNames_ || underPlayer || (underPerson && (withNpcNames_ || !underNpc)))) ||
         (node.getName() == "figure" && (underPlayer || (underNpc && withFigures_)))) {
         const Rect box = node.getWorldBox().intersection(screen());

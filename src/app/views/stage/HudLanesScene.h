@@ -58,8 +58,9 @@ public:
     /// The same, with `toWorld` the node's own `nodeToWorld()`, which each child's is made from in turn.
     void addHud(const Node& node, Rect within, const Affine& toWorld);
 
-    /// The names over the people of the world, and the figures of the player and the NPCs. The names of
-    /// people, players and NPCs, are kept clear in any case, as they are read to find and speak to them.
+    /// The names over the people of the world, an NPC's task mark among them, and the figures of the player
+    /// and the NPCs. The names of people, players and NPCs, are kept clear in any case, as they are read to
+    /// find and speak to them.
     void addWorld(const Node& node, bool underPlayer, bool underNpc = false, bool underPerson = false);
 
     std::vector<Rect> boxes;

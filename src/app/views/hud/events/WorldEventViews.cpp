@@ -7,6 +7,7 @@
 
 #include "app/Features.h"
 #include "app/views/hud/TargetFrame.h"
+#include "app/views/stage/HudLanes.h"
 #include "app/views/stage/UIRootView.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ProgressBar.h"
@@ -63,10 +64,21 @@ void WorldEventViews::onHideObjBriefInfo() {
 void WorldEventViews::doAction_topUI_loadingBar(const Json& progress) {
     if (!progress.isTable()) return;
     Node& holder = root().find("node_bar");
+    const bool wasShown = holder.isVisible() && holder.getChildrenCount() > 0;
     holder.setVisible(progress["status"] != 0);
     if (!holder.isVisible()) return;
-    if (holder.getChildrenCount() == 0)
-        holder.addLayout("csb/Activity/Activity_Protect_bar.csb").centerInParent();
+    if (holder.getChildrenCount() == 0) {
+        Node& bar = holder.addLayout("csb/Activity/Activity_Protect_bar.csb");
+        bar.centerInParent();
+        // It stands among the people's names, so it takes a lane clear of them and of the HUD, from its
+        // holder's place.
+        HudLanes::keepClear(bar);
+    }
+    Node& bar = *holder.getChildren().front();
+    if (!wasShown) {
+        bar.centerInParent();
+        HudLanes::placeInLane(bar);
+    }
     const double percent = std::clamp(progress["percent"].asReal(), 0.0, 100.0);
     holder.find<ProgressBar>("bar_bg/bar").setPercent(percent);
     holder.find<Label>("bar_bg/title").setString(fmt::format("守护进度 {}%", std::lround(percent)));
