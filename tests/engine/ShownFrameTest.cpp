@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "base/Runtime.h"
@@ -45,6 +46,9 @@ protected:
 
     /// The pixels that a world box covers, with the pixel to spare around them.
     static PixelBox around(std::initializer_list<Fill> fills) {
+        return around(std::span(fills.begin(), fills.size()));
+    }
+    static PixelBox around(std::span<const Fill> fills) {
         PixelBox box{1e9, 1e9, -1e9, -1e9};
         for (const Fill& fill : fills) {
             box = {std::min(box.left, fill.box.left() - 1),
@@ -53,6 +57,22 @@ protected:
                    std::max(box.bottom, kScreen.height - fill.box.bottom() + 1)};
         }
         return box;
+    }
+
+    static std::vector<float> sides(const PixelBox& box) {
+        return {box.left, box.top, box.right, box.bottom};
+    }
+
+    /// The parts that the frame `after` changes of the frame `before`, sorted, each by its four sides.
+    std::vector<std::vector<float>> changedParts(const std::vector<Fill>& before,
+                                                 const std::vector<Fill>& after) {
+        shown_.forget();
+        shown_.update(draw(before));
+        const ShownFrame::Change change = shown_.update(draw(after));
+        std::vector<std::vector<float>> parts;
+        for (const PixelBox& part : change.parts) parts.push_back(sides(part));
+        std::ranges::sort(parts);
+        return parts;
     }
 
     Runtime runtime_;
@@ -131,19 +151,10 @@ TEST_F(Frames, ChangesFarApartAroundQuadsAddedInTheMiddleAreEachTheirOwnPart) {
          {kAdded}},
     };
     for (const Case& each : cases) {
-        shown_.forget();
-        shown_.update(draw(each.before));
-        const ShownFrame::Change change = shown_.update(draw(each.after));
-        std::vector<std::vector<float>> parts, wanted;
-        for (const PixelBox& part : change.parts)
-            parts.push_back({part.left, part.top, part.right, part.bottom});
-        for (const Fill& fill : each.parts) {
-            const PixelBox box = around({fill});
-            wanted.push_back({box.left, box.top, box.right, box.bottom});
-        }
-        std::ranges::sort(parts);
+        std::vector<std::vector<float>> wanted;
+        for (const Fill& fill : each.parts) wanted.push_back(sides(around({fill})));
         std::ranges::sort(wanted);
-        EXPECT_EQ(parts, wanted) << each.what;
+        EXPECT_EQ(changedParts(each.before, each.after), wanted) << each.what;
     }
 }
 
@@ -170,24 +181,10 @@ TEST_F(Frames, ChangesThatABoxAboutThemWouldMostlyWasteStayPartsOfTheirOwn) {
         {"side by side", {kB, kA, kNextToA}, {kB, red(kA), red(kNextToA)}, {{kA, kNextToA}}},
     };
     for (const Case& each : cases) {
-        shown_.forget();
-        shown_.update(draw(each.before));
-        const ShownFrame::Change change = shown_.update(draw(each.after));
-        std::vector<std::vector<float>> parts, wanted;
-        for (const PixelBox& part : change.parts)
-            parts.push_back({part.left, part.top, part.right, part.bottom});
-        for (const std::vector<Fill>& fills : each.parts) {
-            PixelBox box = around({fills.front()});
-            for (const Fill& fill : fills) {
-                const PixelBox more = around({fill});
-                box = {std::min(box.left, more.left), std::min(box.top, more.top),
-                       std::max(box.right, more.right), std::max(box.bottom, more.bottom)};
-            }
-            wanted.push_back({box.left, box.top, box.right, box.bottom});
-        }
-        std::ranges::sort(parts);
+        std::vector<std::vector<float>> wanted;
+        for (const std::vector<Fill>& fills : each.parts) wanted.push_back(sides(around(fills)));
         std::ranges::sort(wanted);
-        EXPECT_EQ(parts, wanted) << each.what;
+        EXPECT_EQ(changedParts(each.before, each.after), wanted) << each.what;
     }
 }
 
