@@ -292,7 +292,7 @@ void ThemeFile::take(std::vector<Outline> outline) {
     sections_.reserve(outline.size());
     spans_.reserve(outline.size());
     for (Outline& member : outline) {
-        top_.push_back(std::move(member.key));
+        top_.push_back(member.key);
         sections_.push_back(std::move(member.members));
         spans_.push_back({member.offset, member.length});
     }
