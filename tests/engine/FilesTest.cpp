@@ -46,6 +46,20 @@ TEST_F(Files, TheFrontSearchPathWinsAndNoNameEscapes) {
     EXPECT_TRUE(files().list("..").empty());
 }
 
+TEST_F(Files, StampsTakenTogetherAreThoseOfEachAlone) {
+    write("theme/a.json", "{}");
+    write("theme/deep/b.json", "{\"b\": 1}");
+    const std::string theme = files().dataPath("theme");
+    const std::vector<std::string_view> names{"deep/b.json", ".", "gone.json", "a.json", "deep"};
+    const std::vector<std::optional<Disk::Stamp>> stamps = Disk::stampsOf(theme, names);
+    ASSERT_EQ(stamps.size(), names.size());
+    for (size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(stamps[i], Disk::stampOf(theme + "/" + std::string(names[i]))) << names[i];
+    EXPECT_FALSE(stamps[2]);
+    EXPECT_EQ(stamps[0]->size, 8);
+    EXPECT_EQ(Disk::stampsOf(theme + "/gone", names), std::vector<std::optional<Disk::Stamp>>(names.size()));
+}
+
 TEST_F(Files, PreferencesAreWrittenByTheNextStepForTheUserAlone) {
     UserDefault::getInstance().setStringForKey("名字", "007");
     UserDefault::getInstance().setBoolForKey("muted", false);

@@ -251,6 +251,7 @@ TEST_F(ThemeFiles, FaultsNameFileAndLine) {
          {R"({"size": "8 8", "fil": "#ff0000"})", R"({"size": "8 8", "fill": "mauve"})",
           R"({"fill": "#ff0000"})", R"({"like": "bad"})", R"({"like": "nothing"})",
           R"({"size": "8 8", "icon": "nothing"})", R"({"size": })", "3",
+          R"({"size": "8 8", "fill": "#ff0000  #0000ff"})", R"({"size": "8 8", "border": " #ff0000"})",
           R"({"size": "40 26", "caption": "RMB", "caption-size": 13, "caption-color": "#5a2a08"})"}) {
         std::string fault;
         try {

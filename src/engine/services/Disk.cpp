@@ -1,5 +1,6 @@
 #include "engine/services/Disk.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,10 +67,33 @@ std::optional<std::string> read(const std::string& path) {
     return content;
 }
 
+namespace {
+
+Stamp stampFrom(const struct stat& status) {
+    return {status.st_size, int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
+}  // namespace
+
 std::optional<Stamp> stampOf(const std::string& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) return {};
-    return Stamp{status.st_size, int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec};
+    return stampFrom(status);
+}
+
+std::vector<std::optional<Stamp>> stampsOf(const std::string& folder,
+                                           const std::vector<std::string_view>& names) {
+    std::vector<std::optional<Stamp>> stamps(names.size());
+    const int opened = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (opened < 0) return stamps;
+    std::string name;
+    for (size_t i = 0; i < names.size(); ++i) {
+        name.assign(names[i]);
+        struct stat status {};
+        if (::fstatat(opened, name.c_str(), &status, 0) == 0) stamps[i] = stampFrom(status);
+    }
+    ::close(opened);
+    return stamps;
 }
 
 std::vector<std::string> list(const std::string& folder) {

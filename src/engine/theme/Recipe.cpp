@@ -1,7 +1,9 @@
 #include "engine/theme/Recipe.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "base/Error.h"
 #include "base/Text.h"
@@ -11,6 +13,43 @@
 #include "engine/theme/Theme.h"
 
 namespace {
+
+/// The keys of a recipe, in the order of `kKeys`.
+enum class Key : uint8_t {
+    Size,
+    Slice,
+    Layers,
+    Box,
+    Inset,
+    Opacity,
+    Shape,
+    Radius,
+    Fill,
+    Gradient,
+    Border,
+    BorderWidth,
+    Glow,
+    GlowWidth,
+    Gloss,
+    Shadow,
+    ShadowColor,
+    Feather,
+    Icon,
+    Path,
+    Svg,
+    Tint,
+    IconScale,
+    IconOffset,
+    IconShadow,
+    Mirror,
+    Caption,
+    CaptionSize,
+    CaptionColor,
+    CaptionFont,
+    CaptionOutline,
+    CaptionOffset,
+    Cells,
+};
 
 constexpr std::string_view kKeys[] = {"size",
                                       "slice",
@@ -45,95 +84,113 @@ constexpr std::string_view kKeys[] = {"size",
                                       "caption-outline",
                                       "caption-offset",
                                       "cells"};
+static_assert(std::size(kKeys) == static_cast<size_t>(Key::Cells) + 1);
 constexpr Rect kWhole{{}, {1, 1}};
 constexpr float kFramedIconScale = 0.7f;
 constexpr float kBareIconScale = 0.94f;
 constexpr float kCaptionShare = 0.62f;  // of the layer's height
 
-/// Reads the values of one record.
+/// Reads the values of one record. Each member is looked up once, when the record is taken: a recipe asks for
+/// most keys, whether it has them or not.
 class Values {
 public:
-    Values(Json record, const Theme& theme) : record_(std::move(record)), theme_(theme) {
-        for (const auto& member : record_.members()) {
-            if (std::count(std::begin(kKeys), std::end(kKeys), member.first) == 0)
-                throw Error("unknown key " + member.first);
+    Values(const Json& record, const Theme& theme) : theme_(theme) {
+        for (auto& [name, value] : record.members()) {
+            const auto known = std::ranges::find(kKeys, name);
+            if (known == std::end(kKeys)) throw Error("unknown key " + name);
+            const size_t slot = known - std::begin(kKeys);
+            // Only a text or a number reads as a text; anything else gives way to the fallback.
+            if (value.isText() || value.isNumber()) texts_[slot] = value.asText();
+            values_[slot] = std::move(value);
         }
     }
 
-    bool has(std::string_view key) const { return !text(key).empty(); }
-    bool flag(std::string_view key) const { return record_[key].asBool(); }
-    std::string text(std::string_view key, std::string_view fallback = {}) const {
-        return record_[key].asText(fallback);
+    bool has(Key key) const { return !text(key).empty(); }
+    bool flag(Key key) const { return values_[slot(key)].asBool(); }
+    const Json& value(Key key) const { return values_[slot(key)]; }
+    std::string_view text(Key key, std::string_view fallback = {}) const {
+        const std::optional<std::string>& held = texts_[slot(key)];
+        return held ? std::string_view(*held) : fallback;
     }
-    float number(std::string_view key, float fallback = 0) const {
-        return has(key) ? Attribute(key, text(key)).number() : fallback;
-    }
-    Vec2 point(std::string_view key) const { return has(key) ? Attribute(key, text(key)).point() : Vec2{}; }
-    Size size(Size fallback = {}) const {
-        return has("size") ? Attribute("size", text("size")).size() : fallback;
-    }
-    Color color(std::string_view key, std::string_view fallback) const {
-        return theme_.color(text(key, fallback));
-    }
+    float number(Key key, float fallback = 0) const { return has(key) ? attribute(key).number() : fallback; }
+    Vec2 point(Key key) const { return has(key) ? attribute(key).point() : Vec2{}; }
+    Size size(Size fallback = {}) const { return has(Key::Size) ? attribute(Key::Size).size() : fallback; }
+    Color color(Key key, std::string_view fallback) const { return theme_.color(text(key, fallback)); }
 
     template <class Enum>
-    Enum choice(std::string_view key, std::initializer_list<std::string_view> words) const {
-        return static_cast<Enum>(has(key) ? Attribute(key, text(key)).choice(words) : 0);
+    Enum choice(Key key, std::initializer_list<std::string_view> words) const {
+        return static_cast<Enum>(has(key) ? attribute(key).choice(words) : 0);
     }
 
     /// One number for all sides, two for across and down, or four.
-    std::array<float, 4> four(std::string_view key) const {
-        const std::vector<float> n = Attribute(key, text(key, "0")).numbers();
-        if (n.empty() || 4 % n.size() != 0) throw Error(fmt::format("{} takes 1, 2 or 4 numbers", key));
+    std::array<float, 4> four(Key key) const {
+        const std::vector<float> n = Attribute(kKeys[slot(key)], text(key, "0")).numbers();
+        if (n.empty() || 4 % n.size() != 0)
+            throw Error(fmt::format("{} takes 1, 2 or 4 numbers", kKeys[slot(key)]));
         return {n[0], n[1 % n.size()], n[2 % n.size()], n[3 % n.size()]};
     }
 
-    Gradient gradient(std::string_view key, std::string_view fallback = {}) const {
+    Gradient gradient(Key key, std::string_view fallback = {}) const {
         Gradient gradient;
-        for (const std::string& word : stringSplit(text(key, fallback), " "))
-            gradient.stops.push_back(theme_.color(word));
-        return gradient;
+        const std::string_view colors = text(key, fallback);
+        if (colors.empty()) return gradient;
+        // Each blank parts two colours, so that a doubled one names a colour "" and is a fault.
+        for (size_t start = 0;;) {
+            const size_t end = std::min(colors.find(' ', start), colors.size());
+            gradient.stops.push_back(theme_.color(colors.substr(start, end - start)));
+            if (end == colors.size()) return gradient;
+            start = end + 1;
+        }
     }
 
 private:
-    Json record_;
+    static size_t slot(Key key) { return static_cast<size_t>(key); }
+    Attribute attribute(Key key) const { return {kKeys[slot(key)], text(key)}; }
+
+    std::array<Json, std::size(kKeys)> values_;
+    std::array<std::optional<std::string>, std::size(kKeys)> texts_;
     const Theme& theme_;
 };
 
 Recipe::Frame readFrame(const Values& values) {
-    return {.shape = values.choice<Recipe::Shape>("shape",
-                                                  {"rect", "circle", "pill", "diamond", "hexagon", "ribbon"}),
-            .radius = values.number("radius"),
-            .fill = values.gradient("fill"),
-            .direction = values.choice<Recipe::Direction>("gradient", {"vertical", "horizontal", "radial"}),
-            .border = values.gradient("border"),
-            .borderWidth = values.has("border") ? values.number("border-width", 1) : 0,
-            .glow = values.color("glow", "#00000000"),
-            .glowWidth = values.number("glow-width", 8),
-            .gloss = values.number("gloss"),
-            .shadow = values.number("shadow"),
-            .shadowColor = values.color("shadow-color", "#000000a0"),
-            .feather = values.number("feather")};
+    return {
+        .shape = values.choice<Recipe::Shape>(Key::Shape,
+                                              {"rect", "circle", "pill", "diamond", "hexagon", "ribbon"}),
+        .radius = values.number(Key::Radius),
+        .fill = values.gradient(Key::Fill),
+        .direction = values.choice<Recipe::Direction>(Key::Gradient, {"vertical", "horizontal", "radial"}),
+        .border = values.gradient(Key::Border),
+        .borderWidth = values.has(Key::Border) ? values.number(Key::BorderWidth, 1) : 0,
+        .glow = values.color(Key::Glow, "#00000000"),
+        .glowWidth = values.number(Key::GlowWidth, 8),
+        .gloss = values.number(Key::Gloss),
+        .shadow = values.number(Key::Shadow),
+        .shadowColor = values.color(Key::ShadowColor, "#000000a0"),
+        .feather = values.number(Key::Feather)};
 }
 
 Recipe::Figure readFigure(const Values& values, bool framed, Size size, const std::string& folder) {
-    const bool icon = values.has("icon");
-    Recipe::Figure figure{.tint = values.gradient("tint", values.has("svg") ? "" : "#ffffff #b9b4a4"),
-                          .scale = values.number("icon-scale", !icon    ? 1
-                                                               : framed ? kFramedIconScale
-                                                                        : kBareIconScale),
-                          .offset = values.point("icon-offset"),
-                          .shadow = values.number("icon-shadow", icon ? 1.5f : 0),
-                          .mirrored = values.flag("mirror"),
-                          .covers = values.has("svg")};
+    const bool icon = values.has(Key::Icon);
+    Recipe::Figure figure{.tint = values.gradient(Key::Tint, values.has(Key::Svg) ? "" : "#ffffff #b9b4a4"),
+                          .scale = values.number(Key::IconScale, !icon    ? 1
+                                                                 : framed ? kFramedIconScale
+                                                                          : kBareIconScale),
+                          .offset = values.point(Key::IconOffset),
+                          .shadow = values.number(Key::IconShadow, icon ? 1.5f : 0),
+                          .mirrored = values.flag(Key::Mirror),
+                          .covers = values.has(Key::Svg)};
     if (icon) {
-        figure.file = FileUtils::programFolder() + "/icons/" + values.text("icon") + ".svg";
-    } else if (values.has("svg")) {
-        figure.file = folder + "/" + values.text("svg");
-    } else if (values.has("path")) {
-        figure.document = fmt::format(
-            R"(<svg width="{0}" height="{1}" viewBox="0 0 {0} {1}"><path fill="#fff" d="{2}"/></svg>)",
-            size.width, size.height, values.text("path"));
+        figure.file = fmt::format("{}/icons/{}.svg", FileUtils::programFolder(), values.text(Key::Icon));
+    } else if (values.has(Key::Svg)) {
+        figure.file = fmt::format("{}/{}", folder, values.text(Key::Svg));
+    } else if (values.has(Key::Path)) {
+        // Joined rather than formatted, which cost about a third of reading such a layer.
+        const std::string width = fmt::format("{}", size.width);
+        const std::string height = fmt::format("{}", size.height);
+        figure.document = R"(<svg width=")" + width + R"(" height=")" + height + R"(" viewBox="0 0 )" +
+                          width + " " + height + R"("><path fill="#fff" d=")";
+        figure.document += values.text(Key::Path);
+        figure.document += R"("/></svg>)";
     }
     if (!figure.file.empty() && !Disk::isFile(figure.file)) throw Error("there is no " + figure.file);
     return figure;
@@ -148,15 +205,15 @@ float luminance(Color color) {
 }
 
 Recipe::Caption readCaption(const Values& values, float height) {
-    if (!values.has("caption")) return {};
+    if (!values.has(Key::Caption)) return {};
     Recipe::Caption caption{
-        .text = utf8::decode(values.text("caption")),
-        .face = values.text("caption-font") == "plain" ? FontFace::Plain : FontFace::Title,
-        .size = values.number("caption-size", height * kCaptionShare),
-        .color = values.gradient("caption-color", "#fff6d8 #e0b45c"),
-        .outline = values.color("caption-outline", "#1a0e08e0"),
-        .offset = values.point("caption-offset"),
-        .cells = values.flag("cells")};
+        .text = utf8::decode(values.text(Key::Caption)),
+        .face = values.text(Key::CaptionFont) == "plain" ? FontFace::Plain : FontFace::Title,
+        .size = values.number(Key::CaptionSize, height * kCaptionShare),
+        .color = values.gradient(Key::CaptionColor, "#fff6d8 #e0b45c"),
+        .outline = values.color(Key::CaptionOutline, "#1a0e08e0"),
+        .offset = values.point(Key::CaptionOffset),
+        .cells = values.flag(Key::Cells)};
     // An outline about as dark or as light as the letters thickens small ones into a blot.
     constexpr float kLeastContrast = 2, kSmallCaption = 18;
     if (caption.outline.a >= 128 && caption.size < kSmallCaption) {
@@ -174,10 +231,10 @@ Recipe::Caption readCaption(const Values& values, float height) {
 
 /// A layer's box, in fractions of the picture. Its `box` or `inset` is in the points of its parent's `size`.
 Rect boxWithin(const Values& values, const Rect& parent, Size size) {
-    const auto [left, top, right, bottom] = values.four("inset");
+    const auto [left, top, right, bottom] = values.four(Key::Inset);
     Rect box{{left, bottom}, {size.width - left - right, size.height - top - bottom}};
-    if (values.has("box")) {
-        const auto [x, y, width, height] = values.four("box");
+    if (values.has(Key::Box)) {
+        const auto [x, y, width, height] = values.four(Key::Box);
         box = {{x, y}, {width, height}};
     }
     const Vec2 unit{parent.size.width / size.width, parent.size.height / size.height};
@@ -186,17 +243,19 @@ Rect boxWithin(const Values& values, const Rect& parent, Size size) {
 }
 
 struct LayerReader {
-    void add(const Json& record, const Rect& parentBox, Size parentSize, float parentOpacity) {
-        const Values values(record, theme);
+    void add(const Values& values, const Rect& parentBox, Size parentSize, float parentOpacity) {
         Recipe::Layer layer{boxWithin(values, parentBox, parentSize),
-                            parentOpacity * values.number("opacity", 1), readFrame(values)};
+                            parentOpacity * values.number(Key::Opacity, 1), readFrame(values)};
         const Size shown{layer.box.size.width * recipe.size.width,
                          layer.box.size.height * recipe.size.height};
-        layer.figure = readFigure(values, layer.frame.shows(), values.size(shown), folder);
+        const Size size = values.size(shown);
+        layer.figure = readFigure(values, layer.frame.shows(), size, folder);
         layer.caption = readCaption(values, shown.height);
+        const Rect box = layer.box;
+        const float opacity = layer.opacity;
         if (layer.frame.shows() || layer.figure.shows() || !layer.caption.text.empty())
-            recipe.layers.push_back(layer);
-        for (const Json& inner : record["layers"]) add(inner, layer.box, values.size(shown), layer.opacity);
+            recipe.layers.push_back(std::move(layer));
+        for (const Json& inner : values.value(Key::Layers)) add(Values(inner, theme), box, size, opacity);
     }
 
     const Theme& theme;
@@ -215,11 +274,11 @@ Color Gradient::at(float fraction) const {
 
 Recipe Recipe::read(const Json& record, const Theme& theme, const std::string& folder) {
     const Values values(record, theme);
-    const auto [left, top, right, bottom] = values.four("slice");
+    const auto [left, top, right, bottom] = values.four(Key::Slice);
     Recipe recipe{values.size(), {left, top, right, bottom}};
     if (left + right >= recipe.size.width || top + bottom >= recipe.size.height) {
         throw Error("needs a size that is larger than its slice margins");
     }
-    LayerReader{theme, folder, recipe}.add(record, kWhole, recipe.size, 1);
+    LayerReader{theme, folder, recipe}.add(values, kWhole, recipe.size, 1);
     return recipe;
 }

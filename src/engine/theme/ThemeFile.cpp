@@ -309,7 +309,9 @@ ThemeFile::Notes ThemeFile::readNotes(const std::string& path, const std::string
     if (!read || !read->starts_with("theme names 3\n")) return noted;
     const auto text = std::make_shared<const std::string>(std::move(*read));
     noted.text = text;
-    bool sameFiles = true;
+    // The folders and files whose stamps are compared once the names are read, and whether each is a folder.
+    std::vector<std::string_view> stamped;
+    std::vector<std::pair<Disk::Stamp, bool>> wereStamped;
     bool folders = false;
     std::vector<std::string> files;
     std::vector<Outline>* file = nullptr;
@@ -325,17 +327,19 @@ ThemeFile::Notes ThemeFile::readNotes(const std::string& path, const std::string
             if (tab == line.size()) break;
             from = tab + 1;
         }
-        const auto unchanged = [&] {
-            const Disk::Stamp stamp{parseInt(fields[2]).value_or(-1), parseInt(fields[3]).value_or(-1)};
-            return Disk::stampOf(folder + "/" + std::string(fields[1])) == stamp;
+        const auto stamp = [&](bool isFolder) {
+            stamped.push_back(fields[1]);
+            wereStamped.push_back(
+                {{parseInt(fields[2]).value_or(-1), parseInt(fields[3]).value_or(-1)}, isFolder});
         };
         if (count == 4 && fields[0] == "D") {
             folders = true;
-            sameFiles = sameFiles && unchanged();
+            stamp(true);
         } else if (count == 4 && fields[0] == "F") {
             files.emplace_back(fields[1]);
-            file = unchanged() ? &noted.outlines[fields[1]] : nullptr;
-            if (file) file->reserve(kNamesOfAFile);
+            stamp(false);
+            file = &noted.outlines[fields[1]];
+            file->reserve(kNamesOfAFile);
         } else if (count == 2 && fields[0] == "X") {
             files.emplace_back(fields[1]);
             file = nullptr;
@@ -343,6 +347,20 @@ ThemeFile::Notes ThemeFile::readNotes(const std::string& path, const std::string
             file->push_back({{fields[2], fields[1] == "1"}, {}, byteCount(fields[3]), byteCount(fields[4])});
         } else if (count == 3 && file && !file->empty() && fields[0] == "S") {
             file->back().members.push_back({fields[2], fields[1] == "1"});
+        }
+    }
+
+    // What changed since is read as before: a file from its text, and every file while one came or went.
+    // The stamps are asked for together, which follows the folder's path once rather than once for each.
+    bool sameFiles = true;
+    const std::vector<std::optional<Disk::Stamp>> stamps = Disk::stampsOf(folder, stamped);
+    for (size_t i = 0; i < stamped.size(); ++i) {
+        const auto& [stamp, isFolder] = wereStamped[i];
+        if (stamps[i] == stamp) continue;
+        if (isFolder) {
+            sameFiles = false;
+        } else {
+            noted.outlines.erase(stamped[i]);
         }
     }
     if (folders && sameFiles) noted.files = std::move(files);

@@ -84,9 +84,10 @@ void ThemeTable::add(const Ref<ThemeFile>& file, std::string_view section) {
     // The section's name as the file holds it, which lasts as long as the file.
     std::string_view held;
     size_t sectionIndex = 0;
-    for (size_t i = 0; i < file->keys().size(); ++i) {
-        if (!section.empty() && file->keys()[i].name == section) {
-            held = file->keys()[i].name;
+    const std::vector<ThemeFile::Key>& top = file->keys();
+    for (size_t i = 0; !section.empty() && i < top.size(); ++i) {
+        if (top[i].name == section) {
+            held = top[i].name;
             sectionIndex = i;
         }
     }
@@ -167,10 +168,11 @@ const ThemeTable::Entry* ThemeTable::match(std::string_view name, Captures& capt
         Captures found;
         if (!fits(entry.name, name, found.texts)) continue;
         const Json record = recordOf(entry);
-        if (!found.under(record).inRange()) continue;
+        const Captures chosen = found.under(record);
+        if (!chosen.inRange()) continue;
         // A pattern made like another family, as an item's icon is like its picture, holds only the members
         // whose likeness exists: a picture for an unknown item is missing, not a fault of the table.
-        if (depth < kMaxLikeDepth && !hasLikeness(record, found.under(record), depth)) continue;
+        if (depth < kMaxLikeDepth && !hasLikeness(record, chosen, depth)) continue;
         best = &entry;
         captures = std::move(found);
     }
