@@ -42,9 +42,9 @@ TEST_F(CrossWars, TheFirstShowingAsksTheListThenItsChangesThenTheChosenWar) {
     EXPECT_EQ(text("Panel_ActivityDetailInfo/page/Text_OpenTime"), "每周二、四 20:00");
 }
 
-// A list of fewer wars than its column holds shows faint frames down to its foot, which give way to the wars
-// that a later change shows.
-TEST_F(CrossWars, AShortListFillsItsColumnWithFramesThatGiveWayToTheWarsShownLater) {
+// A list of fewer wars than its column holds ends under its last line, with nothing drawn in the room below,
+// and grows again for the wars that a later change shows.
+TEST_F(CrossWars, AShortListEndsUnderItsLastLineAndGrowsForTheWarsShownLater) {
     openWars();
     const auto showing = [](int wars) {
         Json changes = Json::array();
@@ -57,6 +57,8 @@ TEST_F(CrossWars, AShortListFillsItsColumnWithFramesThatGiveWayToTheWarsShownLat
         push(kListChange, showing(wars));
         for (int id = 1; id <= 6; ++id) EXPECT_EQ(isShown(fmt::format("war_{}", id)), id <= wars) << id;
         EXPECT_LT(largestEmptyBand(list), list.getContentSize().height / 3) << wars;
+        const float foot = find(fmt::format("war_{}", wars)).getWorldBox().bottom();
+        EXPECT_NEAR(list.getWorldBox().bottom(), foot, 0.5F) << wars;
     }
 }
 

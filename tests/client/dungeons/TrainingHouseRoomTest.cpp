@@ -190,6 +190,22 @@ TEST_F(TrainingHouseRoom, TheMapsShadeDimsTheWholeRoomItsMoneyBarIncluded) {
     }
 }
 
+// The bonus box opens over the button that shows it, within the room's frame below its title, clear of the
+// money bar over the frame.
+TEST_F(TrainingHouseRoom, TheBonusBoxStandsOverItsButtonWithinTheFrame) {
+    openRoom();
+    tap("btn_vip");
+    const Rect box = find("Image_vipDescBg").getWorldBox();
+    const Rect frame = find("Panel_Frame").getWorldBox();
+    const Rect button = find("btn_vip").getWorldBox();
+    EXPECT_FALSE(box.intersects(find("panel_gameMoneyRes").getWorldBox()));
+    EXPECT_EQ(frame.intersection(box), box);
+    EXPECT_LE(box.top(), frame.top() - 44);
+    EXPECT_GE(box.bottom(), button.top());
+    EXPECT_LE(box.left(), button.left());
+    EXPECT_GE(box.right(), button.right());
+}
+
 TEST_F(TrainingHouseRoom, TheIdleFightFliesTheYieldOnceAStageIsClearedAndSwapsOnlyTheMonster) {
     openRoom();
     push(kPhase, Json::parse(kFirstChapter));

@@ -41,6 +41,7 @@ TEST_F(Pages, LeaveNoEmptyBandOfAThirdOfTheirHeight) {
         {"activities/three-man", "Node_Column"},
         {"mail/mailbox", "panel_detail"},
         {"arena/ranking", "node_dayPrize"},
+        {"arena/history", "list_record"},
         {"bosses/cross-wars", "ListView_ActivityItems"},
         {"guild/goods-applicants", "list_apply"},
         {"growth/weapon-soul-success", "panel_before"},

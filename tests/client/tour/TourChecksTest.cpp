@@ -1,5 +1,7 @@
 #include <gmock/gmock-matchers.h>
 
+#include <map>
+
 #include "app/views/common/Placing.h"
 #include "app/views/common/doll/RoleFigure.h"
 #include "app/views/common/items/Widget_ItemIcon.h"
@@ -85,13 +87,18 @@ private:
                               shade)},
                  {"fault", "lane"}})));
         }
-        // A popup over this window, and a lane's notice over this window's title bar.
-        if (with_["fault"] == "laneOverTitleBeneath") {
+        // A popup over this window, and a lane's notice over this window's title bar, across the foot of its
+        // frame or wholly below it.
+        const std::map<std::string, std::string> beneath{{"laneOverTitleBeneath", "50% 50%+180"},
+                                                         {"laneOverFootBeneath", "50% 50%-200"},
+                                                         {"laneBelowFootBeneath", "50% 50%-230"}};
+        if (const auto notice = beneath.find(with_["fault"].asText()); notice != beneath.end()) {
             UIRootView::addGeneralView(make<Specimen>(Json::object(
                 {{"xml",
                   R"(<panel picture="panel/window" size="300 160" anchor="center" at="50% 50%"/>)"}})));
             UIRootView::addPopupView(make<Overlay>(Json::object(
-                {{"xml", R"(<text name="notice" text="获得经验 x2000" anchor="center" at="50% 50%+180"/>)"},
+                {{"xml", fmt::format(R"(<text name="notice" text="获得经验 x2000" anchor="center" at="{}"/>)",
+                                     notice->second)},
                  {"fault", "lane"}})));
         }
         // A lane's notice beside the tabs at the window's top left.
@@ -370,6 +377,12 @@ constexpr Case kCases[] = {
      R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
         <text text="英雄远征" anchor="center" at="50% 50%+180"/>)",
      "laneOverTitleBeneath"},
+    // Nor does a notice stand across the edge of that window's frame, half in and half out of it.
+    {"LaneNoticeAcrossTheFootOfTheWindowBeneath", "lies over the frame's edge of the window beneath",
+     R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>)", "laneOverFootBeneath"},
+    {"LaneNoticeBelowTheFootOfTheWindowBeneath", "",
+     R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>)",
+     "laneBelowFootBeneath"},
     {"LaneNoticeOverAListUnderAPopupsShade", "",
      R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
         <scroll size="400 120" anchor="center" at="50% 50%"><text text="第1行" y="100"/>

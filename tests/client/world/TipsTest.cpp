@@ -346,6 +346,20 @@ TEST_P(TipsOverAWindow, ANoticeOverAPopupRisesClearOfTheTitleAndMoneyBarOfTheWin
     EXPECT_GT(tip->getWorldBox().origin.y, placed.origin.y + 80);
 }
 
+TEST_P(TipsOverAWindow, TheSweepsGainsNoticeStandsClearOfTheEdgesOfTheDungeonBeneath) {
+    // The sweep's prizes open in a box over the dungeon, with the notice of the experience gained; at 640
+    // points high the room under the box is too low for the notice's rise, across the dungeon's foot.
+    goTo("dungeons/dungeon-sweep");
+    const Rect frame = find("layout/panel_bg").getWorldBox();
+    const Ref<Node> notice = UIRootView::getTipsView()->getChildren().back();
+    ASSERT_EQ(Driver::textOf(notice->find("lab_hint")), "获得经验 x2000");
+    for (int look = 0; look < 5 && notice->isRunning(); ++look) {
+        const Rect now = notice->getWorldBox();
+        EXPECT_TRUE(frame.intersection(now) == now || !frame.intersects(now)) << look;
+        wait(0.2);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, TipsOverAWindow, testing::Values(Size{960, 640}, Size{1280, 720}));
 
 TEST_F(Tips, TheGainsNoticeOverAResultStandsInNoRowOfTheNamesUnderItsPrizes) {

@@ -856,7 +856,8 @@ private:
     }
 
     /// A notice shown while windows stand open keeps clear of the title bar of each window beneath the front
-    /// one, with what stands over its top edge (the money bar): they still say where the player is.
+    /// one, with what stands over its top edge (the money bar): they still say where the player is. Nor does
+    /// it stand across the edge of such a window's frame, half over it and half out of it.
     void checkOverTitlesBeneath(size_t index) {
         const Piece& over = pieces_[index];
         if (!frontFrame_ || !isNotice(*over.node)) return;
@@ -873,6 +874,11 @@ private:
             const Box& frame = frames_.at(window);
             if (overlaps(over.visible.within(Box{frame.left, frame.top - kTitleBand, frame.right, top}))) {
                 defects.push_back(fmt::format("{} lies over the title bar of the window beneath, {}",
+                                              over.name(), Driver::describe(*window)));
+                return;
+            }
+            if (overlaps(over.visible.within(frame)) && over.visible.excessOver(frame) > 0) {
+                defects.push_back(fmt::format("{} lies over the frame's edge of the window beneath, {}",
                                               over.name(), Driver::describe(*window)));
                 return;
             }

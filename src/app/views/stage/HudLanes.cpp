@@ -232,10 +232,12 @@ Collector collectAll(const Node* skipped, bool withNames, bool withFigures, Fram
     if (cover) {
         addCover(collector.boxes, *cover, clearance);
         // The windows it opened over still read as what is open: their title bars and money bars stay in
-        // sight where the screen has room.
+        // sight where the screen has room, and nothing stands across their edges, half in and half out.
         if (clearance != FrameClearance::TitleAndEdges) {
-            for (const Cover& beneath : HudLaneScene::coversBeneath(*cover))
+            for (const Cover& beneath : HudLaneScene::coversBeneath(*cover)) {
                 HudLaneScene::addTitleBar(collector.boxes, beneath);
+                HudLaneScene::addEdges(collector.boxes, beneath);
+            }
         }
         collector.owners.resize(collector.boxes.size(), nullptr);
     } else if (steady) {

@@ -298,8 +298,13 @@ void addCover(std::vector<Rect>& boxes, const Cover& cover, FrameClearance clear
     }
     if (clearance != FrameClearance::TitleAndEdges)
         addControls(boxes, cover, clearance == FrameClearance::Texts, clearance == FrameClearance::Rows);
-    const Rect& frame = cover.frame;
     addTitleBar(boxes, cover);
+    addEdges(boxes, cover);
+}
+
+void addEdges(std::vector<Rect>& boxes, const Cover& cover) {
+    const Rect& frame = cover.frame;
+    if (frame.empty()) return;
     boxes.push_back({{frame.left() - kEdgeBand, frame.bottom()}, {2 * kEdgeBand, frame.size.height}});
     boxes.push_back({{frame.right() - kEdgeBand, frame.bottom()}, {2 * kEdgeBand, frame.size.height}});
     boxes.push_back({{frame.left(), frame.bottom() - kEdgeBand}, {frame.size.width, 2 * kEdgeBand}});

@@ -35,6 +35,10 @@ std::vector<Cover> coversBeneath(const Cover& front);
 /// Adds to `boxes` the title bar of `cover` with what stands over its top edge, as a money bar does.
 void addTitleBar(std::vector<Rect>& boxes, const Cover& cover);
 
+/// Adds to `boxes` the bands along the sides and the foot of `cover`'s frame, its border with a little room
+/// on either side.
+void addEdges(std::vector<Rect>& boxes, const Cover& cover);
+
 /// Whether `node` is drawn after `other`.
 bool isDrawnAfter(const Node& node, const Node& other);
 

@@ -70,6 +70,7 @@ ActivityPage* ActivityCenterView::page() const {
 void ActivityCenterView::onOpen() {
     AudioManager::getInstance().playSoundEffect("sound/CS6.mp3");
     addLayout("csb/Activity/Activity_New_Center.csb");
+    listRoom_ = find("ListView_ActivityItems").getContentSize().height;
     find("Panel_GameMoneyRes").add<Widget_GameMoneyPlusList>();
     find("Button_Close").onClick("sound/113.mp3", guarded([this] { close(); }));
     for (int tab = 1; tab <= kTabs; ++tab) {
@@ -154,7 +155,8 @@ void ActivityCenterView::updateActivityItemsListView(int tab) {
     curSelectedActivitySingleItemView_ = nullptr;
     int selectedLine = -1;
     auto& list = find<ListView>("ListView_ActivityItems");
-    const ActivityListWalk walk = ActivityListWalk::fill(list, entries, curselectedActivityListItemID_);
+    const ActivityListWalk walk =
+        ActivityListWalk::fill(list, entries, curselectedActivityListItemID_, listRoom_);
     for (const auto& [cell, line] : walk.cells) {
         activitySingleItemViewTable_[cell->listItemID()] = cell;
         cell->setName(fmt::format("activity_{}", cell->listItemID()));

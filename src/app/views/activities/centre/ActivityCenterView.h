@@ -43,6 +43,8 @@ private:
     void onBagChanged();
     int tabOf(int listItemID) const;
 
+    /// The height that the layout gives the list, which it takes while its lines need it.
+    float listRoom_ = 0;
     int initDisplayListItemID_ = 1;
     int initDisplayListItemIDExtParam_ = 1;
     int initDisplayListItemViewExtParam_ = 0;

@@ -19,10 +19,6 @@
 namespace {
 
 constexpr const char* kLayout = "csb/Activity/Activity_New_Single_Item.csb";
-/// The lines that fill a short list to its foot show only the cells' frames, faintly, so that the column
-/// keeps its rhythm without reading as more activities.
-constexpr const char* kFiller = "filler";
-constexpr int kFillerOpacity = 90;
 constexpr float kGap = 8;
 
 std::string refreshText(int64_t seconds) {
@@ -107,17 +103,9 @@ void ActivitySingleItemView::showRefresh(int64_t seconds) {
                         CountdownForm::EveryFrame);
 }
 
-ActivityListWalk ActivityListWalk::fill(ListView& list, const Json& entries, int selectedID) {
+ActivityListWalk ActivityListWalk::fill(ListView& list, const Json& entries, int selectedID, float room) {
     ActivityListWalk walk;
     const Size cell = ActivitySingleItemView::cellSize();
-    for (int i = list.getItemCount(); i-- > 0;) {
-        Node& line = *list.getItem(i);
-        if (line.getName() == kFiller) {
-            list.removeItem(i);
-        } else if (Node* half = line.seek(kFiller)) {
-            half->removeFromParent();
-        }
-    }
     for (int i = 0; i < list.getItemCount(); ++i) {
         Node& line = *list.getItem(i);
         line.setVisible(false);
@@ -148,24 +136,14 @@ ActivityListWalk ActivityListWalk::fill(ListView& list, const Json& entries, int
         walk.cells.push_back({view, shown - 1});
         column = 1 - column;
     }
-    const auto addFrame = [&cell](Node& line, int column) {
-        auto& frame = line.add<Image>("panel/row", cell);
-        frame.setName(kFiller);
-        frame.setAnchorPoint(Anchor::BottomLeft);
-        frame.setPosition({static_cast<float>(column) * (cell.width + kGap), 0});
-        frame.setOpacity(kFillerOpacity);
-    };
-    if (column == 1) addFrame(*list.getItem(shown - 1), 1);
-    const float pitch = cell.height + list.getItemsMargin();
-    const auto room =
-        static_cast<int>(std::floor((list.getContentSize().height + list.getItemsMargin()) / pitch));
-    for (int line = shown; line < room; ++line) {
-        auto filler = make<Node>();
-        filler->setName(kFiller);
-        filler->setContentSize({cell.width * 2 + kGap, cell.height});
-        for (int each = 0; each < 2; ++each) addFrame(*filler, each);
-        list.insertItem(filler, line);
-    }
+    // Lines left hidden from a longer list before give up their room.
+    const float margin = list.getItemsMargin();
+    const float height =
+        std::min(room, static_cast<float>(std::max(shown, 1)) * (cell.height + margin) - margin);
+    const Size size = list.getContentSize();
+    const float top = list.getPosition().y + (1 - list.getAnchorPoint().y) * size.height;
+    list.setContentSize({size.width, height});
+    list.setPositionY(top - (1 - list.getAnchorPoint().y) * height);
     list.refreshView();
     walk.lines = shown;
     return walk;

@@ -42,7 +42,9 @@ struct ActivityListWalk {
         ActivitySingleItemView* cell;
         int line;
     };
-    static ActivityListWalk fill(ListView& list, const Json& entries, int selectedID);
+    /// Fills `list`, and makes it as tall as its lines, one at least, up to `room`, its top kept where it is:
+    /// a short list ends under its last line rather than in a blank or padded column.
+    static ActivityListWalk fill(ListView& list, const Json& entries, int selectedID, float room);
     /// Scrolls the list at once so that the given line, counted from 0, ends in sight; the top for none.
     void scrollTo(ListView& list, int line) const;
 

@@ -50,6 +50,7 @@ void CrossActivity::onEnter() {
     OpenScreen<CrossActivity>::opened(*this);
     Node& page = addLayout("csb/crossService/CrossActivity");
     setContentSize(page.getContentSize());
+    listRoom_ = find("ListView_ActivityItems").getContentSize().height;
     using enum CROSS_ACTIVITY_FUNCID;
     onReply(kList, FUNC_ID_SEND_BASECONFIG,
             guarded([] { JsonMsg_postToGameServer(kList, FUNC_ID_SEND_CHGINFO); }));
@@ -88,14 +89,15 @@ void CrossActivity::updateActivityItemsListView() {
     selectedCell_ = nullptr;
     auto& list = find<ListView>("ListView_ActivityItems");
     if (entries.empty()) {
-        ActivityListWalk::fill(list, Json::array(), 0);
+        ActivityListWalk::fill(list, Json::array(), 0, listRoom_);
         return;
     }
     if (cross().getSingleCrossActivityInfoWithListItemID(curselectedActivityListItemID_).absent())
         curselectedActivityListItemID_ = entries[0]["ListItemID"].asInt();
 
     int selectedLine = -1;
-    const ActivityListWalk walk = ActivityListWalk::fill(list, entries, curselectedActivityListItemID_);
+    const ActivityListWalk walk =
+        ActivityListWalk::fill(list, entries, curselectedActivityListItemID_, listRoom_);
     for (const auto& [cell, line] : walk.cells) {
         cells_[cell->listItemID()] = cell;
         cell->setName(fmt::format("war_{}", cell->listItemID()));

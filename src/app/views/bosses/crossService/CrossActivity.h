@@ -32,6 +32,8 @@ private:
     void updateHotPoints();
 
     bool built_ = false;
+    /// The height that the layout gives the list, which it takes while its lines need it.
+    float listRoom_ = 0;
     int initDisplayListItemID_ = 1;
     int curselectedActivityListItemID_ = 1;
     ActivitySingleItemView* selectedCell_ = nullptr;
