@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <span>
 #include <vector>
@@ -185,6 +186,30 @@ TEST_F(Frames, ChangesThatABoxAboutThemWouldMostlyWasteStayPartsOfTheirOwn) {
         for (const std::vector<Fill>& fills : each.parts) wanted.push_back(sides(around(fills)));
         std::ranges::sort(wanted);
         EXPECT_EQ(changedParts(each.before, each.after), wanted) << each.what;
+    }
+}
+
+TEST_F(Frames, ACornerThatIsNotANumberChangesTheWholeThoughItsBoxLiesWithinThePanelBeforeIt) {
+    // The corners that are numbers span a box within the panel's, which a changed run of the two takes as
+    // held already: the one that is not must still be seen.
+    const auto frame = [](Color panel, float corner) {
+        Mesh mesh;
+        mesh.setClip({0, 0, kScreen.width, kScreen.height});
+        mesh.add(Quad{{0, 0, 80, 80}, {}, panel});
+        Vertex* quad = mesh.append(0, 1);
+        quad[0] = {10, 10, Color::Red, 0, 0};
+        quad[1] = {corner, 10, Color::Red, 0, 0};
+        quad[2] = {corner, 20, Color::Red, 0, 0};
+        quad[3] = {10, 20, Color::Red, 0, 0};
+        return mesh;
+    };
+    for (const float corner : {20.f, std::nanf("")}) {
+        SCOPED_TRACE(corner);
+        shown_.forget();
+        shown_.update(frame(Color::White, 20));
+        const ShownFrame::Change change = shown_.update(frame(Color::Green, corner));
+        EXPECT_EQ(change.whole, std::isnan(corner));
+        if (!change.whole) EXPECT_EQ(sides(change.box), sides({-1, -1, 81, 81}));
     }
 }
 

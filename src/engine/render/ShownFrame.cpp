@@ -88,7 +88,15 @@ public:
         Run& operator=(const Run&) = delete;
 
         void add(const PixelBox& box, bool finite) {
-            if (any_ && !joins(box_, box)) end();
+            if (any_) {
+                // Most often within the box about those before it, as a panel's parts lie over the panel:
+                // the box then holds it as it is, and asks for no more.
+                if (box_.contains(box)) {
+                    finite_ = finite_ && finite;
+                    return;
+                }
+                if (!joins(box_, box)) end();
+            }
             box_ = any_ ? joined(box_, box) : box;
             finite_ = finite_ && finite;
             any_ = true;
