@@ -331,11 +331,10 @@ ShownFrame::Change ShownFrame::update(const Mesh& next, bool follows, uint32_t f
                 const int count = stop - quad;
                 const auto from = static_cast<size_t>(move->from + quad - move->to);
                 if (from + size_t(count) <= shown_.size()) {
-                    for (size_t at = from; at < from + size_t(count); ++at) {
-                        Trace moved = shown_[at];
-                        moved.box = moved.box.moved(move->by);
-                        next_.push_back(moved);
-                    }
+                    const auto copied = next_.insert(next_.end(), shown_.begin() + ptrdiff_t(from),
+                                                     shown_.begin() + ptrdiff_t(from) + count);
+                    for (auto moved = copied; moved != next_.end(); ++moved)
+                        moved->box = moved->box.moved(move->by);
                     quad += count;
                     continue;
                 }
