@@ -105,6 +105,8 @@ protected:
             canvas.atlas().pages()[page].changed = painted[page];
         const Shown shown = pixelsOf(going);
         presenter->swap();
+        // Drawn whole, where a window that keeps its pixels would draw only the changed parts again.
+        everyQuad->showWholeAgain();
         everyQuad->render(canvas);
         const int unlike = shown.unlike(pixelsOf(fresh));
         everyQuad->swap();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <span>
 #include <vector>
@@ -188,6 +189,30 @@ TEST_F(Frames, ChangesThatABoxAboutThemWouldMostlyWasteStayPartsOfTheirOwn) {
     }
 }
 
+TEST_F(Frames, ACornerThatIsNotANumberChangesTheWholeThoughItsBoxLiesWithinThePanelBeforeIt) {
+    // The corners that are numbers span a box within the panel's, which a changed run of the two takes as
+    // held already: the one that is not must still be seen.
+    const auto frame = [](Color panel, float corner) {
+        Mesh mesh;
+        mesh.setClip({0, 0, kScreen.width, kScreen.height});
+        mesh.add(Quad{{0, 0, 80, 80}, {}, panel});
+        Vertex* quad = mesh.append(0, 1);
+        quad[0] = {10, 10, Color::Red, 0, 0};
+        quad[1] = {corner, 10, Color::Red, 0, 0};
+        quad[2] = {corner, 20, Color::Red, 0, 0};
+        quad[3] = {10, 20, Color::Red, 0, 0};
+        return mesh;
+    };
+    for (const float corner : {20.f, std::nanf("")}) {
+        SCOPED_TRACE(corner);
+        shown_.forget();
+        shown_.update(frame(Color::White, 20));
+        const ShownFrame::Change change = shown_.update(frame(Color::Green, corner));
+        EXPECT_EQ(change.whole, std::isnan(corner));
+        if (!change.whole) EXPECT_EQ(sides(change.box), sides({-1, -1, 81, 81}));
+    }
+}
+
 TEST_F(Frames, AFrameOfTheCanvasThatRepeatsQuadsIsTracedAsIfDrawnAnew) {
     // The canvas's own frames: the one kept costs no trace, and the quads that one copies keep theirs.
     ShownFrame plain;
@@ -231,6 +256,54 @@ TEST_F(Frames, AFrameOfTheCanvasThatRepeatsQuadsIsTracedAsIfDrawnAnew) {
         EXPECT_EQ(
             std::vector({moved.box.left, moved.box.top, moved.box.right, moved.box.bottom}),
             std::vector({drawnAnew.box.left, drawnAnew.box.top, drawnAnew.box.right, drawnAnew.box.bottom}));
+    }
+}
+
+TEST_F(Frames, QuadsCopiedAroundOthersAddedTakenOutOrSwappedChangeAsIfDrawnAnew) {
+    // Copies to the turn that they had, counted from either end, are known to be the same: those to another
+    // turn are not.
+    const Fill kFar{{{90, 90}, {6, 6}}};
+    const Fill kAdded{{{30, 60}, {8, 8}}, Color::Green};
+    struct Copy {
+        int first = 0, count = 0;     // of the frame before
+        const Fill* drawn = nullptr;  // drawn anew instead
+    };
+    struct Case {
+        const char* what;
+        std::vector<Copy> after;
+    };
+    const std::vector<Fill> before{kA, kB, kC, kFar};
+    const Case cases[] = {
+        {"two added after the first", {{0, 1}, {0, 0, &kAdded}, {0, 0, &kBRed}, {1, 3}}},
+        {"one taken out", {{0, 1}, {2, 2}}},
+        {"one recoloured", {{0, 1}, {0, 0, &kBRed}, {2, 2}}},
+        {"the first two swapped", {{1, 1}, {0, 1}, {2, 2}}},
+        {"the last two swapped, one added before them", {{0, 2}, {0, 0, &kAdded}, {3, 1}, {2, 1}}},
+        {"one added before the first two, the last two taken out", {{0, 0, &kAdded}, {0, 2}}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        ShownFrame plain;
+        shown_.forget();
+        draw(before);
+        shown_.update(canvas_);
+        plain.update(canvas_.mesh());
+        canvas_.begin(kScreen);
+        for (const Copy& copy : each.after) {
+            if (copy.drawn) {
+                canvas_.fill(copy.drawn->box, copy.drawn->color);
+            } else {
+                canvas_.repeat(copy.first, copy.count);
+            }
+        }
+        const ShownFrame::Change change = shown_.update(canvas_);
+        const ShownFrame::Change wanted = plain.update(canvas_.mesh());
+        ASSERT_FALSE(wanted.none());
+        EXPECT_EQ(sides(change.box), sides(wanted.box));
+        std::vector<std::vector<float>> parts, wantedParts;
+        for (const PixelBox& part : change.parts) parts.push_back(sides(part));
+        for (const PixelBox& part : wanted.parts) wantedParts.push_back(sides(part));
+        EXPECT_EQ(parts, wantedParts);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/ShownFrame.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -88,7 +89,15 @@ public:
         Run& operator=(const Run&) = delete;
 
         void add(const PixelBox& box, bool finite) {
-            if (any_ && !joins(box_, box)) end();
+            if (any_) {
+                // Most often within the box about those before it, as a panel's parts lie over the panel:
+                // the box then holds it as it is, and asks for no more.
+                if (box_.contains(box)) {
+                    finite_ = finite_ && finite;
+                    return;
+                }
+                if (!joins(box_, box)) end();
+            }
             box_ = any_ ? joined(box_, box) : box;
             finite_ = finite_ && finite;
             any_ = true;
@@ -215,19 +224,20 @@ int64_t ShownFrame::Seen::find(const QuadTrace& trace) const {
     }
 }
 
-ShownFrame::Change ShownFrame::between(std::span<const QuadTrace> before, std::span<const QuadTrace> after) {
+ShownFrame::Change ShownFrame::between(std::span<const QuadTrace> before, std::span<const QuadTrace> after,
+                                       Alike alike) {
     // The quads of both frames are paired in order where they are the same, and a pixel that only paired
     // quads cover is drawn by the same quads in the same turn in both: only the quads left unpaired change
     // what the screen shows. A run that differs ends where either frame's next quad meets one of the other's.
     Parts parts(parts_);
-    size_t tail = 0;
+    size_t tail = std::min({alike.last, before.size(), after.size()});
     while (tail < before.size() && tail < after.size() &&
            same(before[before.size() - 1 - tail], after[after.size() - 1 - tail])) {
         ++tail;
     }
     before = before.first(before.size() - tail);
     after = after.first(after.size() - tail);
-    size_t i = 0, j = 0;
+    size_t i = std::min({alike.first, before.size(), after.size()}), j = i;
     for (;;) {
         while (i < before.size() && j < after.size() && same(before[i], after[j])) ++i, ++j;
         if (i == before.size() && j == after.size()) break;
@@ -290,6 +300,18 @@ ShownFrame::Change ShownFrame::update(const Mesh& next, bool follows, uint32_t f
     const std::span<const Mesh::Move> moves = follows ? next.moves() : std::span<const Mesh::Move>{};
     auto repeat = repeats.begin();
     auto move = moves.begin();
+    // Quads copied as they were to the turn that they had, counted from the first quad or from the last, are
+    // paired without a look: a frame that changed a label copies all else so. (The canvas leaves out what is
+    // not finite, which could never be paired.)
+    Alike alike;
+    size_t trailing = 0;
+    const ptrdiff_t shift = ptrdiff_t(shown_.size()) - ptrdiff_t(next.quadCount());
+    const auto copiedAsItWas = [&](size_t from, size_t at) {
+        if (from == at && alike.first == at) alike.first = next_.size();
+        if (ptrdiff_t(from) - ptrdiff_t(at) != shift) return;
+        if (trailing + alike.last != at) trailing = at, alike.last = 0;
+        alike.last = next_.size() - trailing;
+    };
     for (const Mesh::Batch& batch : next.batches()) {
         const std::span<const Vertex> vertices = next.vertices(batch);
         const int end = batch.firstQuad + batch.quadCount;
@@ -305,11 +327,13 @@ ShownFrame::Change ShownFrame::update(const Mesh& next, bool follows, uint32_t f
                 if (from + size_t(count) <= shown_.size()) {
                     next_.insert(next_.end(), shown_.begin() + ptrdiff_t(from),
                                  shown_.begin() + ptrdiff_t(from) + count);
+                    copiedAsItWas(from, size_t(quad));
                     quad += count;
                     continue;
                 }
                 if (from < shown_.size()) {
                     next_.push_back(shown_[from]);
+                    copiedAsItWas(from, size_t(quad));
                     ++quad;
                     continue;
                 }
@@ -323,11 +347,10 @@ ShownFrame::Change ShownFrame::update(const Mesh& next, bool follows, uint32_t f
                 const int count = stop - quad;
                 const auto from = static_cast<size_t>(move->from + quad - move->to);
                 if (from + size_t(count) <= shown_.size()) {
-                    for (size_t at = from; at < from + size_t(count); ++at) {
-                        Trace moved = shown_[at];
-                        moved.box = moved.box.moved(move->by);
-                        next_.push_back(moved);
-                    }
+                    const auto copied = next_.insert(next_.end(), shown_.begin() + ptrdiff_t(from),
+                                                     shown_.begin() + ptrdiff_t(from) + count);
+                    for (auto moved = copied; moved != next_.end(); ++moved)
+                        moved->box = moved->box.moved(move->by);
                     quad += count;
                     continue;
                 }
@@ -345,7 +368,8 @@ ShownFrame::Change ShownFrame::update(const Mesh& next, bool follows, uint32_t f
         }
     }
     traced_ = frame;
-    const Change change = std::exchange(known_, true) ? between(shown_, next_) : Change{.whole = true};
+    if (trailing + alike.last != next_.size()) alike.last = 0;
+    const Change change = std::exchange(known_, true) ? between(shown_, next_, alike) : Change{.whole = true};
     std::swap(shown_, next_);
     return change;
 }

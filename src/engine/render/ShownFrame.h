@@ -76,8 +76,13 @@ private:
 
     /// `follows`: the mesh's repeated quads are copied from the frame traced last.
     Change update(const Mesh& next, bool follows, uint32_t frame);
+    /// How many quads leading and ending both frames are known to be the same.
+    struct Alike {
+        size_t first = 0;
+        size_t last = 0;
+    };
     /// What changes on the screen when the frame traced `after` replaces the one traced `before`.
-    Change between(std::span<const QuadTrace> before, std::span<const QuadTrace> after);
+    Change between(std::span<const QuadTrace> before, std::span<const QuadTrace> after, Alike alike);
 
     std::vector<QuadTrace> shown_;
     std::vector<QuadTrace> next_;

@@ -295,23 +295,33 @@ void Presenter::draw(const Canvas& canvas, const ShownFrame::Change& change) {
         return static_cast<int>(std::clamp(row, 0.f, static_cast<float>((bands - 1) << kBandShift))) >>
                kBandShift;
     };
-    bandParts_.assign(size_t(bands), 0);
-    for (size_t part = 0; part < parts.size(); ++part) {
-        for (int at = band(parts[part].top); at <= band(parts[part].bottom); ++at)
-            bandParts_[size_t(at)] |= uint32_t{1} << part;
+    const auto reaches = [](const PixelBox& box, const PixelBox& area) {
+        return !(box.right < area.left || box.left > area.right || box.bottom < area.top ||
+                 box.top > area.bottom);
+    };
+    // A single part is tried at once: its bands would cost more than the one test that they spare.
+    const bool banded = parts.size() > 1;
+    if (banded) {
+        bandParts_.assign(size_t(bands), 0);
+        for (size_t part = 0; part < parts.size(); ++part) {
+            for (int at = band(parts[part].top); at <= band(parts[part].bottom); ++at)
+                bandParts_[size_t(at)] |= uint32_t{1} << part;
+        }
     }
     const auto choose = [&](int first, int end) {
+        if (!banded) {
+            for (int quad = first; quad < end; ++quad) {
+                if (reaches(traces[size_t(quad)].box, parts.front())) partQuads_.front().push_back(quad);
+            }
+            return;
+        }
         for (int quad = first; quad < end; ++quad) {
             const PixelBox& box = traces[size_t(quad)].box;
             uint32_t near = 0;
             for (int at = band(box.top); at <= band(box.bottom); ++at) near |= bandParts_[size_t(at)];
             for (; near != 0; near &= near - 1) {
                 const auto part = static_cast<size_t>(std::countr_zero(near));
-                const PixelBox& area = parts[part];
-                if (box.right < area.left || box.left > area.right || box.bottom < area.top ||
-                    box.top > area.bottom)
-                    continue;
-                partQuads_[part].push_back(quad);
+                if (reaches(box, parts[part])) partQuads_[part].push_back(quad);
             }
         }
     };
