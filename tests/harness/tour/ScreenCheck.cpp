@@ -65,9 +65,9 @@ constexpr int kIconSamples = 8;
 constexpr float kLeastCut = 0.03F;
 /// Glyphs are measured painted at this many pixels a point.
 constexpr float kInkPixels = 2;
-/// A glyph's ink is measured in half points, and the draw sets each pen on a whole pixel, which is up to a
-/// point at the smallest screens: each may move an edge by half a point, and within this a text's ink, its
-/// outline's with it, stands in its frame.
+/// A glyph's ink is measured in half points, and the draw sets each pen on a whole pixel, as wide as a point
+/// on the smallest screens: each may move an edge by half a point. Within this a text's ink, its outline's
+/// with it, stands in its frame.
 constexpr float kInkSlack = 1.25F;
 
 /// A shown node that matters: a text, or something that takes touches.
