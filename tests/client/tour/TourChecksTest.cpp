@@ -14,6 +14,7 @@
 #include "engine/layout/Layout.h"
 #include "engine/layout/LayoutLibrary.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Sprite.h"
 #include "protocol/UiEnums.h"
 #include "tests/client/Fixtures.h"
 #include "tests/harness/tour/Census.h"
@@ -34,7 +35,18 @@ private:
         // The bag's button folded out of sight while this shows, in its place.
         if (with_["fault"] == "folded") MainUIView::getInstance()->find("btn_bag").setOpacity(0);
         if (with_["fault"] == "lane") HudLanes::holdLane(find("notice"));
+        // Over the middle of the first task mark over a villager's head, once the tasks have set it.
+        if (with_["fault"] == "mark") everyFrame(guarded([this](double) { standOverATaskMark(); }));
         onNotify(NotifyTag::GOTO_MAINSCENE, guarded(&View::close));
+    }
+    void standOverATaskMark() {
+        for (const Ref<Node>& node : Driver::shownBelow(*Director::getInstance().getRunningScene())) {
+            const auto* mark = dynamic_cast<const Sprite*>(node.get());
+            if (!mark || mark->getName() != "taskMark" || mark->getPictureName().empty()) continue;
+            Node& bar = find("bar");
+            bar.setPosition(bar.getParent()->convertToNodeSpace(node->getWorldBox().center()));
+            return;
+        }
     }
     Json with_;
 };
@@ -123,7 +135,7 @@ private:
 };
 
 TOUR_CALL(specimen) {
-    if (with["fault"] == "overlay" || with["fault"] == "folded")
+    if (with["fault"] == "overlay" || with["fault"] == "folded" || with["fault"] == "mark")
         return UIRootView::addPopupView(make<Overlay>(with));
     UIRootView::addGeneralView(make<Specimen>(with));
 }
@@ -193,7 +205,7 @@ constexpr Case kCases[] = {
      R"(<panel style="shade"/><text text="金币招募" x="50%" y="50%"/><color name="reveal" color="#00000080" touch="true"/><text text="将魂" x="50%" y="30%"/>)"},
     // A text stands in the bubble, card or panel drawn behind it.
     {"TextOutOfItsBubble",
-     "(MainScene/specimen/tips/tip) runs 16 points out of its frame MainScene/specimen/tips/bubble",
+     "(MainScene/specimen/tips/tip) runs 15.8 points out of its frame MainScene/specimen/tips/bubble",
      R"(<node name="tips" size="200 60" x="30%" y="30%" scale="1.3"><image name="bubble" picture="sevenStar/bubble" left="0" right="0" bottom="22" top="0"/>
           <text name="tip" text="首日充值满30元点亮天枢星，全属性+1%" wrap="190" anchor="bottom-left" at="5 28"/></node>)"},
     {"TextInItsBubble", "",
@@ -203,9 +215,22 @@ constexpr Case kCases[] = {
     // runs out of it, though its line's box would share the plate's edge; digits, shorter than their line,
     // fit a plate lower than it.
     {"LettersOverTheTopOfTheirPlate",
-     "(MainScene/specimen/plate/price) runs 6 points out of its frame MainScene/specimen/plate/art",
+     "(MainScene/specimen/plate/price) runs 6.4 points out of its frame MainScene/specimen/plate/art",
      R"(<node name="plate" size="200 20" x="30%" y="30%"><image name="art" picture="panel/inset" left="0" right="0" bottom="0" top="0"/>
           <text name="price" text="限时特价" font-size="20" anchor="center" at="50% 50%+6"/></node>)"},
+    // A point and a half is more than the ink's measure and the draw's whole pixels may differ by.
+    {"LettersJustOverTheTopOfTheirPlate",
+     "(MainScene/specimen/plate/price) runs 1.4 points out of its frame MainScene/specimen/plate/art",
+     R"(<node name="plate" size="200 20" x="30%" y="30%"><image name="art" picture="panel/inset" left="0" right="0" bottom="0" top="0"/>
+          <text name="price" text="限时特价" font-size="20" outline="none" anchor="center" at="50% 50%+2"/></node>)"},
+    // A text's outline is drawn with its letters: one that reaches over the plate's edge runs out of it.
+    {"OutlineOverTheTopOfItsPlate",
+     "(MainScene/specimen/plate/price) runs 3.5 points out of its frame MainScene/specimen/plate/art",
+     R"(<node name="plate" size="200 20" x="30%" y="30%"><image name="art" picture="panel/inset" left="0" right="0" bottom="0" top="0"/>
+          <text name="price" text="限时特价" font-size="20" outline-width="3" anchor="center" at="50% 50%-1"/></node>)"},
+    {"OutlinedLettersInTheirPlate", "",
+     R"(<node name="plate" size="200 26" x="30%" y="30%"><image name="art" picture="panel/inset" left="0" right="0" bottom="0" top="0"/>
+          <text name="price" text="限时特价" font-size="20" outline-width="2" anchor="center" at="50% 50%"/></node>)"},
     {"DigitsInALowPlate", "",
      R"(<node name="plate" size="200 16" x="30%" y="30%"><image name="art" picture="panel/inset" left="0" right="0" bottom="0" top="0"/>
           <text name="price" text="65600" font-size="20" anchor="center" at="50% 50%"/></node>)"},
@@ -280,6 +305,9 @@ constexpr Case kCases[] = {
     {"FoldedHudButton", "btn_bag stays folded out of sight", "", "folded"},
     {"OverlayOverAName", "lies over the name \"云中客\"",
      R"(<panel picture="panel/tooltip" size="40 8" y="50%+94"/>)", "overlay"},
+    // The "!" over the elder's head says whom the first task sends the player to, as his name says who he is.
+    {"BarOverATaskMark", "lies over the task mark MainScene/GameView/unit_村长云伯/whole/overhead/taskMark",
+     R"(<panel name="bar" picture="panel/tooltip" size="120 20" anchor="center"/>)", "mark"},
     {"OverlayOverThePlayersFigure", "lies over the player's figure",
      R"(<panel picture="panel/tooltip" size="40 40" y="50%+50"/>)", "overlay"},
     {"WindowThatLeavesTheHudBright", "buttons of the HUD stay bright beside a window",

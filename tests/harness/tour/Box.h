@@ -29,10 +29,10 @@ struct Box {
                 std::min(top, other.top)};
     }
     /// How far it sticks out of `outer`, beyond `slack` above and below; 0 within the tolerance.
-    float excessOver(const Box& outer, float slack = 0) const {
+    float excessOver(const Box& outer, float slack = 0, float tolerance = kTolerance) const {
         const float excess = std::max(
             {outer.left - left, right - outer.right, outer.bottom - bottom - slack, top - outer.top - slack});
-        return excess > kTolerance ? excess : 0;
+        return excess > tolerance ? excess : 0;
     }
 };
 

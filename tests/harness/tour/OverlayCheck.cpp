@@ -168,7 +168,7 @@ public:
         for (size_t index = 0; index < pieces_.size(); ++index) {
             const Piece& piece = pieces_[index];
             if (piece.region == Region::Overlay && piece.isButton()) checkButton(index);
-            if (piece.region == Region::World && piece.label()) checkName(index);
+            if (piece.region == Region::World && (piece.label() || isTaskMark(*piece.node))) checkName(index);
             if (piece.region == Region::World && isKeptFigure(*piece.node)) checkFigure(index);
             if (piece.region == Region::Overlay && isJoystick(*piece.node)) checkJoystick(index);
             if (piece.region == Region::Overlay && piece.label()) checkOverlays(index);
@@ -407,11 +407,18 @@ private:
                            });
     }
 
+    /// The "!" or "?" over an NPC's head, which says whom a task sends the player to: it is read with his
+    /// name, and kept clear as his name is.
+    static bool isTaskMark(const Node& node) {
+        return node.getName() == "taskMark" && dynamic_cast<const Sprite*>(&node) && isUnderNpc(node);
+    }
+
     void checkName(size_t index) {
         // A lane, or a bubble of the HUD, may let the monsters' names pass under it, not a player's nor an
         // NPC's: people are named to be found and spoken to. The HUD's rows, where they stand aside from
         // their home for a bubble, keep clear of people's names as any overlay does.
         const Node& name = *pieces_[index].node;
+        const char* what = pieces_[index].label() ? "name" : "task mark";
         const bool kept =
             isUnderPlayer(name) || isUnderUnit(name, UnitKind::Npc) || isUnderUnit(name, UnitKind::Player);
         const MainUIView* hud = MainUIView::getInstance();
@@ -423,7 +430,7 @@ private:
                                  !isShadeBetween(index, later) && !isShadedOver(later);
             if (stepped || (coversWorld(index, later, !kept) && (kept || !isInBubble(*above.node))))
                 defects.push_back(
-                    fmt::format("{} lies over the name {}", above.name(), pieces_[index].name()));
+                    fmt::format("{} lies over the {} {}", above.name(), what, pieces_[index].name()));
         }
     }
 

@@ -65,6 +65,10 @@ constexpr int kIconSamples = 8;
 constexpr float kLeastCut = 0.03F;
 /// Glyphs are measured painted at this many pixels a point.
 constexpr float kInkPixels = 2;
+/// A glyph's ink is measured in half points, and the draw sets each pen on a whole pixel, as wide as a point
+/// on the smallest screens: each may move an edge by half a point. Within this a text's ink, its outline's
+/// with it, stands in its frame.
+constexpr float kInkSlack = 1.25F;
 
 /// A shown node that matters: a text, or something that takes touches.
 struct Piece {
@@ -304,29 +308,49 @@ private:
         textFrames_.push_back(&node);
     }
 
-    /// What the ink of a text's letters covers on the screen, of those whose squares stand in `within`. A
-    /// line's box is taller than its letters, and a digit's ink is shorter than its square: a player sees
-    /// the ink.
+    /// A glyph's ink, in pixels from the pen and y down: the pixels that it covers half or more of, as its
+    /// painting's edges fade out and a clear pixel rims them.
+    struct Ink {
+        int left, top, width, height;
+    };
+    static Ink inkOf(const Font::PaintedGlyph& glyph) {
+        constexpr int kHalfCovered = 128;
+        const Bitmap& bitmap = glyph.bitmap;
+        int left = bitmap.width, top = bitmap.height, right = 0, bottom = 0;
+        for (int y = 0; y < bitmap.height; ++y) {
+            for (int x = 0; x < bitmap.width; ++x) {
+                if (bitmap.at(x, y).a < kHalfCovered) continue;
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x + 1);
+                bottom = std::max(bottom, y + 1);
+            }
+        }
+        if (right <= left) return {0, 0, 0, 0};
+        return {glyph.left + left, glyph.top + top, right - left, bottom - top};
+    }
+
+    /// What the ink of a text's letters covers on the screen, their outline's included, of those whose
+    /// squares stand in `within`. A line's box is taller than its letters, and a digit's ink is shorter than
+    /// its square: a player sees the ink.
     static Box inkOf(const Label& label, const Box& within) {
-        // A glyph's ink, in pixels from the pen and y down, painted at a few pixels a point.
-        struct Ink {
-            int left, top, width, height;
-        };
-        static std::map<std::tuple<FontFace, char32_t, int>, Ink> painted;
+        static std::map<std::tuple<FontFace, char32_t, int, int>, Ink> painted;
         const Affine toWorld = label.nodeToWorld();
+        // An outline is as wide in points whatever the letters' size, and shrinks with them.
+        const float shrink = label.getFontSize() > 0 ? label.getDrawnFontSize() / label.getFontSize() : 1;
+        const int outline = static_cast<int>(std::lround(label.getOutlineWidth() * shrink * kInkPixels));
         std::optional<Box> ink;
         for (const Label::ShownLetter& letter : label.getShownLetters()) {
             const Rect& square = letter.square;
             if (!within.holds(Box::of(toWorld.apply(square)).middle())) continue;
             const int pixels = std::max(1, static_cast<int>(std::lround(square.size.height * kInkPixels)));
-            const auto key = std::make_tuple(label.getFontFace(), letter.code, pixels);
+            const auto key = std::make_tuple(label.getFontFace(), letter.code, pixels, outline);
             auto found = painted.find(key);
             if (found == painted.end()) {
                 const Font::PaintedGlyph glyph =
-                    Font::paint({label.getFontFace(), letter.code, static_cast<float>(pixels)});
-                found =
-                    painted.emplace(key, Ink{glyph.left, glyph.top, glyph.bitmap.width, glyph.bitmap.height})
-                        .first;
+                    Font::paint({label.getFontFace(), letter.code, static_cast<float>(pixels),
+                                 static_cast<float>(outline)});
+                found = painted.emplace(key, inkOf(glyph)).first;
             }
             const Ink& glyph = found->second;
             if (glyph.width == 0 || glyph.height == 0) continue;
@@ -359,9 +383,9 @@ private:
         if (!frame) return;
         const Box ink = inkOf(*piece.label, piece.whole).within(piece.visible);
         if (ink.isEmpty()) return;
-        const float excess = ink.excessOver(Box::of(frame->getWorldBox()));
+        const float excess = ink.excessOver(Box::of(frame->getWorldBox()), 0, kInkSlack);
         if (excess > 0)
-            defects.push_back(fmt::format("text {} runs {:.0f} points out of its frame {}", piece.name(),
+            defects.push_back(fmt::format("text {} runs {:.1f} points out of its frame {}", piece.name(),
                                           excess, Driver::describe(*frame)));
     }
 
