@@ -229,8 +229,13 @@ void turnClear(Node& hand, const Home& home, const Node& target) {
         const float span = reach * scale;
         for (const float up : {1.F, -1.F}) {
             for (const float side : {1.F, -1.F}) {
-                for (const Vec2 shift : {Vec2{}, Vec2{-side * play.x, 0}, Vec2{0, up * play.y},
-                                         Vec2{-side * play.x, up * play.y}}) {
+                // Off the middle away from the side it hangs to, it reaches less far past its target; towards
+                // it, it leaves more of its target's caption in sight.
+                for (const Vec2 shift :
+                     {Vec2{}, Vec2{-side * play.x, 0}, Vec2{0, up * play.y},
+                      Vec2{-side * play.x, up * play.y}, Vec2{side * play.x, 0}, Vec2{0, -up * play.y},
+                      Vec2{side * play.x, -up * play.y}, Vec2{-side * play.x, -up * play.y},
+                      Vec2{side * play.x, up * play.y}}) {
                     const Vec2 at = tip + shift;
                     const Rect area{{side > 0 ? at.x : at.x - span, up > 0 ? at.y - span : at.y},
                                     {span, span}};
