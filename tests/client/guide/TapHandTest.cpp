@@ -65,6 +65,20 @@ TEST_P(TapHand, TheDrinksHandPointsClearOfTheBannerBesideItsButton) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TapHand, testing::Values(Size{960, 640}, Size{1280, 720}, Size{2048, 1536}));
 
+// A window over the drinking button: a hand there would point at what the player cannot reach. It shows
+// again once the window has gone.
+TEST_P(TapHand, TheDrinksHandHidesUnderAWindowOverItsButton) {
+    for (const char* stop : {"mail/cash-red-packet", "welfare/open-server-red-packet"}) {
+        goTo(stop);
+        wait(0.5);
+        const Node& hand = *find("btn_drink").getChildren().back();
+        EXPECT_FALSE(hand.isVisible()) << stop;
+        closeAll();
+        wait(0.5);
+        EXPECT_TRUE(hand.isVisible()) << stop;
+    }
+}
+
 using PackedTapHand = TapHand;
 
 // Among the pushed buttons, a bubble above and a ball beside, the hand may cover a part of its own button,
