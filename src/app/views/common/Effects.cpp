@@ -12,6 +12,7 @@
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ColorLayer.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollView.h"
 
@@ -200,7 +201,11 @@ struct Home {
 
 bool holdsPaneAt(const Node& node, Vec2 point) {
     if (!node.isVisible() || node.getOpacity() == 0) return false;
-    if (isPane(node) && node.getWorldBox().contains(point)) return true;
+    // A pane, or a coloured shade.
+    const auto* shade = dynamic_cast<const ColorLayer*>(&node);
+    if ((isPane(node) || (shade && shade->getFillAlpha() >= kHidingAlpha)) &&
+        node.getWorldBox().contains(point))
+        return true;
     return std::ranges::any_of(node.getChildren(),
                                [point](const Ref<Node>& child) { return holdsPaneAt(*child, point); });
 }

@@ -406,6 +406,9 @@ std::optional<Rect> findClearOver(Node& overlay, const std::vector<Rect>& also, 
     // What moves passes over none of what the first keeps clear of: where it has no such room for its way,
     // it had better stand.
     if (travel != Vec2{}) tiers.resize(1);
+    // Room for what will follow is worth no standing over the figures: without it, it finds room clear of
+    // them.
+    if (roomBelow > 0) std::erase_if(tiers, [](const auto& tier) { return !tier.first; });
     for (const auto& [strict, clearance] : tiers) {
         std::vector<Rect> taken = collectAll(&overlay, true, strict, clearance).boxes;
         if (travel != Vec2{}) std::ranges::transform(taken, taken.begin(), swept);
