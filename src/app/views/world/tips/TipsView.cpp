@@ -114,8 +114,8 @@ void TipsView::tipsText() {
         const bool isText = std::holds_alternative<std::string>(entry);
         const HudLanes::Forms forms = isText ? HudLanes::Forms{2, &shapeHint} : HudLanes::Forms{};
         // It starts under the newest of its column still showing, so that those of one moment read as one
-        // list, the newest lowest: under one that stands, it stands too; under one that rises, it starts no
-        // higher than the first of them, so that its way lies in theirs.
+        // list, the newest lowest: under one that rises, no higher than the first of them, so that its way
+        // lies in theirs; under one that stands, in the room that the first kept for it.
         const Ref<Node> newest = newestOfColumn_.lock();
         newestOfColumn_ = strip;
         if (newest && newest->isRunning()) {
@@ -126,7 +126,7 @@ void TipsView::tipsText() {
             const Rect now = HudLanes::shownBox(strip);
             strip.setPosition(convertToNodeSpace(convertToWorldSpace(strip.getPosition()) +
                                                  Vec2{above.center().x - now.center().x, top - now.top()}));
-            return rises ? floatClear(strip, forms) : standFor(strip, forms);
+            return floatClear(strip, forms);
         }
         // The first of a column that cannot rise over the world keeps room below it for those that follow
         // within its time; over a window, they stand where its frame leaves room, side by side if need be.
