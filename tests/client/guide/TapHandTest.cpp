@@ -65,6 +65,43 @@ TEST_P(TapHand, TheDrinksHandPointsClearOfTheBannerBesideItsButton) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TapHand, testing::Values(Size{960, 640}, Size{1280, 720}, Size{2048, 1536}));
 
+// A window over the drinking button: a hand there would point at what the player cannot reach. It shows
+// again once the window has gone.
+TEST_P(TapHand, TheDrinksHandHidesUnderAWindowOverItsButton) {
+    for (const char* stop : {"mail/cash-red-packet", "welfare/open-server-red-packet"}) {
+        goTo(stop);
+        wait(0.5);
+        const Node& hand = *find("btn_drink").getChildren().back();
+        EXPECT_FALSE(hand.isVisible()) << stop;
+        closeAll();
+        wait(0.5);
+        EXPECT_TRUE(hand.isVisible()) << stop;
+    }
+}
+
+using PackedTapHand = TapHand;
+
+// Among the pushed buttons, a bubble above and a ball beside, the hand may cover a part of its own button,
+// but not of its caption: a finger over 报 of 报名参战 leaves 名参战 to read.
+TEST_P(PackedTapHand, LeavesItsOwnButtonsCaptionToRead) {
+    goTo("pushed/buttons");
+    wait(1);
+    const Node& hand = find("ExtendButton_Ani_3");
+    const Vec2 tip = hand.getContentSize().center();
+    const Rect drawn = hand.nodeToWorld().apply(Rect{{tip.x, tip.y - kHandSide}, {kHandSide, kHandSide}});
+    const Node& button = *hand.getParent();
+    for (const Ref<Node>& text : Driver::shownBelow(button)) {
+        const auto* label = dynamic_cast<const Label*>(text.get());
+        if (!label || label->getString().empty() || text->isDescendantOf(hand)) continue;
+        EXPECT_FALSE(label->getWorldBox().intersects(drawn))
+            << "hand at " << drawn.left() << "," << drawn.top() << " over " << label->getString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PackedTapHand,
+                         testing::Values(Size{960, 640}, Size{1024, 768}, Size{1386, 640}, Size{1280, 720},
+                                         Size{2048, 1536}));
+
 TEST_P(EveryTapHand, TurnsClearOfTheTextsAndButtonsBesideWhatItPointsAt) {
     const Beside& given = std::get<1>(GetParam());
     goTo(given.stop);

@@ -83,6 +83,10 @@ private:
             dialog->doLayout();
         }
         if (with_["fault"] == "node") appInstance<Hoard>().nodes.push_back(make<Node>());
+        // A hand left on the HUD's bag button, which this window covers.
+        if (with_["fault"] == "handBeneath")
+            handBeneath_ = MainUIView::getInstance()->find("btn_bag").addChild(
+                parseLayout(R"(<effect file="effect/tap" at="50% 50%"/>)"));
         // A pane of a view of its own over this window's text.
         if (with_["fault"] == "lightPane" || with_["fault"] == "solidPane") {
             add<View>().addChild(parseLayout(fmt::format(
@@ -128,10 +132,15 @@ private:
         }
     }
 
+    void onClose() override {
+        if (const Ref<Node> hand = handBeneath_.lock()) hand->removeFromParent();
+    }
+
     struct Hoard : Object {
         std::vector<Ref<Node>> nodes;
     };
     Json with_;
+    Weak<Node> handBeneath_;
 };
 
 TOUR_CALL(specimen) {
@@ -345,6 +354,12 @@ constexpr Case kCases[] = {
           <node size="240 80" touch="true"><text text="第一行" x="20%"/><text text="去看看" x="60%" y="40%"/>
             <effect file="effect/tap" x="50%" y="75%"/></node>
           <node size="240 40" touch="true"><text text="第二行" x="20%"/></node></scroll>)"},
+    // A hand on the HUD under a window points at what the player cannot reach; under a shade of its own view
+    // it is out of play.
+    {"HandUnderAWindowOverItsButton", "shows under MainScene/", "", "handBeneath"},
+    {"HandUnderItsOwnViewsShade", "",
+     R"(<button name="go" size="60 40" anchor="center" x="30%" y="50%"/><effect file="effect/tap" x="30%" y="50%"/>
+        <panel style="shade"/>)"},
     {"BubbleBesideItsButton", "specimen/offer/bubble points at a place beside its button",
      R"(<panel background="black" touch="true"/><button name="offer" size="52 52" x="30%" y="50%">
           <panel name="bubble" picture="hud/bubble" size="60 40" anchor="top" at="50% -60">

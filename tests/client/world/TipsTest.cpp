@@ -109,7 +109,8 @@ TEST_F(Tips, NoticesOfOneMomentStackInOneColumn) {
                                           R"("GridPos": {{"x": {1}, "y": {2}}}}})",
                                           objID, kAway.x + offset.x, kAway.y + offset.y));
         }
-        wait(1);
+        // Until the HUD's late banner (the guild boss's countdown) has come.
+        wait(3);
         for (int i = 1; i <= 3; ++i) showTip(fmt::format("提示{}。", i));
         // They start half a second apart and each shows for 1.2 seconds, so three show at once, the newest
         // lowest, and none ends early: where the world leaves no room for their rise, they stand.
@@ -376,3 +377,48 @@ TEST_F(Tips, TheGainsNoticeOverAResultStandsInNoRowOfTheNamesUnderItsPrizes) {
         wait(0.2);
     }
 }
+
+namespace {
+
+class TipsAtSize : public PlayerTest, public testing::WithParamInterface<Size> {
+protected:
+    TipsAtSize() : PlayerTest({.size = GetParam()}) {}
+};
+
+}  // namespace
+
+// Where the game keeps the player, lower on a screen of 640 points than of 768, the room over his head and
+// under his feet differs with the size: the first hint of a moment finds room for those that follow it, so
+// that, rising or standing, they read as one list, the newest lowest.
+TEST_P(TipsAtSize, NoticesOfOneMomentStackInOneColumnWhereThePlayerStands) {
+    const std::vector<std::vector<Cell>> worlds = {{}, {{-3, 2}, {3, -2}, {7, 3}, {1, 5}}};
+    for (const std::vector<Cell>& figures : worlds) {
+        restart({.size = GetParam()});
+        constexpr Cell kAway{41, 8};
+        server(fmt::format(R"({{"run": "@teleport", "with": {{"mapid": 1, "x": {}, "y": {}}}}})", kAway.x,
+                           kAway.y));
+        int64_t objID = 600;
+        for (const Cell offset : figures) {
+            ++objID;
+            push("SM_APPEAR", fmt::format(R"({{"ObjID": {0}, "Type": "Npc", "Name": "路人{0}", )"
+                                          R"("GridPos": {{"x": {1}, "y": {2}}}}})",
+                                          objID, kAway.x + offset.x, kAway.y + offset.y));
+        }
+        // Until the HUD's late banner (the guild boss's countdown) has come.
+        wait(3);
+        for (int i = 1; i <= 3; ++i) showTip(fmt::format("提示{}。", i));
+        wait(1.6);
+        const std::vector<Ref<Node>> hints = UIRootView::getTipsView()->getChildren();
+        ASSERT_EQ(hints.size(), 3u) << figures.size() << " figures";
+        for (size_t index = 0; index + 1 < hints.size(); ++index) {
+            const Rect box = hints[index]->getWorldBox();
+            const Rect next = hints[index + 1]->getWorldBox();
+            EXPECT_NEAR(box.center().x, next.center().x, HudLanes::kStep) << figures.size() << " figures";
+            EXPECT_GT(box.bottom(), next.top()) << figures.size() << " figures";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TipsAtSize,
+                         testing::Values(Size{960, 640}, Size{1024, 768}, Size{1386, 640}, Size{1280, 720},
+                                         Size{2048, 1536}));

@@ -69,7 +69,8 @@ struct Overlay {
 // Every figure of the starting village, its name, title and task mark, stands at the start either in the open
 // world, whole on the screen and clear of the HUD and of the player, or wholly out of sight, at every size;
 // and the people whom the first tasks name stand in sight. What comes over the world later, the defence bar,
-// a kill streak's badge and the combat score, makes way for every name and mark there and for the player.
+// a kill streak's badge and the combat score, makes way for every figure, name and mark there and for the
+// player.
 TEST_F(Village, EveryFigureAtTheStartStandsInTheOpenClearOfTheHudOrOutOfSight) {
     constexpr float kGap = 4;
     const std::set<std::string> overhead = {"unitName", "unitTitle", "taskMark", "wornTitle", "unitHealth"};
@@ -170,8 +171,9 @@ TEST_F(Village, EveryFigureAtTheStartStandsInTheOpenClearOfTheHudOrOutOfSight) {
                  shownPieces(holderNamed(find(overlay.shown), overlay.whole), screen)) {
                 for (const auto& [person, parts] : people) {
                     for (const auto& [part, box] : parts) {
-                        const bool mustShow =
-                            overhead.contains(part) || (person == "mainPlayer" && playersOwn.contains(part));
+                        // The village has room to leave each villager whole in sight.
+                        const bool mustShow = overhead.contains(part) || part == "figure" ||
+                                              (person == "mainPlayer" && playersOwn.contains(part));
                         EXPECT_FALSE(mustShow && piece.intersects(box))
                             << overlay.what << " (" << Driver::describe(*node) << ") lies over " << person
                             << "'s " << part << " at " << size.width << "x" << size.height;

@@ -615,13 +615,22 @@ private:
         Vec2 way = toWorld.apply(Vec2{0, -1}) - toWorld.apply(Vec2{0, 0});
         const float length = std::hypot(way.x, way.y);
         way = length > 0 ? Vec2{way.x / length, way.y / length} : Vec2{0, -1};
-        // A hint hidden under a window points at nothing that shows.
+        // Under a view in front of its own (a window over the HUD), a hint points at what the player cannot
+        // reach; under a shade of its own view it is out of play.
         const auto* after = &hint + 1;
-        if (std::any_of(after, std::as_const(pieces_).data() + pieces_.size(), [&](const Piece& cover) {
-                return dims(*cover.node) && !cover.node->isDescendantOf(*hint.node) &&
-                       cover.visible.holds(middle);
-            }))
+        const auto* cover =
+            std::find_if(after, std::as_const(pieces_).data() + pieces_.size(), [&](const Piece& each) {
+                return dims(*each.node) && !each.node->isDescendantOf(*hint.node) &&
+                       each.visible.holds(middle);
+            });
+        if (cover != std::as_const(pieces_).data() + pieces_.size()) {
+            if (holderOf(*cover->node) != holderOf(*hint.node)) {
+                defects.push_back(
+                    fmt::format("the tap hint {} shows under {}, which covers what it points at", hint.name(),
+                                cover->name()));
+            }
             return;
+        }
         for (float reach = 0; reach <= (isArrow ? kArrowReach : 0); reach += kArrowStep) {
             const Vec2 point{middle.x + way.x * reach, middle.y + way.y * reach};
             std::vector<const Piece*> aimed;

@@ -6,11 +6,13 @@
 #include <cmath>
 #include <optional>
 
+#include "app/views/stage/UIRootView.h"
 #include "engine/animation/Timeline.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ColorLayer.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollView.h"
 
@@ -197,6 +199,36 @@ struct Home {
     Vec2 magnitude;
 };
 
+bool holdsPaneAt(const Node& node, Vec2 point) {
+    if (!node.isVisible() || node.getOpacity() == 0) return false;
+    // A pane, or a coloured shade.
+    const auto* shade = dynamic_cast<const ColorLayer*>(&node);
+    if ((isPane(node) || (shade && shade->getFillAlpha() >= kHidingAlpha)) &&
+        node.getWorldBox().contains(point))
+        return true;
+    return std::ranges::any_of(node.getChildren(),
+                               [point](const Ref<Node>& child) { return holdsPaneAt(*child, point); });
+}
+
+/// Whether a view drawn in front of the one that holds the target (a window's shade or frame, a popup)
+/// covers the place that the hand taps: pointing there, the hand would show the player what he cannot reach.
+bool isCoveredByAnotherView(const Node& target, Vec2 tip) {
+    const Node* root = UIRootView::getInstance();
+    const Node* own = &target;
+    while (root && own->getParent() && own->getParent() != root) own = own->getParent();
+    if (!root || own->getParent() != root) return false;
+    // The views after its own, and what the scene shows over them all (a message box).
+    for (const Node* each = own; each->getParent(); each = each->getParent()) {
+        const std::vector<Ref<Node>> views = each->getParent()->getChildren();
+        const auto after = std::ranges::find(views, each, &Ref<Node>::get);
+        if (after != views.end() && std::any_of(std::next(after), views.end(), [tip](const Ref<Node>& view) {
+                return holdsPaneAt(*view, tip);
+            }))
+            return true;
+    }
+    return false;
+}
+
 void turnClear(Node& hand, const Home& home, const Node& target) {
     const Node* parent = hand.getParent();
     Node* scene = Director::getInstance().getRunningScene();
@@ -204,6 +236,8 @@ void turnClear(Node& hand, const Home& home, const Node& target) {
     hand.setPosition(home.position);
     hand.setScale(home.magnitude.x, home.magnitude.y);
     const Vec2 tip = hand.getWorldBox().center();
+    hand.setVisible(!isCoveredByAnotherView(target, tip));
+    if (!hand.isVisible()) return;
     const Vec2 unit = parent->convertToWorldSpace({1, 0}) - parent->convertToWorldSpace({0, 0});
     const float size = std::abs(hand.getScaleX()) * std::hypot(unit.x, unit.y);
     const float reach = kHandReach * size;
@@ -229,8 +263,13 @@ void turnClear(Node& hand, const Home& home, const Node& target) {
         const float span = reach * scale;
         for (const float up : {1.F, -1.F}) {
             for (const float side : {1.F, -1.F}) {
-                for (const Vec2 shift : {Vec2{}, Vec2{-side * play.x, 0}, Vec2{0, up * play.y},
-                                         Vec2{-side * play.x, up * play.y}}) {
+                // Off the middle away from the side it hangs to, it reaches less far past its target; towards
+                // it, it leaves more of its target's caption in sight.
+                for (const Vec2 shift :
+                     {Vec2{}, Vec2{-side * play.x, 0}, Vec2{0, up * play.y},
+                      Vec2{-side * play.x, up * play.y}, Vec2{side * play.x, 0}, Vec2{0, -up * play.y},
+                      Vec2{side * play.x, -up * play.y}, Vec2{-side * play.x, -up * play.y},
+                      Vec2{side * play.x, up * play.y}}) {
                     const Vec2 at = tip + shift;
                     const Rect area{{side > 0 ? at.x : at.x - span, up > 0 ? at.y - span : at.y},
                                     {span, span}};
@@ -274,6 +313,9 @@ void turnClear(Node& hand, const Home& home, const Node& target) {
 
 void keepHandClear(Node& hand, Node* target) {
     const Home home{hand.getPosition(), {std::abs(hand.getScaleX()), std::abs(hand.getScaleY())}};
+    // Not even for a frame over a window that covers its target.
+    if (const Node* own = target ? target : hand.getParent())
+        hand.setVisible(!isCoveredByAnotherView(*own, hand.getWorldBox().center()));
     const auto look = [home](const Weak<Node>& shown, const Weak<Node>& aim) {
         const Ref<Node> node = shown.lock();
         const Ref<Node> at = aim.lock();

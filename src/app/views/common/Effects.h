@@ -23,6 +23,7 @@ void OpResultAni_AdjustPosition(Node& node, const Node* parent = nullptr);
 /// right, below left, above right, above left) that keeps it in sight and 16 points off the texts and buttons
 /// around it that show: a caption, a banner of the HUD, a neighbour's button; what its window's frame hides
 /// does not count. Where no corner is clear, the one in sight that covers the least of them. The target's
-/// own (the hand's parent unless given) are its to cover. It looks again five times a second, as banners
-/// come and go.
+/// own (the hand's parent unless given) are its to cover. While a view in front of the target's own covers
+/// the place it taps (a window over the HUD), the hand does not show. It looks again five times a second, as
+/// banners and windows come and go.
 void keepHandClear(Node& hand, Node* target = nullptr);

@@ -157,8 +157,10 @@ void holdPlace(Node& overlay);
 /// As `placeClear`, for an overlay that moves by `travel` while it shows (a hint that rises): it starts where
 /// it keeps clear all along its way, of `also` as they stand now, as they move with it, and over the NPCs'
 /// figures or any text of the window it belongs to nowhere. Null, and it stays where it is, as it is, where
-/// the screen has no such room for its whole way.
+/// the screen has no such room for its whole way. With `roomBelow`, the room holds that many points more
+/// under it, free for what will follow it in its column, and it stands at the room's top. With no `travel`,
+/// as `placeClear`, but null where there is no room.
 std::optional<Rect> placeClearAlong(Node& overlay, Vec2 travel, const std::vector<Rect>& also = {},
-                                    const Forms& forms = {});
+                                    const Forms& forms = {}, float roomBelow = 0);
 
 }  // namespace HudLanes

@@ -14,6 +14,9 @@
 namespace {
 
 constexpr int kKillStreakZ = 100;
+/// Its forms, from whole down to two fifths, a tenth at a time: its digits still read at 24 points.
+constexpr int kKillStreakForms = 7;
+constexpr float kKillStreakStep = 0.1F;
 constexpr int kMeleeStripTag = 10;
 
 struct ScoreLabel {
@@ -46,7 +49,11 @@ void BattleScores::showKillStreak(const Json& streak) {
     if (!streak.has("num")) return;
     Node& badge = hud().addLayout("csb/crossServerMelee/MultiKillEff.csb", kKillStreakZ);
     badge.find<AtlasLabel>("AtlasLabel_Num").setNumber(streak["num"].asInt());
-    HudLanes::placeInLane(badge);
+    // Smaller before it stands over the people of the world: a badge of the fight, not of a villager.
+    HudLanes::placeInLane(badge,
+                          {kKillStreakForms, [](Node& shown, int form) {
+                               shown.find("fit").setScale(1 - kKillStreakStep * static_cast<float>(form));
+                           }});
     HudLanes::keepClear(badge);
     badge.timeline().setLastFrameCallFunc(badge.guarded(&Node::removeFromParent));
     badge.timeline().play("animation0");

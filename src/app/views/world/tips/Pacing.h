@@ -7,6 +7,8 @@ class Beat {
 public:
     explicit constexpr Beat(double interval) : interval_(interval) {}
 
+    double interval() const { return interval_; }
+
     /// Whether a start is due.
     bool advance(double seconds) {
         elapsed_ += seconds;

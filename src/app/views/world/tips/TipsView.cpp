@@ -1,12 +1,14 @@
 #include "app/views/world/tips/TipsView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/ConstColors.h"
 #include "app/Format.h"
 #include "app/views/common/Effects.h"
 #include "app/views/common/Placing.h"
 #include "app/views/common/items/ItemPictures.h"
+#include "app/views/stage/WorldCover.h"
 #include "core/LocalDataManager.h"
 #include "engine/actions/Action.h"
 #include "engine/text/AtlasLabel.h"
@@ -24,6 +26,8 @@ constexpr double kFloatSeconds = 1.2;
 constexpr Vec2 kRise{0, 100};
 constexpr int kFadedOpacity = 100;
 constexpr float kCentreColumnHeight = 0.75F;
+/// Between two hints that stand one under the other, in points.
+constexpr float kColumnGap = HudLanes::kStep;
 // From the middle of the screen's bottom edge.
 constexpr Vec2 kLeftColumn{-302, 130};
 constexpr Vec2 kWildWeapon{-210, 150};
@@ -106,20 +110,40 @@ void TipsView::tipsText() {
         const auto entry = tipsTb_.pop();
         Node& strip = std::visit([this](const auto& shown) -> Node& { return floatEntry(shown); }, entry);
         strip.setPosition({screen.width / 2, screen.height * kCentreColumnHeight});
-        // It starts under the newest of its column still showing, so that those of one moment read as one
-        // list, the newest lowest.
-        if (const Ref<Node> newest = newestOfColumn_.lock(); newest && newest->isRunning()) {
-            const Rect above = HudLanes::shownBox(*newest);
-            const float height = HudLanes::shownBox(strip).size.height;
-            strip.setPosition(convertToNodeSpace(
-                {above.center().x, std::min(screen.height * kCentreColumnHeight,
-                                            above.bottom() - HudLanes::kMargin - height)}));
-        }
-        newestOfColumn_ = strip;
         // Where a hint finds no room in one row, its text wraps over two.
         const bool isText = std::holds_alternative<std::string>(entry);
-        floatClear(strip, isText ? HudLanes::Forms{2, &shapeHint} : HudLanes::Forms{});
+        const HudLanes::Forms forms = isText ? HudLanes::Forms{2, &shapeHint} : HudLanes::Forms{};
+        // It starts under the newest of its column still showing, so that those of one moment read as one
+        // list, the newest lowest: under one that rises, no higher than the first of them, so that its way
+        // lies in theirs; under one that stands, in the room that the first kept for it.
+        const Ref<Node> newest = newestOfColumn_.lock();
+        newestOfColumn_ = strip;
+        if (newest && newest->isRunning()) {
+            const Rect above = HudLanes::shownBox(*newest);
+            const bool rises = isRising(*newest);
+            const float top = rises ? std::min(columnTop_, above.bottom() - HudLanes::kMargin)
+                                    : above.bottom() - kColumnGap;
+            const Rect now = HudLanes::shownBox(strip);
+            strip.setPosition(convertToNodeSpace(convertToWorldSpace(strip.getPosition()) +
+                                                 Vec2{above.center().x - now.center().x, top - now.top()}));
+            return floatClear(strip, forms);
+        }
+        // The first of a column that cannot rise over the world keeps room below it for those that follow
+        // within its time; over a window, they stand where its frame leaves room, side by side if need be.
+        const auto following = static_cast<float>(std::floor(kFloatSeconds / tipsTimeInterval_.interval()));
+        const float roomBelow = following * (HudLanes::shownBox(strip).size.height + kColumnGap);
+        floatClear(strip, forms, WorldCover::getInstance().isCovered() ? 0 : roomBelow);
+        columnTop_ = HudLanes::shownBox(strip).top();
     }
+}
+
+bool TipsView::isRising(const Node& shown) const {
+    return std::ranges::any_of(rising_, [&](const Weak<Node>& each) { return each.is(shown); });
+}
+
+void TipsView::standFor(Node& strip, const HudLanes::Forms& forms) {
+    standClear(strip, forms);
+    strip.runAction(act::sequence({act::delay(kFloatSeconds), act::removeSelf()}));
 }
 
 TipsView::Others TipsView::othersThan(const Node& shown) {
@@ -127,24 +151,26 @@ TipsView::Others TipsView::othersThan(const Node& shown) {
     Others others;
     for (const Ref<Node>& child : getChildren()) {
         if (child.get() == &shown || !child->isRunning()) continue;
-        const bool rises =
-            std::ranges::any_of(rising_, [&](const Weak<Node>& each) { return each.is(*child); });
-        (rises ? others.rising : others.standing).push_back(HudLanes::shownBox(*child));
+        (isRising(*child) ? others.rising : others.standing).push_back(HudLanes::shownBox(*child));
     }
     return others;
 }
 
-void TipsView::standClear(Node& shown, const HudLanes::Forms& forms) {
+std::vector<Rect> TipsView::keptClearStanding(const Node& shown) {
     // Clear of where the rising hints stand now and of where they rise to.
     Others others = othersThan(shown);
     for (const Rect& box : others.rising)
         others.standing.push_back(box.united({box.origin + kRise, box.size}));
-    HudLanes::placeClear(shown, others.standing, forms);
+    return others.standing;
+}
+
+void TipsView::standClear(Node& shown, const HudLanes::Forms& forms) {
+    HudLanes::placeClear(shown, keptClearStanding(shown), forms);
     // A box or window that opens over it while it shows pushes it aside, clear of its frame.
     HudLanes::keepClear(shown);
 }
 
-void TipsView::floatClear(Node& strip, const HudLanes::Forms& forms) {
+void TipsView::floatClear(Node& strip, const HudLanes::Forms& forms, float roomBelow) {
     // The other rising hints rise with it, so it keeps clear of where they stand now; of those that stand,
     // all along its way. Hints that start half a second apart rise one under another, so those of one moment
     // read as one column.
@@ -152,10 +178,15 @@ void TipsView::floatClear(Node& strip, const HudLanes::Forms& forms) {
     std::vector<Rect> also = others.rising;
     for (const Rect& box : others.standing) also.push_back(box.united({box.origin - kRise, box.size}));
     if (!HudLanes::placeClearAlong(strip, kRise, also, forms)) {
-        // Where the screen has no room for its way, it shows as long where it finds room to stand.
-        standClear(strip, forms);
-        strip.runAction(act::sequence({act::delay(kFloatSeconds), act::removeSelf()}));
-        return;
+        // Where the screen has no room for its way, it shows as long where it finds room to stand, with
+        // those that follow under it where there is room for them.
+        if (roomBelow > 0 &&
+            HudLanes::placeClearAlong(strip, {}, keptClearStanding(strip), forms, roomBelow)) {
+            strip.runAction(act::sequence({act::delay(kFloatSeconds), act::removeSelf()}));
+            HudLanes::keepClear(strip);
+            return;
+        }
+        return standFor(strip, forms);
     }
     rising_.emplace_back(strip);
     strip.runAction(act::sequence({act::moveBy(kFloatSeconds, kRise), act::removeSelf()}));

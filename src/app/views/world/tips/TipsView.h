@@ -41,9 +41,15 @@ private:
     Node& addStrip(std::string_view layout);
     /// Moves it into room clear of the HUD, the world's names and the other hints.
     void standClear(Node& shown, const HudLanes::Forms& forms = {});
+    /// What a float that stands keeps clear of: the others, and the way of those that rise.
+    std::vector<Rect> keptClearStanding(const Node& shown);
+    /// Has a hint's strip stand clear for as long as it would rise.
+    void standFor(Node& strip, const HudLanes::Forms& forms);
     /// Moves a hint's strip into room clear as `standClear` does all along its rise, and has it rise and go;
-    /// where the screen has no room for its way, it stands clear as long.
-    void floatClear(Node& strip, const HudLanes::Forms& forms);
+    /// where the screen has no room for its way, it stands clear as long, the first of a column with
+    /// `roomBelow` free under it for those that follow, where the screen has that room.
+    void floatClear(Node& strip, const HudLanes::Forms& forms, float roomBelow = 0);
+    bool isRising(const Node& shown) const;
     /// The boxes of the other floats, those that rise and those that stand.
     struct Others {
         std::vector<Rect> rising;
@@ -54,8 +60,9 @@ private:
     WaitingLine<std::variant<std::string, ItemEntry>> tipsTb_;
     WaitingLine<std::string> leftTipTb_;
     Beat tipsTimeInterval_{0.5};
-    /// The newest hint of the centre column.
+    /// The newest hint of the centre column, and where the first of it started, as a screen height.
     Weak<Node> newestOfColumn_;
+    float columnTop_ = 0;
     /// The floats that rise as they show.
     std::vector<Weak<Node>> rising_;
 };
