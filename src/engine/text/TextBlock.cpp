@@ -164,30 +164,39 @@ bool TextBlock::prepare(const Atlas& atlas, const TextStyle& style, float densit
 
 void TextBlock::placeGlyphs(std::span<const Atlas::Glyph> glyphs, const TextStyle& style, float density,
                             float pixelsPerPoint) const {
-    run_.density = density;
-    run_.onePage = true;
-    run_.quads.clear();
-    run_.quads.reserve(glyphs.size());
-    const auto place = [&](const Atlas::Glyph& glyph, const Letter& letter, Color color) {
-        if (glyph.width == 0) return;
-        const float left = rounded(letter.pen.x * pixelsPerPoint) + glyph.left;
-        const float top = rounded(letter.pen.y * pixelsPerPoint) + glyph.top;
-        const PixelBox box{left, top, left + glyph.width, top + glyph.height};
-        const PixelBox all = run_.quads.empty() ? box : run_.bounds;
-        run_.bounds = {std::min(all.left, box.left), std::min(all.top, box.top),
-                       std::max(all.right, box.right), std::max(all.bottom, box.bottom)};
-        run_.quads.push_back({box, glyph.region, color});
-        run_.onePage = run_.onePage && glyph.region.page == run_.quads.front().region.page;
-    };
-    auto next = glyphs.begin();
-    if (style.outlineWidth > 0) {
+    // Built in locals and handed over once: a window's hundreds of texts each place their letters here.
+    std::vector<Quad>& quads = run_.quads;
+    quads.clear();
+    quads.reserve(glyphs.size());
+    PixelBox bounds = run_.bounds;
+    bool onePage = true;
+    int firstPage = 0;
+    const Atlas::Glyph* next = glyphs.data();
+    const auto place = [&](Color outline, bool outlined) {
         for (const Letter& letter : letters_) {
-            if (!isBlank(letter.code)) place(*next++, letter, style.outlineColor);
+            if (isBlank(letter.code)) continue;
+            const Atlas::Glyph& glyph = *next++;
+            if (glyph.width == 0) continue;
+            const float left = rounded(letter.pen.x * pixelsPerPoint) + static_cast<float>(glyph.left);
+            const float top = rounded(letter.pen.y * pixelsPerPoint) + static_cast<float>(glyph.top);
+            const PixelBox box{left, top, left + static_cast<float>(glyph.width),
+                               top + static_cast<float>(glyph.height)};
+            if (quads.empty()) {
+                bounds = box;
+                firstPage = glyph.region.page;
+            } else {
+                bounds = {std::min(bounds.left, box.left), std::min(bounds.top, box.top),
+                          std::max(bounds.right, box.right), std::max(bounds.bottom, box.bottom)};
+                onePage = onePage && glyph.region.page == firstPage;
+            }
+            quads.push_back({box, glyph.region, outlined ? outline : letter.color});
         }
-    }
-    for (const Letter& letter : letters_) {
-        if (!isBlank(letter.code)) place(*next++, letter, letter.color);
-    }
+    };
+    if (style.outlineWidth > 0) place(style.outlineColor, true);
+    place({}, false);
+    run_.bounds = bounds;
+    run_.onePage = onePage;
+    run_.density = density;
 }
 
 void TextBlock::draw(Canvas& canvas, const TextStyle& style, Vec2 corner, float shrink) const {
