@@ -275,7 +275,12 @@ bool Presenter::drawLayer(const Canvas& canvas, Layer& layer) {
 
 void Presenter::draw(const Canvas& canvas, const ShownFrame::Change& change) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    if (change.whole) {
+    // A change over most of the window, as a window opening, is drawn whole: sorting every quad into the
+    // parts, and handing them over part by part, would cost more than the little of the window kept.
+    int64_t changed = 0;
+    for (const PixelBox& part : change.parts)
+        changed += int64_t(part.right - part.left) * int64_t(part.bottom - part.top);
+    if (change.whole || changed * 4 >= int64_t{shownSize_.width} * shownSize_.height * 3) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_RenderClear(renderer_);
         drawFrame(canvas, nullptr, nullptr);
@@ -395,13 +400,16 @@ void Presenter::drawQuads(const Canvas& canvas, int first, int end, const std::v
         int stride = sizeof(Vertex);
         if (columns != width || rows != height) {
             coordinates_.resize(2 * vertices.size());
-            const auto stretchQuad = [&](size_t quad) {
-                for (size_t at = quad * Mesh::kQuadVertices; at < (quad + 1) * Mesh::kQuadVertices; ++at) {
-                    coordinates_[2 * at] = stretched(vertices[at].u, width, columns, perColumn);
-                    coordinates_[2 * at + 1] = stretched(vertices[at].v, height, rows, perRow);
-                }
-            };
-            for (size_t quad = 0; quad < size_t(quadCount); ++quad) stretchQuad(quad);
+            // A quad's corners share their columns and rows in pairs, and a line of letters its rows: each
+            // coordinate is stretched once where it repeats the one before.
+            float lastU = std::numeric_limits<float>::quiet_NaN(), lastV = lastU, shownU = 0, shownV = 0;
+            for (size_t at = 0; at < size_t(quadCount) * Mesh::kQuadVertices; ++at) {
+                const Vertex& vertex = vertices[at];
+                if (vertex.u != lastU) shownU = stretched(lastU = vertex.u, width, columns, perColumn);
+                if (vertex.v != lastV) shownV = stretched(lastV = vertex.v, height, rows, perRow);
+                coordinates_[2 * at] = shownU;
+                coordinates_[2 * at + 1] = shownV;
+            }
             coordinates = coordinates_.data();
             stride = 2 * sizeof(float);
         }
