@@ -59,6 +59,61 @@ TEST_F(NodeTest, MayAddChildrenOrRemoveItselfWhileEntering) {
     EXPECT_EQ(Subscription::liveCount(), subscriptions);
 }
 
+TEST_F(NodeTest, SiblingsChangedByAnEnterOrExitHandlerAreWalkedAsTheyStoodAndWithoutAListMadeForEach) {
+    // A few children and many: the walk keeps a few of them apart from many.
+    for (const int count : {3, 12}) {
+        SCOPED_TRACE(count);
+        const Ref<Node> parent = make<Node>();
+        std::vector<Ref<Probe>> children;
+        for (int i = 0; i < count; ++i)
+            children.push_back(
+                &parent->add<Probe>(note("+" + std::to_string(i)), note("-" + std::to_string(i))));
+        // The first removes the second and adds another: the second is neither entered nor left again,
+        // and the one added enters on its own, once.
+        children[0]->entered = owner->guarded([&] {
+            log.push_back("+0");
+            children[1]->removeFromParent();
+            parent->addChild(probe("new"));
+        });
+        children[0]->exited = owner->guarded([&] {
+            log.push_back("-0");
+            children[2]->removeFromParent();
+        });
+        root->addChild(parent);
+        std::string entered = "+0 +new";
+        for (int i = 2; i < count; ++i) entered += " +" + std::to_string(i);
+        EXPECT_EQ(heard(), entered);
+        parent->removeFromParent();
+        std::string left = "-0 -2";
+        for (int i = 3; i < count; ++i) left += " -" + std::to_string(i);
+        EXPECT_EQ(heard(), left + " -new");
+    }
+
+    // A built window of cells enters as a single node does: its walk makes no list.
+    const Ref<Node> leaf = make<Node>(), window = make<Node>();
+    for (int i = 0; i < 8; ++i) {
+        Node& cell = window->add<Node>();
+        for (int j = 0; j < 3; ++j) cell.add<Node>();
+    }
+    Node& holder = root->add<Node>();
+    holder.addChild(leaf);
+    leaf->removeFromParent();
+    step();
+    static thread_local int allocations;
+    __sanitizer_install_malloc_and_free_hooks([](const volatile void*, size_t) { ++allocations; },
+                                              [](const volatile void*) {});
+    const auto allocationsToAdd = [&](const Ref<Node>& node) {
+        allocations = 0;
+        holder.addChild(node);
+        const int made = allocations;
+        node->removeFromParent();
+        step();
+        return made;
+    };
+    const int alone = allocationsToAdd(leaf);
+    EXPECT_EQ(allocationsToAdd(window), alone);
+}
+
 TEST_F(NodeTest, ARemovedNodeStopsAtOnceAndLivesToTheEndOfTheFrame) {
     const int nodes = Node::liveCount();
     Node& node = root->addLayout("effect/glow");

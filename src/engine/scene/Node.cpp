@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <array>
 #include <typeinfo>
 
 #include "base/Runtime.h"
@@ -13,6 +14,23 @@
 namespace {
 
 thread_local int liveNodes = 0;
+
+/// Calls `visit` for each child as the list stands now, each kept alive while a handler may change the list.
+/// Most nodes hold a few children, which are kept on the stack: a window's hundreds of nodes enter and exit
+/// without a list made for each.
+template <class Visit>
+void forEachChildAsNow(const std::vector<Ref<Node>>& children, const Visit& visit) {
+    constexpr size_t kOnStack = 8;
+    if (children.empty()) return;
+    if (children.size() > kOnStack) {
+        for (const Ref<Node>& child : std::vector(children)) visit(*child);
+        return;
+    }
+    const size_t count = children.size();
+    std::array<Ref<Node>, kOnStack> held;
+    std::ranges::copy(children, held.begin());
+    for (size_t at = 0; at < count; ++at) visit(*held[at]);
+}
 
 }  // namespace
 
@@ -131,9 +149,9 @@ void Node::enter() {
     protect([this] { onEnter(); });
     // It removed itself, and may have gone on to listen.
     if (!running_) endSubscriptions();
-    for (const Ref<Node>& child : std::vector(children_)) {
-        if (running_ && child->parent_ == this) child->enter();
-    }
+    forEachChildAsNow(children_, [this](Node& child) {
+        if (running_ && child.parent_ == this) child.enter();
+    });
 }
 
 void Node::exit() {
@@ -141,9 +159,9 @@ void Node::exit() {
     const Ref<Node> self = this;
     running_ = false;
     if (heldTouches_ > 0) Director::getInstance().touches().cancelTouchesOf(*this);
-    for (const Ref<Node>& child : std::vector(children_)) {
-        if (!running_ && child->parent_ == this) child->exit();
-    }
+    forEachChildAsNow(children_, [this](Node& child) {
+        if (!running_ && child.parent_ == this) child.exit();
+    });
     protect([this] { onExit(); });
     if (!running_) endSubscriptions();
 }

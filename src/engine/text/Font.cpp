@@ -377,15 +377,10 @@ const Atlas::Glyph& Font::glyph(Atlas& atlas, const Request& request) {
                atlas.paints() ? addPainted(atlas, paint(rounded)) : estimate(atlas, rounded);
 }
 
-bool Font::findAll(const Atlas& atlas, std::span<const Request> requests, std::vector<Atlas::Glyph>& found) {
-    found.clear();
+const Atlas::Glyph* Font::held(const Atlas& atlas, const Request& request) {
     const auto& held = atlas.glyphs();
-    for (const Request& request : requests) {
-        const auto glyph = held.find(keyOf(request));
-        if (glyph == held.end()) return false;
-        found.push_back(glyph->second);
-    }
-    return true;
+    const auto glyph = held.find(keyOf(request));
+    return glyph == held.end() ? nullptr : &glyph->second;
 }
 
 void Font::paintAhead(const Atlas& atlas, std::span<const Request> requests) {

@@ -38,9 +38,8 @@ PaintedGlyph paint(const Request& request);
 
 /// Adds the glyph to the atlas unless it is there.
 const Atlas::Glyph& glyph(Atlas& atlas, const Request& request);
-/// Each of a text's glyphs that the atlas holds, in their order, into `found`; false, and `found` cut short,
-/// at the first it lacks. The atlas is unchanged.
-bool findAll(const Atlas& atlas, std::span<const Request> requests, std::vector<Atlas::Glyph>& found);
+/// The glyph that the atlas holds for the request, or null. The atlas is unchanged.
+const Atlas::Glyph* held(const Atlas& atlas, const Request& request);
 /// Starts painting those of a text's glyphs that the atlas lacks, on the painting threads, for a later
 /// `glyphs` to take: a text set while a window is being built is painted meanwhile, and its first frame
 /// finds it ready. The atlas is unchanged.

@@ -48,11 +48,6 @@ std::vector<Font::Request>& askedBuffer() {
     return asked;
 }
 
-std::vector<Atlas::Glyph>& foundBuffer() {
-    thread_local std::vector<Atlas::Glyph> found;
-    return found;
-}
-
 }  // namespace
 
 PixelBox TextBlock::Letter::cell() const {
@@ -61,7 +56,10 @@ PixelBox TextBlock::Letter::cell() const {
 }
 
 void TextBlock::append(std::string_view text, FontFace face, float size, Color color, float spacing) {
-    if (letters_.empty()) letters_.reserve(utf8::length(text));
+    // Room for a letter for each byte that begins a character, counted without reading the characters.
+    if (letters_.empty())
+        letters_.reserve(
+            size_t(std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; })));
     for (size_t offset = 0; offset < text.size();) {
         const char32_t code = utf8::next(text, offset);
         const float advance = advanceOf(face, code, size);
@@ -149,45 +147,58 @@ void TextBlock::requests(const TextStyle& style, float pixelsPerPoint,
 bool TextBlock::prepare(const Atlas& atlas, const TextStyle& style, float density, float shrink) const {
     if (!atlas.paints() || letters_.empty() || !(density > 0)) return false;
     if (generation_ == atlas.generation() && run_.density == density) return true;
-    std::vector<Font::Request>& asked = askedBuffer();
-    requests(style, density * shrink, asked);
-    std::vector<Atlas::Glyph>& found = foundBuffer();
-    if (!Font::findAll(atlas, asked, found)) {
-        Font::paintAhead(atlas, asked);
-        return false;
-    }
     // What the draw would look up once more: a window opened again finds all its glyphs there.
-    placeGlyphs(found, style, density, density * shrink);
-    generation_ = atlas.generation();
-    return true;
+    const float pixelsPerPoint = density * shrink;
+    if (placeGlyphs(style, density, pixelsPerPoint, [&](const Letter& letter, float outline) {
+            return Font::held(atlas, {style.face, letter.code, letter.size * pixelsPerPoint, outline});
+        })) {
+        generation_ = atlas.generation();
+        return true;
+    }
+    std::vector<Font::Request>& asked = askedBuffer();
+    requests(style, pixelsPerPoint, asked);
+    Font::paintAhead(atlas, asked);
+    return false;
 }
 
-void TextBlock::placeGlyphs(std::span<const Atlas::Glyph> glyphs, const TextStyle& style, float density,
-                            float pixelsPerPoint) const {
-    run_.density = density;
-    run_.onePage = true;
-    run_.quads.clear();
-    run_.quads.reserve(glyphs.size());
-    const auto place = [&](const Atlas::Glyph& glyph, const Letter& letter, Color color) {
-        if (glyph.width == 0) return;
-        const float left = rounded(letter.pen.x * pixelsPerPoint) + glyph.left;
-        const float top = rounded(letter.pen.y * pixelsPerPoint) + glyph.top;
-        const PixelBox box{left, top, left + glyph.width, top + glyph.height};
-        const PixelBox all = run_.quads.empty() ? box : run_.bounds;
-        run_.bounds = {std::min(all.left, box.left), std::min(all.top, box.top),
-                       std::max(all.right, box.right), std::max(all.bottom, box.bottom)};
-        run_.quads.push_back({box, glyph.region, color});
-        run_.onePage = run_.onePage && glyph.region.page == run_.quads.front().region.page;
-    };
-    auto next = glyphs.begin();
-    if (style.outlineWidth > 0) {
+template <class GlyphOf>
+bool TextBlock::placeGlyphs(const TextStyle& style, float density, float pixelsPerPoint,
+                            const GlyphOf& glyphOf) const {
+    // Built in locals and handed over once: a window's hundreds of texts each place their letters here.
+    std::vector<Quad>& quads = run_.quads;
+    quads.clear();
+    quads.reserve(letters_.size() * (style.outlineWidth > 0 ? 2 : 1));
+    PixelBox bounds = run_.bounds;
+    bool onePage = true;
+    int firstPage = 0;
+    const auto place = [&](float outline, bool outlined) {
         for (const Letter& letter : letters_) {
-            if (!isBlank(letter.code)) place(*next++, letter, style.outlineColor);
+            if (isBlank(letter.code)) continue;
+            const Atlas::Glyph* const glyph = glyphOf(letter, outline);
+            if (!glyph) return false;
+            if (glyph->width == 0) continue;
+            const float left = rounded(letter.pen.x * pixelsPerPoint) + static_cast<float>(glyph->left);
+            const float top = rounded(letter.pen.y * pixelsPerPoint) + static_cast<float>(glyph->top);
+            const PixelBox box{left, top, left + static_cast<float>(glyph->width),
+                               top + static_cast<float>(glyph->height)};
+            if (quads.empty()) {
+                bounds = box;
+                firstPage = glyph->region.page;
+            } else {
+                bounds = {std::min(bounds.left, box.left), std::min(bounds.top, box.top),
+                          std::max(bounds.right, box.right), std::max(bounds.bottom, box.bottom)};
+                onePage = onePage && glyph->region.page == firstPage;
+            }
+            quads.push_back({box, glyph->region, outlined ? style.outlineColor : letter.color});
         }
-    }
-    for (const Letter& letter : letters_) {
-        if (!isBlank(letter.code)) place(*next++, letter, letter.color);
-    }
+        return true;
+    };
+    if (style.outlineWidth > 0 && !place(style.outlineWidth * pixelsPerPoint, true)) return false;
+    if (!place(0, false)) return false;
+    run_.bounds = bounds;
+    run_.onePage = onePage;
+    run_.density = density;
+    return true;
 }
 
 void TextBlock::draw(Canvas& canvas, const TextStyle& style, Vec2 corner, float shrink) const {
@@ -202,11 +213,17 @@ void TextBlock::draw(Canvas& canvas, const TextStyle& style, Vec2 corner, float 
 
     Atlas& atlas = canvas.atlas();
     if (generation_ != atlas.generation() || density != run_.density) {
-        std::vector<Font::Request>& asked = askedBuffer();
-        requests(style, density * shrink, asked);
-        std::vector<Atlas::Glyph>& found = foundBuffer();
-        if (!Font::findAll(atlas, asked, found)) found = Font::glyphs(atlas, asked);
-        placeGlyphs(found, style, density, density * shrink);
+        const float pixelsPerPoint = density * shrink;
+        const auto held = [&](const Letter& letter, float outline) {
+            return Font::held(atlas, {style.face, letter.code, letter.size * pixelsPerPoint, outline});
+        };
+        if (!placeGlyphs(style, density, pixelsPerPoint, held)) {
+            std::vector<Font::Request>& asked = askedBuffer();
+            requests(style, pixelsPerPoint, asked);
+            const std::vector<Atlas::Glyph> found = Font::glyphs(atlas, asked);
+            auto next = found.begin();
+            placeGlyphs(style, density, pixelsPerPoint, [&](const Letter&, float) { return &*next++; });
+        }
         generation_ = atlas.generation();
     }
     canvas.glyphs(run_, corner);

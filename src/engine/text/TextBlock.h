@@ -49,9 +49,12 @@ private:
     float lineWidth(size_t first, size_t end) const;
     /// The glyphs of the outlines, if the style has them, and then of the letters, in the order placed.
     void requests(const TextStyle& style, float pixelsPerPoint, std::vector<Font::Request>& requests) const;
-    /// Sets the run out of the text's glyphs, in the order that `requests` asks for them.
-    void placeGlyphs(std::span<const Atlas::Glyph> glyphs, const TextStyle& style, float density,
-                     float pixelsPerPoint) const;
+    /// Sets the run out of the text's glyphs, which `glyphOf` gives for a letter and an outline's width in
+    /// pixels (0 for the letter itself) in the order that `requests` asks for them; false, and the run left
+    /// unfinished, at the first that it gives as null.
+    template <class GlyphOf>
+    bool placeGlyphs(const TextStyle& style, float density, float pixelsPerPoint,
+                     const GlyphOf& glyphOf) const;
 
     std::vector<Letter> letters_;
     Size size_;

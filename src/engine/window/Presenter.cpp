@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
 #include <span>
+#include <utility>
 
 #include "base/Error.h"
 #include "engine/render/Canvas.h"
@@ -40,9 +42,34 @@ int textureSide(int reached, int had, int most) {
 float stretched(float coordinate, float pages, float pixels, float perPixel) {
     const float pixel = coordinate * pages;
     float shown = pixel * perPixel;
-    while (shown * pixels < pixel) shown = std::nextafter(shown, std::numeric_limits<float>::infinity());
+    while (shown * pixels < pixel) {
+        // The next float up: for a positive one, the next bit pattern.
+        shown = shown > 0 ? std::bit_cast<float>(std::bit_cast<uint32_t>(shown) + 1)
+                          : std::nextafter(shown, std::numeric_limits<float>::infinity());
+    }
     return shown;
 }
+
+/// The last two coordinates stretched along one side and what they became: a quad's corners take their
+/// columns and rows in pairs, and a line of letters its rows.
+class Stretching {
+public:
+    Stretching(float pages, float pixels) : pages_(pages), pixels_(pixels), perPixel_(1 / pixels) {}
+
+    float operator()(float coordinate) {
+        if (coordinate == from_[0]) return to_[0];
+        if (coordinate == from_[1]) return to_[1];
+        from_[1] = std::exchange(from_[0], coordinate);
+        to_[1] = std::exchange(to_[0], stretched(coordinate, pages_, pixels_, perPixel_));
+        return to_[0];
+    }
+
+private:
+    float pages_, pixels_, perPixel_;
+    std::array<float, 2> from_{std::numeric_limits<float>::quiet_NaN(),
+                               std::numeric_limits<float>::quiet_NaN()};
+    std::array<float, 2> to_{};
+};
 
 bool within(int first, int count, const Mesh::Repeat& copy) {
     return copy.from <= first && first + count <= copy.from + copy.count;
@@ -275,7 +302,12 @@ bool Presenter::drawLayer(const Canvas& canvas, Layer& layer) {
 
 void Presenter::draw(const Canvas& canvas, const ShownFrame::Change& change) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    if (change.whole) {
+    // A change over most of the window, as a window opening, is drawn whole: sorting every quad into the
+    // parts, and handing them over part by part, would cost more than the little of the window kept.
+    int64_t changed = 0;
+    for (const PixelBox& part : change.parts)
+        changed += int64_t(part.right - part.left) * int64_t(part.bottom - part.top);
+    if (change.whole || changed * 4 >= int64_t{shownSize_.width} * shownSize_.height * 3) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_RenderClear(renderer_);
         drawFrame(canvas, nullptr, nullptr);
@@ -400,18 +432,15 @@ void Presenter::drawQuads(const Canvas& canvas, int first, int end, const std::v
         const Atlas::Page& page = canvas.atlas().pages()[batch.page];
         const auto width = static_cast<float>(page.width), height = static_cast<float>(page.height);
         const auto columns = static_cast<float>(shown.columns), rows = static_cast<float>(shown.rows);
-        const float perColumn = 1 / columns, perRow = 1 / rows;
         const float* coordinates = &firstVertex.u;
         int stride = sizeof(Vertex);
         if (columns != width || rows != height) {
             coordinates_.resize(2 * vertices.size());
-            const auto stretchQuad = [&](size_t quad) {
-                for (size_t at = quad * Mesh::kQuadVertices; at < (quad + 1) * Mesh::kQuadVertices; ++at) {
-                    coordinates_[2 * at] = stretched(vertices[at].u, width, columns, perColumn);
-                    coordinates_[2 * at + 1] = stretched(vertices[at].v, height, rows, perRow);
-                }
-            };
-            for (size_t quad = 0; quad < size_t(quadCount); ++quad) stretchQuad(quad);
+            Stretching alongColumns(width, columns), alongRows(height, rows);
+            for (size_t at = 0; at < size_t(quadCount) * Mesh::kQuadVertices; ++at) {
+                coordinates_[2 * at] = alongColumns(vertices[at].u);
+                coordinates_[2 * at + 1] = alongRows(vertices[at].v);
+            }
             coordinates = coordinates_.data();
             stride = 2 * sizeof(float);
         }
