@@ -107,27 +107,31 @@ void Atlas::addPage(int width, int height) {
 
 void Atlas::reach(Page& page, int columns, int rows) {
     Bitmap& bitmap = page.bitmap;
+    const bool wider = columns >= bitmap.width && bitmap.width < page.width;
+    if (!wider && rows <= bitmap.height) return;
     std::vector<Color>& pixels = bitmap.pixels;
-    if (columns >= bitmap.width && bitmap.width < page.width) {
+    // Cleared by copying from a clear row, which goes at the speed of memory: filling with a structure stores
+    // it pixel by pixel.
+    const std::vector<Color> clear(static_cast<size_t>(page.width), Color::Clear);
+    if (wider) {
         // A sample at the edge of the last picture blends with a clear pixel, as it would on the page.
-        const int wider = std::max({columns + 1, bitmap.width * 3 / 2, kFirstColumns});
-        const int width = std::min(page.width, (wider + kColumnStep - 1) / kColumnStep * kColumnStep);
+        const int least = std::max({columns + 1, bitmap.width * 3 / 2, kFirstColumns});
+        const int width = std::min(page.width, (least + kColumnStep - 1) / kColumnStep * kColumnStep);
         const int was = bitmap.width;
-        pixels.resize(static_cast<size_t>(width) * bitmap.height, Color::Clear);
+        const auto added = clear.begin() + (width - was);
+        for (int y = 0; y < bitmap.height; ++y) pixels.insert(pixels.end(), clear.begin(), added);
         // Each row moves to its new place from the last up, so that none is overwritten before it moves.
-        for (int y = bitmap.height - 1; y >= 0; --y) {
+        for (int y = bitmap.height - 1; y > 0; --y) {
             const Color* from = pixels.data() + static_cast<size_t>(y) * was;
             Color* to = pixels.data() + static_cast<size_t>(y) * width;
-            if (y > 0) std::copy_backward(from, from + was, to + was);
-            std::fill(to + was, to + width, Color::Clear);
+            std::copy_backward(from, from + was, to + was);
+            std::copy(clear.begin(), added, to + was);
         }
+        if (bitmap.height > 0) std::copy(clear.begin(), added, pixels.begin() + was);
         bitmap.width = width;
     }
-    if (rows <= bitmap.height) return;
-    // Copied from a clear row, which goes at the speed of memory: filling with a structure stores it pixel by
-    // pixel.
-    const std::vector<Color> clear(static_cast<size_t>(bitmap.width), Color::Clear);
-    for (; bitmap.height < rows; ++bitmap.height) pixels.insert(pixels.end(), clear.begin(), clear.end());
+    const auto row = clear.begin() + bitmap.width;
+    for (; bitmap.height < rows; ++bitmap.height) pixels.insert(pixels.end(), clear.begin(), row);
 }
 
 Atlas::Place Atlas::allocate(int width, int height) {
