@@ -2,15 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <future>
+#include <memory>
 #include <thread>
 #include <tuple>
 
 #include "base/Runtime.h"
 #include "engine/render/Artwork.h"
 #include "engine/render/OffScreen.h"
+#include "engine/render/PaintingThreads.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
@@ -100,6 +104,80 @@ TEST(Atlas, AFullPageTakesAPictureBesideATallerOneBeforeAnotherPageOpens) {
     for (int row = 0; row < 204 * 3; ++row) atlas.reserve(680, 6);
     ASSERT_EQ(atlas.pages().size(), 1u);
     EXPECT_EQ(atlas.reserve(50, 30).page, 0);
+}
+
+TEST(Atlas, APageHoldsItsPicturesAndGuttersAsTheWholePageWouldWithinTheColumnsTheyReach) {
+    // Two heights, wider and wider, so that the page's pixels widen again and again under rows already
+    // written; a picture wider than a page shares none.
+    Atlas atlas(true);
+    std::vector<std::pair<Region, Bitmap>> added;
+    int shade = 0;
+    for (const int width : {30, 90, 200, 16, 120, 300, 64, 760}) {
+        for (const int height : {12, 40}) {
+            Bitmap bitmap(width, height);
+            for (Color& pixel : bitmap.pixels) {
+                ++shade;
+                pixel = {static_cast<uint8_t>(shade), static_cast<uint8_t>(shade >> 8), 7, 255};
+            }
+            added.emplace_back(atlas.add(bitmap), std::move(bitmap));
+        }
+    }
+    ASSERT_EQ(atlas.pages().size(), 3u);
+    for (size_t index = 0; index < atlas.pages().size(); ++index) {
+        const Atlas::Page& page = atlas.pages()[index];
+        const bool shared = index == 0;
+        if (shared) EXPECT_LT(page.bitmap.width, page.width);
+        EXPECT_GE(page.bitmap.width, shared ? page.columns + 1 : page.width);
+        Bitmap wanted(page.bitmap.width, page.bitmap.height, Color::Clear);
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 4; ++x) wanted.at(x, y) = Color::White;
+        }
+        for (const auto& [region, bitmap] : added) {
+            if (region.page != static_cast<int>(index)) continue;
+            const int left = static_cast<int>(std::lround(region.u0 * page.width));
+            const int top = static_cast<int>(std::lround(region.v0 * page.height));
+            for (int y = -1; y <= bitmap.height; ++y) {
+                for (int x = -1; x <= bitmap.width; ++x) {
+                    wanted.at(left + x, top + y) =
+                        bitmap.at(std::clamp(x, 0, bitmap.width - 1), std::clamp(y, 0, bitmap.height - 1));
+                }
+            }
+        }
+        EXPECT_TRUE(page.bitmap.pixels == wanted.pixels) << index;
+    }
+}
+
+TEST(PaintingThreads, AJobForWhenIdleWaitsForEveryJobAskedForBeforeOrAfterIt) {
+    struct Seen {
+        std::promise<void> start, end, idle;
+        std::atomic<unsigned> held = 0;
+        std::atomic<bool> idleRan = false;
+    };
+    const auto seen = std::make_shared<Seen>();
+    const std::shared_future<void> started = seen->start.get_future().share();
+    const std::shared_future<void> ended = seen->end.get_future().share();
+    const unsigned threads = PaintingThreads::count();
+    ASSERT_GT(threads, 0u);
+    // Every thread held, then the job for when idle, then as many jobs again, each holding a thread.
+    for (unsigned thread = 0; thread < threads; ++thread) PaintingThreads::run([started] { started.wait(); });
+    PaintingThreads::runWhenIdle([seen] {
+        seen->idleRan = true;
+        seen->idle.set_value();
+    });
+    for (unsigned thread = 0; thread < threads; ++thread) {
+        PaintingThreads::run([seen, ended] {
+            ++seen->held;
+            ended.wait();
+        });
+    }
+    seen->start.set_value();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (seen->held < threads && !seen->idleRan && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    EXPECT_EQ(seen->held, threads);
+    EXPECT_FALSE(seen->idleRan) << "it ran while a job asked for after it waited";
+    seen->end.set_value();
+    EXPECT_EQ(seen->idle.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
 }
 
 TEST_F(Drawing, TextIsPaintedAgainForEachScaleAndChange) {

@@ -17,6 +17,10 @@ constexpr int kMaxSharedSide = 700;
 constexpr int kGutter = 1;
 constexpr int kWhiteSide = 4;
 constexpr int kShelfStep = 8;
+/// A page's bitmap is at first this many columns wide, and grows across by at least half its width, in steps
+/// of this many columns: each time, its rows move.
+constexpr int kColumnStep = 64;
+constexpr int kFirstColumns = 512;
 
 uint32_t nextGeneration() {
     static std::atomic<uint32_t> last;
@@ -94,21 +98,40 @@ void Atlas::addPage(int width, int height) {
     page.rows = kWhiteSide;
     page.changed = {0, kWhiteSide};
     if (!paints_) return;
-    // Its rows are cleared as pictures reach them: a new page stays mostly unused for long, and the memory
-    // that is only reserved costs nothing.
+    // Its rows and columns are cleared as pictures reach them: a new page stays mostly unused for long, and
+    // the memory that is only reserved costs nothing. Reserved whole, it widens in place.
     page.bitmap.pixels.reserve(static_cast<size_t>(width) * height);
-    page.bitmap.width = width;
-    reach(page, kWhiteSide);
+    reach(page, kWhiteSide, kWhiteSide);
     for (int y = 0; y < kWhiteSide; ++y) std::fill_n(&page.bitmap.at(0, y), kWhiteSide, Color::White);
 }
 
-void Atlas::reach(Page& page, int bottom) {
-    if (bottom <= page.bitmap.height) return;
-    // Copied from a clear row, which goes at the speed of memory: filling with a structure stores it pixel by
-    // pixel.
+void Atlas::reach(Page& page, int columns, int rows) {
+    Bitmap& bitmap = page.bitmap;
+    const bool wider = columns >= bitmap.width && bitmap.width < page.width;
+    if (!wider && rows <= bitmap.height) return;
+    std::vector<Color>& pixels = bitmap.pixels;
+    // Cleared by copying from a clear row, which goes at the speed of memory: filling with a structure stores
+    // it pixel by pixel.
     const std::vector<Color> clear(static_cast<size_t>(page.width), Color::Clear);
-    for (; page.bitmap.height < bottom; ++page.bitmap.height)
-        page.bitmap.pixels.insert(page.bitmap.pixels.end(), clear.begin(), clear.end());
+    if (wider) {
+        // A sample at the edge of the last picture blends with a clear pixel, as it would on the page.
+        const int least = std::max({columns + 1, bitmap.width * 3 / 2, kFirstColumns});
+        const int width = std::min(page.width, (least + kColumnStep - 1) / kColumnStep * kColumnStep);
+        const int was = bitmap.width;
+        const auto added = clear.begin() + (width - was);
+        for (int y = 0; y < bitmap.height; ++y) pixels.insert(pixels.end(), clear.begin(), added);
+        // Each row moves to its new place from the last up, so that none is overwritten before it moves.
+        for (int y = bitmap.height - 1; y > 0; --y) {
+            const Color* from = pixels.data() + static_cast<size_t>(y) * was;
+            Color* to = pixels.data() + static_cast<size_t>(y) * width;
+            std::copy_backward(from, from + was, to + was);
+            std::copy(clear.begin(), added, to + was);
+        }
+        if (bitmap.height > 0) std::copy(clear.begin(), added, pixels.begin() + was);
+        bitmap.width = width;
+    }
+    const auto row = clear.begin() + bitmap.width;
+    for (; bitmap.height < rows; ++bitmap.height) pixels.insert(pixels.end(), clear.begin(), row);
 }
 
 Atlas::Place Atlas::allocate(int width, int height) {
@@ -170,9 +193,10 @@ void Atlas::finishPainting() {
 void Atlas::put(Place place, const Bitmap& bitmap) {
     Page& page = pages_[place.page];
     const Page::Band rows{place.y - kGutter, place.y + bitmap.height + kGutter};
+    reach(page, place.x + bitmap.width + kGutter, 0);
     // A picture with a page to itself fills whole rows, which are appended with nothing cleared first.
-    const bool fillsRows = rows.top == page.bitmap.height && bitmap.width + 2 * kGutter == page.width;
-    if (!fillsRows) reach(page, rows.bottom);
+    const bool fillsRows = rows.top == page.bitmap.height && bitmap.width + 2 * kGutter == page.bitmap.width;
+    if (!fillsRows) reach(page, 0, rows.bottom);
     std::vector<Color>& pixels = page.bitmap.pixels;
     for (int y = -kGutter; y < bitmap.height + kGutter; ++y) {
         const Color* from = &bitmap.pixels[size_t(std::clamp(y, 0, bitmap.height - 1)) * bitmap.width];

@@ -24,7 +24,9 @@ public:
 
         int width = 0;
         int height = 0;
-        /// As wide as the page, and as tall as its pictures reach. Empty in an atlas that does not paint.
+        /// As wide and as tall as its pictures reach, with a clear column to spare and room to grow across:
+        /// a page is mostly unused for long, and each row of memory first written costs its time. Empty in
+        /// an atlas that does not paint.
         Bitmap bitmap;
         /// How far across its pictures reach, gutters included: a display need hold no column beyond.
         int columns = 0;
@@ -92,8 +94,9 @@ private:
     Place allocate(int width, int height);
     void put(Place place, const Bitmap& bitmap);
     void addPage(int width, int height);
-    /// Makes the page's bitmap reach down to that row.
-    static void reach(Page& page, int bottom);
+    /// Makes the page's bitmap hold `columns` columns and a clear one beyond (where the page has it), and
+    /// `rows` rows.
+    static void reach(Page& page, int columns, int rows);
     Region regionOf(Place place, int width, int height) const;
 
     bool paints_;

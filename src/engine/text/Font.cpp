@@ -211,12 +211,12 @@ const Typeface& typeface(FontFace which) {
 }
 
 /// A painting thread's own faces: a face paints one glyph at a time. Each opens when its thread first needs
-/// it.
-const Typeface* ownTypeface(FontFace which) {
+/// it, unless `open` is false.
+const Typeface* ownTypeface(FontFace which, bool open = true) {
     thread_local std::array<std::unique_ptr<const Typeface>, 2> own;
     thread_local std::array<bool, 2> failed{};
     const auto index = static_cast<size_t>(which);
-    if (!own[index] && !failed[index]) {
+    if (open && !own[index] && !failed[index]) {
         try {
             Faces::Face& face = faces().faces[index];
             own[index] = std::make_unique<const Typeface>(face.file, face.mapped());
@@ -245,7 +245,9 @@ struct SharedGlyph {
 void paintElsewhere(const std::shared_ptr<SharedGlyph>& shared) {
     PaintingThreads::run([glyph = shared] {
         if (glyph->taken.load(std::memory_order_acquire)) return;
-        const Typeface* own = ownTypeface(glyph->request.face);
+        // Titles have few letters: the main thread paints those that reach a thread before its title face is
+        // open, rather than wait while it opens.
+        const Typeface* own = ownTypeface(glyph->request.face, glyph->request.face == FontFace::Plain);
         if (!own || !glyph->take()) return;
         try {
             glyph->promise.set_value(own->paint(glyph->request));
@@ -350,14 +352,13 @@ void Font::openAhead() {
                 }
             });
     }
-    // A painting thread paints letters with faces of its own, each opened in a few milliseconds: opened
-    // now, they are open by the time the first window's letters reach the threads. A thread that takes two
-    // of these finds its faces open at the second.
+    // A painting thread paints letters with faces of its own, each opened in a few milliseconds: its plain
+    // face, opened now, is open by the time the first window's letters reach the threads, and its title face
+    // opens once it has nothing to paint, so that the first window's pictures and letters do not wait for
+    // it. A thread that takes two of these finds its faces open at the second.
     for (unsigned thread = 0; thread < PaintingThreads::count(); ++thread) {
-        PaintingThreads::run([] {
-            ownTypeface(FontFace::Plain);
-            ownTypeface(FontFace::Title);
-        });
+        PaintingThreads::run([] { ownTypeface(FontFace::Plain); });
+        PaintingThreads::runWhenIdle([] { ownTypeface(FontFace::Title); });
     }
 }
 

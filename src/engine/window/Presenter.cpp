@@ -168,8 +168,10 @@ bool Presenter::upload(Canvas& canvas) {
         if (!shown.texture) continue;
         const Atlas::Page::Band rows = std::exchange(page.changed, {});
         if (rows.top == rows.bottom) continue;
-        const SDL_Rect area{0, rows.top, shown.columns, rows.bottom - rows.top};
-        SDL_UpdateTexture(shown.texture, &area, &page.bitmap.at(0, rows.top), page.width * sizeof(Color));
+        // Columns beyond the bitmap's hold nothing that a picture samples.
+        const SDL_Rect area{0, rows.top, std::min(shown.columns, page.bitmap.width), rows.bottom - rows.top};
+        SDL_UpdateTexture(shown.texture, &area, &page.bitmap.at(0, rows.top),
+                          page.bitmap.width * static_cast<int>(sizeof(Color)));
     }
     return remade;
 }
