@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 
 #include "engine/animation/Timeline.h"
 #include "engine/layout/Layout.h"
@@ -101,11 +102,22 @@ struct Surroundings {
     size_t order = 0;
 };
 
-void collectTexts(const Node& node, const Node& hand, std::vector<Rect>& out) {
+/// Where a node lies on the screen, from where its parent lies: as `nodeToWorld`, without walking up to the
+/// scene again for each node.
+Affine worldOf(const Node& node, const Affine* parent) {
+    return parent ? *parent * node.nodeToParent() : node.nodeToParent();
+}
+
+Rect boxOf(const Node& node, const Affine& world) {
+    return world.apply(Rect{{}, node.getContentSize()});
+}
+
+void collectTexts(const Node& node, const Affine* parent, const Node& hand, std::vector<Rect>& out) {
     if (!node.isVisible() || node.getOpacity() == 0 || &node == &hand) return;
+    const Affine world = worldOf(node, parent);
     if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->getString().empty())
-        out.push_back(label->getWorldBox());
-    for (const Ref<Node>& child : node.getChildren()) collectTexts(*child, hand, out);
+        out.push_back(boxOf(node, world));
+    for (const Ref<Node>& child : node.getChildren()) collectTexts(*child, &world, hand, out);
 }
 
 bool isPane(const Node& node) {
@@ -113,23 +125,36 @@ bool isPane(const Node& node) {
     return panel && (panel->hasPicture() || panel->getBackgroundColor().a >= kHidingAlpha);
 }
 
-void survey(const Node& node, const Node& target, const Node& hand, Surroundings& out) {
+/// `path`: the nodes from the scene down to the target; `depth`: the node's place on it, while its parent
+/// is on it.
+struct Walk {
+    const Affine* parent;
+    std::span<const Node* const> path;
+    size_t depth;
+};
+
+void survey(const Node& node, const Walk& walk, const Node& target, const Node& hand, Surroundings& out) {
     if (!node.isVisible() || node.getOpacity() == 0 || &node == &hand) return;
     const size_t order = out.order++;
-    if (&node == &target) return collectTexts(node, hand, out.own);
-    if (target.isDescendantOf(node)) {
-        if (isPane(node)) out.panes.push_back({node.getWorldBox(), order});
+    const Affine world = worldOf(node, walk.parent);
+    if (&node == &target) return collectTexts(node, walk.parent, hand, out.own);
+    const bool onPath = walk.depth < walk.path.size() && walk.path[walk.depth] == &node;
+    if (onPath) {
+        if (isPane(node)) out.panes.push_back({boxOf(node, world), order});
     } else if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->getString().empty()) {
-        const Rect text = label->getWorldBox();
+        const Rect text = boxOf(node, world);
         out.things.push_back({text, order, true});
         // The strip that holds a banner's or a caption's line reads as part of it.
         const Node* strip = label->getParent();
-        if (strip && strip->getWorldBox().size.height <= kStripRows * text.size.height)
-            out.things.push_back({strip->getWorldBox(), order, true});
+        if (strip && walk.parent) {
+            const Rect box = boxOf(*strip, *walk.parent);
+            if (box.size.height <= kStripRows * text.size.height) out.things.push_back({box, order, true});
+        }
     } else if (dynamic_cast<const Button*>(&node) && node.isTouchEnabled()) {
-        out.things.push_back({node.getWorldBox(), order});
+        out.things.push_back({boxOf(node, world), order});
     }
-    for (const Ref<Node>& child : node.getChildren()) survey(*child, target, hand, out);
+    const Walk below{&world, onPath ? walk.path : std::span<const Node* const>{}, walk.depth + 1};
+    for (const Ref<Node>& child : node.getChildren()) survey(*child, below, target, hand, out);
 }
 
 /// The texts and buttons that show about the hand: not those of its target, nor those hidden under a pane
@@ -137,7 +162,9 @@ void survey(const Node& node, const Node& target, const Node& hand, Surroundings
 std::vector<Surroundings::Thing> obstacles(const Node& scene, const Node& target, const Node& hand,
                                            std::vector<Rect>& own) {
     Surroundings around;
-    survey(scene, target, hand, around);
+    std::vector<const Node*> path;
+    for (const Node* node = &target; node; node = node->getParent()) path.insert(path.begin(), node);
+    survey(scene, {nullptr, path, 0}, target, hand, around);
     own = std::move(around.own);
     // In a list, the other rows: a hand that reaches into one reads as pointing there.
     const Node* row = &target;
