@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "base/Runtime.h"
+#include "engine/layout/Layout.h"
 #include "engine/render/Artwork.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
@@ -29,13 +30,13 @@ constexpr int kRounding = 4;
 struct Shown {
     std::vector<Color> pixels;
 
-    /// How many pixels differ by more than rounding.
-    int unlike(const Shown& other) const {
+    /// How many pixels differ by more than `rounding`.
+    int unlike(const Shown& other, int rounding = kRounding) const {
         int count = 0;
         for (size_t at = 0; at < pixels.size(); ++at) {
             const Color a = pixels[at], b = other.pixels[at];
             const int difference = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-            count += difference > kRounding;
+            count += difference > rounding;
         }
         return count;
     }
@@ -92,8 +93,8 @@ protected:
         if (leaksUnchecked) __lsan_enable();
     }
 
-    /// Draws a frame in both windows; the number of pixels in which they differ.
-    int frame() {
+    /// Draws a frame in both windows; the number of pixels in which they differ by more than `rounding`.
+    int frame(int rounding = kRounding) {
         runtime.step();
         canvas.begin(kScreen);
         Director::getInstance().draw(canvas);
@@ -108,7 +109,7 @@ protected:
         // Drawn whole, where a window that keeps its pixels would draw only the changed parts again.
         everyQuad->showWholeAgain();
         everyQuad->render(canvas);
-        const int unlike = shown.unlike(pixelsOf(fresh));
+        const int unlike = shown.unlike(pixelsOf(fresh), rounding);
         everyQuad->swap();
         return unlike;
     }
@@ -325,6 +326,60 @@ TEST_P(Layers, PicturesStillBeingPaintedWhenTheWindowTakesTheFrameAreShownWhole)
     // The middle of the last picture, the lowest in the page: 68 by 93 points, its top 213 points up.
     const Color middle = shown.pixels[size_t(240 - 213 + 46) * size_t(kScreen.width) + 10 + 3 * 75 + 34];
     EXPECT_EQ(std::tuple(middle.r, middle.g, middle.b), std::tuple(170, 178, 200));
+}
+
+TEST_P(Layers, UprightQuadsHandedOverAsCopiesShowAsTheirTriangles) {
+    if (std::string_view(GetParam()) != "software") GTEST_SKIP() << "only a software renderer makes copies";
+    everyQuad.reset();
+    everyQuad.emplace(fresh, Presenter::Layers::Kept, Presenter::Copies::None);
+    auto& backdrop = root->add<Panel>(kScreen);
+    backdrop.setPicture("startup/backdrop");
+    // Pictures at parts of a pixel, enlarged, shrunk, tinted, seen through, mirrored and turned; boxes of one
+    // colour, thinner than a pixel; letters; lights that change every frame, some of them turned.
+    auto& dot = root->add<Sprite>("red-dot");
+    dot.setPosition({30.3f, 200.6f});
+    auto& large = root->add<Sprite>("red-dot");
+    large.setPosition({70.5f, 190});
+    large.setScale(2.37f, 1.6f);
+    large.setColor(Color::rgb(0x80ff40).withAlpha(170));
+    auto& small = root->add<Sprite>("red-dot");
+    small.setPosition({110, 200.25f});
+    small.setScale(0.61f);
+    auto& mirrored = root->add<Sprite>("red-dot");
+    mirrored.setPosition({140, 200});
+    mirrored.setScale(1.5f);
+    mirrored.setFlipped(true, true);
+    auto& turned = root->add<Sprite>("red-dot");
+    turned.setPosition({170, 200});
+    turned.setScale(1.8f);
+    auto& thin = root->add<Panel>(Size{0.4f, 60});
+    thin.setPosition({200.7f, 150});
+    thin.setBackgroundColor(Color::rgb(0xffe0a0).withAlpha(200));
+    auto& text = root->add<Label>("云中客 12:30", 15);
+    text.setPosition({230.4f, 210.5f});
+    text.setTextColor(Color::rgb(0xffe0a0).withAlpha(220));
+    root->addChild(parseLayout(R"(<node>
+  <effect file="effect/orbit" size="56 56" at="60 100"/>
+  <effect file="effect/border" size="70 50" at="150 100"/>
+  <effect file="effect/orbit" size="40 40" at="240 100" rotation="30" opacity="128"/>
+  <drawing kind="glow sparkle" extent="60 60" at="280 40"/>
+</node>)"));
+    // A run of pictures at parts of a pixel that moves, shown from a layer once it moved twice.
+    auto& run = root->add<Node>();
+    for (int i = 0; i < 160; ++i) {
+        auto& each = run.add<Sprite>("red-dot");
+        each.setPosition({10.3f + float(i % 20) * 14.7f, 20.6f + float(i / 20) * 9.1f});
+        each.setScale(0.5f + float(i % 7) * 0.1f);
+    }
+    // Drawn whole, then again only where the lights, the turned picture and the letters change.
+    for (int step = 0; step < 12; ++step) {
+        SCOPED_TRACE(step);
+        turned.setRotation(static_cast<float>(step) * 17);
+        text.setString("云中客 12:" + std::to_string(30 + step));
+        if (step > 6) run.setPosition(run.getPosition() + Vec2{1, 0});
+        EXPECT_EQ(frame(0), 0);
+    }
+    EXPECT_EQ(presenter->layerCount(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, Layers, testing::Values("software", "opengl", "opengles2"),

@@ -448,6 +448,23 @@ void Canvas::drawLit(const ShadedShapes::Lit& lit, Vec2 offset) {
         return Vertex{at.x, at.y, color, u, v};
     };
     const Vec2 center = lit.center;
+    const Affine& t = state_.transform;
+    if (t.b == 0 && t.c == 0 && lit.across.y == 0 && lit.up.x == 0) {
+        // Upright, as most lights are: two corners give the other two, and one within the clip is laid
+        // straight into the mesh, as the mesh would lay it out.
+        const Vec2 from = toScreen(center - lit.across + lit.up + offset);
+        const Vec2 to = toScreen(center + lit.across - lit.up + offset);
+        const PixelBox box{std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x),
+                           std::max(from.y, to.y)};
+        if (mesh_.clip().contains(box)) {
+            Vertex* corners = mesh_.append(region.page, 1);
+            corners[0] = {from.x, from.y, color, region.u0, region.v0};
+            corners[1] = {to.x, from.y, color, region.u1, region.v0};
+            corners[2] = {to.x, to.y, color, region.u1, region.v1};
+            corners[3] = {from.x, to.y, color, region.u0, region.v1};
+            return;
+        }
+    }
     const std::array quad{vertex(center - lit.across + lit.up, region.u0, region.v0),
                           vertex(center + lit.across + lit.up, region.u1, region.v0),
                           vertex(center + lit.across - lit.up, region.u1, region.v1),

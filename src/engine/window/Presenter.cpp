@@ -85,11 +85,12 @@ SDL_Texture* createTexture(SDL_Renderer* renderer, int width, int height) {
 
 }  // namespace
 
-Presenter::Presenter(SDL_Window* window, Layers layers)
+Presenter::Presenter(SDL_Window* window, Layers layers, Copies copies)
     : renderer_(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)), layered_(layers) {
     if (!renderer_) throw Error(std::string("cannot draw into the window: ") + SDL_GetError());
     SDL_RendererInfo info;
     keepsPixels_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    copies_ = keepsPixels_ && copies == Copies::Made;
 }
 
 Presenter::~Presenter() {
@@ -388,6 +389,72 @@ void Presenter::drawFrame(const Canvas& canvas, const std::vector<int>* chosen, 
     drawQuads(canvas, quad, canvas.mesh().quadCount(), chosen, {});
 }
 
+void Presenter::handOver(const Canvas& canvas, const Mesh::Batch& batch, int first, int end,
+                         const std::vector<int>* chosen, Vec2 offset) {
+    const PageTexture& shown = textures_[batch.page];
+    SDL_Texture* texture = shown.texture;
+    const Atlas::Page& page = canvas.atlas().pages()[batch.page];
+    const auto width = static_cast<float>(page.width), height = static_cast<float>(page.height);
+    const auto columns = static_cast<float>(shown.columns), rows = static_cast<float>(shown.rows);
+    const float perColumn = 1 / columns, perRow = 1 / rows;
+    const bool whole = columns == width && rows == height;
+    const auto column = [&](float u) { return whole ? u : stretched(u, width, columns, perColumn); };
+    const auto row = [&](float v) { return whole ? v : stretched(v, height, rows, perRow); };
+    const std::span<const Vertex> vertices = canvas.mesh().vertices(batch);
+    const auto handRun = [&] {
+        if (runVertices_.empty()) return;
+        const Vertex& start = runVertices_.front();
+        const auto quads = static_cast<int>(runVertices_.size() / Mesh::kQuadVertices);
+        SDL_RenderGeometryRaw(renderer_, texture, &start.x, sizeof(Vertex),
+                              reinterpret_cast<const SDL_Color*>(&start.color), sizeof(Vertex), &start.u,
+                              sizeof(Vertex), static_cast<int>(runVertices_.size()), indices_.data(),
+                              quads * static_cast<int>(kQuadIndices.size()), sizeof(int));
+        runVertices_.clear();
+    };
+    const auto sameColor = [](const Vertex& a, const Vertex& b) {
+        return std::bit_cast<uint32_t>(a.color) == std::bit_cast<uint32_t>(b.color);
+    };
+    const auto hand = [&](int quad) {
+        const Vertex* c = &vertices[size_t(quad - batch.firstQuad) * Mesh::kQuadVertices];
+        // Corners as the mesh lays an upright quad out: from the upper left, clockwise.
+        const bool upright = c[0].x == c[3].x && c[1].x == c[2].x && c[0].y == c[1].y && c[2].y == c[3].y &&
+                             c[0].x < c[1].x && c[0].y < c[3].y && c[0].u == c[3].u && c[1].u == c[2].u &&
+                             c[0].v == c[1].v && c[2].v == c[3].v && sameColor(c[0], c[1]) &&
+                             sameColor(c[0], c[2]) && sameColor(c[0], c[3]);
+        if (upright) {
+            // The pixels of the texture that the renderer finds for such a quad: whole ones, cut down.
+            const float left = column(c[0].u) * columns, top = row(c[0].v) * rows;
+            SDL_Rect from{static_cast<int>(left), static_cast<int>(top), 0, 0};
+            from.w = static_cast<int>(column(c[2].u) * columns - static_cast<float>(from.x));
+            from.h = static_cast<int>(row(c[2].v) * rows - static_cast<float>(from.y));
+            // Mirrored, or thinner than a pixel of the texture, it is left to the renderer.
+            if (from.w > 0 && from.h > 0) {
+                handRun();
+                // From the corners where they are drawn, as the renderer would take them.
+                const Vec2 near{c[0].x + offset.x, c[0].y + offset.y},
+                    far{c[2].x + offset.x, c[2].y + offset.y};
+                const SDL_FRect to{near.x, near.y, far.x - near.x, far.y - near.y};
+                SDL_SetTextureColorMod(texture, c[0].color.r, c[0].color.g, c[0].color.b);
+                SDL_SetTextureAlphaMod(texture, c[0].color.a);
+                SDL_RenderCopyF(renderer_, texture, &from, &to);
+                return;
+            }
+        }
+        for (int corner = 0; corner < Mesh::kQuadVertices; ++corner) {
+            const Vertex& p = c[corner];
+            runVertices_.push_back({p.x + offset.x, p.y + offset.y, p.color, column(p.u), row(p.v)});
+        }
+    };
+    if (chosen) {
+        for (auto quad = std::ranges::lower_bound(*chosen, first); quad != chosen->end() && *quad < end;
+             ++quad)
+            hand(*quad);
+    } else {
+        for (int quad = first; quad < end; ++quad) hand(quad);
+    }
+    handRun();
+}
+
 void Presenter::drawQuads(const Canvas& canvas, int first, int end, const std::vector<int>* chosen,
                           Vec2 offset) {
     if (first >= end) return;
@@ -399,6 +466,10 @@ void Presenter::drawQuads(const Canvas& canvas, int first, int end, const std::v
         const int from = std::max(first, batch.firstQuad);
         const int to = std::min(end, batch.firstQuad + batch.quadCount);
         if (from >= to) continue;
+        if (copies_) {
+            handOver(canvas, batch, from, to, chosen, offset);
+            continue;
+        }
         std::span<const Vertex> vertices = mesh.vertices(batch).subspan(
             size_t(from - batch.firstQuad) * Mesh::kQuadVertices, size_t(to - from) * Mesh::kQuadVertices);
         int quadCount = to - from;

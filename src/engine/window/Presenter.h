@@ -17,8 +17,11 @@ public:
     /// Whether runs of quads that move unchanged are shown from drawings of their own. Without, every quad is
     /// drawn at every frame: what those drawings are checked against.
     enum class Layers { Kept, None };
+    /// Whether upright quads of one colour go to a software renderer as the copies of their pictures' pixels
+    /// that it makes of them. Without, every quad goes as two triangles: what the copies are checked against.
+    enum class Copies { Made, None };
     /// Throws when nothing can draw into the window.
-    explicit Presenter(SDL_Window* window, Layers layers = Layers::Kept);
+    explicit Presenter(SDL_Window* window, Layers layers = Layers::Kept, Copies copies = Copies::Made);
     ~Presenter();
     Presenter(const Presenter&) = delete;
     Presenter& operator=(const Presenter&) = delete;
@@ -59,6 +62,12 @@ private:
     /// Draws the frame's quads from `first` to `end`, or only the `chosen` among them, moved by `offset`
     /// pixels.
     void drawQuads(const Canvas& canvas, int first, int end, const std::vector<int>* chosen, Vec2 offset);
+    /// The same for a software renderer, of one batch's quads from `first` to `end`. One that is an upright
+    /// box of one colour is shown as a copy of its picture's pixels, as the renderer would find it to be:
+    /// handed over as that copy, the renderer need not look for it among the triangles, which costs more
+    /// than the copy. The rest go as triangles.
+    void handOver(const Canvas& canvas, const Mesh::Batch& batch, int first, int end,
+                  const std::vector<int>* chosen, Vec2 offset);
 
     /// A run of quads that moves unchanged, by whole pixels, is drawn once into a texture of its own and then
     /// shown with one copy a frame wherever it stands: a renderer that makes a command of every quad would
@@ -96,6 +105,8 @@ private:
     SDL_Renderer* renderer_;
     /// A renderer that draws into the window's own pixels keeps them from frame to frame.
     bool keepsPixels_ = false;
+    /// The renderer shows an upright quad of one colour as a copy of its picture's pixels.
+    bool copies_ = false;
     /// None too once the renderer failed to make or lay a layer.
     Layers layered_;
     ShownFrame shown_;
@@ -106,6 +117,8 @@ private:
     std::vector<int> indices_;
     /// The corners of the quads drawn in a changed part of the window.
     std::vector<Vertex> chosenVertices_;
+    /// Quads handed over as triangles among copies, moved and with the texture's coordinates.
+    std::vector<Vertex> runVertices_;
     /// The quads that reach each changed part of the window.
     std::vector<std::vector<int>> partQuads_;
     /// The parts that reach each band of the window's rows, a bit each.

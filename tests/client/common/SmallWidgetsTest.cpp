@@ -11,6 +11,8 @@
 #include "app/views/common/ViewFunctions.h"
 #include "app/views/common/Widget_Switch.h"
 #include "engine/services/FileUtils.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/ScrollView.h"
 #include "tests/engine/SceneFixture.h"
 
 namespace {
@@ -177,6 +179,32 @@ TEST_F(SmallWidgets, AGridFillsItsPageAndItsSelectionFollowsTheEntry) {
     EXPECT_EQ(grid.getSelectedIndex(), 5);
     grid.removeCellAtIndex(5);
     EXPECT_EQ(grid.getSelectedIndex(), -1);
+}
+
+TEST_F(SmallWidgets, AHandTurnsClearOfATextInAScrolledListBesideItsButton) {
+    // The list is scrolled part of the way: its texts stand where the scroll puts them, not where they lie
+    // in its content.
+    auto& target = root->add<Node>();
+    target.setContentSize({40, 40});
+    target.setPosition({280, 280});
+    auto& hand = target.add<Node>();
+    hand.setPosition({20, 20});
+    auto& list = root->add<ScrollView>(Size{200, 200});
+    list.setPosition({310, 100});
+    list.setInnerContainerSize({200, 1000});
+    list.scrollTo({0, 300});
+    auto& text = list.add<Label>("说明文字", 16);
+    text.setPosition({40, 680});
+    keepHandClear(hand, &target);
+    step();
+    constexpr float kReach = 56;
+    const Vec2 tip = hand.getWorldBox().center();
+    const Rect drawn{
+        {hand.getScaleX() > 0 ? tip.x : tip.x - kReach, hand.getScaleY() > 0 ? tip.y - kReach : tip.y},
+        {kReach, kReach}};
+    const Rect shown = text.getWorldBox();
+    ASSERT_TRUE(shown.intersects({{310, 100}, {200, 200}})) << "the text is out of the list's sight";
+    EXPECT_FALSE(drawn.intersects(shown)) << "hand at " << drawn.left() << "," << drawn.bottom();
 }
 
 }  // namespace

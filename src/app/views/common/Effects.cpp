@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 
 #include "app/views/stage/UIRootView.h"
 #include "engine/animation/Timeline.h"
@@ -103,11 +104,34 @@ struct Surroundings {
     size_t order = 0;
 };
 
-void collectTexts(const Node& node, const Node& hand, std::vector<Rect>& out) {
+/// Where a node lies on the screen, from where its parent lies: as `nodeToWorld`, without walking up to the
+/// scene again for each node.
+Affine worldOf(const Node& node, const Affine* parent) {
+    return parent ? *parent * node.nodeToParent() : node.nodeToParent();
+}
+
+/// Where the parent of `child`, one of the children of `node` at `world`, lies: a widget may hold them in an
+/// inner node of its own (a scroll view's content).
+Affine parentOf(const Node& child, const Node& node, const Affine& world) {
+    const Node* parent = child.getParent();
+    if (parent == &node) return world;
+    if (parent && parent->getParent() == &node) return world * parent->nodeToParent();
+    return parent ? parent->nodeToWorld() : Affine{};
+}
+
+Rect boxOf(const Node& node, const Affine& world) {
+    return world.apply(Rect{{}, node.getContentSize()});
+}
+
+void collectTexts(const Node& node, const Affine* parent, const Node& hand, std::vector<Rect>& out) {
     if (!node.isVisible() || node.getOpacity() == 0 || &node == &hand) return;
+    const Affine world = worldOf(node, parent);
     if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->getString().empty())
-        out.push_back(label->getWorldBox());
-    for (const Ref<Node>& child : node.getChildren()) collectTexts(*child, hand, out);
+        out.push_back(boxOf(node, world));
+    for (const Ref<Node>& child : node.getChildren()) {
+        const Affine above = parentOf(*child, node, world);
+        collectTexts(*child, &above, hand, out);
+    }
 }
 
 bool isPane(const Node& node) {
@@ -115,23 +139,31 @@ bool isPane(const Node& node) {
     return panel && (panel->hasPicture() || panel->getBackgroundColor().a >= kHidingAlpha);
 }
 
-void survey(const Node& node, const Node& target, const Node& hand, Surroundings& out) {
+/// `parent`: where the node's parent lies; `holders`: the nodes that hold the target.
+void survey(const Node& node, const Affine* parent, std::span<const Node* const> holders, const Node& target,
+            const Node& hand, Surroundings& out) {
     if (!node.isVisible() || node.getOpacity() == 0 || &node == &hand) return;
     const size_t order = out.order++;
-    if (&node == &target) return collectTexts(node, hand, out.own);
-    if (target.isDescendantOf(node)) {
-        if (isPane(node)) out.panes.push_back({node.getWorldBox(), order});
+    if (&node == &target) return collectTexts(node, parent, hand, out.own);
+    const Affine world = worldOf(node, parent);
+    if (std::ranges::find(holders, &node) != holders.end()) {
+        if (isPane(node)) out.panes.push_back({boxOf(node, world), order});
     } else if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->getString().empty()) {
-        const Rect text = label->getWorldBox();
+        const Rect text = boxOf(node, world);
         out.things.push_back({text, order, true});
         // The strip that holds a banner's or a caption's line reads as part of it.
         const Node* strip = label->getParent();
-        if (strip && strip->getWorldBox().size.height <= kStripRows * text.size.height)
-            out.things.push_back({strip->getWorldBox(), order, true});
+        if (strip) {
+            const Rect box = parent ? boxOf(*strip, *parent) : strip->getWorldBox();
+            if (box.size.height <= kStripRows * text.size.height) out.things.push_back({box, order, true});
+        }
     } else if (dynamic_cast<const Button*>(&node) && node.isTouchEnabled()) {
-        out.things.push_back({node.getWorldBox(), order});
+        out.things.push_back({boxOf(node, world), order});
     }
-    for (const Ref<Node>& child : node.getChildren()) survey(*child, target, hand, out);
+    for (const Ref<Node>& child : node.getChildren()) {
+        const Affine above = parentOf(*child, node, world);
+        survey(*child, &above, holders, target, hand, out);
+    }
 }
 
 /// The texts and buttons that show about the hand: not those of its target, nor those hidden under a pane
@@ -139,7 +171,11 @@ void survey(const Node& node, const Node& target, const Node& hand, Surroundings
 std::vector<Surroundings::Thing> obstacles(const Node& scene, const Node& target, const Node& hand,
                                            std::vector<Rect>& own) {
     Surroundings around;
-    survey(scene, target, hand, around);
+    std::vector<const Node*> holders;
+    for (const Node* node = target.getParent(); node; node = node->getParent()) holders.push_back(node);
+    // From where the scene lies within whatever holds it.
+    const Affine above = scene.getParent() ? scene.getParent()->nodeToWorld() : Affine{};
+    survey(scene, scene.getParent() ? &above : nullptr, holders, target, hand, around);
     own = std::move(around.own);
     // In a list, the other rows: a hand that reaches into one reads as pointing there.
     const Node* row = &target;
