@@ -31,10 +31,12 @@ public:
         frame();
     }
 
-    /// The seconds that painting and presenting took.
+    /// The seconds that the frame took as the window runs it: the runtime's step, painting and presenting.
     double frame() {
+        const auto start = std::chrono::steady_clock::now();
         runtime_.step();
-        return window_.frame();
+        const std::chrono::duration<double> stepped = std::chrono::steady_clock::now() - start;
+        return stepped.count() + window_.frame();
     }
     const Canvas& canvas() const { return window_.canvas(); }
 
@@ -61,15 +63,18 @@ private:
     WindowFrames window_;
 };
 
-/// Times a frame after each `change`, and reports what the frames needed. Registered with `UseManualTime`.
+/// Times each `change` with the frame that shows it, as the window runs both in one frame, and reports what
+/// the frames needed. Registered with `UseManualTime`.
 void measureFrames(benchmark::State& state, Stage& stage, auto change) {
     change();
     stage.frame();
     const Canvas& canvas = stage.canvas();
     const int64_t before = allocationCount();
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         change();
-        state.SetIterationTime(stage.frame());
+        const std::chrono::duration<double> changed = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(changed.count() + stage.frame());
     }
     const auto allocations = static_cast<double>(allocationCount() - before);
     state.counters["allocations"] = {allocations, benchmark::Counter::kAvgIterations};
