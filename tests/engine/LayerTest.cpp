@@ -107,7 +107,7 @@ protected:
         const Shown shown = pixelsOf(going);
         presenter->swap();
         // Drawn whole, where a window that keeps its pixels would draw only the changed parts again.
-        everyQuad->showWholeAgain();
+        if (wholeAgain) everyQuad->showWholeAgain();
         everyQuad->render(canvas);
         const int unlike = shown.unlike(pixelsOf(fresh), rounding);
         everyQuad->swap();
@@ -121,6 +121,8 @@ protected:
     SDL_Window* fresh = nullptr;
     std::optional<Presenter> presenter;
     std::optional<Presenter> everyQuad;
+    /// Whether the second window draws every frame whole, or the same parts as the first.
+    bool wholeAgain = true;
     bool leaksUnchecked = false;
 };
 
@@ -332,6 +334,10 @@ TEST_P(Layers, UprightQuadsHandedOverAsCopiesShowAsTheirTriangles) {
     if (std::string_view(GetParam()) != "software") GTEST_SKIP() << "only a software renderer makes copies";
     everyQuad.reset();
     everyQuad.emplace(fresh, Presenter::Layers::Kept, Presenter::Copies::None);
+    // Both draw the same parts again, so that copies meet triangles cut by the same edges: a picture drawn
+    // larger or smaller and cut by a part's edge is sampled from the cut in either form, not as a whole frame
+    // samples it.
+    wholeAgain = false;
     auto& backdrop = root->add<Panel>(kScreen);
     backdrop.setPicture("startup/backdrop");
     // Pictures at parts of a pixel, enlarged, shrunk, tinted, seen through, mirrored and turned; boxes of one

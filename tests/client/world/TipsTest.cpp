@@ -17,6 +17,23 @@
 
 namespace {
 
+/// Takes the player away from the village's people among `figures` (cells about him), waits for the HUD's
+/// late banner (the guild boss's countdown), and shows three hints of one moment.
+void showThreeHintsAmong(Player& player, const std::vector<Cell>& figures) {
+    constexpr Cell kAway{41, 8};
+    player.server(
+        fmt::format(R"({{"run": "@teleport", "with": {{"mapid": 1, "x": {}, "y": {}}}}})", kAway.x, kAway.y));
+    int64_t objID = 600;
+    for (const Cell offset : figures) {
+        ++objID;
+        player.push("SM_APPEAR", fmt::format(R"({{"ObjID": {0}, "Type": "Npc", "Name": "路人{0}", )"
+                                             R"("GridPos": {{"x": {1}, "y": {2}}}}})",
+                                             objID, kAway.x + offset.x, kAway.y + offset.y));
+    }
+    player.wait(3);
+    for (int i = 1; i <= 3; ++i) showTip(fmt::format("提示{}。", i));
+}
+
 class Tips : public InGame {
 protected:
     void ask(int id, int flag, std::string_view captions) {
@@ -99,19 +116,7 @@ TEST_F(Tips, NoticesOfOneMomentStackInOneColumn) {
     for (const World& world : worlds) {
         restart({});
         MapModel::getInstance().setPlayersDepth(Director::getInstance().getVisibleSize().height / 2);
-        constexpr Cell kAway{41, 8};
-        server(fmt::format(R"({{"run": "@teleport", "with": {{"mapid": 1, "x": {}, "y": {}}}}})", kAway.x,
-                           kAway.y));
-        int64_t objID = 600;
-        for (const Cell offset : world.figures) {
-            ++objID;
-            push("SM_APPEAR", fmt::format(R"({{"ObjID": {0}, "Type": "Npc", "Name": "路人{0}", )"
-                                          R"("GridPos": {{"x": {1}, "y": {2}}}}})",
-                                          objID, kAway.x + offset.x, kAway.y + offset.y));
-        }
-        // Until the HUD's late banner (the guild boss's countdown) has come.
-        wait(3);
-        for (int i = 1; i <= 3; ++i) showTip(fmt::format("提示{}。", i));
+        showThreeHintsAmong(*this, world.figures);
         // They start half a second apart and each shows for 1.2 seconds, so three show at once, the newest
         // lowest, and none ends early: where the world leaves no room for their rise, they stand.
         wait(1.3);
@@ -394,19 +399,7 @@ TEST_P(TipsAtSize, NoticesOfOneMomentStackInOneColumnWhereThePlayerStands) {
     const std::vector<std::vector<Cell>> worlds = {{}, {{-3, 2}, {3, -2}, {7, 3}, {1, 5}}};
     for (const std::vector<Cell>& figures : worlds) {
         restart({.size = GetParam()});
-        constexpr Cell kAway{41, 8};
-        server(fmt::format(R"({{"run": "@teleport", "with": {{"mapid": 1, "x": {}, "y": {}}}}})", kAway.x,
-                           kAway.y));
-        int64_t objID = 600;
-        for (const Cell offset : figures) {
-            ++objID;
-            push("SM_APPEAR", fmt::format(R"({{"ObjID": {0}, "Type": "Npc", "Name": "路人{0}", )"
-                                          R"("GridPos": {{"x": {1}, "y": {2}}}}})",
-                                          objID, kAway.x + offset.x, kAway.y + offset.y));
-        }
-        // Until the HUD's late banner (the guild boss's countdown) has come.
-        wait(3);
-        for (int i = 1; i <= 3; ++i) showTip(fmt::format("提示{}。", i));
+        showThreeHintsAmong(*this, figures);
         wait(1.6);
         const std::vector<Ref<Node>> hints = UIRootView::getTipsView()->getChildren();
         ASSERT_EQ(hints.size(), 3u) << figures.size() << " figures";
