@@ -96,6 +96,47 @@ TEST_F(Pages, AnOpenDrawersButtonCoversNoTextBesideIt) {
     }
 }
 
+// The forge's ten position tiles, five a side, stand whole in their panel at every size, with room between
+// one tile and the next, and the selected tile's frame keeps clear of the level under the tile above.
+TEST_F(Pages, PositionTilesStandInTheirPanelWithRoomBetween) {
+    constexpr float kRoom = 6;
+    const std::array<const char*, 3> pages[] = {
+        {"forging/strengthen", "tiles", "tile_{}"},
+        {"forging/refine", "equips", "slot_{}"},
+    };
+    for (const Size size :
+         {Size{960, 640}, Size{1024, 768}, Size{1386, 640}, Size{1280, 720}, Size{2048, 1536}}) {
+        for (const auto& [stop, area, tile] : pages) {
+            restart({.size = size});
+            goTo(stop);
+            const Node& panel = find(area);
+            const Rect frame = panel.getWorldBox();
+            const float unit = frame.size.height / panel.getContentSize().height;
+            const auto tileAt = [&](int i) -> const Node& {
+                return find(fmt::format(fmt::runtime(tile), i));
+            };
+            for (int i = 1; i <= 10; ++i) {
+                for (const Node* part :
+                     std::array<const Node*, 2>{&tileAt(i), &tileAt(i).find("img_selected")}) {
+                    const Rect box = part->getWorldBox();
+                    EXPECT_TRUE(box.bottom() >= frame.bottom() && box.top() <= frame.top() &&
+                                box.left() >= frame.left() && box.right() <= frame.right())
+                        << stop << " " << size.width << "x" << size.height << " tile " << i;
+                }
+                if (i % 5 == 0) continue;
+                const Rect above = tileAt(i).getWorldBox();
+                const Rect below = tileAt(i + 1).getWorldBox();
+                EXPECT_GE(above.bottom() - below.top(), kRoom * unit)
+                    << stop << " tiles " << i << ", " << i + 1;
+                EXPECT_GE(tileAt(i).find("lab_level").getWorldBox().bottom() -
+                              tileAt(i + 1).find("img_selected").getWorldBox().top(),
+                          kRoom * unit)
+                    << stop << " frame under tile " << i;
+            }
+        }
+    }
+}
+
 TEST_F(Pages, AnEmptyGemSlotsBoxHoldsOnlyItsNote) {
     push("MODULE_ID_GEM FUNC_SLOT_INFO", R"({"pos": 1, "itemid": 0, "level": 0})");
     open(PanelID::GemMountingPanel);
