@@ -200,6 +200,20 @@ TEST_F(LayoutTest, TheRoundsOfARepeatComeOutAsIfEachWereBuiltAloneAndStandApart)
     EXPECT_EQ(Node::liveCount(), nodes);
 }
 
+TEST_F(LayoutTest, RoundsThatReadAlikeKeepTheirNumberAndTheirPlaceAmongTheOthersAndInAClip) {
+    Node& page = show(R"(<node><node name="a"/><repeat count="3"><node name="x"/></repeat>
+        <repeat count="2"><node name="y"/><node name="z"/></repeat><node name="b"/>
+        <clip name="c" duration="1"><repeat count="3"><event name="e" time="0.5"/></repeat></clip></node>)");
+    std::vector<std::string> names;
+    for (const Ref<Node>& child : page.getChildren()) names.push_back(child->getName());
+    EXPECT_EQ(join(names, " "), "a x x x y z y z b");
+    page.timeline().setFrameEventCallFunc(
+        owner->guarded([this](std::string_view event) { log.emplace_back(event); }));
+    page.timeline().play("c");
+    wait(2);
+    EXPECT_EQ(heard(), "e e e");
+}
+
 TEST_F(LayoutTest, WhatTheLibraryKeepsIsNoLeak) {
     write("t/ranks", R"(<table><node height="40"><text/></node></table>)");
     const int nodes = Node::liveCount();

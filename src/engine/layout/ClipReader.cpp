@@ -60,8 +60,10 @@ double addPart(Clip& clip, const Tag& tag, const Node& root) {
 void readClip(const Tag& tag, std::string_view file, Node& root) {
     const Ref<Clip> clip = make<Clip>();
     for (const Tag& part : tag.children) {
-        const double end = atLine(file, part.line, [&] { return addPart(*clip, part, root); });
-        clip->duration = std::max(clip->duration, end);
+        for (int copy = 0; copy < part.copies; ++copy) {
+            const double end = atLine(file, part.line, [&] { return addPart(*clip, part, root); });
+            clip->duration = std::max(clip->duration, end);
+        }
     }
     atLine(file, tag.line, [&] {
         tag.allowOnly({"name", "duration", "play"});

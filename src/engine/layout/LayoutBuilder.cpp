@@ -27,27 +27,37 @@ Ref<Node> LayoutBuilder::buildTree(const Tag& tag) {
     // The rounds of a repeat that uses no variable are the same element again: the first is built and the
     // others are copies of it as it was built, which costs a small part of building each.
     std::vector<std::pair<const Tag*, Ref<Node>>> built;
+    const auto add = [&](const Tag& child, const Ref<Node>& made) {
+        atLine(file_, child.line, [&] { node->addLayoutChild(made); });
+        if (!made->getParent()) templates_.push_back(made);
+        Arranger::enlist(*made);
+    };
     for (auto child = tag.children.begin(); child != tag.children.end(); ++child) {
         if (child->name == "clip") continue;
         const auto twin =
             std::ranges::find_if(built, [&](const auto& copy) { return *copy.first == *child; });
-        const Ref<Node> made = twin == built.end() ? buildTree(*child) : atLine(file_, child->line, [&] {
-            checkSize();
-            return twin->second->clone();
-        });
+        const auto copyOf = [&](const Node& pristine) {
+            return atLine(file_, child->line, [&] {
+                checkSize();
+                return pristine.clone();
+            });
+        };
+        const Ref<Node> made = twin == built.end() ? buildTree(*child) : copyOf(*twin->second);
         const auto sameLine = [&](const Tag& later) { return later.line == child->line; };
-        if (twin == built.end()) {
+        const Node* pristine = twin == built.end() ? nullptr : twin->second.get();
+        if (!pristine) {
             const auto next = std::find_if(std::next(child), tag.children.end(), sameLine);
-            if (next != tag.children.end() && *next == *child) built.emplace_back(&*child, made->clone());
+            if (child->copies > 1 || (next != tag.children.end() && *next == *child)) {
+                pristine = built.emplace_back(&*child, made->clone()).second.get();
+            }
         }
-        atLine(file_, child->line, [&] { node->addLayoutChild(made); });
-        if (!made->getParent()) templates_.push_back(made);
-        Arranger::enlist(*made);
+        add(*child, made);
+        for (int copy = 1; copy < child->copies; ++copy) add(*child, copyOf(*pristine));
     }
     Arranger::placeChildren(node->contentNode());
     // Last, since tracks name the children.
     for (const Tag& child : tag.children) {
-        if (child.name == "clip") readClip(child, file_, *node);
+        for (int copy = 0; child.name == "clip" && copy < child.copies; ++copy) readClip(child, file_, *node);
     }
     atLine(file_, tag.line, [&] { node->onLayoutLoaded(); });
     return node;

@@ -146,7 +146,11 @@ private:
             spend(repeat.line, 1, 0);
             if (same) {
                 spend(repeat.line, sameSteps, sameBytes);
-                parent.children.insert(parent.children.end(), same->begin(), same->end());
+                if (same->size() == 1) {
+                    ++parent.children.back().copies;
+                } else {
+                    parent.children.insert(parent.children.end(), same->begin(), same->end());
+                }
                 continue;
             }
             const bool sawBefore = std::exchange(sawBrace_, false);

@@ -10,10 +10,12 @@
 #include "base/Error.h"
 #include "engine/layout/Attribute.h"
 
-/// An element of a layout file, with the repeats among its children written out.
+/// An element of a layout file, with the repeats among its children written out. Rounds of a repeat that
+/// read alike stay one element standing for `copies` of itself in a row, which spares copying them.
 struct Tag {
     std::string name;
     int line = 0;
+    int copies = 1;
     /// In the file's order. The text between the tags counts as the attribute `text`.
     std::vector<std::pair<std::string, std::string>> attributes;
     std::vector<Tag> children;
