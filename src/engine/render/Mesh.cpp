@@ -103,10 +103,11 @@ bool Mesh::repeatWithin(const Mesh& from, int first, int count, Vec2 by) {
     copyRuns(from, first, count, [&](const Vertex* source, const Vertex* sourceEnd, Vertex* to) {
         for (; source != sourceEnd; ++source, ++to) {
             *to = {source->x + by.x, source->y + by.y, source->color, source->u, source->v};
-            box.left = std::min(box.left, source->x);
-            box.top = std::min(box.top, source->y);
-            box.right = std::max(box.right, source->x);
-            box.bottom = std::max(box.bottom, source->y);
+            // In this order each is one instruction, with no copy to keep the other operand.
+            box.left = box.left < source->x ? box.left : source->x;
+            box.top = box.top < source->y ? box.top : source->y;
+            box.right = box.right > source->x ? box.right : source->x;
+            box.bottom = box.bottom > source->y ? box.bottom : source->y;
         }
     });
     if (!clip_.contains(box.moved(by))) {
