@@ -52,6 +52,54 @@ TEST_F(Drawing, ClipsCutUprightAndTurnedShapesWithinOneDrawCall) {
     EXPECT_EQ(canvas_.drawCalls(), 1);
 }
 
+TEST_F(Drawing, AMovedCopyIsTakenOnlyWhereTheClipHoldsAllOfItThen) {
+    struct Case {
+        const char* name;
+        Vec2 by;          // pixels, y down
+        float clipWidth;  // of the clip about the copy, in points from the left
+        bool copied;
+    };
+    // The second quad spans pixels 60..80 across and 70..90 down of a screen of 100.
+    const Case cases[] = {
+        {"within", {15, -5}, 100, true},
+        {"onto the right and bottom edges", {20, 10}, 100, true},
+        {"a pixel past the right edge", {21, 0}, 100, false},
+        {"a pixel past the bottom edge", {0, 11}, 100, false},
+        {"past the top edge", {0, -71}, 100, false},
+        {"in place, under a clip that would cut it", {}, 75, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        canvas_.begin(kWhole.size);
+        canvas_.fill({{10, 10}, {10, 10}}, Color::Red);
+        canvas_.fill({{60, 10}, {20, 20}}, Color::Blue);
+        const PixelBox before = canvas_.mesh().bounds(1, 1);
+        canvas_.begin(kWhole.size);
+        canvas_.repeat(0, 1);
+        canvas_.pushClip({{0, 0}, {each.clipWidth, 100}});
+        EXPECT_EQ(canvas_.repeatMoved(1, 1, each.by), each.copied);
+        canvas_.popClip();
+        const Mesh& mesh = canvas_.mesh();
+        ASSERT_EQ(mesh.quadCount(), each.copied ? 2 : 1);
+        if (each.copied) {
+            const PixelBox moved = before.moved(each.by);
+            const PixelBox now = mesh.bounds(1, 1);
+            EXPECT_EQ(std::tuple(now.left, now.top, now.right, now.bottom),
+                      std::tuple(moved.left, moved.top, moved.right, moved.bottom));
+        }
+        // What was not taken leaves no trace: the next quad joins the batch as if nothing had been tried.
+        canvas_.fill({{40, 40}, {10, 10}}, Color::Green);
+        int batched = 0;
+        for (const Mesh::Batch& batch : mesh.batches()) batched += batch.quadCount;
+        EXPECT_EQ(batched, mesh.quadCount());
+        EXPECT_EQ(mesh.batches().size(), 1u);
+        EXPECT_EQ(mesh.moves().size() + mesh.repeats().size(), each.copied ? 2u : 1u);
+        const Bitmap frame = rasterize(canvas_);
+        EXPECT_EQ(at(frame, 45, 45), Color::Green);
+        EXPECT_EQ(at(frame, 15, 15), Color::Red);
+    }
+}
+
 TEST_F(Drawing, AStretchedTranslucentPictureHasNoSeams) {
     canvas_.setState({{}, Color::White.withAlpha(128)});
     canvas_.picture(picture("white"), kWhole);

@@ -138,10 +138,7 @@ void Canvas::keepLastFrame() {
 }
 
 bool Canvas::repeatMoved(int first, int count, Vec2 by) {
-    if (count <= 0) return true;
-    if (!mesh_.clip().contains(last_.bounds(first, count).moved(by))) return false;
-    mesh_.repeat(last_, first, count, by);
-    return true;
+    return mesh_.repeatWithin(last_, first, count, by);
 }
 
 void Canvas::pushClip(const Rect& world) {

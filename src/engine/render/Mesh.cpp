@@ -67,6 +67,18 @@ void Mesh::addUnclipped(std::span<const Quad> quads, Vec2 offset) {
     }
 }
 
+template <class Copy>
+void Mesh::copyRuns(const Mesh& from, int first, int count, Copy copy) {
+    const int end = first + count;
+    auto batch = std::ranges::upper_bound(from.batches_, first, {}, &Batch::firstQuad) - 1;
+    for (int at = first; at < end; ++batch) {
+        const int stop = std::min(end, batch->firstQuad + batch->quadCount);
+        const auto* source = &from.vertices_[size_t(at) * kQuadVertices];
+        copy(source, source + size_t(stop - at) * kQuadVertices, extend(batch->page, stop - at));
+        at = stop;
+    }
+}
+
 void Mesh::repeat(const Mesh& from, int first, int count) {
     if (count <= 0) return;
     if (!repeats_.empty() && repeats_.back().to + repeats_.back().count == quadCount_ &&
@@ -75,37 +87,50 @@ void Mesh::repeat(const Mesh& from, int first, int count) {
     } else {
         repeats_.push_back({quadCount_, first, count});
     }
-    copy(from, first, count, {});
+    copyRuns(from, first, count,
+             [](const Vertex* source, const Vertex* end, Vertex* to) { std::copy(source, end, to); });
 }
 
-void Mesh::repeat(const Mesh& from, int first, int count, Vec2 by) {
-    if (by == Vec2{}) return repeat(from, first, count);
-    if (count <= 0) return;
-    if (!moves_.empty() && moves_.back().to + moves_.back().count == quadCount_ &&
-        moves_.back().from + moves_.back().count == first && moves_.back().by == by) {
+bool Mesh::repeatWithin(const Mesh& from, int first, int count, Vec2 by) {
+    if (count <= 0) return true;
+    // The run is checked as it is copied, in one pass, and taken back when the clip would cut it.
+    const int quadCount = quadCount_;
+    const int page = page_;
+    const size_t batches = batches_.size();
+    const int batchQuads = batches_.empty() ? 0 : batches_.back().quadCount;
+    const Vertex& corner = from.vertices_[size_t(first) * kQuadVertices];
+    PixelBox box{corner.x, corner.y, corner.x, corner.y};
+    copyRuns(from, first, count, [&](const Vertex* source, const Vertex* sourceEnd, Vertex* to) {
+        for (; source != sourceEnd; ++source, ++to) {
+            *to = {source->x + by.x, source->y + by.y, source->color, source->u, source->v};
+            // In this order each is one instruction, with no copy to keep the other operand.
+            box.left = box.left < source->x ? box.left : source->x;
+            box.top = box.top < source->y ? box.top : source->y;
+            box.right = box.right > source->x ? box.right : source->x;
+            box.bottom = box.bottom > source->y ? box.bottom : source->y;
+        }
+    });
+    if (!clip_.contains(box.moved(by))) {
+        quadCount_ = quadCount;
+        page_ = page;
+        batches_.resize(batches);
+        if (!batches_.empty()) batches_.back().quadCount = batchQuads;
+        return false;
+    }
+    if (by == Vec2{}) {
+        if (!repeats_.empty() && repeats_.back().to + repeats_.back().count == quadCount &&
+            repeats_.back().from + repeats_.back().count == first) {
+            repeats_.back().count += count;
+        } else {
+            repeats_.push_back({quadCount, first, count});
+        }
+    } else if (!moves_.empty() && moves_.back().to + moves_.back().count == quadCount &&
+               moves_.back().from + moves_.back().count == first && moves_.back().by == by) {
         moves_.back().count += count;
     } else {
-        moves_.push_back({quadCount_, first, count, by});
+        moves_.push_back({quadCount, first, count, by});
     }
-    copy(from, first, count, by);
-}
-
-void Mesh::copy(const Mesh& from, int first, int count, Vec2 by) {
-    const int end = first + count;
-    auto batch = std::ranges::upper_bound(from.batches_, first, {}, &Batch::firstQuad) - 1;
-    for (int at = first; at < end; ++batch) {
-        const int stop = std::min(end, batch->firstQuad + batch->quadCount);
-        const auto* source = &from.vertices_[size_t(at) * kQuadVertices];
-        const auto* sourceEnd = source + size_t(stop - at) * kQuadVertices;
-        Vertex* to = extend(batch->page, stop - at);
-        if (by == Vec2{}) {
-            std::copy(source, sourceEnd, to);
-        } else {
-            for (; source != sourceEnd; ++source, ++to)
-                *to = {source->x + by.x, source->y + by.y, source->color, source->u, source->v};
-        }
-        at = stop;
-    }
+    return true;
 }
 
 PixelBox Mesh::bounds(int first, int count) const {

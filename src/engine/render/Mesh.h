@@ -60,9 +60,11 @@ public:
     void add(std::span<const Vertex> corners, int page);
     /// Room for quads of a page that are known to need no clipping, which the caller writes.
     Vertex* append(int page, int quads) { return extend(page, quads); }
-    /// Copies `count` quads of another mesh, from its `first` on, as they are, or moved by `by` pixels.
+    /// Copies `count` quads of another mesh, from its `first` on, as they are.
     void repeat(const Mesh& from, int first, int count);
-    void repeat(const Mesh& from, int first, int count, Vec2 by);
+    /// The same, moved by `by` pixels. False, copying nothing, when the clip would cut some of them where
+    /// they then stand.
+    bool repeatWithin(const Mesh& from, int first, int count, Vec2 by);
     /// The box that those quads span; empty when there are none.
     PixelBox bounds(int first, int count) const;
     /// How many quads and polygons the clip has cut or left out, ever: what is drawn whole leaves it as it
@@ -100,7 +102,9 @@ private:
         return vertices_.data() + size_t(quadCount_ - quads) * kQuadVertices;
     }
     void prepare(int page, int quads);
-    void copy(const Mesh& from, int first, int count, Vec2 by);
+    /// Hands `copy` each stretch of the quads that lies in one batch of `from`, with room for it here.
+    template <class Copy>
+    void copyRuns(const Mesh& from, int first, int count, Copy copy);
 
     static void write(Vertex* to, const Quad& quad, Vec2 offset, Color color) {
         const PixelBox box = quad.box.moved(offset);
