@@ -1,7 +1,8 @@
 """Writes the names that each file of the theme holds, so that a first start reads only the files it uses.
 
 theme_names.py THEME_FOLDER OUTPUT. A line "D<TAB>folder<TAB>size<TAB>mtime in ns" notes each folder, which
-tells whether files came or went since. A line "F<TAB>file<TAB>size<TAB>mtime in ns" starts a file;
+tells whether files came or went since. A line "F<TAB>file<TAB>size<TAB>mtime in ns<TAB>keys" starts a file,
+with the number of its "K" lines, so that the client makes room for them at once;
 "K<TAB>1|0<TAB>name<TAB>offset<TAB>length" follows for each member that is not null, 1 when its value is a record,
 with the place of its value's text in the file in bytes, so that a member is parsed alone; in a file of styles
 "S<TAB>1|0<TAB>name" follows for each member of such a record. A file whose names this could misread (a
@@ -42,7 +43,7 @@ def describe(folder, name):
     if not isinstance(record, Record):
         return None
     stat = os.stat(path)
-    lines = [f"F\t{name}\t{stat.st_size}\t{stat.st_mtime_ns}"]
+    lines = []
     spans = value_spans(raw)
     for key, value in record:
         if value is None:
@@ -57,7 +58,8 @@ def describe(folder, name):
                     return None
                 if inner_value is not None:
                     lines.append(f"S\t{int(isinstance(inner_value, Record))}\t{inner}")
-    return lines
+    keys = sum(line.startswith("K") for line in lines)
+    return [f"F\t{name}\t{stat.st_size}\t{stat.st_mtime_ns}\t{keys}"] + lines
 
 
 def value_spans(raw):
@@ -95,7 +97,7 @@ def value_spans(raw):
 def main():
     folder, output = sys.argv[1], sys.argv[2]
     names = []
-    lines = ["theme names 3"]
+    lines = ["theme names 4"]
     for root, folders, files in os.walk(folder):
         folders.sort()
         stat = os.stat(root)

@@ -106,12 +106,12 @@ TEST(ThemeFileNames, NotedByTheBuildStandInForTheFilesThatHaveNotChangedSince) {
     };
     const auto stamp = [&folder](const std::string& name) {
         const Disk::Stamp stamp = Disk::stampOf(folder.path() + "/" + name).value();
-        return fmt::format("{}\t{}\t{}\n", name, stamp.size, stamp.changed);
+        return fmt::format("{}\t{}\t{}", name, stamp.size, stamp.changed);
     };
     write("styles/a.json", R"({"text": {"inFile": {"font-size": 14}}})");
     write("styles/b.json", R"({"button": {"plain": {"font-size": 16}}})");
-    const std::string note = "theme names 3\nD\t" + stamp("styles") + "F\t" + stamp("styles/a.json") +
-                             "K\t1\ttext\t0\t0\nS\t1\tnoted\nX\tstyles/b.json\n";
+    const std::string note = "theme names 4\nD\t" + stamp("styles") + "\nF\t" + stamp("styles/a.json") +
+                             "\t1\nK\t1\ttext\t0\t0\nS\t1\tnoted\nX\tstyles/b.json\n";
     write("names.txt", note);
     const auto styleOf = [&folder, &noted](std::string_view element, std::string_view name) {
         return make<Theme>(folder.path(), noted)->style(element, name);

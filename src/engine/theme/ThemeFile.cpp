@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <unordered_set>
 
 #include "base/Error.h"
@@ -11,14 +10,19 @@
 
 namespace {
 
-/// Room made for the names of a file at first, enough for most.
-constexpr size_t kNamesOfAFile = 64;
+/// More digits than a count of bytes or names in the notes has.
+constexpr size_t kMostDigits = 12;
 
-/// A count of bytes as the build wrote it; 0, which makes the place unknown, for anything else.
-size_t byteCount(std::string_view text) {
+/// A count as the build wrote it; 0, which makes a place unknown, for anything else. A first start reads
+/// a few thousand of them.
+size_t countOf(std::string_view text) {
+    if (text.empty() || text.size() > kMostDigits) return 0;
     size_t value = 0;
-    const char* end = text.data() + text.size();
-    return std::from_chars(text.data(), end, value).ptr == end ? value : 0;
+    for (const char digit : text) {
+        if (digit < '0' || digit > '9') return 0;
+        value = value * 10 + static_cast<size_t>(digit - '0');
+    }
+    return value;
 }
 
 }  // namespace
@@ -306,7 +310,7 @@ const std::string& ThemeFile::text() const {
 ThemeFile::Notes ThemeFile::readNotes(const std::string& path, const std::string& folder) {
     Notes noted;
     std::optional<std::string> read = Disk::read(path);
-    if (!read || !read->starts_with("theme names 3\n")) return noted;
+    if (!read || !read->starts_with("theme names 4\n")) return noted;
     const auto text = std::make_shared<const std::string>(std::move(*read));
     noted.text = text;
     // The folders and files whose stamps are compared once the names are read, and whether each is a folder.
@@ -335,16 +339,17 @@ ThemeFile::Notes ThemeFile::readNotes(const std::string& path, const std::string
         if (count == 4 && fields[0] == "D") {
             folders = true;
             stamp(true);
-        } else if (count == 4 && fields[0] == "F") {
+        } else if (count == 5 && fields[0] == "F") {
             files.emplace_back(fields[1]);
             stamp(false);
             file = &noted.outlines[fields[1]];
-            file->reserve(kNamesOfAFile);
+            // Room for all its names at once: a file's fresh memory costs more than reading its names.
+            file->reserve(countOf(fields[4]));
         } else if (count == 2 && fields[0] == "X") {
             files.emplace_back(fields[1]);
             file = nullptr;
         } else if (count == 5 && file && fields[0] == "K") {
-            file->push_back({{fields[2], fields[1] == "1"}, {}, byteCount(fields[3]), byteCount(fields[4])});
+            file->push_back({{fields[2], fields[1] == "1"}, {}, countOf(fields[3]), countOf(fields[4])});
         } else if (count == 3 && file && !file->empty() && fields[0] == "S") {
             file->back().members.push_back({fields[2], fields[1] == "1"});
         }

@@ -109,43 +109,45 @@ void ThemeTable::add(const Ref<ThemeFile>& file, std::string_view section) {
 }
 
 void ThemeTable::Names::reserve(size_t count) {
+    entries_.reserve(count);
+    makeRoom(count);
+}
+
+void ThemeTable::Names::makeRoom(size_t count) {
     size_t size = std::max<size_t>(slots_.size(), kFewestSlots);
     while (size < 2 * count) size *= 2;
     if (size == slots_.size()) return;
-    std::vector<Entry> old = std::exchange(slots_, std::vector<Entry>(size));
-    for (const Entry& entry : old) {
-        if (entry.file) slots_[slotOf(entry.name)] = entry;
-    }
+    slots_.assign(size, 0);
+    for (size_t i = 0; i < entries_.size(); ++i)
+        slots_[slotOf(entries_[i].name)] = static_cast<uint32_t>(i + 1);
 }
 
 size_t ThemeTable::Names::slotOf(std::string_view name) const {
     const size_t mask = slots_.size() - 1;
     size_t slot = std::hash<std::string_view>()(name) & mask;
-    while (slots_[slot].file && slots_[slot].name != name) slot = (slot + 1) & mask;
+    while (slots_[slot] != 0 && entries_[slots_[slot] - 1].name != name) slot = (slot + 1) & mask;
     return slot;
 }
 
 std::pair<const ThemeTable::Entry*, bool> ThemeTable::Names::add(const Entry& entry) {
-    reserve(count_ + 1);
-    Entry& slot = slots_[slotOf(entry.name)];
-    if (slot.file) return {&slot, false};
-    slot = entry;
-    ++count_;
-    return {&slot, true};
+    makeRoom(entries_.size() + 1);
+    uint32_t& slot = slots_[slotOf(entry.name)];
+    if (slot != 0) return {&entries_[slot - 1], false};
+    entries_.push_back(entry);
+    slot = static_cast<uint32_t>(entries_.size());
+    return {&entries_.back(), true};
 }
 
 const ThemeTable::Entry* ThemeTable::Names::find(std::string_view name) const {
     if (slots_.empty()) return nullptr;
-    const Entry& slot = slots_[slotOf(name)];
-    return slot.file ? &slot : nullptr;
+    const uint32_t slot = slots_[slotOf(name)];
+    return slot != 0 ? &entries_[slot - 1] : nullptr;
 }
 
 std::vector<std::string_view> ThemeTable::Names::names() const {
     std::vector<std::string_view> names;
-    names.reserve(count_);
-    for (const Entry& entry : slots_) {
-        if (entry.file) names.push_back(entry.name);
-    }
+    names.reserve(entries_.size());
+    for (const Entry& entry : entries_) names.push_back(entry.name);
     return names;
 }
 

@@ -140,23 +140,26 @@ private:
         /// Where a pattern's first star is.
         size_t star = std::string_view::npos;
     };
-    /// Entries by their names, in one array of slots: a first start adds a thousand names, which a table of
-    /// nodes would each allocate.
+    /// Entries by their names: the entries side by side, and an array of slots that holds their places. A
+    /// first start adds a thousand names, which a table of nodes would each allocate, and whose memory it
+    /// meets fresh: slots of whole entries, half of them free, would take twice the pages.
     class Names {
     public:
         void reserve(size_t count);
         /// The entry that holds the name, which is `entry` unless another held it first, and whether it was
-        /// added.
+        /// added. It lasts until the next name is added.
         std::pair<const Entry*, bool> add(const Entry& entry);
         const Entry* find(std::string_view name) const;
-        /// In no order.
+        /// In the order added.
         std::vector<std::string_view> names() const;
 
     private:
+        void makeRoom(size_t count);
         size_t slotOf(std::string_view name) const;
 
-        std::vector<Entry> slots_;  // a power of two of them, at most half taken; a free one has no file
-        size_t count_ = 0;
+        std::vector<Entry> entries_;
+        /// A power of two of them, at most half taken: 1 and more for `entries_[slot - 1]`, 0 for none.
+        std::vector<uint32_t> slots_;
     };
 
     /// Parses the entry's file, or only the entry's text of it, when it is first read.
