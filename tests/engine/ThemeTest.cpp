@@ -265,6 +265,28 @@ TEST_F(ThemeFiles, FaultsNameFileAndLine) {
     }
 }
 
+TEST_F(ThemeFiles, PaletteColoursAreReadWithoutAParseUnlessEscapedAndAFaultNamesFileAndLine) {
+    const auto paletteOf = [this](std::string_view colours) {
+        Disk::writeAtomically(folder_.path() + "/palette.json", colours);
+        return themeWith("{}");
+    };
+    const auto plain = paletteOf(R"({"ruby": "#ff0000", "sea": "#0000ff80"})");
+    EXPECT_EQ(plain->color("ruby"), Color::Red);
+    EXPECT_EQ(plain->color("sea"), Color::Blue.withAlpha(0x80));
+    EXPECT_EQ(plain->parsedFiles(), 0);
+    EXPECT_EQ(paletteOf(R"({"sea": "\u00230000ff"})")->color("sea"), Color::Blue);
+
+    for (const char* colour : {"5", R"("mauve")", R"("#ff00")", R"(["#ff0000"])", R"("#ff0000\n")"}) {
+        std::string fault;
+        try {
+            paletteOf(fmt::format("{{\"ruby\": \"#ff0000\",\n\n\"bad\": {}}}", colour));
+        } catch (const Error& error) {
+            fault = error.what();
+        }
+        EXPECT_TRUE(fault.starts_with("theme/palette.json:3: not a colour")) << colour << " gave " << fault;
+    }
+}
+
 TEST_F(ThemeFiles, ALookupParsesOnlyTheFilesItNeedsAndFindsAcrossThemAsBefore) {
     const auto write = [this](const std::string& name, std::string_view text) {
         Disk::writeAtomically(folder_.path() + "/" + name, text);

@@ -101,10 +101,16 @@ struct Theme::Files {
     }
 
     void addPalette(const ThemeFile& file) {
-        for (const auto& [name, value] : file.record().members()) {
-            const std::optional<Color> color = hexColor(value.asText());
-            if (!color) throw Error(file.place(name) + ": not a colour: " + value.asText());
-            palette[name] = *color;
+        const std::vector<ThemeFile::Key>& keys = file.keys();
+        palette.reserve(keys.size());
+        for (size_t i = 0; i < keys.size(); ++i) {
+            // A colour is a plain text, read where it lies in the file rather than parsed with the others.
+            const std::optional<std::string_view> plain = file.plainText(i);
+            const std::string parsed = plain ? std::string() : file.member(i).asText();
+            const std::string_view text = plain ? *plain : parsed;
+            const std::optional<Color> color = hexColor(text);
+            if (!color) throw Error(fmt::format("{}: not a colour: {}", file.place(keys[i].name), text));
+            palette[std::string(keys[i].name)] = *color;
         }
     }
 

@@ -25,6 +25,21 @@ size_t countOf(std::string_view text) {
     return value;
 }
 
+/// A line "K<TAB>1|0<TAB>name<TAB>offset<TAB>length" of the notes, most of their lines, read without
+/// splitting it into fields first; absent for any other line.
+std::optional<ThemeFile::Outline> keyLine(std::string_view line) {
+    if (line.size() < 4 || line[0] != 'K' || line[1] != '\t' || (line[2] != '0' && line[2] != '1') ||
+        line[3] != '\t')
+        return {};
+    const size_t nameEnd = line.find('\t', 4);
+    const size_t offsetEnd = line.find('\t', nameEnd + 1);
+    if (offsetEnd == line.npos || line.find('\t', offsetEnd + 1) != line.npos) return {};
+    return ThemeFile::Outline{{line.substr(4, nameEnd - 4), line[2] == '1'},
+                              {},
+                              countOf(line.substr(nameEnd + 1, offsetEnd - nameEnd - 1)),
+                              countOf(line.substr(offsetEnd + 1))};
+}
+
 }  // namespace
 
 /// A strict reader of JSON that skips the values and gathers the names of the record's members and of theirs,
@@ -324,6 +339,12 @@ ThemeFile::Notes ThemeFile::readNotes(const std::string& path, const std::string
         const size_t end = std::min(text->find('\n', start), text->size());
         const std::string_view line(text->data() + start, end - start);
         start = end + 1;
+        if (file) {
+            if (std::optional<Outline> key = keyLine(line)) {
+                file->push_back(std::move(*key));
+                continue;
+            }
+        }
         size_t count = 0;
         for (size_t from = 0; count < fields.size();) {
             const size_t tab = std::min(line.find('\t', from), line.size());
@@ -348,8 +369,6 @@ ThemeFile::Notes ThemeFile::readNotes(const std::string& path, const std::string
         } else if (count == 2 && fields[0] == "X") {
             files.emplace_back(fields[1]);
             file = nullptr;
-        } else if (count == 5 && file && fields[0] == "K") {
-            file->push_back({{fields[2], fields[1] == "1"}, {}, countOf(fields[3]), countOf(fields[4])});
         } else if (count == 3 && file && !file->empty() && fields[0] == "S") {
             file->back().members.push_back({fields[2], fields[1] == "1"});
         }
@@ -402,6 +421,17 @@ Json ThemeFile::member(size_t index) const {
         partlyParsed_.store(true, std::memory_order_release);
     }
     return member;
+}
+
+std::optional<std::string_view> ThemeFile::plainText(size_t index) const {
+    const Span span = index < spans_.size() ? spans_[index] : Span{0, 0};
+    const std::string& all = text();
+    if (span.length < 2 || span.offset + span.length > all.size()) return {};
+    const std::string_view value = std::string_view(all).substr(span.offset + 1, span.length - 2);
+    if (all[span.offset] != '"' || all[span.offset + span.length - 1] != '"' ||
+        value.find_first_of("\\\"") != value.npos)
+        return {};
+    return value;
 }
 
 const std::vector<ThemeFile::Key>& ThemeFile::keys(std::string_view section) const {

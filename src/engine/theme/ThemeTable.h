@@ -55,6 +55,9 @@ struct ThemeFile : Object {
     /// The value of the record's member `keys()[index]`. Where the place of its text is known, only that
     /// text is parsed, once.
     Json member(size_t index) const;
+    /// The text of the member `keys()[index]` where it is a text without escapes at a known place, read
+    /// there without parsing.
+    std::optional<std::string_view> plainText(size_t index) const;
     /// Whether the record, or a member of it, has been parsed.
     bool isParsed() const {
         return parsed_.load(std::memory_order_acquire) || partlyParsed_.load(std::memory_order_acquire);
