@@ -43,6 +43,7 @@ TEST_F(Pages, LeaveNoEmptyBandOfAThirdOfTheirHeight) {
         {"arena/ranking", "node_dayPrize"},
         {"arena/history", "list_record"},
         {"arena/result", "layout/reward"},
+        {"arena/shop", "panel_detail"},
         {"bosses/cross-wars", "ListView_ActivityItems"},
         {"guild/goods-applicants", "list_apply"},
         {"growth/weapon-soul-success", "panel_before"},
