@@ -134,4 +134,18 @@ TEST_F(ResultDialogs, PrizesStandInRowsOfFiveOrComeOneByOne) {
     EXPECT_EQ(tally["revealed"], 1);
 }
 
+// A result stands over the world: its countdown reaches below the box, over the chat and the HUD's buttons,
+// where it reads only on a backing of its own.
+TEST_F(ResultDialogs, ACountdownUnderTheBoxStandsOnItsBacking) {
+    for (const char* stop :
+         {"arena/result", "settlement/copy", "dungeons/dungeon-result", "common/result-won"}) {
+        restart(options());
+        goTo(stop);
+        ASSERT_TRUE(isShown("lab_AutoExitTip")) << stop;
+        ASSERT_TRUE(isShown("tip_backing")) << stop;
+        const Rect tip = find("lab_AutoExitTip").getWorldBox();
+        EXPECT_EQ(find("tip_backing").getWorldBox().intersection(tip), tip) << stop;
+    }
+}
+
 }  // namespace

@@ -42,6 +42,8 @@ TEST_F(Pages, LeaveNoEmptyBandOfAThirdOfTheirHeight) {
         {"mail/mailbox", "panel_detail"},
         {"arena/ranking", "node_dayPrize"},
         {"arena/history", "list_record"},
+        {"arena/result", "layout/reward"},
+        {"arena/shop", "panel_detail"},
         {"bosses/cross-wars", "ListView_ActivityItems"},
         {"guild/goods-applicants", "list_apply"},
         {"growth/weapon-soul-success", "panel_before"},
