@@ -185,6 +185,34 @@ constexpr Case kCases[] = {
      R"(<node name="card" size="80 80" x="30%" y="50%" clip="true"><image name="badge" style="red-dot" right="-6" top="0"/></node>)"},
     {"BadgeOfAScrolledOutRow", "",
      R"(<scroll size="200 100" column="0"><repeat count="30"><node size="180 40"><image style="red-dot" right="0" top="0"/></node></repeat></scroll>)"},
+    // A tile stands in the panel drawn behind it, measured by what it draws: its cell past the panel's foot
+    // shows cut off from it, though that part holds no text. Its box may reach past the cell.
+    {"TileOverTheFootOfItsFrame",
+     "touchable MainScene/specimen/frame/tile stands 5.0 points out of its frame MainScene/specimen/frame",
+     R"(<panel name="frame" picture="panel/inset" size="200 300" x="30%" y="30%">
+          <panel name="tile" size="84 100" touch="true" left="10" bottom="-5"><image picture="cell/empty" size="76 76" bottom="0"/></panel></panel>)"},
+    {"TileWithItsBoxOverTheFootOfItsFrame", "",
+     R"(<panel name="frame" picture="panel/inset" size="200 300" x="30%" y="30%">
+          <panel name="tile" size="84 100" touch="true" left="10" bottom="-5"><image picture="cell/empty" size="76 76" top="0"/></panel></panel>)"},
+    // A close box 10 under a dialog's top reaches a point over its title bar's foot, onto the bar's rim, as
+    // in a dozen dialogs; a help button 12 under it stands 3 over the foot.
+    {"HelpButtonOverTheFootOfItsTitleBar",
+     "touchable MainScene/specimen/dialog/btn_help stands 3.0 points out of its frame "
+     "MainScene/specimen/dialog/title_bar",
+     R"(<panel name="dialog" style="window" size="500 300" x="20%" y="20%"><include file="common/TitleBar"/>
+          <button name="btn_help" style="square" picture="frame/help" size="36 34" left="16" top="12"/></panel>)"},
+    {"CloseBoxOnTheFootOfItsTitleBar", "",
+     R"(<panel name="dialog" style="window" size="500 300" x="20%" y="20%"><include file="common/TitleBar"/>
+          <button name="btn_close" style="close" right="10" top="10"/></panel>)"},
+    // An item's icon in its cell, and the cell of a tile in the list that clips it.
+    {"IconOverTheEdgeOfItsCell",
+     "icon MainScene/specimen/cell/icon/item_icon stands 6.0 points out of its frame MainScene/specimen/cell",
+     R"(<image name="cell" picture="cell/empty" size="96 96" x="30%" y="30%"><node name="icon" at="50%+16 50%"/></image>)",
+     "icon"},
+    {"TilesFrameCutByItsList",
+     "picture MainScene/specimen/list/tile/(unnamed) sticks 4 points out of MainScene/specimen/list",
+     R"(<node name="list" size="300 90" x="30%" y="30%" clip="true">
+          <node name="tile" size="80 80" touch="true" left="8" top="0"><image picture="panel/selection" size="88 88"/></node></node>)"},
     // A captioned button keeps off the sides of its frame; an arrow may be part of the frame's side.
     {"ButtonAgainstItsFramesSide",
      "button MainScene/specimen/frame/row/left stands against the side of MainScene/specimen/frame",
@@ -345,6 +373,14 @@ constexpr Case kCases[] = {
      R"(<panel background="black"/><button name="go" size="60 40" anchor="center" x="30%" y="50%"/>
         <effect name="hand" file="effect/tap" x="30%" y="50%"/>
         <button name="next" size="40 40" anchor="center" x="30%+55" y="50%"><text text="旁边" anchor="center" x="50%" y="-10"/></button>)"},
+    // A hand may cover a part of its own button's caption, but not the most of it.
+    {"HandOverItsOwnButtonsCaption",
+     "the hand MainScene/specimen/hand hides 67% of its own control's caption \"去挑战\"",
+     R"(<panel background="black"/><button name="go" text="去挑战" size="140 80" anchor="center" x="50%" y="50%"/>
+        <effect name="hand" file="effect/tap" x="50%-32" y="50%+36"/>)"},
+    {"HandOverALetterOfItsOwnButtonsCaption", "",
+     R"(<panel background="black"/><button name="go" text="去挑战" size="140 80" anchor="center" x="50%" y="50%"/>
+        <effect name="hand" file="effect/tap" x="50%-50" y="50%+36"/>)"},
     {"HandReachingIntoTheNextRow", "first/hand reaches into the row",
      R"(<panel background="black"/><scroll size="240 160" anchor="center" at="30% 50%" column="0">
           <node name="first" size="240 40" touch="true"><text text="第一行" x="20%"/><effect name="hand" file="effect/tap" x="50%" y="50%"/></node>

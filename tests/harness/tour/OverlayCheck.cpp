@@ -57,6 +57,9 @@ constexpr float kLeastLetters = 12;
 constexpr float kLetterSlack = 0.25F;
 /// A node that holds a hand and is larger than this share of the screen is a layer, not its button or row.
 constexpr float kHolderShare = 0.1F;
+/// A hand that hides more than this share of its own control's caption leaves it unread: a finger over 报 of
+/// 报名参战 leaves 名参战 to read.
+constexpr float kMostHidden = 0.5F;
 /// A window's title stands in its frame's top band, or on a ribbon over its top edge.
 constexpr float kTitleBand = 44;
 
@@ -714,6 +717,28 @@ private:
         return false;
     }
 
+    /// The share of a text's letters whose middles lie under the ink of the hand, which hangs from its
+    /// finger's tip at the middle of the hint.
+    static float hiddenShare(const Label& text, const Effect& hand, const Node& hint) {
+        const Picture& picture = *hand.picture();
+        const std::vector<Label::ShownLetter> letters = text.getShownLetters();
+        if (!picture.artwork || letters.empty()) return 0;
+        const Size size = picture.size;
+        const Artwork::Ink ink = picture.artwork->inkAt(static_cast<int>(std::ceil(size.width)),
+                                                        static_cast<int>(std::ceil(size.height)));
+        if (ink.width <= 0 || ink.height <= 0) return 0;
+        const Vec2 tip = hint.getContentSize().center();
+        const Affine toWorld = text.nodeToWorld();
+        const auto hidden = std::ranges::count_if(letters, [&](const Label::ShownLetter& letter) {
+            const Vec2 at = hint.convertToNodeSpace(toWorld.apply(letter.square.center()));
+            const auto x = static_cast<int>(std::floor((at.x - tip.x) / size.width * ink.width));
+            const auto y = static_cast<int>(std::floor((tip.y - at.y) / size.height * ink.height));
+            return x >= 0 && y >= 0 && x < ink.width && y < ink.height &&
+                   ink.shown[static_cast<size_t>(y) * ink.width + x];
+        });
+        return static_cast<float>(hidden) / static_cast<float>(letters.size());
+    }
+
     /// A hand hangs from its finger's tip, at the middle of the hint, to the sides that its scale turns it
     /// to; it covers no text but those of what holds it (a button, a row) and of what it points at, its
     /// caption included. A list that holds the row is no part of it. Another control's caption and the
@@ -736,9 +761,19 @@ private:
         for (const Piece& piece : pieces_) {
             const bool isOwn = (holder && piece.node->isDescendantOf(*holder)) ||
                                piece.node->isDescendantOf(control) || piece.node == &control;
-            if (!piece.label() || piece.region == Region::World || isPassedOver(*piece.node) || isOwn ||
-                isHiddenBefore(piece, hint))
+            if (!piece.label() || piece.region == Region::World || isPassedOver(*piece.node) ||
+                isHiddenBefore(piece, hint) || piece.node->isDescendantOf(*hint.node))
                 continue;
+            // A button's caption, on it or under its picture, says what the hand points at; a row's texts are
+            // its lines, which a hand in its row may cover.
+            if (isOwn) {
+                if (!aimed.isButton() || &piece > &hint || !piece.node->isDescendantOf(control)) continue;
+                const float hidden = hiddenShare(*piece.label(), *effect, *hint.node);
+                if (hidden > kMostHidden)
+                    defects.push_back(fmt::format("the hand {} hides {:.0f}% of its own control's caption {}",
+                                                  Driver::describe(*hint.node), 100 * hidden, piece.name()));
+                continue;
+            }
             if (overlaps(hand.within(piece.visible))) {
                 defects.push_back(fmt::format("the hand {} covers the text {}", Driver::describe(*hint.node),
                                               piece.name()));

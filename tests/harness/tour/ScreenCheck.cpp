@@ -69,6 +69,11 @@ constexpr float kInkPixels = 2;
 /// on the smallest screens: each may move an edge by half a point. Within this a text's ink, its outline's
 /// with it, stands in its frame.
 constexpr float kInkSlack = 1.25F;
+/// A frame's rim is a line of a point or two: a tile that reaches onto it, as a close box a point over its
+/// title bar's foot, stands in the frame.
+constexpr float kTileSlack = 1.25F;
+/// A picture whose axes lean by more than this is turned.
+constexpr float kTurned = 1e-3F;
 
 /// A shown node that matters: a text, or something that takes touches.
 struct Piece {
@@ -100,6 +105,7 @@ public:
             collectMoneyBar(*node);
             checkCoveredWholes(*node);
             collectWhole(*node);
+            checkTileFrame(*node);
             collectTextFrame(*node);
         }
         for (const Node* bar : moneyBars_) checkMoneyBar(*bar);
@@ -210,8 +216,12 @@ private:
                                               Driver::describe(*piece.node), excess, where));
             return excess > 0;
         };
-        // An unnamed picture that takes no touches is a piece of a drawn scene, which its frame may crop.
-        const bool isScenery = piece.node->getName().empty() && !piece.node->isTouchEnabled();
+        // An unnamed picture that takes no touches is a piece of a drawn scene, which its frame may crop; not
+        // so a tile's own frame, the picture of what takes touches or of an item's face.
+        const Node* holder = piece.node->getParent();
+        const bool isTileFrame =
+            holder && (holder->isTouchEnabled() || dynamic_cast<const ItemFace*>(holder) != nullptr);
+        const bool isScenery = piece.node->getName().empty() && !piece.node->isTouchEnabled() && !isTileFrame;
         Box box = piece.whole;
         for (const Node* each = piece.node; each; each = each->getParent()) {
             if (each->getNumberOfRunningActions() > 0) return;  // it is on its way
@@ -389,6 +399,132 @@ private:
                                           excess, Driver::describe(*frame)));
     }
 
+    /// Where a picture's ink lies, as shares of the picture painted at that many points, y up.
+    static Box inkShare(const Artwork& artwork, int width, int height) {
+        static std::map<std::tuple<const Artwork*, int, int>, Box> inks;
+        const auto key = std::make_tuple(&artwork, width, height);
+        if (const auto found = inks.find(key); found != inks.end()) return found->second;
+        const Artwork::Ink ink = artwork.inkAt(width, height);
+        int left = ink.width, top = ink.height, right = 0, bottom = 0;
+        for (int y = 0; y < ink.height; ++y) {
+            for (int x = 0; x < ink.width; ++x) {
+                if (!ink.shown[static_cast<size_t>(y) * ink.width + x]) continue;
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x + 1);
+                bottom = std::max(bottom, y + 1);
+            }
+        }
+        const auto across = static_cast<float>(std::max(1, ink.width));
+        const auto down = static_cast<float>(std::max(1, ink.height));
+        return inks[key] = right <= left
+                               ? Box{0, 0, 0, 0}
+                               : Box{left / across, 1 - bottom / down, right / across, 1 - top / down};
+    }
+
+    /// What a picture draws on the screen, by its ink: a sprite's, which may be smaller than its box, a
+    /// stretched picture's or a panel's frame, which may fade out before its edges (a wash has none). Empty
+    /// for what draws no picture.
+    static Box pictureBoxOf(const Node& node) {
+        std::optional<Drawn> picture;
+        if (const auto* panel = dynamic_cast<const Panel*>(&node)) {
+            if (panel->hasPicture() && panel->picture()->artwork)
+                picture = Drawn{panel->picture(), {{}, node.getContentSize()}};
+        } else {
+            picture = drawnPicture(node);
+        }
+        if (!picture || picture->place.size.width < 1 || picture->place.size.height < 1) return {0, 0, 0, 0};
+        const Rect& place = picture->place;
+        const Box share = inkShare(*picture->picture->artwork, static_cast<int>(std::ceil(place.size.width)),
+                                   static_cast<int>(std::ceil(place.size.height)));
+        if (share.isEmpty()) return {0, 0, 0, 0};
+        return Box::of(node.nodeToWorld().apply(
+            Rect{{place.origin.x + share.left * place.size.width,
+                  place.origin.y + share.bottom * place.size.height},
+                 {share.width() * place.size.width, share.height() * place.size.height}}));
+    }
+
+    /// What a tile draws, of what its clipping ancestors leave: its pictures' ink and frames, its own
+    /// picture's and those of its parts but the parts that take touches themselves, which are tiles of their
+    /// own. Its texts have their own frame rule.
+    std::optional<Box> tileDrawn(const Node& tile) const {
+        std::optional<Box> drawn;
+        const auto add = [&](const Node& part) {
+            if (isPassedOver(part)) return;
+            Box box = pictureBoxOf(part);
+            for (const Node* each = part.getParent(); each && !box.isEmpty(); each = each->getParent()) {
+                if (each->isClippingEnabled()) box = box.within(Box::of(each->getWorldBox()));
+            }
+            if (box.isEmpty()) return;
+            drawn = drawn ? Box{std::min(drawn->left, box.left), std::min(drawn->bottom, box.bottom),
+                                std::max(drawn->right, box.right), std::max(drawn->top, box.top)}
+                          : box;
+        };
+        add(tile);
+        const Node* inner = nullptr;
+        for (const Ref<Node>& part : Driver::shownBelow(tile)) {
+            if (inner && part->isDescendantOf(*inner)) continue;
+            inner = part->isTouchEnabled() ? part.get() : nullptr;
+            if (!inner) add(*part);
+        }
+        return drawn;
+    }
+
+    /// A tab, or a part of a column or row of tabs, is named so.
+    static bool isTabOf(const Node& node, const Node& frame) {
+        for (const Node* each = &node; each && each != &frame; each = each->getParent()) {
+            if (each->getName().starts_with("tab")) return true;
+        }
+        return false;
+    }
+
+    /// A tile (what takes touches, an item's face) stands in the card or panel drawn behind it as its frame,
+    /// as a text does, measured by what it draws: its part that stands past the frame's edge shows cut off
+    /// from it, though it holds no text.
+    void checkTileFrame(const Node& node) {
+        const bool isIcon = dynamic_cast<const ItemFace*>(&node) != nullptr;
+        if ((!node.isTouchEnabled() && !isIcon) || isPassedOver(node) || isInFigure(node)) return;
+        if (screenBox().excessOver(Box::of(node.getWorldBox())) == 0) return;  // a catcher over the screen
+        for (const Node* each = &node; each; each = each->getParent()) {
+            if (each->getNumberOfRunningActions() > 0) return;  // it is on its way
+        }
+        const std::optional<Box> drawn = tileDrawn(node);
+        if (!drawn) return;
+        // A tile on a pane that takes touches of its own (a drawer, a popup, a card) stands in a frame of
+        // that pane: what lies behind it is no frame of the tile's, as the handle of a drawer over a panel
+        // shows.
+        const Node* pane = node.getParent();
+        while (pane && !pane->isTouchEnabled()) pane = pane->getParent();
+        const Node* frame = nullptr;
+        Box edges{0, 0, 0, 0};
+        for (const Node* each : textFrames_) {
+            const Node* holder = each->getParent();
+            if (!holder || !node.isDescendantOf(*holder) ||
+                (pane && each != pane && !each->isDescendantOf(*pane)) ||
+                !Box::of(each->getWorldBox()).holds(drawn->middle()))
+                continue;
+            // A frame stands upright and is larger than the tile each way: a chart's line drawn under a
+            // point is none.
+            const Affine toWorld = each->nodeToWorld();
+            if (std::abs(toWorld.b) > kTurned || std::abs(toWorld.c) > kTurned) continue;
+            const Box box = pictureBoxOf(*each);
+            if (!box.holds(drawn->middle()) || box.width() <= drawn->width() ||
+                box.height() <= drawn->height())
+                continue;
+            if (!frame || box.area() < edges.area()) {
+                frame = each;
+                edges = box;
+            }
+        }
+        // A frame's side tabs hang over its edge, as a folder's do.
+        if (!frame || isTabOf(node, *frame)) return;
+        const float excess = drawn->excessOver(edges, 0, kTileSlack);
+        if (excess > 0)
+            defects.push_back(fmt::format("{} {} stands {:.1f} points out of its frame {}",
+                                          isIcon ? "icon" : "touchable", Driver::describe(node), excess,
+                                          Driver::describe(*frame)));
+    }
+
     /// A figure, a portrait or an item's icon, which is meant to be seen whole, by the points of it that
     /// show: a figure's or a portrait's ink, as pictures stand in boxes larger than they; an icon's square.
     struct Whole {
@@ -445,13 +581,19 @@ private:
         return known[name] = art.find("<title>") != std::string::npos;
     }
 
-    /// The points on the screen where a picture's ink shows, a point every few pixels.
-    static void addInk(const Node& node, std::vector<Vec2>& points) {
+    /// A sprite's picture with where, in the sprite's box, it draws: a sprite fits its picture into its box,
+    /// keeping its proportions; an image stretches it over it.
+    struct Drawn {
+        const Picture* picture;
+        Rect place;
+    };
+    static std::optional<Drawn> drawnPicture(const Node& node) {
         const auto* sprite = dynamic_cast<const Sprite*>(&node);
-        const Picture* picture = sprite ? Theme::getInstance().picture(sprite->getPictureName()) : nullptr;
+        const Picture* picture = sprite && !sprite->getPictureName().empty()
+                                     ? Theme::getInstance().picture(sprite->getPictureName())
+                                     : nullptr;
         const Size room = node.getContentSize();
-        if (!picture || !picture->artwork || room.width < 1 || room.height < 1) return;
-        // A sprite fits its picture into its box, keeping its proportions; an image stretches it over it.
+        if (!picture || !picture->artwork || room.width < 1 || room.height < 1) return std::nullopt;
         Rect drawn{{}, room};
         if (!dynamic_cast<const Image*>(&node) && picture->size.width > 0 && picture->size.height > 0) {
             const float scale =
@@ -459,8 +601,20 @@ private:
             const Size size{picture->size.width * scale, picture->size.height * scale};
             drawn = {room.center() - size.center(), size};
         }
-        const Artwork::Ink ink = picture->artwork->inkAt(static_cast<int>(std::ceil(drawn.size.width)),
-                                                         static_cast<int>(std::ceil(drawn.size.height)));
+        return Drawn{picture, drawn};
+    }
+
+    static Artwork::Ink inkOf(const Drawn& drawn) {
+        return drawn.picture->artwork->inkAt(static_cast<int>(std::ceil(drawn.place.size.width)),
+                                             static_cast<int>(std::ceil(drawn.place.size.height)));
+    }
+
+    /// The points on the screen where a picture's ink shows, a point every few pixels.
+    static void addInk(const Node& node, std::vector<Vec2>& points) {
+        const std::optional<Drawn> picture = drawnPicture(node);
+        if (!picture) return;
+        const Rect& drawn = picture->place;
+        const Artwork::Ink ink = inkOf(*picture);
         const Affine toWorld = node.nodeToWorld();
         for (int y = 0; y < ink.height; y += kInkStep) {
             for (int x = 0; x < ink.width; x += kInkStep) {
