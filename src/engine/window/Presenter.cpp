@@ -391,7 +391,7 @@ void Presenter::drawFrame(const Canvas& canvas, const std::vector<int>* chosen, 
 
 void Presenter::handOver(const Canvas& canvas, const Mesh::Batch& batch, int first, int end,
                          const std::vector<int>* chosen, Vec2 offset) {
-    const PageTexture& shown = textures_[batch.page];
+    PageTexture& shown = textures_[batch.page];
     SDL_Texture* texture = shown.texture;
     const Atlas::Page& page = canvas.atlas().pages()[batch.page];
     const auto width = static_cast<float>(page.width), height = static_cast<float>(page.height);
@@ -434,8 +434,13 @@ void Presenter::handOver(const Canvas& canvas, const Mesh::Batch& batch, int fir
                 const Vec2 near{c[0].x + offset.x, c[0].y + offset.y},
                     far{c[2].x + offset.x, c[2].y + offset.y};
                 const SDL_FRect to{near.x, near.y, far.x - near.x, far.y - near.y};
-                SDL_SetTextureColorMod(texture, c[0].color.r, c[0].color.g, c[0].color.b);
-                SDL_SetTextureAlphaMod(texture, c[0].color.a);
+                // The renderer takes the texture's tint as each copy is queued: most copies keep the one
+                // before's.
+                if (const auto tint = std::bit_cast<uint32_t>(c[0].color); tint != shown.tint) {
+                    SDL_SetTextureColorMod(texture, c[0].color.r, c[0].color.g, c[0].color.b);
+                    SDL_SetTextureAlphaMod(texture, c[0].color.a);
+                    shown.tint = tint;
+                }
                 SDL_RenderCopyF(renderer_, texture, &from, &to);
                 return;
             }
