@@ -350,13 +350,22 @@ void Presenter::draw(const Canvas& canvas, const ShownFrame::Change& change) {
             }
             return;
         }
+        // Held here, where the lists' growing cannot change them: a full HUD sorts every quad into a dozen
+        // parts at each frame.
+        const ShownFrame::QuadTrace* const trace = traces.data();
+        const PixelBox* const areas = parts.data();
+        const uint32_t* const near = bandParts_.data();
+        std::vector<int>* const lists = partQuads_.data();
+        const auto lastRow = static_cast<float>((bands - 1) << kBandShift);
         for (int quad = first; quad < end; ++quad) {
-            const PixelBox& box = traces[size_t(quad)].box;
-            uint32_t near = 0;
-            for (int at = band(box.top); at <= band(box.bottom); ++at) near |= bandParts_[size_t(at)];
-            for (; near != 0; near &= near - 1) {
-                const auto part = static_cast<size_t>(std::countr_zero(near));
-                if (reaches(box, parts[part])) partQuads_[part].push_back(quad);
+            const PixelBox box = trace[quad].box;
+            const int top = static_cast<int>(std::clamp(box.top, 0.f, lastRow)) >> kBandShift;
+            const int bottom = static_cast<int>(std::clamp(box.bottom, 0.f, lastRow)) >> kBandShift;
+            uint32_t reached = near[top];
+            for (int at = top + 1; at <= bottom; ++at) reached |= near[at];
+            for (; reached != 0; reached &= reached - 1) {
+                const int part = std::countr_zero(reached);
+                if (reaches(box, areas[part])) lists[part].push_back(quad);
             }
         }
     };
