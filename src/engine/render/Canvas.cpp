@@ -427,8 +427,12 @@ void Canvas::drawLit(const ShadedShapes::Lit& lit, Vec2 offset) {
     // painted at a few sizes only, and a long and narrow one at few pixels. A part is painted as its whole.
     constexpr float kFewestPixels = 8, kMostPixels = 512;
     const ShadedShapes::Part& part = lit.part;
-    const float across = std::hypot(lit.across.x, lit.across.y) / (part.right - part.left);
-    const float up = std::hypot(lit.up.x, lit.up.y) / (part.bottom - part.top);
+    // An upright light's sides lie along the axes, where the length is the one coordinate's, as exact.
+    const auto length = [](Vec2 side) {
+        return side.y == 0 ? std::abs(side.x) : side.x == 0 ? std::abs(side.y) : std::hypot(side.x, side.y);
+    };
+    const float across = length(lit.across) / (part.right - part.left);
+    const float up = length(lit.up) / (part.bottom - part.top);
     const auto sideFor = [&](float extent) {
         const float pixels = std::clamp(2 * extent * zoom() * scale_, kFewestPixels, kMostPixels);
         return static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::ceil(pixels))));

@@ -350,13 +350,22 @@ void Presenter::draw(const Canvas& canvas, const ShownFrame::Change& change) {
             }
             return;
         }
+        // Held here, where the lists' growing cannot change them: a full HUD sorts every quad into a dozen
+        // parts at each frame.
+        const ShownFrame::QuadTrace* const trace = traces.data();
+        const PixelBox* const areas = parts.data();
+        const uint32_t* const near = bandParts_.data();
+        std::vector<int>* const lists = partQuads_.data();
+        const auto lastRow = static_cast<float>((bands - 1) << kBandShift);
         for (int quad = first; quad < end; ++quad) {
-            const PixelBox& box = traces[size_t(quad)].box;
-            uint32_t near = 0;
-            for (int at = band(box.top); at <= band(box.bottom); ++at) near |= bandParts_[size_t(at)];
-            for (; near != 0; near &= near - 1) {
-                const auto part = static_cast<size_t>(std::countr_zero(near));
-                if (reaches(box, parts[part])) partQuads_[part].push_back(quad);
+            const PixelBox box = trace[quad].box;
+            const int top = static_cast<int>(std::clamp(box.top, 0.f, lastRow)) >> kBandShift;
+            const int bottom = static_cast<int>(std::clamp(box.bottom, 0.f, lastRow)) >> kBandShift;
+            uint32_t reached = near[top];
+            for (int at = top + 1; at <= bottom; ++at) reached |= near[at];
+            for (; reached != 0; reached &= reached - 1) {
+                const int part = std::countr_zero(reached);
+                if (reaches(box, areas[part])) lists[part].push_back(quad);
             }
         }
     };
@@ -391,7 +400,7 @@ void Presenter::drawFrame(const Canvas& canvas, const std::vector<int>* chosen, 
 
 void Presenter::handOver(const Canvas& canvas, const Mesh::Batch& batch, int first, int end,
                          const std::vector<int>* chosen, Vec2 offset) {
-    const PageTexture& shown = textures_[batch.page];
+    PageTexture& shown = textures_[batch.page];
     SDL_Texture* texture = shown.texture;
     const Atlas::Page& page = canvas.atlas().pages()[batch.page];
     const auto width = static_cast<float>(page.width), height = static_cast<float>(page.height);
@@ -434,8 +443,13 @@ void Presenter::handOver(const Canvas& canvas, const Mesh::Batch& batch, int fir
                 const Vec2 near{c[0].x + offset.x, c[0].y + offset.y},
                     far{c[2].x + offset.x, c[2].y + offset.y};
                 const SDL_FRect to{near.x, near.y, far.x - near.x, far.y - near.y};
-                SDL_SetTextureColorMod(texture, c[0].color.r, c[0].color.g, c[0].color.b);
-                SDL_SetTextureAlphaMod(texture, c[0].color.a);
+                // The renderer takes the texture's tint as each copy is queued: most copies keep the one
+                // before's.
+                if (const auto tint = std::bit_cast<uint32_t>(c[0].color); tint != shown.tint) {
+                    SDL_SetTextureColorMod(texture, c[0].color.r, c[0].color.g, c[0].color.b);
+                    SDL_SetTextureAlphaMod(texture, c[0].color.a);
+                    shown.tint = tint;
+                }
                 SDL_RenderCopyF(renderer_, texture, &from, &to);
                 return;
             }

@@ -100,6 +100,8 @@ private:
         int columns = 0;
         /// The last frame that drew from the page.
         uint64_t drawnIn = 0;
+        /// The colour that copies from it are tinted with, as its bits: a texture is made untinted.
+        uint32_t tint = 0xffffffff;
     };
 
     SDL_Renderer* renderer_;

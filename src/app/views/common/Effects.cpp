@@ -279,12 +279,24 @@ void turnClear(Node& hand, const Home& home, const Node& target) {
     const float reach = kHandReach * size;
     const Rect shown = shownArea(hand);
     std::vector<Rect> own;
-    const std::vector<Surroundings::Thing> around = obstacles(*scene, target, hand, own);
+    std::vector<Surroundings::Thing> around = obstacles(*scene, target, hand, own);
     const Vec2 magnitude = home.magnitude;
     const Rect aimed = target.getWorldBox();
     // Where the finger may tap off the middle, away from the side the hand hangs to, and stay on its target.
     const Vec2 play{std::max(0.F, std::min(tip.x - aimed.left(), aimed.right() - tip.x) - kTipInset),
                     std::max(0.F, std::min(tip.y - aimed.bottom(), aimed.top() - tip.y) - kTipInset)};
+    // Every place tried lies within its reach of the tip moved by its play, and what lies clear of that and
+    // of the room kept about it adds nothing to any: the whole HUD's texts and buttons are weighed against
+    // each place only where they come near (a point to spare, for the rounding of the places).
+    const float within = reach * std::max(1.F, kPackedScale) + std::max(kClearance, kNearText) + 1;
+    const Rect tried{{tip.x - play.x - within, tip.y - play.y - within},
+                     {2 * (play.x + within), 2 * (play.y + within)}};
+    const auto apart = [&tried](const Rect& box) {
+        return box.right() < tried.left() || box.left() > tried.right() || box.top() < tried.bottom() ||
+               box.bottom() > tried.top();
+    };
+    std::erase_if(around, [&](const Surroundings::Thing& thing) { return apart(thing.box); });
+    std::erase_if(own, apart);
     struct Choice {
         Vec2 turn;
         Vec2 shift;
