@@ -466,14 +466,15 @@ bool Presenter::copyUncut(const Canvas& canvas, int page, const SDL_Rect& from, 
 void Presenter::keepScaled() {
     nextScaled_ = 0;
     if (scaled_.empty()) return;
-    // Those that no frame took for a while, and beyond a window's pixels, those taken least lately.
+    // Those that no frame took for a while, and beyond a quarter of the window's pixels, those taken least
+    // lately.
     int64_t pixels = 0;
     dropScaled([&](const Scaled& held) {
         if (frames_ - held.usedIn > kIdleFrames) return true;
         pixels += int64_t{held.width} * held.height;
         return false;
     });
-    const int64_t most = int64_t{shownSize_.width} * shownSize_.height;
+    const int64_t most = int64_t{shownSize_.width} * shownSize_.height / 4;
     if (pixels <= most) return;
     std::ranges::stable_sort(scaled_, std::ranges::greater{}, &Scaled::usedIn);
     pixels = 0;

@@ -90,7 +90,8 @@ private:
         /// The last frame that took it.
         uint64_t usedIn = 0;
     };
-    /// Gives up those that no frame took for a while, and the least lately taken beyond a window's pixels.
+    /// Gives up those that no frame took for a while, and the least lately taken beyond a quarter of the
+    /// window's pixels.
     void keepScaled();
     void dropScaled(const std::function<bool(const Scaled&)>& which);
 
