@@ -147,8 +147,8 @@ TEST_F(Presenting, AFrameIsShownOnlyWhenItChangedAndThenOnlyWhereItChanged) {
     presenter.showWholeAgain();
     draw(30);
     EXPECT_TRUE(presenter.present(canvas));
-    // Not a shade apart: the button drawn larger than its picture and cut by the mark's part is sampled as
-    // the whole frame samples it.
+    // Not a shade apart: the button's middle, scaled from its picture and cut by the mark's part, is sampled
+    // as the whole frame samples it.
     const std::vector<Color> whole = everyPixel();
     int unlike = 0;
     for (size_t at = 0; at < whole.size(); ++at) unlike += changed[at] != whole[at];
