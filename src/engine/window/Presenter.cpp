@@ -353,8 +353,12 @@ void Presenter::draw(const Canvas& canvas, const ShownFrame::Change& change) {
     }
     const auto choose = [&](int first, int end) {
         if (!banded) {
+            // Read once: for all that the compiler knows, a quad taken could change the part or the traces.
+            const PixelBox area = parts.front();
+            const ShownFrame::QuadTrace* const trace = traces.data();
+            std::vector<int>& chosen = partQuads_.front();
             for (int quad = first; quad < end; ++quad) {
-                if (reaches(traces[size_t(quad)].box, parts.front())) partQuads_.front().push_back(quad);
+                if (reaches(trace[quad].box, area)) chosen.push_back(quad);
             }
             return;
         }
