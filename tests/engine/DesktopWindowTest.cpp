@@ -12,9 +12,6 @@
 
 namespace {
 
-/// Of 255: a smaller difference of shade between neighbours does not show.
-constexpr int kLeastSeen = 4;
-
 SDL_Window* windowTitled(std::string_view title) {
     for (Uint32 id = 1; id < 1000; ++id) {
         SDL_Window* window = SDL_GetWindowFromID(id);
@@ -150,13 +147,11 @@ TEST_F(Presenting, AFrameIsShownOnlyWhenItChangedAndThenOnlyWhereItChanged) {
     presenter.showWholeAgain();
     draw(30);
     EXPECT_TRUE(presenter.present(canvas));
-    // The renderer steps through a cut picture from the cut, which may round a shade differently.
+    // Not a shade apart: the button's middle, scaled from its picture and cut by the mark's part, is sampled
+    // as the whole frame samples it.
     const std::vector<Color> whole = everyPixel();
     int unlike = 0;
-    for (size_t at = 0; at < whole.size(); ++at) {
-        const Color a = changed[at], b = whole[at];
-        unlike += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > kLeastSeen;
-    }
+    for (size_t at = 0; at < whole.size(); ++at) unlike += changed[at] != whole[at];
     EXPECT_EQ(unlike, 0) << "drawing only what changed differs from drawing it all";
 }
 

@@ -107,7 +107,7 @@ protected:
         const Shown shown = pixelsOf(going);
         presenter->swap();
         // Drawn whole, where a window that keeps its pixels would draw only the changed parts again.
-        if (wholeAgain) everyQuad->showWholeAgain();
+        everyQuad->showWholeAgain();
         everyQuad->render(canvas);
         const int unlike = shown.unlike(pixelsOf(fresh), rounding);
         everyQuad->swap();
@@ -121,8 +121,6 @@ protected:
     SDL_Window* fresh = nullptr;
     std::optional<Presenter> presenter;
     std::optional<Presenter> everyQuad;
-    /// Whether the second window draws every frame whole, or the same parts as the first.
-    bool wholeAgain = true;
     bool leaksUnchecked = false;
 };
 
@@ -334,10 +332,6 @@ TEST_P(Layers, UprightQuadsHandedOverAsCopiesShowAsTheirTriangles) {
     if (std::string_view(GetParam()) != "software") GTEST_SKIP() << "only a software renderer makes copies";
     everyQuad.reset();
     everyQuad.emplace(fresh, Presenter::Layers::Kept, Presenter::Copies::None);
-    // Both draw the same parts again, so that copies meet triangles cut by the same edges: a picture drawn
-    // larger or smaller and cut by a part's edge is sampled from the cut in either form, not as a whole frame
-    // samples it.
-    wholeAgain = false;
     auto& backdrop = root->add<Panel>(kScreen);
     backdrop.setPicture("startup/backdrop");
     // Pictures at parts of a pixel, enlarged, shrunk, tinted, seen through, mirrored and turned; boxes of one
@@ -377,7 +371,8 @@ TEST_P(Layers, UprightQuadsHandedOverAsCopiesShowAsTheirTriangles) {
         each.setPosition({10.3f + float(i % 20) * 14.7f, 20.6f + float(i / 20) * 9.1f});
         each.setScale(0.5f + float(i % 7) * 0.1f);
     }
-    // Drawn whole, then again only where the lights, the turned picture and the letters change.
+    // Drawn whole, then again only where the lights, the turned picture and the letters change: the parts'
+    // edges cut the enlarged and shrunk dots of the run, which must show as the whole frame samples them.
     for (int step = 0; step < 12; ++step) {
         SCOPED_TRACE(step);
         turned.setRotation(static_cast<float>(step) * 17);
