@@ -195,39 +195,6 @@ TEST(Atlas, APageHoldsItsPicturesAndGuttersAsTheWholePageWouldWithinTheColumnsTh
     }
 }
 
-TEST(PaintingThreads, AJobForWhenIdleWaitsForEveryJobAskedForBeforeOrAfterIt) {
-    struct Seen {
-        std::promise<void> start, end, idle;
-        std::atomic<unsigned> held = 0;
-        std::atomic<bool> idleRan = false;
-    };
-    const auto seen = std::make_shared<Seen>();
-    const std::shared_future<void> started = seen->start.get_future().share();
-    const std::shared_future<void> ended = seen->end.get_future().share();
-    const unsigned threads = PaintingThreads::count();
-    ASSERT_GT(threads, 0u);
-    // Every thread held, then the job for when idle, then as many jobs again, each holding a thread.
-    for (unsigned thread = 0; thread < threads; ++thread) PaintingThreads::run([started] { started.wait(); });
-    PaintingThreads::runWhenIdle([seen] {
-        seen->idleRan = true;
-        seen->idle.set_value();
-    });
-    for (unsigned thread = 0; thread < threads; ++thread) {
-        PaintingThreads::run([seen, ended] {
-            ++seen->held;
-            ended.wait();
-        });
-    }
-    seen->start.set_value();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (seen->held < threads && !seen->idleRan && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::yield();
-    EXPECT_EQ(seen->held, threads);
-    EXPECT_FALSE(seen->idleRan) << "it ran while a job asked for after it waited";
-    seen->end.set_value();
-    EXPECT_EQ(seen->idle.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
-}
-
 TEST_F(Drawing, TextIsPaintedAgainForEachScaleAndChange) {
     const auto scene = make<Node>();
     auto& label = scene->add<Label>("■", 20);

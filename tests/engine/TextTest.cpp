@@ -216,7 +216,12 @@ TEST(Glyphs, AllOfATextPaintedSideBySideLandAsEachPaintedInTurn) {
             if (code != 0) requests.push_back({FontFace::Plain, code, 21, outline});
         }
     }
-    requests.push_back({FontFace::Title, U'宝', 33.25f, 2});
+    // A title's letters, which the threads paint with the one title face they share with this thread.
+    for (const float outline : {2.f, 0.f}) {
+        for (const char32_t code : U"宝仓库") {
+            if (code != 0) requests.push_back({FontFace::Title, code, 33.25f, outline});
+        }
+    }
     Atlas together(true);
     expectLandAsPaintedInTurn(together, requests);
     EXPECT_GT(together.glyphs().size(), 8u);

@@ -35,11 +35,11 @@ public:
 
     unsigned count() const { return static_cast<unsigned>(threads_.size()); }
 
-    void run(std::function<void()> job, bool whenIdle) {
+    void run(std::function<void()> job) {
         if (threads_.empty()) return job();
         {
             const std::lock_guard lock(mutex_);
-            (whenIdle ? idleJobs_ : jobs_).push_back(std::move(job));
+            jobs_.push_back(std::move(job));
         }
         ready_.notify_one();
     }
@@ -50,12 +50,10 @@ private:
             std::function<void()> job;
             {
                 std::unique_lock lock(mutex_);
-                ready_.wait(lock, [this] { return ending_ || !jobs_.empty() || !idleJobs_.empty(); });
-                // What readies a thread is of no use once the threads end.
-                if (jobs_.empty() && (ending_ || idleJobs_.empty())) return;
-                std::deque<std::function<void()>>& next = jobs_.empty() ? idleJobs_ : jobs_;
-                job = std::move(next.front());
-                next.pop_front();
+                ready_.wait(lock, [this] { return ending_ || !jobs_.empty(); });
+                if (jobs_.empty()) return;
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
             }
             job();
         }
@@ -64,7 +62,6 @@ private:
     std::mutex mutex_;
     std::condition_variable ready_;
     std::deque<std::function<void()>> jobs_;
-    std::deque<std::function<void()>> idleJobs_;
     bool ending_ = false;
     std::vector<std::thread> threads_;
 };
@@ -81,11 +78,7 @@ Threads& threads() {
 }  // namespace
 
 void PaintingThreads::run(std::function<void()> job) {
-    threads().run(std::move(job), false);
-}
-
-void PaintingThreads::runWhenIdle(std::function<void()> job) {
-    threads().run(std::move(job), true);
+    threads().run(std::move(job));
 }
 
 unsigned PaintingThreads::count() {

@@ -9,8 +9,6 @@ namespace PaintingThreads {
 
 /// Runs `job` on one of the threads; where none can be had, at once on the caller's.
 void run(std::function<void()> job);
-/// The same, once no job asked for with `run` waits: for work that readies a thread for what may come.
-void runWhenIdle(std::function<void()> job);
 
 /// How many threads there are: none where none could be had.
 unsigned count();

@@ -210,21 +210,25 @@ const Typeface& typeface(FontFace which) {
     return *face.typeface;
 }
 
-/// A painting thread's own faces: a face paints one glyph at a time. Each opens when its thread first needs
-/// it, unless `open` is false.
-const Typeface* ownTypeface(FontFace which, bool open = true) {
-    thread_local std::array<std::unique_ptr<const Typeface>, 2> own;
-    thread_local std::array<bool, 2> failed{};
-    const auto index = static_cast<size_t>(which);
-    if (open && !own[index] && !failed[index]) {
+/// The face that a painting thread paints a letter with, or null where it has none. Plain letters are many:
+/// each thread has a plain face of its own, opened when it first needs one, so that the threads paint them
+/// side by side. Title letters are few: the threads share the main thread's title face once it is open, and
+/// the main thread paints those that come before, so that no thread is kept from the first window's letters
+/// and pictures while a face opens.
+const Typeface* paintingTypeface(FontFace which) {
+    if (which == FontFace::Title)
+        return faces().faces[static_cast<size_t>(which)].open.load(std::memory_order_acquire);
+    thread_local std::unique_ptr<const Typeface> own;
+    thread_local bool failed = false;
+    if (!own && !failed) {
         try {
-            Faces::Face& face = faces().faces[index];
-            own[index] = std::make_unique<const Typeface>(face.file, face.mapped());
+            Faces::Face& face = faces().faces[static_cast<size_t>(which)];
+            own = std::make_unique<const Typeface>(face.file, face.mapped());
         } catch (const Error&) {
-            failed[index] = true;  // the main thread paints with its own, and reports why
+            failed = true;  // the main thread paints with its own, and reports why
         }
     }
-    return own[index].get();
+    return own.get();
 }
 
 /// A glyph that either the main thread or a painting thread paints, whichever takes it first.
@@ -245,9 +249,7 @@ struct SharedGlyph {
 void paintElsewhere(const std::shared_ptr<SharedGlyph>& shared) {
     PaintingThreads::run([glyph = shared] {
         if (glyph->taken.load(std::memory_order_acquire)) return;
-        // Titles have few letters: the main thread paints those that reach a thread before its title face is
-        // open, rather than wait while it opens.
-        const Typeface* own = ownTypeface(glyph->request.face, glyph->request.face == FontFace::Plain);
+        const Typeface* own = paintingTypeface(glyph->request.face);
         if (!own || !glyph->take()) return;
         try {
             glyph->promise.set_value(own->paint(glyph->request));
@@ -352,14 +354,10 @@ void Font::openAhead() {
                 }
             });
     }
-    // A painting thread paints letters with faces of its own, each opened in a few milliseconds: its plain
-    // face, opened now, is open by the time the first window's letters reach the threads, and its title face
-    // opens once it has nothing to paint, so that the first window's pictures and letters do not wait for
-    // it. A thread that takes two of these finds its faces open at the second.
-    for (unsigned thread = 0; thread < PaintingThreads::count(); ++thread) {
-        PaintingThreads::run([] { ownTypeface(FontFace::Plain); });
-        PaintingThreads::runWhenIdle([] { ownTypeface(FontFace::Title); });
-    }
+    // A painting thread's plain face, opened now, is open by the time the first window's letters reach the
+    // threads.
+    for (unsigned thread = 0; thread < PaintingThreads::count(); ++thread)
+        PaintingThreads::run([] { paintingTypeface(FontFace::Plain); });
 }
 
 float Font::advance(FontFace face, char32_t code) {
