@@ -117,6 +117,24 @@ TEST_F(PushedDialogs, AnOfferOfAnUnknownItemHidesNoOther) {
               Json::parse(R"({"configid": 9, "idx": 3})"));
 }
 
+// Below its panel the button and the countdown would stand over the HUD's chat; with no way to offer, the
+// panel holds them alone.
+TEST_F(PushedDialogs, ALostFightKeepsItsButtonAndCountdownOnItsPanel) {
+    for (const char* helplist : {R"([{"icon": 99, "buttonenable": true}])", "[]"}) {
+        push("MODULE_ID_UI FUN_SHOW_FIGHT_FAIL", fmt::format(R"({{"module": 4, "helplist": {}}})", helplist));
+        wait(1.5);
+        const Rect panel = find("panel_help").getWorldBox();
+        for (const char* part : {"layout/panel_help/btn_Exit", "lab_AutoExitTip"}) {
+            ASSERT_TRUE(isShown(part)) << part;
+            EXPECT_EQ(panel.united(find(part).getWorldBox()), panel) << part << " with " << helplist;
+        }
+        EXPECT_EQ(isShown("panel_help/ListView_1"), helplist != std::string_view("[]"));
+        tap("layout/panel_help/btn_Exit");
+        wait(0.5);
+        ASSERT_FALSE(isShown("panel_help"));
+    }
+}
+
 TEST_F(PushedDialogs, ALostFightReportsItsClosingOnce) {
     push("MODULE_ID_UI FUN_SHOW_FIGHT_FAIL",
          R"({"module": 4, "helplist": [{"icon": 99, "buttonenable": true}]})");

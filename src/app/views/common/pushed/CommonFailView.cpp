@@ -26,7 +26,9 @@ void CommonFailView::onOpen() {
 
     auto& list = find<ListView>("ListView_1");
     for (const Json& entry : retData_["helplist"]) list.pushBackItem(createHelpEntry(entry));
-    find("panel_help").setVisible(list.getItemCount() > 0);
+    // With no way to offer, the panel holds the button alone.
+    list.setVisible(list.getItemCount() > 0);
+    find("lab_help").setVisible(list.isVisible());
 }
 
 void CommonFailView::onClose() {

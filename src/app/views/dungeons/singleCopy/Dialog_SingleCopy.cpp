@@ -83,7 +83,7 @@ Dialog_SingleCopyHard::Dialog_SingleCopyHard(Json result)
       result_(std::move(result)) {}
 
 void Dialog_SingleCopyHard::onShow() {
-    auto& exit = find<Button>("layout/btn_Exit");
+    auto& exit = find<Button>("layout/reward/btn_Exit");
     exit.setTitleText("确  认");
     exit.onClick(guarded(&ResultDialog::finish));
     find("Panel_5").timeline().play("open");

@@ -11,7 +11,7 @@ GuildPromiseFightFinishDialog::GuildPromiseFightFinishDialog(std::string prizes)
 // An entry that the static data lacks keeps its place among the first five, and shows nothing.
 void GuildPromiseFightFinishDialog::onShow() {
     find("Panel_5").timeline().play("open");
-    find<Button>("layout/btn_Exit").onClick(guarded(&GuildPromiseFightFinishDialog::close));
+    find<Button>("layout/reward/btn_Exit").onClick(guarded(&GuildPromiseFightFinishDialog::close));
     std::vector<Prize> prizes = Prize::parseText(prizes_);
     if (prizes.size() > kMostShown) prizes.resize(kMostShown);
     std::erase_if(

@@ -13,7 +13,7 @@ guildBossFinishView::guildBossFinishView(Json rewards)
 void guildBossFinishView::onShow() {
     find("tip_backing").setVisible(false);
     find("Panel_5").timeline().play("open");
-    find<Button>("layout/btn_Exit").onClick(guarded([this] {
+    find<Button>("layout/reward/btn_Exit").onClick(guarded([this] {
         close();
         GuildView::open(static_cast<int>(RelateFrameID::GuildWareHouse_old));
     }));
