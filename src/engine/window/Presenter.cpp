@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -400,6 +401,8 @@ void Presenter::handOver(const Canvas& canvas, const Mesh::Batch& batch, int fir
     const bool whole = columns == width && rows == height;
     const auto column = [&](float u) { return whole ? u : stretched(u, width, columns, perColumn); };
     const auto row = [&](float v) { return whole ? v : stretched(v, height, rows, perRow); };
+    // The texture keeps its tint from copy to copy: set again only where it changes, as along a text.
+    std::optional<uint32_t> tinted;
     const std::span<const Vertex> vertices = canvas.mesh().vertices(batch);
     const auto handRun = [&] {
         if (runVertices_.empty()) return;
@@ -434,8 +437,11 @@ void Presenter::handOver(const Canvas& canvas, const Mesh::Batch& batch, int fir
                 const Vec2 near{c[0].x + offset.x, c[0].y + offset.y},
                     far{c[2].x + offset.x, c[2].y + offset.y};
                 const SDL_FRect to{near.x, near.y, far.x - near.x, far.y - near.y};
-                SDL_SetTextureColorMod(texture, c[0].color.r, c[0].color.g, c[0].color.b);
-                SDL_SetTextureAlphaMod(texture, c[0].color.a);
+                if (const auto tint = std::bit_cast<uint32_t>(c[0].color); tinted != tint) {
+                    SDL_SetTextureColorMod(texture, c[0].color.r, c[0].color.g, c[0].color.b);
+                    SDL_SetTextureAlphaMod(texture, c[0].color.a);
+                    tinted = tint;
+                }
                 SDL_RenderCopyF(renderer_, texture, &from, &to);
                 return;
             }
