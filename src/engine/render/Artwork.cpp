@@ -1,6 +1,7 @@
 #include "engine/render/Artwork.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 
 #include "base/Error.h"
@@ -11,6 +12,9 @@ namespace {
 /// A picture whose size is animated would otherwise be painted again in every frame.
 constexpr size_t kMaxExactTiles = 12;
 constexpr int kMaxSide = 3072;
+
+std::atomic<int64_t> aheadBegun = 0;
+std::atomic<int64_t> aheadTaken = 0;
 
 }  // namespace
 
@@ -96,6 +100,11 @@ void Artwork::paintAheadFor(const Atlas& atlas, int width, int height, bool grey
         return;
     if (readied_.size() >= kMostReadied) readied_.erase(readied_.begin());
     readied_.push_back({sized.width, sized.height, grey, paintElsewhere(sized.width, sized.height, grey)});
+    ++aheadBegun;
+}
+
+Artwork::AheadCounts Artwork::paintedAhead() {
+    return {aheadBegun, aheadTaken};
 }
 
 std::shared_future<Bitmap> Artwork::paintElsewhere(int width, int height, bool grey) {
@@ -143,6 +152,7 @@ const Artwork::Tile& Artwork::addTile(Atlas& atlas, int width, int height, bool 
         } else {
             painting = std::move(readied->painting);
             readied_.erase(readied);
+            ++aheadTaken;
         }
         tile.region = atlas.addLater(int(elsewhere->width), int(elsewhere->height), std::move(painting));
     } else if (atlas.paints()) {

@@ -37,6 +37,13 @@ public:
     /// being built. The atlas is left as it is; the tile takes its place there as ever. Nothing is begun
     /// where the painting could not go to another thread, or the atlas has such a tile already.
     void paintAheadFor(const Atlas& atlas, int width, int height, bool grey);
+    /// Over the process, the tiles that `paintAheadFor` began and those of them that a `tile` took: what
+    /// is begun and never taken was painted for nothing.
+    struct AheadCounts {
+        int64_t begun = 0;
+        int64_t taken = 0;
+    };
+    static AheadCounts paintedAhead();
 
     /// How opaque (of 255) the middle of a painting of that size in pixels is: whether a panel shows
     /// anything of what lies beneath it.

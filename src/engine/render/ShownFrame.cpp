@@ -241,6 +241,13 @@ ShownFrame::Change ShownFrame::between(std::span<const QuadTrace> before, std::s
     for (;;) {
         while (i < before.size() && j < after.size() && same(before[i], after[j])) ++i, ++j;
         if (i == before.size() && j == after.size()) break;
+        // One frame has no more quads, as when a window opens over nothing or closes: the rest of the other
+        // differs, and no search could find where they meet again.
+        if (i == before.size() || j == after.size()) {
+            parts.add(before.subspan(i));
+            parts.add(after.subspan(j));
+            break;
+        }
         // As many quads differ as follow on each side: taken as drawn over in their places, as they most
         // often are (a run moved or recoloured), without looking further.
         if (before.size() - i == after.size() - j) {

@@ -166,6 +166,15 @@ void Button::onSizeChanged() {
     placeContent();
 }
 
+void Button::paintAhead() const {
+    if (!isShown()) return;
+    const Affine toWorld = nodeToWorld();
+    if (const Picture* background = currentPicture())
+        Canvas::paintAhead(*background, zoomed({{}, getContentSize()}), toWorld, isGrey());
+    if (const Picture* icon = selected_ && selectedIcon_ ? selectedIcon_ : icon_)
+        Canvas::paintAhead(*icon, zoomed(iconBox_), toWorld, isGrey());
+}
+
 void Button::onPressedChanged(bool pressed) {
     pressed_ = pressed;
     repaint();

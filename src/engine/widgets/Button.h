@@ -53,6 +53,7 @@ protected:
     void onSizeChanged() override;
     void onPressedChanged(bool pressed) override;
     Size naturalSize() const override;
+    void paintAhead() const override;
 
 private:
     bool isDull() const { return !selected_ && !(bright_ && isEnabled()); }

@@ -13,3 +13,8 @@ Ref<Node> Image::cloneSelf() const {
 void Image::draw(Canvas& canvas) const {
     if (picture()) canvas.picture(*picture(), {{}, getContentSize()});
 }
+
+void Image::paintAhead() const {
+    if (picture() && isShown())
+        Canvas::paintAhead(*picture(), {{}, getContentSize()}, nodeToWorld(), isGrey());
+}

@@ -11,4 +11,5 @@ public:
 protected:
     Ref<Node> cloneSelf() const override;
     void draw(Canvas& canvas) const override;
+    void paintAhead() const override;
 };

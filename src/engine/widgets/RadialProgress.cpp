@@ -39,3 +39,11 @@ void RadialProgress::draw(Canvas& canvas) const {
     const float from = reverse_ ? 1 - share : 0;
     canvas.pictureSector(*picture(), fitted(picture()->size), from, from + share);
 }
+
+void RadialProgress::paintAhead() const {
+    if (!picture() || !isShown()) return;
+    // A sector is painted at the size of its box, its slice margins left out.
+    Picture whole = *picture();
+    whole.slice = {};
+    Canvas::paintAhead(whole, fitted(whole.size), nodeToWorld(), isGrey());
+}

@@ -19,6 +19,7 @@ public:
 protected:
     Ref<Node> cloneSelf() const override;
     void draw(Canvas& canvas) const override;
+    void paintAhead() const override;
 
 private:
     float percent_ = 100;

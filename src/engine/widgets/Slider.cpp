@@ -30,16 +30,16 @@ void Slider::setMaxValue(int maximum) {
 }
 
 bool Slider::configure(const Attribute& attribute) {
-    if (attribute.is("value"))
+    if (attribute.is("value")) {
         setValue(attribute.integer());
-    else if (attribute.is("max"))
+    } else if (attribute.is("max")) {
         setMaxValue(attribute.integer());
-    else if (attribute.is("track"))
-        track_ = optionalPicture(attribute.text());
-    else if (attribute.is("thumb"))
-        thumb_ = optionalPicture(attribute.text());
-    else
+    } else if (attribute.is("track") || attribute.is("thumb")) {
+        (attribute.is("track") ? track_ : thumb_) = optionalPicture(attribute.text());
+        paintAhead();
+    } else {
         return Sprite::configure(attribute);
+    }
     return true;
 }
 
@@ -55,6 +55,20 @@ void Slider::draw(Canvas& canvas) const {
     if (thumb_) {
         const Vec2 middle{track.left() + track.size.width * share, track.center().y};
         canvas.picture(*thumb_, {middle - thumb_->size.center(), thumb_->size});
+    }
+}
+
+void Slider::paintAhead() const {
+    if (!isShown()) return;
+    const Rect track = trackBox();
+    const Affine toWorld = nodeToWorld();
+    // The bar's picture is painted whole over the track and shown in part.
+    if (track_) Canvas::paintAhead(*track_, track, toWorld, isGrey());
+    if (picture()) Canvas::paintAhead(*picture(), track, toWorld, isGrey());
+    if (thumb_) {
+        const float share = percentOf(value_, maximum_) / 100;
+        const Vec2 middle{track.left() + track.size.width * share, track.center().y};
+        Canvas::paintAhead(*thumb_, {middle - thumb_->size.center(), thumb_->size}, toWorld, isGrey());
     }
 }
 

@@ -29,6 +29,7 @@ protected:
     void touchMoved(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;
     bool keepsTouch() const override { return true; }
+    void paintAhead() const override;
 
 private:
     /// The line along which the middle of the thumb travels.

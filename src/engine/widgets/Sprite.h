@@ -35,11 +35,11 @@ protected:
     /// Follows `naturalSize`, unless the node was given a size.
     void refreshSize();
     bool isSized() const { return sizedByCode_ || hasLayoutWidth_; }
+    /// Begins painting the pictures as `draw` will draw them, while the screen is still being built: a
+    /// class that draws otherwise than its picture fitted into its box paints ahead what it draws.
+    virtual void paintAhead() const;
 
 private:
-    /// Begins painting the picture as it will be drawn, while the screen is still being built.
-    void paintAhead() const;
-
     const Picture* picture_ = nullptr;
     std::string pictureName_;
     bool sizedByCode_ = false;

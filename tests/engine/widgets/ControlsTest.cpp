@@ -1,3 +1,5 @@
+#include "engine/render/Artwork.h"
+#include "engine/render/Canvas.h"
 #include "engine/services/Browser.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/ScrollView.h"
@@ -19,6 +21,29 @@ TEST_F(Controls, APictureHasItsNaturalSizeUntilItIsGivenOne) {
     find("free").setContentSize({24, 24});
     find<Sprite>("free").setPicture("red-dot");
     EXPECT_EQ(find("free").getContentSize(), Size(24, 24));
+}
+
+TEST_F(Controls, WidgetsPaintAheadThePicturesThatTheirDrawTakes) {
+    // Each as it enters: stretched, a sector of a sliced picture, a bar over its track with a thumb, a
+    // button's background and icon.
+    const std::vector<std::pair<const char*, const char*>> shown{
+        {"image", R"(<image picture="red-dot" size="200 50"/>)"},
+        {"radial", R"(<radial picture="bar/track" size="80 80" percent="40"/>)"},
+        {"slider", R"(<slider width="226" value="30"/>)"},
+        {"button", R"(<button picture="bar/track" icon="sign/plus" size="150 60"/>)"},
+    };
+    for (const auto& [name, xml] : shown) {
+        Canvas canvas(Canvas::Output::Pixels);
+        canvas.begin(Director::getInstance().getVisibleSize());
+        const Artwork::AheadCounts before = Artwork::paintedAhead();
+        showAlone(xml);
+        const int64_t begun = Artwork::paintedAhead().begun - before.begun;
+        canvas.begin(Director::getInstance().getVisibleSize());
+        Director::getInstance().draw(canvas);
+        EXPECT_GT(begun, 0) << name;
+        EXPECT_EQ(Artwork::paintedAhead().taken - before.taken, begun)
+            << name << ": painted ahead for nothing";
+    }
 }
 
 TEST_F(Controls, EnabledBrightAndTouchableAreThreeStates) {
