@@ -97,9 +97,11 @@ TEST_F(Pages, AnOpenDrawersButtonCoversNoTextBesideIt) {
 }
 
 // The forge's ten position tiles, five a side, stand whole in their panel at every size, with room between
-// one tile and the next, and the selected tile's frame keeps clear of the level under the tile above.
+// one tile and the next, and the selected tile's frame keeps as far from the level under the tile above as
+// the tiles keep from each other.
 TEST_F(Pages, PositionTilesStandInTheirPanelWithRoomBetween) {
-    constexpr float kRoom = 6;
+    constexpr float kRoom = 12;
+    constexpr float kSlack = 0.5;
     const std::array<const char*, 3> pages[] = {
         {"forging/strengthen", "tiles", "tile_{}"},
         {"forging/refine", "equips", "slot_{}"},
@@ -126,11 +128,11 @@ TEST_F(Pages, PositionTilesStandInTheirPanelWithRoomBetween) {
                 if (i % 5 == 0) continue;
                 const Rect above = tileAt(i).getWorldBox();
                 const Rect below = tileAt(i + 1).getWorldBox();
-                EXPECT_GE(above.bottom() - below.top(), kRoom * unit)
-                    << stop << " tiles " << i << ", " << i + 1;
+                const float room = above.bottom() - below.top();
+                EXPECT_GE(room, kRoom * unit) << stop << " tiles " << i << ", " << i + 1;
                 EXPECT_GE(tileAt(i).find("lab_level").getWorldBox().bottom() -
                               tileAt(i + 1).find("img_selected").getWorldBox().top(),
-                          kRoom * unit)
+                          room - kSlack * unit)
                     << stop << " frame under tile " << i;
             }
         }
