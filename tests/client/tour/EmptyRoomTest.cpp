@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/widgets/ListView.h"
 #include "protocol/PanelID.h"
 #include "tests/client/Fixtures.h"
 #include "tests/harness/tour/Room.h"
@@ -82,6 +83,21 @@ TEST_F(Pages, ALimitedPacksCardEndsWithItsBuyButton) {
                     find(card).getWorldBox().bottom() + 12, 1)
             << card;
     }
+}
+
+// The suit page's sets, fewer than fill their column, spread down it: the room goes between the sets, and
+// each set's lines stay under its title.
+TEST_F(Pages, TheSuitPagesSetsSpreadDownTheirColumn) {
+    goTo("compose/suit");
+    const auto& list = find<ListView>("list_sets");
+    EXPECT_LT(list.getContentSize().height - list.getItemsLength(), 1);
+    const std::vector<Ref<Node>> items = list.getItems();
+    ASSERT_GE(items.size(), 6u);
+    const auto plate = [&](size_t index) { return items[index]->getChildren().front()->getWorldBox(); };
+    const float within = plate(0).bottom() - items[1]->getWorldBox().top();
+    const float between = items[2]->getWorldBox().bottom() - plate(3).top();
+    EXPECT_LT(within, list.getItemsMargin() + 1);
+    EXPECT_GT(between, within + 8);
 }
 
 // A drawer's button, which stands beside the drawer once it is out, covers no text of the page beside it.
