@@ -72,7 +72,7 @@ struct Overlay {
 // world, whole on the screen and clear of the HUD and of the player, or wholly out of sight, at every size;
 // and the people whom the first tasks name stand in sight. What comes over the world later, the defence bar,
 // a kill streak's badge and the combat score, makes way for every figure, name and mark there and for the
-// player.
+// player; the badge stands by the player, whose fight it speaks of.
 TEST_F(Village, EveryFigureAtTheStartStandsInTheOpenClearOfTheHudOrOutOfSight) {
     constexpr float kGap = 4;
     // How far from the player's figure a badge of his fight may reach.
