@@ -422,6 +422,29 @@ TEST_F(Recycle, ACultivatedPieceAsksFirstAndTheLastRecycledLeavesTheEmptyText) {
     EXPECT_TRUE(isShown("lab"));
 }
 
+// A short list's frame ends under its last row and shrinks as rows go, never below the empty bag's note.
+TEST_F(Recycle, AShortListsFrameIsAsTallAsItsRows) {
+    const std::vector<int64_t> pieces = {piece(0), piece(1), piece(2)};
+    give(142, 1000);
+    openWith(pieces);
+    const auto spare = [this] {
+        const auto& list = find<ListView>("list");
+        return list.getContentSize().height - list.getItemsLength();
+    };
+    EXPECT_LT(spare(), 1);
+    const float whole = find("frame").getContentSize().height;
+    push(kRecycle, Json::object({{"retcode", 1}, {"recogid", pieces[0]}}));
+    EXPECT_LT(spare(), 1);
+    EXPECT_LT(find("frame").getContentSize().height, whole);
+    for (const int64_t id : {pieces[1], pieces[2]})
+        push(kRecycle, Json::object({{"retcode", 1}, {"recogid", id}}));
+    ASSERT_TRUE(isShown("lab"));
+    const Rect room = find("lab_bg").getWorldBox();
+    for (const char* shown : {"lab", "img_empty"}) {
+        EXPECT_EQ(room.intersection(find(shown).getWorldBox()), find(shown).getWorldBox()) << shown;
+    }
+}
+
 TEST_F(Recycle, TooFewIngotsOpenTheShortageInstead) {
     const int64_t plain = piece(0);
     openWith({plain});

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/widgets/ListView.h"
 #include "protocol/PanelID.h"
 #include "tests/client/Fixtures.h"
 #include "tests/harness/tour/Room.h"
@@ -86,6 +87,21 @@ TEST_F(Pages, ALimitedPacksCardEndsWithItsBuyButton) {
     }
 }
 
+// The suit page's sets, fewer than fill their column, spread down it: the room goes between the sets, and
+// each set's lines stay under its title.
+TEST_F(Pages, TheSuitPagesSetsSpreadDownTheirColumn) {
+    goTo("compose/suit");
+    const auto& list = find<ListView>("list_sets");
+    EXPECT_LT(list.getContentSize().height - list.getItemsLength(), 1);
+    const std::vector<Ref<Node>> items = list.getItems();
+    ASSERT_GE(items.size(), 6u);
+    const auto plate = [&](size_t index) { return items[index]->getChildren().front()->getWorldBox(); };
+    const float within = plate(0).bottom() - items[1]->getWorldBox().top();
+    const float between = items[2]->getWorldBox().bottom() - plate(3).top();
+    EXPECT_LT(within, list.getItemsMargin() + 1);
+    EXPECT_GT(between, within + 8);
+}
+
 // A drawer's button, which stands beside the drawer once it is out, covers no text of the page beside it.
 TEST_F(Pages, AnOpenDrawersButtonCoversNoTextBesideIt) {
     const std::array<const char*, 3> pages[] = {
@@ -99,9 +115,11 @@ TEST_F(Pages, AnOpenDrawersButtonCoversNoTextBesideIt) {
 }
 
 // The forge's ten position tiles, five a side, stand whole in their panel at every size, with room between
-// one tile and the next, and the selected tile's frame keeps clear of the level under the tile above.
+// one tile and the next, and the selected tile's frame keeps as far from the level under the tile above as
+// the tiles keep from each other.
 TEST_F(Pages, PositionTilesStandInTheirPanelWithRoomBetween) {
-    constexpr float kRoom = 6;
+    constexpr float kRoom = 12;
+    constexpr float kSlack = 0.5;
     const std::array<const char*, 3> pages[] = {
         {"forging/strengthen", "tiles", "tile_{}"},
         {"forging/refine", "equips", "slot_{}"},
@@ -128,11 +146,11 @@ TEST_F(Pages, PositionTilesStandInTheirPanelWithRoomBetween) {
                 if (i % 5 == 0) continue;
                 const Rect above = tileAt(i).getWorldBox();
                 const Rect below = tileAt(i + 1).getWorldBox();
-                EXPECT_GE(above.bottom() - below.top(), kRoom * unit)
-                    << stop << " tiles " << i << ", " << i + 1;
+                const float room = above.bottom() - below.top();
+                EXPECT_GE(room, kRoom * unit) << stop << " tiles " << i << ", " << i + 1;
                 EXPECT_GE(tileAt(i).find("lab_level").getWorldBox().bottom() -
                               tileAt(i + 1).find("img_selected").getWorldBox().top(),
-                          kRoom * unit)
+                          room - kSlack * unit)
                     << stop << " frame under tile " << i;
             }
         }

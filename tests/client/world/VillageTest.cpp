@@ -64,15 +64,19 @@ struct Overlay {
     std::function<void(Player&)> show;
     const char* shown;
     const char* whole;
+    /// It stands by the player, whose fight it speaks of, not off in a corner of the world.
+    bool byThePlayer = false;
 };
 
 // Every figure of the starting village, its name, title and task mark, stands at the start either in the open
 // world, whole on the screen and clear of the HUD and of the player, or wholly out of sight, at every size;
 // and the people whom the first tasks name stand in sight. What comes over the world later, the defence bar,
 // a kill streak's badge and the combat score, makes way for every figure, name and mark there and for the
-// player.
+// player; the badge stands by the player, whose fight it speaks of.
 TEST_F(Village, EveryFigureAtTheStartStandsInTheOpenClearOfTheHudOrOutOfSight) {
     constexpr float kGap = 4;
+    // How far from the player's figure a badge of his fight may reach.
+    constexpr float kByThePlayer = 160;
     const std::set<std::string> overhead = {"unitName", "unitTitle", "taskMark", "wornTitle", "unitHealth"};
     // What of the player a villager keeps clear of.
     const std::set<std::string> playersOwn = {"figure", "wing", "unitName", "unitTitle", "wornTitle"};
@@ -153,7 +157,7 @@ TEST_F(Village, EveryFigureAtTheStartStandsInTheOpenClearOfTheHudOrOutOfSight) {
              "node_bar/bar_bg/title", "node_bar"},
             {"a kill streak's badge",
              [](Player& player) { player.push("MODULE_ID_UI FUNC_SEND_CONTINUE_KILLNUM", R"({"num": 12})"); },
-             "badge/AtlasLabel_Num", "badge"},
+             "badge/AtlasLabel_Num", "badge", true},
             {"the combat score",
              [](Player&) {
                  const auto change = LM_CombatScoreChanged::create();
@@ -179,6 +183,19 @@ TEST_F(Village, EveryFigureAtTheStartStandsInTheOpenClearOfTheHudOrOutOfSight) {
                             << "'s " << part << " at " << size.width << "x" << size.height;
                     }
                 }
+            }
+            if (overlay.byThePlayer) {
+                // The player as he shows: his figure, his wings and what stands over his head.
+                Rect drawn = player->second.front().second;
+                for (const auto& [part, box] : player->second) drawn = drawn.united(box);
+                const auto badge = shownPieces(holderNamed(find(overlay.shown), overlay.whole), screen);
+                ASSERT_FALSE(badge.empty());
+                Rect shown = badge.front().first;
+                for (const auto& [piece, node] : badge) shown = shown.united(piece);
+                EXPECT_EQ(grown(drawn, kByThePlayer).intersection(shown), shown)
+                    << overlay.what << " stands at " << shown.center().x << ", " << shown.center().y
+                    << ", far from the player at " << drawn.center().x << ", " << drawn.center().y << " at "
+                    << size.width << "x" << size.height;
             }
             // Each badge goes before the next comes.
             wait(2);

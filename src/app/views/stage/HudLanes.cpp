@@ -24,6 +24,8 @@ constexpr float kLeastShare = 0.6F;
 constexpr float kShrinkStep = 0.1F;
 /// No text of a lane's tenant reads smaller than this, in points.
 constexpr float kLeastLetters = 12;
+/// How far from the player's figure a tenant that stands by him may stand, in points.
+constexpr float kByThePlayer = 120;
 
 using HudLanes::grown;
 using HudLanes::kMargin;
@@ -42,6 +44,7 @@ struct Tenant {
     float scale;
     HudLanes::Forms forms;
     Weak<const Node> window;
+    HudLanes::Near near;
 };
 
 std::vector<Tenant>& tenants() {
@@ -157,7 +160,7 @@ std::optional<Rect> findClearOver(Node& overlay, const std::vector<Rect>& also, 
                                   bool own, Vec2 travel, float roomBelow = 0);
 
 /// As `placeInLane`, for a tenant that belongs to the window over `window`, a shade, if any.
-Rect placeLane(Node& overlay, const HudLanes::Forms& given, const Node* window);
+Rect placeLane(Node& overlay, const HudLanes::Forms& given, const Node* window, HudLanes::Near near);
 
 /// Whether the window over `shade` is the one in front now.
 bool isInFront(const Node* shade) {
@@ -332,7 +335,7 @@ void keepClear(Node& overlay, Vec2 travel) {
     };
     const auto moveOn = [travel](Node& node, const Tenant* tenant, bool own) {
         if (tenant) {
-            placeLane(node, {}, tenant->window.lock().get());
+            placeLane(node, {}, tenant->window.lock().get(), tenant->near);
             return;
         }
         // Floating texts keep clear of each other as they step aside too.
@@ -436,7 +439,7 @@ Rect placeClearOver(Node& overlay, const std::vector<Rect>& also, const HudLanes
     return shownBox(overlay);
 }
 
-Rect placeLane(Node& overlay, const HudLanes::Forms& given, const Node* window) {
+Rect placeLane(Node& overlay, const HudLanes::Forms& given, const Node* window, HudLanes::Near near) {
     const Tenant* known = tenantOf(overlay);
     const HudLanes::Forms forms = given.count > 1 || !known ? given : known->forms;
     const float whole = known ? known->scale : overlay.getScaleX();
@@ -478,23 +481,34 @@ Rect placeLane(Node& overlay, const HudLanes::Forms& given, const Node* window) 
         passes.push_back(std::vector(tiers.begin(), tiers.end() - 1));
         tiers.erase(tiers.begin(), tiers.end() - 1);
     }
+    // One that stands by the player looks there first, at every share and form, clear of the NPCs' figures,
+    // before it looks over the whole screen.
     passes.push_back(std::move(tiers));
-    for (const std::vector<std::vector<Rect>>& pass : passes) {
+    std::vector<std::pair<Rect, std::span<const std::vector<Rect>>>> searches;
+    const std::optional<Rect> player =
+        near == HudLanes::Near::ThePlayer && !window && !overWindow ? HudLanes::playersBox() : std::nullopt;
+    if (player) {
+        searches.emplace_back(grown(*player, kByThePlayer).intersection(screen()),
+                              std::span(passes.back()).first(2));
+    }
+    for (const std::vector<std::vector<Rect>>& pass : passes) searches.emplace_back(screen(), pass);
+    for (const auto& [bounds, pass] : searches) {
         for (const float share : shares(least)) {
             overlay.setScale(whole * share);
             for (const std::vector<Rect>& taken : pass) {
                 for (int form = 0; form < forms.count; ++form) {
                     reshape(overlay, forms, form);
                     const Rect now = shownBox(overlay);
-                    const std::optional<Rect> room = HudLanes::findRoom(now.size, preferred, taken, screen());
+                    const std::optional<Rect> room = HudLanes::findRoom(now.size, preferred, taken, bounds);
                     if (!room) continue;
                     moveBy(overlay, now, room->center() - now.center());
                     if (Tenant* tenant = tenantOf(overlay)) {
                         tenant->room = *room;
                         tenant->forms = forms;
                         tenant->window = window;
+                        tenant->near = near;
                     } else {
-                        tenants().push_back({overlay, *room, whole, forms, window});
+                        tenants().push_back({overlay, *room, whole, forms, window, near});
                     }
                     return *room;
                 }
@@ -512,10 +526,18 @@ Rect placeLane(Node& overlay, const HudLanes::Forms& given, const Node* window) 
 
 namespace HudLanes {
 
-Rect placeInLane(Node& overlay, const Forms& forms) {
+Rect placeInLane(Node& overlay, const Forms& forms, Near near) {
     // Shown while a window stands in front, it belongs to that window.
     const std::optional<Cover> cover = frontCover();
-    return placeLane(overlay, forms, cover ? cover->shade : nullptr);
+    return placeLane(overlay, forms, cover ? cover->shade : nullptr, near);
+}
+
+std::optional<Rect> playersBox() {
+    const Node* scene = Director::getInstance().getRunningScene();
+    const Node* player = scene ? scene->seek("GameView/mainPlayer") : nullptr;
+    if (!player || !player->isVisible()) return std::nullopt;
+    const Rect box = shownBox(*player).intersection(screen());
+    return box.empty() ? std::nullopt : std::optional(box);
 }
 
 void holdPlace(Node& overlay) {
@@ -528,7 +550,7 @@ void holdLane(Node& overlay) {
     if (Tenant* tenant = tenantOf(overlay)) {
         tenant->room = room;
     } else {
-        tenants().push_back({overlay, room, overlay.getScaleX(), {}, {}});
+        tenants().push_back({overlay, room, overlay.getScaleX(), {}, {}, Near::Anywhere});
     }
 }
 

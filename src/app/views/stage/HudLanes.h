@@ -26,6 +26,9 @@ struct Forms {
     Callback<void(Node&, int)> reshape;
 };
 
+/// Where a lane's tenant stands: anywhere on the screen, or by the player, as a badge of his fight.
+enum class Near { Anywhere, ThePlayer };
+
 /// Between the places that overlays are tried at, in points.
 constexpr float kStep = 8;
 /// Kept between an overlay and what it keeps clear of, so that they only touch.
@@ -131,8 +134,14 @@ void keepClear(Node& overlay, Vec2 travel = {});
 /// the world. Shown over a window that dims the rest, it belongs to that window, as `placeClear` says. Over a
 /// window it never stands over the rows of the window's lists, empty rows included, where some share of its
 /// size finds room beside the window or clear of those rows; only else over empty rows, clear of their texts.
+/// Where it stands `near` the player, it first looks for such room within some 120 points of his figure,
+/// clear of the NPCs' figures, at every share and form, and keeps to it when it moves on.
 /// Gives the room.
-Rect placeInLane(Node& overlay, const Forms& forms = {});
+Rect placeInLane(Node& overlay, const Forms& forms = {}, Near near = Near::Anywhere);
+
+/// The player's figure in the world, with his wings and what stands over his head, on the screen; null
+/// outside the world or where he does not show.
+std::optional<Rect> playersBox();
 
 /// Holds the room where `overlay` stands now as its lane, as `placeInLane` would give it, without moving it.
 void holdLane(Node& overlay);

@@ -21,6 +21,8 @@ namespace {
 
 using enum BAGITEM_RECYCLE_FUNCID;
 constexpr ModuleID kModule = ModuleID::MODULE_ID_BAGITEM_RECYCLE;
+/// Tall enough for the empty bag's picture and note.
+constexpr float kLeastFrameHeight = 240;
 
 Ref<ItemInfo> bagPiece(const Json& recogID) {
     return MainPlayerModel::getInstance().getBagItemInfoWithRecogID(recogID.asInt64());
@@ -80,6 +82,7 @@ void ItemRecycleView::onQuery(const Json& entries) {
         row.find("btn_recycle").onClick(Sound::Click, guarded([this, entry] { recycle(entry); }));
     }
     list.refreshView();
+    fitFrameToList(find("frame"), list, kLeastFrameHeight, *this);
 }
 
 void ItemRecycleView::recycle(const Json& entry) {
@@ -105,6 +108,7 @@ void ItemRecycleView::onRecycled(const Json& reply) {
     for (int index = 0; index < list.getItemCount(); ++index) {
         if (list.getItem(index)->getTag() == reply["recogid"].asInt64()) {
             list.removeItem(index);
+            fitFrameToList(find("frame"), list, kLeastFrameHeight, *this);
             break;
         }
     }

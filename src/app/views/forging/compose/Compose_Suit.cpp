@@ -383,16 +383,33 @@ void Compose_Suit::updateSuitAttr() {
     const std::vector<SuitActivation> counts =
         MainPlayerModelEx::getInstance().equipment().getSuitActivateinfo(TItemRace::ITEM_RACE_SUITEQUIP);
     const float width = list.getContentSize().width;
+    // Each title stands at the foot of a cell of its own, which can take room over it.
+    std::vector<Ref<Node>> cells;
     for (const Ref<SuitInfo>& set : careerSets()) {
         const Ref<Node> title = loadLayout("csb/Compose/SuitAttTitleCell.csb");
         title->find<Label>("lab_title").setString(set->getSuitName());
-        list.pushBackItem(title);
+        title->setAnchorPoint({});
+        title->setPosition({});
+        const Ref<Node>& cell = cells.emplace_back(make<Node>());
+        cell->setContentSize(title->getContentSize());
+        cell->addChild(title);
+        list.pushBackItem(cell);
         const auto counted = std::ranges::find(counts, set->getSuitID(), &SuitActivation::suitId);
         const auto [first, second] = suitTexts(set->getSuitActPropDesc(), set->getSuitNonactPropDesc(),
                                                counted != counts.end() ? counted->cnt : 0);
         for (const std::string& text : {first, second})
             list.pushBackItem(HTMLLabel::create(text, {width, 0}, kSetTextSize));
     }
+    // Sets that leave room under the last spread down the panel, the room between them, rather than leave a
+    // blank band at its foot.
+    const float spare = list.getContentSize().height - list.getItemsLength();
+    if (spare <= 0 || cells.size() < 2) return;
+    const float over = spare / static_cast<float>(cells.size() - 1);
+    for (size_t index = 1; index < cells.size(); ++index) {
+        const Size size = cells[index]->getContentSize();
+        cells[index]->setContentSize({size.width, size.height + over});
+    }
+    list.refreshView();
 }
 
 void Compose_Suit::onButton() {

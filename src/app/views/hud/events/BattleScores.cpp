@@ -49,11 +49,14 @@ void BattleScores::showKillStreak(const Json& streak) {
     if (!streak.has("num")) return;
     Node& badge = hud().addLayout("csb/crossServerMelee/MultiKillEff.csb", kKillStreakZ);
     badge.find<AtlasLabel>("AtlasLabel_Num").setNumber(streak["num"].asInt());
-    // Smaller before it stands over the people of the world: a badge of the fight, not of a villager.
+    // By the player whose fight it speaks of, and smaller before it stands over the people of the world: a
+    // badge of the fight, not of a villager.
     HudLanes::placeInLane(badge,
-                          {kKillStreakForms, [](Node& shown, int form) {
+                          {kKillStreakForms,
+                           [](Node& shown, int form) {
                                shown.find("fit").setScale(1 - kKillStreakStep * static_cast<float>(form));
-                           }});
+                           }},
+                          HudLanes::Near::ThePlayer);
     HudLanes::keepClear(badge);
     badge.timeline().setLastFrameCallFunc(badge.guarded(&Node::removeFromParent));
     badge.timeline().play("animation0");
