@@ -50,6 +50,8 @@ TEST_F(Pages, LeaveNoEmptyBandOfAThirdOfTheirHeight) {
         {"bounty/bound-ingots", "Panel_Rule"},
         {"wheels/lucky-wheel", "node_richText"},
         {"offers/seven-star", "panel_bonus"},
+        {"friends/observe", "panel_otherAbility"},
+        {"friends/observe-suit", "panel_otherAbility"},
     };
     for (const auto& [stop, area] : pages) {
         restart({});
