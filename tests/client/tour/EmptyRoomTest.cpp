@@ -86,6 +86,14 @@ TEST_F(Pages, ALimitedPacksCardEndsWithItsBuyButton) {
     }
 }
 
+// A score shop's group of four offers spreads them along its row, rather than leaving a third of it blank.
+TEST_F(Pages, AScoreShopsOffersShareTheirRow) {
+    goTo("growth/score-shop");
+    const Rect row = find("group_2/list_offers").getWorldBox();
+    const Rect last = find("group_2/offer_3/btn_exchange").getWorldBox();
+    EXPECT_GT(last.center().x, row.right() - row.size.width / 6);
+}
+
 // A drawer's button, which stands beside the drawer once it is out, covers no text of the page beside it.
 TEST_F(Pages, AnOpenDrawersButtonCoversNoTextBesideIt) {
     const std::array<const char*, 3> pages[] = {
