@@ -53,6 +53,8 @@ TEST_F(Pages, LeaveNoEmptyBandOfAThirdOfTheirHeight) {
         {"bounty/bound-ingots", "Panel_Rule"},
         {"wheels/lucky-wheel", "node_richText"},
         {"offers/seven-star", "panel_bonus"},
+        {"friends/observe", "panel_otherAbility"},
+        {"friends/observe-suit", "panel_otherAbility"},
     };
     for (const auto& [stop, area] : pages) {
         restart({});
@@ -100,6 +102,14 @@ TEST_F(Pages, TheSuitPagesSetsSpreadDownTheirColumn) {
     const float between = items[2]->getWorldBox().bottom() - plate(3).top();
     EXPECT_LT(within, list.getItemsMargin() + 1);
     EXPECT_GT(between, within + 8);
+}
+
+// A score shop's group of four offers spreads them along its row, rather than leaving a third of it blank.
+TEST_F(Pages, AScoreShopsOffersShareTheirRow) {
+    goTo("growth/score-shop");
+    const Rect row = find("group_2/list_offers").getWorldBox();
+    const Rect last = find("group_2/offer_3/btn_exchange").getWorldBox();
+    EXPECT_GT(last.center().x, row.right() - row.size.width / 6);
 }
 
 // A drawer's button, which stands beside the drawer once it is out, covers no text of the page beside it.

@@ -1,5 +1,7 @@
 #include "app/views/growth/QiHun/LotteryScoreWeaponSoulView.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "app/ConstColors.h"
@@ -98,6 +100,15 @@ void LotteryScoreWeaponSoulView::onRecv_shopInfo(const Json& groups) {
             Label& price = cell.find<Label>("lab_price");
             cacheExchargeLab_.emplace_back(price, offer["needscore"].asInt64());
         }
+        // Fewer offers than the row holds share its width, rather than leaving its right end blank.
+        if (shown == 0) continue;
+        const float each = offers.getContentSize().width / static_cast<float>(shown);
+        for (const Ref<Node>& cell : offers.getItems()) {
+            cell->setContentSize(
+                {std::max(each, cell->getContentSize().width), cell->getContentSize().height});
+            cell->doLayout();
+        }
+        offers.refreshView();
     }
     refresh_score();
 }

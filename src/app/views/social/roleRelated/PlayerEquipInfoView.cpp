@@ -41,6 +41,8 @@ constexpr float kGemScale = 0.65F;
 constexpr int kStrengthFont = 16;
 constexpr float kBubbleMargin = 10;
 constexpr float kLineHeight = 30;
+// The heading, a row and the margins: the panel closes up over its few rows but never below one.
+constexpr float kLeastOtherHeight = 100;
 
 bool hasGemBackground(EquipPos position) {
     return position >= EQUIPPOS_MIN && position <= EQUIPPOS_NORMAL_MAX && position != EQUIPPOS_GUANGHUAN;
@@ -292,6 +294,7 @@ void PlayerEquipInfoView::addAbilityRows(const Json& info) {
                                  }));
         list.pushBackItem(row);
     }
+    fitFrameToList(find("panel_otherAbility"), list, kLeastOtherHeight, *this);
     if (abilityRows_.empty()) abilityRows_.push_back({});  // answered: a later reply adds nothing
 }
 
