@@ -147,4 +147,27 @@ TEST_F(Pages, AnEmptyGemSlotsBoxHoldsOnlyItsNote) {
     EXPECT_LT(largestEmptyBand(box), box.getContentSize().height / 3);
 }
 
+// Under its frame a result's buttons and countdown, or a notice's hint, would lie over the HUD's chat and
+// captions, where they read as one line with them; they stand in the frame instead.
+TEST_F(Pages, AResultKeepsItsButtonsAndCountdownInItsFrame) {
+    const std::array<const char*, 4> results[] = {
+        {"arena/result", "layout/reward", "btn_Exit", "lab_AutoExitTip"},
+        {"settlement/copy", "layout/reward", "btn_Rechallenge", "lab_AutoExitTip"},
+        {"dungeons/dungeon-result", "layout/board", "btn_Exit", "lab_AutoExitTip"},
+        {"dungeons/tower-result", "layout/board", "btn_Rechallenge", "lab_AutoExitTip"},
+        {"dungeons/exercise-result", "layout/board", "btn_Rechallenge", "lab_AutoExitTip"},
+        {"bosses/melee-result", "layout/reward", "Button_Exit", "Button_Exit"},
+        {"bosses/war-result", "layout/reward", "Button_Exit", "Button_Exit"},
+        {"hudPanels/new-title", "panel_frame", "btn_ck", "lab_hint"},
+    };
+    for (const auto& [stop, frame, button, countdown] : results) {
+        restart({});
+        goTo(stop);
+        const Rect box = find(frame).getWorldBox();
+        for (const char* part : {button, countdown}) {
+            EXPECT_EQ(box.united(find(part).getWorldBox()), box) << part << " at " << stop;
+        }
+    }
+}
+
 }  // namespace
