@@ -159,6 +159,7 @@ TEST_F(Pages, AResultKeepsItsButtonsAndCountdownInItsFrame) {
         {"bosses/melee-result", "layout/reward", "Button_Exit", "Button_Exit"},
         {"bosses/war-result", "layout/reward", "Button_Exit", "Button_Exit"},
         {"hudPanels/new-title", "panel_frame", "btn_ck", "lab_hint"},
+        {"hudPanels/prizes", "panel_touch", "lab_hint", "lab_hint"},
     };
     for (const auto& [stop, frame, button, countdown] : results) {
         restart({});
