@@ -175,4 +175,28 @@ TEST_F(Pages, AnEmptyGemSlotsBoxHoldsOnlyItsNote) {
     EXPECT_LT(largestEmptyBand(box), box.getContentSize().height / 3);
 }
 
+// Under its frame a result's buttons and countdown, or a notice's hint, would lie over the HUD's chat and
+// captions, where they read as one line with them; they stand in the frame instead.
+TEST_F(Pages, AResultOrANoticeKeepsItsButtonsAndHintsInItsFrame) {
+    const std::array<const char*, 4> windows[] = {
+        {"arena/result", "layout/reward", "btn_Exit", "lab_AutoExitTip"},
+        {"settlement/copy", "layout/reward", "btn_Rechallenge", "lab_AutoExitTip"},
+        {"dungeons/dungeon-result", "layout/board", "btn_Exit", "lab_AutoExitTip"},
+        {"dungeons/tower-result", "layout/board", "btn_Rechallenge", "lab_AutoExitTip"},
+        {"dungeons/exercise-result", "layout/board", "btn_Rechallenge", "lab_AutoExitTip"},
+        {"bosses/melee-result", "layout/reward", "Button_Exit", "Button_Exit"},
+        {"bosses/war-result", "layout/reward", "Button_Exit", "Button_Exit"},
+        {"hudPanels/new-title", "panel_frame", "btn_ck", "lab_hint"},
+        {"hudPanels/prizes", "panel_touch", "lab_hint", "lab_hint"},
+    };
+    for (const auto& [stop, frame, button, hint] : windows) {
+        restart({});
+        goTo(stop);
+        const Rect box = find(frame).getWorldBox();
+        for (const char* part : {button, hint}) {
+            EXPECT_EQ(box.united(find(part).getWorldBox()), box) << part << " at " << stop;
+        }
+    }
+}
+
 }  // namespace
