@@ -6,7 +6,6 @@
 #include <array>
 #include <bit>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <span>
 #include <utility>
@@ -87,7 +86,9 @@ SDL_Texture* createTexture(SDL_Renderer* renderer, int width, int height) {
 }  // namespace
 
 Presenter::Presenter(SDL_Window* window, Layers layers, Copies copies)
-    : renderer_(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)), layered_(layers) {
+    : renderer_(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)),
+      layered_(layers),
+      scaled_(renderer_) {
     if (!renderer_) throw Error(std::string("cannot draw into the window: ") + SDL_GetError());
     SDL_RendererInfo info;
     keepsPixels_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -128,7 +129,7 @@ void Presenter::dropLayers() {
 }
 
 void Presenter::dropTextures() {
-    dropScaled([](const Scaled&) { return true; });
+    scaled_.dropAll();
     for (const PageTexture& shown : textures_) SDL_DestroyTexture(shown.texture);
     textures_.clear();
 }
@@ -149,7 +150,7 @@ bool Presenter::upload(Canvas& canvas) {
         PageTexture& shown = textures_[index];
         if (frames_ - shown.drawnIn > kIdleFrames) {
             // Made again whole, from the page, once a frame draws from it.
-            if (shown.texture) dropScaled([&](const Scaled& held) { return held.page == int(index); });
+            if (shown.texture) scaled_.dropPage(int(index));
             if (shown.texture) SDL_DestroyTexture(shown.texture);
             shown.texture = nullptr;
             shown.rows = 0;
@@ -160,7 +161,7 @@ bool Presenter::upload(Canvas& canvas) {
             const int rows = textureSide(page.rows, shown.rows, page.height);
             const int columns = textureSide(page.columns, shown.columns, page.width);
             if (shown.texture) SDL_DestroyTexture(shown.texture);
-            dropScaled([&](const Scaled& held) { return held.page == int(index); });
+            scaled_.dropPage(int(index));
             shown = {createTexture(renderer_, columns, rows), rows, columns};
             // What is still being painted adds its own rows to these.
             page.changed = {0, page.rows};
@@ -173,9 +174,7 @@ bool Presenter::upload(Canvas& canvas) {
         if (!shown.texture) continue;
         const Atlas::Page::Band rows = std::exchange(page.changed, {});
         if (rows.top == rows.bottom) continue;
-        dropScaled([&](const Scaled& held) {
-            return held.page == int(index) && held.top < rows.bottom && rows.top < held.top + held.rows;
-        });
+        scaled_.dropRows(int(index), rows.top, rows.bottom);
         // Columns beyond the bitmap's hold nothing that a picture samples.
         const SDL_Rect area{0, rows.top, std::min(shown.columns, page.bitmap.width), rows.bottom - rows.top};
         SDL_UpdateTexture(shown.texture, &area, &page.bitmap.at(0, rows.top),
@@ -196,7 +195,8 @@ void Presenter::swap() {
 
 bool Presenter::render(Canvas& canvas) {
     ++frames_;
-    keepScaled();
+    // Beyond a quarter of the window's pixels, the least lately taken scaled copies are given up.
+    scaled_.beginFrame(frames_, int64_t{shownSize_.width} * shownSize_.height / 4);
     followLayers(canvas);
     if (upload(canvas)) showWholeAgain();
     if (const Pixels size = outputSize(); size != shownSize_) {
@@ -412,99 +412,6 @@ void Presenter::drawFrame(const Canvas& canvas, const std::vector<int>* chosen, 
     cut_ = nullptr;
 }
 
-bool Presenter::copyUncut(const Canvas& canvas, int page, const SDL_Rect& from, const SDL_FRect& to,
-                          Color color) {
-    if (!cut_) return false;
-    // Where the renderer lays the copy: its corner and its size each cut down to whole pixels.
-    const SDL_Rect laid{static_cast<int>(to.x), static_cast<int>(to.y), static_cast<int>(to.w),
-                        static_cast<int>(to.h)};
-    const SDL_Rect& part = *cut_;
-    const bool inPart = laid.x >= part.x && laid.y >= part.y && laid.x + laid.w <= part.x + part.w &&
-                        laid.y + laid.h <= part.y + part.h;
-    const bool inWindow = laid.x >= 0 && laid.y >= 0 && laid.x + laid.w <= shownSize_.width &&
-                          laid.y + laid.h <= shownSize_.height;
-    // Copied pixel for pixel it is cut as the whole frame draws it, and one that reaches beyond the window
-    // the renderer scales whole before it cuts it.
-    if ((laid.w == from.w && laid.h == from.h) || inPart || !inWindow || !SDL_HasIntersection(&laid, &part))
-        return false;
-    const auto bits = [](int a, int b, int c, int d) {
-        return uint64_t(uint16_t(a)) << 48 | uint64_t(uint16_t(b)) << 32 | uint64_t(uint16_t(c)) << 16 |
-               uint16_t(d);
-    };
-    const Scaled wanted{.page = page,
-                        .key = {bits(page, from.x, from.y, from.w), bits(from.h, laid.w, laid.h, 0)},
-                        .top = from.y,
-                        .rows = from.h,
-                        .width = laid.w,
-                        .height = laid.h};
-    const auto same = [&](const Scaled& held) {
-        return held.key[0] == wanted.key[0] && held.key[1] == wanted.key[1];
-    };
-    // Kept in the order that the frame takes them, which the next most often takes them in: those not yet
-    // taken stand from `nextScaled_` on.
-    const auto next = scaled_.begin() + static_cast<std::ptrdiff_t>(nextScaled_);
-    auto held = next != scaled_.end() && same(*next) ? next : std::find_if(next, scaled_.end(), same);
-    if (held != scaled_.end()) {
-        std::iter_swap(held, next);
-        held = scaled_.begin() + static_cast<std::ptrdiff_t>(nextScaled_++);
-    } else if (held = std::find_if(scaled_.begin(), next, same); held == next) {
-        // Scaled alone from the page's pixels, which its texture holds as they are, as the renderer scales
-        // a copy before it lays it over what lies beneath; drawn into a texture, it would first carry out
-        // all that the frame asked for before.
-        const Bitmap& pixels = canvas.atlas().pages()[size_t(page)].bitmap;
-        if (from.x + from.w > pixels.width || from.y + from.h > pixels.height) return false;
-        // Only read.
-        SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
-            const_cast<Color*>(pixels.pixels.data()), pixels.width, pixels.height, 32,
-            pixels.width * static_cast<int>(sizeof(Color)), SDL_PIXELFORMAT_RGBA32);
-        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, laid.w, laid.h, 32, SDL_PIXELFORMAT_RGBA32);
-        Scaled made = wanted;
-        if (source && scaled && SDL_SoftStretchLinear(source, &from, scaled, nullptr) == 0)
-            made.texture = createTexture(renderer_, laid.w, laid.h);
-        if (made.texture) SDL_UpdateTexture(made.texture, nullptr, scaled->pixels, scaled->pitch);
-        SDL_FreeSurface(source);
-        SDL_FreeSurface(scaled);
-        if (!made.texture) return false;
-        scaled_.push_back(made);
-        std::iter_swap(scaled_.begin() + static_cast<std::ptrdiff_t>(nextScaled_), scaled_.end() - 1);
-        held = scaled_.begin() + static_cast<std::ptrdiff_t>(nextScaled_++);
-    }
-    held->usedIn = frames_;
-    SDL_SetTextureColorMod(held->texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(held->texture, color.a);
-    SDL_RenderCopy(renderer_, held->texture, nullptr, &laid);
-    return true;
-}
-
-void Presenter::keepScaled() {
-    nextScaled_ = 0;
-    if (scaled_.empty()) return;
-    // Those that no frame took for a while, and beyond a quarter of the window's pixels, those taken least
-    // lately.
-    int64_t pixels = 0;
-    dropScaled([&](const Scaled& held) {
-        if (frames_ - held.usedIn > kIdleFrames) return true;
-        pixels += int64_t{held.width} * held.height;
-        return false;
-    });
-    const int64_t most = int64_t{shownSize_.width} * shownSize_.height / 4;
-    if (pixels <= most) return;
-    std::ranges::stable_sort(scaled_, std::ranges::greater{}, &Scaled::usedIn);
-    pixels = 0;
-    dropScaled([&](const Scaled& held) {
-        pixels += int64_t{held.width} * held.height;
-        return pixels > most;
-    });
-}
-
-void Presenter::dropScaled(const std::function<bool(const Scaled&)>& which) {
-    std::erase_if(scaled_, [&](const Scaled& held) {
-        if (!which(held)) return false;
-        SDL_DestroyTexture(held.texture);
-        return true;
-    });
-}
-
 void Presenter::handOver(const Canvas& canvas, const Mesh::Batch& batch, int first, int end,
                          const std::vector<int>* chosen, Vec2 offset) {
     PageTexture& shown = textures_[batch.page];
@@ -550,7 +457,8 @@ void Presenter::handOver(const Canvas& canvas, const Mesh::Batch& batch, int fir
                 const Vec2 near{c[0].x + offset.x, c[0].y + offset.y},
                     far{c[2].x + offset.x, c[2].y + offset.y};
                 const SDL_FRect to{near.x, near.y, far.x - near.x, far.y - near.y};
-                if (!copyUncut(canvas, batch.page, from, to, c[0].color)) {
+                if (!cut_ || !scaled_.copyUncut(page.bitmap, batch.page, from, to, c[0].color, *cut_,
+                                                shownSize_.width, shownSize_.height)) {
                     // The renderer takes the texture's tint as each copy is queued: most copies keep the one
                     // before's.
                     if (const auto tint = std::bit_cast<uint32_t>(c[0].color); tint != shown.tint) {

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "engine/render/ShownFrame.h"
+#include "engine/window/ScaledCopies.h"
 
 class Canvas;
 struct SDL_FRect;
@@ -53,6 +52,8 @@ public:
     int64_t texturePixels() const;
     /// How many runs of quads it shows from drawings of their own.
     int layerCount() const { return static_cast<int>(layers_.size()); }
+    /// How many pictures it holds scaled into textures of their own.
+    int scaledCount() const { return scaled_.count(); }
 
 private:
     /// True when a texture was made anew, which may sample its pictures a little differently.
@@ -71,30 +72,6 @@ private:
     /// than the copy. The rest go as triangles.
     void handOver(const Canvas& canvas, const Mesh::Batch& batch, int first, int end,
                   const std::vector<int>* chosen, Vec2 offset);
-    /// Copies `from` of a page's texture to `to`, larger or smaller, where the changed part drawn again cuts
-    /// the copy, as the whole frame shows it: the renderer samples a copy cut by the clip from the cut, which
-    /// would leave a seam of up to a pixel. False where a plain copy shows it so.
-    bool copyUncut(const Canvas& canvas, int page, const SDL_Rect& from, const SDL_FRect& to, Color color);
-
-    /// A picture scaled once into a texture of its own, where parts drawn again cut its copy: laid over what
-    /// lies beneath pixel for pixel, it is cut as its pixels are. A light that plays over a row of icons cuts
-    /// them at every frame.
-    struct Scaled {
-        int page = 0;
-        /// The page, the page's pixels and the size that they are scaled to, packed to be compared at once.
-        std::array<uint64_t, 2> key{};
-        /// The page's rows that it was scaled from.
-        int top = 0, rows = 0;
-        int width = 0, height = 0;
-        SDL_Texture* texture = nullptr;
-        /// The last frame that took it.
-        uint64_t usedIn = 0;
-    };
-    /// Gives up those that no frame took for a while, and the least lately taken beyond a quarter of the
-    /// window's pixels.
-    void keepScaled();
-    void dropScaled(const std::function<bool(const Scaled&)>& which);
-
     /// A run of quads that moves unchanged, by whole pixels, is drawn once into a texture of its own and then
     /// shown with one copy a frame wherever it stands: a renderer that makes a command of every quad would
     /// otherwise queue them all again at every step of a drag or a scroll. It holds the run's colours as
@@ -158,9 +135,7 @@ private:
     std::vector<Layer> layers_;
     /// The changed part being drawn again, if any.
     const SDL_Rect* cut_ = nullptr;
-    std::vector<Scaled> scaled_;
-    /// Where the next is looked for first.
-    size_t nextScaled_ = 0;
+    ScaledCopies scaled_;
     /// The canvas's frame that the layers follow.
     uint32_t followed_ = 0;
     /// The long runs that the frame followed moved, and those that the frame before it moved.
