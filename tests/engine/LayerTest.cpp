@@ -383,6 +383,48 @@ TEST_P(Layers, UprightQuadsHandedOverAsCopiesShowAsTheirTriangles) {
     EXPECT_EQ(presenter->layerCount(), 1);
 }
 
+TEST_P(Layers, APictureScaledBeforeTheAtlasStartsAgainIsShownAsPaintedAfter) {
+    if (std::string_view(GetParam()) != "software") GTEST_SKIP() << "only a software renderer makes copies";
+    // Painted smaller than it is shown, so that its copy is scaled; painted again in another colour once the
+    // atlas starts again, at the same place of the same page.
+    struct Plain : Artwork {
+        Color color = Color::rgb(0x40c080);
+        ~Plain() override { endPaintingAhead(); }
+        Bitmap paint(int /*width*/, int /*height*/) const override {
+            Bitmap bitmap(6, 6, color);
+            bitmap.at(2, 3) = Color::rgb(0xffffff);
+            return bitmap;
+        }
+    };
+    struct Shows : Node {
+        Picture picture;
+        void draw(Canvas& canvas) const override { canvas.picture(picture, {{40.3f, 60.6f}, {70, 50}}); }
+    };
+    const Ref<Plain> art = make<Plain>();
+    root->add<Shows>().picture = {{70, 50}, {}, art.get()};
+    // Changed at every frame over a part of the picture: the part's edge cuts its copy.
+    auto& over = root->add<Panel>(Size{20, 90});
+    over.setAnchorPoint({});
+    over.setPosition({90, 40});
+    auto change = [&, step = 0]() mutable {
+        over.setBackgroundColor(Color::rgb(0x2060a0 + 0x100800 * (++step % 4)).withAlpha(160));
+    };
+    EXPECT_EQ(frame(0), 0);
+    change();
+    EXPECT_EQ(frame(0), 0);
+    ASSERT_GT(presenter->scaledCount(), 0) << "the picture's copy was not cut";
+
+    art->color = Color::rgb(0xc04080);
+    canvas.atlas().clear();
+    // Drawn whole as the pages are made again, then again where the part changes.
+    for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE(step);
+        change();
+        EXPECT_EQ(frame(0), 0);
+    }
+    EXPECT_GT(presenter->scaledCount(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderers, Layers, testing::Values("software", "opengl", "opengles2"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
