@@ -388,6 +388,32 @@ void Presenter::draw(const Canvas& canvas, const ShownFrame::Change& change) {
         quad = layer.first + layer.count;
     }
     choose(quad, static_cast<int>(traces.size()));
+    // Each part is cleared and drawn whole: what a quad draws where a later part lies is drawn over there.
+    // A quad that draws nothing of a part but where a later part lies is left out of it, as a light's strip
+    // that reaches over a neighbour's part from within its own: cut by that part's edge, it would be scaled
+    // on its own to be shown unseamed, only to be drawn over.
+    for (size_t part = 0; part + 1 < parts.size(); ++part) {
+        const PixelBox area = parts[part];
+        std::array<PixelBox, ShownFrame::kMostParts> later{};
+        size_t overlapping = 0;
+        for (size_t next = part + 1; next < parts.size(); ++next) {
+            const PixelBox& other = parts[next];
+            if (other.left < area.right && area.left < other.right && other.top < area.bottom &&
+                area.top < other.bottom)
+                later[overlapping++] = other;
+        }
+        if (overlapping == 0) continue;
+        std::erase_if(partQuads_[part], [&](int quad) {
+            // Where it draws in the part: its box, with a pixel to spare for smoothing and rounding.
+            const PixelBox& box = traces[size_t(quad)].box;
+            const PixelBox drawn{std::max(std::floor(box.left) - 1, area.left),
+                                 std::max(std::floor(box.top) - 1, area.top),
+                                 std::min(std::ceil(box.right) + 1, area.right),
+                                 std::min(std::ceil(box.bottom) + 1, area.bottom)};
+            return std::any_of(later.begin(), later.begin() + std::ptrdiff_t(overlapping),
+                               [&](const PixelBox& other) { return other.contains(drawn); });
+        });
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     for (size_t part = 0; part < parts.size(); ++part) {
         const PixelBox& box = parts[part];
