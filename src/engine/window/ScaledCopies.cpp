@@ -42,14 +42,14 @@ bool ScaledCopies::copyUncut(const Bitmap& pixels, int page, const SDL_Rect& fro
     // Where the renderer lays the copy: its corner and its size each cut down to whole pixels.
     const SDL_Rect laid{static_cast<int>(to.x), static_cast<int>(to.y), static_cast<int>(to.w),
                         static_cast<int>(to.h)};
+    // Copied pixel for pixel, as most are, it is cut as the whole frame draws it.
+    if (laid.w == from.w && laid.h == from.h) return false;
     const bool inPart = laid.x >= part.x && laid.y >= part.y && laid.x + laid.w <= part.x + part.w &&
                         laid.y + laid.h <= part.y + part.h;
     const bool inWindow =
         laid.x >= 0 && laid.y >= 0 && laid.x + laid.w <= windowWidth && laid.y + laid.h <= windowHeight;
-    // Copied pixel for pixel it is cut as the whole frame draws it, and one that reaches beyond the window
-    // the renderer scales whole before it cuts it.
-    if ((laid.w == from.w && laid.h == from.h) || inPart || !inWindow || !SDL_HasIntersection(&laid, &part))
-        return false;
+    // One that reaches beyond the window the renderer scales whole before it cuts it.
+    if (inPart || !inWindow || !SDL_HasIntersection(&laid, &part)) return false;
     const auto bits = [](int a, int b, int c, int d) {
         return uint64_t(uint16_t(a)) << 48 | uint64_t(uint16_t(b)) << 32 | uint64_t(uint16_t(c)) << 16 |
                uint16_t(d);
