@@ -394,24 +394,27 @@ void Presenter::draw(const Canvas& canvas, const ShownFrame::Change& change) {
     // on its own to be shown unseamed, only to be drawn over.
     for (size_t part = 0; part + 1 < parts.size(); ++part) {
         const PixelBox area = parts[part];
-        std::array<PixelBox, ShownFrame::kMostParts> later{};
+        // Where a quad draws in the part is its box out to whole pixels, and a pixel beyond for smoothing
+        // and rounding, cut to the part. Parts lie on whole pixels, so that lies within a later part where
+        // each side of the box lies a pixel within that part's, or the part's own side does.
+        std::array<PixelBox, ShownFrame::kMostParts> within{};
         size_t overlapping = 0;
+        constexpr float kAny = std::numeric_limits<float>::infinity();
         for (size_t next = part + 1; next < parts.size(); ++next) {
             const PixelBox& other = parts[next];
-            if (other.left < area.right && area.left < other.right && other.top < area.bottom &&
-                area.top < other.bottom)
-                later[overlapping++] = other;
+            if (!(other.left < area.right && area.left < other.right && other.top < area.bottom &&
+                  area.top < other.bottom))
+                continue;
+            within[overlapping++] = {area.left >= other.left ? -kAny : other.left + 1,
+                                     area.top >= other.top ? -kAny : other.top + 1,
+                                     area.right <= other.right ? kAny : other.right - 1,
+                                     area.bottom <= other.bottom ? kAny : other.bottom - 1};
         }
         if (overlapping == 0) continue;
         std::erase_if(partQuads_[part], [&](int quad) {
-            // Where it draws in the part: its box, with a pixel to spare for smoothing and rounding.
             const PixelBox& box = traces[size_t(quad)].box;
-            const PixelBox drawn{std::max(std::floor(box.left) - 1, area.left),
-                                 std::max(std::floor(box.top) - 1, area.top),
-                                 std::min(std::ceil(box.right) + 1, area.right),
-                                 std::min(std::ceil(box.bottom) + 1, area.bottom)};
-            return std::any_of(later.begin(), later.begin() + std::ptrdiff_t(overlapping),
-                               [&](const PixelBox& other) { return other.contains(drawn); });
+            return std::any_of(within.begin(), within.begin() + std::ptrdiff_t(overlapping),
+                               [&](const PixelBox& bounds) { return bounds.contains(box); });
         });
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
