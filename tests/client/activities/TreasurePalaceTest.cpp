@@ -4,6 +4,7 @@
 #include "core/MainPlayerModel.h"
 #include "core/world/MapModel.h"
 #include "core/world/Navigator.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/ProgressBar.h"
 #include "tests/client/Fixtures.h"
@@ -94,11 +95,12 @@ TEST_F(TreasurePalace, DropsShowTheirOwnersLeadToThemAndTheOwnProtectionFillsThe
     EXPECT_FALSE(isShown("8015/lab_owner"));
 }
 
-// The palace's six drops fall about the player where the HUD leaves the world open: at every size their names
-// keep a gap from the HUD's buttons, and from each other and the names over people.
+// The palace's six drops fall about the player where the HUD leaves the world open: at every size their
+// pictures and names keep a gap from the HUD's buttons, from the people's figures and names, and from each
+// other.
 using PalaceDrops = InGame;
 
-TEST_F(PalaceDrops, TheirNamesStandClearOfTheHudAndOfOtherNamesAtEverySize) {
+TEST_F(PalaceDrops, TheyStandClearOfTheHudOfPeopleAndOfEachOtherAtEverySize) {
     constexpr float kGap = 4, kPanelShare = 0.25F;
     const auto grown = [](const Rect& rect, float by) {
         return Rect{{rect.left() - by, rect.bottom() - by},
@@ -109,31 +111,41 @@ TEST_F(PalaceDrops, TheirNamesStandClearOfTheHudAndOfOtherNamesAtEverySize) {
         restart({.size = size});
         goTo("palace/treasure-palace");
         const Size screen = Director::getInstance().getVisibleSize();
-        std::vector<Ref<Node>> drops, people;
+        // Each drop shows its picture and its name; each person a figure and a name.
+        std::vector<std::vector<Ref<Node>>> drops;
+        std::vector<Ref<Node>> people;
         for (const Ref<Node>& node :
              Driver::shownBelow(Director::getInstance().getRunningScene()->find("GameView"))) {
-            if (node->getName() == "lab_item") drops.push_back(node);
-            if (node->getName() == "unitName" || node->getName() == "unitTitle") people.push_back(node);
+            if (node->getName() == "lab_item") drops.push_back({node, node->getParent()->find("picture")});
+            if (node->getName() == "unitName" || node->getName() == "unitTitle" ||
+                node->getName() == "figure")
+                people.push_back(node);
         }
         ASSERT_EQ(drops.size(), 6u) << size.width;
-        for (const Ref<Node>& drop : drops) {
-            const Rect name = grown(drop->getWorldBox(), kGap);
-            const std::string what =
-                Driver::describe(*drop) + fmt::format(" at {}x{}", size.width, size.height);
-            for (const Ref<Node>& node : Driver::shownBelow(*MainUIView::getInstance())) {
-                const Rect box = node->getWorldBox();
-                if (!node->isTouchEnabled() ||
-                    box.size.width * box.size.height > kPanelShare * screen.width * screen.height)
-                    continue;
-                EXPECT_FALSE(box.intersects(name)) << what << " by " << Driver::describe(*node);
-            }
-            for (const Ref<Node>& other : people)
-                EXPECT_FALSE(other->getWorldBox().intersects(name))
-                    << what << " by " << Driver::describe(*other);
-            for (const Ref<Node>& other : drops) {
-                if (other != drop)
-                    EXPECT_FALSE(other->getWorldBox().intersects(name))
-                        << what << " by " << Driver::describe(*other);
+        std::vector<Ref<Node>> hud;
+        for (const Ref<Node>& node : Driver::shownBelow(*MainUIView::getInstance())) {
+            const Rect box = node->getWorldBox();
+            if (node->isTouchEnabled() &&
+                box.size.width * box.size.height <= kPanelShare * screen.width * screen.height)
+                hud.push_back(node);
+        }
+        for (const std::vector<Ref<Node>>& drop : drops) {
+            for (const Ref<Node>& part : drop) {
+                const Rect mine = grown(part->getWorldBox(), kGap);
+                const std::string what =
+                    Driver::describe(*part) + fmt::format(" of {} at {}x{}",
+                                                          static_cast<const Label&>(*drop[0]).getString(),
+                                                          size.width, size.height);
+                for (const std::vector<Ref<Node>>* others : {&hud, &people})
+                    for (const Ref<Node>& other : *others)
+                        EXPECT_FALSE(other->getWorldBox().intersects(mine))
+                            << what << " by " << Driver::describe(*other);
+                for (const std::vector<Ref<Node>>& other : drops) {
+                    if (&other == &drop) continue;
+                    for (const Ref<Node>& theirs : other)
+                        EXPECT_FALSE(theirs->getWorldBox().intersects(mine))
+                            << what << " by " << Driver::describe(*theirs);
+                }
             }
         }
     }

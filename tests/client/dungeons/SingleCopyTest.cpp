@@ -499,6 +499,11 @@ int shownCells(const Node& panel) {
     return shown;
 }
 
+/// How far the lone exit stands from the middle of the result's layout, across.
+float exitOffCentre(const InGame& game) {
+    return game.find("btn_Exit").getWorldBox().center().x - game.find("layout").getWorldBox().center().x;
+}
+
 TEST_F(DungeonResult, EveryGiftIsRevealedByItsPlaceASecondOfTheSameItemToo) {
     forgetSent();
     push(kModule, FUNC_FIGHT_END, Json::parse(R"({"success": true, "starcount": 2, "gifts": [
@@ -511,6 +516,7 @@ TEST_F(DungeonResult, EveryGiftIsRevealedByItsPlaceASecondOfTheSameItemToo) {
     EXPECT_EQ(shownCells(panel), 5);
     EXPECT_TRUE(isShown("star/stars/star_2"));
     EXPECT_FALSE(isShown("star/stars/star_3"));
+    EXPECT_NEAR(exitOffCentre(*this), 0, 0.5) << "the hidden re-challenge keeps no place beside it";
     tap("btn_Exit");
     wait(2);
     EXPECT_EQ(sent("MODULE_ID_SINGLECOPY FUNC_EXITCOPY").size(), 1u);
@@ -524,6 +530,7 @@ TEST_F(DungeonResult, ALossShowsNoGainsAndLeavesAfterFiveSeconds) {
     wait(4);
     EXPECT_TRUE(isShown("ui_failed_bg"));
     EXPECT_FALSE(isShown("reward"));
+    EXPECT_NEAR(exitOffCentre(*this), 0, 0.5);
     EXPECT_EQ(text("lab_AutoExitTip"), "1秒后自动退出");
     EXPECT_TRUE(sent("MODULE_ID_SINGLECOPY FUNC_EXITCOPY").empty());
     wait(1.5);

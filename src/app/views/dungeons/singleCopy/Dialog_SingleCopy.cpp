@@ -38,6 +38,8 @@ void Dialog_SingleCopy::onShow() {
     find("layout/btn_Rechallenge").setVisible(false);
     auto& exit = find<Button>("layout/btn_Exit");
     exit.setTitleText("确  认");
+    // The row keeps the hidden re-challenge's place; the row stands centred, so its middle is the layout's.
+    exit.setPositionX(exit.getParent()->getContentSize().width / 2);
     exit.onClick(Sound::Click, guarded(&ResultDialog::finish));
     Timeline& opening = find("Panel_5").timeline();
     if (!opening.hasClip("open")) return revealStars();
