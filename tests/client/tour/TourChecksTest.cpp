@@ -117,6 +117,17 @@ private:
                                      notice->second)},
                  {"fault", "lane"}})));
         }
+        // A window over this one, whose money bar lies over this window's title bar or stands under it.
+        const std::map<std::string, std::string> bar{{"barOverTitleBeneath", "50%+170"},
+                                                     {"barBelowTitleBeneath", "50%+110"}};
+        if (const auto top = bar.find(with_["fault"].asText()); top != bar.end()) {
+            const std::string frame =
+                fmt::format(R"(<panel name="frame" style="window" size="560 240" anchor="top" at="50% {}">)",
+                            top->second);
+            UIRootView::addGeneralView(make<Specimen>(Json::object(
+                {{"xml", frame + R"(<include file="common/MoneyBarPlace" name="holder"/></panel>)"},
+                 {"fault", "moneyBar"}})));
+        }
         // A lane's notice beside the tabs at the window's top left.
         if (with_["fault"] == "laneInRow") {
             UIRootView::addPopupView(make<Overlay>(Json::object(
@@ -462,6 +473,16 @@ constexpr Case kCases[] = {
     {"LaneNoticeBelowTheFootOfTheWindowBeneath", "",
      R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>)",
      "laneBelowFootBeneath"},
+    // The money bar of a window opened over another leaves that window's title bar in sight too.
+    {"MoneyBarOverTheTitleOfTheWindowBeneath",
+     "holder/panel/(unnamed) lies over the title bar of the window beneath",
+     R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
+        <text text="英雄远征" anchor="center" at="50% 50%+180"/>)",
+     "barOverTitleBeneath"},
+    {"MoneyBarBelowTheTitleOfTheWindowBeneath", "",
+     R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
+        <text text="英雄远征" anchor="center" at="50% 50%+180"/>)",
+     "barBelowTitleBeneath"},
     {"LaneNoticeOverAListUnderAPopupsShade", "",
      R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
         <scroll size="400 120" anchor="center" at="50% 50%"><text text="第1行" y="100"/>

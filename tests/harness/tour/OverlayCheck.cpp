@@ -190,7 +190,8 @@ public:
                 checkInControlRow(index);
             if (piece.region == Region::Overlay && index > frontShade_ && paints(*piece.node))
                 checkOverListRows(index);
-            if (piece.region == Region::Overlay && index > frontShade_ && paints(*piece.node))
+            if ((piece.region == Region::Overlay || isFrontMoneyBar(piece)) && index > frontShade_ &&
+                paints(*piece.node))
                 checkOverTitlesBeneath(index);
             if (dims(*piece.node) && isBackdrop(piece) &&
                 dynamic_cast<const MessageBoxView*>(viewOf(*piece.node)))
@@ -906,12 +907,23 @@ private:
         }
     }
 
+    /// A part of the front window's money bar, which stands over that window's top edge.
+    bool isFrontMoneyBar(const Piece& piece) const {
+        if (!frontWindow_ || piece.window != frontWindow_) return false;
+        for (const Node* each = piece.node; each && each != frontWindow_; each = each->getParent()) {
+            if (dynamic_cast<const Widget_GameMoneyPlusList*>(each)) return true;
+        }
+        return false;
+    }
+
     /// A notice shown while windows stand open keeps clear of the title bar of each window beneath the front
-    /// one, with what stands over its top edge (the money bar): they still say where the player is. Nor does
-    /// it stand across the edge of such a window's frame, half over it and half out of it.
+    /// one, with what stands over its top edge (the money bar): they still say where the player is. So does
+    /// the front window's own money bar. Nor does a notice stand across the edge of such a window's frame,
+    /// half over it and half out of it.
     void checkOverTitlesBeneath(size_t index) {
         const Piece& over = pieces_[index];
-        if (!frontFrame_ || !isNotice(*over.node)) return;
+        const bool isBar = isFrontMoneyBar(over);
+        if (!frontFrame_ || (!isNotice(*over.node) && !isBar) || (isBar && barOverTitle_)) return;
         std::map<const Node*, float> tops;
         for (size_t below = 0; below < frontShade_; ++below) {
             const Piece& part = pieces_[below];
@@ -926,9 +938,10 @@ private:
             if (overlaps(over.visible.within(Box{frame.left, frame.top - kTitleBand, frame.right, top}))) {
                 defects.push_back(fmt::format("{} lies over the title bar of the window beneath, {}",
                                               over.name(), Driver::describe(*window)));
+                barOverTitle_ |= isBar;
                 return;
             }
-            if (overlaps(over.visible.within(frame)) && over.visible.excessOver(frame) > 0) {
+            if (!isBar && overlaps(over.visible.within(frame)) && over.visible.excessOver(frame) > 0) {
                 defects.push_back(fmt::format("{} lies over the frame's edge of the window beneath, {}",
                                               over.name(), Driver::describe(*window)));
                 return;
@@ -1223,6 +1236,8 @@ private:
     /// The HUD's buttons that no shade dims while a window takes every touch.
     std::vector<std::string> bright_;
     std::set<const Node*> checkedJoysticks_;
+    /// The front window's money bar is reported over a title beneath once, not for each of its parts.
+    bool barOverTitle_ = false;
     static constexpr size_t kNone = SIZE_MAX;
     /// The shade of the front-most window that dims the rest, and the frame over it.
     size_t frontShade_ = kNone;
