@@ -405,6 +405,29 @@ TEST_F(Pets, OnlyRowsOfFosteredPetsHaveAStripe) {
     EXPECT_EQ(stripes(), 0);
 }
 
+// One row of pets would leave most of the page blank: its cards stand as tall as the page, their faces
+// larger; a second row brings them back to their own size.
+TEST_F(Pets, ARowOfFosteredPetsStandsAsTallAsThePage) {
+    const auto fostered = [](int count) {
+        Json records = Json::array();
+        for (int petID = 1; petID <= count; ++petID)
+            records.push(Json::object({{"PetID", petID}, {"PetStatus", 0}}));
+        return records;
+    };
+    openThree();
+    tap("tab_pet3");
+    const Rect page = find("ScrollView_1").getWorldBox();
+    const auto card = [this](const char* name) { return find(name).getWorldBox(); };
+    push("MODULE_ID_PET FUNC_SHOW_MY_FEED_PET_INFO", fostered(3));
+    EXPECT_GT(card("foster_1").size.height, page.size.height * 0.95f);
+    EXPECT_EQ(page.united(card("foster_3")), page);
+    EXPECT_GT(card("foster_1/Image_Avatar").size.height, card("foster_1/Button_Foster").size.width);
+    push("MODULE_ID_PET FUNC_SHOW_MY_FEED_PET_INFO", fostered(6));
+    EXPECT_LT(card("foster_1").size.height, page.size.height / 2);
+    EXPECT_LT(card("foster_6/Image_Avatar").size.height, card("foster_6/Button_Foster").size.width);
+    EXPECT_EQ(page.united(card("foster_6")), page);
+}
+
 TEST_F(Pets, APetThatTheThemeHasNoPicturesForShowsNoFaceNorFigureWhereverItIsListed) {
     havePets(Json::array({pet(1, "墨团", 0), pet(1000, "无名", 1)}), 1);
     describe(1000, 3);
