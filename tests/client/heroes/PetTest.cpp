@@ -31,6 +31,14 @@ Json skill(int level, const char* text) {
     return Json::object({{"NeedLv", level}, {"MagicDesc", text}});
 }
 
+/// The foster list of `count` pets, all at home.
+Json fostered(int count) {
+    Json records = Json::array();
+    for (int petID = 1; petID <= count; ++petID)
+        records.push(Json::object({{"PetID", petID}, {"PetStatus", 0}}));
+    return records;
+}
+
 /// Pets of the test's own, which the server's list request also brings from now on.
 class Pets : public InGame {
 protected:
@@ -389,12 +397,6 @@ TEST_F(Pets, OnlyRowsOfFosteredPetsHaveAStripe) {
         return std::ranges::count_if(shownBelow(find("ScrollView_1")),
                                      [](const Ref<Node>& node) { return node->getName() == "cellGrid"; });
     };
-    const auto fostered = [](int count) {
-        Json records = Json::array();
-        for (int petID = 1; petID <= count; ++petID)
-            records.push(Json::object({{"PetID", petID}, {"PetStatus", 0}}));
-        return records;
-    };
     openThree();
     tap("tab_pet3");
     push("MODULE_ID_PET FUNC_SHOW_MY_FEED_PET_INFO", fostered(3));
@@ -408,12 +410,6 @@ TEST_F(Pets, OnlyRowsOfFosteredPetsHaveAStripe) {
 // One row of pets would leave most of the page blank: its cards stand as tall as the page, their faces
 // larger; a second row brings them back to their own size.
 TEST_F(Pets, ARowOfFosteredPetsStandsAsTallAsThePage) {
-    const auto fostered = [](int count) {
-        Json records = Json::array();
-        for (int petID = 1; petID <= count; ++petID)
-            records.push(Json::object({{"PetID", petID}, {"PetStatus", 0}}));
-        return records;
-    };
     openThree();
     tap("tab_pet3");
     const Rect page = find("ScrollView_1").getWorldBox();
