@@ -2,6 +2,7 @@
 #include "app/views/common/items/ItemGrid.h"
 #include "app/views/heroes/Pet/PetDrugView.h"
 #include "core/LocalDataManager.h"
+#include "engine/scene/Director.h"
 #include "engine/services/Audio.h"
 #include "engine/services/Disk.h"
 #include "engine/services/FileUtils.h"
@@ -476,6 +477,27 @@ TEST_F(Pets, TheDrugIsHeldToWhatIsOwnedAndStopsAtFifty) {
     wait(1);
     EXPECT_TRUE(showsText("极速成长丸已使用完！"));
     EXPECT_TRUE(sent("MODULE_ID_PET FUNC_USE_PET_EXP_DRUG").empty());
+}
+
+// A few pets more than the drug popup's room show whole, its last row uncut; many pets stop it at the
+// screen's edges, the list scrolling the rest.
+TEST_F(Pets, TheDrugPopupShowsAFewPetsWholeAndManyWithinTheScreen) {
+    const auto popupFor = [this](int count) {
+        Json all = Json::array();
+        for (int petID = 1; petID <= count; ++petID) all.push(pet(petID, "墨团", 0));
+        restart({});
+        havePets(all, 1);
+        describe(1, 12);
+        open(PanelID::PetExpDrugPanel);
+        wait(0.5);
+    };
+    popupFor(4);
+    const Rect list = find("listview").getWorldBox();
+    EXPECT_EQ(list.united(find("drug_pet4").getWorldBox()), list);
+    popupFor(12);
+    const Rect screen{{0, 0}, Director::getInstance().getVisibleSize()};
+    EXPECT_EQ(screen.united(find("dlg").getWorldBox()), screen);
+    EXPECT_GT(find<ListView>("listview").getItemsLength(), find("listview").getContentSize().height);
 }
 
 TEST_F(Pets, TheDrugPopupWithoutPetsOrRecordShowsNoRows) {
