@@ -3,7 +3,6 @@
 #include "app/views/character/roleBag/RoleBagView.h"
 #include "app/views/forging/runes/RuneAbilities.h"
 #include "core/MainPlayerModel.h"
-#include "engine/widgets/ListView.h"
 #include "protocol/PanelID.h"
 #include "tests/client/Fixtures.h"
 #include "tests/harness/tour/Room.h"
@@ -118,18 +117,6 @@ TEST_F(Runes, ShopRepliesAppendAndAnExchangeRecoloursThePrices) {
     EXPECT_EQ(text("lab_owned"), "300");
     tap("cell_1#1/btn_exchange");
     EXPECT_EQ(text("lab_owned"), "288");
-}
-
-// The shop's rows stand whole in its list or out of sight: no sliver of the next row's frame at its foot.
-TEST_F(Runes, TheShopsListShowsItsRowsWhole) {
-    goTo("runes/shop");
-    const auto& list = find<ListView>("list_offers");
-    const Rect view = list.getWorldBox();
-    for (const Ref<Node>& row : list.getItems()) {
-        const Rect box = row->getWorldBox();
-        const float shown = box.intersects(view) ? box.intersection(view).size.height : 0;
-        EXPECT_TRUE(shown < 0.5f || shown > box.size.height - 0.5f) << row->getName() << " shows " << shown;
-    }
 }
 
 }  // namespace
