@@ -72,13 +72,15 @@ TEST_F(Pages, ListsAtRestShowTheirRowsWhole) {
         {"treasure/hunt", "list_history"},
         {"treasure/secret-treasure", "list_history"},
         {"treasure/score-shop", "list_history"},
+        {"pets/adopt", "table_adopt"},
     };
     for (const auto& [stop, name] : lists) {
         restart({});
         goTo(stop);
-        const auto& list = find<ListView>(name);
+        const Node& list = find(name);
         const Rect view = list.getWorldBox();
-        for (const Ref<Node>& row : list.getItems()) {
+        for (const Ref<Node>& row : list.getChildren()) {
+            if (!row->isVisible()) continue;
             const Rect box = row->getWorldBox();
             const float shown = box.intersects(view) ? box.intersection(view).size.height : 0;
             EXPECT_TRUE(shown < 0.5f || shown > box.size.height - 0.5f) << stop << " shows " << shown;
