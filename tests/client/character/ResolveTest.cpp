@@ -2,7 +2,9 @@
 #include "app/views/character/roleBag/ResolveItemView.h"
 #include "core/LocalDataManager.h"
 #include "core/MainPlayerModel.h"
+#include "engine/scene/Director.h"
 #include "tests/client/Fixtures.h"
+#include "tests/harness/tour/Room.h"
 
 namespace {
 
@@ -80,6 +82,21 @@ TEST_F(Resolve, TheDrawStorageIgnoresChangesOfTheBag) {
     tap("Button_Solve");
     tapText("确  定");
     EXPECT_EQ(lastSent("CM_TAKE_CENTER_PRIZE")["RecogIDVec"].size(), 2);
+}
+
+// The storage's two filters leave the window no more room than they need, whatever the grid beside them
+// could hold: no band of their panel is as tall as a row of the grid, which the window could do without, and
+// their tier lists open over the window, whole on screen, not into room kept for them.
+TEST_F(Resolve, TheStoragesTwoFiltersLeaveNoRoomForTheirLists) {
+    goTo("treasure/storage-decompose");
+    const float row = find("ScrollView_Items/cell_0").getWorldBox().top() -
+                      find("ScrollView_Items/cell_5").getWorldBox().top();
+    EXPECT_LT(largestEmptyBand(find("Panel_Select")), row);
+    tap("text_2/Button_DropDown");
+    const Rect list = find("ListView_Content").getWorldBox();
+    EXPECT_GT(list.size.height, 0);
+    EXPECT_EQ(list.united(Rect{{0, 0}, Director::getInstance().getVisibleSize()}),
+              (Rect{{0, 0}, Director::getInstance().getVisibleSize()}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/MainPlayerModel.h"
 #include "protocol/PanelID.h"
 #include "tests/client/Fixtures.h"
+#include "tests/harness/tour/Room.h"
 
 namespace {
 
@@ -46,6 +47,15 @@ TEST_F(Runes, LockedAndEmptyPositionsSayWhatTheyWaitFor) {
     tap("spot_5");
     EXPECT_TRUE(showsText("待镶嵌"));
     EXPECT_FALSE(isShown("panel_detail"));
+}
+
+// A rune's few lines leave most of its panel free: the rune takes that room, large over its name, rather than
+// gaps standing above and below its lines.
+TEST_F(Runes, TheRuneTakesTheRoomItsFewLinesLeave) {
+    goTo("runes/tab");
+    const Node& detail = find("panel_detail");
+    EXPECT_LT(largestEmptyBand(detail), detail.getContentSize().height / 6);
+    EXPECT_GT(find("img_runeIcon").getContentSize().height, find("spot_1").getContentSize().height);
 }
 
 TEST_F(Runes, TheLastLevelRepeatsInTheNextColumn) {

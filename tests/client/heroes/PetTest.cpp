@@ -2,6 +2,7 @@
 #include "app/views/common/items/ItemGrid.h"
 #include "app/views/heroes/Pet/PetDrugView.h"
 #include "core/LocalDataManager.h"
+#include "engine/scene/Director.h"
 #include "engine/services/Audio.h"
 #include "engine/services/Disk.h"
 #include "engine/services/FileUtils.h"
@@ -29,6 +30,14 @@ Json pet(int petID, const char* name, int quality, Json skills = Json::array()) 
 
 Json skill(int level, const char* text) {
     return Json::object({{"NeedLv", level}, {"MagicDesc", text}});
+}
+
+/// The foster list of `count` pets, all at home.
+Json fostered(int count) {
+    Json records = Json::array();
+    for (int petID = 1; petID <= count; ++petID)
+        records.push(Json::object({{"PetID", petID}, {"PetStatus", 0}}));
+    return records;
 }
 
 /// Pets of the test's own, which the server's list request also brings from now on.
@@ -389,12 +398,6 @@ TEST_F(Pets, OnlyRowsOfFosteredPetsHaveAStripe) {
         return std::ranges::count_if(shownBelow(find("ScrollView_1")),
                                      [](const Ref<Node>& node) { return node->getName() == "cellGrid"; });
     };
-    const auto fostered = [](int count) {
-        Json records = Json::array();
-        for (int petID = 1; petID <= count; ++petID)
-            records.push(Json::object({{"PetID", petID}, {"PetStatus", 0}}));
-        return records;
-    };
     openThree();
     tap("tab_pet3");
     push("MODULE_ID_PET FUNC_SHOW_MY_FEED_PET_INFO", fostered(3));
@@ -403,6 +406,23 @@ TEST_F(Pets, OnlyRowsOfFosteredPetsHaveAStripe) {
     EXPECT_EQ(stripes(), 2);
     push("MODULE_ID_PET FUNC_SHOW_MY_FEED_PET_INFO", Json::array());
     EXPECT_EQ(stripes(), 0);
+}
+
+// One row of pets would leave most of the page blank: its cards stand as tall as the page, their faces
+// larger; a second row brings them back to their own size.
+TEST_F(Pets, ARowOfFosteredPetsStandsAsTallAsThePage) {
+    openThree();
+    tap("tab_pet3");
+    const Rect page = find("ScrollView_1").getWorldBox();
+    const auto card = [this](const char* name) { return find(name).getWorldBox(); };
+    push("MODULE_ID_PET FUNC_SHOW_MY_FEED_PET_INFO", fostered(3));
+    EXPECT_GT(card("foster_1").size.height, page.size.height * 0.95f);
+    EXPECT_EQ(page.united(card("foster_3")), page);
+    EXPECT_GT(card("foster_1/Image_Avatar").size.height, card("foster_1/Button_Foster").size.width);
+    push("MODULE_ID_PET FUNC_SHOW_MY_FEED_PET_INFO", fostered(6));
+    EXPECT_LT(card("foster_1").size.height, page.size.height / 2);
+    EXPECT_LT(card("foster_6/Image_Avatar").size.height, card("foster_6/Button_Foster").size.width);
+    EXPECT_EQ(page.united(card("foster_6")), page);
 }
 
 TEST_F(Pets, APetThatTheThemeHasNoPicturesForShowsNoFaceNorFigureWhereverItIsListed) {
@@ -457,6 +477,27 @@ TEST_F(Pets, TheDrugIsHeldToWhatIsOwnedAndStopsAtFifty) {
     wait(1);
     EXPECT_TRUE(showsText("极速成长丸已使用完！"));
     EXPECT_TRUE(sent("MODULE_ID_PET FUNC_USE_PET_EXP_DRUG").empty());
+}
+
+// A few pets more than the drug popup's room show whole, its last row uncut; many pets stop it at the
+// screen's edges, the list scrolling the rest.
+TEST_F(Pets, TheDrugPopupShowsAFewPetsWholeAndManyWithinTheScreen) {
+    const auto popupFor = [this](int count) {
+        Json all = Json::array();
+        for (int petID = 1; petID <= count; ++petID) all.push(pet(petID, "墨团", 0));
+        restart({});
+        havePets(all, 1);
+        describe(1, 12);
+        open(PanelID::PetExpDrugPanel);
+        wait(0.5);
+    };
+    popupFor(4);
+    const Rect list = find("listview").getWorldBox();
+    EXPECT_EQ(list.united(find("drug_pet4").getWorldBox()), list);
+    popupFor(12);
+    const Rect screen{{0, 0}, Director::getInstance().getVisibleSize()};
+    EXPECT_EQ(screen.united(find("dlg").getWorldBox()), screen);
+    EXPECT_GT(find<ListView>("listview").getItemsLength(), find("listview").getContentSize().height);
 }
 
 TEST_F(Pets, TheDrugPopupWithoutPetsOrRecordShowsNoRows) {

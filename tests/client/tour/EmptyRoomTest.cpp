@@ -64,6 +64,30 @@ TEST_F(Pages, LeaveNoEmptyBandOfAThirdOfTheirHeight) {
     }
 }
 
+// A list at rest shows its rows whole or not at all: a line cut through, or a sliver of the next row's frame,
+// at its foot reads as a fault rather than as more to scroll to.
+TEST_F(Pages, ListsAtRestShowTheirRowsWhole) {
+    const std::pair<const char*, const char*> lists[] = {
+        {"runes/shop", "list_offers"},
+        {"treasure/hunt", "list_history"},
+        {"treasure/secret-treasure", "list_history"},
+        {"treasure/score-shop", "list_history"},
+        {"pets/adopt", "table_adopt"},
+    };
+    for (const auto& [stop, name] : lists) {
+        restart({});
+        goTo(stop);
+        const Node& list = find(name);
+        const Rect view = list.getWorldBox();
+        for (const Ref<Node>& row : list.getChildren()) {
+            if (!row->isVisible()) continue;
+            const Rect box = row->getWorldBox();
+            const float shown = box.intersects(view) ? box.intersection(view).size.height : 0;
+            EXPECT_TRUE(shown < 0.5f || shown > box.size.height - 0.5f) << stop << " shows " << shown;
+        }
+    }
+}
+
 // A list beside a panel reaches as low as the panel, rather than ending short of the column that it heads.
 TEST_F(Pages, ListsReachTheFootOfTheirColumn) {
     const std::array<const char*, 3> pages[] = {

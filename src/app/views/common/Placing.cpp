@@ -54,6 +54,14 @@ void fitFrameToList(Node& frame, const ListView& list, float leastHeight, Node& 
     fitFrameBySpare(frame, list.getContentSize().height - list.getItemsLength(), leastHeight, root);
 }
 
+void growFrameToList(Node& frame, const ListView& list, float mostHeight, Node& root) {
+    const float missing = list.getItemsLength() - list.getContentSize().height;
+    const float height = std::min(frame.getContentSize().height + missing, mostHeight);
+    if (missing <= 0 || height <= frame.getContentSize().height) return;
+    frame.setContentSize({frame.getContentSize().width, height});
+    root.doLayout();
+}
+
 void fitFrameBySpare(Node& frame, float spare, float leastHeight, Node& root) {
     const float height = std::max(leastHeight, frame.getContentSize().height - spare);
     if (spare <= 0 || height >= frame.getContentSize().height) return;

@@ -22,6 +22,10 @@ void addAsDialog(Node* parent, const Ref<Node>& view, std::optional<int> z = {})
 /// `root` out again, so that a short text stands in a box of its own size rather than a near-empty one.
 void fitFrameToList(Node& frame, const ListView& list, float leastHeight, Node& root);
 
+/// Grows `frame` by the length of `list`'s items that the list cannot show, to no more than `mostHeight`, and
+/// lays `root` out again, so that a few rows more than its room show whole rather than the last one cut.
+void growFrameToList(Node& frame, const ListView& list, float mostHeight, Node& root);
+
 /// Shrinks `frame` by `spare`, the room that its content leaves empty, to no less than `leastHeight`, and
 /// lays `root` out again.
 void fitFrameBySpare(Node& frame, float spare, float leastHeight, Node& root);

@@ -25,7 +25,7 @@ TableViewGridLayout::TableViewGridLayout(const Config& config, const Template& c
       gridModel_(loadTemplate(grid, "cellGrid")),
       callbacks_(std::move(callbacks)),
       bottomUp_(config.fillsBottomUp && config.dir == ScrollDirection::Vertical),
-      centresFewRows_(config.centresFewRows && config.dir == ScrollDirection::Vertical),
+      fewRowsShareThePage_(config.fewRowsShareThePage && config.dir == ScrollDirection::Vertical),
       pageSize_(config.size) {
     if (!cellModel_ || !gridModel_ || !callbacks_.getCells || !callbacks_.refresh) return;
     const Size cellSize = cellModel_->getContentSize();
@@ -44,11 +44,11 @@ void TableViewGridLayout::reloadData() {
     if (!tableView_) return;
     const Vec2 fromBottom = tableView_->getInnerContainerPosition();
     const int cells = callbacks_.getCells();
-    if (centresFewRows_) {
-        const float height =
-            cells < maxCellCountInPage_ ? cells * cellModel_->getContentSize().height : pageSize_.height;
-        tableView_->setContentSize({pageSize_.width, height});
-        tableView_->setPosition({0, (pageSize_.height - height) / 2});
+    if (fewRowsShareThePage_) {
+        const Size cell = cellModel_->getContentSize();
+        const bool few = cells > 0 && cells < maxCellCountInPage_;
+        tableView_->setCellSize(
+            {cell.width, few ? pageSize_.height / static_cast<float>(cells) : cell.height});
         tableView_->reloadData(cells);
         return;
     }
@@ -103,6 +103,17 @@ Ref<Node> TableViewGridLayout::makeCell() const {
 void TableViewGridLayout::refreshCell(Node& holder, int row, bool force) {
     Node& cell = holder.find("cell");
     Node& grid = holder.find("cellGrid");
+    if (const Size size = tableView_->getCellSize(); holder.getContentSize() != size) {
+        // The table placed the holder by its former size; it keeps that middle.
+        const Vec2 middle = holder.getBoundingBox().center();
+        holder.setContentSize(size);
+        holder.setPosition(holder.getPosition() + middle - holder.getBoundingBox().center());
+        for (Node* part : {&grid, &cell}) {
+            part->setContentSize({part->getContentSize().width, size.height});
+            part->centerInParent();
+        }
+        force = true;
+    }
     const bool moved = cell.getTag() != indexAt(row);
     cell.setTag(indexAt(row));
     grid.setTag(indexAt(row));

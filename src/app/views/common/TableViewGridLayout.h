@@ -12,9 +12,10 @@ public:
         Size size;
         ScrollDirection dir = ScrollDirection::Vertical;
         bool fillsBottomUp = false;
-        /// Fewer rows than a page stand together in its middle, without backgrounds under no entries, where
-        /// the top of an otherwise empty page would leave most of it blank.
-        bool centresFewRows = false;
+        /// Fewer rows than a page share its height, each as tall as the page over their number, without
+        /// backgrounds under no entries, where the top of an otherwise empty page would leave most of it
+        /// blank. `refresh` then gets cells of that height, to lay out what they hold over it.
+        bool fewRowsShareThePage = false;
     };
     /// A node of a layout file.
     struct Template {
@@ -53,7 +54,7 @@ private:
     Ref<Node> gridModel_;
     Callbacks callbacks_;
     bool bottomUp_;
-    bool centresFewRows_;
+    bool fewRowsShareThePage_;
     Size pageSize_;
     int maxCellCountInPage_ = 0;
     int selIndex_ = kNoSelection;

@@ -25,6 +25,9 @@ constexpr int kCellsPerPage = 30;
 constexpr float kCellPitch = 81;
 constexpr int kTierListStyle = 2;
 constexpr float kTierListHeight = 118;
+/// The grid rows that the storage's two filters leave without a use: the window is as tall as what they need,
+/// and their tier lists open over whatever lies under them.
+constexpr int kRowsTheStorageSpares = 2;
 
 }  // namespace
 
@@ -47,6 +50,8 @@ void ResolveItemView::onOpen() {
         View_Guide::registerGuideWidget_click(find("Button_Solve"), kGuide, "RoleBagViewBg_btn_solve");
     }
 
+    if (source_ == ResolveSource::DrawStorage)
+        fitFrameBySpare(find("imag_frame"), kRowsTheStorageSpares * kCellPitch, 0, *this);
     grid_ = ItemGrid::in(find("ScrollView_Items"), {.pitch = kCellPitch});
     grid_->onFillCell(guarded(&ResolveItemView::cellAt));
     grid_->onItemTapped(guarded([this](int /*pos*/, const Ref<ItemInfo>& item) { displayItemInfo(item); }));
@@ -70,8 +75,9 @@ const ItemList& ResolveItemView::sourceItems() const {
 }
 
 void ResolveItemView::displayChanceView(Node& holder) {
-    Node& panel = holder.addLayout("csb/roleBag/chanceView.csb")
-                      .find(source_ == ResolveSource::Bag ? "Panel_1" : "Panel_6");
+    Node& filters = holder.addLayout("csb/roleBag/chanceView.csb");
+    filters.setContentSize(holder.getContentSize());
+    Node& panel = filters.find(source_ == ResolveSource::Bag ? "Panel_1" : "Panel_6");
     panel.setVisible(true);
     for (int filter = 1; filter <= filters_.count(); ++filter) showFilter(panel, filter);
     selectedDecomposeItem();

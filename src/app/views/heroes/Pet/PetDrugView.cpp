@@ -6,11 +6,13 @@
 #include "app/models/MainPlayerModelEx.h"
 #include "app/models/PetCache.h"
 #include "app/views/common/HoldRepeat.h"
+#include "app/views/common/Placing.h"
 #include "app/views/heroes/Pet/PetPicture.h"
 #include "core/AudioManager.h"
 #include "core/MainPlayerModel.h"
 #include "core/Requests.h"
 #include "engine/layout/Layout.h"
+#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ListView.h"
@@ -18,6 +20,9 @@
 #include "protocol/functions/Heroes.h"
 
 namespace {
+
+/// What the popup leaves of the screen above and below it, at the most.
+constexpr float kScreenMargin = 24;
 
 PetCache& pets() {
     return MainPlayerModelEx::getInstance().pets();
@@ -63,6 +68,9 @@ void PetDrugView::onOpen() {
             .onRelease([] { AudioManager::getInstance().playSoundEffect("sound/104.mp3"); });
         updateUIContain_[petID] = {level, exp, button};
     }
+    list.refreshView();
+    growFrameToList(find("dlg"), list, Director::getInstance().getVisibleSize().height - 2 * kScreenMargin,
+                    *this);
 }
 
 int PetDrugView::drugCount() const {

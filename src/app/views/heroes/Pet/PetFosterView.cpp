@@ -24,6 +24,12 @@ using enum PET_FUNCID;
 constexpr int kPerRow = 5;
 constexpr const char* kRow = "csb/Zhanling/ZhanlingFoster_Row";
 constexpr int kAdopted = 2;
+/// The room a card leaves in its row; a card's height and its face's side as the layout gives them, and the
+/// largest face that a taller card shows.
+constexpr float kCardMargin = 8;
+constexpr float kCardHeight = 212;
+constexpr float kAvatar = 76;
+constexpr float kLargestAvatar = 128;
 
 PetCache& pets() {
     return MainPlayerModelEx::getInstance().pets();
@@ -43,7 +49,7 @@ void PetFosterView::onEnter() {
     });
     Node& holder = find("ScrollView_1");
     TableViewGridLayout& grid = holder.add<TableViewGridLayout>(
-        TableViewGridLayout::Config{.size = holder.getContentSize(), .centresFewRows = true},
+        TableViewGridLayout::Config{.size = holder.getContentSize(), .fewRowsShareThePage = true},
         TableViewGridLayout::Template{kRow, "layout"},
         TableViewGridLayout::Callbacks{
             .getCells = guarded(&PetFosterView::rows),
@@ -72,12 +78,22 @@ void PetFosterView::refreshRow(Node& row, Node& stripe) {
     // A stripe under no pets would read as an empty panel.
     stripe.setVisible(row.isVisible());
     const std::vector<Ref<Node>> cells = row.getChildren();
+    const float height = row.getContentSize().height - kCardMargin;
     for (int column = 0; column < std::min(kPerRow, static_cast<int>(cells.size())); ++column) {
         Node& cell = *cells[column];
+        fitCard(cell, height);
         const Json record = petFosterAvatarTable_[first + column];
         cell.setVisible(record.present());
         if (record.present()) drawCell(cell, record);
     }
+}
+
+void PetFosterView::fitCard(Node& cell, float height) {
+    if (cell.getContentSize().height == height) return;
+    // A taller card, on a page of few pets, gives the room to the pet's face.
+    const float side = std::clamp(kAvatar + height - kCardHeight, kAvatar, kLargestAvatar);
+    cell.find("Image_Avatar").setContentSize({side, side});
+    cell.setContentSize({cell.getContentSize().width, height});
 }
 
 void PetFosterView::drawCell(Node& cell, const Json& record) {

@@ -14,6 +14,8 @@ protected:
 private:
     void buildGrid(const Json& records);
     void refreshRow(Node& row, Node& stripe);
+    /// Makes a card `height` tall, its face as large as the room allows.
+    static void fitCard(Node& cell, float height);
     void drawCell(Node& cell, const Json& record);
     void onSingleRecord(const Json& record);
     /// What a cell's countdown shows is also what its record holds.
