@@ -1,8 +1,17 @@
 #include "engine/widgets/ListView.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "engine/layout/Attribute.h"
+
+namespace {
+
+/// Items whose lengths differ by less than this are of one length.
+constexpr float kSameLength = 0.5F;
+
+}  // namespace
 
 ListView::ListView(Size size, ScrollDirection direction) : ScrollView(size, direction) {}
 
@@ -39,6 +48,11 @@ void ListView::setItemsMargin(float margin) {
     refreshView();
 }
 
+void ListView::setWholeItemsInView(bool whole) {
+    wholeItems_ = whole;
+    refreshView();
+}
+
 void ListView::setPadding(float padding) {
     lineup_.padding = padding;
     refreshView();
@@ -60,8 +74,32 @@ void ListView::refreshView() {
         placed_.push_back({item, item->getContentSize(), item->isVisible()});
     }
     lineup_.horizontal = isHorizontal();
-    lineUp(lineup_);
+    Lineup placing = lineup_;
+    placing.gap = placedGap_ = marginForWholeItems();
+    lineUp(placing);
     onItemsPlaced();
+}
+
+float ListView::marginForWholeItems() const {
+    if (!wholeItems_) return lineup_.gap;
+    const bool horizontal = isHorizontal();
+    std::optional<float> length;
+    int count = 0;
+    for (const Ref<Node>& item : getItems()) {
+        if (!item->isVisible()) continue;
+        const Size size = item->getBoundingBox().size;
+        const float each = horizontal ? size.width : size.height;
+        if (length && std::abs(*length - each) > kSameLength) return lineup_.gap;
+        length = each;
+        ++count;
+    }
+    const float room = (horizontal ? getContentSize().width : getContentSize().height) - 2 * lineup_.padding;
+    if (!length || *length <= 0 || lineup_.lengthOf(getItems()) - 2 * lineup_.padding <= room)
+        return lineup_.gap;
+    const int shown = static_cast<int>(std::floor((room + lineup_.gap) / (*length + lineup_.gap)));
+    // One item in view has no margin beside it to widen.
+    if (shown < 2 || shown >= count) return lineup_.gap;
+    return (room - static_cast<float>(shown) * *length) / static_cast<float>(shown - 1);
 }
 
 void ListView::scrollToItem(int index, double seconds) {

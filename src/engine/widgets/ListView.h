@@ -26,6 +26,11 @@ public:
 
     void setItemsMargin(float margin);
     float getItemsMargin() const { return lineup_.gap; }
+    /// The margin as the items were last placed: wider than the one set where the view holds whole items.
+    float getPlacedMargin() const { return placedGap_; }
+    /// For items of one length that overflow the view: widens the margins so that the view holds a whole
+    /// number of them, none cut at an edge, from the start and at every step of one item and its margin.
+    void setWholeItemsInView(bool whole);
     /// Room before the first item and after the last, and beside items that are not centred.
     void setPadding(float padding);
     void setGravity(Gravity gravity);
@@ -64,9 +69,13 @@ private:
         bool visible;
     };
     bool isStale() const;
+    /// The margin that gives the view whole items, or the one set.
+    float marginForWholeItems() const;
 
     Uncopied<std::vector<Placed>> placed_;
     Uncopied<Weak<Node>> selectedItem_;
     Uncopied<Callback<void(int)>> selected_;
     Lineup lineup_;
+    float placedGap_ = 0;
+    bool wholeItems_ = false;
 };

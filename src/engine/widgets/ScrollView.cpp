@@ -41,6 +41,10 @@ void ScrollView::setScrollBarEnabled(bool shown) {
     indicator_->setVisible(shown);
 }
 
+bool ScrollView::isScrollBarEnabled() const {
+    return indicator_->isVisible();
+}
+
 void ScrollView::setInnerContainerSize(Size size) {
     wantedInnerSize_ = size;
     fitInner();

@@ -22,6 +22,7 @@ public:
     ScrollDirection getDirection() const { return direction_; }
     void setBounceEnabled(bool bounces);
     void setScrollBarEnabled(bool shown);
+    bool isScrollBarEnabled() const;
     /// Whether the player can scroll; code always can.
     void setScrollEnabled(bool scrolls) { scrollEnabled_ = scrolls; }
     bool isScrollEnabled() const { return scrollEnabled_; }

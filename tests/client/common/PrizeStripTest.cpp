@@ -7,10 +7,10 @@ namespace {
 
 class PrizeStrips : public InGame {
 protected:
-    /// A strip 400 wide, whose list is 320 wide with gaps of 8.
-    PrizeStrip& showStrip(int cells, PrizeStripOptions options = {}) {
+    /// A strip 392 wide, whose list is 312 wide with gaps of 8: four cells of 72 fill it.
+    PrizeStrip& showStrip(int cells, PrizeStripOptions options = {}, float width = 392) {
         const auto holder = make<Node>();
-        holder->setContentSize({400, 90});
+        holder->setContentSize({width, 90});
         UIRootView::addDialog(holder);
         holder->centerInParent();
         PrizeStrip& strip = holder->add<PrizeStrip>(options);
@@ -39,7 +39,7 @@ TEST_F(PrizeStrips, CellsThatFitHideBothArrowsAndDoNotMove) {
 }
 
 TEST_F(PrizeStrips, AnArrowMovesOneCellAndHidesNearItsEnd) {
-    PrizeStrip& strip = showStrip(10);  // 10 * 72 + 9 * 8 = 792, so it scrolls 472
+    PrizeStrip& strip = showStrip(10);  // 10 * 72 + 9 * 8 = 792, so it scrolls 480
     EXPECT_FALSE(isShown("btn_left"));
     tap("btn_right");
     wait(0.1);
@@ -51,10 +51,10 @@ TEST_F(PrizeStrips, AnArrowMovesOneCellAndHidesNearItsEnd) {
         tap("btn_right");
         wait(0.3);
     }
-    EXPECT_EQ(offset(strip), 472);
+    EXPECT_EQ(offset(strip), 480);
     EXPECT_FALSE(isShown("btn_right"));
 
-    strip.list().scrollTo({465, 0});
+    strip.list().scrollTo({473, 0});
     step();
     EXPECT_FALSE(isShown("btn_right"));  // within 10 of the end
     strip.showCell(0);
@@ -71,12 +71,43 @@ TEST_F(PrizeStrips, WithoutAMarginOnlyTheVeryEndHidesAnArrowAndStepsAreAtOnce) {
     EXPECT_EQ(offset(strip), 0);
     EXPECT_FALSE(isShown("btn_left"));
     strip.showCell(9);
-    EXPECT_EQ(offset(strip), 472);
+    EXPECT_EQ(offset(strip), 480);
     EXPECT_FALSE(isShown("btn_right"));
-    strip.showCell(5);  // ends at 6 * 72 + 5 * 8 = 472, so 152 past the view
-    EXPECT_EQ(offset(strip), 152);
+    strip.showCell(5);  // ends at 6 * 72 + 5 * 8 = 472, so 160 past the view
+    EXPECT_EQ(offset(strip), 160);
     strip.showCell(2);
     EXPECT_EQ(offset(strip), 0);
+}
+
+/// The cells that are not wholly in the list's view and stand less than a gap of 8 beyond its edge, so near
+/// that a light round the cell's frame shows in the view beside the arrow.
+std::vector<int> cellsAtTheEdge(const PrizeStrip& strip) {
+    const ListView& list = strip.list();
+    const float left = list.getScrollOffset().x;
+    const float right = left + list.getContentSize().width;
+    std::vector<int> near;
+    for (int i = 0; i < list.getItemCount(); ++i) {
+        const Rect box = list.getItem(i)->getBoundingBox();
+        const bool in = box.left() >= left - 0.01F && box.right() <= right + 0.01F;
+        const bool beyond = box.right() <= left - 7.99F || box.left() >= right + 7.99F;
+        if (!in && !beyond) near.push_back(i);
+    }
+    return near;
+}
+
+TEST_F(PrizeStrips, ScreensOfWholeCellsKeepTheCellsOutOfViewAGapBeyondTheEdge) {
+    // 320 wide: four cells and their gaps take 312, and the fifth would begin at the very edge.
+    PrizeStrip& strip = showStrip(7, {.animated = false}, 400);
+    EXPECT_EQ(cellsAtTheEdge(strip), std::vector<int>{}) << "at the start";
+    for (int i = 1; i <= 3; ++i) {
+        strip.step(1);
+        EXPECT_EQ(cellsAtTheEdge(strip), std::vector<int>{}) << "after step " << i;
+    }
+    EXPECT_FALSE(isShown("btn_right"));
+    strip.step(-1);
+    strip.showCell(6);
+    EXPECT_EQ(cellsAtTheEdge(strip), std::vector<int>{}) << "with the last cell at the end";
+    EXPECT_FLOAT_EQ(strip.list().getPlacedMargin(), 8 + 8 / 3.F) << "the 8 left over shared by three gaps";
 }
 
 TEST_F(PrizeStrips, ANamedPrizeKeepsItsFrameSizeAndTakesRoomForItsNameBelow) {

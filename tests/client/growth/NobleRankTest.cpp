@@ -3,6 +3,7 @@
 #include "engine/widgets/Button.h"
 #include "protocol/PanelID.h"
 #include "tests/client/Fixtures.h"
+#include "tests/harness/tour/Contrast.h"
 
 namespace {
 
@@ -58,6 +59,20 @@ TEST_F(NobleRank, AStateThatEndsARunGivesPromotionBackAndARefusedStepLeavesTheCh
     EXPECT_TRUE(isShown("btn_15")) << "a refused step shows nothing and leaves the chooser usable";
     EXPECT_FALSE(find<Button>("btn_3").isEnabled()) << "a rank already held";
     EXPECT_TRUE(find<Button>("btn_4").isEnabled());
+}
+
+TEST_F(NobleRank, TheChoosersRanksStandOutInTheirTierColoursFromTheirButtons) {
+    // The red of the top three ranks read at 2.6 on the brown of a plain button.
+    answer(kState);
+    openWindow();
+    push(kState, state(3, 0));
+    tap("btn_zk");
+    for (int rank = 4; rank <= 15; ++rank) {
+        auto& button = find<Button>(fmt::format("btn_{}", rank));
+        const std::optional<double> ratio = brightnessContrast(button.getTitleLabel());
+        ASSERT_TRUE(ratio.has_value()) << button.getTitleText();
+        EXPECT_GE(*ratio, 3.5) << button.getTitleText();
+    }
 }
 
 TEST_F(NobleRank, WithoutARankBothSidesSayNoneAndTheRowsFollowTheCareer) {

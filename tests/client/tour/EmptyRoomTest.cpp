@@ -55,6 +55,7 @@ TEST_F(Pages, LeaveNoEmptyBandOfAThirdOfTheirHeight) {
         {"offers/seven-star", "panel_bonus"},
         {"friends/observe", "panel_otherAbility"},
         {"friends/observe-suit", "panel_otherAbility"},
+        {"mail/reward-list", "row"},
     };
     for (const auto& [stop, area] : pages) {
         restart({});

@@ -59,6 +59,13 @@ protected:
     }
 };
 
+TEST_F(OpenServer, ItsListsShowNoScrollBarAndTheDaysNoMarginBetweenThem) {
+    open(PanelID::OpenServerPanel);
+    for (const char* name : {"list_days", "list_targets"})
+        EXPECT_FALSE(find<ListView>(name).isScrollBarEnabled()) << name;
+    EXPECT_EQ(find<ListView>("list_days").getItemsMargin(), 0);
+}
+
 TEST_F(OpenServer, TargetsSortClaimableFirstAndPairWithTheirStatesByPlace) {
     // The current day is the second, but the day list has only the first.
     change(R"({"id": 5, "btnflag": 2, "curvalue": 10})", 0, 2);

@@ -213,3 +213,23 @@ std::vector<std::string> faintTexts(const Node& view) {
     }
     return faint;
 }
+
+std::optional<double> brightnessContrast(Label& label) {
+    const Box seen = seenBox(label);
+    if (seen.isEmpty()) return std::nullopt;
+    const Bitmap shown = OffScreen::getInstance().capture(kPixelsPerPoint);
+    const int opacity = label.getOpacity();
+    label.setOpacity(0);
+    const Bitmap frame = OffScreen::getInstance().capture(kPixelsPerPoint);
+    label.setOpacity(opacity);
+    const float scale = static_cast<float>(frame.width) / screenBox().width();
+    std::optional<double> least;
+    for (const Run& run : runsOf(label, seen)) {
+        if (!inSight(shown, frame, run.box, scale)) continue;
+        const double lit = luminance(run.color);
+        const double ground = luminance(backgroundUnder(frame, run.box, scale));
+        const double ratio = contrast(std::max(lit, ground), std::min(lit, ground));
+        least = least ? std::min(*least, ratio) : ratio;
+    }
+    return least;
+}

@@ -13,6 +13,8 @@ constexpr double kStepSeconds = 0.25;
 
 PrizeStrip::PrizeStrip(PrizeStripOptions options) : options_(options) {
     addLayout("common/PrizeStrip");
+    // A screen of whole cells: a cell cut at the edge would show a sliver of its frame beside the arrow.
+    list().setWholeItemsInView(true);
     find("btn_left").onClick(Sound::Close, guarded([this] { step(-1); }));
     find("btn_right").onClick(Sound::Close, guarded([this] { step(1); }));
     list().onScroll(guarded([this](ScrollEvent) { refreshArrows(); }));
@@ -61,7 +63,7 @@ void PrizeStrip::step(int direction) {
     ListView& strip = list();
     const Node* first = strip.getItem(0);
     if (!first) return;
-    const float cell = first->getContentSize().width + strip.getItemsMargin();
+    const float cell = first->getContentSize().width + strip.getPlacedMargin();
     const Vec2 offset = strip.getScrollOffset();
     const float target =
         std::clamp(offset.x + static_cast<float>(direction) * cell, 0.f, strip.getMaxScrollOffset().x);

@@ -15,8 +15,9 @@ struct PrizeStripOptions {
     bool animated = true;
 };
 
-/// A row of cells that scrolls sideways, between a left and a right arrow ("btn_left", "btn_right"). An arrow
-/// moves it by one cell and the gap, up to its end. Both arrows hide while the cells fit; otherwise each
+/// A row of cells that scrolls sideways, between a left and a right arrow ("btn_left", "btn_right"). Cells of
+/// one width that overflow it stand with their gaps widened so that it shows whole cells; an arrow moves it
+/// by one cell and the gap, up to its end. Both arrows hide while the cells fit; otherwise each
 /// hides near its own end. It fills its parent.
 ///
 ///     find("prizes").add<PrizeStrip>().setPrizes(Prize::listFrom(data["PrizeList"]));
