@@ -192,4 +192,47 @@ TEST_F(TabFrames, AWindowFramesPageHearsEachShowingOnceAndOnlyAfterItEntered) {
     EXPECT_EQ(heard(), Json::parse(R"(["3+"])"));
 }
 
+// The tabs hang over the frame's right edge, out of its panes: on a screen wider than the frame they keep off
+// the HUD's texts beside it, the open menu's captions and the quick-use counts, which the shade dims but does
+// not hide. The top rows, faded out of sight under a window, are none.
+TEST_F(TabFrames, TabsOutOfTheFrameKeepOffTheHudsTexts) {
+    // The heroes' and pets' windows stack tabs of their own in the frame.
+    const std::pair<const char*, Size> stops[] = {{"role/attributes", {1280, 720}},
+                                                  {"heroes/screen", {1280, 720}},
+                                                  {"pets/screen", {1280, 720}},
+                                                  {"boxes/tall-tabs", {1386, 640}}};
+    for (const auto& [stop, size] : stops) {
+        restart({.size = size});
+        goTo(stop);
+        std::vector<std::pair<std::string, Rect>> texts;
+        for (const Ref<Node>& node : shownBelow(find("rootPanel"))) {
+            const auto* label = dynamic_cast<const Label*>(node.get());
+            bool faded = false;
+            for (const Node* each = node.get(); each; each = each->getParent())
+                faded |= each->getOpacity() == 0;
+            if (label && !faded && !label->getString().empty())
+                texts.emplace_back(label->getString(), node->getWorldBox());
+        }
+        const CommonViewBackground* window = nullptr;
+        for (const Ref<Node>& node : shownBelow(*Director::getInstance().getRunningScene())) {
+            if (!window) window = dynamic_cast<const CommonViewBackground*>(node.get());
+        }
+        ASSERT_TRUE(window) << stop;
+        const Rect frame = window->find("view_root").getWorldBox();
+        int hanging = 0;
+        for (const Ref<Node>& tab : window->find("view_root/tab").getChildren()) {
+            const Rect box = tab->getWorldBox();
+            if (!tab->isVisible() || box.right() <= frame.right()) continue;
+            ++hanging;
+            const Rect out{{frame.right(), box.bottom()}, {box.right() - frame.right(), box.size.height}};
+            for (const auto& [text, place] : texts) {
+                const Rect shared = out.intersection(place);
+                EXPECT_FALSE(shared.size.width > 2 && shared.size.height > 2)
+                    << tab->getName() << " over " << text << " at " << stop;
+            }
+        }
+        EXPECT_GT(hanging, 0) << stop;
+    }
+}
+
 }  // namespace

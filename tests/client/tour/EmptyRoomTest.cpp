@@ -211,6 +211,7 @@ TEST_F(Pages, AResultOrANoticeKeepsItsButtonsAndHintsInItsFrame) {
         {"dungeons/exercise-result", "layout/board", "btn_Rechallenge", "lab_AutoExitTip"},
         {"bosses/melee-result", "layout/reward", "Button_Exit", "Button_Exit"},
         {"bosses/war-result", "layout/reward", "Button_Exit", "Button_Exit"},
+        {"common/result-lost", "layout/reward", "btn_Exit", "lab_AutoExitTip"},
         {"hudPanels/new-title", "panel_frame", "btn_ck", "lab_hint"},
         {"hudPanels/prizes", "panel_touch", "lab_hint", "lab_hint"},
     };

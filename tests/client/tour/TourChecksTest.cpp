@@ -218,11 +218,11 @@ constexpr Case kCases[] = {
     // An item's icon in its cell, and the cell of a tile in the list that clips it.
     {"IconOverTheEdgeOfItsCell",
      "icon MainScene/specimen/cell/icon/item_icon stands 6.0 points out of its frame MainScene/specimen/cell",
-     R"(<image name="cell" picture="cell/empty" size="96 96" x="30%" y="30%"><node name="icon" at="50%+16 50%"/></image>)",
+     R"(<image name="cell" picture="cell/empty" size="96 96" x="30%" y="50%"><node name="icon" at="50%+16 50%"/></image>)",
      "icon"},
     {"TilesFrameCutByItsList",
      "picture MainScene/specimen/list/tile/(unnamed) sticks 4 points out of MainScene/specimen/list",
-     R"(<node name="list" size="300 90" x="30%" y="30%" clip="true">
+     R"(<node name="list" size="300 90" x="30%" y="50%" clip="true">
           <node name="tile" size="80 80" touch="true" left="8" top="0"><image picture="panel/selection" size="88 88"/></node></node>)"},
     // A captioned button keeps off the sides of its frame; an arrow may be part of the frame's side.
     {"ButtonAgainstItsFramesSide",
@@ -254,10 +254,10 @@ constexpr Case kCases[] = {
     // A text stands in the bubble, card or panel drawn behind it.
     {"TextOutOfItsBubble",
      "(MainScene/specimen/tips/tip) runs 15.8 points out of its frame MainScene/specimen/tips/bubble",
-     R"(<node name="tips" size="200 60" x="30%" y="30%" scale="1.3"><image name="bubble" picture="sevenStar/bubble" left="0" right="0" bottom="22" top="0"/>
+     R"(<node name="tips" size="200 60" x="30%" y="50%" scale="1.3"><image name="bubble" picture="sevenStar/bubble" left="0" right="0" bottom="22" top="0"/>
           <text name="tip" text="首日充值满30元点亮天枢星，全属性+1%" wrap="190" anchor="bottom-left" at="5 28"/></node>)"},
     {"TextInItsBubble", "",
-     R"(<node name="tips" size="200 60" x="30%" y="30%" scale="1.3"><image name="bubble" picture="sevenStar/bubble" left="0" right="0" bottom="22" top="0"/>
+     R"(<node name="tips" size="200 60" x="30%" y="50%" scale="1.3"><image name="bubble" picture="sevenStar/bubble" left="0" right="0" bottom="22" top="0"/>
           <text name="tip" text="首日充值满30元" wrap="190" anchor="bottom-left" at="5 28"/></node>)"},
     // What a player sees of a text is its letters' ink: a line whose letters stand over the top of its plate
     // runs out of it, though its line's box would share the plate's edge; digits, shorter than their line,
@@ -294,11 +294,11 @@ constexpr Case kCases[] = {
           <button name="btn_ok" style="primary" text="确 定" size="140 44" bottom="16"/></panel>)",
      "figure"},
     {"PanelThatLeavesAFiguresFeetOut", "panel MainScene/specimen/ability covers",
-     R"(<node name="figure" x="30%" y="50%"/><panel name="ability" style="tooltip" size="276 240" anchor="top" at="30% 50%+160"/>)",
+     R"(<node name="figure" x="45%" y="62%"/><panel name="ability" style="tooltip" size="276 240" anchor="top" at="45% 62%+160"/>)",
      "figure"},
     // Within a figure's box, beside its ink, a slot stands clear of it.
     {"ButtonBesideAFigure", "",
-     R"(<node name="figure" x="30%" y="50%"/><button style="square" size="40 40" anchor="top-left" at="30%-130 50%+150"/>)",
+     R"(<node name="figure" x="45%" y="62%"/><button style="square" size="40 40" anchor="top-left" at="45%-130 62%+150"/>)",
      "figure"},
     {"PanelOverHalfAnIcon", "panel MainScene/specimen/strip covers 50% of MainScene/specimen/icon/",
      R"(<node name="icon" x="30%" y="50%"/><panel name="strip" style="tooltip" size="200 40" anchor="bottom" at="30% 50%"/>)",
@@ -310,14 +310,14 @@ constexpr Case kCases[] = {
      "icon"},
     // A portrait is drawn from an artwork whose title names whom it shows.
     {"PlateOverAPortrait", "panel MainScene/specimen/plate covers",
-     R"(<sprite name="boss" picture="ui_campaignBOSS_1.png" anchor="center" at="30% 50%"/>
-        <panel name="plate" style="tooltip" size="200 40" anchor="bottom" at="30% 50%-60"/>)"},
+     R"(<sprite name="boss" picture="ui_campaignBOSS_1.png" anchor="center" at="45% 55%"/>
+        <panel name="plate" style="tooltip" size="200 40" anchor="bottom" at="45% 55%-60"/>)"},
     // A pet's figure is a portrait too.
     {"PlateOverAPetsFigure", "panel MainScene/specimen/plate covers",
-     R"(<sprite name="pet" picture="ui_pet_show_3.png" anchor="center" at="30% 50%"/>
-        <panel name="plate" style="tooltip" size="200 40" anchor="bottom" at="30% 50%-70"/>)"},
+     R"(<sprite name="pet" picture="ui_pet_show_3.png" anchor="center" at="45% 55%"/>
+        <panel name="plate" style="tooltip" size="200 40" anchor="bottom" at="45% 55%-70"/>)"},
     {"PanelOverAWholeFigure", "",
-     R"(<node name="figure" x="30%" y="50%"/><panel name="ability" style="tooltip" size="276 330" anchor="top" at="30% 50%+165"/>)",
+     R"(<node name="figure" x="45%" y="62%"/><panel name="ability" style="tooltip" size="276 330" anchor="top" at="45% 62%+165"/>)",
      "figure"},
     // Every window shows its money bar over its frame's top right.
     {"MoneyBarOffItsPlace",
@@ -364,6 +364,14 @@ constexpr Case kCases[] = {
     {"WindowThatDimsTheHud", "", R"(<panel style="shade"/>)"},
     {"WindowThatBarelyDimsTheHud", "buttons of the HUD stay bright beside a window",
      R"(<panel background="black/45" touch="true"/>)"},
+    // The chat's lines stand 228 to 506 from the left, 16 to 120 above the foot: a result's button under its
+    // panel lies over them, and reads as one line with them; the panel itself may cover them.
+    {"WindowsButtonOutOfItsFrameOverTheChat", "lies over the HUD's text \"            欢迎来到",
+     R"(<panel style="shade"/><panel style="window" size="400 300" anchor="center" at="50% 50%+100"/>
+        <button style="primary" text="离开" size="160 44" left="300" bottom="16"/>)"},
+    {"WindowsFrameOverTheChat", "",
+     R"(<panel style="shade"/><panel style="window" size="520 400" anchor="center" at="50% 50%-100">
+          <button style="primary" text="离开" size="160 44" bottom="16"/></panel>)"},
     {"TapHintAtNothing", "points at nothing",
      R"(<panel background="black"/><effect file="effect/tap" x="30%"/>)"},
     {"TapHintAtALockedCard", "points at MainScene/specimen/card/art, which is locked",

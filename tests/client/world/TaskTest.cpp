@@ -142,6 +142,30 @@ TEST_F(Tasks, AnEmptyFirstPageSkipsTheTalkAndANewWindowReplacesTheOldWithoutASte
     EXPECT_FALSE(isShown("portrait"));
 }
 
+// The speaker's portrait rises over the talk's frame no higher than the texts of the HUD's hero panel on the
+// left, which its shade dims but does not hide (a text that the frame covers is hidden): the player's
+// portrait, the tallest, on the shortest and the tallest screen.
+TEST_F(Tasks, ThePortraitStandsUnderTheTextsOfTheHudsHeroPanel) {
+    for (const Size size : {Size{960, 640}, Size{1024, 768}}) {
+        restart({.size = size});
+        pushTask(20, TASK_STATE_COMPLETE, 1, Json::parse(R"([{"TalkerIcon": 0}])"));
+        openTaskWindow(20);
+        const Rect portrait = find("bg_3/portrait").getWorldBox();
+        const float frameTop = find("bg_3").getWorldBox().top();
+        int beside = 0;
+        for (const Ref<Node>& node : shownBelow(find("panel_hero"))) {
+            if (!textOf(*node) || textOf(*node)->empty()) continue;
+            const Rect text = node->getWorldBox();
+            if (text.right() <= portrait.left() || text.left() >= portrait.right() ||
+                text.center().y <= frameTop)
+                continue;
+            EXPECT_LE(portrait.top(), text.bottom()) << *textOf(*node) << " at " << size.height;
+            ++beside;
+        }
+        EXPECT_GT(beside, 0) << size.height;
+    }
+}
+
 TEST_F(Tasks, AStoryDropsPagesWithAColonOutlastsOtherWindowsAndAnswersOnce) {
     push("SM_ADD_TRAN", R"({"TranID": 7, "Flag": 2, "Hint": "甲:x:起|乙:1:坏:页|0:0:止"})");
     closeAll();

@@ -803,7 +803,10 @@ public:
 private:
     void onShow() override {
         find("btn_Exit").onClick(Sound::Click, guarded(&ResultDialog::finish));
-        find("reward").setVisible(look().won);
+        // A loss has no prizes to show; its frame holds the way out and the countdown alone, as a lost
+        // fight's result does.
+        find("reward/lab_heading").setVisible(look().won);
+        find("reward/panel").setVisible(look().won);
         const std::vector<Prize> prizes = Prize::listFrom(data_["gifts"]);
         if (data_["reveal"].asBool()) return revealPrizes(find("reward/panel"), prizes);
         showPrizes(find("reward/panel"), prizes);

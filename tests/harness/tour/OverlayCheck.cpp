@@ -175,6 +175,7 @@ public:
             if (piece.region == Region::World && isKeptFigure(*piece.node)) checkFigure(index);
             if (piece.region == Region::Overlay && isJoystick(*piece.node)) checkJoystick(index);
             if (piece.region == Region::Overlay && piece.label()) checkOverlays(index);
+            if (piece.region == Region::Overlay && piece.label() && isOfHud(piece)) checkHudText(index);
             if (piece.region == Region::Overlay && piece.label()) checkBannerText(index);
             if (piece.region != Region::World && isTapHint(*piece.node)) checkHint(piece);
             if (piece.region != Region::World && isBubbleTail(*piece.node)) checkBubble(index);
@@ -545,6 +546,39 @@ private:
             if (above.region != Region::Overlay || !above.label() || above.isRelated(below)) continue;
             if (inksOverlap(below, above) && !isShadeBetween(index, later))
                 defects.push_back(fmt::format("{} overlaps {}", above.name(), below.name()));
+        }
+    }
+
+    /// A panel of a window that hides what lies beneath it, large enough to be a frame and no pill or tag.
+    static bool isPane(const Piece& piece) {
+        const bool drawn = dynamic_cast<const Panel*>(piece.node) || dynamic_cast<const Sprite*>(piece.node);
+        return drawn && !isBackdrop(piece) && dims(*piece.node, kWindowDimmingAlpha) &&
+               piece.visible.width() >= kPaneSide && piece.visible.height() >= kPaneSide;
+    }
+
+    /// A window that takes every touch may stand its frame over the HUD's texts (the chat's lines, the task
+    /// list), which its shade dims; what it shows out of its panes (a result's button or countdown under its
+    /// panel) may not, or the two read as one line.
+    void checkHudText(size_t index) {
+        const Piece& text = pieces_[index];
+        for (size_t later = index + 1; later < pieces_.size(); ++later) {
+            const Piece& above = pieces_[later];
+            // Under an opaque backdrop the HUD does not show at all.
+            if (isBackdrop(above) && dims(*above.node, kOpaque)) return;
+            if (!modal_.contains(above.window) || isBackdrop(above) || !paints(*above.node)) continue;
+            const auto onPane = [&](const Box& covered) {
+                return std::ranges::any_of(pieces_, [&](const Piece& pane) {
+                    return pane.window == above.window && isPane(pane) &&
+                           pane.visible.holds(covered.middle());
+                });
+            };
+            for (const Box& ink : inkOf(text)) {
+                const Box covered = ink.within(above.visible);
+                if (!overlaps(covered) || onPane(covered)) continue;
+                defects.push_back(fmt::format("{} lies over the HUD's text {} out of its window's panes",
+                                              above.name(), text.name()));
+                return;
+            }
         }
     }
 

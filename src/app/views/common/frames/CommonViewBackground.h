@@ -57,6 +57,12 @@ public:
     void setTitle(std::string_view picture);
     void setIcon(std::string_view picture);
     void setHelperInfo(HelpText help);
+    /// Side tabs hang over the frame's right edge, out of its panes: where, as they stand now, they would lie
+    /// over a text of the HUD beside it (a caption of the open menu, a quick-use count), which the shade dims
+    /// but does not hide, or their titles over its buttons, the frame slides sideways to the nearest place
+    /// clear of them, as far as the screen holds it and its tabs whole; else it stands where its layout puts
+    /// it. A screen that stacks its own tabs calls it once they stand.
+    void standClearOfTheHud();
 
 protected:
     CommonViewBackground(const FrameConfig& config, std::string_view layout);
@@ -72,6 +78,11 @@ private:
     HelpText helperInfo_;
     bool isShowGameRes_;
     CoverMark coverMark_;
+    /// Where the frame stood before it slid clear of the HUD, and where it slid to.
+    struct Slid {
+        Vec2 from, to;
+    };
+    std::optional<Slid> slid_;
 };
 
 /// Null for a style that does not exist.

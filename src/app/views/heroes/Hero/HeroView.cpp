@@ -73,6 +73,7 @@ void HeroView::onOpen() {
     bindClick("btn_recycle", &HeroView::onHeroRecycleButtonClicked);
     buildSlots();
     buildTabs();
+    frame.standClearOfTheHud();
     find("Button_PictorialHandbook").onClick(Sound::Click, guarded([this] {
                                                  onHeroPictorialHandbookClicked();
                                              }));

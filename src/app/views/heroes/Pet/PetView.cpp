@@ -48,13 +48,14 @@ int PetView::selectedPet() const {
 }
 
 void PetView::onOpen() {
-    addChild(createWidget_CommonViewBackgroundBySubFramePath(
+    CommonViewBackground& frame = addChild(createWidget_CommonViewBackgroundBySubFramePath(
         {.isShowGameRes = true,
          .hasSideTabs = true,
          .pathTitle = "ui_pet_title.png",
          .helperStr = HelpText(Callback<std::string()>([] { return pets().getPetRuleInfo(); }))},
         "csb/Zhanling/Zhanling.csb", "view_bound"));
     buildTabs();
+    frame.standClearOfTheHud();
 
     Node& main = find("Panel_Main");
     equipment_ = main.add<PetEquipment>(*this);
