@@ -158,7 +158,8 @@ bool Presenter::upload(Canvas& canvas) {
         }
         if (shown.rows < page.rows || shown.columns < page.columns) {
             const int rows = textureSide(page.rows, shown.rows, page.height);
-            const int columns = textureSide(page.columns, shown.columns, page.width);
+            // Its pictures reach no further across until its span grows.
+            const int columns = textureSide(page.columns, shown.columns, std::min(page.width, page.span + 1));
             if (shown.texture) SDL_DestroyTexture(shown.texture);
             dropScaled([&](const Scaled& held) { return held.page == int(index); });
             shown = {createTexture(renderer_, columns, rows), rows, columns};
