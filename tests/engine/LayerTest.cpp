@@ -115,6 +115,17 @@ protected:
         return unlike;
     }
 
+    /// Draws a frame in the window that keeps layers alone; what it shows.
+    Shown goingFrame() {
+        runtime.step();
+        canvas.begin(kScreen);
+        Director::getInstance().draw(canvas);
+        presenter->render(canvas);
+        const Shown shown = pixelsOf(going);
+        presenter->swap();
+        return shown;
+    }
+
     Runtime runtime;
     Ref<Node> root = make<Node>();
     Canvas canvas{Canvas::Output::Pixels};
@@ -314,12 +325,7 @@ TEST_P(Layers, PicturesStillBeingPaintedWhenTheWindowTakesTheFrameAreShownWhole)
     // Of heights that open shelves of their own, down to the lowest rows that the page reaches.
     for (int i = 0; i < 8; ++i)
         pictures.shown.push_back({{40.f + float(i) * 4, 30.f + float(i) * 9}, {}, art.get()});
-    runtime.step();
-    canvas.begin(kScreen);
-    Director::getInstance().draw(canvas);
-    presenter->render(canvas);
-    const Shown shown = pixelsOf(going);
-    presenter->swap();
+    const Shown shown = goingFrame();
     // The other window takes the frame once every picture is in.
     everyQuad->render(canvas);
     EXPECT_EQ(shown.unlike(pixelsOf(fresh)), 0);
@@ -360,12 +366,7 @@ TEST_P(Layers, APageThatGrowsShowsWhatAWindowThatFirstTakesItGrownShows) {
         SCOPED_TRACE(step);
         for (int n = step * 4; n < step * 4 + 4; ++n)
             pictures.shown.push_back({{60.f + float(n * 13 % 80), 50.f + float(n * 29 % 90)}, {}, art.get()});
-        runtime.step();
-        canvas.begin(kScreen);
-        Director::getInstance().draw(canvas);
-        presenter->render(canvas);
-        const Shown shown = pixelsOf(going);
-        presenter->swap();
+        const Shown shown = goingFrame();
         everyQuad.reset();
         everyQuad.emplace(fresh, Presenter::Layers::None);
         everyQuad->render(canvas);
