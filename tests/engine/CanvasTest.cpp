@@ -154,6 +154,22 @@ TEST(Atlas, AFullPageTakesAPictureBesideATallerOneBeforeAnotherPageOpens) {
     EXPECT_EQ(atlas.reserve(50, 30).page, 0);
 }
 
+TEST(Atlas, APagesPixelsStayNearWhatItsPicturesCover) {
+    // A tall picture and many low ones, as a first screen's frame and its letters: on shelves across the
+    // whole page, the tall one's shelf would be as wide as the letters' and mostly empty.
+    Atlas atlas(true);
+    int64_t covered = 0;
+    const auto add = [&](int width, int height) {
+        atlas.add(Bitmap(width, height, Color::Red));
+        covered += int64_t{width + 2} * (height + 2);
+    };
+    add(130, 130);
+    for (int letter = 0; letter < 100; ++letter) add(20, 20);
+    const Atlas::Page& page = atlas.pages().front();
+    EXPECT_LE(int64_t(page.bitmap.pixels.size()), 2 * covered);
+    EXPECT_EQ(int64_t(page.bitmap.pixels.size()), int64_t{page.bitmap.width} * page.bitmap.height);
+}
+
 TEST(Atlas, APageHoldsItsPicturesAndGuttersAsTheWholePageWouldWithinTheColumnsTheyReach) {
     // Two heights, wider and wider, so that the page's pixels widen again and again under rows already
     // written; a picture wider than a page shares none.

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <thread>
 #include <tuple>
 
@@ -112,6 +113,17 @@ protected:
         const int unlike = shown.unlike(pixelsOf(fresh), rounding);
         everyQuad->swap();
         return unlike;
+    }
+
+    /// Draws a frame in the window that keeps layers alone; what it shows.
+    Shown goingFrame() {
+        runtime.step();
+        canvas.begin(kScreen);
+        Director::getInstance().draw(canvas);
+        presenter->render(canvas);
+        const Shown shown = pixelsOf(going);
+        presenter->swap();
+        return shown;
     }
 
     Runtime runtime;
@@ -313,12 +325,7 @@ TEST_P(Layers, PicturesStillBeingPaintedWhenTheWindowTakesTheFrameAreShownWhole)
     // Of heights that open shelves of their own, down to the lowest rows that the page reaches.
     for (int i = 0; i < 8; ++i)
         pictures.shown.push_back({{40.f + float(i) * 4, 30.f + float(i) * 9}, {}, art.get()});
-    runtime.step();
-    canvas.begin(kScreen);
-    Director::getInstance().draw(canvas);
-    presenter->render(canvas);
-    const Shown shown = pixelsOf(going);
-    presenter->swap();
+    const Shown shown = goingFrame();
     // The other window takes the frame once every picture is in.
     everyQuad->render(canvas);
     EXPECT_EQ(shown.unlike(pixelsOf(fresh)), 0);
@@ -326,6 +333,48 @@ TEST_P(Layers, PicturesStillBeingPaintedWhenTheWindowTakesTheFrameAreShownWhole)
     // The middle of the last picture, the lowest in the page: 68 by 93 points, its top 213 points up.
     const Color middle = shown.pixels[size_t(240 - 213 + 46) * size_t(kScreen.width) + 10 + 3 * 75 + 34];
     EXPECT_EQ(std::tuple(middle.r, middle.g, middle.b), std::tuple(170, 178, 200));
+}
+
+TEST_P(Layers, APageThatGrowsShowsWhatAWindowThatFirstTakesItGrownShows) {
+    struct Pattern : Artwork {
+        Bitmap paint(int width, int height) const override {
+            Bitmap bitmap(width, height);
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    bitmap.at(x, y) = {static_cast<uint8_t>(x * 7 + y), static_cast<uint8_t>(y * 5),
+                                       static_cast<uint8_t>(x * 3 + y * 2), 150};
+                }
+            }
+            return bitmap;
+        }
+    };
+    struct Pictures : Node {
+        std::vector<Picture> shown;
+        void draw(Canvas& canvas) const override {
+            for (size_t i = 0; i < shown.size(); ++i)
+                canvas.picture(shown[i], {{float(i % 5) * 45, float(i % 4) * 35}, shown[i].size});
+            canvas.redrawNextFrame();
+        }
+    };
+    const Ref<Pattern> art = make<Pattern>();
+    auto& pictures = root->add<Pictures>();
+    // A tile for each size, a few more each frame: the page grows across under rows that the window holds,
+    // and the window makes its texture larger. A window that takes the page for the first time makes its
+    // texture at once as large as the page reaches.
+    std::set<int> widths;
+    for (int step = 0; step < 12; ++step) {
+        SCOPED_TRACE(step);
+        for (int n = step * 4; n < step * 4 + 4; ++n)
+            pictures.shown.push_back({{60.f + float(n * 13 % 80), 50.f + float(n * 29 % 90)}, {}, art.get()});
+        const Shown shown = goingFrame();
+        everyQuad.reset();
+        everyQuad.emplace(fresh, Presenter::Layers::None);
+        everyQuad->render(canvas);
+        EXPECT_EQ(shown.unlike(pixelsOf(fresh)), 0);
+        everyQuad->swap();
+        widths.insert(canvas.atlas().pages().front().bitmap.width);
+    }
+    EXPECT_GE(widths.size(), 3u);
 }
 
 TEST_P(Layers, UprightQuadsHandedOverAsCopiesShowAsTheirTriangles) {

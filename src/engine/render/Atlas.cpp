@@ -17,10 +17,10 @@ constexpr int kMaxSharedSide = 700;
 constexpr int kGutter = 1;
 constexpr int kWhiteSide = 4;
 constexpr int kShelfStep = 8;
-/// A page's bitmap is at first this many columns wide, and grows across by at least half its width, in steps
-/// of this many columns: each time, its rows move.
-constexpr int kColumnStep = 64;
-constexpr int kFirstColumns = 512;
+/// A shared page is filled within a square from its corner, at first this many columns and rows, grown by
+/// half each way as it fills: each row of memory first written costs its time, and a page's pixels and its
+/// texture reach only as far as the square. Each time it grows across, the bitmap's rows move.
+constexpr int kFirstSpan = 384;
 
 uint32_t nextGeneration() {
     static std::atomic<uint32_t> last;
@@ -34,14 +34,18 @@ int tallestShelfFor(int rounded) {
     return std::max(rounded + kShelfStep, rounded * 3 / 2);
 }
 
-Atlas::Page::Shelf* shelfFor(Atlas::Page& page, int width, int height) {
-    if (width > page.width) return nullptr;
+void widen(Atlas::Page& page) {
+    page.span = std::min(page.width, page.span * 3 / 2);
+}
+
+/// The shelf that takes a picture within the page's span, or none.
+Atlas::Page::Shelf* shelfWithin(Atlas::Page& page, int width, int height) {
     const int rounded = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
     Atlas::Page::Shelf* best = nullptr;
     for (Atlas::Page::Shelf& shelf : page.shelves) {
         // The rows that a shelf has, not its step: the page may cut the last one short.
         const int rows = shelf.rows.bottom - shelf.rows.top;
-        if (rows < height || rows > tallestShelfFor(rounded) || shelf.used + width > page.width) continue;
+        if (rows < height || rows > tallestShelfFor(rounded) || shelf.used + width > page.span) continue;
         if (!best || rows < best->rows.bottom - best->rows.top) best = &shelf;
     }
     if (best) return best;
@@ -49,14 +53,26 @@ Atlas::Page::Shelf* shelfFor(Atlas::Page& page, int width, int height) {
     // row to pictures of its own height alone.
     Atlas::Page::Shelf& last = page.shelves.back();
     const int lastRows = last.rows.bottom - last.rows.top;
-    if (last.used > 0 && last.used + width <= page.width && rounded > lastRows &&
+    if (last.used > 0 && last.used + width <= page.span && rounded > lastRows &&
         rounded <= tallestShelfFor(lastRows) && last.rows.top + rounded <= page.height) {
         last.rows.bottom = last.rows.top + rounded;
         return &last;
     }
+    // A shelf below reaches no further down than the span reaches across, until the span is the page's.
     const int top = last.rows.bottom;
-    if (top + height <= page.height)
+    const int foot = page.span < page.width ? std::min(page.span, page.height) : page.height;
+    if (top + height <= foot)
         return &page.shelves.emplace_back(Atlas::Page::Shelf{{top, std::min(top + rounded, page.height)}});
+    return nullptr;
+}
+
+Atlas::Page::Shelf* shelfFor(Atlas::Page& page, int width, int height) {
+    if (width > page.width) return nullptr;
+    while (page.span < width) widen(page);
+    Atlas::Page::Shelf* best = shelfWithin(page, width, height);
+    // The square filled, it grows rather than leave its pictures' rows to a new page.
+    for (; !best && page.span < page.width; best = shelfWithin(page, width, height)) widen(page);
+    if (best) return best;
     // A full page still has room beside the pictures of its taller shelves, which costs less than a page
     // more.
     for (Atlas::Page::Shelf& shelf : page.shelves) {
@@ -92,6 +108,7 @@ void Atlas::addPage(int width, int height) {
     Page& page = pages_.emplace_back();
     page.width = width;
     page.height = height;
+    page.span = std::min(width, kFirstSpan);
     page.white = {0.5f * kWhiteSide / width, 0.5f * kWhiteSide / height};
     page.shelves.push_back({{0, kWhiteSide}, width});
     page.columns = std::min(kWhiteSide, width);
@@ -114,9 +131,9 @@ void Atlas::reach(Page& page, int columns, int rows) {
     // it pixel by pixel.
     const std::vector<Color> clear(static_cast<size_t>(page.width), Color::Clear);
     if (wider) {
-        // A sample at the edge of the last picture blends with a clear pixel, as it would on the page.
-        const int least = std::max({columns + 1, bitmap.width * 3 / 2, kFirstColumns});
-        const int width = std::min(page.width, (least + kColumnStep - 1) / kColumnStep * kColumnStep);
+        // As wide as the span, and a column beyond where the page has it: a sample at the edge of the last
+        // picture blends with a clear pixel, as it would on the page.
+        const int width = std::min(page.width, std::max(columns, page.span) + 1);
         const int was = bitmap.width;
         const auto added = clear.begin() + (width - was);
         for (int y = 0; y < bitmap.height; ++y) pixels.insert(pixels.end(), clear.begin(), added);

@@ -28,6 +28,10 @@ public:
         /// a page is mostly unused for long, and each row of memory first written costs its time. Empty in
         /// an atlas that does not paint.
         Bitmap bitmap;
+        /// How far across its pictures may reach until it fills: a shared page is filled within a square from
+        /// its corner that grows as it fills, so that its pixels, and a display's texture of them, stay near
+        /// what its pictures cover. Its bitmap grows as wide, and a column more, once they reach beyond it.
+        int span = 0;
         /// How far across its pictures reach, gutters included: a display need hold no column beyond.
         int columns = 0;
         /// How far down they reach, those still being painted included: the rows of its bitmap once they

@@ -159,7 +159,8 @@ bool Presenter::upload(Canvas& canvas) {
         }
         if (shown.rows < page.rows || shown.columns < page.columns) {
             const int rows = textureSide(page.rows, shown.rows, page.height);
-            const int columns = textureSide(page.columns, shown.columns, page.width);
+            // Its pictures reach no further across until its span grows.
+            const int columns = textureSide(page.columns, shown.columns, std::min(page.width, page.span + 1));
             if (shown.texture) SDL_DestroyTexture(shown.texture);
             scaled_.dropPage(int(index));
             shown = {createTexture(renderer_, columns, rows), rows, columns};
@@ -452,6 +453,16 @@ void Presenter::handOver(const Canvas& canvas, const Mesh::Batch& batch, int fir
     const bool whole = columns == width && rows == height;
     const auto column = [&](float u) { return whole ? u : stretched(u, width, columns, perColumn); };
     const auto row = [&](float v) { return whole ? v : stretched(v, height, rows, perRow); };
+    // A whole pixel of the page is the same pixel of its texture, which is what the renderer finds at its
+    // stretched coordinate: only a corner within a pixel need be stretched to be found as the renderer would.
+    const auto pixelAcross = [&](float u) {
+        const float pixel = u * width;
+        return static_cast<float>(static_cast<int>(pixel)) == pixel ? pixel : column(u) * columns;
+    };
+    const auto pixelDown = [&](float v) {
+        const float pixel = v * height;
+        return static_cast<float>(static_cast<int>(pixel)) == pixel ? pixel : row(v) * rows;
+    };
     const std::span<const Vertex> vertices = canvas.mesh().vertices(batch);
     const auto handRun = [&] {
         if (runVertices_.empty()) return;
@@ -475,10 +486,10 @@ void Presenter::handOver(const Canvas& canvas, const Mesh::Batch& batch, int fir
                              sameColor(c[0], c[2]) && sameColor(c[0], c[3]);
         if (upright) {
             // The pixels of the texture that the renderer finds for such a quad: whole ones, cut down.
-            const float left = column(c[0].u) * columns, top = row(c[0].v) * rows;
+            const float left = pixelAcross(c[0].u), top = pixelDown(c[0].v);
             SDL_Rect from{static_cast<int>(left), static_cast<int>(top), 0, 0};
-            from.w = static_cast<int>(column(c[2].u) * columns - static_cast<float>(from.x));
-            from.h = static_cast<int>(row(c[2].v) * rows - static_cast<float>(from.y));
+            from.w = static_cast<int>(pixelAcross(c[2].u) - static_cast<float>(from.x));
+            from.h = static_cast<int>(pixelDown(c[2].v) - static_cast<float>(from.y));
             // Mirrored, or thinner than a pixel of the texture, it is left to the renderer.
             if (from.w > 0 && from.h > 0) {
                 handRun();
