@@ -1,6 +1,10 @@
+#include <ft2build.h>
 #include <gtest/gtest.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
 
 #include <atomic>
+#include <fstream>
 #include <thread>
 #include <tuple>
 
@@ -8,6 +12,7 @@
 #include "base/Text.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
+#include "engine/text/FaceMetrics.h"
 #include "engine/text/Font.h"
 
 #include "engine/text/RichText.h"
@@ -190,6 +195,54 @@ static void expectLandAsPaintedInTurn(Atlas& atlas, const std::vector<Font::Requ
             << i;
     }
     EXPECT_TRUE(atlas.pages().front().bitmap.pixels == inTurn.pages().front().bitmap.pixels);
+}
+
+TEST(FaceMetrics, EveryLetterAdvancesAsTheFontLibraryMeasuresIt) {
+    for (const FontFace face : {FontFace::Plain, FontFace::Title}) {
+        const Font::FaceFile file = Font::fileOf(face);
+        const FaceMetrics metrics(file.path, file.index);
+        FT_Library library = nullptr;
+        FT_Face opened = nullptr;
+        ASSERT_EQ(FT_Init_FreeType(&library), 0);
+        ASSERT_EQ(FT_New_Face(library, file.path, file.index, &opened), 0) << file.path;
+        const auto expectAlike = [&](char32_t code) {
+            FT_Fixed units = 0;
+            FT_Get_Advance(opened, FT_Get_Char_Index(opened, code), FT_LOAD_NO_SCALE, &units);
+            const std::optional<float> measured = metrics.advance(code);
+            const float wanted = static_cast<float>(units) / opened->units_per_EM;
+            return measured == wanted || (ADD_FAILURE() << file.path << " U+" << std::hex << uint32_t(code)
+                                                        << ": " << measured.value_or(-1) << " for " << wanted,
+                                          false);
+        };
+        // The basic plane, the first supplementary ideographs, letters the faces lack and codes past all.
+        int unlike = 0;
+        for (char32_t code = 0; code < 0x20200 && unlike < 5; ++code) unlike += !expectAlike(code);
+        for (const char32_t code : {char32_t{0x10FFFF}, char32_t{0x110000}, char32_t{0xFFFFFFFF}})
+            expectAlike(code);
+        FT_Done_FreeType(library);
+    }
+}
+
+TEST(FaceMetrics, AFileWithoutTheTablesHasNoAnswerAndIsNotReadPastItsEnd) {
+    const Font::FaceFile plain = Font::fileOf(FontFace::Plain);
+    const auto written = [](const std::string& name, const std::string& bytes) {
+        const std::string path = testing::TempDir() + name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    };
+    std::string head(4096, '\0');
+    std::ifstream(plain.path, std::ios::binary).read(head.data(), std::streamsize(head.size()));
+    const std::string cut = written("cut-collection.ttc", head);
+    const std::string notAFont = written("not-a-font.ttc", "ttcf, then nothing at all");
+    const std::string empty = written("empty.ttc", "");
+    const std::pair<std::string, int> cases[] = {
+        {"/nonexistent/font.ttc", 0}, {notAFont, 0},    {empty, 0},
+        {cut, plain.index},           {plain.path, 99}, {plain.path, -1},
+    };
+    for (const auto& [path, index] : cases) {
+        EXPECT_EQ(FaceMetrics(path.c_str(), index).advance(U'A'), std::nullopt) << path << " " << index;
+    }
+    EXPECT_NE(FaceMetrics(plain.path, plain.index).advance(U'A'), std::nullopt);
 }
 
 TEST(Glyphs, AnOutlineAndTheLetterAfterItArePaintedAsEachWouldBeAlone) {

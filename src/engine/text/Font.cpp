@@ -1,10 +1,6 @@
 #include "engine/text/Font.h"
 
-#include <fcntl.h>
 #include <ft2build.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 #include FT_GLYPH_H
@@ -22,53 +18,22 @@
 
 #include "base/Error.h"
 #include "engine/render/PaintingThreads.h"
+#include "engine/text/FaceMetrics.h"
 
 namespace {
 
-constexpr const char* kPlainFile = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
-constexpr const char* kTitleFile = "/usr/share/fonts/opentype/noto/NotoSerifCJK-Bold.ttc";
-constexpr FT_Long kSimplifiedChinese = 2;  // its place in both collections
-constexpr float kFixedOne = 64;            // FreeType's 26.6 numbers
+constexpr float kFixedOne = 64;  // FreeType's 26.6 numbers
 /// Sizes are rounded to a quarter of a pixel, so that near ones share their glyphs.
 constexpr float kSizeSteps = 4;
 constexpr float kMaxPixels = 512;
 
-/// A font file's bytes, mapped once for the process: the faces of every thread read the same pages, which are
-/// counted once.
-struct MappedFile {
-    explicit MappedFile(const char* path) {
-        const int descriptor = ::open(path, O_RDONLY | O_CLOEXEC);
-        if (descriptor < 0) return;
-        struct stat status {};
-        if (::fstat(descriptor, &status) == 0 && status.st_size > 0) {
-            void* mapped =
-                ::mmap(nullptr, static_cast<size_t>(status.st_size), PROT_READ, MAP_PRIVATE, descriptor, 0);
-            if (mapped != MAP_FAILED) {
-                bytes = static_cast<const FT_Byte*>(mapped);
-                size = status.st_size;
-            }
-        }
-        ::close(descriptor);
-    }
-    // Never unmapped: the faces of the painting threads close as their threads end, at the process's end.
-    MappedFile(const MappedFile&) = delete;
-
-    const FT_Byte* bytes = nullptr;
-    FT_Long size = 0;
-};
-
 class Typeface {
 public:
-    /// Reads `mapped` where the file could be mapped, else the file itself.
-    Typeface(const char* file, const MappedFile& mapped) {
-        if (FT_Init_FreeType(&library_) != 0 ||
-            (mapped.bytes
-                 ? FT_New_Memory_Face(library_, mapped.bytes, mapped.size, kSimplifiedChinese, &face_)
-                 : FT_New_Face(library_, file, kSimplifiedChinese, &face_)) != 0) {
+    explicit Typeface(Font::FaceFile file) {
+        if (FT_Init_FreeType(&library_) != 0 || FT_New_Face(library_, file.path, file.index, &face_) != 0) {
             FT_Done_FreeType(library_);
-            throw Error(std::string("cannot open the font ") + file);
+            throw Error(std::string("cannot open the font ") + file.path);
         }
-        for (std::atomic<float>& known : ascii_) known.store(kUnknown, std::memory_order_relaxed);
     }
     Typeface(const Typeface&) = delete;
     ~Typeface() {
@@ -76,20 +41,21 @@ public:
         FT_Done_FreeType(library_);
     }
 
-    /// The first text needs few of the letters: each is looked up when it is first met.
     float advance(char32_t code) const {
-        if (code >= ascii_.size()) return lookUpAdvance(code);
-        // Pictures painted ahead on other threads measure their captions too; each finds the same value.
-        std::atomic<float>& known = ascii_[code];
-        float value = known.load(std::memory_order_relaxed);
-        if (value == kUnknown) known.store(value = lookUpAdvance(code), std::memory_order_relaxed);
-        return value;
+        const std::lock_guard lock(mutex_);
+        FT_Fixed units = 0;
+        FT_Get_Advance(face_, FT_Get_Char_Index(face_, code), FT_LOAD_NO_SCALE, &units);
+        return static_cast<float>(units) / face_->units_per_EM;
     }
 
+    /// Only the shape's loading holds the face: several threads paint its letters side by side, each
+    /// growing and filling its own copy of the shape.
     Font::PaintedGlyph paint(const Font::Request& request) const {
-        const std::lock_guard lock(mutex_);
-        const FT_F26Dot6 size = std::lround(request.pixels * kFixedOne);
-        FT_Glyph glyph = shape(request.code, size, request.outline > 0);
+        FT_Glyph glyph = nullptr;
+        {
+            const std::lock_guard lock(mutex_);
+            glyph = shape(request.code, std::lround(request.pixels * kFixedOne), request.outline > 0);
+        }
         if (!glyph) return {};
         if (request.outline > 0) grow(glyph, request.outline);
         Font::PaintedGlyph painted;
@@ -131,13 +97,6 @@ private:
         kept_.clear();
     }
 
-    float lookUpAdvance(char32_t code) const {
-        const std::lock_guard lock(mutex_);
-        FT_Fixed units = 0;
-        FT_Get_Advance(face_, FT_Get_Char_Index(face_, code), FT_LOAD_NO_SCALE, &units);
-        return static_cast<float>(units) / face_->units_per_EM;
-    }
-
     void grow(FT_Glyph& glyph, float pixels) const {
         FT_Stroker stroker = nullptr;
         if (FT_Stroker_New(library_, &stroker) != 0) return;
@@ -162,36 +121,43 @@ private:
         return painted;
     }
 
-    static constexpr float kUnknown = -1;
     static constexpr size_t kMostKept = 256;
 
     FT_Library library_ = nullptr;
     FT_Face face_ = nullptr;
-    mutable std::array<std::atomic<float>, 128> ascii_;
     mutable std::unordered_map<uint64_t, FT_Glyph> kept_;
-    /// A face loads one glyph at a time: pictures paint their captions on other threads with the faces that
-    /// the main thread's texts use.
+    /// A face loads one glyph at a time, and the shapes kept are the face's: the painting threads load their
+    /// letters with the faces that the main thread's texts use.
     mutable std::mutex mutex_;
+};
+
+/// An advance that each thread that measures a letter finds the same, until then unknown.
+struct KnownAdvance {
+    static constexpr float kUnknown = -1;
+    std::atomic<float> value = kUnknown;
 };
 
 /// Each face is opened once, by whichever thread first needs it; another that needs it meanwhile waits.
 struct Faces {
     struct Face {
-        const char* file;
-        /// Mapped for the first face of the file that opens; it outlives them all.
-        const MappedFile& mapped() {
-            std::call_once(mapping, [this] { bytes = std::make_unique<const MappedFile>(file); });
-            return *bytes;
+        Font::FaceFile file;
+        const FaceMetrics& metrics() {
+            std::call_once(reading,
+                           [this] { tables = std::make_unique<const FaceMetrics>(file.path, file.index); });
+            return *tables;
         }
-        std::once_flag mapping;
-        std::unique_ptr<const MappedFile> bytes;
+        std::once_flag reading;
+        std::unique_ptr<const FaceMetrics> tables;
+        /// The first text needs few of the letters: each is looked up when it is first met. Pictures painted
+        /// ahead on other threads measure their captions too; each finds the same value.
+        std::array<KnownAdvance, 128> ascii;
         std::once_flag opening;
         std::unique_ptr<const Typeface> typeface;
         /// Set once it is open: every letter measured asks, and this costs less than the flag.
         std::atomic<const Typeface*> open = nullptr;
     };
-    std::array<Face, 2> faces{Face{kPlainFile}, Face{kTitleFile}};
-    /// Last, so that it is waited for before the faces close.
+    std::array<Face, 2> faces{Face{Font::fileOf(FontFace::Plain)}, Face{Font::fileOf(FontFace::Title)}};
+    /// Last, so that they are waited for before the faces close.
     std::array<std::future<void>, 2> openingAhead;
 };
 
@@ -204,31 +170,10 @@ const Typeface& typeface(FontFace which) {
     Faces::Face& face = faces().faces[static_cast<size_t>(which)];
     if (const Typeface* open = face.open.load(std::memory_order_acquire)) return *open;
     std::call_once(face.opening, [&face] {
-        face.typeface = std::make_unique<const Typeface>(face.file, face.mapped());
+        face.typeface = std::make_unique<const Typeface>(face.file);
         face.open.store(face.typeface.get(), std::memory_order_release);
     });
     return *face.typeface;
-}
-
-/// The face that a painting thread paints a letter with, or null where it has none. Plain letters are many:
-/// each thread has a plain face of its own, opened when it first needs one, so that the threads paint them
-/// side by side. Title letters are few: the threads share the main thread's title face once it is open, and
-/// the main thread paints those that come before, so that no thread is kept from the first window's letters
-/// and pictures while a face opens.
-const Typeface* paintingTypeface(FontFace which) {
-    if (which == FontFace::Title)
-        return faces().faces[static_cast<size_t>(which)].open.load(std::memory_order_acquire);
-    thread_local std::unique_ptr<const Typeface> own;
-    thread_local bool failed = false;
-    if (!own && !failed) {
-        try {
-            Faces::Face& face = faces().faces[static_cast<size_t>(which)];
-            own = std::make_unique<const Typeface>(face.file, face.mapped());
-        } catch (const Error&) {
-            failed = true;  // the main thread paints with its own, and reports why
-        }
-    }
-    return own.get();
 }
 
 /// A glyph that either the main thread or a painting thread paints, whichever takes it first.
@@ -249,10 +194,13 @@ struct SharedGlyph {
 void paintElsewhere(const std::shared_ptr<SharedGlyph>& shared) {
     PaintingThreads::run([glyph = shared] {
         if (glyph->taken.load(std::memory_order_acquire)) return;
-        const Typeface* own = paintingTypeface(glyph->request.face);
-        if (!own || !glyph->take()) return;
         try {
-            glyph->promise.set_value(own->paint(glyph->request));
+            // Each face is opened once, for a megabyte and a millisecond: the threads paint with the main
+            // thread's faces, which they hold only while they load a shape. A letter asked for while its
+            // face is opening waits here for it, unless the main thread takes it meanwhile.
+            const Typeface& face = typeface(glyph->request.face);
+            if (!glyph->take()) return;
+            glyph->promise.set_value(face.paint(glyph->request));
         } catch (...) {
             glyph->promise.set_exception(std::current_exception());
         }
@@ -339,29 +287,46 @@ Font::Request roundedOf(const Font::Request& request) {
 
 }  // namespace
 
+Font::FaceFile Font::fileOf(FontFace face) {
+    constexpr int kSimplifiedChinese = 2;  // its place in both collections
+    return {face == FontFace::Title ? "/usr/share/fonts/opentype/noto/NotoSerifCJK-Bold.ttc"
+                                    : "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+            kSimplifiedChinese};
+}
+
 void Font::openAhead() {
     Faces& all = faces();
     if (all.openingAhead.front().valid()) return;
-    // Each on a thread of its own, as a window's title is often its first text. Without a thread to be had,
-    // a face opens where a text first needs it, as ever.
-    for (const FontFace face : {FontFace::Plain, FontFace::Title}) {
+    // Texts are measured from the faces' tables meanwhile; their letters are painted once the faces are
+    // open. Each opens on a thread of its own, and the painting threads are started on the plain face's, so
+    // that the caller goes on at once. Without a thread to be had, a face opens where a letter first needs
+    // it, as ever.
+    for (const FontFace face : {FontFace::Title, FontFace::Plain}) {
         all.openingAhead[static_cast<size_t>(face)] =
             std::async(std::launch::async | std::launch::deferred, [face] {
+                if (face == FontFace::Plain) PaintingThreads::count();
                 try {
                     typeface(face);
                 } catch (const Error&) {
-                    // Left unopened: the text that needs it tries again and reports why on its own thread.
+                    // Left unopened: the letter that needs it tries again and reports why.
                 }
             });
     }
-    // A painting thread's plain face, opened now, is open by the time the first window's letters reach the
-    // threads.
-    for (unsigned thread = 0; thread < PaintingThreads::count(); ++thread)
-        PaintingThreads::run([] { paintingTypeface(FontFace::Plain); });
 }
 
-float Font::advance(FontFace face, char32_t code) {
-    return isIdeograph(code) ? 1 : typeface(face).advance(code);
+float Font::advance(FontFace which, char32_t code) {
+    if (isIdeograph(code)) return 1;
+    Faces::Face& face = faces().faces[static_cast<size_t>(which)];
+    const auto lookUp = [&] {
+        // The face is opened only where its tables cannot be read.
+        const std::optional<float> measured = face.metrics().advance(code);
+        return measured ? *measured : typeface(which).advance(code);
+    };
+    if (code >= face.ascii.size()) return lookUp();
+    std::atomic<float>& known = face.ascii[code].value;
+    float value = known.load(std::memory_order_relaxed);
+    if (value == KnownAdvance::kUnknown) known.store(value = lookUp(), std::memory_order_relaxed);
+    return value;
 }
 
 Font::PaintedGlyph Font::paint(const Request& request) {

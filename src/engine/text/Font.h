@@ -14,11 +14,18 @@ namespace Font {
 /// The baseline lies this many font sizes below the middle of a line.
 inline constexpr float kBaselineBelowMiddle = 0.38f;
 
-/// Starts opening the faces on another thread, for the first text to find them open: opening one takes
-/// milliseconds.
+/// Starts opening the faces on other threads, for the first text's letters to find them open: opening one
+/// takes a millisecond. Texts are measured meanwhile.
 void openAhead();
 
-/// How far the pen moves, in font sizes. Paints nothing.
+/// The font file that a face is read from, and the face's place in its collection.
+struct FaceFile {
+    const char* path;
+    int index;
+};
+FaceFile fileOf(FontFace face);
+
+/// How far the pen moves, in font sizes. Paints nothing. The face's tables say, while the face opens.
 float advance(FontFace face, char32_t code);
 
 /// A glyph `pixels` high; with an `outline`, its shape grown by so many pixels.
@@ -45,7 +52,7 @@ const Atlas::Glyph* held(const Atlas& atlas, const Request& request);
 /// finds it ready. The atlas is unchanged.
 void paintAhead(const Atlas& atlas, std::span<const Request> requests);
 /// The same for each of a text's glyphs, in their order. Those that the atlas lacks are painted side by
-/// side, by faces of the painting threads' own as well, and added in that order all the same.
+/// side, on the painting threads as well, and added in that order all the same.
 std::vector<Atlas::Glyph> glyphs(Atlas& atlas, std::span<const Request> requests);
 
 }  // namespace Font
