@@ -280,6 +280,8 @@ TEST_F(Frames, QuadsCopiedAroundOthersAddedTakenOutOrSwappedChangeAsIfDrawnAnew)
         {"the first two swapped", {{1, 1}, {0, 1}, {2, 2}}},
         {"the last two swapped, one added before them", {{0, 2}, {0, 0, &kAdded}, {3, 1}, {2, 1}}},
         {"one added before the first two, the last two taken out", {{0, 0, &kAdded}, {0, 2}}},
+        {"copied in pieces around one recoloured, the last taken out",
+         {{0, 1}, {1, 1}, {0, 0, &kBRed}, {2, 1}}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);

@@ -238,8 +238,21 @@ ShownFrame::Change ShownFrame::between(std::span<const QuadTrace> before, std::s
     before = before.first(before.size() - tail);
     after = after.first(after.size() - tail);
     size_t i = std::min({alike.first, before.size(), after.size()}), j = i;
+    auto copy = alike.copies.begin();
     for (;;) {
-        while (i < before.size() && j < after.size() && same(before[i], after[j])) ++i, ++j;
+        while (i < before.size() && j < after.size()) {
+            // A run copied from where the walk stands in the frame before pairs without a look.
+            while (copy != alike.copies.end() && size_t(copy->to) + size_t(copy->count) <= j) ++copy;
+            if (copy != alike.copies.end() && size_t(copy->to) <= j &&
+                size_t(copy->from) + (j - size_t(copy->to)) == i) {
+                const size_t run = std::min(
+                    {size_t(copy->to) + size_t(copy->count) - j, before.size() - i, after.size() - j});
+                i += run, j += run;
+                continue;
+            }
+            if (!same(before[i], after[j])) break;
+            ++i, ++j;
+        }
         if (i == before.size() && j == after.size()) break;
         // One frame has no more quads, as when a window opens over nothing or closes: the rest of the other
         // differs, and no search could find where they meet again.
@@ -312,8 +325,16 @@ ShownFrame::Change ShownFrame::update(const Mesh& next, bool follows, uint32_t f
     // not finite, which could never be paired.)
     Alike alike;
     size_t trailing = 0;
+    copies_.clear();
     const ptrdiff_t shift = ptrdiff_t(shown_.size()) - ptrdiff_t(next.quadCount());
     const auto copiedAsItWas = [&](size_t from, size_t at) {
+        const auto to = static_cast<int>(at), count = static_cast<int>(next_.size() - at);
+        if (!copies_.empty() && copies_.back().to + copies_.back().count == to &&
+            copies_.back().from + copies_.back().count == static_cast<int>(from)) {
+            copies_.back().count += count;
+        } else {
+            copies_.push_back({to, static_cast<int>(from), count});
+        }
         if (from == at && alike.first == at) alike.first = next_.size();
         if (ptrdiff_t(from) - ptrdiff_t(at) != shift) return;
         if (trailing + alike.last != at) trailing = at, alike.last = 0;
@@ -376,6 +397,7 @@ ShownFrame::Change ShownFrame::update(const Mesh& next, bool follows, uint32_t f
     }
     traced_ = frame;
     if (trailing + alike.last != next_.size()) alike.last = 0;
+    alike.copies = copies_;
     const Change change = std::exchange(known_, true) ? between(shown_, next_, alike) : Change{.whole = true};
     std::swap(shown_, next_);
     return change;

@@ -76,16 +76,19 @@ private:
 
     /// `follows`: the mesh's repeated quads are copied from the frame traced last.
     Change update(const Mesh& next, bool follows, uint32_t frame);
-    /// How many quads leading and ending both frames are known to be the same.
+    /// How many quads leading and ending both frames are known to be the same, and the runs of the next
+    /// frame copied as they were from the frame shown, in order.
     struct Alike {
         size_t first = 0;
         size_t last = 0;
+        std::span<const Mesh::Repeat> copies;
     };
     /// What changes on the screen when the frame traced `after` replaces the one traced `before`.
     Change between(std::span<const QuadTrace> before, std::span<const QuadTrace> after, Alike alike);
 
     std::vector<QuadTrace> shown_;
     std::vector<QuadTrace> next_;
+    std::vector<Mesh::Repeat> copies_;
     Seen seenBefore_, seenAfter_;
     std::vector<PixelBox> parts_;
     bool known_ = false;
