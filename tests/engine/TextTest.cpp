@@ -4,6 +4,9 @@
 #include FT_ADVANCES_H
 
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 #include <tuple>
@@ -11,11 +14,13 @@
 #include "base/Runtime.h"
 #include "base/Text.h"
 #include "engine/layout/Layout.h"
+#include "engine/render/PaintingThreads.h"
 #include "engine/scene/Director.h"
 #include "engine/text/FaceMetrics.h"
 #include "engine/text/Font.h"
 
 #include "engine/text/RichText.h"
+#include "engine/theme/Theme.h"
 
 namespace {
 
@@ -393,5 +398,32 @@ TEST(Glyphs, ATextReadiedBeforeItsDrawIsDrawnAsOneDrawnAtOnce) {
         late.draw(fresh, style, {30, 40}, 1);
         EXPECT_GT(readied.mesh().quadCount(), 0) << c.text;
         EXPECT_EQ(verticesOf(readied), verticesOf(fresh)) << c.text;
+    }
+}
+
+TEST(Faces, TheFirstThemeStartsThePaintingThreadsAndAProcessEndingThenEndsCleanly) {
+    // Each run is a new process that ends a little later than the last, from at once to past the faces'
+    // opening: as the theme is made, while the faces open on the painting threads, and once they are open.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto threads = [] {
+        const std::filesystem::directory_iterator tasks("/proc/self/task");
+        return std::distance(begin(tasks), end(tasks));
+    };
+    for (int run = 0; run < 60; ++run) {
+        EXPECT_EXIT(
+            {
+                const Runtime runtime;
+                const auto before = threads();
+                Font::openAhead();
+                // Started by the thread that asked, they are all up as it goes on.
+                const bool up = threads() >= before + PaintingThreads::count();
+                Theme::getInstance();
+                const auto end = std::chrono::steady_clock::now() + run * std::chrono::microseconds(40);
+                while (std::chrono::steady_clock::now() < end) {
+                }
+                std::exit(up ? EXIT_SUCCESS : EXIT_FAILURE);
+            },
+            testing::ExitedWithCode(EXIT_SUCCESS), "")
+            << run;
     }
 }

@@ -10,7 +10,9 @@ namespace PaintingThreads {
 /// Runs `job` on one of the threads; where none can be had, at once on the caller's.
 void run(std::function<void()> job);
 
-/// How many threads there are: none where none could be had.
+/// How many threads there are: none where none could be had. The first call starts them; the main thread
+/// makes it before the first job, so that they never start while the process ends. At its end they finish
+/// every job asked for before they stop.
 unsigned count();
 
 }  // namespace PaintingThreads

@@ -15,6 +15,7 @@
 #include <mutex>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include "base/Error.h"
 #include "engine/render/PaintingThreads.h"
@@ -157,8 +158,8 @@ struct Faces {
         std::atomic<const Typeface*> open = nullptr;
     };
     std::array<Face, 2> faces{Face{Font::fileOf(FontFace::Plain)}, Face{Font::fileOf(FontFace::Title)}};
-    /// Last, so that they are waited for before the faces close.
-    std::array<std::future<void>, 2> openingAhead;
+    /// The main thread's: whether the faces were set opening on the painting threads.
+    bool openingAhead = false;
 };
 
 Faces& faces() {
@@ -295,22 +296,22 @@ Font::FaceFile Font::fileOf(FontFace face) {
 }
 
 void Font::openAhead() {
+    // Made before the painting threads, so that they end before the faces close.
     Faces& all = faces();
-    if (all.openingAhead.front().valid()) return;
+    if (std::exchange(all.openingAhead, true)) return;
     // Texts are measured from the faces' tables meanwhile; their letters are painted once the faces are
-    // open. Each opens on a thread of its own, and the painting threads are started on the plain face's, so
-    // that the caller goes on at once. Without a thread to be had, a face opens where a letter first needs
-    // it, as ever.
-    for (const FontFace face : {FontFace::Title, FontFace::Plain}) {
-        all.openingAhead[static_cast<size_t>(face)] =
-            std::async(std::launch::async | std::launch::deferred, [face] {
-                if (face == FontFace::Plain) PaintingThreads::count();
-                try {
-                    typeface(face);
-                } catch (const Error&) {
-                    // Left unopened: the letter that needs it tries again and reports why.
-                }
-            });
+    // open. This thread starts the painting threads, and each face opens on one of them, the plain one
+    // first, so that the caller goes on at once and the process's end waits for what they do. Without a
+    // thread to be had, a face opens where a letter first needs it, as ever.
+    if (PaintingThreads::count() == 0) return;
+    for (const FontFace face : {FontFace::Plain, FontFace::Title}) {
+        PaintingThreads::run([face] {
+            try {
+                typeface(face);
+            } catch (const Error&) {
+                // Left unopened: the letter that needs it tries again and reports why.
+            }
+        });
     }
 }
 

@@ -14,8 +14,8 @@ namespace Font {
 /// The baseline lies this many font sizes below the middle of a line.
 inline constexpr float kBaselineBelowMiddle = 0.38f;
 
-/// Starts opening the faces on other threads, for the first text's letters to find them open: opening one
-/// takes a millisecond. Texts are measured meanwhile.
+/// Starts the painting threads and opens the faces on them, for the first text's letters to find them
+/// open: opening one takes a millisecond. Texts are measured meanwhile. The main thread's.
 void openAhead();
 
 /// The font file that a face is read from, and the face's place in its collection.
