@@ -16,6 +16,7 @@
 #include <optional>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "base/Error.h"
 #include "engine/render/PaintingThreads.h"
@@ -39,6 +40,7 @@ public:
     Typeface(const Typeface&) = delete;
     ~Typeface() {
         forgetKept();
+        for (const FT_Stroker stroker : strokers_) FT_Stroker_Done(stroker);
         FT_Done_FreeType(library_);
     }
 
@@ -98,13 +100,23 @@ private:
         kept_.clear();
     }
 
+    /// With a stroker that an earlier outline left: it keeps the room that its borders grew to, which a new
+    /// one grows to again for every letter. Setting it starts it afresh.
     void grow(FT_Glyph& glyph, float pixels) const {
         FT_Stroker stroker = nullptr;
-        if (FT_Stroker_New(library_, &stroker) != 0) return;
+        {
+            const std::lock_guard lock(strokersMutex_);
+            if (!strokers_.empty()) {
+                stroker = strokers_.back();
+                strokers_.pop_back();
+            }
+        }
+        if (!stroker && FT_Stroker_New(library_, &stroker) != 0) return;
         FT_Stroker_Set(stroker, std::lround(pixels * kFixedOne), FT_STROKER_LINECAP_ROUND,
                        FT_STROKER_LINEJOIN_ROUND, 0);
         FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
-        FT_Stroker_Done(stroker);
+        const std::lock_guard lock(strokersMutex_);
+        strokers_.push_back(stroker);
     }
 
     /// With a clear pixel all round, which keeps the edges of turned text smooth.
@@ -130,6 +142,9 @@ private:
     /// A face loads one glyph at a time, and the shapes kept are the face's: the painting threads load their
     /// letters with the faces that the main thread's texts use.
     mutable std::mutex mutex_;
+    /// One for each thread that grew a shape at once, at most.
+    mutable std::vector<FT_Stroker> strokers_;
+    mutable std::mutex strokersMutex_;
 };
 
 /// An advance that each thread that measures a letter finds the same, until then unknown.
