@@ -42,22 +42,23 @@ class KeptPaintings {
 public:
     std::optional<Bitmap> find(const Key& key) {
         const std::lock_guard lock(mutex_);
-        for (const auto& [kept, bitmap] : kept_) {
-            if (kept == key) return bitmap;
+        for (const Kept& kept : kept_) {
+            if (kept.key == key) return kept.bitmap;
         }
         return std::nullopt;
     }
 
-    void keep(Key key, const Bitmap& bitmap) {
-        constexpr int64_t kMostPixels = int64_t{1} << 19;
-        constexpr int64_t kMostPixelsEach = 160 * 160;
-        const auto pixels = static_cast<int64_t>(bitmap.pixels.size());
-        if (pixels > kMostPixelsEach) return;
+    /// `keyBytes` is what the key holds beyond its own size, which counts with the pixels.
+    void keep(Key key, const Bitmap& bitmap, size_t keyBytes = 0) {
+        constexpr size_t kMostBytes = size_t{1} << 20;
+        constexpr size_t kMostPixelsEach = 160 * 160;
+        if (bitmap.pixels.size() > kMostPixelsEach) return;
+        const size_t bytes = bitmap.pixels.size() * sizeof(Color) + keyBytes;
         const std::lock_guard lock(mutex_);
-        kept_.emplace_back(std::move(key), bitmap);
-        pixels_ += pixels;
-        while (pixels_ > kMostPixels) {
-            pixels_ -= static_cast<int64_t>(kept_.front().second.pixels.size());
+        kept_.push_back({std::move(key), bitmap, bytes});
+        bytes_ += bytes;
+        while (bytes_ > kMostBytes) {
+            bytes_ -= kept_.front().bytes;
             kept_.pop_front();
         }
     }
@@ -69,9 +70,14 @@ public:
     }
 
 private:
+    struct Kept {
+        Key key;
+        Bitmap bitmap;
+        size_t bytes;
+    };
     std::mutex mutex_;
-    std::deque<std::pair<Key, Bitmap>> kept_;
-    int64_t pixels_ = 0;
+    std::deque<Kept> kept_;
+    size_t bytes_ = 0;
 };
 
 /// An SVG document drawn into that many pixels, as `Bitmap::fromSvg` draws it: a pattern's list of paths
@@ -87,7 +93,7 @@ Bitmap drawnSvg(const std::string& document, int columns, int rows) {
     Drawing drawing{document, columns, rows};
     if (std::optional<Bitmap> drawn = kept.find(drawing)) return std::move(*drawn);
     Bitmap bitmap = Bitmap::fromSvg(document, columns, rows);
-    kept.keep(std::move(drawing), bitmap);
+    kept.keep(std::move(drawing), bitmap, document.size());
     return bitmap;
 }
 
