@@ -35,22 +35,24 @@ float lengthOf(float x, float y) {
     return std::sqrt(x * x + y * y);
 }
 
-/// Small paintings made lately, under keys that say all they were made from, for the next to ask for the
-/// same: pictures of a pattern or `like` one recipe share their parts. Shared by the painting threads.
+/// Small paintings, under keys that say all they were made from, for the next to ask for the same: pictures
+/// of a pattern or `like` one recipe share their parts. Those least lately asked for are let go first.
+/// Shared by the painting threads.
 template <class Key>
 class KeptPaintings {
 public:
+    /// What was kept under that key, which is then the last to be let go.
     std::optional<Bitmap> find(const Key& key) {
         const std::lock_guard lock(mutex_);
-        for (const Kept& kept : kept_) {
-            if (kept.key == key) return kept.bitmap;
-        }
-        return std::nullopt;
+        const auto found = std::ranges::find_if(kept_, [&](const Kept& kept) { return kept.key == key; });
+        if (found == kept_.end()) return std::nullopt;
+        std::rotate(found, found + 1, kept_.end());
+        return kept_.back().bitmap;
     }
 
     /// `keyBytes` is what the key holds beyond its own size, which counts with the pixels.
     void keep(Key key, const Bitmap& bitmap, size_t keyBytes = 0) {
-        constexpr size_t kMostBytes = size_t{1} << 20;
+        constexpr size_t kMostBytes = size_t{256} << 10;
         constexpr size_t kMostPixelsEach = 160 * 160;
         if (bitmap.pixels.size() > kMostPixelsEach) return;
         const size_t bytes = bitmap.pixels.size() * sizeof(Color) + keyBytes;
