@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ranges>
+
 #include "base/Runtime.h"
 #include "base/Text.h"
 #include "engine/render/Canvas.h"
@@ -145,6 +147,15 @@ protected:
         return rasterize(canvas).at(4, 4);
     }
 
+    /// What a picture paints at that size, as the atlas holds it.
+    static std::vector<Color> paintedAt(const Picture* picture, Size size) {
+        if (!picture) return {};
+        Canvas canvas(Canvas::Output::Pixels);
+        canvas.begin(size);
+        canvas.picture(*picture, {{}, size});
+        return canvas.atlas().pages().front().bitmap.pixels;
+    }
+
     Runtime runtime_;
     Disk::TemporaryFolder folder_;
 };
@@ -200,6 +211,86 @@ TEST_F(ThemeFiles, ACoveringSvgShowsWhatLiesInItsBoxTheRightWayRound) {
         const Bitmap frame = rasterize(canvas);
         EXPECT_EQ(frame.at(1, 1), left) << name;
         EXPECT_EQ(frame.at(18, 18), left == Color::Red ? Color::Blue : Color::Red) << name;
+    }
+}
+
+TEST_F(ThemeFiles, AFramesEvenMiddleComesOutAsPaintedPixelByPixel) {
+    // A fill of one colour running across is painted pixel by pixel; running down, the middle of each row
+    // is painted once, so the two must agree wherever a corner, border, glow, gloss, shadow or soft edge
+    // lies.
+    const std::string frames[] = {
+        R"("size": "96 96", "slice": 14, "radius": 9, FILL, "border": "#ffe080 #a06010", "border-width": 2,
+           "glow": "#0000004c", "shadow": 14)",
+        R"("size": "84 34", "shape": "pill", FILL, "border": "#f0c878", "gloss": 0.1, "shadow": 3)",
+        R"("size": "48 32", "radius": 4, FILL, "feather": 3, "opacity": 0.8)",
+        R"("size": "48 48", "radius": 6, FILL, "border": "#5a4735 #3c2f24", "glow": "#00000059", "glow-width": 6,
+           "layers": [{"inset": 5, "radius": 3, FILL, "border": "#ffd8c0", "shadow": 2}])",
+        R"("size": "120 10", FILL, "border": "#201008", "gloss": 0.3)",
+        R"("size": "6 6", "radius": 2, FILL, "glow": "#ffffff80")"};
+    std::string pictures;
+    for (size_t i = 0; i < std::size(frames); ++i) {
+        pictures +=
+            fmt::format(R"("down{}": {{{}}}, "across{}": {{{}}}, )", i,
+                        replaceAll(frames[i], "FILL", R"("fill": "#6a4020")"), i,
+                        replaceAll(frames[i], "FILL", R"("fill": "#6a4020", "gradient": "horizontal")"));
+    }
+    const auto theme = themeWith("{" + pictures.substr(0, pictures.size() - 2) + "}");
+    for (size_t i = 0; i < std::size(frames); ++i) {
+        const Picture* down = theme->findPicture(fmt::format("down{}", i));
+        const Size natural = down->size;
+        for (const Size size :
+             {natural, Size(natural.width * 1.5f, natural.height * 1.5f),
+              Size(natural.width + 37, natural.height), Size(natural.width, natural.height + 11)}) {
+            EXPECT_TRUE(paintedAt(down, size) ==
+                        paintedAt(theme->findPicture(fmt::format("across{}", i)), size))
+                << frames[i] << " at " << size.width << "x" << size.height;
+        }
+    }
+}
+
+TEST_F(ThemeFiles, PicturesThatShareAFigureOrTheirFramesPaintAsEachAlone) {
+    // Each twin paints as its picture does, but is painted at one size only, and neither its frame (a border
+    // of no width) nor its figure's document (spaces more) is that of any picture before it.
+    const Size sizes[] = {{32, 32}, {40, 40}, {36, 40}};
+    const std::string paths[] = {"M9 13h4v4H9Z", "M19 13h4v4h-4Z", "M9 20h14v3H9Z"};
+    struct Face {
+        const char* name;
+        size_t path;
+        int inset;
+        float opacity;
+    };
+    const Face faces[] = {
+        {"1", 0, 1, 1}, {"2", 1, 1, 1}, {"3", 2, 1, 1}, {"inset", 0, 3, 1}, {"faint", 0, 1, 0.5f}};
+    const auto recipe = [](const Face& face, std::string_view path, std::string_view frame) {
+        return fmt::format(R"({{"size": "32 32", "opacity": {}, "layers": [
+            {{"inset": {}, "shape": "circle", "fill": "#ffe678 #f2a52a"{}}}, {{"tint": "#4a2608", "path": "{}"}}]}})",
+                           face.opacity, face.inset, frame, path);
+    };
+    // The first three are a pattern's, as the theme's faces are.
+    std::string pictures = fmt::format(R"("face_*": {{"range": "1 3", "size": "32 32", "layers": [
+        {{"inset": 1, "shape": "circle", "fill": "#ffe678 #f2a52a"}},
+        {{"tint": "#4a2608", "path": ["{}", "{}", "{}"]}}]}})",
+                                       paths[0], paths[1], paths[2]);
+    for (const Face& face : faces | std::views::drop(3))
+        pictures += fmt::format(R"(, "face_{}": {})", face.name, recipe(face, paths[face.path], ""));
+    int twins = 0;
+    for (size_t k = 0; k < std::size(sizes); ++k) {
+        for (const Face& face : faces) {
+            ++twins;
+            pictures +=
+                fmt::format(R"(, "twin{}_{}": {})", k, face.name,
+                            recipe(face, paths[face.path] + std::string(static_cast<size_t>(twins), ' '),
+                                   fmt::format(R"(, "border": "#0102{:02x}", "border-width": 0)", twins)));
+        }
+    }
+    const auto theme = themeWith("{" + pictures + "}");
+    for (size_t k = 0; k < std::size(sizes); ++k) {
+        for (const Face& face : faces) {
+            const std::string shared = fmt::format("face_{}", face.name);
+            EXPECT_TRUE(paintedAt(theme->findPicture(shared), sizes[k]) ==
+                        paintedAt(theme->findPicture(fmt::format("twin{}_{}", k, face.name)), sizes[k]))
+                << shared << " at " << sizes[k].width << "x" << sizes[k].height;
+        }
     }
 }
 

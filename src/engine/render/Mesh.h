@@ -20,6 +20,7 @@ struct PixelBox {
         return box.left >= left && box.right <= right && box.top >= top && box.bottom <= bottom;
     }
     constexpr PixelBox moved(Vec2 by) const { return {left + by.x, top + by.y, right + by.x, bottom + by.y}; }
+    constexpr bool operator==(const PixelBox&) const = default;
 };
 
 /// A part of the atlas, laid over a box.

@@ -13,6 +13,7 @@ class Theme;
 struct Gradient {
     Color at(float fraction) const;
     bool empty() const { return stops.empty(); }
+    bool operator==(const Gradient&) const = default;
 
     std::vector<Color> stops;
 };
@@ -37,6 +38,7 @@ struct Recipe {
         float feather = 0;
 
         bool shows() const { return !fill.empty() || !border.empty() || glow.a > 0; }
+        bool operator==(const Frame&) const = default;
     };
 
     /// An icon, a path or an SVG file.

@@ -1,6 +1,11 @@
 #include "engine/theme/RecipeArtwork.h"
 
 #include <algorithm>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "base/Error.h"
 #include "engine/render/Mesh.h"
@@ -29,6 +34,87 @@ float smooth(float value) {
 float lengthOf(float x, float y) {
     return std::sqrt(x * x + y * y);
 }
+
+/// Small paintings, under keys that say all they were made from, for the next to ask for the same: pictures
+/// of a pattern or `like` one recipe share their parts. Those least lately asked for are let go first.
+/// Shared by the painting threads.
+template <class Key>
+class KeptPaintings {
+public:
+    /// What was kept under that key, which is then the last to be let go.
+    std::optional<Bitmap> find(const Key& key) {
+        const std::lock_guard lock(mutex_);
+        const auto found = std::ranges::find_if(kept_, [&](const Kept& kept) { return kept.key == key; });
+        if (found == kept_.end()) return std::nullopt;
+        std::rotate(found, found + 1, kept_.end());
+        return kept_.back().bitmap;
+    }
+
+    /// `keyBytes` is what the key holds beyond its own size, which counts with the pixels.
+    void keep(Key key, const Bitmap& bitmap, size_t keyBytes = 0) {
+        constexpr size_t kMostBytes = size_t{256} << 10;
+        constexpr size_t kMostPixelsEach = 160 * 160;
+        if (bitmap.pixels.size() > kMostPixelsEach) return;
+        const size_t bytes = bitmap.pixels.size() * sizeof(Color) + keyBytes;
+        const std::lock_guard lock(mutex_);
+        kept_.push_back({std::move(key), bitmap, bytes});
+        bytes_ += bytes;
+        while (bytes_ > kMostBytes) {
+            bytes_ -= kept_.front().bytes;
+            kept_.pop_front();
+        }
+    }
+
+    static KeptPaintings& all() {
+        // Never destroyed: the painting threads may still paint while the process ends.
+        static KeptPaintings* const kept = new KeptPaintings;
+        return *kept;
+    }
+
+private:
+    struct Kept {
+        Key key;
+        Bitmap bitmap;
+        size_t bytes;
+    };
+    std::mutex mutex_;
+    std::deque<Kept> kept_;
+    size_t bytes_ = 0;
+};
+
+/// An SVG document drawn into that many pixels, as `Bitmap::fromSvg` draws it: a pattern's list of paths
+/// starts over, and a picture painted at another size or into an atlas that started again draws its figures
+/// once more.
+Bitmap drawnSvg(const std::string& document, int columns, int rows) {
+    struct Drawing {
+        std::string document;
+        int columns, rows;
+        bool operator==(const Drawing&) const = default;
+    };
+    KeptPaintings<Drawing>& kept = KeptPaintings<Drawing>::all();
+    Drawing drawing{document, columns, rows};
+    if (std::optional<Bitmap> drawn = kept.find(drawing)) return std::move(*drawn);
+    Bitmap bitmap = Bitmap::fromSvg(document, columns, rows);
+    kept.keep(std::move(drawing), bitmap, document.size());
+    return bitmap;
+}
+
+/// What a picture's first frames paint, before any figure or caption of it, at one size: a face's disc, a
+/// button's plate, an icon's cell.
+struct FirstFrames {
+    struct Framed {
+        PixelBox box;
+        float opacity;
+        Recipe::Frame frame;
+        bool operator==(const Framed&) const = default;
+    };
+    int width, height;
+    float scale;
+    /// Where the gradients run.
+    PixelBox stretched;
+    std::vector<Framed> frames;
+    bool operator==(const FirstFrames&) const = default;
+};
 
 /// How far a point lies outside a shape around the origin; negative inside.
 float distanceTo(Shape shape, Vec2 point, Vec2 half, float radius) {
@@ -74,6 +160,10 @@ public:
 
     void paint() {
         if (layer_.frame.shows()) paintFrame();
+        paintOverFrame();
+    }
+    /// Its figure and caption.
+    void paintOverFrame() {
         if (layer_.figure.shows()) paintFigure();
         if (!layer_.caption.text.empty()) paintCaption();
     }
@@ -102,7 +192,7 @@ private:
     /// gradients' colours there.
     Color frameColor(Vec2 at, float depth, Color fill, Color edge) const {
         const Recipe::Frame& frame = layer_.frame;
-        const float border = frame.borderWidth > 0 ? std::max(frame.borderWidth * scale_, 1.f) : 0;
+        const float border = borderPixels();
         Color color = fill;
         if (frame.glow.a > 0) {
             const float nearness = unit(1 - (depth - border) / (frame.glowWidth * scale_));
@@ -117,32 +207,92 @@ private:
         return border > 0 ? over(color, edge, unit(border - depth + 0.5f)) : color;
     }
 
+    /// The border's width in pixels, as the frame is painted.
+    float borderPixels() const {
+        const Recipe::Frame& frame = layer_.frame;
+        return frame.borderWidth > 0 ? std::max(frame.borderWidth * scale_, 1.f) : 0;
+    }
+
+    /// The columns, from the first to one past the last, within which each row of the frame and its shadow
+    /// is one colour: those of a box with straight sides and a vertical gradient, far enough from the sides
+    /// that neither a corner, the border, the glow, the gloss's edge nor a soft edge reaches them. A frame
+    /// stretched by its slices is mostly such columns. Empty where there are none.
+    std::pair<int, int> evenColumns() const {
+        const Recipe::Frame& frame = layer_.frame;
+        const Shape shape = frame.shape;
+        if (frame.direction != Recipe::Direction::Vertical || (shape != Shape::Rect && shape != Shape::Pill))
+            return {0, 0};
+        const float radius = shape == Shape::Pill ? std::min(half_.x, half_.y)
+                                                  : std::min({frame.radius * scale_, half_.x, half_.y});
+        // The depth beyond which nothing of the colour changes; and a pixel more, for rounding.
+        const float border = borderPixels();
+        float still = std::max(0.5f, border + 0.5f);
+        if (frame.glow.a > 0) still = std::max(still, border + frame.glowWidth * scale_);
+        if (frame.gloss > 0) still = std::max(still, border + kGlossInset * scale_ + 0.5f);
+        if (frame.feather > 0) still = std::max(still, frame.feather * scale_);
+        const float reach = std::max(radius, still) + 1;
+        // The middle of pixel x lies at x + 0.5.
+        const int from = static_cast<int>(std::ceil(center_.x - half_.x + reach - 0.5f));
+        const int to = static_cast<int>(std::floor(center_.x + half_.x - reach - 0.5f)) + 1;
+        return from < to ? std::pair{from, to} : std::pair{0, 0};
+    }
+
+public:
     void paintFrame() {
         const Recipe::Frame& frame = layer_.frame;
         const float shadow = frame.shadow * scale_;
         const int margin = static_cast<int>(std::ceil(shadow * (1 + kShadowDrop)));
         // A vertical gradient has one colour a row, and the border's always runs down.
         const bool vertical = frame.direction == Recipe::Direction::Vertical;
+        const auto [evenFrom, evenTo] = evenColumns();
+        // What a pixel takes: its shadow, where it has one, and then the frame, where it covers it.
+        struct Pixel {
+            float shade = -1;
+            float coverage = 0;
+            Color color;
+        };
         for (int y = static_cast<int>(box_.top) - margin; y < box_.bottom + margin; ++y) {
             const Vec2 row{0, y + 0.5f};
             const Color rowFill = vertical ? frame.fill.at(down(row)) : Color::Clear;
             const Color edge = frame.border.at(down(row));
-            for (int x = static_cast<int>(box_.left) - margin; x < box_.right + margin; ++x) {
+            const auto pixelAt = [&](int x) {
                 const Vec2 at{x + 0.5f, y + 0.5f};
                 const float depth = -distance(at);
-                const float coverage =
+                Pixel pixel;
+                pixel.coverage =
                     frame.feather > 0 ? smooth(depth / (frame.feather * scale_)) : unit(depth + 0.5f);
                 if (shadow > 0 && depth < 0.5f) {
                     const float nearness = unit(1 - distance(at - Vec2{0, shadow * kShadowDrop}) / shadow);
-                    blend(x, y, frame.shadowColor, nearness * nearness);
+                    pixel.shade = nearness * nearness;
                 }
-                if (coverage > 0)
-                    blend(x, y, frameColor(at, depth, vertical ? rowFill : frame.fill.at(along(at)), edge),
-                          coverage);
+                if (pixel.coverage > 0)
+                    pixel.color = frameColor(at, depth, vertical ? rowFill : frame.fill.at(along(at)), edge);
+                return pixel;
+            };
+            // Within the even columns, a pixel that held what the first of them held comes out as it did.
+            std::optional<Pixel> even;
+            Color evenBefore, evenAfter;
+            const bool inRows = y >= 0 && y < target_.height;
+            for (int x = static_cast<int>(box_.left) - margin; x < box_.right + margin; ++x) {
+                const bool within = x >= evenFrom && x < evenTo && inRows && x >= 0 && x < target_.width;
+                if (within && even && target_.at(x, y) == evenBefore) {
+                    target_.at(x, y) = evenAfter;
+                    continue;
+                }
+                const bool first = within && !even;
+                if (first) {
+                    even = pixelAt(x);
+                    evenBefore = target_.at(x, y);
+                }
+                const Pixel pixel = within ? *even : pixelAt(x);
+                if (pixel.shade >= 0) blend(x, y, frame.shadowColor, pixel.shade);
+                if (pixel.coverage > 0) blend(x, y, pixel.color, pixel.coverage);
+                if (first) evenAfter = target_.at(x, y);
             }
         }
     }
 
+private:
     /// The pixels of the figure that the layer shows, and where the first of them lies. A tint runs over the
     /// rows of the whole figure.
     struct Drawn {
@@ -171,9 +321,8 @@ private:
         if (const std::optional<Size> own = figure.covers ? Bitmap::svgSize(document) : std::nullopt) {
             drawn = drawCovering(document, *own, width, height, middle);
         } else {
-            drawn.bitmap = Bitmap::fromSvg(document, width, figure.covers ? 0 : height);
-            if (figure.covers && drawn.bitmap.height < height)
-                drawn.bitmap = Bitmap::fromSvg(document, 0, height);
+            drawn.bitmap = drawnSvg(document, width, figure.covers ? 0 : height);
+            if (figure.covers && drawn.bitmap.height < height) drawn.bitmap = drawnSvg(document, 0, height);
             drawn.left = startOf(middle.x, drawn.bitmap.width);
             drawn.top = drawn.wholeTop = startOf(middle.y, drawn.bitmap.height);
             drawn.wholeHeight = drawn.bitmap.height;
@@ -311,13 +460,47 @@ Bitmap RecipeArtwork::paint(int width, int height) const {
                                         height - slice.bottom * scale}
                                    .moved({margin, margin});
 
-    Bitmap bitmap(width + 2 * margin, height + 2 * margin);
-    for (const Recipe::Layer& layer : recipe_.layers) {
+    const std::vector<Recipe::Layer>& layers = recipe_.layers;
+    std::vector<PixelBox> boxes;
+    boxes.reserve(layers.size());
+    for (const Recipe::Layer& layer : layers) {
         PixelBox box{std::round(layer.box.left() * width), std::round((1 - layer.box.top()) * height),
                      std::round(layer.box.right() * width), std::round((1 - layer.box.bottom()) * height)};
         box.right = std::max(box.right, box.left + 1);
         box.bottom = std::max(box.bottom, box.top + 1);
-        LayerPainter(bitmap, layer, box.moved({margin, margin}), stretched, scale).paint();
+        boxes.push_back(box.moved({margin, margin}));
+    }
+    // The frames up to the first figure or caption, that one's own included, are painted once for all
+    // pictures that begin with them.
+    size_t framed = 0;
+    FirstFrames first{width + 2 * margin, height + 2 * margin, scale, stretched, {}};
+    for (; framed < layers.size(); ++framed) {
+        const Recipe::Layer& layer = layers[framed];
+        const bool over = layer.figure.shows() || !layer.caption.text.empty();
+        if (!layer.frame.shows()) break;
+        first.frames.push_back({boxes[framed], layer.opacity, layer.frame});
+        if (over) {
+            ++framed;
+            break;
+        }
+    }
+    KeptPaintings<FirstFrames>& kept = KeptPaintings<FirstFrames>::all();
+    Bitmap bitmap;
+    if (std::optional<Bitmap> shared = framed > 0 ? kept.find(first) : std::nullopt) {
+        bitmap = std::move(*shared);
+    } else {
+        bitmap = Bitmap(width + 2 * margin, height + 2 * margin);
+        for (size_t i = 0; i < framed; ++i)
+            LayerPainter(bitmap, layers[i], boxes[i], stretched, scale).paintFrame();
+        if (framed > 0) kept.keep(std::move(first), bitmap);
+    }
+    for (size_t i = 0; i < layers.size(); ++i) {
+        LayerPainter painter(bitmap, layers[i], boxes[i], stretched, scale);
+        if (i < framed) {
+            painter.paintOverFrame();
+        } else {
+            painter.paint();
+        }
     }
     return bitmap;
 }
