@@ -254,4 +254,28 @@ TEST_F(OpenServerTable, RowsWithPrizesLeftComeFirstAndTheGoButtonSendsThePlaceSh
     EXPECT_EQ(lastSent("MODULE_ID_ACTIVITY_OPENSERVER_YBREWARD FUN_GO"), Json::parse(R"({"idx": 1})"));
 }
 
+TEST_F(OpenServerTable, APrizeOfManyFiguresEndsAGapShortOfTheGoButton) {
+    constexpr const char* kConfigReply = "MODULE_ID_ACTIVITY_OPENSERVER_YBREWARD FUN_BASE_INFO";
+    constexpr const char* kChange = "MODULE_ID_ACTIVITY_OPENSERVER_YBREWARD FUN_CHG_INFO";
+    answer(kConfigReply,
+           Json::parse(fmt::format(R"({{"send": ["{}", {{"TimeDesc": "开服七日", "RuleDesc": "先到先得",
+        "RewardInfo": [{{"id": 1, "itemid": 36001, "maxnum": 1, "maxvalue": 1, "prizelist": [{{"id": 142, "num": 8}}]}},
+                       {{"id": 2, "itemid": 36002, "maxnum": 1, "maxvalue": 1, "prizelist": [{{"id": 142, "num": 2888}}]}},
+                       {{"id": 3, "itemid": 36003, "maxnum": 1, "maxvalue": 1, "prizelist": [{{"id": 142, "num": 88888}}]}}]}}]}})",
+                                   kConfigReply)));
+    answer(kChange, Json::parse(fmt::format(R"({{"send": ["{}", [{{"id": 1, "curnum": 1, "curvalue": 0}},
+        {{"id": 2, "curnum": 1, "curvalue": 0}}, {{"id": 3, "curnum": 1, "curvalue": 0}}]]}})",
+                                            kChange)));
+    openOnly(*this, {MODULE_SWITCH_ACTIVITY_OPENSERVER_YBREWARD});
+    open(PanelID::OpenServerYBRewardPanel);
+    auto& table = find<TableView>("Panel_Table/table_rewards");
+    for (int index = 0; index < 3; ++index) {
+        const Node& cell = *table.cellAtIndex(index);
+        const Rect prize = cell.find("Text_PrizeNum").getWorldBox();
+        const Rect go = cell.find("Button_Go").getWorldBox();
+        ASSERT_TRUE(cell.find("Button_Go").isVisible());
+        EXPECT_LE(prize.right(), go.left() - 8) << cell.find<Label>("Text_PrizeNum").getString();
+    }
+}
+
 }  // namespace
