@@ -212,25 +212,36 @@ TEST_F(Bounty, TheCountDialogFollowsTheBagWhileOpen) {
     EXPECT_EQ(lastSent(kExchange), Json::parse(R"({"exchangetype": 1, "idx": 6, "num": 1})"));
 }
 
-using OpenServerTable = InGame;
+constexpr const char* kTableChange = "MODULE_ID_ACTIVITY_OPENSERVER_YBREWARD FUN_CHG_INFO";
+
+/// The open-server table, served rows of ingot prizes (id, prize) and the change rows given, then opened.
+class OpenServerTable : public InGame {
+protected:
+    TableView& openWith(const std::vector<std::pair<int, int>>& prizes, const std::string& changes) {
+        constexpr const char* kConfigReply = "MODULE_ID_ACTIVITY_OPENSERVER_YBREWARD FUN_BASE_INFO";
+        Json rows = Json::array();
+        for (const auto& [id, prize] : prizes) {
+            rows.push(Json::parse(fmt::format(R"({{"id": {0}, "itemid": {1}, "maxnum": {2}, "maxvalue": {3},
+                                                    "prizelist": [{{"id": 142, "num": {4}}}]}})",
+                                              id, 36000 + id, kMostOf[id - 1], kTargetOf[id - 1], prize)));
+        }
+        answer(kConfigReply,
+               Json::object({{"send", Json::array({kConfigReply, Json::object({{"TimeDesc", "开服七日"},
+                                                                               {"RuleDesc", "先到先得"},
+                                                                               {"RewardInfo", rows}})})}}));
+        answer(kTableChange, Json::object({{"send", Json::array({kTableChange, Json::parse(changes)})}}));
+        openOnly(*this, {MODULE_SWITCH_ACTIVITY_OPENSERVER_YBREWARD});
+        open(PanelID::OpenServerYBRewardPanel);
+        return find<TableView>("Panel_Table/table_rewards");
+    }
+    static constexpr int kMostOf[] = {3, 5, 2, 1};
+    static constexpr int kTargetOf[] = {3, 5, 4, 1};
+};
 
 TEST_F(OpenServerTable, RowsWithPrizesLeftComeFirstAndTheGoButtonSendsThePlaceShown) {
-    constexpr const char* kConfigReply = "MODULE_ID_ACTIVITY_OPENSERVER_YBREWARD FUN_BASE_INFO";
-    constexpr const char* kChange = "MODULE_ID_ACTIVITY_OPENSERVER_YBREWARD FUN_CHG_INFO";
-    answer(kConfigReply,
-           Json::parse(fmt::format(R"({{"send": ["{}", {{"TimeDesc": "开服七日", "RuleDesc": "先到先得",
-        "RewardInfo": [{{"id": 1, "itemid": 36001, "maxnum": 3, "maxvalue": 3, "prizelist": [{{"id": 142, "num": 100}}]}},
-                       {{"id": 2, "itemid": 36002, "maxnum": 5, "maxvalue": 5, "prizelist": [{{"id": 142, "num": 200}}]}},
-                       {{"id": 3, "itemid": 36003, "maxnum": 2, "maxvalue": 4, "prizelist": [{{"id": 142, "num": 300}}]}},
-                       {{"id": 4, "itemid": 36004, "maxnum": 1, "maxvalue": 1, "prizelist": [{{"id": 142, "num": 400}}]}}]}}]}})",
-                                   kConfigReply)));
-    answer(kChange, Json::parse(fmt::format(R"({{"send": ["{}", [
-        {{"id": 1, "curnum": 0, "curvalue": 3, "namelist": ["墨染", "青衣", "北冥"]}},
-        {{"id": 3, "curnum": 2, "curvalue": 1, "namelist": ["踏雪"]}}, {{"id": 2, "curnum": 5, "curvalue": 0}}]]}})",
-                                            kChange)));
-    openOnly(*this, {MODULE_SWITCH_ACTIVITY_OPENSERVER_YBREWARD});
-    open(PanelID::OpenServerYBRewardPanel);
-    auto& table = find<TableView>("Panel_Table/table_rewards");
+    auto& table = openWith({{1, 100}, {2, 200}, {3, 300}, {4, 400}}, R"([
+        {"id": 1, "curnum": 0, "curvalue": 3, "namelist": ["墨染", "青衣", "北冥"]},
+        {"id": 3, "curnum": 2, "curvalue": 1, "namelist": ["踏雪"]}, {"id": 2, "curnum": 5, "curvalue": 0}])");
     auto prizeAt = [&table](int index) {
         return table.cellAtIndex(index)->find<Label>("Text_PrizeNum").getString();
     };
@@ -247,11 +258,23 @@ TEST_F(OpenServerTable, RowsWithPrizesLeftComeFirstAndTheGoButtonSendsThePlaceSh
     EXPECT_EQ(table.cellAtIndex(1)->find<Label>("Text_Progress").getTextColor(), TextColor::cl_red);
     EXPECT_FALSE(table.cellAtIndex(2)->find("Button_Go").isVisible()) << "nothing reported, nothing offered";
 
-    push(kChange,
+    push(kTableChange,
          Json::parse(R"([{"id": 2, "curnum": 0, "curvalue": 5}, {"id": 3, "curnum": 1, "curvalue": 2}])"));
     EXPECT_EQ(prizeAt(0), "300") << "the last prize of id 2 has gone";
     tap(table.cellAtIndex(0)->find("Button_Go"));
     EXPECT_EQ(lastSent("MODULE_ID_ACTIVITY_OPENSERVER_YBREWARD FUN_GO"), Json::parse(R"({"idx": 1})"));
+}
+
+TEST_F(OpenServerTable, APrizeOfManyFiguresEndsAGapShortOfTheGoButton) {
+    auto& table = openWith({{1, 8}, {2, 2888}, {3, 88888}}, R"([{"id": 1, "curnum": 1, "curvalue": 0},
+        {"id": 2, "curnum": 1, "curvalue": 0}, {"id": 3, "curnum": 1, "curvalue": 0}])");
+    for (int index = 0; index < 3; ++index) {
+        const Node& cell = *table.cellAtIndex(index);
+        const Rect prize = cell.find("Text_PrizeNum").getWorldBox();
+        const Rect go = cell.find("Button_Go").getWorldBox();
+        ASSERT_TRUE(cell.find("Button_Go").isVisible());
+        EXPECT_LE(prize.right(), go.left() - 8) << cell.find<Label>("Text_PrizeNum").getString();
+    }
 }
 
 }  // namespace
