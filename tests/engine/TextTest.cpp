@@ -52,6 +52,7 @@ TEST_F(Text, WrapsAsAReaderExpects) {
         {"春眠不觉晓。", "春眠不|觉晓。"},
         {"春眠不觉春眠不觉晓", "春眠不觉|春眠不|觉晓"},
         {"春\n春眠不觉晓", "春\n|春眠不|觉晓"},
+        {"春眠不觉5%。", "春眠不觉|5%。"},
     };
     for (const auto& [text, wrapped] : cases) {
         const auto label = make<Label>(text, kEm);

@@ -96,7 +96,9 @@ size_t TextBlock::readLetters(size_t first, size_t end) const {
     size_t count = 0;
     for (size_t i = first; i < end; ++i) {
         const char32_t code = letters_[i].code;
-        if (!isSpace(code) && code != U'\u3000' && kNeverFirst.find(code) == kNeverFirst.npos) ++count;
+        // A percent sign reads with its number, as the marks that end a sentence do not.
+        const bool mark = kNeverFirst.find(code) != kNeverFirst.npos && code != U'%' && code != U'％';
+        if (!isSpace(code) && code != U'\u3000' && !mark) ++count;
     }
     return count;
 }
