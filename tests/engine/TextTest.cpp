@@ -3,6 +3,7 @@
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -42,6 +43,7 @@ protected:
     Runtime runtime_;
 };
 
+// Breaks where a reader expects them, and never leaves a wrapped paragraph's last letter alone on its line.
 TEST_F(Text, WrapsAsAReaderExpects) {
     const std::pair<const char*, const char*> cases[] = {
         {"春眠不觉晓处处", "春眠不觉|晓处处"},
@@ -51,12 +53,18 @@ TEST_F(Text, WrapsAsAReaderExpects) {
         {"good morning", "good |morning"},
         {"12345678901", "1234567|8901"},
         {"春\n眠", "春\n|眠"},
+        {"春眠不觉晓", "春眠不|觉晓"},
+        {"春眠不觉晓。", "春眠不|觉晓。"},
+        {"春眠不觉春眠不觉晓", "春眠不觉|春眠不|觉晓"},
+        {"春\n春眠不觉晓", "春\n|春眠不|觉晓"},
+        {"春眠不觉5%。", "春眠不觉|5%。"},
     };
     for (const auto& [text, wrapped] : cases) {
         const auto label = make<Label>(text, kEm);
         label->setTextAreaSize({4 * kEm, 0});
         EXPECT_EQ(lines(*label), wrapped);
-        EXPECT_EQ(label->getContentSize(), Size(4 * kEm, 2 * 1.25 * kEm)) << text;
+        const auto rows = static_cast<float>(std::ranges::count(std::string_view(wrapped), '|') + 1);
+        EXPECT_EQ(label->getContentSize(), Size(4 * kEm, rows * 1.25f * kEm)) << text;
     }
 }
 

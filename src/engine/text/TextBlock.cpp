@@ -92,6 +92,36 @@ size_t TextBlock::lineEnd(size_t first, float wrapWidth) const {
     return letters_.size();
 }
 
+size_t TextBlock::readLetters(size_t first, size_t end) const {
+    size_t count = 0;
+    for (size_t i = first; i < end; ++i) {
+        const char32_t code = letters_[i].code;
+        // A percent sign reads with its number, as the marks that end a sentence do not.
+        const bool mark = kNeverFirst.find(code) != kNeverFirst.npos && code != U'%' && code != U'％';
+        if (!isSpace(code) && code != U'\u3000' && !mark) ++count;
+    }
+    return count;
+}
+
+void TextBlock::keepCompany(std::vector<size_t>& ends, float wrapWidth) const {
+    if (wrapWidth <= 0) return;
+    for (size_t line = 1; line < ends.size(); ++line) {
+        const size_t above = line > 1 ? ends[line - 2] : 0;
+        const size_t first = ends[line - 1];
+        const size_t end = ends[line];
+        const bool lastOfParagraph = end == letters_.size() || letters_[end - 1].code == U'\n';
+        const bool wrapped = letters_[first - 1].code != U'\n';
+        if (!lastOfParagraph || !wrapped || readLetters(first, end) != 1) continue;
+        // The last place above where the line may break, leaving it two letters at least.
+        for (size_t at = first - 1; at > above; --at) {
+            if (!mayBreakBetween(letters_[at - 1].code, letters_[at].code)) continue;
+            if (readLetters(above, at) >= 2 && lineWidth(at, end) <= wrapWidth + kWrapTolerance)
+                ends[line - 1] = at;
+            break;
+        }
+    }
+}
+
 float TextBlock::lineWidth(size_t first, size_t end) const {
     // Spaces at which a line was wrapped hang beyond it.
     const bool wrapped = end < letters_.size() && letters_[end - 1].code != U'\n';
@@ -112,9 +142,16 @@ void TextBlock::arrange(const TextStyle& style, float wrapWidth) {
         return size_.height - height / 2 + Font::kBaselineBelowMiddle * largest;
     };
 
+    // Kept for each thread, as every text that is set anew breaks its lines here.
+    thread_local std::vector<size_t> ends;
+    ends.clear();
+    for (size_t first = 0; first < letters_.size(); first = ends.back())
+        ends.push_back(lineEnd(first, wrapWidth));
+    keepCompany(ends, wrapWidth);
+
     const float share = shareOfSlack(style.align);
-    for (size_t first = 0, end = 0; first < letters_.size(); first = end) {
-        end = lineEnd(first, wrapWidth);
+    size_t first = 0;
+    for (const size_t end : ends) {
         const std::span line(&letters_[first], end - first);
         float largest = 0;
         for (const Letter& letter : line) largest = std::max(largest, letter.size);
@@ -126,6 +163,7 @@ void TextBlock::arrange(const TextStyle& style, float wrapWidth) {
             letter.pen = pen;
             pen.x += letter.advance;
         }
+        first = end;
     }
     if (letters_.empty()) addLine(style.size);
     for (Letter& letter : letters_) letter.pen.x += share * size_.width;

@@ -46,6 +46,12 @@ public:
 
 private:
     size_t lineEnd(size_t first, float wrapWidth) const;
+    /// Where a wrapped paragraph would end in one letter alone, its line above gives that letter company: it
+    /// breaks at its last place before, where the two fit the width and it keeps two letters.
+    void keepCompany(std::vector<size_t>& ends, float wrapWidth) const;
+    /// The letters of a run that a reader counts: neither blanks nor the marks that never begin a line, but
+    /// for a percent sign.
+    size_t readLetters(size_t first, size_t end) const;
     float lineWidth(size_t first, size_t end) const;
     /// The glyphs of the outlines, if the style has them, and then of the letters, in the order placed.
     void requests(const TextStyle& style, float pixelsPerPoint, std::vector<Font::Request>& requests) const;

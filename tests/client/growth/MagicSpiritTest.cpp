@@ -1,10 +1,15 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/models/Resources.h"
 #include "app/views/common/items/PrizeCell.h"
 #include "app/views/growth/magicSpirit/MagicSpiritRules.h"
 #include "app/views/growth/magicSpirit/MagicSpiritView.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ListView.h"
 #include "protocol/PanelID.h"
 #include "tests/client/Fixtures.h"
 
@@ -173,6 +178,19 @@ TEST_F(MagicSpiritPanel, TheHudPanelCountsTheNextLevelAndItsActivationFillsTheBa
     EXPECT_EQ(player_getResCount(6033), before + 9) << "the third level's reward";
     EXPECT_EQ(text("lab_taskCaption"), "化形任务：");
     EXPECT_EQ(text("node_member/lab_spiritProgress"), "进度 0/4");
+}
+
+// The server's privilege text wraps in two lines, the last of which keeps company with more than one letter.
+TEST_F(MagicSpiritPanel, ThePrivilegeTextLeavesNoLetterAloneOnItsLastLine) {
+    goTo("growth/moling-locked");
+    const auto& text = dynamic_cast<const Label&>(*find<ListView>("list_powers").getItem(0));
+    const std::vector<Label::ShownLetter> letters = text.getShownLetters();
+    ASSERT_FALSE(letters.empty());
+    ASSERT_EQ(text.getLineCount(), 2);
+    const auto onLastLine = std::ranges::count_if(letters, [&](const Label::ShownLetter& letter) {
+        return std::abs(letter.square.top() - letters.back().square.top()) < 1;
+    });
+    EXPECT_GE(onLastLine, 2);
 }
 
 }  // namespace

@@ -500,6 +500,23 @@ TEST_F(Pets, TheDrugPopupShowsAFewPetsWholeAndManyWithinTheScreen) {
     EXPECT_GT(find<ListView>("listview").getItemsLength(), find("listview").getContentSize().height);
 }
 
+// The ability rows take the room of the three or six a pet has, and the skills follow them up to the feeding
+// row.
+TEST_F(Pets, TheSkillsFollowTheAbilityRowsUpAndReachTheFeedingRow) {
+    for (const auto& [stop, rows] : {std::pair{"pets/other-pet", 3}, std::pair{"pets/screen", 6}}) {
+        restart({});
+        goTo(stop);
+        const Node& abilities = find("ListView_Ability");
+        ASSERT_EQ(std::ssize(abilities.getChildren()), rows) << stop;
+        const float lastRow = abilities.getChildren().back()->getWorldBox().bottom();
+        const Rect skills = find("ListView_Skill").getWorldBox();
+        EXPECT_LE(skills.top(), lastRow) << stop;
+        EXPECT_LT(lastRow - skills.top(), 48) << stop;
+        EXPECT_GE(skills.bottom(), find("Button_Feed").getWorldBox().top()) << stop;
+        EXPECT_LT(skills.bottom() - find("Button_Feed").getWorldBox().top(), 16) << stop;
+    }
+}
+
 TEST_F(Pets, TheDrugPopupWithoutPetsOrRecordShowsNoRows) {
     restart({.fresh = true});
     open(PanelID::PetExpDrugPanel);

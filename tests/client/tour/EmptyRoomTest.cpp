@@ -74,6 +74,7 @@ TEST_F(Pages, ListsAtRestShowTheirRowsWhole) {
         {"treasure/secret-treasure", "list_history"},
         {"treasure/score-shop", "list_history"},
         {"pets/adopt", "table_adopt"},
+        {"growth/artifact", "list_item"},
     };
     for (const auto& [stop, name] : lists) {
         restart({});

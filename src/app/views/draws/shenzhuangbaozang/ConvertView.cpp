@@ -27,7 +27,7 @@ void ConvertView::onOpen() {
         for (const Ref<ItemInfo>& item : MainPlayerModel::getInstance().getBagItemInfoVecWithItemID(itemID))
             offered_.push_back(item);
     }
-    grid_ = &ItemGrid::in(find("page"), {.columns = 5, .pitch = 84, .pageSize = kPageSize});
+    grid_ = &ItemGrid::in(find("page"), {.columns = 5, .pitch = 72, .pageSize = kPageSize});
     grid_->onFillCell(guarded([this](int pos) -> GridCell {
         if (pos >= std::ssize(offered_)) return {};
         const Ref<ItemInfo>& item = offered_[static_cast<size_t>(pos)];
