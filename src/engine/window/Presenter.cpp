@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <span>
 #include <utility>
 
@@ -153,7 +154,16 @@ void Presenter::followHanded(const Canvas& canvas) {
         lastStamp_ = 0;
         stamp_ = 1;
     }
-    if (handed_.size() < size_t(canvas.mesh().quadCount())) handed_.resize(size_t(canvas.mesh().quadCount()));
+    const Mesh& mesh = canvas.mesh();
+    const auto quads = size_t(mesh.quadCount());
+    if (handed_.size() < quads) handed_.resize(quads);
+    // Where each quad was in the frame before, if it was copied as it was from there.
+    sources_.assign(quads, -1);
+    if (lastStamp_ == 0) return;
+    for (const Mesh::Repeat& copy : mesh.repeats()) {
+        const int count = std::min(copy.count, static_cast<int>(lastHanded_.size()) - copy.from);
+        if (count > 0) std::iota(sources_.begin() + copy.to, sources_.begin() + copy.to + count, copy.from);
+    }
 }
 
 void Presenter::dropLayers() {
@@ -413,13 +423,18 @@ void Presenter::draw(const Canvas& canvas, const ShownFrame::Change& change) {
         const uint32_t* const rowsEnded = rows_.ended.data();
         const uint32_t* const columnsBegun = columns_.begun.data();
         const uint32_t* const columnsEnded = columns_.ended.data();
+        const float lastRow = rows_.last, lastColumn = columns_.last;
+        const auto reachedBy = [&](const PixelBox& box) {
+            const auto at = [](float pixel, float last) {
+                return static_cast<size_t>(static_cast<int>(std::clamp(pixel, 0.f, last)) >> kBandShift);
+            };
+            return rowsBegun[at(box.bottom, lastRow)] & rowsEnded[at(box.top, lastRow)] &
+                   columnsBegun[at(box.right, lastColumn)] & columnsEnded[at(box.left, lastColumn)];
+        };
         std::vector<int>* const lists = partQuads_.data();
         for (int quad = first; quad < end; ++quad) {
             const PixelBox box = trace[quad].box;
-            uint32_t reached = rowsBegun[band(rows_, box.bottom)] & rowsEnded[band(rows_, box.top)] &
-                               columnsBegun[band(columns_, box.right)] &
-                               columnsEnded[band(columns_, box.left)];
-            for (; reached != 0; reached &= reached - 1) {
+            for (uint32_t reached = reachedBy(box); reached != 0; reached &= reached - 1) {
                 const int part = std::countr_zero(reached);
                 if (reaches(box, areas[part])) lists[part].push_back(quad);
             }
@@ -546,24 +561,16 @@ void Presenter::handOver(const Canvas& canvas, const Mesh::Batch& batch, int fir
         handed.scaled = static_cast<int>(handed.to.w) != from.w || static_cast<int>(handed.to.h) != from.h;
     };
     // Kept only where the quads are drawn where they stand. A quad that the frame copied as it was from the
-    // frame before takes what was made of it there: the copies of quads met in turn, from the first one
-    // after `first`.
+    // frame before takes what was made of it there.
     const bool keeps = offset == Vec2{} && handed_.size() >= size_t(canvas.mesh().quadCount());
-    const std::span<const Mesh::Repeat> repeats =
-        lastStamp_ != 0 ? canvas.mesh().repeats() : std::span<const Mesh::Repeat>{};
-    auto repeat = std::ranges::lower_bound(repeats, first, {},
-                                           [](const Mesh::Repeat& each) { return each.to + each.count - 1; });
     Handed once;
     const auto hand = [&](int quad) {
         const Vertex* c = &vertices[size_t(quad - batch.firstQuad) * Mesh::kQuadVertices];
         Handed& handed = keeps ? handed_[size_t(quad)] : once;
         if (!keeps || handed.stamp != stamp_) {
-            while (repeat != repeats.end() && repeat->to + repeat->count <= quad) ++repeat;
-            const size_t from = repeat != repeats.end() && repeat->to <= quad
-                                    ? size_t(repeat->from + quad - repeat->to)
-                                    : SIZE_MAX;
-            if (keeps && from < lastHanded_.size() && lastHanded_[from].stamp == lastStamp_) {
-                handed = lastHanded_[from];
+            const int from = keeps ? sources_[size_t(quad)] : -1;
+            if (from >= 0 && lastHanded_[size_t(from)].stamp == lastStamp_) {
+                handed = lastHanded_[size_t(from)];
             } else {
                 handedOf(c, handed);
             }
