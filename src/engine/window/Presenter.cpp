@@ -248,8 +248,8 @@ bool Presenter::render(Canvas& canvas) {
         showWholeAgain();
     }
     const ShownFrame::Change change = shown_.update(canvas);
-    if (copies_) followHanded(canvas);
     if (change.none()) return false;
+    if (copies_) followHanded(canvas);
     addLayers(canvas);
     draw(canvas, keepsPixels_ ? change : ShownFrame::Change{.whole = true});
     return true;
