@@ -7,7 +7,6 @@
 #include <bit>
 #include <cmath>
 #include <limits>
-#include <numeric>
 #include <span>
 #include <utility>
 
@@ -154,16 +153,8 @@ void Presenter::followHanded(const Canvas& canvas) {
         lastStamp_ = 0;
         stamp_ = 1;
     }
-    const Mesh& mesh = canvas.mesh();
-    const auto quads = size_t(mesh.quadCount());
+    const auto quads = size_t(canvas.mesh().quadCount());
     if (handed_.size() < quads) handed_.resize(quads);
-    // Where each quad was in the frame before, if it was copied as it was from there.
-    sources_.assign(quads, -1);
-    if (lastStamp_ == 0) return;
-    for (const Mesh::Repeat& copy : mesh.repeats()) {
-        const int count = std::min(copy.count, static_cast<int>(lastHanded_.size()) - copy.from);
-        if (count > 0) std::iota(sources_.begin() + copy.to, sources_.begin() + copy.to + count, copy.from);
-    }
 }
 
 void Presenter::dropLayers() {
@@ -560,15 +551,31 @@ void Presenter::handOver(const Canvas& canvas, const Mesh::Batch& batch, int fir
         handed.kind = Handed::Kind::Copy;
         handed.scaled = static_cast<int>(handed.to.w) != from.w || static_cast<int>(handed.to.h) != from.h;
     };
-    // Kept only where the quads are drawn where they stand. A quad that the frame copied as it was from the
-    // frame before takes what was made of it there.
-    const bool keeps = offset == Vec2{} && handed_.size() >= size_t(canvas.mesh().quadCount());
+    // Kept only where the quads are drawn where they stand, in the parts of the window that changed: a frame
+    // drawn whole is most often one that moved or brought most of its quads. A quad that the frame copied as
+    // it was from the frame before takes what was made of it there.
+    const bool keeps = cut_ && offset == Vec2{} && handed_.size() >= size_t(canvas.mesh().quadCount());
+    // Where a quad was in the frame before, where the frame copied it as it was from there; else -1. Quads
+    // are met in turn, most often several of a run: the run of the last one met is looked at first.
+    const std::span<const Mesh::Repeat> repeats =
+        keeps && lastStamp_ != 0 ? canvas.mesh().repeats() : std::span<const Mesh::Repeat>{};
+    auto repeat = repeats.begin();
+    const auto sourceOf = [&](int quad) {
+        if (repeat != repeats.end() && repeat->to + repeat->count <= quad) {
+            repeat = std::partition_point(repeat, repeats.end(), [&](const Mesh::Repeat& each) {
+                return each.to + each.count <= quad;
+            });
+        }
+        if (repeat == repeats.end() || repeat->to > quad) return -1;
+        const int from = repeat->from + quad - repeat->to;
+        return from < static_cast<int>(lastHanded_.size()) ? from : -1;
+    };
     Handed once;
     const auto hand = [&](int quad) {
         const Vertex* c = &vertices[size_t(quad - batch.firstQuad) * Mesh::kQuadVertices];
         Handed& handed = keeps ? handed_[size_t(quad)] : once;
         if (!keeps || handed.stamp != stamp_) {
-            const int from = keeps ? sources_[size_t(quad)] : -1;
+            const int from = keeps ? sourceOf(quad) : -1;
             if (from >= 0 && lastHanded_[size_t(from)].stamp == lastStamp_) {
                 handed = lastHanded_[size_t(from)];
             } else {

@@ -145,8 +145,6 @@ private:
     uint32_t stamp_ = 0;
     /// The stamp of what holds of the frame before; 0 when it does not follow.
     uint32_t lastStamp_ = 0;
-    /// Where each quad of the frame was in the frame before, if it was copied as it was; else -1.
-    std::vector<int> sources_;
     /// Texture coordinates for a texture that is smaller than its page.
     std::vector<float> coordinates_;
     /// Positions moved into a layer.
