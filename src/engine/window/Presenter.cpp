@@ -137,7 +137,16 @@ void Presenter::showWholeAgain() {
     // Its copies' pixels were found in textures that may have been made again.
     handedFrame_ = 0;
     lastStamp_ = 0;
-    if (++stamp_ == 0) ++stamp_;
+    nextStamp();
+}
+
+void Presenter::nextStamp() {
+    if (++stamp_ != 0) return;
+    // The stamps went round: none may pass for a new one.
+    handed_.clear();
+    lastHanded_.clear();
+    lastStamp_ = 0;
+    stamp_ = 1;
 }
 
 void Presenter::followHanded(const Canvas& canvas) {
@@ -146,13 +155,7 @@ void Presenter::followHanded(const Canvas& canvas) {
     handedFrame_ = canvas.frame();
     std::swap(handed_, lastHanded_);
     lastStamp_ = follows ? stamp_ : 0;
-    if (++stamp_ == 0) {
-        // The stamps went round: none may pass for a new one.
-        handed_.clear();
-        lastHanded_.clear();
-        lastStamp_ = 0;
-        stamp_ = 1;
-    }
+    nextStamp();
     const auto quads = size_t(canvas.mesh().quadCount());
     if (handed_.size() < quads) handed_.resize(quads);
 }

@@ -90,6 +90,8 @@ private:
     void followLayers(const Canvas& canvas);
     /// Begins what the hand-over makes of the canvas's frame, unless it is the frame that it made it of.
     void followHanded(const Canvas& canvas);
+    /// Stamps what the hand-over makes from now on anew.
+    void nextStamp();
     /// Makes a layer of each long run that moves for the second frame in a row.
     void addLayers(const Canvas& canvas);
     bool drawLayer(const Canvas& canvas, Layer& layer);
