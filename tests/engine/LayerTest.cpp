@@ -432,6 +432,40 @@ TEST_P(Layers, UprightQuadsHandedOverAsCopiesShowAsTheirTriangles) {
     EXPECT_EQ(presenter->layerCount(), 1);
 }
 
+TEST_P(Layers, CopiesKeptFromFrameToFrameShowAsDrawnAnewWhereAPartsEdgePassesThem) {
+    if (std::string_view(GetParam()) != "software") GTEST_SKIP() << "only a software renderer makes copies";
+    auto& backdrop = root->add<Panel>(kScreen);
+    backdrop.setPicture("startup/backdrop");
+    // Cells taken out and put back before the dots each frame, far from them: the dots' quads keep their
+    // look but not their turn.
+    Node& before = root->add<Node>();
+    // Dots at parts of a pixel, shown larger, smaller and tinted, unchanged from frame to frame.
+    for (int i = 0; i < 60; ++i) {
+        auto& dot = root->add<Sprite>("red-dot");
+        dot.setPosition({12.37f + float(i % 12) * 23.3f, 20.6f + float(i / 12) * 21.45f});
+        dot.setScale(0.6f + float(i % 5) * 0.33f, 0.7f + float(i % 3) * 0.4f);
+        if (i % 4 == 0) dot.setColor(Color::rgb(0x80ff40).withAlpha(170));
+    }
+    // A thin bar that changes colour and steps across the dots by parts of a pixel: the edges of the parts
+    // drawn again pass beside, over and through their copies.
+    auto& bar = root->add<Panel>(Size{3, 120});
+    bar.setAnchorPoint({});
+    EXPECT_EQ(frame(0), 0);
+    for (int step = 0; step < 24; ++step) {
+        SCOPED_TRACE(step);
+        bar.setPosition({8 + float(step) * 11.7f, 14 + float(step % 3) * 0.3f});
+        bar.setBackgroundColor(Color::rgb(0x2060a0 + 0x100800 * (step % 4)).withAlpha(150));
+        if (step % 3 == 2) {
+            before.removeAllChildren();
+        } else {
+            auto& cell = before.add<Panel>(Size{14, 10});
+            cell.setPosition({280 + float(step % 2) * 16, 200});
+            cell.setBackgroundColor(Color::rgb(0xa0ff80).withAlpha(120));
+        }
+        EXPECT_EQ(frame(0), 0);
+    }
+}
+
 TEST_P(Layers, APictureScaledBeforeTheAtlasStartsAgainIsShownAsPaintedAfter) {
     if (std::string_view(GetParam()) != "software") GTEST_SKIP() << "only a software renderer makes copies";
     // Painted smaller than it is shown, so that its copy is scaled; painted again in another colour once the

@@ -18,8 +18,9 @@ namespace {
 constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
 /// A second of frames: a page undrawn for longer gives its texture up.
 constexpr uint64_t kIdleFrames = 60;
-/// The window's rows are cut into bands of this many pixels, as a power of two, to sort quads into parts.
-constexpr int kBandShift = 5;
+/// The window's rows and columns are cut into bands of this many pixels, as a power of two, to sort quads
+/// into parts.
+constexpr int kBandShift = 4;
 /// A run of fewer quads costs less to queue than its layer costs to make.
 constexpr int kLeastLayerQuads = 128;
 /// Colours weighted by their cover, laid over what lies beneath.
@@ -85,6 +86,18 @@ SDL_Texture* createTexture(SDL_Renderer* renderer, int width, int height) {
 
 }  // namespace
 
+struct Presenter::Handed {
+    enum class Kind : uint8_t { Triangles, Copy };
+    /// A copy's pixels of the texture, and where it is drawn.
+    SDL_Rect from;
+    SDL_FRect to;
+    Color tint;
+    uint32_t stamp = 0;
+    Kind kind;
+    /// Drawn larger or smaller than its pixels.
+    bool scaled;
+};
+
 Presenter::Presenter(SDL_Window* window, Layers layers, Copies copies)
     : renderer_(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)),
       layered_(layers),
@@ -121,6 +134,30 @@ int64_t Presenter::texturePixels() const {
 void Presenter::showWholeAgain() {
     shown_.forget();
     dropLayers();
+    // Its copies' pixels were found in textures that may have been made again.
+    handedFrame_ = 0;
+    lastStamp_ = 0;
+    nextStamp();
+}
+
+void Presenter::nextStamp() {
+    if (++stamp_ != 0) return;
+    // The stamps went round: none may pass for a new one.
+    handed_.clear();
+    lastHanded_.clear();
+    lastStamp_ = 0;
+    stamp_ = 1;
+}
+
+void Presenter::followHanded(const Canvas& canvas) {
+    if (canvas.frame() != 0 && canvas.frame() == handedFrame_) return;
+    const bool follows = canvas.lastFrame() != 0 && canvas.lastFrame() == handedFrame_;
+    handedFrame_ = canvas.frame();
+    std::swap(handed_, lastHanded_);
+    lastStamp_ = follows ? stamp_ : 0;
+    nextStamp();
+    const auto quads = size_t(canvas.mesh().quadCount());
+    if (handed_.size() < quads) handed_.resize(quads);
 }
 
 void Presenter::dropLayers() {
@@ -206,6 +243,7 @@ bool Presenter::render(Canvas& canvas) {
     }
     const ShownFrame::Change change = shown_.update(canvas);
     if (change.none()) return false;
+    if (copies_) followHanded(canvas);
     addLayers(canvas);
     draw(canvas, keepsPixels_ ? change : ShownFrame::Change{.whole = true});
     return true;
@@ -331,13 +369,12 @@ void Presenter::draw(const Canvas& canvas, const ShownFrame::Change& change) {
     if (partQuads_.size() < parts.size()) partQuads_.resize(parts.size());
     for (size_t part = 0; part < parts.size(); ++part) partQuads_[part].clear();
     const std::span<const ShownFrame::QuadTrace> traces = shown_.traces();
-    // Each quad is tried only against the parts that reach the bands of rows that it spans: a frame's quads
-    // tried against every part would cost more as the parts grow many and small.
+    // Each quad is tried only against the parts whose bands of rows and columns reach its own: a frame's
+    // quads tried against every part would cost more as the parts grow many and small. Those that reach a
+    // span of bands are those begun by its last band and not ended before its first, found at once.
     static_assert(ShownFrame::kMostParts <= 32, "a band holds a bit for each part");
-    const int bands = (shownSize_.height >> kBandShift) + 1;
-    const auto band = [&](float row) {
-        return static_cast<int>(std::clamp(row, 0.f, static_cast<float>((bands - 1) << kBandShift))) >>
-               kBandShift;
+    const auto band = [](const Bands& bands, float at) {
+        return static_cast<size_t>(static_cast<int>(std::clamp(at, 0.f, bands.last)) >> kBandShift);
     };
     const auto reaches = [](const PixelBox& box, const PixelBox& area) {
         return !(box.right < area.left || box.left > area.right || box.bottom < area.top ||
@@ -346,11 +383,20 @@ void Presenter::draw(const Canvas& canvas, const ShownFrame::Change& change) {
     // A single part is tried at once: its bands would cost more than the one test that they spare.
     const bool banded = parts.size() > 1;
     if (banded) {
-        bandParts_.assign(size_t(bands), 0);
-        for (size_t part = 0; part < parts.size(); ++part) {
-            for (int at = band(parts[part].top); at <= band(parts[part].bottom); ++at)
-                bandParts_[size_t(at)] |= uint32_t{1} << part;
-        }
+        const auto prepare = [&](Bands& bands, int pixels, float PixelBox::*from, float PixelBox::*to) {
+            const size_t count = size_t(pixels >> kBandShift) + 1;
+            bands.last = static_cast<float>((count - 1) << kBandShift);
+            bands.begun.assign(count, 0);
+            bands.ended.assign(count, 0);
+            for (size_t part = 0; part < parts.size(); ++part) {
+                bands.begun[band(bands, parts[part].*from)] |= uint32_t{1} << part;
+                bands.ended[band(bands, parts[part].*to)] |= uint32_t{1} << part;
+            }
+            for (size_t at = 1; at < count; ++at) bands.begun[at] |= bands.begun[at - 1];
+            for (size_t at = count - 1; at > 0; --at) bands.ended[at - 1] |= bands.ended[at];
+        };
+        prepare(rows_, shownSize_.height, &PixelBox::top, &PixelBox::bottom);
+        prepare(columns_, shownSize_.width, &PixelBox::left, &PixelBox::right);
     }
     const auto choose = [&](int first, int end) {
         if (!banded) {
@@ -367,16 +413,22 @@ void Presenter::draw(const Canvas& canvas, const ShownFrame::Change& change) {
         // parts at each frame.
         const ShownFrame::QuadTrace* const trace = traces.data();
         const PixelBox* const areas = parts.data();
-        const uint32_t* const near = bandParts_.data();
+        const uint32_t* const rowsBegun = rows_.begun.data();
+        const uint32_t* const rowsEnded = rows_.ended.data();
+        const uint32_t* const columnsBegun = columns_.begun.data();
+        const uint32_t* const columnsEnded = columns_.ended.data();
+        const float lastRow = rows_.last, lastColumn = columns_.last;
+        const auto reachedBy = [&](const PixelBox& box) {
+            const auto at = [](float pixel, float last) {
+                return static_cast<size_t>(static_cast<int>(std::clamp(pixel, 0.f, last)) >> kBandShift);
+            };
+            return rowsBegun[at(box.bottom, lastRow)] & rowsEnded[at(box.top, lastRow)] &
+                   columnsBegun[at(box.right, lastColumn)] & columnsEnded[at(box.left, lastColumn)];
+        };
         std::vector<int>* const lists = partQuads_.data();
-        const auto lastRow = static_cast<float>((bands - 1) << kBandShift);
         for (int quad = first; quad < end; ++quad) {
             const PixelBox box = trace[quad].box;
-            const int top = static_cast<int>(std::clamp(box.top, 0.f, lastRow)) >> kBandShift;
-            const int bottom = static_cast<int>(std::clamp(box.bottom, 0.f, lastRow)) >> kBandShift;
-            uint32_t reached = near[top];
-            for (int at = top + 1; at <= bottom; ++at) reached |= near[at];
-            for (; reached != 0; reached &= reached - 1) {
+            for (uint32_t reached = reachedBy(box); reached != 0; reached &= reached - 1) {
                 const int part = std::countr_zero(reached);
                 if (reaches(box, areas[part])) lists[part].push_back(quad);
             }
@@ -477,39 +529,90 @@ void Presenter::handOver(const Canvas& canvas, const Mesh::Batch& batch, int fir
     const auto sameColor = [](const Vertex& a, const Vertex& b) {
         return std::bit_cast<uint32_t>(a.color) == std::bit_cast<uint32_t>(b.color);
     };
-    const auto hand = [&](int quad) {
-        const Vertex* c = &vertices[size_t(quad - batch.firstQuad) * Mesh::kQuadVertices];
+    // What a quad is handed over as, worked out once while it stays in the frame unchanged. Drawn moved,
+    // into a layer, it is worked out for the once.
+    const auto handedOf = [&](const Vertex* c, Handed& handed) {
         // Corners as the mesh lays an upright quad out: from the upper left, clockwise.
         const bool upright = c[0].x == c[3].x && c[1].x == c[2].x && c[0].y == c[1].y && c[2].y == c[3].y &&
                              c[0].x < c[1].x && c[0].y < c[3].y && c[0].u == c[3].u && c[1].u == c[2].u &&
                              c[0].v == c[1].v && c[2].v == c[3].v && sameColor(c[0], c[1]) &&
                              sameColor(c[0], c[2]) && sameColor(c[0], c[3]);
-        if (upright) {
-            // The pixels of the texture that the renderer finds for such a quad: whole ones, cut down.
-            const float left = pixelAcross(c[0].u), top = pixelDown(c[0].v);
-            SDL_Rect from{static_cast<int>(left), static_cast<int>(top), 0, 0};
-            from.w = static_cast<int>(pixelAcross(c[2].u) - static_cast<float>(from.x));
-            from.h = static_cast<int>(pixelDown(c[2].v) - static_cast<float>(from.y));
-            // Mirrored, or thinner than a pixel of the texture, it is left to the renderer.
-            if (from.w > 0 && from.h > 0) {
-                handRun();
-                // From the corners where they are drawn, as the renderer would take them.
-                const Vec2 near{c[0].x + offset.x, c[0].y + offset.y},
-                    far{c[2].x + offset.x, c[2].y + offset.y};
-                const SDL_FRect to{near.x, near.y, far.x - near.x, far.y - near.y};
-                if (!cut_ || !scaled_.copyUncut(page.bitmap, batch.page, from, to, c[0].color, *cut_,
-                                                shownSize_.width, shownSize_.height)) {
-                    // The renderer takes the texture's tint as each copy is queued: most copies keep the one
-                    // before's.
-                    if (const auto tint = std::bit_cast<uint32_t>(c[0].color); tint != shown.tint) {
-                        SDL_SetTextureColorMod(texture, c[0].color.r, c[0].color.g, c[0].color.b);
-                        SDL_SetTextureAlphaMod(texture, c[0].color.a);
-                        shown.tint = tint;
-                    }
-                    SDL_RenderCopyF(renderer_, texture, &from, &to);
-                }
-                return;
+        handed.kind = Handed::Kind::Triangles;
+        if (!upright) return;
+        // The pixels of the texture that the renderer finds for such a quad: whole ones, cut down.
+        const float left = pixelAcross(c[0].u), top = pixelDown(c[0].v);
+        SDL_Rect& from = handed.from;
+        from = {static_cast<int>(left), static_cast<int>(top), 0, 0};
+        from.w = static_cast<int>(pixelAcross(c[2].u) - static_cast<float>(from.x));
+        from.h = static_cast<int>(pixelDown(c[2].v) - static_cast<float>(from.y));
+        // Mirrored, or thinner than a pixel of the texture, it is left to the renderer.
+        if (from.w <= 0 || from.h <= 0) return;
+        // From the corners where they are drawn, as the renderer would take them.
+        const Vec2 near{c[0].x + offset.x, c[0].y + offset.y}, far{c[2].x + offset.x, c[2].y + offset.y};
+        handed.to = {near.x, near.y, far.x - near.x, far.y - near.y};
+        handed.tint = c[0].color;
+        handed.kind = Handed::Kind::Copy;
+        handed.scaled = static_cast<int>(handed.to.w) != from.w || static_cast<int>(handed.to.h) != from.h;
+    };
+    // Kept only where the quads are drawn where they stand, in the parts of the window that changed: a frame
+    // drawn whole is most often one that moved or brought most of its quads. A quad that the frame copied as
+    // it was from the frame before takes what was made of it there.
+    const bool keeps = cut_ && offset == Vec2{} && handed_.size() >= size_t(canvas.mesh().quadCount());
+    // Where a quad was in the frame before, where the frame copied it as it was from there; else -1. Quads
+    // are met in turn, most often several of a run: the run of the last one met is looked at first.
+    const std::span<const Mesh::Repeat> repeats =
+        keeps && lastStamp_ != 0 ? canvas.mesh().repeats() : std::span<const Mesh::Repeat>{};
+    auto repeat = repeats.begin();
+    const auto sourceOf = [&](int quad) {
+        if (repeat != repeats.end() && repeat->to + repeat->count <= quad) {
+            repeat = std::partition_point(repeat, repeats.end(), [&](const Mesh::Repeat& each) {
+                return each.to + each.count <= quad;
+            });
+        }
+        if (repeat == repeats.end() || repeat->to > quad) return -1;
+        const int from = repeat->from + quad - repeat->to;
+        return from < static_cast<int>(lastHanded_.size()) ? from : -1;
+    };
+    Handed once;
+    const auto hand = [&](int quad) {
+        const Vertex* c = &vertices[size_t(quad - batch.firstQuad) * Mesh::kQuadVertices];
+        Handed& handed = keeps ? handed_[size_t(quad)] : once;
+        if (!keeps || handed.stamp != stamp_) {
+            const int from = keeps ? sourceOf(quad) : -1;
+            if (from >= 0 && lastHanded_[size_t(from)].stamp == lastStamp_) {
+                handed = lastHanded_[size_t(from)];
+            } else {
+                handedOf(c, handed);
             }
+            handed.stamp = stamp_;
+        }
+        if (handed.kind == Handed::Kind::Copy) {
+            if (cut_) {
+                // Where the renderer lays the copy: its corner and its size each cut down to whole pixels.
+                // One that lies outside the part draws nothing there.
+                const SDL_Rect laid{static_cast<int>(handed.to.x), static_cast<int>(handed.to.y),
+                                    static_cast<int>(handed.to.w), static_cast<int>(handed.to.h)};
+                const SDL_Rect& part = *cut_;
+                if (laid.w <= 0 || laid.h <= 0 || laid.x >= part.x + part.w || part.x >= laid.x + laid.w ||
+                    laid.y >= part.y + part.h || part.y >= laid.y + laid.h)
+                    return;
+                handRun();
+                if (handed.scaled &&
+                    scaled_.copyUncut(page.bitmap, batch.page, handed.from, handed.to, handed.tint, *cut_,
+                                      shownSize_.width, shownSize_.height))
+                    return;
+            } else {
+                handRun();
+            }
+            // The renderer takes the texture's tint as each copy is queued: most copies keep the one
+            // before's.
+            if (const auto tint = std::bit_cast<uint32_t>(handed.tint); tint != shown.tint) {
+                SDL_SetTextureColorMod(texture, handed.tint.r, handed.tint.g, handed.tint.b);
+                SDL_SetTextureAlphaMod(texture, handed.tint.a);
+                shown.tint = tint;
+            }
+            SDL_RenderCopyF(renderer_, texture, &handed.from, &handed.to);
+            return;
         }
         for (int corner = 0; corner < Mesh::kQuadVertices; ++corner) {
             const Vertex& p = c[corner];

@@ -88,6 +88,10 @@ private:
     /// Finds the layers' quads in the canvas's frame, and drops those whose quads it no longer copies as
     /// they were.
     void followLayers(const Canvas& canvas);
+    /// Begins what the hand-over makes of the canvas's frame, unless it is the frame that it made it of.
+    void followHanded(const Canvas& canvas);
+    /// Stamps what the hand-over makes from now on anew.
+    void nextStamp();
     /// Makes a layer of each long run that moves for the second frame in a row.
     void addLayers(const Canvas& canvas);
     bool drawLayer(const Canvas& canvas, Layer& layer);
@@ -126,8 +130,23 @@ private:
     std::vector<Vertex> runVertices_;
     /// The quads that reach each changed part of the window.
     std::vector<std::vector<int>> partQuads_;
-    /// The parts that reach each band of the window's rows, a bit each.
-    std::vector<uint32_t> bandParts_;
+    /// For each band of the window's rows, the parts that begin in or above it and those that end in or
+    /// below it, a bit each; the same for its columns.
+    struct Bands {
+        std::vector<uint32_t> begun, ended;
+        float last = 0;
+    };
+    Bands rows_, columns_;
+    /// What the hand-over made of the quads of the canvas's frame `handedFrame_`, each at its index, and of
+    /// the frame before, taken again for the quads that the frame copied as they were from it: most quads of
+    /// a changed part were handed over the frame before. Each holds where `stamp` is the frame's `stamp_`.
+    struct Handed;
+    std::vector<Handed> handed_;
+    std::vector<Handed> lastHanded_;
+    uint32_t handedFrame_ = 0;
+    uint32_t stamp_ = 0;
+    /// The stamp of what holds of the frame before; 0 when it does not follow.
+    uint32_t lastStamp_ = 0;
     /// Texture coordinates for a texture that is smaller than its page.
     std::vector<float> coordinates_;
     /// Positions moved into a layer.
