@@ -122,13 +122,18 @@ void CommonViewBackground::yieldTheHudsTextsAtItsEdges() {
     }
     std::vector<Node*> texts;
     collectTexts(*hud, texts);
+    std::vector<Node*> groups;
     for (Node* text : texts) {
         const Rect box = text->getWorldBox();
         const Rect under = box.intersection(frame);
         const bool cut = liesOver(box, frame) && (under.size.width < box.size.width - kTouching ||
                                                   under.size.height < box.size.height - kTouching);
-        if (!cut && std::ranges::none_of(hanging, [&](const Rect& out) { return liesOver(box, out); }))
-            continue;
+        if (cut || std::ranges::any_of(hanging, [&](const Rect& out) { return liesOver(box, out); }))
+            groups.push_back(text->getParent());
+    }
+    // A text goes with the texts beside it, so that a task's title does not stay without its goal.
+    for (Node* text : texts) {
+        if (std::ranges::find(groups, text->getParent()) == groups.end()) continue;
         yielded_.push_back({*text, text->getOpacity()});
         text->setOpacity(0);
     }
