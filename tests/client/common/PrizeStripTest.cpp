@@ -97,7 +97,7 @@ std::vector<int> cellsAtTheEdge(const PrizeStrip& strip) {
 
 TEST_F(PrizeStrips, ScreensOfWholeCellsKeepTheCellsOutOfViewAGapBeyondTheEdge) {
     // 320 wide: four cells and their gaps take 312, and the fifth would begin at the very edge.
-    PrizeStrip& strip = showStrip(7, {.animated = false}, 400);
+    PrizeStrip& strip = showStrip(7, {.animated = false, .spacing = StripSpacing::WholeCells}, 400);
     EXPECT_EQ(cellsAtTheEdge(strip), std::vector<int>{}) << "at the start";
     for (int i = 1; i <= 3; ++i) {
         strip.step(1);
@@ -108,6 +108,25 @@ TEST_F(PrizeStrips, ScreensOfWholeCellsKeepTheCellsOutOfViewAGapBeyondTheEdge) {
     strip.showCell(6);
     EXPECT_EQ(cellsAtTheEdge(strip), std::vector<int>{}) << "with the last cell at the end";
     EXPECT_FLOAT_EQ(strip.list().getPlacedMargin(), 8 + 8 / 3.F) << "the 8 left over shared by three gaps";
+}
+
+// Where the screen sets the cells' spacing, it stands as set, though a screen then ends within a cell: a
+// gap of 8 or abutting cells of the screen's own size.
+TEST_F(PrizeStrips, CellsAsSetKeepTheirGapAndAnArrowMovesACellAndTheGap) {
+    PrizeStrip& spaced = showStrip(7, {.animated = false, .spacing = StripSpacing::AsSet}, 400);
+    EXPECT_FLOAT_EQ(spaced.list().getPlacedMargin(), 8);
+    spaced.step(1);
+    EXPECT_EQ(offset(spaced), 80);
+    spaced.getParent()->removeFromParent();
+
+    PrizeStrip& abutting = showStrip(0, {.animated = false, .gap = 0, .spacing = StripSpacing::AsSet}, 400);
+    abutting.setPrizes(std::vector<Prize>(6, Prize{.id = 141}), {.side = 72}, {90, 85});
+    const ListView& list = abutting.list();
+    EXPECT_EQ(list.getItem(0)->getContentSize(), Size(90, 85));
+    EXPECT_EQ(list.getItem(0)->getChildByName("prize")->getPosition(), Vec2(45, 42.5F)) << "in the middle";
+    EXPECT_FLOAT_EQ(list.getItem(1)->getPosition().x - list.getItem(0)->getPosition().x, 90);
+    abutting.step(1);
+    EXPECT_EQ(offset(abutting), 90);
 }
 
 TEST_F(PrizeStrips, ANamedPrizeKeepsItsFrameSizeAndTakesRoomForItsNameBelow) {

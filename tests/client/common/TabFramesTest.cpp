@@ -192,9 +192,11 @@ TEST_F(TabFrames, AWindowFramesPageHearsEachShowingOnceAndOnlyAfterItEntered) {
     EXPECT_EQ(heard(), Json::parse(R"(["3+"])"));
 }
 
-// The tabs hang over the frame's right edge, out of its panes: on a screen wider than the frame they keep off
-// the HUD's texts beside it, the open menu's captions and the quick-use counts, which the shade dims but does
-// not hide. The top rows, faded out of sight under a window, are none.
+// The tabs hang over the frame's right edge, out of its panes: on a screen wider than the frame the HUD's
+// texts that they lie over, the open menu's captions and the quick-use counts, which the shade dims but does
+// not hide, are out of sight, and so are those that the frame's edge cuts (the task list's lines); the frame
+// stands where its layout puts it, a little left of the middle so that frame and tabs are centred together.
+// Closed, it gives the texts back.
 TEST_F(TabFrames, TabsOutOfTheFrameKeepOffTheHudsTexts) {
     // The heroes' and pets' windows stack tabs of their own in the frame.
     const std::pair<const char*, Size> stops[] = {{"role/attributes", {1280, 720}},
@@ -219,6 +221,14 @@ TEST_F(TabFrames, TabsOutOfTheFrameKeepOffTheHudsTexts) {
         }
         ASSERT_TRUE(window) << stop;
         const Rect frame = window->find("view_root").getWorldBox();
+        EXPECT_FLOAT_EQ(frame.center().x, Director::getInstance().getVisibleSize().width / 2 - 7) << stop;
+        for (const auto& [text, place] : texts) {
+            const Rect under = place.intersection(frame);
+            const bool cut =
+                under.size.width > 2 && under.size.height > 2 &&
+                (under.size.width < place.size.width - 2 || under.size.height < place.size.height - 2);
+            EXPECT_FALSE(cut) << text << " cut by the frame's edge at " << stop;
+        }
         int hanging = 0;
         for (const Ref<Node>& tab : window->find("view_root/tab").getChildren()) {
             const Rect box = tab->getWorldBox();
@@ -232,6 +242,16 @@ TEST_F(TabFrames, TabsOutOfTheFrameKeepOffTheHudsTexts) {
             }
         }
         EXPECT_GT(hanging, 0) << stop;
+        std::vector<Weak<Node>> yielded;
+        for (const Ref<Node>& node : shownBelow(find("rootPanel"))) {
+            if (dynamic_cast<const Label*>(node.get()) && node->getOpacity() == 0) yielded.emplace_back(node);
+        }
+        EXPECT_FALSE(yielded.empty()) << stop;
+        closeAll();
+        for (const Weak<Node>& text : yielded) {
+            if (const Ref<Node> shown = text.lock())
+                EXPECT_GT(shown->getOpacity(), 0) << "given back at " << stop;
+        }
     }
 }
 

@@ -22,11 +22,11 @@ constexpr const char* kDraw = "MODULE_ID_MAGIC_SPIRIT FUNC_ID_DRAW_PRIZE";
 constexpr const char* kFinish = "MODULE_ID_MAGIC_SPIRIT FUNC_ID_DO_FINISH_TARG";
 constexpr const char* kGoTo = "MODULE_ID_MAGIC_SPIRIT FUNC_ID_DO_GOTO";
 
-/// Three levels of three targets for every career and one each for warriors (id 4, prize 407) and wizards
-/// (the same cell, prize 408, listed last).
-Json configuration(int current, int next) {
+/// Three levels (or `count`) of three targets for every career and one each for warriors (id 4, prize 407)
+/// and wizards (the same cell, prize 408, listed last).
+Json configuration(int current, int next, int count = 3) {
     Json levels = Json::array();
-    for (int level = 1; level <= 3; ++level) {
+    for (int level = 1; level <= count; ++level) {
         levels.push(Json::parse(fmt::format(R"({{
             "level": {0}, "name": "灵{0}",
             "targlist": [
@@ -121,6 +121,24 @@ TEST_F(MagicSpirit, AtTheLastLevelEveryTargetIsDoneAndNothingWaits) {
     EXPECT_TRUE(isShown("img_activated"));
     EXPECT_FALSE(isShown("btn_activate"));
     EXPECT_FALSE(isShown("level_3/img_hasNew_1"));
+}
+
+// An arrow moves the row of levels by one tab as the tabs stand, so their gaps are never widened to end a
+// screen at a tab's edge: eight of twelve show, the eighth at the row's edge.
+TEST_F(MagicSpirit, TheLevelsStandTabAfterTabAndAnArrowMovesOne) {
+    push(kBase, configuration(1, 2, 12));
+    const ListView& row = find<ListView>("list_strip");
+    const float pitch = find("level_2").getPosition().x - find("level_1").getPosition().x;
+    EXPECT_FLOAT_EQ(pitch, find("level_1").getContentSize().width + 8);
+    int whole = 0;
+    for (const Ref<Node>& tab : row.getItems())
+        whole += tab->getBoundingBox().right() <= row.getContentSize().width;
+    EXPECT_EQ(whole, 7);
+    EXPECT_LT(find("level_8").getBoundingBox().left(), row.getContentSize().width)
+        << "the eighth begins in view";
+    tap("btn_right");
+    wait(0.3);
+    EXPECT_FLOAT_EQ(row.getScrollOffset().x, pitch);
 }
 
 TEST_F(MagicSpirit, TheOpenerReplacesAnOpenWindow) {

@@ -2,6 +2,7 @@
 #include "app/views/shops/dajin/StayTime.h"
 #include "core/world/MapModel.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/ListView.h"
 #include "protocol/PanelID.h"
 #include "tests/client/Fixtures.h"
 #include "tests/client/forging/Switches.h"
@@ -72,6 +73,21 @@ TEST_F(GoldMaps, EnteringSendsTheWayClosesThePanelAndTheStayRunsDownInTheValley)
     wait(60);
     open(PanelID::YBFightingPanel, Json::object({{"frameID", 1}}));
     EXPECT_EQ(text("lab_stayTime").substr(0, 5), "00:28");
+}
+
+// A list's cells are 90 wide and abut, and an arrow moves it by one of them at most.
+TEST_F(GoldMaps, ThePrizeListsCellsStand90ApartAndAnArrowMovesOne) {
+    open(PanelID::YBFightingPanel, Json::object({{"frameID", 1}}));
+    Json prizes = Json::array();
+    for (int i = 0; i < 12; ++i) prizes.push(Json::object({{"ItemID", 141}}));
+    push(kBase, Json::object({{"EnterType", 1}, {"Desc", "谷"}, {"PrizeList", prizes}}));
+    const auto& list = find<ListView>("panel_prize/list_strip");
+    ASSERT_EQ(list.getItemCount(), 12);
+    EXPECT_EQ(list.getItem(0)->getContentSize(), Size(90, 85));
+    EXPECT_FLOAT_EQ(list.getItem(1)->getPosition().x - list.getItem(0)->getPosition().x, 90);
+    tap("panel_prize/btn_right");
+    wait(0.3);
+    EXPECT_FLOAT_EQ(list.getScrollOffset().x, 90);
 }
 
 TEST_F(GoldMaps, APackListReplacesTheGiftRowsAndACardWithoutAPackBuysNothing) {

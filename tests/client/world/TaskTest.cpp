@@ -2,6 +2,7 @@
 #include "core/world/MapModel.h"
 #include "engine/text/RichText.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Sprite.h"
 #include "tests/client/Fixtures.h"
 
 namespace {
@@ -142,15 +143,22 @@ TEST_F(Tasks, AnEmptyFirstPageSkipsTheTalkAndANewWindowReplacesTheOldWithoutASte
     EXPECT_FALSE(isShown("portrait"));
 }
 
-// The speaker's portrait rises over the talk's frame no higher than the texts of the HUD's hero panel on the
-// left, which its shade dims but does not hide (a text that the frame covers is hidden): the player's
-// portrait, the tallest, on the shortest and the tallest screen.
+// The speaker's portrait is its picture at its own size, from its lower right corner, and rises over the
+// talk's frame no higher than the texts of the HUD's hero panel on the left, which its shade dims but does
+// not hide (a text that the frame covers is hidden): the player's portrait and an NPC's, on the shortest and
+// the tallest screen.
 TEST_F(Tasks, ThePortraitStandsUnderTheTextsOfTheHudsHeroPanel) {
-    for (const Size size : {Size{960, 640}, Size{1024, 768}}) {
+    for (const auto& [size, talker] : {std::pair{Size{960, 640}, 0}, std::pair{Size{1024, 768}, 0},
+                                       std::pair{Size{960, 640}, 102}, std::pair{Size{1024, 768}, 102}}) {
         restart({.size = size});
-        pushTask(20, TASK_STATE_COMPLETE, 1, Json::parse(R"([{"TalkerIcon": 0}])"));
+        pushTask(20, TASK_STATE_COMPLETE, 1, Json::array({Json::object({{"TalkerIcon", talker}})}));
         openTaskWindow(20);
-        const Rect portrait = find("bg_3/portrait").getWorldBox();
+        const auto& shown = find<Sprite>("bg_3/portrait");
+        const Picture* picture = optionalPicture(shown.getPictureName());
+        ASSERT_NE(picture, nullptr) << talker;
+        EXPECT_EQ(shown.getContentSize(), picture->size) << talker;
+        EXPECT_EQ(shown.getAnchorPoint(), Vec2(1, 0)) << talker;
+        const Rect portrait = shown.getWorldBox();
         const float frameTop = find("bg_3").getWorldBox().top();
         int beside = 0;
         for (const Ref<Node>& node : shownBelow(find("panel_hero"))) {
@@ -159,10 +167,11 @@ TEST_F(Tasks, ThePortraitStandsUnderTheTextsOfTheHudsHeroPanel) {
             if (text.right() <= portrait.left() || text.left() >= portrait.right() ||
                 text.center().y <= frameTop)
                 continue;
-            EXPECT_LE(portrait.top(), text.bottom()) << *textOf(*node) << " at " << size.height;
+            EXPECT_LE(portrait.top(), text.bottom())
+                << *textOf(*node) << " at " << size.height << ", " << talker;
             ++beside;
         }
-        EXPECT_GT(beside, 0) << size.height;
+        EXPECT_GT(beside, 0) << size.height << ", " << talker;
     }
 }
 

@@ -44,7 +44,9 @@ void BossFloorPage::onEnter() {
     find("btn_go").onClick({}, guarded([this] {
                                if (changes_.present()) requests_.go(selectedID_);
                            }));
-    find("node_cards").add<PrizeStrip>().setName("cards");
+    find("node_cards")
+        .add<PrizeStrip>(PrizeStripOptions{.spacing = StripSpacing::WholeCells})
+        .setName("cards");
     cardTemplate_ = loadLayout("csb/allBoss/UndergroundBossCell");
     auto& table = floors();
     table.setCellTemplate(loadLayout(look_.floorCell));

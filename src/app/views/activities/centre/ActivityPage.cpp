@@ -19,13 +19,15 @@ namespace {
 
 /// The heading and two lines of text.
 constexpr float kLeastRuleHeight = 84;
+/// A prize's cell in the strip, its item in the middle.
+constexpr Size kPrizeCell{75, 75};
 
 }  // namespace
 
 void ActivityPage::onEnter() {
     View::onEnter();
     addLayout("csb/Activity/Activity_New_Style.csb");
-    strip_ = &find("ListView_Prize").add<PrizeStrip>();
+    strip_ = &find("ListView_Prize").add<PrizeStrip>(PrizeStripOptions{.spacing = StripSpacing::WholeCells});
     find("Row_Level").setVisible(kind_.gate);
     find("Row_OpenTime").setVisible(kind_.openTime != nullptr);
     find("Row_LeftTimes").setVisible(kind_.left != nullptr);
@@ -129,7 +131,7 @@ void ActivityPage::fillGate() {
 void ActivityPage::fillPrizes(const Json& records) {
     Json prizes = Json::array();
     for (const Json record : records) prizes.push(Json::object({{"id", record["ItemID"]}}));
-    strip_->setPrizes(Prize::listFrom(prizes), {.side = 72});
+    strip_->setPrizes(Prize::listFrom(prizes), {.side = 72}, kPrizeCell);
 }
 
 void ActivityPage::enterActivity() const {

@@ -9,7 +9,6 @@
 #include "base/Log.h"
 #include "base/Text.h"
 #include "engine/layout/Layout.h"
-#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 
@@ -19,37 +18,20 @@ constexpr Insets kMargins{.left = 35, .top = 43, .right = 35, .bottom = 17};
 constexpr float kMoneyBarHeight = 43;
 constexpr int kHelpZOrder = 100;
 
-/// The step by which a frame slides to stand its tabs clear of the HUD's texts, in points.
-constexpr float kSlideStep = 2;
-
-struct Shown {
-    std::vector<Rect> texts, buttons;
-};
-
-/// The screen boxes of the shown texts and buttons under `node`.
-void collect(const Node& node, Shown& shown) {
+/// The shown texts under `node`.
+void collectTexts(Node& node, std::vector<Node*>& texts) {
     if (!node.isVisible() || node.getOpacity() == 0) return;
     const auto* label = dynamic_cast<const Label*>(&node);
-    if (label && !trim(label->getString()).empty()) shown.texts.push_back(node.getWorldBox());
-    if (dynamic_cast<const Button*>(&node) && node.isTouchEnabled())
-        shown.buttons.push_back(node.getWorldBox());
-    for (const Ref<Node>& child : node.getChildren()) collect(*child, shown);
+    if (label && !trim(label->getString()).empty()) texts.push_back(&node);
+    for (const Ref<Node>& child : node.getChildren()) collectTexts(*child, texts);
 }
 
-/// The part of `box` right of `edge`; empty where it reaches no further.
-Rect beyond(const Rect& box, float edge) {
-    const float left = std::max(box.left(), edge);
-    return {{left, box.bottom()}, {box.right() - left, box.size.height}};
-}
-
-/// Whether `box` lies over one of `others` by more than this each way, rather than touching it, in points.
+/// Whether `box` and `other` share more than this each way, rather than touching, in points.
 constexpr float kTouching = 2;
 
-bool liesOverAny(const Rect& box, const std::vector<Rect>& others) {
-    return std::ranges::any_of(others, [&](const Rect& other) {
-        const Rect shared = box.intersection(other);
-        return shared.size.width > kTouching && shared.size.height > kTouching;
-    });
+bool liesOver(const Rect& box, const Rect& other) {
+    const Rect shared = box.intersection(other);
+    return shared.size.width > kTouching && shared.size.height > kTouching;
 }
 
 }  // namespace
@@ -97,6 +79,7 @@ void CommonViewBackground::onEnter() {
 }
 
 void CommonViewBackground::onExit() {
+    giveBackTheHudsTexts();
     coverMark_.exit();
     if (const Ref<Node> bar = coveredMoneyBar_.lock()) bar->setVisible(true);
     coveredMoneyBar_ = {};
@@ -125,49 +108,43 @@ void CommonViewBackground::setHelperInfo(HelpText help) {
     find("title_bar/btn_helper").setVisible(!helperInfo_.empty());
 }
 
-void CommonViewBackground::standClearOfTheHud() {
-    Node& bound = find("view_bound");
-    if (slid_ && bound.getPosition() == slid_->to) bound.setPosition(slid_->from);
-    slid_.reset();
-    const Node* hud = UIRootView::getMainUIView();
-    const Node* parent = bound.getParent();
-    if (!hud || !parent || !isRunning()) return;
-    Shown shown;
-    collect(*hud, shown);
-    // The tabs keep off the HUD's texts, and their titles off its buttons too, where they hang out.
-    std::vector<Rect> tabs, titles;
+void CommonViewBackground::yieldTheHudsTextsAtItsEdges() {
+    giveBackTheHudsTexts();
+    Node* hud = UIRootView::getMainUIView();
+    if (!hud || !isRunning()) return;
     const Rect frame = find("view_root").getWorldBox();
-    float reach = frame.right();
+    // What hangs out of the frame: the parts of its side tabs beyond its right edge.
+    std::vector<Rect> hanging;
     for (const Ref<Node>& tab : find("view_root/tab").getChildren()) {
-        if (!tab->isVisible() || tab->getWorldBox().right() <= frame.right()) continue;
-        tabs.push_back(tab->getWorldBox());
-        // Its red dot reaches further.
-        reach = std::max(reach, HudLanes::shownBox(*tab).right());
-        Shown own;
-        collect(*tab, own);
-        titles.insert(titles.end(), own.texts.begin(), own.texts.end());
+        const Rect box = HudLanes::shownBox(*tab);
+        if (!tab->isVisible() || box.right() <= frame.right()) continue;
+        hanging.push_back({{frame.right(), box.bottom()}, {box.right() - frame.right(), box.size.height}});
     }
-    const auto clearBy = [&](float shift) {
-        const auto moved = [&](const Rect& box) {
-            return beyond({{box.origin.x + shift, box.origin.y}, box.size}, frame.right() + shift);
-        };
-        return std::ranges::none_of(tabs,
-                                    [&](const Rect& tab) { return liesOverAny(moved(tab), shown.texts); }) &&
-               std::ranges::none_of(
-                   titles, [&](const Rect& title) { return liesOverAny(moved(title), shown.buttons); });
-    };
-    if (tabs.empty() || clearBy(0)) return;
-    const float leftmost = -frame.left();
-    const float rightmost = Director::getInstance().getVisibleSize().width - reach;
-    for (float step = kSlideStep; step <= std::max(-leftmost, rightmost); step += kSlideStep) {
-        for (const float shift : {-step, step}) {
-            if (shift < leftmost || shift > rightmost || !clearBy(shift)) continue;
-            const Vec2 from = bound.getPosition();
-            bound.setPosition(from + parent->convertToNodeSpace({shift, 0}) - parent->convertToNodeSpace({}));
-            slid_ = Slid{from, bound.getPosition()};
-            return;
-        }
+    std::vector<Node*> texts;
+    collectTexts(*hud, texts);
+    std::vector<Node*> groups;
+    for (Node* text : texts) {
+        const Rect box = text->getWorldBox();
+        const Rect under = box.intersection(frame);
+        const bool cut = liesOver(box, frame) && (under.size.width < box.size.width - kTouching ||
+                                                  under.size.height < box.size.height - kTouching);
+        if (cut || std::ranges::any_of(hanging, [&](const Rect& out) { return liesOver(box, out); }))
+            groups.push_back(text->getParent());
     }
+    // A text goes with the texts beside it, so that a task's title does not stay without its goal.
+    for (Node* text : texts) {
+        if (std::ranges::find(groups, text->getParent()) == groups.end()) continue;
+        yielded_.push_back({*text, text->getOpacity()});
+        text->setOpacity(0);
+    }
+}
+
+void CommonViewBackground::giveBackTheHudsTexts() {
+    for (const Yielded& each : yielded_) {
+        if (const Ref<Node> text = each.text.lock(); text && text->getOpacity() == 0)
+            text->setOpacity(each.opacity);
+    }
+    yielded_.clear();
 }
 
 void CommonViewBackground::showHelp() {

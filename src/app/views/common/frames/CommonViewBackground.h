@@ -57,12 +57,11 @@ public:
     void setTitle(std::string_view picture);
     void setIcon(std::string_view picture);
     void setHelperInfo(HelpText help);
-    /// Side tabs hang over the frame's right edge, out of its panes: where, as they stand now, they would lie
-    /// over a text of the HUD beside it (a caption of the open menu, a quick-use count), which the shade dims
-    /// but does not hide, or their titles over its buttons, the frame slides sideways to the nearest place
-    /// clear of them, as far as the screen holds it and its tabs whole; else it stands where its layout puts
-    /// it. A screen that stacks its own tabs calls it once they stand.
-    void standClearOfTheHud();
+    /// The frame stands where its layout puts it, and the HUD beside it yields: a text of the HUD (a caption
+    /// of the open menu, a quick-use count, a line of the task list) that a side tab hanging over the frame's
+    /// right edge lies over, or that the frame's edge cuts, which the shade dims but does not hide, is out of
+    /// sight while the frame stands. A screen that stacks its own tabs calls it once they stand.
+    void yieldTheHudsTextsAtItsEdges();
 
 protected:
     CommonViewBackground(const FrameConfig& config, std::string_view layout);
@@ -78,11 +77,13 @@ private:
     HelpText helperInfo_;
     bool isShowGameRes_;
     CoverMark coverMark_;
-    /// Where the frame stood before it slid clear of the HUD, and where it slid to.
-    struct Slid {
-        Vec2 from, to;
+    /// The HUD's texts put out of sight, with the opacity that each had.
+    struct Yielded {
+        Weak<Node> text;
+        int opacity;
     };
-    std::optional<Slid> slid_;
+    std::vector<Yielded> yielded_;
+    void giveBackTheHudsTexts();
 };
 
 /// Null for a style that does not exist.

@@ -160,7 +160,7 @@ void Widget_CommonTabViewBackground::relayoutTab() {
         tab->setPosition({0, top});
         top -= tabWidgetOffY_;
     }
-    standClearOfTheHud();
+    yieldTheHudsTextsAtItsEdges();
 }
 
 TabButton* Widget_CommonTabViewBackground::getTab(int id) const {

@@ -72,7 +72,7 @@ public:
     /// Null until the tab has been chosen.
     Node* getTabContent(int id) const { return content().getChildByTag(id); }
     Ref<Node> createContentByTabID(int id) const;
-    /// Stacks the visible tabs from the top, and stands the frame clear of the HUD's texts.
+    /// Stacks the visible tabs from the top, and puts the HUD's texts at the frame's edges out of sight.
     void relayoutTab();
 
 protected:

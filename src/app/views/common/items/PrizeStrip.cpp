@@ -13,8 +13,8 @@ constexpr double kStepSeconds = 0.25;
 
 PrizeStrip::PrizeStrip(PrizeStripOptions options) : options_(options) {
     addLayout("common/PrizeStrip");
-    // A screen of whole cells: a cell cut at the edge would show a sliver of its frame beside the arrow.
-    list().setWholeItemsInView(true);
+    list().setItemsMargin(options.gap);
+    list().setWholeItemsInView(options.spacing == StripSpacing::WholeCells);
     find("btn_left").onClick(Sound::Close, guarded([this] { step(-1); }));
     find("btn_right").onClick(Sound::Close, guarded([this] { step(1); }));
     list().onScroll(guarded([this](ScrollEvent) { refreshArrows(); }));
@@ -34,15 +34,16 @@ void PrizeStrip::setCells(const std::vector<Ref<Node>>& cells) {
     refreshArrows();
 }
 
-void PrizeStrip::setPrizes(std::span<const Prize> prizes, PrizeLook look) {
+void PrizeStrip::setPrizes(std::span<const Prize> prizes, PrizeLook look, Size cell) {
     std::vector<Ref<Node>> cells;
     for (const Prize& prize : prizes) {
         // A named cell is taller than its frame by the name, which must not shrink the frame.
-        const auto cell = make<Node>();
-        auto& shown = cell->add<PrizeCell>(prize, look);
-        cell->setContentSize(shown.getContentSize());
+        const auto box = make<Node>();
+        auto& shown = box->add<PrizeCell>(prize, look);
+        const Size own = shown.getContentSize();
+        box->setContentSize({std::max(own.width, cell.width), std::max(own.height, cell.height)});
         shown.centerInParent();
-        cells.push_back(cell);
+        cells.push_back(box);
     }
     setCells(cells);
 }

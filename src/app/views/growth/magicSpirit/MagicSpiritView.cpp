@@ -70,7 +70,9 @@ void MagicSpiritView::onOpen() {
     find("btn_close").onClick(guarded(&View::close));
     find("panel_gameMoneyRes").add<Widget_GameMoneyPlusList>();
     tabTemplate_ = loadLayout("csb/magicSpirit/levelTab.csb");
-    strip_ = find("panel_levels").add<PrizeStrip>(PrizeStripOptions{.margin = 10});
+    // An arrow moves the row by one tab as the tabs stand, so their gaps stay as set.
+    strip_ =
+        find("panel_levels").add<PrizeStrip>(PrizeStripOptions{.margin = 10, .spacing = StripSpacing::AsSet});
 
     for (int id = 1; id <= kTargets; ++id) {
         Node& cell = find(fmt::format("target_{}", id));

@@ -55,7 +55,7 @@ void PetView::onOpen() {
          .helperStr = HelpText(Callback<std::string()>([] { return pets().getPetRuleInfo(); }))},
         "csb/Zhanling/Zhanling.csb", "view_bound"));
     buildTabs();
-    frame.standClearOfTheHud();
+    frame.yieldTheHudsTextsAtItsEdges();
 
     Node& main = find("Panel_Main");
     equipment_ = main.add<PetEquipment>(*this);

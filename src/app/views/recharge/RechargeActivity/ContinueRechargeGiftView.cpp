@@ -22,6 +22,8 @@ namespace {
 constexpr ModuleID kModule = ModuleID::MODULE_ID_ACTIVITY_CONTINUE_RECHARGE_EX;
 using enum CONTINUE_RECHARGE_FUNCID;
 constexpr double kScrollDelay = 0.5, kScrollSeconds = 0.01;
+/// A featured prize's cell, its item and name in the middle.
+constexpr Size kPrizeCell{120, 75};
 
 OfferCache& offers() {
     return MainPlayerModelEx::getInstance().offers();
@@ -33,7 +35,7 @@ void ContinueRechargeGiftView::onEnter() {
     View::onEnter();
     if (getChildrenCount() > 0) return;
     addLayout("csb/RechargeActivity/ContinueRechargeGift.csb");
-    strip_ = find("panel_show").add<PrizeStrip>();
+    strip_ = find("panel_show").add<PrizeStrip>(PrizeStripOptions{.spacing = StripSpacing::WholeCells});
     onReply(kModule, FUN_BASE_INFO, guarded([this] { onBase(); }));
     onReply(kModule, FUN_CHG_INFO, &ContinueRechargeGiftView::showChange);
 }
@@ -75,7 +77,7 @@ void ContinueRechargeGiftView::showChange(const Json& change) {
                           {Time_sencondToDDHHMM, "剩余", "结束"}, {}, CountdownForm::StepAtOnce);
     if (config["ShowModelAwards"].present()) {
         strip_.lock()->setPrizes(Prize::listFrom(config["ShowModelAwards"]),
-                                 {.side = 64, .named = true, .compare = false});
+                                 {.side = 64, .named = true, .compare = false}, kPrizeCell);
     }
 
     auto& list = find<ListView>("list_rows");

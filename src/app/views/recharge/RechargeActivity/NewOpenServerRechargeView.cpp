@@ -54,9 +54,9 @@ void NewOpenServerRechargeView::onEnter() {
     if (getChildrenCount() > 0) return;
     addLayout("csb/RechargeActivity/NewOpenServerRecharge.csb");
     cellTemplate_ = loadLayout("csb/RechargeActivity/NewOpenServerRechargeCell.csb");
-    tabs_ = find("panel_tabs").add<PrizeStrip>();
-    gifts_ = find("panel_gifts").add<PrizeStrip>();
-    gifts_.lock()->list().setItemsMargin(0);
+    tabs_ = find("panel_tabs").add<PrizeStrip>(PrizeStripOptions{.spacing = StripSpacing::WholeCells});
+    // The contents' cells abut, and the strip's width is a whole number of them up to its widest.
+    gifts_ = find("panel_gifts").add<PrizeStrip>(PrizeStripOptions{.gap = 0, .spacing = StripSpacing::AsSet});
     find("btn_buy").onClick(Sound::Click, guarded(&NewOpenServerRechargeView::buy));
     onReply(kModule, FUN_QUERY_GIFT, guarded([this] { showGift(); }));
     onReply(kModule, FUN_UPDATE_CURR_GIFTID, guarded([this] {

@@ -50,7 +50,7 @@ void RechargeRebateGiftView::onEnter() {
     if (getChildrenCount() > 0) return;
     addLayout("csb/RechargeActivity/RechargeRebateGiftView.csb");
     tabTemplate_ = loadLayout("csb/RechargeActivity/RechargeRebateGiftCell.csb");
-    strip_ = find("panel_tiers").add<PrizeStrip>();
+    strip_ = find("panel_tiers").add<PrizeStrip>(PrizeStripOptions{.spacing = StripSpacing::WholeCells});
     find("btn_rebate").onClick(Sound::Click, guarded([this] {
                                    const int state =
                                        flagOf(curIdx_ ? Json(*curIdx_) : Json())["btnflag"].asInt();

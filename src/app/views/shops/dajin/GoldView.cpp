@@ -33,6 +33,8 @@ namespace {
 using enum GOLD_TYPE;
 using Switch = Module_Switch_ID;
 constexpr ModuleID kGold = ModuleID::MODULE_ID_YB_FIGHTING;
+/// A prize's cell in the two lists, its item in the middle.
+constexpr Size kPrizeCell{90, 85};
 constexpr int kTokenFallbackPicture = 6210;
 
 Json typeRequest(GOLD_TYPE type) {
@@ -77,8 +79,11 @@ void GoldView::onOpen() {
     find("btn_help").onClick(Sound::Close, guarded(&GoldView::onHelpBtnEvent));
     find("btn_add").onClick(Sound::Close, guarded(&GoldView::onAddBtnEvent));
     find("btn_tokenAdd").onClick(Sound::Close, guarded(&GoldView::onAddBtnEvent));
-    find("panel_equip").add<PrizeStrip>().setName("strip");
-    find("panel_prize").add<PrizeStrip>().setName("strip");
+    // Cells of 90 abut, and an arrow moves a list by one of them at most.
+    for (const char* panel : {"panel_equip", "panel_prize"})
+        find(panel)
+            .add<PrizeStrip>(PrizeStripOptions{.gap = 0, .spacing = StripSpacing::AsSet})
+            .setName("strip");
     for (const GOLD_TYPE type : {ENTER_MAP_TYPE_FREE, ENTER_MAP_TYPE_YB})
         find(tabName(type)).onClick(guarded([this, type] { hitSubTab(type); }));
 
@@ -132,8 +137,10 @@ void GoldView::setGoldTabAndRefreshUI() {
         const Json config = base->second;
         if (config["TimeDesc"].present()) find<Label>("lab_timeDesc").setString(config["TimeDesc"].asText());
         find<RichText>("rich_desc").setString(config["Desc"].asText());
-        find<PrizeStrip>("panel_equip/strip").setPrizes(prizesOf(config["PrizeListEx"]));
-        find<PrizeStrip>("panel_prize/strip").setPrizes(prizesOf(config["PrizeList"]));
+        find<PrizeStrip>("panel_equip/strip")
+            .setPrizes(prizesOf(config["PrizeListEx"]), {.side = 72}, kPrizeCell);
+        find<PrizeStrip>("panel_prize/strip")
+            .setPrizes(prizesOf(config["PrizeList"]), {.side = 72}, kPrizeCell);
     }
     const StayTimeText stay =
         StayTimeText::of(change != change_.end() && change->second["LeftStayTime"].present()

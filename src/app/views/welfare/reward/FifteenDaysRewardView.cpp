@@ -40,7 +40,10 @@ void claim(int day, DRAW_TYPE kind) {
 void FifteenDaysRewardView::onEnter() {
     View::onEnter();
     addLayout("csb/reward/fifteenDays/fifteenDaysView.csb");
-    find("panel_strip").add<PrizeStrip>(PrizeStripOptions{.animated = false}).setName("strip");
+    // An arrow moves the days by one cell as they stand.
+    find("panel_strip")
+        .add<PrizeStrip>(PrizeStripOptions{.animated = false, .spacing = StripSpacing::AsSet})
+        .setName("strip");
     find("btn_sign").onClick(guarded([this] { claim(selected_, DRAW_TYPE::DRAW_TYPE_SIGN); }));
     find("btn_recharge").onClick(guarded(&FifteenDaysRewardView::recharge));
     find("btn_recharge").setVisible(false);
