@@ -365,18 +365,21 @@ TEST_F(ScoreShop, FrameThreeOpensOnItsPageAndAnItemOfferAsksWhichPieceGoes) {
     EXPECT_EQ(text("lab_score"), "12");
 }
 
-// Over the treasure window the choice keeps that window's title in sight, even 640 high, with its 25 cells
-// whole on the page and the page in its frame.
-TEST_F(ScoreShop, TheChoiceOfAPieceLeavesTheTreasuresTitleInSightAtEverySize) {
+// The choice stands centred on the screen and within it, even 640 high, with its 25 cells whole on the page
+// and the page in its frame.
+TEST_F(ScoreShop, TheChoiceOfAPieceStandsCentredAndWholeAtEverySize) {
     for (const Size size :
          {Size{960, 640}, Size{1386, 640}, Size{1280, 720}, Size{1024, 768}, Size{2048, 1536}}) {
         restart({.size = size});
         goTo("treasure/score-shop-hand-in");
         const Rect frame = find("btn_sure").getParent()->getWorldBox();
         const Rect page = find("page").getWorldBox();
+        const Rect screen{{}, Director::getInstance().getVisibleSize()};
         const std::string at = fmt::format("{}x{}", size.width, size.height);
-        EXPECT_LE(frame.top(), find("view_root/title_bar").getWorldBox().bottom()) << at;
-        EXPECT_GE(frame.bottom(), 0) << at;
+        EXPECT_NEAR(frame.center().x, screen.center().x, 0.5) << at;
+        EXPECT_NEAR(frame.center().y, screen.center().y, 0.5) << at;
+        EXPECT_GE(frame.bottom(), screen.bottom()) << at;
+        EXPECT_LE(frame.top(), screen.top()) << at;
         EXPECT_EQ(frame.united(page), frame) << at;
         for (const char* cell : {"page/cell_0", "page/cell_24"}) {
             EXPECT_TRUE(isShown(cell)) << at;
