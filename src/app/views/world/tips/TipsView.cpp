@@ -119,22 +119,37 @@ void TipsView::tipsText() {
         const Ref<Node> newest = newestOfColumn_.lock();
         newestOfColumn_ = strip;
         if (newest && newest->isRunning()) {
-            const Rect above = HudLanes::shownBox(*newest);
             const bool rises = isRising(*newest);
+            // Under one that stands, it takes the first's share and form, in the room kept for it.
+            if (!rises) {
+                strip.setScale(newest->getScaleX());
+                if (isText) shapeHint(strip, columnForm_);
+            }
+            const Rect above = HudLanes::shownBox(*newest);
             const float top = rises ? std::min(columnTop_, above.bottom() - HudLanes::kMargin)
                                     : above.bottom() - kColumnGap;
             const Rect now = HudLanes::shownBox(strip);
             strip.setPosition(convertToNodeSpace(convertToWorldSpace(strip.getPosition()) +
                                                  Vec2{above.center().x - now.center().x, top - now.top()}));
+            if (!rises) return standFor(strip, {});
             return floatClear(strip, forms);
         }
-        // The first of a column that cannot rise over the world keeps room below it for those that follow
-        // within its time; over a window, they stand where its frame leaves room, side by side if need be.
-        const auto following = static_cast<float>(std::floor(kFloatSeconds / tipsTimeInterval_.interval()));
-        const float roomBelow = following * (HudLanes::shownBox(strip).size.height + kColumnGap);
-        floatClear(strip, forms, WorldCover::getInstance().isCovered() ? 0 : roomBelow);
+        // The first of a column that cannot rise keeps room below it for those that follow within its time.
+        // A window seldom leaves that room whole: over one, it keeps room only for those already waiting,
+        // and shrinks if need be, they with it.
+        const auto within = static_cast<int>(std::floor(kFloatSeconds / tipsTimeInterval_.interval()));
+        const bool overWindow = WorldCover::getInstance().isCovered();
+        const int following = overWindow ? std::min(within, static_cast<int>(tipsTb_.size())) : within;
+        columnForm_ = 0;
+        floatClear(strip, isText ? HudLanes::Forms{2, guarded(&TipsView::shapeColumnHead)} : forms,
+                   {following, kColumnGap, overWindow});
         columnTop_ = HudLanes::shownBox(strip).top();
     }
+}
+
+void TipsView::shapeColumnHead(Node& strip, int form) {
+    shapeHint(strip, form);
+    columnForm_ = form;
 }
 
 bool TipsView::isRising(const Node& shown) const {
@@ -170,7 +185,7 @@ void TipsView::standClear(Node& shown, const HudLanes::Forms& forms) {
     HudLanes::keepClear(shown);
 }
 
-void TipsView::floatClear(Node& strip, const HudLanes::Forms& forms, float roomBelow) {
+void TipsView::floatClear(Node& strip, const HudLanes::Forms& forms, const HudLanes::Column& column) {
     // The other rising hints rise with it, so it keeps clear of where they stand now; of those that stand,
     // all along its way. Hints that start half a second apart rise one under another, so those of one moment
     // read as one column.
@@ -180,8 +195,8 @@ void TipsView::floatClear(Node& strip, const HudLanes::Forms& forms, float roomB
     if (!HudLanes::placeClearAlong(strip, kRise, also, forms)) {
         // Where the screen has no room for its way, it shows as long where it finds room to stand, with
         // those that follow under it where there is room for them.
-        if (roomBelow > 0 &&
-            HudLanes::placeClearAlong(strip, {}, keptClearStanding(strip), forms, roomBelow)) {
+        if (column.following > 0 &&
+            HudLanes::placeClearAlong(strip, {}, keptClearStanding(strip), forms, column)) {
             strip.runAction(act::sequence({act::delay(kFloatSeconds), act::removeSelf()}));
             HudLanes::keepClear(strip);
             return;
