@@ -397,12 +397,14 @@ TEST_P(TipsAtSize, NoticesOfOneMomentStackInOneColumnWhereThePlayerStands) {
     }
 }
 
-// The team's window leaves no room over it clear of its texts and list for three notices, and at most a band
-// of 54 to 100 points above it or beside it: the three that its invitation and two joinings bring, half a
-// second apart, stand there in one column in the order they came, the first highest, shrunk where the room
-// asks it, but never so far that their words read under 12 points; none stands in the row of its tabs, over
-// its list or across its frame.
+// The team's window leaves little room over it clear of its texts and list: the three notices that its
+// invitation and two joinings bring, half a second apart, keep their own size, 18 points, and read in the
+// order they came, one column where the room above or beside the window holds three whole, and else left
+// to right, then top to bottom; none stands in the row of its tabs, over its list or across its frame.
 TEST_P(TipsAtSize, NoticesOfOneMomentOverAWindowStandInOneColumnClearOfItsTabsAndList) {
+    // Screens 960 points wide leave a band of 54 or 100 points above the window, too low for three in a
+    // column; wider ones leave a column beside it.
+    const bool columnFits = GetParam() == Size{1386, 640} || GetParam() == Size{1280, 720};
     goTo("friends/team-mine");
     const std::vector<Ref<Node>> hints = UIRootView::getTipsView()->getChildren();
     ASSERT_EQ(hints.size(), 3u);
@@ -417,14 +419,20 @@ TEST_P(TipsAtSize, NoticesOfOneMomentOverAWindowStandInOneColumnClearOfItsTabsAn
         EXPECT_EQ(Driver::textOf(label), came[index]);
         const Affine toWorld = label.nodeToWorld();
         const Vec2 up = toWorld.apply(Vec2{0, 1}) - toWorld.apply(Vec2{0, 0});
-        EXPECT_GE(label.getDrawnFontSize() * std::hypot(up.x, up.y), 12 - 0.25F) << came[index];
+        EXPECT_NEAR(label.getDrawnFontSize() * std::hypot(up.x, up.y), 18, 0.25F) << came[index];
         EXPECT_FALSE(box.intersects(tabRow)) << came[index];
         EXPECT_FALSE(box.intersects(list)) << came[index];
         EXPECT_TRUE(frame.intersection(box) == box || !frame.intersects(box)) << came[index];
         if (index + 1 == hints.size()) continue;
         const Rect next = HudLanes::shownBox(*hints[index + 1]);
-        EXPECT_NEAR(box.center().x, next.center().x, HudLanes::kStep) << came[index];
-        EXPECT_GT(box.bottom(), next.top()) << came[index];
+        const bool below = next.top() <= box.bottom();
+        const bool after =
+            next.top() > box.bottom() && next.bottom() < box.top() && next.left() >= box.right();
+        EXPECT_TRUE(below || after) << came[index] << " before " << came[index + 1];
+        if (columnFits) {
+            EXPECT_NEAR(box.center().x, next.center().x, HudLanes::kStep) << came[index];
+            EXPECT_TRUE(below) << came[index];
+        }
     }
 }
 

@@ -392,9 +392,7 @@ namespace {
 
 std::optional<Rect> findClearOver(Node& overlay, const std::vector<Rect>& also, const HudLanes::Forms& forms,
                                   bool own, Vec2 travel, const HudLanes::Column& column) {
-    // Where it would stand, whole and in its own form.
     const Rect start = shownBox(overlay);
-    const float whole = overlay.getScaleX();
     // It ends its way on the screen; what it keeps clear of reaches back along its way.
     Rect bounds = screen();
     bounds.origin = bounds.origin + Vec2{std::max(0.0F, -travel.x), std::max(0.0F, -travel.y)};
@@ -419,38 +417,24 @@ std::optional<Rect> findClearOver(Node& overlay, const std::vector<Rect>& also, 
         std::erase_if(
             tiers, [](const auto& tier) { return !tier.first || tier.second == FrameClearance::Controls; });
     }
-    // Each tier's boxes are read when it is first tried, and kept for the smaller shares.
-    std::vector<std::optional<std::vector<Rect>>> taken(tiers.size());
-    const auto takenIn = [&](size_t tier) -> const std::vector<Rect>& {
-        if (!taken[tier]) {
-            std::vector<Rect> boxes = collectAll(&overlay, true, tiers[tier].first, tiers[tier].second).boxes;
-            if (travel != Vec2{}) std::ranges::transform(boxes, boxes.begin(), swept);
-            boxes.insert(boxes.end(), also.begin(), also.end());
-            taken[tier] = std::move(boxes);
-        }
-        return *taken[tier];
-    };
-    const std::vector<float> tried = column.shrinks ? shares(leastShare(overlay)) : std::vector<float>{1};
-    for (const float share : tried) {
-        overlay.setScale(whole * share);
-        for (size_t tier = 0; tier < tiers.size(); ++tier) {
-            for (int form = 0; form < forms.count; ++form) {
-                reshape(overlay, forms, form);
-                const Rect now = shownBox(overlay);
-                const float below = static_cast<float>(column.following) * (now.size.height + column.gap);
-                const Size size{now.size.width, now.size.height + below};
-                const Vec2 preferred = start.center() - Vec2{0, below / 2};
-                if (const std::optional<Rect> room =
-                        HudLanes::findRoom(size, preferred, takenIn(tier), bounds)) {
-                    // At the top of its room, with what follows it below.
-                    const Vec2 shift{room->center().x - now.center().x, room->top() - now.top()};
-                    moveBy(overlay, now, shift);
-                    return Rect{now.origin + shift, now.size};
-                }
+    for (const auto& [strict, clearance] : tiers) {
+        std::vector<Rect> taken = collectAll(&overlay, true, strict, clearance).boxes;
+        if (travel != Vec2{}) std::ranges::transform(taken, taken.begin(), swept);
+        taken.insert(taken.end(), also.begin(), also.end());
+        for (int form = 0; form < forms.count; ++form) {
+            reshape(overlay, forms, form);
+            const Rect now = shownBox(overlay);
+            const float below = static_cast<float>(column.following) * (now.size.height + column.gap);
+            const Size size{now.size.width, now.size.height + below};
+            const Vec2 preferred = start.center() - Vec2{0, below / 2};
+            if (const std::optional<Rect> room = HudLanes::findRoom(size, preferred, taken, bounds)) {
+                // At the top of its room, with what follows it below.
+                const Vec2 shift{room->center().x - now.center().x, room->top() - now.top()};
+                moveBy(overlay, now, shift);
+                return Rect{now.origin + shift, now.size};
             }
         }
     }
-    overlay.setScale(whole);
     reshape(overlay, forms, 0);
     return std::nullopt;
 }

@@ -168,9 +168,6 @@ struct Column {
     /// How many will follow, each of its size and form, `gap` points under the one before.
     int following = 0;
     float gap = 0;
-    /// Where the screen has no such room for it whole, it shrinks, as a lane's tenant does, and those that
-    /// follow take its share.
-    bool shrinks = false;
 };
 
 /// As `placeClear`, for an overlay that moves by `travel` while it shows (a hint that rises): it starts where

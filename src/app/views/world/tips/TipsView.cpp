@@ -120,29 +120,26 @@ void TipsView::tipsText() {
         newestOfColumn_ = strip;
         if (newest && newest->isRunning()) {
             const bool rises = isRising(*newest);
-            // Under one that stands, it takes the first's share and form, in the room kept for it.
-            if (!rises) {
-                strip.setScale(newest->getScaleX());
-                if (isText) shapeHint(strip, columnForm_);
-            }
+            // Under one that stands, it takes the first's form, in the room kept for it.
+            if (!rises && isText) shapeHint(strip, columnForm_);
             const Rect above = HudLanes::shownBox(*newest);
             const float top = rises ? std::min(columnTop_, above.bottom() - HudLanes::kMargin)
                                     : above.bottom() - kColumnGap;
             const Rect now = HudLanes::shownBox(strip);
             strip.setPosition(convertToNodeSpace(convertToWorldSpace(strip.getPosition()) +
                                                  Vec2{above.center().x - now.center().x, top - now.top()}));
-            if (!rises) return standFor(strip, {});
+            if (!rises) return standFor(strip, {}, readBefore(above));
             return floatClear(strip, forms);
         }
         // The first of a column that cannot rise keeps room below it for those that follow within its time.
-        // A window seldom leaves that room whole: over one, it keeps room only for those already waiting,
-        // and shrinks if need be, they with it.
+        // A window seldom leaves that room whole: over one, it keeps room only for those already waiting.
         const auto within = static_cast<int>(std::floor(kFloatSeconds / tipsTimeInterval_.interval()));
-        const bool overWindow = WorldCover::getInstance().isCovered();
-        const int following = overWindow ? std::min(within, static_cast<int>(tipsTb_.size())) : within;
+        const int following = WorldCover::getInstance().isCovered()
+                                  ? std::min(within, static_cast<int>(tipsTb_.size()))
+                                  : within;
         columnForm_ = 0;
         floatClear(strip, isText ? HudLanes::Forms{2, guarded(&TipsView::shapeColumnHead)} : forms,
-                   {following, kColumnGap, overWindow});
+                   {following, kColumnGap});
         columnTop_ = HudLanes::shownBox(strip).top();
     }
 }
@@ -152,12 +149,23 @@ void TipsView::shapeColumnHead(Node& strip, int form) {
     columnForm_ = form;
 }
 
+std::vector<Rect> TipsView::readBefore(const Rect& shown) const {
+    // Above its top, and beside it to the left in its row: so one that stands after it reads after it, left
+    // to right, then top to bottom, where there is no room under it.
+    // The layer covers the screen.
+    const Rect screen = getWorldBox();
+    const float top = shown.top() + HudLanes::kMargin;
+    const float bottom = shown.bottom() + HudLanes::kMargin;
+    return {Rect{{screen.left(), top}, {screen.size.width, std::max(0.0F, screen.top() - top)}},
+            Rect{{screen.left(), bottom}, {std::max(0.0F, shown.left() - screen.left()), top - bottom}}};
+}
+
 bool TipsView::isRising(const Node& shown) const {
     return std::ranges::any_of(rising_, [&](const Weak<Node>& each) { return each.is(shown); });
 }
 
-void TipsView::standFor(Node& strip, const HudLanes::Forms& forms) {
-    standClear(strip, forms);
+void TipsView::standFor(Node& strip, const HudLanes::Forms& forms, const std::vector<Rect>& also) {
+    standClear(strip, forms, also);
     strip.runAction(act::sequence({act::delay(kFloatSeconds), act::removeSelf()}));
 }
 
@@ -179,8 +187,10 @@ std::vector<Rect> TipsView::keptClearStanding(const Node& shown) {
     return others.standing;
 }
 
-void TipsView::standClear(Node& shown, const HudLanes::Forms& forms) {
-    HudLanes::placeClear(shown, keptClearStanding(shown), forms);
+void TipsView::standClear(Node& shown, const HudLanes::Forms& forms, const std::vector<Rect>& also) {
+    std::vector<Rect> kept = keptClearStanding(shown);
+    kept.insert(kept.end(), also.begin(), also.end());
+    HudLanes::placeClear(shown, kept, forms);
     // A box or window that opens over it while it shows pushes it aside, clear of its frame.
     HudLanes::keepClear(shown);
 }

@@ -40,11 +40,13 @@ private:
     Node& floatEntry(const ItemEntry& item);
     Node& addStrip(std::string_view layout);
     /// Moves it into room clear of the HUD, the world's names and the other hints.
-    void standClear(Node& shown, const HudLanes::Forms& forms = {});
+    void standClear(Node& shown, const HudLanes::Forms& forms = {}, const std::vector<Rect>& also = {});
     /// What a float that stands keeps clear of: the others, and the way of those that rise.
     std::vector<Rect> keptClearStanding(const Node& shown);
     /// Has a hint's strip stand clear for as long as it would rise.
-    void standFor(Node& strip, const HudLanes::Forms& forms);
+    void standFor(Node& strip, const HudLanes::Forms& forms, const std::vector<Rect>& also = {});
+    /// Where one that stands after `shown` would read before it: above it, and to its left in its row.
+    std::vector<Rect> readBefore(const Rect& shown) const;
     /// Moves a hint's strip into room clear as `standClear` does all along its rise, and has it rise and go;
     /// where the screen has no room for its way, it stands clear as long, the first of a column with room
     /// free under it for those that `column` says follow, where the screen has that room.
