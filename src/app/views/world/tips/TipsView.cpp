@@ -151,8 +151,7 @@ void TipsView::shapeColumnHead(Node& strip, int form) {
 
 std::vector<Rect> TipsView::readBefore(const Rect& shown) const {
     // Above its top, and beside it to the left in its row: so one that stands after it reads after it, left
-    // to right, then top to bottom, where there is no room under it.
-    // The layer covers the screen.
+    // to right, then top to bottom, where there is no room under it. The layer covers the screen.
     const Rect screen = getWorldBox();
     const float top = shown.top() + HudLanes::kMargin;
     const float bottom = shown.bottom() + HudLanes::kMargin;
