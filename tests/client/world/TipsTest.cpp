@@ -1,6 +1,6 @@
 #include <fmt/core.h>
 
-#include <set>
+#include <cmath>
 
 #include "app/views/hud/MainUIView.h"
 #include "app/views/stage/HudLanes.h"
@@ -12,6 +12,7 @@
 #include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
 #include "engine/testing/Driver.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "tests/client/Fixtures.h"
 
@@ -135,22 +136,6 @@ TEST_F(Tips, NoticesOfOneMomentStackInOneColumn) {
         step(2);
         EXPECT_EQ(UIRootView::getTipsView()->getChildrenCount(), 2) << world.what;
     }
-    wait(2);
-    // The team's window leaves no room over it clear of its texts and list, but a band above it, where its
-    // three notices stand side by side, clear of each other; none below the window while another stands
-    // above it.
-    goTo("friends/team-mine");
-    const std::vector<Ref<Node>> shown = UIRootView::getTipsView()->getChildren();
-    ASSERT_EQ(shown.size(), 3u);
-    for (size_t index = 0; index < shown.size(); ++index) {
-        for (size_t other = index + 1; other < shown.size(); ++other)
-            EXPECT_FALSE(shown[index]->getWorldBox().intersects(shown[other]->getWorldBox()));
-    }
-    const float tabs = find("tab_0").getWorldBox().center().y;
-    std::set<bool> above;
-    for (const Ref<Node>& hint : UIRootView::getTipsView()->getChildren())
-        above.insert(hint->getWorldBox().center().y > tabs);
-    EXPECT_EQ(above.size(), 1u);
 }
 
 TEST_F(Tips, AnnouncementsFollowEachOtherAndTheStripGoesWithTheLast) {
@@ -408,6 +393,45 @@ TEST_P(TipsAtSize, NoticesOfOneMomentStackInOneColumnWhereThePlayerStands) {
             const Rect next = hints[index + 1]->getWorldBox();
             EXPECT_NEAR(box.center().x, next.center().x, HudLanes::kStep) << figures.size() << " figures";
             EXPECT_GT(box.bottom(), next.top()) << figures.size() << " figures";
+        }
+    }
+}
+
+// The team's window leaves little room over it clear of its texts and list: the three notices that its
+// invitation and two joinings bring, half a second apart, keep their own size, 18 points, and read in the
+// order they came, one column where the room above or beside the window holds three whole, and else left
+// to right, then top to bottom; none stands in the row of its tabs, over its list or across its frame.
+TEST_P(TipsAtSize, NoticesOfOneMomentOverAWindowStandInOneColumnClearOfItsTabsAndList) {
+    // Screens 960 points wide leave a band of 54 or 100 points above the window, too low for three in a
+    // column; wider ones leave a column beside it.
+    const bool columnFits = GetParam() == Size{1386, 640} || GetParam() == Size{1280, 720};
+    goTo("friends/team-mine");
+    const std::vector<Ref<Node>> hints = UIRootView::getTipsView()->getChildren();
+    ASSERT_EQ(hints.size(), 3u);
+    const std::vector<std::string> came{"邀请信息已发出！", "青衫客加入了队伍", "柳如烟加入了队伍"};
+    const Rect frame = find("tabPanel").getParent()->getWorldBox();
+    const Rect tabs = find("tabPanel").getWorldBox();
+    const Rect tabRow{{frame.left(), tabs.bottom()}, {frame.size.width, tabs.size.height}};
+    const Rect list = find("bodyPanel").getWorldBox();
+    for (size_t index = 0; index < hints.size(); ++index) {
+        const Rect box = HudLanes::shownBox(*hints[index]);
+        const auto& label = static_cast<const Label&>(hints[index]->find("lab_hint"));
+        EXPECT_EQ(Driver::textOf(label), came[index]);
+        const Affine toWorld = label.nodeToWorld();
+        const Vec2 up = toWorld.apply(Vec2{0, 1}) - toWorld.apply(Vec2{0, 0});
+        EXPECT_NEAR(label.getDrawnFontSize() * std::hypot(up.x, up.y), 18, 0.25F) << came[index];
+        EXPECT_FALSE(box.intersects(tabRow)) << came[index];
+        EXPECT_FALSE(box.intersects(list)) << came[index];
+        EXPECT_TRUE(frame.intersection(box) == box || !frame.intersects(box)) << came[index];
+        if (index + 1 == hints.size()) continue;
+        const Rect next = HudLanes::shownBox(*hints[index + 1]);
+        const bool below = next.top() <= box.bottom();
+        const bool after =
+            next.top() > box.bottom() && next.bottom() < box.top() && next.left() >= box.right();
+        EXPECT_TRUE(below || after) << came[index] << " before " << came[index + 1];
+        if (columnFits) {
+            EXPECT_NEAR(box.center().x, next.center().x, HudLanes::kStep) << came[index];
+            EXPECT_TRUE(below) << came[index];
         }
     }
 }

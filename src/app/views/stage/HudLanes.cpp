@@ -154,10 +154,10 @@ bool crowds(const Rect& box, const Node* skipped, FrameClearance clearance) {
 /// As `placeClear`; over the window in front, clear of its texts and buttons where `own`, else of its frame.
 Rect placeClearOver(Node& overlay, const std::vector<Rect>& also, const HudLanes::Forms& forms, bool own);
 
-/// As `placeClearOver`, all along a way by `travel`, with `roomBelow` points under it kept free too where
-/// the screen has that room; null where no room is found.
+/// As `placeClearOver`, all along a way by `travel`, with the room of those that follow it in `column` kept
+/// free under it too where the screen has that room; null where no room is found.
 std::optional<Rect> findClearOver(Node& overlay, const std::vector<Rect>& also, const HudLanes::Forms& forms,
-                                  bool own, Vec2 travel, float roomBelow = 0);
+                                  bool own, Vec2 travel, const HudLanes::Column& column = {});
 
 /// As `placeInLane`, for a tenant that belongs to the window over `window`, a shade, if any.
 Rect placeLane(Node& overlay, const HudLanes::Forms& given, const Node* window, HudLanes::Near near);
@@ -382,8 +382,8 @@ Rect placeClear(Node& overlay, const std::vector<Rect>& also, const Forms& forms
 }
 
 std::optional<Rect> placeClearAlong(Node& overlay, Vec2 travel, const std::vector<Rect>& also,
-                                    const Forms& forms, float roomBelow) {
-    return findClearOver(overlay, also, forms, true, travel, roomBelow);
+                                    const Forms& forms, const Column& column) {
+    return findClearOver(overlay, also, forms, true, travel, column);
 }
 
 }  // namespace HudLanes
@@ -391,8 +391,8 @@ std::optional<Rect> placeClearAlong(Node& overlay, Vec2 travel, const std::vecto
 namespace {
 
 std::optional<Rect> findClearOver(Node& overlay, const std::vector<Rect>& also, const HudLanes::Forms& forms,
-                                  bool own, Vec2 travel, float roomBelow) {
-    const Vec2 preferred = shownBox(overlay).center() - Vec2{0, roomBelow / 2};
+                                  bool own, Vec2 travel, const HudLanes::Column& column) {
+    const Rect start = shownBox(overlay);
     // It ends its way on the screen; what it keeps clear of reaches back along its way.
     Rect bounds = screen();
     bounds.origin = bounds.origin + Vec2{std::max(0.0F, -travel.x), std::max(0.0F, -travel.y)};
@@ -411,9 +411,12 @@ std::optional<Rect> findClearOver(Node& overlay, const std::vector<Rect>& also, 
     // What moves passes over none of what the first keeps clear of: where it has no such room for its way,
     // it had better stand.
     if (travel != Vec2{}) tiers.resize(1);
-    // Room for what will follow is worth no standing over the figures: without it, it finds room clear of
-    // them.
-    if (roomBelow > 0) std::erase_if(tiers, [](const auto& tier) { return !tier.first; });
+    // Room for what will follow is worth no standing over the figures, nor over a window's empty rows or
+    // labels, where a column would read as the window's own lines: without it, it finds room clear of them.
+    if (column.following > 0) {
+        std::erase_if(
+            tiers, [](const auto& tier) { return !tier.first || tier.second == FrameClearance::Controls; });
+    }
     for (const auto& [strict, clearance] : tiers) {
         std::vector<Rect> taken = collectAll(&overlay, true, strict, clearance).boxes;
         if (travel != Vec2{}) std::ranges::transform(taken, taken.begin(), swept);
@@ -421,7 +424,9 @@ std::optional<Rect> findClearOver(Node& overlay, const std::vector<Rect>& also, 
         for (int form = 0; form < forms.count; ++form) {
             reshape(overlay, forms, form);
             const Rect now = shownBox(overlay);
-            const Size size{now.size.width, now.size.height + roomBelow};
+            const float below = static_cast<float>(column.following) * (now.size.height + column.gap);
+            const Size size{now.size.width, now.size.height + below};
+            const Vec2 preferred = start.center() - Vec2{0, below / 2};
             if (const std::optional<Rect> room = HudLanes::findRoom(size, preferred, taken, bounds)) {
                 // At the top of its room, with what follows it below.
                 const Vec2 shift{room->center().x - now.center().x, room->top() - now.top()};

@@ -163,13 +163,21 @@ Rect placeClear(Node& overlay, const std::vector<Rect>& also = {}, const Forms& 
 /// as of a button: a bubble stays readable when a tip or notice comes up beside it later.
 void holdPlace(Node& overlay);
 
+/// The column that an overlay heads: the room under it that it keeps free for those that will follow it.
+struct Column {
+    /// How many will follow, each of its size and form, `gap` points under the one before.
+    int following = 0;
+    float gap = 0;
+};
+
 /// As `placeClear`, for an overlay that moves by `travel` while it shows (a hint that rises): it starts where
 /// it keeps clear all along its way, of `also` as they stand now, as they move with it, and over the NPCs'
 /// figures or any text of the window it belongs to nowhere. Null, and it stays where it is, as it is, where
-/// the screen has no such room for its whole way. With `roomBelow`, the room holds that many points more
-/// under it, free for what will follow it in its column, and it stands at the room's top. With no `travel`,
-/// as `placeClear`, but null where there is no room.
+/// the screen has no such room for its whole way. With those that `column` says follow it, the room holds
+/// them too, under it, clear of the NPCs' figures and, over a window, of the window's frame or of every text
+/// and list it shows, and it stands at the room's top. With no `travel`, as `placeClear`, but null where
+/// there is no room.
 std::optional<Rect> placeClearAlong(Node& overlay, Vec2 travel, const std::vector<Rect>& also = {},
-                                    const Forms& forms = {}, float roomBelow = 0);
+                                    const Forms& forms = {}, const Column& column = {});
 
 }  // namespace HudLanes

@@ -292,7 +292,10 @@ bool isDrawnAfter(const Node& node, const Node& other) {
 void addCover(std::vector<Rect>& boxes, const Cover& cover, FrameClearance clearance) {
     if (cover.frame.empty()) return;
     if (clearance == FrameClearance::Whole) {
+        // With the room about its edges that the other clearances keep, so that what stands beside the frame
+        // is not pushed off it again by them.
         boxes.push_back(cover.frame);
+        addEdges(boxes, cover);
         forEachOver(*cover.shade, [&](const Node& node) { addOutside(node, cover.frame, boxes); });
         return;
     }

@@ -37,6 +37,7 @@ public:
         return head;
     }
     bool empty() const { return entries_.empty(); }
+    size_t size() const { return entries_.size(); }
 
 private:
     static constexpr size_t kCapacity = 10;

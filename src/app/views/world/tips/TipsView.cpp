@@ -119,30 +119,52 @@ void TipsView::tipsText() {
         const Ref<Node> newest = newestOfColumn_.lock();
         newestOfColumn_ = strip;
         if (newest && newest->isRunning()) {
-            const Rect above = HudLanes::shownBox(*newest);
             const bool rises = isRising(*newest);
+            // Under one that stands, it takes the first's form, in the room kept for it.
+            if (!rises && isText) shapeHint(strip, columnForm_);
+            const Rect above = HudLanes::shownBox(*newest);
             const float top = rises ? std::min(columnTop_, above.bottom() - HudLanes::kMargin)
                                     : above.bottom() - kColumnGap;
             const Rect now = HudLanes::shownBox(strip);
             strip.setPosition(convertToNodeSpace(convertToWorldSpace(strip.getPosition()) +
                                                  Vec2{above.center().x - now.center().x, top - now.top()}));
+            if (!rises) return standFor(strip, {}, readBefore(above));
             return floatClear(strip, forms);
         }
-        // The first of a column that cannot rise over the world keeps room below it for those that follow
-        // within its time; over a window, they stand where its frame leaves room, side by side if need be.
-        const auto following = static_cast<float>(std::floor(kFloatSeconds / tipsTimeInterval_.interval()));
-        const float roomBelow = following * (HudLanes::shownBox(strip).size.height + kColumnGap);
-        floatClear(strip, forms, WorldCover::getInstance().isCovered() ? 0 : roomBelow);
+        // The first of a column that cannot rise keeps room below it for those that follow within its time.
+        // A window seldom leaves that room whole: over one, it keeps room only for those already waiting.
+        const auto within = static_cast<int>(std::floor(kFloatSeconds / tipsTimeInterval_.interval()));
+        const int following = WorldCover::getInstance().isCovered()
+                                  ? std::min(within, static_cast<int>(tipsTb_.size()))
+                                  : within;
+        columnForm_ = 0;
+        floatClear(strip, isText ? HudLanes::Forms{2, guarded(&TipsView::shapeColumnHead)} : forms,
+                   {following, kColumnGap});
         columnTop_ = HudLanes::shownBox(strip).top();
     }
+}
+
+void TipsView::shapeColumnHead(Node& strip, int form) {
+    shapeHint(strip, form);
+    columnForm_ = form;
+}
+
+std::vector<Rect> TipsView::readBefore(const Rect& shown) const {
+    // Above its top, and beside it to the left in its row: so one that stands after it reads after it, left
+    // to right, then top to bottom, where there is no room under it. The layer covers the screen.
+    const Rect screen = getWorldBox();
+    const float top = shown.top() + HudLanes::kMargin;
+    const float bottom = shown.bottom() + HudLanes::kMargin;
+    return {Rect{{screen.left(), top}, {screen.size.width, std::max(0.0F, screen.top() - top)}},
+            Rect{{screen.left(), bottom}, {std::max(0.0F, shown.left() - screen.left()), top - bottom}}};
 }
 
 bool TipsView::isRising(const Node& shown) const {
     return std::ranges::any_of(rising_, [&](const Weak<Node>& each) { return each.is(shown); });
 }
 
-void TipsView::standFor(Node& strip, const HudLanes::Forms& forms) {
-    standClear(strip, forms);
+void TipsView::standFor(Node& strip, const HudLanes::Forms& forms, const std::vector<Rect>& also) {
+    standClear(strip, forms, also);
     strip.runAction(act::sequence({act::delay(kFloatSeconds), act::removeSelf()}));
 }
 
@@ -164,13 +186,15 @@ std::vector<Rect> TipsView::keptClearStanding(const Node& shown) {
     return others.standing;
 }
 
-void TipsView::standClear(Node& shown, const HudLanes::Forms& forms) {
-    HudLanes::placeClear(shown, keptClearStanding(shown), forms);
+void TipsView::standClear(Node& shown, const HudLanes::Forms& forms, const std::vector<Rect>& also) {
+    std::vector<Rect> kept = keptClearStanding(shown);
+    kept.insert(kept.end(), also.begin(), also.end());
+    HudLanes::placeClear(shown, kept, forms);
     // A box or window that opens over it while it shows pushes it aside, clear of its frame.
     HudLanes::keepClear(shown);
 }
 
-void TipsView::floatClear(Node& strip, const HudLanes::Forms& forms, float roomBelow) {
+void TipsView::floatClear(Node& strip, const HudLanes::Forms& forms, const HudLanes::Column& column) {
     // The other rising hints rise with it, so it keeps clear of where they stand now; of those that stand,
     // all along its way. Hints that start half a second apart rise one under another, so those of one moment
     // read as one column.
@@ -180,8 +204,8 @@ void TipsView::floatClear(Node& strip, const HudLanes::Forms& forms, float roomB
     if (!HudLanes::placeClearAlong(strip, kRise, also, forms)) {
         // Where the screen has no room for its way, it shows as long where it finds room to stand, with
         // those that follow under it where there is room for them.
-        if (roomBelow > 0 &&
-            HudLanes::placeClearAlong(strip, {}, keptClearStanding(strip), forms, roomBelow)) {
+        if (column.following > 0 &&
+            HudLanes::placeClearAlong(strip, {}, keptClearStanding(strip), forms, column)) {
             strip.runAction(act::sequence({act::delay(kFloatSeconds), act::removeSelf()}));
             HudLanes::keepClear(strip);
             return;
