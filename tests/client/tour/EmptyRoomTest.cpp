@@ -74,6 +74,13 @@ TEST_F(Pages, ListsAtRestShowTheirRowsWhole) {
         {"treasure/secret-treasure", "list_history"},
         {"treasure/score-shop", "list_history"},
         {"pets/adopt", "table_adopt"},
+        {"mail/mailbox", "table_mails"},
+        {"mail/reward-list", "list_rewards"},
+        {"merge/limit-buy", "ListView_gifts"},
+        {"merge/recharge", "ListView_rows"},
+        {"merge/consume", "ListView_rows"},
+        {"offers/free-box", "listView"},
+        {"rankings/flowers", "list_tabs"},
     };
     for (const auto& [stop, name] : lists) {
         restart({});
