@@ -81,15 +81,20 @@ TEST_F(Pages, ListsAtRestShowTheirRowsWhole) {
         {"merge/consume", "ListView_rows"},
         {"offers/free-box", "listView"},
         {"rankings/flowers", "list_tabs"},
+        {"store/hot", "table_goods"},
+        {"store/pet", "table_goods"},
+        {"recharge/fund", "ScrollView_1"},
+        {"recharge/fund-invest", "ScrollView_1"},
     };
     for (const auto& [stop, name] : lists) {
         restart({});
         goTo(stop);
-        const Node& list = find(name);
+        const auto& list = find<ScrollView>(name);
         const Rect view = list.getWorldBox();
-        for (const Ref<Node>& row : list.getChildren()) {
-            if (!row->isVisible()) continue;
+        for (const Ref<Node>& row : list.getInnerContainer().getChildren()) {
             const Rect box = row->getWorldBox();
+            // A track that runs the list's length, as a fund's progress bar, is no row.
+            if (!row->isVisible() || box.size.height > view.size.height) continue;
             const float shown = box.intersects(view) ? box.intersection(view).size.height : 0;
             EXPECT_TRUE(shown < 0.5f || shown > box.size.height - 0.5f) << stop << " shows " << shown;
         }
