@@ -85,6 +85,11 @@ TEST_F(Pages, ListsAtRestShowTheirRowsWhole) {
         {"store/pet", "table_goods"},
         {"recharge/fund", "ScrollView_1"},
         {"recharge/fund-invest", "ScrollView_1"},
+        {"welfare/liveness", "list_tasks"},
+        {"rechargeActivity/continue-recharge", "list_rows"},
+        {"rechargeActivity/level-race", "list_levels"},
+        {"rechargeActivity/growth-races", "list_races"},
+        {"rechargeActivity/total-recharge", "list_rows"},
     };
     for (const auto& [stop, name] : lists) {
         restart({});
