@@ -90,6 +90,8 @@ TEST_F(Pages, ListsAtRestShowTheirRowsWhole) {
         {"rechargeActivity/level-race", "list_levels"},
         {"rechargeActivity/growth-races", "list_races"},
         {"rechargeActivity/total-recharge", "list_rows"},
+        {"welfare/sign-in", "list_tabs"},
+        {"rechargeActivity/frame", "list_tabs"},
     };
     for (const auto& [stop, name] : lists) {
         restart({});
