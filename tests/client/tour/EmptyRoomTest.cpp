@@ -108,6 +108,20 @@ TEST_F(Pages, ListsAtRestShowTheirRowsWhole) {
     }
 }
 
+// The merge event's lists and the free prize box scroll by touch alone: they show no scroll bar.
+TEST_F(Pages, ListsScrolledByTouchAloneShowNoScrollBar) {
+    const std::pair<const char*, const char*> lists[] = {
+        {"merge/limit-buy", "ListView_gifts"}, {"merge/recharge", "ListView_rows"},
+        {"merge/consume", "ListView_rows"},    {"merge/castle", "ListView_prizes"},
+        {"offers/free-box", "listView"},
+    };
+    for (const auto& [stop, name] : lists) {
+        restart({});
+        goTo(stop);
+        EXPECT_FALSE(find<ListView>(name).isScrollBarEnabled()) << stop;
+    }
+}
+
 // A list beside a panel reaches as low as the panel, rather than ending short of the column that it heads.
 TEST_F(Pages, ListsReachTheFootOfTheirColumn) {
     const std::array<const char*, 3> pages[] = {
