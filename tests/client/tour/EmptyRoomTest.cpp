@@ -83,6 +83,7 @@ TEST_F(Pages, ListsAtRestShowTheirRowsWhole) {
         {"rankings/flowers", "list_tabs"},
         {"store/hot", "table_goods"},
         {"store/pet", "table_goods"},
+        {"store/limit-buy", "table_goods"},
         {"recharge/fund", "ScrollView_1"},
         {"recharge/fund-invest", "ScrollView_1"},
         {"welfare/liveness", "list_tasks"},
