@@ -75,18 +75,52 @@ TEST_F(Pages, ListsAtRestShowTheirRowsWhole) {
         {"treasure/score-shop", "list_history"},
         {"pets/adopt", "table_adopt"},
         {"growth/artifact", "list_item"},
+        {"mail/mailbox", "table_mails"},
+        {"mail/reward-list", "list_rewards"},
+        {"merge/limit-buy", "ListView_gifts"},
+        {"merge/recharge", "ListView_rows"},
+        {"merge/consume", "ListView_rows"},
+        {"offers/free-box", "listView"},
+        {"rankings/flowers", "list_tabs"},
+        {"store/hot", "table_goods"},
+        {"store/pet", "table_goods"},
+        {"store/limit-buy", "table_goods"},
+        {"recharge/fund", "ScrollView_1"},
+        {"recharge/fund-invest", "ScrollView_1"},
+        {"welfare/liveness", "list_tasks"},
+        {"rechargeActivity/continue-recharge", "list_rows"},
+        {"rechargeActivity/level-race", "list_levels"},
+        {"rechargeActivity/growth-races", "list_races"},
+        {"rechargeActivity/total-recharge", "list_rows"},
+        {"welfare/sign-in", "list_tabs"},
+        {"rechargeActivity/frame", "list_tabs"},
     };
     for (const auto& [stop, name] : lists) {
         restart({});
         goTo(stop);
-        const Node& list = find(name);
+        const auto& list = find<ScrollView>(name);
         const Rect view = list.getWorldBox();
-        for (const Ref<Node>& row : list.getChildren()) {
-            if (!row->isVisible()) continue;
+        for (const Ref<Node>& row : list.getInnerContainer().getChildren()) {
             const Rect box = row->getWorldBox();
+            // A track that runs the list's length, as a fund's progress bar, is no row.
+            if (!row->isVisible() || box.size.height > view.size.height) continue;
             const float shown = box.intersects(view) ? box.intersection(view).size.height : 0;
             EXPECT_TRUE(shown < 0.5f || shown > box.size.height - 0.5f) << stop << " shows " << shown;
         }
+    }
+}
+
+// The merge event's lists and the free prize box scroll by touch alone: they show no scroll bar.
+TEST_F(Pages, ListsScrolledByTouchAloneShowNoScrollBar) {
+    const std::pair<const char*, const char*> lists[] = {
+        {"merge/limit-buy", "ListView_gifts"}, {"merge/recharge", "ListView_rows"},
+        {"merge/consume", "ListView_rows"},    {"merge/castle", "ListView_prizes"},
+        {"offers/free-box", "listView"},
+    };
+    for (const auto& [stop, name] : lists) {
+        restart({});
+        goTo(stop);
+        EXPECT_FALSE(find<ListView>(name).isScrollBarEnabled()) << stop;
     }
 }
 

@@ -37,6 +37,7 @@ void post(HEFU_ACTIVITY_FUNCID function, const char* key, int value) {
 ListView& emptiedList(Node& panel, const char* name, float gap) {
     auto& list = panel.find<ListView>(name);
     list.removeAllItems();
+    list.setScrollBarEnabled(false);
     list.setItemsMargin(gap);
     return list;
 }

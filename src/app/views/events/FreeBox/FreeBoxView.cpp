@@ -41,6 +41,7 @@ void FreeBoxView::onOpen() {
     addLayout("csb/common/FreeBoxView.csb");
     rowTemplate_ = loadLayout("csb/common/FreeBoxItem.csb");
     find("Button_Close").onClick(Sound::Close, guarded([this] { close(); }));
+    find<ListView>("listView").setScrollBarEnabled(false);
     find("compareBtn").onClick(Sound::Close, [] {
         postKivMsg(LocalMsgID::LM_KIV_ACTION_OPEN_PANEL, Json::object({{"panelID", PanelID::ShopPanel},
                                                                        {"frameID", kCompareStorePage},

@@ -1,5 +1,7 @@
 #include "app/views/shops/shop/ShopView_New.h"
 
+#include <cmath>
+
 #include <fmt/core.h>
 
 #include "app/ConstColors.h"
@@ -159,6 +161,7 @@ void ShopView_New::onOpen() {
     tabs_->onCellTouched(guarded(&ShopView_New::tabTouched));
     tabs_->reloadData(m_typeTab_.size());
     goods_ = &find<TableView>("table_goods");
+    goodsFoot_ = goods_->getPosition().y;
     goods_->onFillCell(guarded(&ShopView_New::updateSingleShopItemInfoPanel));
     goods_->onCellTouched(guarded(&ShopView_New::onShopItemInfoPanelClicked));
     onReply(kStore, guarded(&ShopView_New::onRecv_JsonMsg));
@@ -289,8 +292,13 @@ void ShopView_New::updateShopItemListView(ShopPageType page, std::optional<int> 
     shownOffers_ = drawable(shopItemInfoTable_[page]);
     find("panel_refresh").setVisible(page == ShopPageType::storeLimitBuy);
     const float top = page == ShopPageType::storeLimitBuy ? 52 : 4;
-    goods_->setContentSize(
-        {goods_->getContentSize().width, find("panel_list").getContentSize().height - top - 4});
+    // The list under the refresh bar or the panel's top holds whole rows; what a cut row would take stays
+    // blank below them.
+    const float room = find("panel_list").getContentSize().height - top - 4;
+    const float row = goods_->getCellSize().height;
+    const float height = row > 0 && room > row ? std::floor(room / row) * row : room;
+    goods_->setContentSize({goods_->getContentSize().width, height});
+    goods_->setPositionY(goodsFoot_ + room - height);
     selected_ = shownOffers_.empty() ? -1 : 0;
     for (int index = 0; itemID && index < shownOffers_.size(); ++index) {
         if (shownOffers_[index]["itemid"] == *itemID) {

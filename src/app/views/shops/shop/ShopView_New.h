@@ -92,6 +92,7 @@ private:
     Handle unlock_;
     TableView* tabs_ = nullptr;
     TableView* goods_ = nullptr;
+    float goodsFoot_ = 0;  // where the offer list's foot stands in its panel when it takes the whole room
     CountStepper* stepper_ = nullptr;
     CostLabel* total_ = nullptr;
     CostLabel* refreshPrice_ = nullptr;
