@@ -8,8 +8,11 @@
 #include <cstring>
 #include <future>
 #include <memory>
+#include <mutex>
+#include <string>
 #include <thread>
 #include <tuple>
+#include <vector>
 
 #include "base/Runtime.h"
 #include "engine/render/Artwork.h"
@@ -404,6 +407,40 @@ TEST_F(Drawing, PicturesPaintedAheadLandInTheAtlasAsThosePaintedAtTheDraw) {
         EXPECT_TRUE(placed.bitmap.pixels == wanted.bitmap.pixels) << page;
     }
     EXPECT_TRUE(same(verticesOf(canvas_), verticesOf(here)));
+}
+
+TEST(PaintingThreads, JobsAskedForFirstRunBeforeThoseWaitingAndEachKindInItsOrder) {
+    const unsigned threads = PaintingThreads::count();
+    if (threads == 0) GTEST_SKIP() << "no painting threads";
+    // Every thread held, so that the jobs below wait; then one let go, which runs them one by one.
+    std::vector<std::promise<void>> gates(threads);
+    std::atomic<unsigned> held = 0;
+    for (std::promise<void>& gate : gates) {
+        PaintingThreads::run([&held, open = gate.get_future().share()] {
+            ++held;
+            open.wait();
+        });
+    }
+    while (held < threads) std::this_thread::yield();
+    std::mutex mutex;
+    std::string order;
+    std::promise<void> ran;
+    const auto job = [&](char name) {
+        return [&, name] {
+            const std::lock_guard lock(mutex);
+            order += name;
+            if (order.size() == 5) ran.set_value();
+        };
+    };
+    PaintingThreads::run(job('a'));
+    PaintingThreads::runFirst(job('1'));
+    PaintingThreads::run(job('b'));
+    PaintingThreads::runFirst(job('2'));
+    PaintingThreads::run(job('c'));
+    gates.front().set_value();
+    ran.get_future().wait();
+    for (size_t i = 1; i < gates.size(); ++i) gates[i].set_value();
+    EXPECT_EQ(order, "12abc");
 }
 
 TEST_F(Drawing, PicturesPaintedOnOtherThreadsLandAsIfEachWerePaintedInPlace) {

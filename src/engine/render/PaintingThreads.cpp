@@ -35,11 +35,11 @@ public:
 
     unsigned count() const { return static_cast<unsigned>(threads_.size()); }
 
-    void run(std::function<void()> job) {
+    void run(std::function<void()> job, bool first) {
         if (threads_.empty()) return job();
         {
             const std::lock_guard lock(mutex_);
-            jobs_.push_back(std::move(job));
+            (first ? firstJobs_ : jobs_).push_back(std::move(job));
         }
         ready_.notify_one();
     }
@@ -50,10 +50,11 @@ private:
             std::function<void()> job;
             {
                 std::unique_lock lock(mutex_);
-                ready_.wait(lock, [this] { return ending_ || !jobs_.empty(); });
-                if (jobs_.empty()) return;
-                job = std::move(jobs_.front());
-                jobs_.pop_front();
+                ready_.wait(lock, [this] { return ending_ || !firstJobs_.empty() || !jobs_.empty(); });
+                std::deque<std::function<void()>>& from = firstJobs_.empty() ? jobs_ : firstJobs_;
+                if (from.empty()) return;
+                job = std::move(from.front());
+                from.pop_front();
             }
             job();
         }
@@ -61,6 +62,7 @@ private:
 
     std::mutex mutex_;
     std::condition_variable ready_;
+    std::deque<std::function<void()>> firstJobs_;
     std::deque<std::function<void()>> jobs_;
     bool ending_ = false;
     std::vector<std::thread> threads_;
@@ -78,7 +80,11 @@ Threads& threads() {
 }  // namespace
 
 void PaintingThreads::run(std::function<void()> job) {
-    threads().run(std::move(job));
+    threads().run(std::move(job), false);
+}
+
+void PaintingThreads::runFirst(std::function<void()> job) {
+    threads().run(std::move(job), true);
 }
 
 unsigned PaintingThreads::count() {

@@ -9,6 +9,9 @@ namespace PaintingThreads {
 
 /// Runs `job` on one of the threads; where none can be had, at once on the caller's.
 void run(std::function<void()> job);
+/// The same, before every job asked for with `run` that no thread has begun: a frame's draw waits for a
+/// text's letters, and only its presenting for pictures.
+void runFirst(std::function<void()> job);
 
 /// How many threads there are: none where none could be had. The first call starts them; the main thread
 /// makes it before the first job, so that they never start while the process ends. At its end they finish

@@ -206,9 +206,10 @@ struct SharedGlyph {
     std::future<Font::PaintedGlyph> painted;
 };
 
-/// Sets the glyph painting on a painting thread, unless another paints it first.
+/// Sets the glyph painting on a painting thread, unless another paints it first; before the pictures
+/// asked for, which the draw does not wait for.
 void paintElsewhere(const std::shared_ptr<SharedGlyph>& shared) {
-    PaintingThreads::run([glyph = shared] {
+    PaintingThreads::runFirst([glyph = shared] {
         if (glyph->taken.load(std::memory_order_acquire)) return;
         try {
             // Each face is opened once, for a megabyte and a millisecond: the threads paint with the main
