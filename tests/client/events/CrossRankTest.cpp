@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "app/views/common/lists/StripedList.h"
+#include "core/MainPlayerModel.h"
 #include "engine/widgets/ListView.h"
 #include "protocol/PanelID.h"
 #include "tests/client/Fixtures.h"
@@ -69,6 +70,17 @@ TEST_F(CrossRank, ARepeatedBaseReplacesItsRowsAndEachTabHearsOnlyItsModule) {
     push("MODULE_ID_AREA_ORDER_CONSUME FUN_ORDERINFO", ranking(2, 1, 1));
     tap("limitActivityView/tab_28");
     EXPECT_EQ(names().getEntryCount(), 12) << "the recharge page keeps the sandbox's twelve";
+}
+
+// The rank a page reports is the player's own row of its list: the sandbox's consumption ranking says 3, so
+// its third place is the player, not a stranger.
+TEST_F(CrossRank, TheRankShownIsThePlayersOwnPlaceInTheList) {
+    tap("limitActivityView/tab_29");
+    settle();
+    ASSERT_EQ(text("lab_myRank"), "3");
+    EXPECT_EQ(text("place_3/lab_name"), MainPlayerModel::getInstance().getName());
+    for (int place : {1, 2, 4})
+        EXPECT_NE(text(fmt::format("place_{}/lab_name", place)), MainPlayerModel::getInstance().getName());
 }
 
 }  // namespace
