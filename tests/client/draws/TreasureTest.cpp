@@ -339,6 +339,8 @@ TEST_F(ScoreShop, PagesShowFromTheirLevelAndAPriceReadsInOrder) {
     EXPECT_TRUE(isShown("page_3"));
     EXPECT_EQ(find<ListView>("list_offers").getItemCount(), 2) << "an offer without a level is never listed";
     EXPECT_EQ(text("offer_2/lab_price"), "上交一件天罡神兵 5个神装碎片500积分");
+    EXPECT_NEAR(find("offer_1").getWorldBox().top() - find("offer_2").getWorldBox().top(), 105, 0.5)
+        << "an offer's cell is 105 high";
     tap("offer_1/btn_exchange");
     EXPECT_EQ(sent(kExchange).back(), Json::parse(R"({"itemRecogId": 0, "id": 1})"));
     push(kShop, R"({"pagelist": [{"name": "神装", "type": 1}], "ShopList": [], "RuleInfo": "新的规则"})");

@@ -74,6 +74,8 @@ TEST_F(Pages, ListsAtRestShowTheirRowsWhole) {
         {"treasure/secret-treasure", "list_history"},
         {"treasure/secret-treasure", "list_rewards"},
         {"treasure/score-shop", "list_history"},
+        {"treasure/score-shop", "list_offers"},
+        {"treasure/score-shop-materials", "list_offers"},
         {"pets/adopt", "table_adopt"},
         {"growth/artifact", "list_item"},
         {"mail/mailbox", "table_mails"},
