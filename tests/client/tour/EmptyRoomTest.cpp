@@ -100,6 +100,7 @@ TEST_F(Pages, ListsAtRestShowTheirRowsWhole) {
         {"events/cross-consume-rank", "list_award"},
         {"bounty/ingots", "ListView_Exchange"},
         {"bounty/bound-ingots", "ListView_Exchange"},
+        {"events/flowers", "list_rank_1"},
         {"recharge/fund", "ScrollView_1"},
         {"recharge/fund-invest", "ScrollView_1"},
         {"welfare/liveness", "list_tasks"},
