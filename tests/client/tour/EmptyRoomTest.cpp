@@ -99,6 +99,7 @@ TEST_F(Pages, ListsAtRestShowTheirRowsWhole) {
         {"welfare/sign-in", "scroll_days"},
         {"welfare/sign-in", "list_total"},
         {"activities/centre", "ListView_ActivityItems"},
+        {"activities/guided", "ListView_ActivityItems"},
         {"bosses/human", "list_rows"},
         {"common/claim-ladder", "list_rows"},
         // Tabs brought into sight to be tapped, the list scrolled part-way.
