@@ -1,10 +1,14 @@
+#include <vector>
+
 #include "app/views/common/frames/ServerTabFrame.h"
 #include "app/views/common/frames/TabButton.h"
 #include "app/views/common/frames/TabPage.h"
 #include "app/views/common/frames/Widget_CommonTabViewBackground.h"
 #include "app/views/stage/UIRootView.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/ListView.h"
 #include "tests/client/Fixtures.h"
+#include "tests/harness/tour/Room.h"
 
 namespace {
 
@@ -96,6 +100,21 @@ TEST_F(TabFrames, AServerListChoosesTheRequestedTabAndBuildsEachPageOnce) {
     frame.setTabs({});
     EXPECT_EQ(frame.getChosenTab(), -1);
     EXPECT_TRUE(frame.getPage(2)->isVisible());
+}
+
+// The server-listed tabs are cells of 216 by 56 one after another, and the list's height is nine of them: it
+// shows whole tabs at its top, and a chosen tab brought to its foot moves it by whole tabs, as far as the
+// share of the tabs below the choice says: of twelve, the tenth moves it by one.
+TEST_F(TabFrames, ServerListedTabsStandOneCellApartAndShowWhole) {
+    open({.scrollsToChoice = true}, 10).setTabs(tabs({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    const auto& list = find<ListView>("list_tabs");
+    const Rect view = list.getWorldBox();
+    const float unit = view.size.height / list.getContentSize().height;
+    EXPECT_NEAR(find("tab_1").getWorldBox().top() - find("tab_2").getWorldBox().top(), 56 * unit, 0.01);
+    EXPECT_NEAR(find("tab_1").getContentSize().height, 56, 0.01);
+    EXPECT_NEAR(find("tab_1").getWorldBox().top() - view.top(), 56 * unit, 0.5);
+    EXPECT_NEAR(find("tab_10").getWorldBox().bottom(), view.bottom(), 0.5);
+    EXPECT_EQ(rowsCutByTheView(list), std::vector<float>{});
 }
 
 TEST_F(TabFrames, TheOptionsDecideTheNewListsChoiceTheFocusAndAPagelessTab) {

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <fmt/core.h>
 
 #include "app/ClientPanel.h"
@@ -28,6 +30,7 @@
 #include "protocol/functions/Recharge.h"
 #include "tests/client/Fixtures.h"
 #include "tests/client/login/Newcomer.h"
+#include "tests/harness/tour/Room.h"
 
 namespace {
 
@@ -183,7 +186,7 @@ TEST_F(Recharge, TheVipBlockFollowsTheLevelAndTheStateWithADefinedBarForAZeroThr
 TEST_F(Recharge, TheGridTakesTheBandsRoomWhenBothOffersAreBoughtAndSevenProductsMakeFourRows) {
     tap("Button_recharge");
     settle();
-    constexpr float kBandHeight = 124;
+    const float kBandHeight = find("Panel_specialItem").getContentSize().height;
     auto& scroll = find<ScrollView>("ScrollView_grid");
     const float height = scroll.getContentSize().height;
     pushProducts(7);
@@ -198,6 +201,13 @@ TEST_F(Recharge, TheGridTakesTheBandsRoomWhenBothOffersAreBoughtAndSevenProducts
     pushFlags({2, 0, 1, 1, 1, 1, 1, 1, 1});
     EXPECT_TRUE(isShown("Panel_specialItem"));
     EXPECT_FLOAT_EQ(scroll.getContentSize().height, height);
+
+    // Beside the band and in its room, the grid shows its rows whole, the next wholly out of sight.
+    pushProducts(12);
+    for (const int special : {0, 2}) {
+        pushFlags({2, special});
+        EXPECT_EQ(rowsCutByTheView(scroll), std::vector<float>{}) << "special offer " << special;
+    }
 
     // Under two records, and with no flags at all, nothing breaks.
     push(kModule, RECHARGE_CONFIG, Json::parse(R"([{"idx": 1, "itemid": 1, "needrmb": 6}])"));

@@ -1,4 +1,5 @@
 #include <array>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -110,19 +111,21 @@ TEST_F(Pages, ListsAtRestShowTheirRowsWhole) {
         {"rechargeActivity/total-recharge", "list_rows"},
         {"welfare/sign-in", "list_tabs"},
         {"rechargeActivity/frame", "list_tabs"},
+        {"recharge/products", "ScrollView_grid"},
+        {"welfare/sign-in", "scroll_days"},
+        {"welfare/sign-in", "list_total"},
+        {"activities/centre", "ListView_ActivityItems"},
+        {"activities/guided", "ListView_ActivityItems"},
+        {"bosses/human", "list_rows"},
+        {"common/claim-ladder", "list_rows"},
+        // Tabs brought into sight to be tapped, the list scrolled part-way.
+        {"events/archer-box", "list_tabs"},
+        {"events/auction", "list_tabs"},
     };
     for (const auto& [stop, name] : lists) {
         restart({});
         goTo(stop);
-        const auto& list = find<ScrollView>(name);
-        const Rect view = list.getWorldBox();
-        for (const Ref<Node>& row : list.getInnerContainer().getChildren()) {
-            const Rect box = row->getWorldBox();
-            // A track that runs the list's length, as a fund's progress bar, is no row.
-            if (!row->isVisible() || box.size.height > view.size.height) continue;
-            const float shown = box.intersects(view) ? box.intersection(view).size.height : 0;
-            EXPECT_TRUE(shown < 0.5f || shown > box.size.height - 0.5f) << stop << " shows " << shown;
-        }
+        EXPECT_EQ(rowsCutByTheView(find<ScrollView>(name)), std::vector<float>{}) << stop << " " << name;
     }
 }
 

@@ -168,7 +168,7 @@ class LadderWindow : public Window {
             <panel style="shade"><include file="common/DialogFrame" size="660 560" lab_title.text="累计充值">
               <button name="btn_close" style="close" right="6" top="5"/>
               <text name="lab_total" left="36" top="60" style="caption"/>
-              <list name="list_rows" size="620 440" left="20" bottom="20" gap="6"/>
+              <list name="list_rows" size="620 450" left="20" bottom="20" gap="6"/>
             </include></panel>)"));
         find("btn_close").onClick(Sound::Close, guarded(&LadderWindow::close));
         find<Label>("lab_total").setString(fmt::format("活动期间已累计充值{}元", kRecharged));

@@ -9,6 +9,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ProgressBar.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
 #include "tests/harness/tour/Box.h"
 
@@ -47,4 +48,16 @@ float largestEmptyBand(const Node& area) {
         reached = std::max(reached, top);
     }
     return std::max(largest, whole.top - reached);
+}
+
+std::vector<float> rowsCutByTheView(const ScrollView& list) {
+    const Rect view = list.getWorldBox();
+    std::vector<float> cut;
+    for (const Ref<Node>& row : list.getInnerContainer().getChildren()) {
+        const Rect box = row->getWorldBox();
+        if (!row->isVisible() || box.size.height > view.size.height) continue;
+        const float shown = box.intersects(view) ? box.intersection(view).size.height : 0;
+        if (shown >= 0.5f && shown <= box.size.height - 0.5f) cut.push_back(shown);
+    }
+    return cut;
 }

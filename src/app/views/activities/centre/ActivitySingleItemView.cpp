@@ -29,7 +29,7 @@ std::string refreshText(int64_t seconds) {
 }  // namespace
 
 Size ActivitySingleItemView::cellSize() {
-    return {212, 84};
+    return {212, 100};
 }
 
 void ActivitySingleItemView::onEnter() {
