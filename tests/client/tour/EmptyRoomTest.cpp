@@ -94,6 +94,7 @@ TEST_F(Pages, ListsAtRestShowTheirRowsWhole) {
         {"rechargeActivity/total-recharge", "list_rows"},
         {"welfare/sign-in", "list_tabs"},
         {"rechargeActivity/frame", "list_tabs"},
+        {"palace/treasure-palace", "ListView_drops"},
     };
     for (const auto& [stop, name] : lists) {
         restart({});
