@@ -414,6 +414,16 @@ TEST_F(Offers, TheWishLampLocksTheWishMadeAndItsChoiceStartsAfresh) {
     EXPECT_FALSE(find<Button>("btn_wish").isEnabled()) << "no wish stays chosen";
 }
 
+// A wish come true stands centred over the lamp and leaves the lamp's notice under it in sight.
+TEST_F(Offers, AWishComeTrueLeavesTheLampsNoticeInSight) {
+    goTo("offers/wish-came-true");
+    const Rect dialog = find("WishCameTrueView/panel_content").getWorldBox();
+    const auto& notice = find<Label>("img_wished");
+    for (const Rect& line : notice.getInkedLines())
+        EXPECT_GE(dialog.bottom(), notice.nodeToWorld().apply(line).top() + 2);
+    EXPECT_NEAR(dialog.center().y, find("WishCameTrueView").getWorldBox().center().y, 0.5f);
+}
+
 TEST_F(Offers, AWishComeTrueOpensOnceWithWhatIsUsedOffAndAsksBeforeGivingUp) {
     answer(kWishChange);
     answer("MODULE_ID_WISH_LAMP FUNC_OPEN_REWARD_PANEL");

@@ -73,6 +73,17 @@ TEST_F(SoulLottery, TheCountdownEndsInTheFreeDrawAndTheGuaranteeCountsDown) {
     EXPECT_EQ(text("lab_mustGain"), "本次");
 }
 
+// The price and the countdown under it stand clear of each other and of the draw button.
+TEST_F(SoulLottery, TheCountdownStandsClearOfThePriceAndTheButton) {
+    openWith(3600);
+    const auto& countdown = find<Label>("panel_free/lab_time");
+    for (const Rect& line : countdown.getInkedLines()) {
+        const Rect ink = countdown.nodeToWorld().apply(line);
+        EXPECT_GE(ink.bottom() - find("btn_one").getWorldBox().top(), 6);
+        EXPECT_GE(find("panel_yb").getWorldBox().bottom() - ink.top(), 2);
+    }
+}
+
 TEST_F(SoulLottery, AResultShowsFiveAtMostCentredAndSkipsUnknownItems) {
     openWith(0);
     push(

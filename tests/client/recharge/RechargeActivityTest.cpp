@@ -368,6 +368,22 @@ TEST_F(Races, AGrowthRaceIsChosenOnlyWithItsRepliesAndOpen) {
     EXPECT_EQ(lastSent(race("JINGMAI", "FUN_DRAW_GIFT")), Json::object({{"entryidx", 2}}));
 }
 
+// The races' tabs are narrow: a tab's red dot keeps to its corner, clear of its caption's letters.
+TEST_F(Races, EachTabsDotStandsClearOfItsCaption) {
+    push(kBase, tabs({5}));
+    openFrame();
+    for (int index : {0, 1, 2, 3, 5, 6}) {
+        const Node& tab = find(fmt::format("race_tab_{}", index));
+        const Rect dot = tab.find("img_hasNew_1").getWorldBox();
+        for (const char* face : {"img_unsel/title", "img_sel/title"}) {
+            const auto& title = tab.find<Label>(face);
+            for (const Rect& line : title.getInkedLines()) {
+                EXPECT_FALSE(title.nodeToWorld().apply(line).intersects(dot)) << index << face;
+            }
+        }
+    }
+}
+
 TEST_F(Races, TheLevelRaceTellsTheRankOrHowToEnterIt) {
     push(kBase, tabs({3, 4}));
     openFrame(Json::object({{"frameID", 3}}));

@@ -754,6 +754,24 @@ TEST_F(FreeVip, TheLowestUnclaimedLevelIsChosenAndTheClaimFollowsLevelAndExperie
     EXPECT_FLOAT_EQ(find<ProgressBar>("bar_exp").getPercent(), 100);
 }
 
+// The strip starts with ten levels whole, as its scrolling counts them, and no letter of the eleventh.
+TEST_F(FreeVip, TheStripShowsTenWholeLevelsAndNoLetterOfTheNext) {
+    answer("MODULE_ID_FREE_VIP FUNC_ID_CHG_INFO");
+    UIRootView::addGeneralView(Features::getInstance().createView("FreeVIPView"));
+    settle();
+    pushLevels(15);
+    pushChange(3, 450, {1, 0, 1});
+    const Rect strip = find("scroll_tabs").getWorldBox();
+    for (int level = 1; level <= 10; ++level) {
+        const Rect tab = find(fmt::format("tab_{}", level)).getWorldBox();
+        EXPECT_GE(tab.left(), strip.left() - 0.5f) << level;
+        EXPECT_LE(tab.right(), strip.right() + 0.5f) << level;
+    }
+    const auto& next = find<Label>("tab_11/lab_lv");
+    for (const Rect& line : next.getInkedLines())
+        EXPECT_GE(next.nodeToWorld().apply(line).left(), strip.right() - 0.5f);
+}
+
 TEST_F(FreeVip, TheLevelUpPopupCountsDownOnlyAfterASuccessAndLeadsToTheLadder) {
     answer("MODULE_ID_FREE_VIP FUNC_ID_UPGRADE");
     UIRootView::addGeneralView(Features::getInstance().createView("VIPUpdateView"));

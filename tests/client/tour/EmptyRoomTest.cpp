@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/text/Label.h"
 #include "engine/widgets/ListView.h"
 #include "protocol/PanelID.h"
 #include "tests/client/Fixtures.h"
@@ -118,6 +119,7 @@ TEST_F(Pages, ListsAtRestShowTheirRowsWhole) {
         {"activities/guided", "ListView_ActivityItems"},
         {"bosses/human", "list_rows"},
         {"common/claim-ladder", "list_rows"},
+        {"palace/treasure-palace", "ListView_drops"},
         // Tabs brought into sight to be tapped, the list scrolled part-way.
         {"events/archer-box", "list_tabs"},
         {"events/auction", "list_tabs"},
@@ -129,12 +131,36 @@ TEST_F(Pages, ListsAtRestShowTheirRowsWhole) {
     }
 }
 
+// A bonus panel whose paragraphs overflow it ends between two lines: at rest its foot cuts no line in half.
+TEST_F(Pages, ListsOfParagraphsAtRestCutNoLine) {
+    for (const char* stop : {"growth/fashion-bonus", "growth/weapon-soul-tiers"}) {
+        restart({});
+        goTo(stop);
+        const auto& list = find<ListView>("ListView_1");
+        const Rect view = list.getWorldBox();
+        EXPECT_GT(list.getItemsLength(), list.getContentSize().height) << stop << " holds more than it shows";
+        for (const Ref<Node>& item : list.getItems()) {
+            const auto* text = dynamic_cast<const Label*>(item.get());
+            ASSERT_TRUE(text) << stop;
+            for (const Rect& line : text->getInkedLines()) {
+                const Rect box = text->nodeToWorld().apply(line);
+                const float shown = box.intersects(view) ? box.intersection(view).size.height : 0;
+                EXPECT_TRUE(shown < 0.5f || shown > box.size.height - 0.5f) << stop << " shows " << shown;
+            }
+        }
+    }
+}
+
 // The merge event's lists and the free prize box scroll by touch alone: they show no scroll bar.
 TEST_F(Pages, ListsScrolledByTouchAloneShowNoScrollBar) {
     const std::pair<const char*, const char*> lists[] = {
-        {"merge/limit-buy", "ListView_gifts"}, {"merge/recharge", "ListView_rows"},
-        {"merge/consume", "ListView_rows"},    {"merge/castle", "ListView_prizes"},
+        {"merge/limit-buy", "ListView_gifts"},
+        {"merge/recharge", "ListView_rows"},
+        {"merge/consume", "ListView_rows"},
+        {"merge/castle", "ListView_prizes"},
         {"offers/free-box", "listView"},
+        {"growth/fashion-bonus", "ListView_1"},
+        {"growth/weapon-soul-tiers", "ListView_1"},
     };
     for (const auto& [stop, name] : lists) {
         restart({});

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "engine/text/RichText.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/EditBox.h"
@@ -120,6 +122,17 @@ TEST_F(RewardPages, TheIdentityNumberIsCountedInBytes) {
     }
     settle();
     EXPECT_TRUE(isShown("panel_suc"));
+}
+
+// Each form's fields stand one under the other, their left edges in line whatever their labels' lengths.
+TEST_F(RewardPages, TheFormsFieldsLineUp) {
+    for (const auto& [stop, first, second] :
+         {std::tuple{"welfare/certification", "field_name", "field_idcard"},
+          std::tuple{"welfare/phone", "field_phone", "field_code"}}) {
+        restart({});
+        goTo(stop);
+        EXPECT_NEAR(find(first).getWorldBox().left(), find(second).getWorldBox().left(), 0.5f) << stop;
+    }
 }
 
 TEST_F(RewardPages, ThePhoneCodeButtonRestsAMinuteWhateverTheAnswer) {

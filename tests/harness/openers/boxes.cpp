@@ -75,6 +75,12 @@ TextCell rank(int place) {
     return {std::to_string(place), place <= 3 ? "gold" : ""};
 }
 
+/// Where a value takes its place among rows ranked by their last column, highest first: from 1.
+size_t placeAmong(const std::vector<Row>& others, int64_t value) {
+    return 1 + static_cast<size_t>(std::ranges::count_if(
+                   others, [value](const Row& row) { return Json(row.back().text).asInt64() > value; }));
+}
+
 /// Numbered lines of a ranking; `own` is the player's, which stands at `place`.
 std::vector<Row> ranking(std::vector<Row> others, size_t place, Row own) {
     others.insert(others.begin() + static_cast<std::ptrdiff_t>(std::min(place - 1, others.size())),
@@ -231,34 +237,31 @@ TOUR_CALL(tabbedFrame) {
                   -1,
                   reminder}};
     } else {
+        // The player stands where the live score and level rank them.
+        const std::vector<Row> strongest{
+            {{"青衫旧梦"}, {"听雪楼"}, {"98620"}}, {{"北岭孤鸿"}, {"赤焰盟"}, {"91377"}},
+            {{"一剑霜寒"}, {"听雪楼"}, {"87902"}}, {{"半盏流年"}, {"无"}, {"81285"}},
+            {{"月下听箫"}, {"赤焰盟"}, {"78840"}}, {{"墨染青山"}, {"云外阁"}, {"65116"}},
+            {{"踏雪寻梅"}, {"云外阁"}, {"50254"}}, {{"长风破浪"}, {"无"}, {"48731"}}};
+        const std::vector<Row> highest{{{"北岭孤鸿"}, {"战士"}, {"89"}}, {{"青衫旧梦"}, {"道士"}, {"87"}},
+                                       {{"柳如烟"}, {"法师"}, {"84"}},   {{"一剑霜寒"}, {"战士"}, {"82"}},
+                                       {{"半盏流年"}, {"法师"}, {"79"}}, {{"月下听箫"}, {"道士"}, {"77"}},
+                                       {{"墨染青山"}, {"战士"}, {"74"}}, {{"长风破浪"}, {"法师"}, {"71"}}};
+        const size_t powerPlace = placeAmong(strongest, hero.getCombatScore());
+        const size_t levelPlace = placeAmong(highest, hero.getLevel());
         pages = {
             {"战力榜",
              ranked,
-             ranking({{{"青衫旧梦"}, {"听雪楼"}, {"58620"}},
-                      {{"北岭孤鸿"}, {"赤焰盟"}, {"51377"}},
-                      {{"一剑霜寒"}, {"听雪楼"}, {"47902"}},
-                      {{"半盏流年"}, {"无"}, {"41285"}},
-                      {{"月下听箫"}, {"赤焰盟"}, {"38840"}},
-                      {{"墨染青山"}, {"云外阁"}, {"35116"}},
-                      {{"踏雪寻梅"}, {"云外阁"}, {"30254"}},
-                      {{"长风破浪"}, {"无"}, {"28731"}}},
-                     7, {{name, "good"}, {guild}, {std::to_string(hero.getCombatScore())}}),
-             6,
-             {{"我的排名：7"}, {"排行每小时刷新一次"}}},
+             ranking(strongest, powerPlace,
+                     {{name, "good"}, {guild}, {std::to_string(hero.getCombatScore())}}),
+             static_cast<int>(powerPlace) - 1,
+             {{fmt::format("我的排名：{}", powerPlace)}, {"排行每小时刷新一次"}}},
             {"等级榜",
              {{"名次"}, {"玩家"}, {"职业"}, {"等级"}},
-             ranking({{{"北岭孤鸿"}, {"战士"}, {"89"}},
-                      {{"青衫旧梦"}, {"道士"}, {"87"}},
-                      {{"柳如烟"}, {"法师"}, {"84"}},
-                      {{"一剑霜寒"}, {"战士"}, {"82"}},
-                      {{"半盏流年"}, {"法师"}, {"79"}},
-                      {{"月下听箫"}, {"道士"}, {"77"}},
-                      {{"墨染青山"}, {"战士"}, {"74"}},
-                      {{"长风破浪"}, {"法师"}, {"71"}}},
-                     8,
+             ranking(highest, levelPlace,
                      {{name, "good"}, {PlayerCareer(hero.getCareer())}, {std::to_string(hero.getLevel())}}),
-             7,
-             {{"我的排名：8"}, {"排行每小时刷新一次"}}},
+             static_cast<int>(levelPlace) - 1,
+             {{fmt::format("我的排名：{}", levelPlace)}, {"排行每小时刷新一次"}}},
             {"财富榜",
              {{"名次"}, {"玩家"}, {"行会"}, {"元宝"}},
              ranking({{{"半盏流年"}, {"无"}, {"86万"}},
@@ -277,7 +280,8 @@ TOUR_CALL(tabbedFrame) {
                       {{"落雁山庄"}, {"长风破浪"}, {"22/40"}}},
                      6, {{"卧龙岗"}, {"一剑霜寒"}, {"18/40"}}),
              -1,
-             {{"尚未加入行会"}, {"排行每小时刷新一次"}}}};
+             {{guild == "无" ? std::string("尚未加入行会") : fmt::format("我的行会：{}", guild)},
+              {"排行每小时刷新一次"}}}};
     }
     const auto frame = make<Widget_CommonTabViewBackground>(true, false, Size{864, 509});
     std::vector<TabInfo> tabs;

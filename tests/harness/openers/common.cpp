@@ -305,7 +305,7 @@ class FeedingWindow : public Window {
                 <node row="8"><text text="灵果剩余：" style="caption"/><text name="lab_food" style="value"/></node>
                 <text name="lab_fed" style="muted" text="轻点喂养一个，按住连续喂养"/>
               </node>
-              <node row="24" bottom="28" left="36">
+              <node row="24" bottom="28">
                 <button name="btn_feed" style="primary" text="喂 养"/>
                 <button name="btn_raise" style="plain" text="升 级"/>
               </node>

@@ -1,5 +1,7 @@
 #include "app/views/common/floating/Widget_CommonActivate.h"
 
+#include <cmath>
+
 #include "app/Const.h"
 #include "app/views/common/Placing.h"
 #include "base/Text.h"
@@ -31,6 +33,23 @@ std::vector<std::string> currentAndNext(const ActivateInfo& info) {
     if (current.present()) texts.push_back(describe(current, true));
     if (next.present()) texts.push_back(describe(next, false));
     return texts;
+}
+
+/// How far above its foot a list of texts must end so that the foot cuts none of their lines at rest: the
+/// height, in the list's own space, of the top of the line that the foot passes through; 0 when none.
+float aboveTheCutLine(ListView& list) {
+    list.refreshView();
+    const float foot = list.convertToWorldSpace({0, 0}).y;
+    for (const Ref<Node>& item : list.getItems()) {
+        const auto* text = dynamic_cast<const Label*>(item.get());
+        if (!text) continue;
+        for (const Rect& line : text->getInkedLines()) {
+            const Rect box = text->nodeToWorld().apply(line);
+            if (box.bottom() < foot - 0.5f && box.top() > foot + 0.5f)
+                return std::ceil(list.convertToNodeSpace({0, box.top()}).y);
+        }
+    }
+    return 0;
 }
 
 std::vector<std::string> equalAndNext(const ActivateInfo& info) {
@@ -80,6 +99,8 @@ void Widget_CommonActivate::onOpen() {
     }
     if (const float spare = room.height - list.getItemsLength(); list.getItemCount() > 0 && spare > 0) {
         root.setContentSize({root.getContentSize().width, root.getContentSize().height - spare});
+    } else if (const float cut = aboveTheCutLine(list); cut > 0) {
+        root.setContentSize({root.getContentSize().width, root.getContentSize().height - cut});
     }
     root.setPosition(topLeft_);
 

@@ -46,7 +46,7 @@ const Race kRaces[] = {
     {"内功竞技", MODULE_ID_NEW_ACTIVITY_UPGRADE_COMPETITION_INNERSTRENGTH, &OfferCache::getActGrowGiftConfig7,
      &OfferCache::getActGrowGiftChgInfo7, 5},
 };
-constexpr float kTabWidth = 100, kTabHeight = 40, kTabStep = 101, kDotInset = 10;
+constexpr float kTabWidth = 100, kTabHeight = 40, kTabStep = 101;
 
 OfferCache& offers() {
     return MainPlayerModelEx::getInstance().offers();
@@ -75,8 +75,6 @@ void GrowGiftView::onEnter() {
         tab.setName(fmt::format("race_tab_{}", index));
         tab.setContentSize({kTabWidth, kTabHeight});
         tab.doLayout();
-        // The dot keeps to the corner of the narrower tab.
-        tab.find("img_hasNew_1").setPosition({kTabWidth - kDotInset, kTabHeight - kDotInset});
         tab.setAnchorPoint({0, 0});
         tab.setPosition({kTabStep * static_cast<float>(std::max(race.place, 0)), 0});
         tab.setVisible(race.place >= 0);
