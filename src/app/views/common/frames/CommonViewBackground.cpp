@@ -18,12 +18,13 @@ constexpr Insets kMargins{.left = 35, .top = 43, .right = 35, .bottom = 17};
 constexpr float kMoneyBarHeight = 43;
 constexpr int kHelpZOrder = 100;
 
-/// The shown texts under `node`.
-void collectTexts(Node& node, std::vector<Node*>& texts) {
-    if (!node.isVisible() || node.getOpacity() == 0) return;
+/// The shown texts under `node`; one that `ownOpacity` gives is shown as its own code leaves it.
+template <class OwnOpacity>
+void collectTexts(Node& node, const OwnOpacity& ownOpacity, std::vector<Node*>& texts) {
+    if (!node.isVisible() || ownOpacity(node).value_or(node.getOpacity()) == 0) return;
     const auto* label = dynamic_cast<const Label*>(&node);
     if (label && !trim(label->getString()).empty()) texts.push_back(&node);
-    for (const Ref<Node>& child : node.getChildren()) collectTexts(*child, texts);
+    for (const Ref<Node>& child : node.getChildren()) collectTexts(*child, ownOpacity, texts);
 }
 
 /// Whether `box` and `other` share more than this each way, rather than touching, in points.
@@ -57,6 +58,8 @@ CommonViewBackground::CommonViewBackground(const FrameConfig& config, std::strin
                               if (Node* screen = getParent()) screen->removeFromParent();
                           }));
     if (isShowGameRes_) find("panel_gameMoneyRes").add<Widget_GameMoneyPlusList>();
+    // While it stands, from its first step on, as the HUD's texts change and as it moves.
+    everyFrame(guarded([this](double) { yieldTheHudsTextsAtItsEdges(); }));
 }
 
 void CommonViewBackground::onEnter() {
@@ -109,19 +112,34 @@ void CommonViewBackground::setHelperInfo(HelpText help) {
 }
 
 void CommonViewBackground::yieldTheHudsTextsAtItsEdges() {
-    giveBackTheHudsTexts();
     Node* hud = UIRootView::getMainUIView();
-    if (!hud || !isRunning()) return;
+    if (!hud || !isRunning()) return giveBackTheHudsTexts();
+    // A yielded text that its own code has shown or faded since keeps that as its own opacity, out of
+    // sight while it stays yielded.
+    std::erase_if(yielded_, [](const Yielded& each) { return !each.text.lock(); });
+    for (Yielded& each : yielded_) {
+        if (const int now = each.text.lock()->getOpacity(); now != 0) each.opacity = now;
+    }
     const Rect frame = find("view_root").getWorldBox();
     // What hangs out of the frame: the parts of its side tabs beyond its right edge.
     std::vector<Rect> hanging;
-    for (const Ref<Node>& tab : find("view_root/tab").getChildren()) {
-        const Rect box = HudLanes::shownBox(*tab);
-        if (!tab->isVisible() || box.right() <= frame.right()) continue;
-        hanging.push_back({{frame.right(), box.bottom()}, {box.right() - frame.right(), box.size.height}});
+    if (const Node* tabs = seek("view_root/tab")) {
+        for (const Ref<Node>& tab : tabs->getChildren()) {
+            const Rect box = HudLanes::shownBox(*tab);
+            if (!tab->isVisible() || box.right() <= frame.right()) continue;
+            hanging.push_back(
+                {{frame.right(), box.bottom()}, {box.right() - frame.right(), box.size.height}});
+        }
     }
     std::vector<Node*> texts;
-    collectTexts(*hud, texts);
+    collectTexts(
+        *hud,
+        [this](const Node& node) -> std::optional<int> {
+            const auto found =
+                std::ranges::find_if(yielded_, [&](const Yielded& each) { return each.text.is(node); });
+            return found == yielded_.end() ? std::nullopt : std::optional(found->opacity);
+        },
+        texts);
     std::vector<Node*> groups;
     for (Node* text : texts) {
         const Rect box = text->getWorldBox();
@@ -132,9 +150,21 @@ void CommonViewBackground::yieldTheHudsTextsAtItsEdges() {
             groups.push_back(text->getParent());
     }
     // A text goes with the texts beside it, so that a task's title does not stay without its goal.
-    for (Node* text : texts) {
-        if (std::ranges::find(groups, text->getParent()) == groups.end()) continue;
-        yielded_.push_back({*text, text->getOpacity()});
+    std::vector<Node*> due;
+    std::ranges::copy_if(texts, std::back_inserter(due), [&](Node* text) {
+        return std::ranges::find(groups, text->getParent()) != groups.end();
+    });
+    // Those no longer at its edges come back; those newly there, a line added to the task list while it
+    // stands, yield too.
+    std::erase_if(yielded_, [&](const Yielded& each) {
+        const Ref<Node> text = each.text.lock();
+        if (std::ranges::find(due, text.get()) != due.end()) return false;
+        if (text->getOpacity() == 0) text->setOpacity(each.opacity);
+        return true;
+    });
+    for (Node* text : due) {
+        if (std::ranges::none_of(yielded_, [&](const Yielded& each) { return each.text.is(*text); }))
+            yielded_.push_back({*text, text->getOpacity()});
         text->setOpacity(0);
     }
 }
