@@ -6,6 +6,7 @@
 #include "engine/layout/Layout.h"
 #include "engine/text/Label.h"
 #include "tests/client/Fixtures.h"
+#include "tests/client/common/HudTexts.h"
 
 namespace {
 
@@ -262,22 +263,7 @@ TEST_F(TabFrames, TabsOutOfTheFrameKeepOffTheHudsTexts) {
 // that code left it when the frame closes.
 TEST_F(TabFrames, APlainFrameKeepsOffTheHudsTextsThatShowOrChangeWhileItStands) {
     restart({.size = {1280, 720}});
-    const auto cutTexts = [this](const Rect& frame) {
-        std::vector<std::string> cut;
-        for (const Ref<Node>& node : shownBelow(find("rootPanel"))) {
-            const auto* label = dynamic_cast<const Label*>(node.get());
-            bool faded = false;
-            for (const Node* each = node.get(); each; each = each->getParent())
-                faded |= each->getOpacity() == 0;
-            const Rect place = node->getWorldBox();
-            const Rect under = place.intersection(frame);
-            if (label && !faded && !label->getString().empty() && under.size.width > 2 &&
-                under.size.height > 2 &&
-                (under.size.width < place.size.width - 2 || under.size.height < place.size.height - 2))
-                cut.push_back(label->getString());
-        }
-        return cut;
-    };
+    const auto cutTexts = [this](const Rect& frame) { return hudTextsCutBy(find("rootPanel"), frame); };
     const Ref<CommonViewBackground> window = createWidget_CommonViewBackground({.frameSize = Size{660, 400}});
     UIRootView::addGeneralView(window);
     step();

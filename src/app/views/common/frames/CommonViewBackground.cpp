@@ -4,12 +4,9 @@
 #include "app/views/common/boxes/RuleInfoView.h"
 #include "app/views/common/money/Widget_GameMoneyPlusList.h"
 #include "app/views/stage/HudLanes.h"
-#include "app/views/stage/UIRootView.h"
 #include "app/views/stage/WorldCover.h"
 #include "base/Log.h"
-#include "base/Text.h"
 #include "engine/layout/Layout.h"
-#include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 
 namespace {
@@ -17,23 +14,6 @@ namespace {
 constexpr Insets kMargins{.left = 35, .top = 43, .right = 35, .bottom = 17};
 constexpr float kMoneyBarHeight = 43;
 constexpr int kHelpZOrder = 100;
-
-/// The shown texts under `node`; one that `ownOpacity` gives is shown as its own code leaves it.
-template <class OwnOpacity>
-void collectTexts(Node& node, const OwnOpacity& ownOpacity, std::vector<Node*>& texts) {
-    if (!node.isVisible() || ownOpacity(node).value_or(node.getOpacity()) == 0) return;
-    const auto* label = dynamic_cast<const Label*>(&node);
-    if (label && !trim(label->getString()).empty()) texts.push_back(&node);
-    for (const Ref<Node>& child : node.getChildren()) collectTexts(*child, ownOpacity, texts);
-}
-
-/// Whether `box` and `other` share more than this each way, rather than touching, in points.
-constexpr float kTouching = 2;
-
-bool liesOver(const Rect& box, const Rect& other) {
-    const Rect shared = box.intersection(other);
-    return shared.size.width > kTouching && shared.size.height > kTouching;
-}
 
 }  // namespace
 
@@ -82,7 +62,7 @@ void CommonViewBackground::onEnter() {
 }
 
 void CommonViewBackground::onExit() {
-    giveBackTheHudsTexts();
+    hudYield_.giveBack();
     coverMark_.exit();
     if (const Ref<Node> bar = coveredMoneyBar_.lock()) bar->setVisible(true);
     coveredMoneyBar_ = {};
@@ -112,14 +92,7 @@ void CommonViewBackground::setHelperInfo(HelpText help) {
 }
 
 void CommonViewBackground::yieldTheHudsTextsAtItsEdges() {
-    Node* hud = UIRootView::getMainUIView();
-    if (!hud || !isRunning()) return giveBackTheHudsTexts();
-    // A yielded text that its own code has shown or faded since keeps that as its own opacity, out of
-    // sight while it stays yielded.
-    std::erase_if(yielded_, [](const Yielded& each) { return !each.text.lock(); });
-    for (Yielded& each : yielded_) {
-        if (const int now = each.text.lock()->getOpacity(); now != 0) each.opacity = now;
-    }
+    if (!isRunning()) return hudYield_.giveBack();
     const Rect frame = find("view_root").getWorldBox();
     // What hangs out of the frame: the parts of its side tabs beyond its right edge.
     std::vector<Rect> hanging;
@@ -131,50 +104,7 @@ void CommonViewBackground::yieldTheHudsTextsAtItsEdges() {
                 {{frame.right(), box.bottom()}, {box.right() - frame.right(), box.size.height}});
         }
     }
-    std::vector<Node*> texts;
-    collectTexts(
-        *hud,
-        [this](const Node& node) -> std::optional<int> {
-            const auto found =
-                std::ranges::find_if(yielded_, [&](const Yielded& each) { return each.text.is(node); });
-            return found == yielded_.end() ? std::nullopt : std::optional(found->opacity);
-        },
-        texts);
-    std::vector<Node*> groups;
-    for (Node* text : texts) {
-        const Rect box = text->getWorldBox();
-        const Rect under = box.intersection(frame);
-        const bool cut = liesOver(box, frame) && (under.size.width < box.size.width - kTouching ||
-                                                  under.size.height < box.size.height - kTouching);
-        if (cut || std::ranges::any_of(hanging, [&](const Rect& out) { return liesOver(box, out); }))
-            groups.push_back(text->getParent());
-    }
-    // A text goes with the texts beside it, so that a task's title does not stay without its goal.
-    std::vector<Node*> due;
-    std::ranges::copy_if(texts, std::back_inserter(due), [&](Node* text) {
-        return std::ranges::find(groups, text->getParent()) != groups.end();
-    });
-    // Those no longer at its edges come back; those newly there, a line added to the task list while it
-    // stands, yield too.
-    std::erase_if(yielded_, [&](const Yielded& each) {
-        const Ref<Node> text = each.text.lock();
-        if (std::ranges::find(due, text.get()) != due.end()) return false;
-        if (text->getOpacity() == 0) text->setOpacity(each.opacity);
-        return true;
-    });
-    for (Node* text : due) {
-        if (std::ranges::none_of(yielded_, [&](const Yielded& each) { return each.text.is(*text); }))
-            yielded_.push_back({*text, text->getOpacity()});
-        text->setOpacity(0);
-    }
-}
-
-void CommonViewBackground::giveBackTheHudsTexts() {
-    for (const Yielded& each : yielded_) {
-        if (const Ref<Node> text = each.text.lock(); text && text->getOpacity() == 0)
-            text->setOpacity(each.opacity);
-    }
-    yielded_.clear();
+    hudYield_.yieldTo(frame, hanging);
 }
 
 void CommonViewBackground::showHelp() {

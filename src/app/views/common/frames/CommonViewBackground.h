@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/views/stage/HudYield.h"
 #include "app/views/stage/View.h"
 #include "app/views/stage/WorldCover.h"
 
@@ -79,13 +80,7 @@ private:
     HelpText helperInfo_;
     bool isShowGameRes_;
     CoverMark coverMark_;
-    /// The HUD's texts put out of sight, with the opacity that each one's own code gives it.
-    struct Yielded {
-        Weak<Node> text;
-        int opacity;
-    };
-    std::vector<Yielded> yielded_;
-    void giveBackTheHudsTexts();
+    HudYield hudYield_;
 };
 
 /// Null for a style that does not exist.
