@@ -280,13 +280,13 @@ TEST_F(TabFrames, APlainFrameKeepsOffTheHudsTextsThatShowOrChangeWhileItStands) 
     Node& added = row.addChild(parseLayout(R"(<text text="新的任务目标"/>)"));
     added.setPosition(row.convertToNodeSpace({frame.left() - 30, goal.getWorldBox().bottom() - 24}));
     ASSERT_EQ(cutTexts(frame), std::vector<std::string>{"新的任务目标"});
-    step();
+    wait(HudYield::kLookAgainSeconds);
     EXPECT_EQ(cutTexts(frame), std::vector<std::string>{});
     EXPECT_EQ(added.getOpacity(), 0);
 
     // The title's own code dims it while the frame stands.
     title.setOpacity(150);
-    step();
+    wait(HudYield::kLookAgainSeconds);
     EXPECT_EQ(title.getOpacity(), 0);
     window->removeFromParent();
     EXPECT_EQ(title.getOpacity(), 150);

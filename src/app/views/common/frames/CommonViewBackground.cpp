@@ -38,13 +38,15 @@ CommonViewBackground::CommonViewBackground(const FrameConfig& config, std::strin
                               if (Node* screen = getParent()) screen->removeFromParent();
                           }));
     if (isShowGameRes_) find("panel_gameMoneyRes").add<Widget_GameMoneyPlusList>();
-    // While it stands, from its first step on, as the HUD's texts change and as it moves.
-    everyFrame(guarded([this](double) { yieldTheHudsTextsAtItsEdges(); }));
+    // While it stands, as the HUD's texts change and as it moves.
+    every(HudYield::kLookAgainSeconds, guarded([this](double) { yieldTheHudsTextsAtItsEdges(); }));
 }
 
 void CommonViewBackground::onEnter() {
     View::onEnter();
     coverMark_.enter(*this);
+    // Once it stands where its screen puts it.
+    after(0, guarded([this] { yieldTheHudsTextsAtItsEdges(); }));
     if (!isShowGameRes_) return;
     // A dialog lies on the window that opened it, and shows the same purse: the window's bar would peep out.
     const Node* path = this;

@@ -33,11 +33,13 @@ void ResultDialog::onOpen() {
     showOutcome();
     onShow();
     if (Node* frame = tryFind(look_.frame)) {
-        everyFrame(guarded([this, frame = Weak<Node>(*frame)](double) {
+        const auto look = guarded([this, frame = Weak<Node>(*frame)] {
             if (const Ref<Node> shown = frame.lock(); shown && shown->isShown())
                 return hudYield_.yieldTo(shown->getWorldBox());
             hudYield_.giveBack();
-        }));
+        });
+        after(0, look);
+        every(HudYield::kLookAgainSeconds, look);
     }
     if (look_.seconds <= 0) {
         if (Label* tip = tryFind<Label>(look_.tipLabel)) tip->setVisible(false);
