@@ -6,7 +6,6 @@
 #include "app/ConstColors.h"
 #include "app/Format.h"
 #include "app/views/common/Effects.h"
-#include "app/views/common/Placing.h"
 #include "app/views/common/items/ItemPictures.h"
 #include "app/views/stage/WorldCover.h"
 #include "core/LocalDataManager.h"
