@@ -2,6 +2,7 @@
 #include "app/views/stage/UIRootView.h"
 #include "engine/text/Label.h"
 #include "tests/client/Fixtures.h"
+#include "tests/client/common/HudTexts.h"
 
 namespace {
 
@@ -145,6 +146,19 @@ TEST_F(ResultDialogs, ACountdownUnderTheBoxStandsOnItsBacking) {
         ASSERT_TRUE(isShown("tip_backing")) << stop;
         const Rect tip = find("lab_AutoExitTip").getWorldBox();
         EXPECT_EQ(find("tip_backing").getWorldBox().intersection(tip), tip) << stop;
+    }
+}
+
+// A result stands centred on the screen; on a low one its panel reaches the chat, whose lines it cuts would
+// read as halves under its foot: they are out of sight while it stands, so no HUD text is cut by its edge.
+TEST_F(ResultDialogs, TheHudsTextsThatItsPanelCutsYieldWhileItStands) {
+    for (const char* stop : {"arena/result", "common/result-won", "common/result-reveal",
+                             "dungeons/abyss-result", "guildFight/prizes", "guildBoss/result"}) {
+        restart({.size = {1386, 640}});
+        goTo(stop);
+        wait(0.5);
+        EXPECT_EQ(hudTextsCutBy(find("rootPanel"), find("reward").getWorldBox()), std::vector<std::string>{})
+            << stop;
     }
 }
 

@@ -5,9 +5,11 @@
 #include "app/views/common/frames/TabPage.h"
 #include "app/views/common/frames/Widget_CommonTabViewBackground.h"
 #include "app/views/stage/UIRootView.h"
+#include "engine/layout/Layout.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ListView.h"
 #include "tests/client/Fixtures.h"
+#include "tests/client/common/HudTexts.h"
 #include "tests/harness/tour/Room.h"
 
 namespace {
@@ -272,6 +274,43 @@ TEST_F(TabFrames, TabsOutOfTheFrameKeepOffTheHudsTexts) {
                 EXPECT_GT(shown->getOpacity(), 0) << "given back at " << stop;
         }
     }
+}
+
+// A plain frame yields as a tabbed one does. Centred at 1280x720, a frame 730 points wide cuts the task
+// list's lines by 10 points: they are out of sight while it stands, with the texts beside them, and so is a
+// line that shows there later; one that its own code fades meanwhile stays out of sight, and comes back as
+// that code left it when the frame closes.
+TEST_F(TabFrames, APlainFrameKeepsOffTheHudsTextsThatShowOrChangeWhileItStands) {
+    restart({.size = {1280, 720}});
+    const auto cutTexts = [this](const Rect& frame) { return hudTextsCutBy(find("rootPanel"), frame); };
+    const Ref<CommonViewBackground> window = createWidget_CommonViewBackground({.frameSize = Size{660, 400}});
+    UIRootView::addGeneralView(window);
+    step();
+    const Rect frame = window->find("view_root").getWorldBox();
+    EXPECT_FLOAT_EQ(frame.center().x, Director::getInstance().getVisibleSize().width / 2);
+    EXPECT_EQ(cutTexts(frame), std::vector<std::string>{});
+    Node& goal = find("taskList/task/layout/Panel_1");
+    ASSERT_EQ(goal.getOpacity(), 0);
+    Node& title = find("taskList/task/layout/Text_1");
+    EXPECT_EQ(title.getOpacity(), 0);
+
+    // A line added under the frame's edge once it stands.
+    Node& row = *goal.getParent();
+    Node& added = row.addChild(parseLayout(R"(<text text="新的任务目标"/>)"));
+    added.setPosition(row.convertToNodeSpace({frame.left() - 30, goal.getWorldBox().bottom() - 24}));
+    ASSERT_EQ(cutTexts(frame), std::vector<std::string>{"新的任务目标"});
+    wait(HudYield::kLookAgainSeconds);
+    EXPECT_EQ(cutTexts(frame), std::vector<std::string>{});
+    EXPECT_EQ(added.getOpacity(), 0);
+
+    // The title's own code dims it while the frame stands.
+    title.setOpacity(150);
+    wait(HudYield::kLookAgainSeconds);
+    EXPECT_EQ(title.getOpacity(), 0);
+    window->removeFromParent();
+    EXPECT_EQ(title.getOpacity(), 150);
+    EXPECT_EQ(goal.getOpacity(), 255);
+    EXPECT_EQ(added.getOpacity(), 255);
 }
 
 }  // namespace

@@ -398,13 +398,15 @@ TEST_P(TipsAtSize, NoticesOfOneMomentStackInOneColumnWhereThePlayerStands) {
 }
 
 // The team's window leaves little room over it clear of its texts and list: the three notices that its
-// invitation and two joinings bring, half a second apart, keep their own size, 18 points, and read in the
-// order they came, one column where the room above or beside the window holds three whole, and else left
-// to right, then top to bottom; none stands in the row of its tabs, over its list or across its frame.
+// invitation and two joinings bring, half a second apart, keep their own size, 18 points in one line, and
+// read in the order they came, one column where the room above or beside the window holds three whole, and
+// else left to right, then top to bottom; none stands in the row of its tabs, over its list or across its
+// frame.
 TEST_P(TipsAtSize, NoticesOfOneMomentOverAWindowStandInOneColumnClearOfItsTabsAndList) {
     // Screens 960 points wide leave a band of 54 or 100 points above the window, too low for three in a
-    // column; wider ones leave a column beside it.
-    const bool columnFits = GetParam() == Size{1386, 640} || GetParam() == Size{1280, 720};
+    // column; at 1280x720 the 183 points beside it, to the frame's edge band, are short of a 184-point strip;
+    // 1386x640 leaves a column beside it.
+    const bool columnFits = GetParam() == Size{1386, 640};
     goTo("friends/team-mine");
     const std::vector<Ref<Node>> hints = UIRootView::getTipsView()->getChildren();
     ASSERT_EQ(hints.size(), 3u);
@@ -420,6 +422,7 @@ TEST_P(TipsAtSize, NoticesOfOneMomentOverAWindowStandInOneColumnClearOfItsTabsAn
         const Affine toWorld = label.nodeToWorld();
         const Vec2 up = toWorld.apply(Vec2{0, 1}) - toWorld.apply(Vec2{0, 0});
         EXPECT_NEAR(label.getDrawnFontSize() * std::hypot(up.x, up.y), 18, 0.25F) << came[index];
+        EXPECT_EQ(label.getLineCount(), 1) << came[index];
         EXPECT_FALSE(box.intersects(tabRow)) << came[index];
         EXPECT_FALSE(box.intersects(list)) << came[index];
         EXPECT_TRUE(frame.intersection(box) == box || !frame.intersects(box)) << came[index];
@@ -433,6 +436,27 @@ TEST_P(TipsAtSize, NoticesOfOneMomentOverAWindowStandInOneColumnClearOfItsTabsAn
             EXPECT_NEAR(box.center().x, next.center().x, HudLanes::kStep) << came[index];
             EXPECT_TRUE(below) << came[index];
         }
+    }
+}
+
+// A hint reads in one line at its own size wherever it stands: where the screen has no room for it to rise
+// (the skill wheel's crowded HUD at 4:3), it stands, and over a window it stands beside it or in the band
+// above it.
+TEST_P(TipsAtSize, HintsReadInOneLineWhereverTheyFindRoom) {
+    for (const char* stop : {"skills/wheel", "tips/hints", "friends/team-mine"}) {
+        restart({.size = GetParam()});
+        goTo(stop);
+        int hints = 0;
+        for (const Ref<Node>& strip : UIRootView::getTipsView()->getChildren()) {
+            const Node* label = strip->seek("lab_hint");
+            if (!label) continue;
+            ++hints;
+            EXPECT_EQ(static_cast<const Label&>(*label).getLineCount(), 1)
+                << Driver::textOf(*label).value_or("") << " at " << stop;
+            EXPECT_NEAR(HudLanes::shownBox(*strip).size.height, 34, 0.01F)
+                << Driver::textOf(*label).value_or("") << " at " << stop;
+        }
+        EXPECT_GT(hints, 0) << stop;
     }
 }
 

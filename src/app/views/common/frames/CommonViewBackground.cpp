@@ -4,12 +4,9 @@
 #include "app/views/common/boxes/RuleInfoView.h"
 #include "app/views/common/money/Widget_GameMoneyPlusList.h"
 #include "app/views/stage/HudLanes.h"
-#include "app/views/stage/UIRootView.h"
 #include "app/views/stage/WorldCover.h"
 #include "base/Log.h"
-#include "base/Text.h"
 #include "engine/layout/Layout.h"
-#include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 
 namespace {
@@ -17,22 +14,6 @@ namespace {
 constexpr Insets kMargins{.left = 35, .top = 43, .right = 35, .bottom = 17};
 constexpr float kMoneyBarHeight = 43;
 constexpr int kHelpZOrder = 100;
-
-/// The shown texts under `node`.
-void collectTexts(Node& node, std::vector<Node*>& texts) {
-    if (!node.isVisible() || node.getOpacity() == 0) return;
-    const auto* label = dynamic_cast<const Label*>(&node);
-    if (label && !trim(label->getString()).empty()) texts.push_back(&node);
-    for (const Ref<Node>& child : node.getChildren()) collectTexts(*child, texts);
-}
-
-/// Whether `box` and `other` share more than this each way, rather than touching, in points.
-constexpr float kTouching = 2;
-
-bool liesOver(const Rect& box, const Rect& other) {
-    const Rect shared = box.intersection(other);
-    return shared.size.width > kTouching && shared.size.height > kTouching;
-}
 
 }  // namespace
 
@@ -57,11 +38,15 @@ CommonViewBackground::CommonViewBackground(const FrameConfig& config, std::strin
                               if (Node* screen = getParent()) screen->removeFromParent();
                           }));
     if (isShowGameRes_) find("panel_gameMoneyRes").add<Widget_GameMoneyPlusList>();
+    // While it stands, as the HUD's texts change and as it moves.
+    every(HudYield::kLookAgainSeconds, guarded([this](double) { yieldTheHudsTextsAtItsEdges(); }));
 }
 
 void CommonViewBackground::onEnter() {
     View::onEnter();
     coverMark_.enter(*this);
+    // Once it stands where its screen puts it.
+    after(0, guarded([this] { yieldTheHudsTextsAtItsEdges(); }));
     if (!isShowGameRes_) return;
     // A dialog lies on the window that opened it, and shows the same purse: the window's bar would peep out.
     const Node* path = this;
@@ -79,7 +64,7 @@ void CommonViewBackground::onEnter() {
 }
 
 void CommonViewBackground::onExit() {
-    giveBackTheHudsTexts();
+    hudYield_.giveBack();
     coverMark_.exit();
     if (const Ref<Node> bar = coveredMoneyBar_.lock()) bar->setVisible(true);
     coveredMoneyBar_ = {};
@@ -109,42 +94,19 @@ void CommonViewBackground::setHelperInfo(HelpText help) {
 }
 
 void CommonViewBackground::yieldTheHudsTextsAtItsEdges() {
-    giveBackTheHudsTexts();
-    Node* hud = UIRootView::getMainUIView();
-    if (!hud || !isRunning()) return;
+    if (!isRunning()) return hudYield_.giveBack();
     const Rect frame = find("view_root").getWorldBox();
     // What hangs out of the frame: the parts of its side tabs beyond its right edge.
     std::vector<Rect> hanging;
-    for (const Ref<Node>& tab : find("view_root/tab").getChildren()) {
-        const Rect box = HudLanes::shownBox(*tab);
-        if (!tab->isVisible() || box.right() <= frame.right()) continue;
-        hanging.push_back({{frame.right(), box.bottom()}, {box.right() - frame.right(), box.size.height}});
+    if (const Node* tabs = seek("view_root/tab")) {
+        for (const Ref<Node>& tab : tabs->getChildren()) {
+            const Rect box = HudLanes::shownBox(*tab);
+            if (!tab->isVisible() || box.right() <= frame.right()) continue;
+            hanging.push_back(
+                {{frame.right(), box.bottom()}, {box.right() - frame.right(), box.size.height}});
+        }
     }
-    std::vector<Node*> texts;
-    collectTexts(*hud, texts);
-    std::vector<Node*> groups;
-    for (Node* text : texts) {
-        const Rect box = text->getWorldBox();
-        const Rect under = box.intersection(frame);
-        const bool cut = liesOver(box, frame) && (under.size.width < box.size.width - kTouching ||
-                                                  under.size.height < box.size.height - kTouching);
-        if (cut || std::ranges::any_of(hanging, [&](const Rect& out) { return liesOver(box, out); }))
-            groups.push_back(text->getParent());
-    }
-    // A text goes with the texts beside it, so that a task's title does not stay without its goal.
-    for (Node* text : texts) {
-        if (std::ranges::find(groups, text->getParent()) == groups.end()) continue;
-        yielded_.push_back({*text, text->getOpacity()});
-        text->setOpacity(0);
-    }
-}
-
-void CommonViewBackground::giveBackTheHudsTexts() {
-    for (const Yielded& each : yielded_) {
-        if (const Ref<Node> text = each.text.lock(); text && text->getOpacity() == 0)
-            text->setOpacity(each.opacity);
-    }
-    yielded_.clear();
+    hudYield_.yieldTo(frame, hanging);
 }
 
 void CommonViewBackground::showHelp() {

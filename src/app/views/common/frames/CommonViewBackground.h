@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/views/stage/HudYield.h"
 #include "app/views/stage/View.h"
 #include "app/views/stage/WorldCover.h"
 
@@ -60,7 +61,9 @@ public:
     /// The frame stands where its layout puts it, and the HUD beside it yields: a text of the HUD (a caption
     /// of the open menu, a quick-use count, a line of the task list) that a side tab hanging over the frame's
     /// right edge lies over, or that the frame's edge cuts, which the shade dims but does not hide, is out of
-    /// sight while the frame stands. A screen that stacks its own tabs calls it once they stand.
+    /// sight while the frame stands, with the texts beside it, and comes back as its own code last left it.
+    /// The frame looks again at every step, so a text that shows later yields too; a screen that stacks its
+    /// own tabs calls it once they stand, so that they hang over no text even for a step.
     void yieldTheHudsTextsAtItsEdges();
 
 protected:
@@ -77,13 +80,7 @@ private:
     HelpText helperInfo_;
     bool isShowGameRes_;
     CoverMark coverMark_;
-    /// The HUD's texts put out of sight, with the opacity that each had.
-    struct Yielded {
-        Weak<Node> text;
-        int opacity;
-    };
-    std::vector<Yielded> yielded_;
-    void giveBackTheHudsTexts();
+    HudYield hudYield_;
 };
 
 /// Null for a style that does not exist.

@@ -6,7 +6,6 @@
 #include "app/ConstColors.h"
 #include "app/Format.h"
 #include "app/views/common/Effects.h"
-#include "app/views/common/Placing.h"
 #include "app/views/common/items/ItemPictures.h"
 #include "app/views/stage/WorldCover.h"
 #include "core/LocalDataManager.h"
@@ -31,21 +30,6 @@ constexpr float kColumnGap = HudLanes::kStep;
 // From the middle of the screen's bottom edge.
 constexpr Vec2 kLeftColumn{-302, 130};
 constexpr Vec2 kWildWeapon{-210, 150};
-/// A hint's strip in one row, and the room about its text.
-constexpr float kHintTextRoom = 880;
-constexpr float kHintPadding = 40;
-constexpr float kHintHeight = 34;
-constexpr float kHintRowsPadding = 10;
-
-/// Lays a hint's strip out in one row (form 0), or with its text wrapping over two (form 1).
-void shapeHint(Node& strip, int form) {
-    auto& label = strip.find<Label>("lab_hint");
-    setTextRows(label, form + 1, kHintTextRoom);
-    const Size text = label.getContentSize();
-    strip.setContentSize({text.width + kHintPadding, std::max(kHintHeight, text.height + kHintRowsPadding)});
-    strip.arrange();
-}
-
 }  // namespace
 
 void TipsView::onEnter() {
@@ -104,15 +88,12 @@ void TipsView::tipsText() {
         Node& strip = floatEntry(leftTipTb_.pop());
         strip.setAnchorPoint(Anchor::Center);
         strip.setPosition(Vec2{screen.width / 2, 0} + kLeftColumn);
-        floatClear(strip, {});
+        floatClear(strip);
     }
     if (!tipsTb_.empty()) {
         const auto entry = tipsTb_.pop();
         Node& strip = std::visit([this](const auto& shown) -> Node& { return floatEntry(shown); }, entry);
         strip.setPosition({screen.width / 2, screen.height * kCentreColumnHeight});
-        // Where a hint finds no room in one row, its text wraps over two.
-        const bool isText = std::holds_alternative<std::string>(entry);
-        const HudLanes::Forms forms = isText ? HudLanes::Forms{2, &shapeHint} : HudLanes::Forms{};
         // It starts under the newest of its column still showing, so that those of one moment read as one
         // list, the newest lowest: under one that rises, no higher than the first of them, so that its way
         // lies in theirs; under one that stands, in the room that the first kept for it.
@@ -120,16 +101,14 @@ void TipsView::tipsText() {
         newestOfColumn_ = strip;
         if (newest && newest->isRunning()) {
             const bool rises = isRising(*newest);
-            // Under one that stands, it takes the first's form, in the room kept for it.
-            if (!rises && isText) shapeHint(strip, columnForm_);
             const Rect above = HudLanes::shownBox(*newest);
             const float top = rises ? std::min(columnTop_, above.bottom() - HudLanes::kMargin)
                                     : above.bottom() - kColumnGap;
             const Rect now = HudLanes::shownBox(strip);
             strip.setPosition(convertToNodeSpace(convertToWorldSpace(strip.getPosition()) +
                                                  Vec2{above.center().x - now.center().x, top - now.top()}));
-            if (!rises) return standFor(strip, {}, readBefore(above));
-            return floatClear(strip, forms);
+            if (!rises) return standFor(strip, readBefore(above));
+            return floatClear(strip);
         }
         // The first of a column that cannot rise keeps room below it for those that follow within its time.
         // A window seldom leaves that room whole: over one, it keeps room only for those already waiting.
@@ -137,16 +116,9 @@ void TipsView::tipsText() {
         const int following = WorldCover::getInstance().isCovered()
                                   ? std::min(within, static_cast<int>(tipsTb_.size()))
                                   : within;
-        columnForm_ = 0;
-        floatClear(strip, isText ? HudLanes::Forms{2, guarded(&TipsView::shapeColumnHead)} : forms,
-                   {following, kColumnGap});
+        floatClear(strip, {following, kColumnGap});
         columnTop_ = HudLanes::shownBox(strip).top();
     }
-}
-
-void TipsView::shapeColumnHead(Node& strip, int form) {
-    shapeHint(strip, form);
-    columnForm_ = form;
 }
 
 std::vector<Rect> TipsView::readBefore(const Rect& shown) const {
@@ -163,8 +135,8 @@ bool TipsView::isRising(const Node& shown) const {
     return std::ranges::any_of(rising_, [&](const Weak<Node>& each) { return each.is(shown); });
 }
 
-void TipsView::standFor(Node& strip, const HudLanes::Forms& forms, const std::vector<Rect>& also) {
-    standClear(strip, forms, also);
+void TipsView::standFor(Node& strip, const std::vector<Rect>& also) {
+    standClear(strip, also);
     strip.runAction(act::sequence({act::delay(kFloatSeconds), act::removeSelf()}));
 }
 
@@ -186,31 +158,31 @@ std::vector<Rect> TipsView::keptClearStanding(const Node& shown) {
     return others.standing;
 }
 
-void TipsView::standClear(Node& shown, const HudLanes::Forms& forms, const std::vector<Rect>& also) {
+void TipsView::standClear(Node& shown, const std::vector<Rect>& also) {
     std::vector<Rect> kept = keptClearStanding(shown);
     kept.insert(kept.end(), also.begin(), also.end());
-    HudLanes::placeClear(shown, kept, forms);
+    HudLanes::placeClear(shown, kept);
     // A box or window that opens over it while it shows pushes it aside, clear of its frame.
     HudLanes::keepClear(shown);
 }
 
-void TipsView::floatClear(Node& strip, const HudLanes::Forms& forms, const HudLanes::Column& column) {
+void TipsView::floatClear(Node& strip, const HudLanes::Column& column) {
     // The other rising hints rise with it, so it keeps clear of where they stand now; of those that stand,
     // all along its way. Hints that start half a second apart rise one under another, so those of one moment
     // read as one column.
     Others others = othersThan(strip);
     std::vector<Rect> also = others.rising;
     for (const Rect& box : others.standing) also.push_back(box.united({box.origin - kRise, box.size}));
-    if (!HudLanes::placeClearAlong(strip, kRise, also, forms)) {
+    if (!HudLanes::placeClearAlong(strip, kRise, also)) {
         // Where the screen has no room for its way, it shows as long where it finds room to stand, with
         // those that follow under it where there is room for them.
         if (column.following > 0 &&
-            HudLanes::placeClearAlong(strip, {}, keptClearStanding(strip), forms, column)) {
+            HudLanes::placeClearAlong(strip, {}, keptClearStanding(strip), {}, column)) {
             strip.runAction(act::sequence({act::delay(kFloatSeconds), act::removeSelf()}));
             HudLanes::keepClear(strip);
             return;
         }
-        return standFor(strip, forms);
+        return standFor(strip);
     }
     rising_.emplace_back(strip);
     strip.runAction(act::sequence({act::moveBy(kFloatSeconds, kRise), act::removeSelf()}));

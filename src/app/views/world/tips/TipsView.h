@@ -40,19 +40,17 @@ private:
     Node& floatEntry(const ItemEntry& item);
     Node& addStrip(std::string_view layout);
     /// Moves it into room clear of the HUD, the world's names and the other hints.
-    void standClear(Node& shown, const HudLanes::Forms& forms = {}, const std::vector<Rect>& also = {});
+    void standClear(Node& shown, const std::vector<Rect>& also = {});
     /// What a float that stands keeps clear of: the others, and the way of those that rise.
     std::vector<Rect> keptClearStanding(const Node& shown);
     /// Has a hint's strip stand clear for as long as it would rise.
-    void standFor(Node& strip, const HudLanes::Forms& forms, const std::vector<Rect>& also = {});
+    void standFor(Node& strip, const std::vector<Rect>& also = {});
     /// Where one that stands after `shown` would read before it: above it, and to its left in its row.
     std::vector<Rect> readBefore(const Rect& shown) const;
     /// Moves a hint's strip into room clear as `standClear` does all along its rise, and has it rise and go;
     /// where the screen has no room for its way, it stands clear as long, the first of a column with room
     /// free under it for those that `column` says follow, where the screen has that room.
-    void floatClear(Node& strip, const HudLanes::Forms& forms, const HudLanes::Column& column = {});
-    /// Lays the first hint of a column out in `form`, which those that stand under it take too.
-    void shapeColumnHead(Node& strip, int form);
+    void floatClear(Node& strip, const HudLanes::Column& column = {});
     bool isRising(const Node& shown) const;
     /// The boxes of the other floats, those that rise and those that stand.
     struct Others {
@@ -67,7 +65,6 @@ private:
     /// The newest hint of the centre column, and where the first of it started, as a screen height.
     Weak<Node> newestOfColumn_;
     float columnTop_ = 0;
-    int columnForm_ = 0;
     /// The floats that rise as they show.
     std::vector<Weak<Node>> rising_;
 };
