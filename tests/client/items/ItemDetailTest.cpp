@@ -143,3 +143,18 @@ TEST_F(ItemDetail, ABatchAmountStaysWithinItsBounds) {
         EXPECT_EQ(text("lab_total"), total);
     }
 }
+
+using ItemDetailOverAWindow = InGame;
+
+// The hero window hides the HUD where a bag piece's four buttons stand, so they keep level with the piece's
+// panel rather than rising over the window's title to clear the HUD's buttons beneath it.
+TEST_F(ItemDetailOverAWindow, ItsButtonsStandLevelWithItsPanel) {
+    for (const Size size :
+         {Size{960, 640}, Size{1024, 768}, Size{1280, 720}, Size{1386, 640}, Size{2048, 1536}}) {
+        restart({.size = size});
+        goTo("heroes/equipment-piece");
+        const Rect panel = find("item_detail/Panel_Content").getWorldBox();
+        const Rect buttons = find("item_detail/Panel_Button").getWorldBox();
+        EXPECT_NEAR(buttons.top(), panel.top(), 1) << size.width << "x" << size.height;
+    }
+}

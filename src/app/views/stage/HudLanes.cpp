@@ -304,6 +304,35 @@ std::vector<Rect> keptClear() {
     return collectAll(nullptr, true, false).boxes;
 }
 
+std::vector<Rect> keptClearInSight() {
+    std::vector<Rect> boxes = keptClear();
+    const std::optional<Cover> front = frontCover();
+    if (!front) return boxes;
+    std::vector<Rect> frames{front->frame};
+    for (const Cover& beneath : HudLaneScene::coversBeneath(*front)) frames.push_back(beneath.frame);
+    // Each frame takes out of the boxes what it hides; a button half under it keeps its other half.
+    for (const Rect& frame : frames) {
+        std::vector<Rect> left;
+        for (const Rect& box : boxes) {
+            if (!box.intersects(frame)) {
+                left.push_back(box);
+                continue;
+            }
+            const float low = std::max(box.bottom(), frame.bottom());
+            const float high = std::min(box.top(), frame.top());
+            const auto keep = [&left](float x0, float y0, float x1, float y1) {
+                if (x1 > x0 && y1 > y0) left.push_back({{x0, y0}, {x1 - x0, y1 - y0}});
+            };
+            keep(box.left(), box.bottom(), box.right(), low);
+            keep(box.left(), high, box.right(), box.top());
+            keep(box.left(), low, frame.left(), high);
+            keep(frame.right(), low, box.right(), high);
+        }
+        boxes = std::move(left);
+    }
+    return boxes;
+}
+
 std::vector<Rect> keptClearBy(const Node& moved, bool withNpcNames) {
     return collectAll(&moved, false, false, FrameClearance::TitleAndEdges, withNpcNames).boxes;
 }

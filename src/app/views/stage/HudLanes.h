@@ -59,6 +59,10 @@ private:
 /// The screen boxes that every overlay keeps clear of, as they stand now. Empty outside the game.
 std::vector<Rect> keptClear();
 
+/// As `keptClear()`, without what lies wholly under the frame of a window that dims the world, which hides
+/// it: what opens over a window need not keep clear of the HUD's buttons beneath it.
+std::vector<Rect> keptClearInSight();
+
 /// What a group of the HUD's own buttons keeps clear of where it moves: the rest of the HUD, the lanes, the
 /// player's figure and name and `withNpcNames` the NPCs' names, without what lies under `moved`. The world's
 /// other names pass under the HUD as they always do.

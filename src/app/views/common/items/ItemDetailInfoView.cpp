@@ -260,14 +260,14 @@ void ItemDetailInfoView::placePanels() {
     if (wornView_) wornView_->contentPanel_->setPosition({left - kPanelGap - worn.width, top - worn.height});
     Node& buttons = root_->find("Panel_Button");
     // Level with the panel's top, the buttons stand clear of the skill wheel, and clear of what else the HUD
-    // shows beside the panel.
+    // shows beside the panel; a window that the panel opens over hides the HUD there.
     buttons.setPosition({left + own.width + 2 * kPanelGap, top - buttons.getContentSize().height});
     if (!buttons.isVisible()) return;
     const Rect now = buttons.getWorldBox();
     const Rect screen = getWorldBox();
     const Rect side{{now.left(), screen.bottom()}, {screen.right() - now.left(), screen.size.height}};
     if (const std::optional<Rect> room =
-            HudLanes::findRoom(now.size, now.center(), HudLanes::keptClear(), side))
+            HudLanes::findRoom(now.size, now.center(), HudLanes::keptClearInSight(), side))
         buttons.setPosition(buttons.getPosition() + (root_->convertToNodeSpace(room->center()) -
                                                      root_->convertToNodeSpace(now.center())));
 }
