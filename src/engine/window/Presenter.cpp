@@ -159,8 +159,8 @@ void Presenter::swap() {
 
 bool Presenter::render(Canvas& canvas) {
     ++frames_;
-    // Beyond a quarter of the window's pixels, the least lately taken scaled copies are given up.
-    scaled_.beginFrame(frames_, int64_t{shownSize_.width} * shownSize_.height / 4);
+    // Beyond the window's pixels, the least lately taken scaled copies are given up.
+    scaled_.beginFrame(frames_, int64_t{shownSize_.width} * shownSize_.height);
     followLayers(canvas);
     if (upload(canvas)) showWholeAgain();
     if (const Pixels size = outputSize(); size != shownSize_) {
