@@ -508,6 +508,48 @@ TEST_P(Layers, APictureScaledBeforeTheAtlasStartsAgainIsShownAsPaintedAfter) {
     EXPECT_GT(presenter->scaledCount(), 0);
 }
 
+TEST_P(Layers, PicturesCutAtEveryFrameAreScaledOnceWhileTheyFitInTheWindowsPixels) {
+    if (std::string_view(GetParam()) != "software") GTEST_SKIP() << "only a software renderer makes copies";
+    // Ten pictures painted smaller than they are shown, each at a size of its own, holding together half the
+    // window's pixels, as a HUD's glows through their pulse: a bar changed at every frame across them cuts
+    // every copy.
+    struct Small : Artwork {
+        ~Small() override { endPaintingAhead(); }
+        Bitmap paint(int /*width*/, int /*height*/) const override {
+            Bitmap bitmap(6, 6, Color::rgb(0x40c080));
+            bitmap.at(2, 3) = Color::rgb(0xffffff);
+            return bitmap;
+        }
+    };
+    struct Shows : Node {
+        Picture picture;
+        Rect at;
+        void draw(Canvas& canvas) const override { canvas.picture(picture, at); }
+    };
+    constexpr int kPictures = 10;
+    const Ref<Small> art = make<Small>();
+    for (int i = 0; i < kPictures; ++i) {
+        const float side = 56 + float(i) * 3;
+        auto& shows = root->add<Shows>();
+        shows.picture = {{side, side}, {}, art.get()};
+        shows.at = {{4.3f + float(i % 5) * 63, 20.6f + float(i / 5) * 110}, {side, side}};
+    }
+    auto& bar = root->add<Panel>(Size{kScreen.width, 4});
+    bar.setAnchorPoint({});
+    bar.setPosition({0, 40});
+    EXPECT_EQ(frame(0), 0);
+    for (int step = 0; step < 8; ++step) {
+        SCOPED_TRACE(step);
+        bar.setPosition({0, 40 + float(step % 2) * 110});
+        bar.setBackgroundColor(Color::rgb(0x2060a0 + 0x100800 * (step % 4)).withAlpha(150));
+        EXPECT_EQ(frame(0), 0);
+    }
+    // Each kept, rather than scaled again at every frame: a frame that changes nothing gives up what the
+    // presenter holds beyond its room.
+    EXPECT_EQ(frame(0), 0);
+    EXPECT_EQ(presenter->scaledCount(), kPictures);
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderers, Layers, testing::Values("software", "opengl", "opengles2"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);

@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
-#include <limits>
 #include <span>
 #include <utility>
 
@@ -18,9 +16,6 @@ namespace {
 constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
 /// A second of frames: a page undrawn for longer gives its texture up.
 constexpr uint64_t kIdleFrames = 60;
-/// The window's rows and columns are cut into bands of this many pixels, as a power of two, to sort quads
-/// into parts.
-constexpr int kBandShift = 4;
 /// A run of fewer quads costs less to queue than its layer costs to make.
 constexpr int kLeastLayerQuads = 128;
 /// Colours weighted by their cover, laid over what lies beneath.
@@ -37,41 +32,6 @@ int textureSide(int reached, int had, int most) {
     return std::min(most, reached + had);
 }
 
-/// A coordinate of a page, which `pages` pixels span, for a texture of `pixels`: the least whose pixel, as
-/// the renderer finds it, is not short of the page's. A picture's edge lies on a whole pixel, which a
-/// renderer that cuts a quad's corner down to its pixel would otherwise miss by one.
-float stretched(float coordinate, float pages, float pixels, float perPixel) {
-    const float pixel = coordinate * pages;
-    float shown = pixel * perPixel;
-    while (shown * pixels < pixel) {
-        // The next float up: for a positive one, the next bit pattern.
-        shown = shown > 0 ? std::bit_cast<float>(std::bit_cast<uint32_t>(shown) + 1)
-                          : std::nextafter(shown, std::numeric_limits<float>::infinity());
-    }
-    return shown;
-}
-
-/// The last two coordinates stretched along one side and what they became: a quad's corners take their
-/// columns and rows in pairs, and a line of letters its rows.
-class Stretching {
-public:
-    Stretching(float pages, float pixels) : pages_(pages), pixels_(pixels), perPixel_(1 / pixels) {}
-
-    float operator()(float coordinate) {
-        if (coordinate == from_[0]) return to_[0];
-        if (coordinate == from_[1]) return to_[1];
-        from_[1] = std::exchange(from_[0], coordinate);
-        to_[1] = std::exchange(to_[0], stretched(coordinate, pages_, pixels_, perPixel_));
-        return to_[0];
-    }
-
-private:
-    float pages_, pixels_, perPixel_;
-    std::array<float, 2> from_{std::numeric_limits<float>::quiet_NaN(),
-                               std::numeric_limits<float>::quiet_NaN()};
-    std::array<float, 2> to_{};
-};
-
 bool within(int first, int count, const Mesh::Repeat& copy) {
     return copy.from <= first && first + count <= copy.from + copy.count;
 }
@@ -86,22 +46,11 @@ SDL_Texture* createTexture(SDL_Renderer* renderer, int width, int height) {
 
 }  // namespace
 
-struct Presenter::Handed {
-    enum class Kind : uint8_t { Triangles, Copy };
-    /// A copy's pixels of the texture, and where it is drawn.
-    SDL_Rect from;
-    SDL_FRect to;
-    Color tint;
-    uint32_t stamp = 0;
-    Kind kind;
-    /// Drawn larger or smaller than its pixels.
-    bool scaled;
-};
-
 Presenter::Presenter(SDL_Window* window, Layers layers, Copies copies)
     : renderer_(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)),
       layered_(layers),
-      scaled_(renderer_) {
+      scaled_(renderer_),
+      handOver_(renderer_, scaled_) {
     if (!renderer_) throw Error(std::string("cannot draw into the window: ") + SDL_GetError());
     SDL_RendererInfo info;
     keepsPixels_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -134,30 +83,7 @@ int64_t Presenter::texturePixels() const {
 void Presenter::showWholeAgain() {
     shown_.forget();
     dropLayers();
-    // Its copies' pixels were found in textures that may have been made again.
-    handedFrame_ = 0;
-    lastStamp_ = 0;
-    nextStamp();
-}
-
-void Presenter::nextStamp() {
-    if (++stamp_ != 0) return;
-    // The stamps went round: none may pass for a new one.
-    handed_.clear();
-    lastHanded_.clear();
-    lastStamp_ = 0;
-    stamp_ = 1;
-}
-
-void Presenter::followHanded(const Canvas& canvas) {
-    if (canvas.frame() != 0 && canvas.frame() == handedFrame_) return;
-    const bool follows = canvas.lastFrame() != 0 && canvas.lastFrame() == handedFrame_;
-    handedFrame_ = canvas.frame();
-    std::swap(handed_, lastHanded_);
-    lastStamp_ = follows ? stamp_ : 0;
-    nextStamp();
-    const auto quads = size_t(canvas.mesh().quadCount());
-    if (handed_.size() < quads) handed_.resize(quads);
+    handOver_.forget();
 }
 
 void Presenter::dropLayers() {
@@ -233,8 +159,8 @@ void Presenter::swap() {
 
 bool Presenter::render(Canvas& canvas) {
     ++frames_;
-    // Beyond a quarter of the window's pixels, the least lately taken scaled copies are given up.
-    scaled_.beginFrame(frames_, int64_t{shownSize_.width} * shownSize_.height / 4);
+    // Beyond the window's pixels, the least lately taken scaled copies are given up.
+    scaled_.beginFrame(frames_, int64_t{shownSize_.width} * shownSize_.height);
     followLayers(canvas);
     if (upload(canvas)) showWholeAgain();
     if (const Pixels size = outputSize(); size != shownSize_) {
@@ -243,7 +169,7 @@ bool Presenter::render(Canvas& canvas) {
     }
     const ShownFrame::Change change = shown_.update(canvas);
     if (change.none()) return false;
-    if (copies_) followHanded(canvas);
+    if (copies_) handOver_.follow(canvas);
     addLayers(canvas);
     draw(canvas, keepsPixels_ ? change : ShownFrame::Change{.whole = true});
     return true;
@@ -366,110 +292,16 @@ void Presenter::draw(const Canvas& canvas, const ShownFrame::Change& change) {
     // The renderer would cut every quad to each changed part, only to find most of them outside it: the
     // quads are sorted into the parts that they reach, in one pass.
     const std::span<const PixelBox> parts = change.parts;
-    if (partQuads_.size() < parts.size()) partQuads_.resize(parts.size());
-    for (size_t part = 0; part < parts.size(); ++part) partQuads_[part].clear();
     const std::span<const ShownFrame::QuadTrace> traces = shown_.traces();
-    // Each quad is tried only against the parts whose bands of rows and columns reach its own: a frame's
-    // quads tried against every part would cost more as the parts grow many and small. Those that reach a
-    // span of bands are those begun by its last band and not ended before its first, found at once.
-    static_assert(ShownFrame::kMostParts <= 32, "a band holds a bit for each part");
-    const auto band = [](const Bands& bands, float at) {
-        return static_cast<size_t>(static_cast<int>(std::clamp(at, 0.f, bands.last)) >> kBandShift);
-    };
-    const auto reaches = [](const PixelBox& box, const PixelBox& area) {
-        return !(box.right < area.left || box.left > area.right || box.bottom < area.top ||
-                 box.top > area.bottom);
-    };
-    // A single part is tried at once: its bands would cost more than the one test that they spare.
-    const bool banded = parts.size() > 1;
-    if (banded) {
-        const auto prepare = [&](Bands& bands, int pixels, float PixelBox::*from, float PixelBox::*to) {
-            const size_t count = size_t(pixels >> kBandShift) + 1;
-            bands.last = static_cast<float>((count - 1) << kBandShift);
-            bands.begun.assign(count, 0);
-            bands.ended.assign(count, 0);
-            for (size_t part = 0; part < parts.size(); ++part) {
-                bands.begun[band(bands, parts[part].*from)] |= uint32_t{1} << part;
-                bands.ended[band(bands, parts[part].*to)] |= uint32_t{1} << part;
-            }
-            for (size_t at = 1; at < count; ++at) bands.begun[at] |= bands.begun[at - 1];
-            for (size_t at = count - 1; at > 0; --at) bands.ended[at - 1] |= bands.ended[at];
-        };
-        prepare(rows_, shownSize_.height, &PixelBox::top, &PixelBox::bottom);
-        prepare(columns_, shownSize_.width, &PixelBox::left, &PixelBox::right);
-    }
-    const auto choose = [&](int first, int end) {
-        if (!banded) {
-            // Read once: for all that the compiler knows, a quad taken could change the part or the traces.
-            const PixelBox area = parts.front();
-            const ShownFrame::QuadTrace* const trace = traces.data();
-            std::vector<int>& chosen = partQuads_.front();
-            for (int quad = first; quad < end; ++quad) {
-                if (reaches(trace[quad].box, area)) chosen.push_back(quad);
-            }
-            return;
-        }
-        // Held here, where the lists' growing cannot change them: a full HUD sorts every quad into a dozen
-        // parts at each frame.
-        const ShownFrame::QuadTrace* const trace = traces.data();
-        const PixelBox* const areas = parts.data();
-        const uint32_t* const rowsBegun = rows_.begun.data();
-        const uint32_t* const rowsEnded = rows_.ended.data();
-        const uint32_t* const columnsBegun = columns_.begun.data();
-        const uint32_t* const columnsEnded = columns_.ended.data();
-        const float lastRow = rows_.last, lastColumn = columns_.last;
-        const auto reachedBy = [&](const PixelBox& box) {
-            const auto at = [](float pixel, float last) {
-                return static_cast<size_t>(static_cast<int>(std::clamp(pixel, 0.f, last)) >> kBandShift);
-            };
-            return rowsBegun[at(box.bottom, lastRow)] & rowsEnded[at(box.top, lastRow)] &
-                   columnsBegun[at(box.right, lastColumn)] & columnsEnded[at(box.left, lastColumn)];
-        };
-        std::vector<int>* const lists = partQuads_.data();
-        for (int quad = first; quad < end; ++quad) {
-            const PixelBox box = trace[quad].box;
-            for (uint32_t reached = reachedBy(box); reached != 0; reached &= reached - 1) {
-                const int part = std::countr_zero(reached);
-                if (reaches(box, areas[part])) lists[part].push_back(quad);
-            }
-        }
-    };
+    partQuads_.begin(parts, traces, shownSize_.width, shownSize_.height);
     // A layer's quads are shown by its copy.
     int quad = 0;
     for (const Layer& layer : layers_) {
-        choose(quad, layer.first);
+        partQuads_.sort(quad, layer.first);
         quad = layer.first + layer.count;
     }
-    choose(quad, static_cast<int>(traces.size()));
-    // Each part is cleared and drawn whole: what a quad draws where a later part lies is drawn over there.
-    // A quad that draws nothing of a part but where a later part lies is left out of it, as a light's strip
-    // that reaches over a neighbour's part from within its own: cut by that part's edge, it would be scaled
-    // on its own to be shown unseamed, only to be drawn over.
-    for (size_t part = 0; part + 1 < parts.size(); ++part) {
-        const PixelBox area = parts[part];
-        // Where a quad draws in the part is its box out to whole pixels, and a pixel beyond for smoothing
-        // and rounding, cut to the part. Parts lie on whole pixels, so that lies within a later part where
-        // each side of the box lies a pixel within that part's, or the part's own side does.
-        std::array<PixelBox, ShownFrame::kMostParts> within{};
-        size_t overlapping = 0;
-        constexpr float kAny = std::numeric_limits<float>::infinity();
-        for (size_t next = part + 1; next < parts.size(); ++next) {
-            const PixelBox& other = parts[next];
-            if (!(other.left < area.right && area.left < other.right && other.top < area.bottom &&
-                  area.top < other.bottom))
-                continue;
-            within[overlapping++] = {area.left >= other.left ? -kAny : other.left + 1,
-                                     area.top >= other.top ? -kAny : other.top + 1,
-                                     area.right <= other.right ? kAny : other.right - 1,
-                                     area.bottom <= other.bottom ? kAny : other.bottom - 1};
-        }
-        if (overlapping == 0) continue;
-        std::erase_if(partQuads_[part], [&](int quad) {
-            const PixelBox& box = traces[size_t(quad)].box;
-            return std::any_of(within.begin(), within.begin() + std::ptrdiff_t(overlapping),
-                               [&](const PixelBox& bounds) { return bounds.contains(box); });
-        });
-    }
+    partQuads_.sort(quad, static_cast<int>(traces.size()));
+    partQuads_.leaveOutWhatLaterPartsDraw();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     for (size_t part = 0; part < parts.size(); ++part) {
         const PixelBox& box = parts[part];
@@ -477,12 +309,12 @@ void Presenter::draw(const Canvas& canvas, const ShownFrame::Change& change) {
                             static_cast<int>(box.right - box.left), static_cast<int>(box.bottom - box.top)};
         SDL_RenderSetClipRect(renderer_, &area);
         SDL_RenderFillRect(renderer_, &area);
-        drawFrame(canvas, &partQuads_[part], &area);
+        drawFrame(canvas, &partQuads_.of(part), &area);
     }
 }
 
 void Presenter::drawFrame(const Canvas& canvas, const std::vector<int>* chosen, const SDL_Rect* area) {
-    cut_ = area;
+    handOver_.cutTo(area, shownSize_.width, shownSize_.height);
     int quad = 0;
     for (const Layer& layer : layers_) {
         drawQuads(canvas, quad, layer.first, chosen, {});
@@ -491,142 +323,7 @@ void Presenter::drawFrame(const Canvas& canvas, const std::vector<int>* chosen, 
         quad = layer.first + layer.count;
     }
     drawQuads(canvas, quad, canvas.mesh().quadCount(), chosen, {});
-    cut_ = nullptr;
-}
-
-void Presenter::handOver(const Canvas& canvas, const Mesh::Batch& batch, int first, int end,
-                         const std::vector<int>* chosen, Vec2 offset) {
-    PageTexture& shown = textures_[batch.page];
-    SDL_Texture* texture = shown.texture;
-    const Atlas::Page& page = canvas.atlas().pages()[batch.page];
-    const auto width = static_cast<float>(page.width), height = static_cast<float>(page.height);
-    const auto columns = static_cast<float>(shown.columns), rows = static_cast<float>(shown.rows);
-    const float perColumn = 1 / columns, perRow = 1 / rows;
-    const bool whole = columns == width && rows == height;
-    const auto column = [&](float u) { return whole ? u : stretched(u, width, columns, perColumn); };
-    const auto row = [&](float v) { return whole ? v : stretched(v, height, rows, perRow); };
-    // A whole pixel of the page is the same pixel of its texture, which is what the renderer finds at its
-    // stretched coordinate: only a corner within a pixel need be stretched to be found as the renderer would.
-    const auto pixelAcross = [&](float u) {
-        const float pixel = u * width;
-        return static_cast<float>(static_cast<int>(pixel)) == pixel ? pixel : column(u) * columns;
-    };
-    const auto pixelDown = [&](float v) {
-        const float pixel = v * height;
-        return static_cast<float>(static_cast<int>(pixel)) == pixel ? pixel : row(v) * rows;
-    };
-    const std::span<const Vertex> vertices = canvas.mesh().vertices(batch);
-    const auto handRun = [&] {
-        if (runVertices_.empty()) return;
-        const Vertex& start = runVertices_.front();
-        const auto quads = static_cast<int>(runVertices_.size() / Mesh::kQuadVertices);
-        SDL_RenderGeometryRaw(renderer_, texture, &start.x, sizeof(Vertex),
-                              reinterpret_cast<const SDL_Color*>(&start.color), sizeof(Vertex), &start.u,
-                              sizeof(Vertex), static_cast<int>(runVertices_.size()), indices_.data(),
-                              quads * static_cast<int>(kQuadIndices.size()), sizeof(int));
-        runVertices_.clear();
-    };
-    const auto sameColor = [](const Vertex& a, const Vertex& b) {
-        return std::bit_cast<uint32_t>(a.color) == std::bit_cast<uint32_t>(b.color);
-    };
-    // What a quad is handed over as, worked out once while it stays in the frame unchanged. Drawn moved,
-    // into a layer, it is worked out for the once.
-    const auto handedOf = [&](const Vertex* c, Handed& handed) {
-        // Corners as the mesh lays an upright quad out: from the upper left, clockwise.
-        const bool upright = c[0].x == c[3].x && c[1].x == c[2].x && c[0].y == c[1].y && c[2].y == c[3].y &&
-                             c[0].x < c[1].x && c[0].y < c[3].y && c[0].u == c[3].u && c[1].u == c[2].u &&
-                             c[0].v == c[1].v && c[2].v == c[3].v && sameColor(c[0], c[1]) &&
-                             sameColor(c[0], c[2]) && sameColor(c[0], c[3]);
-        handed.kind = Handed::Kind::Triangles;
-        if (!upright) return;
-        // The pixels of the texture that the renderer finds for such a quad: whole ones, cut down.
-        const float left = pixelAcross(c[0].u), top = pixelDown(c[0].v);
-        SDL_Rect& from = handed.from;
-        from = {static_cast<int>(left), static_cast<int>(top), 0, 0};
-        from.w = static_cast<int>(pixelAcross(c[2].u) - static_cast<float>(from.x));
-        from.h = static_cast<int>(pixelDown(c[2].v) - static_cast<float>(from.y));
-        // Mirrored, or thinner than a pixel of the texture, it is left to the renderer.
-        if (from.w <= 0 || from.h <= 0) return;
-        // From the corners where they are drawn, as the renderer would take them.
-        const Vec2 near{c[0].x + offset.x, c[0].y + offset.y}, far{c[2].x + offset.x, c[2].y + offset.y};
-        handed.to = {near.x, near.y, far.x - near.x, far.y - near.y};
-        handed.tint = c[0].color;
-        handed.kind = Handed::Kind::Copy;
-        handed.scaled = static_cast<int>(handed.to.w) != from.w || static_cast<int>(handed.to.h) != from.h;
-    };
-    // Kept only where the quads are drawn where they stand, in the parts of the window that changed: a frame
-    // drawn whole is most often one that moved or brought most of its quads. A quad that the frame copied as
-    // it was from the frame before takes what was made of it there.
-    const bool keeps = cut_ && offset == Vec2{} && handed_.size() >= size_t(canvas.mesh().quadCount());
-    // Where a quad was in the frame before, where the frame copied it as it was from there; else -1. Quads
-    // are met in turn, most often several of a run: the run of the last one met is looked at first.
-    const std::span<const Mesh::Repeat> repeats =
-        keeps && lastStamp_ != 0 ? canvas.mesh().repeats() : std::span<const Mesh::Repeat>{};
-    auto repeat = repeats.begin();
-    const auto sourceOf = [&](int quad) {
-        if (repeat != repeats.end() && repeat->to + repeat->count <= quad) {
-            repeat = std::partition_point(repeat, repeats.end(), [&](const Mesh::Repeat& each) {
-                return each.to + each.count <= quad;
-            });
-        }
-        if (repeat == repeats.end() || repeat->to > quad) return -1;
-        const int from = repeat->from + quad - repeat->to;
-        return from < static_cast<int>(lastHanded_.size()) ? from : -1;
-    };
-    Handed once;
-    const auto hand = [&](int quad) {
-        const Vertex* c = &vertices[size_t(quad - batch.firstQuad) * Mesh::kQuadVertices];
-        Handed& handed = keeps ? handed_[size_t(quad)] : once;
-        if (!keeps || handed.stamp != stamp_) {
-            const int from = keeps ? sourceOf(quad) : -1;
-            if (from >= 0 && lastHanded_[size_t(from)].stamp == lastStamp_) {
-                handed = lastHanded_[size_t(from)];
-            } else {
-                handedOf(c, handed);
-            }
-            handed.stamp = stamp_;
-        }
-        if (handed.kind == Handed::Kind::Copy) {
-            if (cut_) {
-                // Where the renderer lays the copy: its corner and its size each cut down to whole pixels.
-                // One that lies outside the part draws nothing there.
-                const SDL_Rect laid{static_cast<int>(handed.to.x), static_cast<int>(handed.to.y),
-                                    static_cast<int>(handed.to.w), static_cast<int>(handed.to.h)};
-                const SDL_Rect& part = *cut_;
-                if (laid.w <= 0 || laid.h <= 0 || laid.x >= part.x + part.w || part.x >= laid.x + laid.w ||
-                    laid.y >= part.y + part.h || part.y >= laid.y + laid.h)
-                    return;
-                handRun();
-                if (handed.scaled &&
-                    scaled_.copyUncut(page.bitmap, batch.page, handed.from, handed.to, handed.tint, *cut_,
-                                      shownSize_.width, shownSize_.height))
-                    return;
-            } else {
-                handRun();
-            }
-            // The renderer takes the texture's tint as each copy is queued: most copies keep the one
-            // before's.
-            if (const auto tint = std::bit_cast<uint32_t>(handed.tint); tint != shown.tint) {
-                SDL_SetTextureColorMod(texture, handed.tint.r, handed.tint.g, handed.tint.b);
-                SDL_SetTextureAlphaMod(texture, handed.tint.a);
-                shown.tint = tint;
-            }
-            SDL_RenderCopyF(renderer_, texture, &handed.from, &handed.to);
-            return;
-        }
-        for (int corner = 0; corner < Mesh::kQuadVertices; ++corner) {
-            const Vertex& p = c[corner];
-            runVertices_.push_back({p.x + offset.x, p.y + offset.y, p.color, column(p.u), row(p.v)});
-        }
-    };
-    if (chosen) {
-        for (auto quad = std::ranges::lower_bound(*chosen, first); quad != chosen->end() && *quad < end;
-             ++quad)
-            hand(*quad);
-    } else {
-        for (int quad = first; quad < end; ++quad) hand(quad);
-    }
-    handRun();
+    handOver_.cutTo(nullptr, shownSize_.width, shownSize_.height);
 }
 
 void Presenter::drawQuads(const Canvas& canvas, int first, int end, const std::vector<int>* chosen,
@@ -641,7 +338,7 @@ void Presenter::drawQuads(const Canvas& canvas, int first, int end, const std::v
         const int to = std::min(end, batch.firstQuad + batch.quadCount);
         if (from >= to) continue;
         if (copies_) {
-            handOver(canvas, batch, from, to, chosen, offset);
+            handOver_.hand(canvas, batch, textures_[batch.page], from, to, chosen, offset, indices_.data());
             continue;
         }
         std::span<const Vertex> vertices = mesh.vertices(batch).subspan(

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "engine/render/ShownFrame.h"
+#include "engine/window/HandOver.h"
+#include "engine/window/PageTexture.h"
+#include "engine/window/PartQuads.h"
 #include "engine/window/ScaledCopies.h"
 
 class Canvas;
@@ -66,12 +69,6 @@ private:
     /// Draws the frame's quads from `first` to `end`, or only the `chosen` among them, moved by `offset`
     /// pixels.
     void drawQuads(const Canvas& canvas, int first, int end, const std::vector<int>* chosen, Vec2 offset);
-    /// The same for a software renderer, of one batch's quads from `first` to `end`. One that is an upright
-    /// box of one colour is shown as a copy of its picture's pixels, as the renderer would find it to be:
-    /// handed over as that copy, the renderer need not look for it among the triangles, which costs more
-    /// than the copy. The rest go as triangles.
-    void handOver(const Canvas& canvas, const Mesh::Batch& batch, int first, int end,
-                  const std::vector<int>* chosen, Vec2 offset);
     /// A run of quads that moves unchanged, by whole pixels, is drawn once into a texture of its own and then
     /// shown with one copy a frame wherever it stands: a renderer that makes a command of every quad would
     /// otherwise queue them all again at every step of a drag or a scroll. It holds the run's colours as
@@ -88,28 +85,10 @@ private:
     /// Finds the layers' quads in the canvas's frame, and drops those whose quads it no longer copies as
     /// they were.
     void followLayers(const Canvas& canvas);
-    /// Begins what the hand-over makes of the canvas's frame, unless it is the frame that it made it of.
-    void followHanded(const Canvas& canvas);
-    /// Stamps what the hand-over makes from now on anew.
-    void nextStamp();
     /// Makes a layer of each long run that moves for the second frame in a row.
     void addLayers(const Canvas& canvas);
     bool drawLayer(const Canvas& canvas, Layer& layer);
     void dropLayers();
-
-    /// A page's texture holds only the rows and columns that its pictures reach, with room to grow: the rest
-    /// of a page is empty for long, and a texture of a whole page costs as much to make as to fill. A page
-    /// that no frame has drawn from for a while has none: a screen left behind (the login's backdrops under
-    /// the world) would keep its pictures twice, and sending them again costs less than painting them did.
-    struct PageTexture {
-        SDL_Texture* texture = nullptr;
-        int rows = 0;
-        int columns = 0;
-        /// The last frame that drew from the page.
-        uint64_t drawnIn = 0;
-        /// The colour that copies from it are tinted with, as its bits: a texture is made untinted.
-        uint32_t tint = 0xffffffff;
-    };
 
     SDL_Renderer* renderer_;
     /// A renderer that draws into the window's own pixels keeps them from frame to frame.
@@ -126,35 +105,16 @@ private:
     std::vector<int> indices_;
     /// The corners of the quads drawn in a changed part of the window.
     std::vector<Vertex> chosenVertices_;
-    /// Quads handed over as triangles among copies, moved and with the texture's coordinates.
-    std::vector<Vertex> runVertices_;
     /// The quads that reach each changed part of the window.
-    std::vector<std::vector<int>> partQuads_;
-    /// For each band of the window's rows, the parts that begin in or above it and those that end in or
-    /// below it, a bit each; the same for its columns.
-    struct Bands {
-        std::vector<uint32_t> begun, ended;
-        float last = 0;
-    };
-    Bands rows_, columns_;
-    /// What the hand-over made of the quads of the canvas's frame `handedFrame_`, each at its index, and of
-    /// the frame before, taken again for the quads that the frame copied as they were from it: most quads of
-    /// a changed part were handed over the frame before. Each holds where `stamp` is the frame's `stamp_`.
-    struct Handed;
-    std::vector<Handed> handed_;
-    std::vector<Handed> lastHanded_;
-    uint32_t handedFrame_ = 0;
-    uint32_t stamp_ = 0;
-    /// The stamp of what holds of the frame before; 0 when it does not follow.
-    uint32_t lastStamp_ = 0;
+    PartQuads partQuads_;
     /// Texture coordinates for a texture that is smaller than its page.
     std::vector<float> coordinates_;
     /// Positions moved into a layer.
     std::vector<float> positions_;
     std::vector<Layer> layers_;
-    /// The changed part being drawn again, if any.
-    const SDL_Rect* cut_ = nullptr;
     ScaledCopies scaled_;
+    /// Hands the quads over to a software renderer.
+    HandOver handOver_;
     /// The canvas's frame that the layers follow.
     uint32_t followed_ = 0;
     /// The long runs that the frame followed moved, and those that the frame before it moved.
