@@ -388,6 +388,8 @@ void vignette(Brush& brush, const EffectFrame& frame) {
 /// An orbit's ring and tails stay within the picture that it paints once, and its sparks' points are
 /// hairlines.
 constexpr float kOrbitReach = 8;
+/// A border's outline and the tails of its lights, as wide as they are drawn about its edge.
+constexpr float kBorderReach = 6;
 
 struct Kind {
     std::string_view name;
@@ -401,7 +403,7 @@ constexpr Kind kKinds[] = {
     {"rays", rays},
     {"burst", burst},
     {"ring", ring},
-    {"border", border},
+    {"border", border, kBorderReach},
     {"orbit", orbit, kOrbitReach},
     {"selection", selection},
     {"band", band},
