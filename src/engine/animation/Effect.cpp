@@ -13,8 +13,6 @@ constexpr float kPulseGrowth = 0.08f;
 /// A picture that pops lands from this much larger, within this share of the clip.
 constexpr float kPopGrowth = 0.8f;
 constexpr float kPopShare = 0.14f;
-/// Sparks and soft edges reach this far beyond an effect's size.
-constexpr float kOverhang = 16;
 /// Kinds, sizes, tints and moments of effects whose shapes are kept.
 constexpr size_t kKeptShapes = 32;
 
@@ -84,12 +82,18 @@ Ref<Node> Effect::cloneSelf() const {
     return make<Effect>(*this);
 }
 
+Size Effect::reach() const {
+    float overhang = 0;
+    for (const EffectPainter paint : painters_) overhang = std::max(overhang, overhangOf(paint));
+    return {extent_.width + 2 * overhang, extent_.height + 2 * overhang};
+}
+
 void Effect::draw(Canvas& canvas) const {
     const Size box = getContentSize();
     const Vec2 half = (Rect{{}, box}.empty() ? extent_ : box).center();
     const float phase = clipProgress();
 
-    const Vec2 reach = half + Vec2{kOverhang, kOverhang};
+    const Vec2 reach = half + Vec2{kSoftEdges, kSoftEdges};
     const Rect covered{box.center() - reach, {2 * reach.x, 2 * reach.y}};
     if (!painters_.empty() && canvas.state().transform.apply(covered).intersects(canvas.clip())) {
         canvas.shadedPolygons(shapesOf(painters_, {half, tint_, phase}, canvas.frame()), box.center());

@@ -15,6 +15,9 @@ public:
     const Picture* picture() const { return picture_; }
     /// How far it draws about its point while it has no size of its own.
     Size extent() const { return extent_; }
+    /// What it lights about its point while it has no size of its own: its extent with the sparks and soft
+    /// edges that pass it.
+    Size reach() const;
 
 protected:
     Ref<Node> cloneSelf() const override;

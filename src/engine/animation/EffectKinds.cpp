@@ -385,18 +385,40 @@ void vignette(Brush& brush, const EffectFrame& frame) {
     }
 }
 
+/// An orbit's ring and tails stay within the picture that it paints once, and its sparks' points are
+/// hairlines.
+constexpr float kOrbitReach = 8;
+/// A border's outline and the tails of its lights, as wide as they are drawn about its edge.
+constexpr float kBorderReach = 6;
+
 struct Kind {
     std::string_view name;
     EffectPainter paint;
+    float overhang = kSoftEdges;
 };
 
 constexpr Kind kKinds[] = {
-    {"glow", glow},     {"sparkle", sparkle}, {"rays", rays},           {"burst", burst}, {"ring", ring},
-    {"border", border}, {"orbit", orbit},     {"selection", selection}, {"band", band},   {"sweep", sweep},
-    {"flame", flame},   {"shower", shower},   {"vignette", vignette},
+    {"glow", glow},
+    {"sparkle", sparkle},
+    {"rays", rays},
+    {"burst", burst},
+    {"ring", ring},
+    {"border", border, kBorderReach},
+    {"orbit", orbit, kOrbitReach},
+    {"selection", selection},
+    {"band", band},
+    {"sweep", sweep},
+    {"flame", flame},
+    {"shower", shower},
+    {"vignette", vignette},
 };
 
 }  // namespace
+
+float overhangOf(EffectPainter paint) {
+    const auto* found = std::ranges::find(kKinds, paint, &Kind::paint);
+    return found == std::end(kKinds) ? kSoftEdges : found->overhang;
+}
 
 EffectPainter findEffectKind(std::string_view kind) {
     const auto* found = std::ranges::find(kKinds, kind, &Kind::name);

@@ -16,3 +16,9 @@ using EffectPainter = void (*)(Brush& brush, const EffectFrame& frame);
 
 /// Null for an unknown kind.
 EffectPainter findEffectKind(std::string_view kind);
+
+/// Sparks and soft edges of most kinds reach this far past an effect's size.
+constexpr float kSoftEdges = 16;
+
+/// How far past its size what `paint` draws shows: its soft edges and sparks.
+float overhangOf(EffectPainter paint);

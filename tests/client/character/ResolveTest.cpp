@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "app/views/character/roleBag/ResolveFilters.h"
 #include "app/views/character/roleBag/ResolveItemView.h"
 #include "core/LocalDataManager.h"
@@ -97,6 +99,29 @@ TEST_F(Resolve, TheStoragesTwoFiltersLeaveNoRoomForTheirLists) {
     EXPECT_GT(list.size.height, 0);
     EXPECT_EQ(list.united(Rect{{0, 0}, Director::getInstance().getVisibleSize()}),
               (Rect{{0, 0}, Director::getInstance().getVisibleSize()}));
+}
+
+// Opened over the bag, the window stands centred on the screen and leaves the bag's money bar, dimmed under
+// its shade, whole on 640 points of height, and still shows a page of the grid and the seven filters whole.
+TEST_F(Resolve, OverTheBagItLeavesItsMoneyBarWholeAndShowsAPageAndTheFiltersWhole) {
+    for (const Size size : {Size{960, 640}, Size{1386, 640}, Size{1024, 768}}) {
+        restart({.size = size});
+        goTo("bag/decompose");
+        const Rect frame = find("imag_frame").getWorldBox();
+        const Rect money = find("panel_gameMoneyRes").getWorldBox();
+        EXPECT_LE(frame.top(), money.bottom()) << size.width << "x" << size.height;
+        const Size screen = Director::getInstance().getVisibleSize();
+        EXPECT_NEAR(frame.center().y, screen.height / 2, 0.5F);
+        EXPECT_NEAR(frame.center().x, screen.width / 2, 0.5F);
+        const Rect grid = find("ScrollView_Items").getWorldBox();
+        EXPECT_GE(grid.size.height, 486) << "a page of six rows";
+        const Rect filters = find("Panel_Select").getWorldBox();
+        for (const char* row :
+             {"panel_1", "panel_2", "panel_3", "panel_5", "panel_7", "panel_6", "panel_4"}) {
+            const Rect box = find(fmt::format("Panel_Select/{}", row)).getWorldBox();
+            EXPECT_EQ(filters.intersection(box), box) << row;
+        }
+    }
 }
 
 }  // namespace

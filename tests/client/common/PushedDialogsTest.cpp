@@ -4,6 +4,9 @@
 #include "app/views/common/floating/FloatMenuPanel.h"
 #include "app/views/common/floating/Widget_CommonActivate.h"
 #include "app/views/stage/HudLanes.h"
+#include "engine/animation/Effect.h"
+#include "engine/scene/Director.h"
+#include "engine/theme/Theme.h"
 #include "tests/client/Fixtures.h"
 
 using PushedDialogs = InGame;
@@ -177,4 +180,42 @@ TEST(ActivationBonus, TheEqualTierIsReachedAndTheNextFollowsForTheJobAlone) {
                                 .job = 1};
         EXPECT_EQ(info.texts(), texts) << count;
     }
+}
+
+namespace {
+
+/// The tapping hands that show on the screen.
+std::vector<const Node*> shownHands() {
+    std::vector<const Node*> hands;
+    const Picture* hand = Theme::getInstance().picture("effect/hand");
+    const auto visit = [&](const auto& self, const Node& node) -> void {
+        if (!node.isVisible() || node.getOpacity() == 0) return;
+        const auto* effect = dynamic_cast<const Effect*>(&node);
+        if (effect && effect->picture() == hand) hands.push_back(&node);
+        for (const Ref<Node>& child : node.getChildren()) self(self, *child);
+    };
+    visit(visit, *Director::getInstance().getRunningScene());
+    return hands;
+}
+
+}  // namespace
+
+// The drink's hand stays while a drink is on offer; a pushed button's call to tap it now takes the player's
+// eye alone while it shows, and the drink's hand comes back once the button goes.
+TEST_F(PushedDialogs, AHandPointsAtOneThingAtATime) {
+    push("MODULE_ID_DRINK_WINE FUNC_ID_SEND_DRINKWINE_INFO",
+         Json::object({{"DoDrinkFlag", 1}, {"WineItemIDs", Json::array({1})}}));
+    wait(2);
+    ASSERT_EQ(shownHands().size(), 1u);
+    const Node* drink = shownHands().front();
+    EXPECT_TRUE(drink->isDescendantOf(find("btn_drink")));
+    push("MODULE_ID_UI SHOW_BUTTON",
+         R"({"btnid": 3, "btntype": 1, "posx": 464, "posy": 440, "caption": "报名参战", "lefttime": 30})");
+    push("MODULE_ID_UI FUN_BUTTON_TIPANI", R"({"buttonid": 3})");
+    wait(0.5);
+    ASSERT_EQ(shownHands().size(), 1u);
+    EXPECT_EQ(shownHands().front()->getName(), "ExtendButton_Ani_3");
+    push("MODULE_ID_UI HIDE_BUTTON", R"({"btnid": 3})");
+    wait(0.5);
+    EXPECT_EQ(shownHands(), std::vector<const Node*>{drink});
 }

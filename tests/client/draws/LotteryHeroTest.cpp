@@ -251,4 +251,27 @@ TEST_F(LotteryHero, AResultBeforeTheCountersOrWithoutItemsShowsNothingAndEndsThe
     EXPECT_EQ(sent(kOne).size(), 2u) << "the reply ended the wait";
 }
 
+using LotteryRecruit = InGame;
+
+// A pool's counter lines stand in the middle of the room between its picture and its rate link, rather than
+// leaving a band over the link, at every size.
+TEST_F(LotteryRecruit, EachPoolsCountersStandInTheMiddleOfTheirRoom) {
+    for (const Size size : {Size{960, 640}, Size{1280, 720}}) {
+        restart({.size = size});
+        goTo("lottery/recruit");
+        for (const char* pool : {"pool_gold", "pool_bindyb", "pool_item"}) {
+            Rect lines;
+            for (const Ref<Node>& line : find(fmt::format("{}/node_counters", pool)).getChildren()) {
+                if (line->isVisible())
+                    lines = lines.empty() ? line->getWorldBox() : lines.united(line->getWorldBox());
+            }
+            const float picture = find(fmt::format("{}/img_pool", pool)).getWorldBox().bottom();
+            const Node* link = tryFind(fmt::format("{}/link_rate", pool));
+            const float under = link ? link->getWorldBox().top()
+                                     : find(fmt::format("{}/img_cost1", pool)).getWorldBox().top();
+            EXPECT_NEAR(picture - lines.top(), lines.bottom() - under, 6) << pool << " at " << size.width;
+        }
+    }
+}
+
 }  // namespace

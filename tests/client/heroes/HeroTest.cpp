@@ -10,6 +10,7 @@
 #include "sandbox/game/Session.h"
 #include "tests/client/Fixtures.h"
 #include "tests/client/Recipes.h"
+#include "tests/harness/tour/Room.h"
 
 #include <set>
 
@@ -115,6 +116,23 @@ TEST_F(Heroes, AHeroOnBoardInTheChosenSlotIsShownOnTheVisiblePage) {
     EXPECT_EQ(lastSent("CM_HEROCARD_CHGSTATUS")["ReadyIdx"], 1);
     EXPECT_EQ(text("Text_HeroName"), "石惊川");
     EXPECT_EQ(text("Text_Level"), "30");
+}
+
+// A slot's few heroes stand in the middle of the chooser's room, a row of the grid apart, rather than in its
+// top left corner over a blank page.
+TEST_F(Heroes, TheChoosersFewCardsStandInTheMiddleOfItsRoom) {
+    openHeroes();
+    tap("Button_HeroOperate");
+    tapText("替 换");
+    const Rect first = find("hero_1").getWorldBox();
+    const Rect second = find("hero_4").getWorldBox();
+    EXPECT_NEAR(second.left() - first.left(), 136, 0.5F);
+    EXPECT_NEAR(second.top(), first.top(), 0.5F);
+    const Node& area = find("Node_HeroCardDisplay");
+    EXPECT_NEAR(first.left() - area.getWorldBox().left(), 20, 0.5F) << "the grid's inset";
+    const Node& room = *area.getParent();
+    EXPECT_LT(largestEmptyBand(room), room.getContentSize().height / 3);
+    EXPECT_NEAR((first.left() + second.right()) / 2, room.getWorldBox().center().x, 12);
 }
 
 TEST_F(Heroes, TakingOffSendsTheReliveWaitAndAnyRestEmptiesTheSide) {

@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 
 #include <fmt/core.h>
 
 #include "app/views/common/Effects.h"
+#include "app/views/common/boxes/MessageBoxView.h"
 #include "app/views/hud/MainUIView.h"
 #include "app/views/stage/HudLanes.h"
 #include "app/views/stage/UIRootView.h"
 #include "core/MsgCenter.h"
+#include "engine/animation/Effect.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
 #include "engine/testing/Driver.h"
@@ -656,5 +659,77 @@ TEST_F(HudLaneTenants, ATipShownLaterKeepsClearOfABubbleThatHoldsItsPlace) {
             EXPECT_NEAR(room.center().y, home.center().y, 0.5F);
         }
         tip.removeFromParent();
+    }
+}
+
+namespace {
+
+/// The light that plays about the drink button while it calls: its glow draws about its point, past the
+/// button's box.
+Rect drinkGlow(const Node& drink) {
+    Rect glow = drink.getWorldBox();
+    for (const Ref<Node>& child : drink.getChildren()) {
+        const auto* effect = dynamic_cast<const Effect*>(child.get());
+        if (!effect || effect->picture()) continue;
+        const Vec2 at = child->convertToWorldSpace({});
+        const Size size = effect->reach();
+        glow = glow.united({{at.x - size.width / 2, at.y - size.height / 2}, size});
+    }
+    return glow;
+}
+
+}  // namespace
+
+// The drink button calls with a glow wider than itself; what takes a lane beside it keeps clear of that glow
+// as of the button, at every size.
+TEST_F(HudLaneTenants, WhatTakesALaneKeepsClearOfTheGlowAboutTheDrinkButton) {
+    struct TenantCase {
+        const char* what;
+        std::function<void()> show;
+        const char* shown;
+    };
+    const TenantCase cases[] = {
+        {"banner",
+         [] {
+             MessageBoxView::showMessageBoxView({.style = MessageBoxStyle::TimedBanner,
+                                                 .text = "青衫请求加你为好友",
+                                                 .buttonsInfo = {ButtonInfo(), ButtonInfo()},
+                                                 .closeCallback = [] {}},
+                                                nullptr, {}, true);
+         },
+         "Panel_Root"},
+        {"melee score",
+         [this] {
+             push("MODULE_ID_JUMPAREA_FIGHTING SEND_FIGHTING_SCORE",
+                  R"({"teamscore1": 260, "teamscore2": 210, "teamid": 2, "playerscore": 70, "teamcolor1": 2,
+                      "teamcolor2": 4})");
+         },
+         "Text_MyScore"},
+        {"mining score",
+         [this] {
+             push(
+                 "MODULE_ID_JUMPAREA_DIG_MINE FUNC_ID_SEND_SCORE_INFO",
+                 R"({"firstscore": 1320, "firstguildname": "断剑门", "myguildscore": 1180, "myscore": 160})");
+         },
+         "Text_FirstGuildName"},
+    };
+    for (const Size size :
+         {Size{960, 640}, Size{1024, 768}, Size{1280, 720}, Size{1386, 640}, Size{2048, 1536}}) {
+        for (const TenantCase& each : cases) {
+            restart({.size = size});
+            push("MODULE_ID_DRINK_WINE FUNC_ID_SEND_DRINKWINE_INFO",
+                 Json::object({{"DoDrinkFlag", 1}, {"WineItemIDs", Json::array({1})}}));
+            wait(2);
+            ASSERT_TRUE(isShown("btn_drink")) << size.width;
+            const Rect glow = drinkGlow(find("btn_drink"));
+            each.show();
+            wait(1);
+            Node& tenant = tenantHolding(find(each.shown));
+            const Rect shown = HudLanes::shownBox(tenant);
+            EXPECT_FALSE(shown.intersects(glow))
+                << each.what << " at " << size.width << "x" << size.height << ": " << shown.left() << "-"
+                << shown.right() << ", " << shown.bottom() << "-" << shown.top() << " by the glow "
+                << glow.left() << "-" << glow.right() << ", " << glow.bottom() << "-" << glow.top();
+        }
     }
 }

@@ -593,3 +593,27 @@ TEST_F(RechargeActivity, TheAdvanceBuysWithinTheDaysLimitAndKeepsTheChosenCount)
 }
 
 }  // namespace
+
+namespace {
+
+using RechargeActivityPages = InGame;
+
+// The great prize's, the super-value chains' and the rebate's first pane keeps a gap under the frame's title
+// bar rather than standing flush with it, at every size.
+TEST_F(RechargeActivityPages, TheFirstPaneStandsAGapUnderTheTitleBar) {
+    const std::pair<const char*, const char*> pages[] = {
+        {"rechargeActivity/super-prize", "panel_head"},
+        {"rechargeActivity/super-value", "panel_head"},
+        {"rechargeActivity/rebate", "panel_tiers"},
+    };
+    for (const Size size : {Size{960, 640}, Size{1386, 640}}) {
+        for (const auto& [stop, pane] : pages) {
+            restart({.size = size});
+            goTo(stop);
+            const float gap = find("title_bar").getWorldBox().bottom() - find(pane).getWorldBox().top();
+            EXPECT_GE(gap, 6) << stop << " at " << size.width;
+        }
+    }
+}
+
+}  // namespace

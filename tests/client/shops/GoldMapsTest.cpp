@@ -90,6 +90,19 @@ TEST_F(GoldMaps, ThePrizeListsCellsStand90ApartAndAnArrowMovesOne) {
     EXPECT_FLOAT_EQ(list.getScrollOffset().x, 90);
 }
 
+// Dragged past an end, a prize list goes on a little with the finger and springs back to the end.
+TEST_F(GoldMaps, APrizeListBouncesAtItsEnds) {
+    open(PanelID::YBFightingPanel, Json::object({{"frameID", 1}}));
+    Json prizes = Json::array();
+    for (int i = 0; i < 12; ++i) prizes.push(Json::object({{"ItemID", 141}}));
+    push(kBase, Json::object({{"EnterType", 1}, {"Desc", "谷"}, {"PrizeList", prizes}}));
+    const auto& list = find<ListView>("panel_prize/list_strip");
+    drag("panel_prize/list_strip", {60, 0});
+    EXPECT_LT(list.getScrollOffset().x, -10) << "carried past its start";
+    wait(1);
+    EXPECT_FLOAT_EQ(list.getScrollOffset().x, 0);
+}
+
 TEST_F(GoldMaps, APackListReplacesTheGiftRowsAndACardWithoutAPackBuysNothing) {
     answer(kPacks);
     tap("Button_gold");

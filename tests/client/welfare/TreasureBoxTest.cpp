@@ -1,5 +1,6 @@
 #include "engine/widgets/Button.h"
 #include "tests/client/Fixtures.h"
+#include "tests/harness/tour/Room.h"
 
 #include <fmt/core.h>
 
@@ -105,6 +106,37 @@ TEST_F(TreasureBox, AFirstPrizeWithoutARecordLeavesNothingSelected) {
     EXPECT_FALSE(isShown("prize_2/highlight"));
     tap("btn_ok");
     EXPECT_FALSE(showsText("确定选择该物品吗？"));
+}
+
+// The cards keep their places 149 apart, five to a row, and the frame holds their rows, its longest in its
+// middle: four prizes leave no blank row under them.
+TEST_F(TreasureBox, TheFlipCardsStandInTheMiddleOfAFrameAsTallAsTheirRows) {
+    struct CardsCase {
+        const char* prizes;
+        int cards;
+        int perRow;
+    };
+    const CardsCase cases[] = {
+        {R"([{"idx": 1, "items": [{"id": 192, "num": 2}]}, {"idx": 2, "items": [{"id": 193, "num": 1}]},
+             {"idx": 3, "items": [{"id": 192, "num": 1}]}, {"idx": 4, "items": [{"id": 193, "num": 2}]}])",
+         4, 4},
+        {R"([{"idx": 1, "items": [{"id": 192, "num": 2}]}, {"idx": 2, "items": [{"id": 193, "num": 1}]},
+             {"idx": 3, "items": [{"id": 192, "num": 1}]}, {"idx": 4, "items": [{"id": 193, "num": 2}]},
+             {"idx": 5, "items": [{"id": 192, "num": 3}]}, {"idx": 6, "items": [{"id": 193, "num": 3}]},
+             {"idx": 7, "items": [{"id": 192, "num": 4}]}])",
+         7, 5},
+    };
+    for (const CardsCase& each : cases) {
+        restart({});
+        openBox(2, each.prizes);
+        const Rect first = find("card_1").getWorldBox();
+        const Rect last = find(fmt::format("card_{}", each.perRow)).getWorldBox();
+        EXPECT_NEAR(last.center().x - first.center().x, 149.F * static_cast<float>(each.perRow - 1), 0.5F);
+        const Node& frame = *find("panel_cards").getParent();
+        const Rect box = frame.getWorldBox();
+        EXPECT_NEAR(first.left() - box.left(), box.right() - last.right(), 1) << each.cards << " cards";
+        EXPECT_LT(largestEmptyBand(frame), box.size.height / 3) << each.cards << " cards";
+    }
 }
 
 TEST_F(TreasureBox, ThePickedCardShowsThePrizeTheServerDrew) {

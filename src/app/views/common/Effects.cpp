@@ -265,6 +265,32 @@ bool isCoveredByAnotherView(const Node& target, Vec2 tip) {
     return false;
 }
 
+/// The hands kept clear, in the order they came.
+struct KeptHand {
+    Weak<Node> hand;
+    HandCall call;
+};
+
+std::vector<KeptHand>& keptHands() {
+    static std::vector<KeptHand> hands;
+    return hands;
+}
+
+/// Whether a hand of a greater call, or of its own that came later, shows: the player follows one at a time.
+bool waitsForAnother(const Node& hand) {
+    std::vector<KeptHand>& hands = keptHands();
+    std::erase_if(hands, [](const KeptHand& each) { return !each.hand.lock(); });
+    const auto mine =
+        std::ranges::find_if(hands, [&](const KeptHand& each) { return each.hand.lock().get() == &hand; });
+    if (mine == hands.end()) return false;
+    for (auto other = hands.begin(); other != hands.end(); ++other) {
+        if (other == mine) continue;
+        const bool before = other->call > mine->call || (other->call == mine->call && other > mine);
+        if (before && other->hand.lock()->isShown()) return true;
+    }
+    return false;
+}
+
 void turnClear(Node& hand, const Home& home, const Node& target) {
     const Node* parent = hand.getParent();
     Node* scene = Director::getInstance().getRunningScene();
@@ -272,7 +298,7 @@ void turnClear(Node& hand, const Home& home, const Node& target) {
     hand.setPosition(home.position);
     hand.setScale(home.magnitude.x, home.magnitude.y);
     const Vec2 tip = hand.getWorldBox().center();
-    hand.setVisible(!isCoveredByAnotherView(target, tip));
+    hand.setVisible(!isCoveredByAnotherView(target, tip) && !waitsForAnother(hand));
     if (!hand.isVisible()) return;
     const Vec2 unit = parent->convertToWorldSpace({1, 0}) - parent->convertToWorldSpace({0, 0});
     const float size = std::abs(hand.getScaleX()) * std::hypot(unit.x, unit.y);
@@ -359,11 +385,12 @@ void turnClear(Node& hand, const Home& home, const Node& target) {
 
 }  // namespace
 
-void keepHandClear(Node& hand, Node* target) {
+void keepHandClear(Node& hand, Node* target, HandCall call) {
     const Home home{hand.getPosition(), {std::abs(hand.getScaleX()), std::abs(hand.getScaleY())}};
-    // Not even for a frame over a window that covers its target.
+    keptHands().push_back({Weak<Node>(hand), call});
+    // Not even for a frame over a window that covers its target, nor beside another hand.
     if (const Node* own = target ? target : hand.getParent())
-        hand.setVisible(!isCoveredByAnotherView(*own, hand.getWorldBox().center()));
+        hand.setVisible(!isCoveredByAnotherView(*own, hand.getWorldBox().center()) && !waitsForAnother(hand));
     const auto look = [home](const Weak<Node>& shown, const Weak<Node>& aim) {
         const Ref<Node> node = shown.lock();
         const Ref<Node> at = aim.lock();

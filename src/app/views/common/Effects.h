@@ -24,6 +24,15 @@ void OpResultAni_AdjustPosition(Node& node, const Node* parent = nullptr);
 /// around it that show: a caption, a banner of the HUD, a neighbour's button; what its window's frame hides
 /// does not count. Where no corner is clear, the one in sight that covers the least of them. The target's
 /// own (the hand's parent unless given) are its to cover. While a view in front of the target's own covers
-/// the place it taps (a window over the HUD), the hand does not show. It looks again five times a second, as
-/// banners and windows come and go.
-void keepHandClear(Node& hand, Node* target = nullptr);
+/// the place it taps (a window over the HUD), the hand does not show. A hand points at one thing at a time:
+/// while one of a greater `call` shows, or one of its own that came later, it waits out of sight. It looks
+/// again five times a second, as banners, windows and other hands come and go.
+enum class HandCall {
+    /// What stays on offer a while, as a drink.
+    Reminder,
+    /// What the game asks the player to do now.
+    Now,
+    /// The guide's next step.
+    Guide,
+};
+void keepHandClear(Node& hand, Node* target = nullptr, HandCall call = HandCall::Now);

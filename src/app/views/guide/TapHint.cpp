@@ -22,7 +22,7 @@ void TapHint::onEnter() {
     Node& hand = addLayout("csb/Animation/dianjiyindao/dianjiyindao.csb");
     hand.setPosition(getContentSize().center());
     hand.timeline().play("animation0", true);
-    keepHandClear(hand, &button);
+    keepHandClear(hand, &button, HandCall::Guide);
 
     after(kSeconds, guarded(&Node::removeFromParent));
     if (tapped_) {

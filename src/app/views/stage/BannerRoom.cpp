@@ -5,7 +5,6 @@
 #include "app/views/stage/HudLanes.h"
 #include "app/views/stage/UIRootView.h"
 #include "base/Text.h"
-#include "engine/animation/Effect.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 
@@ -18,25 +17,10 @@ void collectTexts(const Node& node, std::vector<Rect>& texts) {
     for (const Ref<Node>& child : node.getChildren()) collectTexts(*child, texts);
 }
 
-/// A glow or ring without a size of its own draws about its point, beyond its button.
-Rect drawnBox(const Node& node, Rect box) {
-    for (const Ref<Node>& child : node.getChildren()) {
-        if (!child->isVisible()) continue;
-        const auto* effect = dynamic_cast<const Effect*>(child.get());
-        if (effect && child->getContentSize().width <= 0) {
-            const Vec2 at = child->convertToWorldSpace({});
-            const Size size = effect->extent();
-            box = box.united({{at.x - size.width / 2, at.y - size.height / 2}, size});
-        }
-        box = drawnBox(*child, box);
-    }
-    return box;
-}
-
 void collectButtons(Node& node, const std::vector<Rect>& texts, std::vector<Node*>& under) {
     if (!node.isVisible() || node.getOpacity() == 0) return;
     if (dynamic_cast<const Button*>(&node) && node.isTouchEnabled()) {
-        const Rect box = drawnBox(node, HudLanes::shownBox(node));
+        const Rect box = HudLanes::withGlows(node, HudLanes::shownBox(node), HudLanes::HandRings::Counted);
         if (std::ranges::any_of(texts, [&](const Rect& text) { return text.intersects(box); }))
             under.push_back(&node);
         return;

@@ -300,6 +300,20 @@ Rect shownBox(const Node& node) {
     return box;
 }
 
+Rect withGlows(const Node& button, Rect box, HandRings rings) {
+    for (const Ref<Node>& child : button.getChildren()) {
+        if (!child->isVisible() || child->getOpacity() == 0) continue;
+        const auto* effect = dynamic_cast<const Effect*>(child.get());
+        if (effect && child->getContentSize().width <= 0 &&
+            (!effect->picture() || rings == HandRings::Counted)) {
+            const Size size = rings == HandRings::Counted ? effect->extent() : effect->reach();
+            box = box.united(child->nodeToWorld().apply(Rect{{-size.width / 2, -size.height / 2}, size}));
+        }
+        box = withGlows(*child, box, rings);
+    }
+    return box;
+}
+
 std::vector<Rect> keptClear() {
     return collectAll(nullptr, true, false).boxes;
 }

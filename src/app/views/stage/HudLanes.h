@@ -78,6 +78,14 @@ std::optional<Rect> findRoom(Size size, Vec2 preferred, const std::vector<Rect>&
 /// point among them.
 Rect shownBox(const Node& node);
 
+/// Whether the rings that an effect with a picture (a tap hint's hand) plays about its point count as what
+/// its button draws, or only its picture does.
+enum class HandRings { Left, Counted };
+
+/// `box` with the glows and rings that play about `button`: without a size of their own, they draw about
+/// their points, past the button's box.
+Rect withGlows(const Node& button, Rect box, HandRings rings = HandRings::Left);
+
 /// Where a bubble stands beside what it speaks for, and where its tail touches that.
 struct BubbleRoom {
     Rect box;

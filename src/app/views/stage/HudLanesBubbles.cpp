@@ -65,14 +65,15 @@ static std::optional<BubbleRoom> roomBesideKeeping(const Node& target, Size size
     // A bubble belongs to the HUD's button, and stands over the people of the world as the HUD does.
     const Collector kept = collectAll(skipped, withMonsterNames, false);
     // Every place tried lies within this much of the reach: only what meets it may lie under one. What lies
-    // within the reach is the target's own.
+    // within the reach is the target's own, as is the glow about it, which the bubble's tail reaches into.
     const Rect around = grown(reach, gap + size.width + size.height);
     std::vector<Under> under;
     for (size_t index = 0; index < kept.boxes.size(); ++index) {
         const Rect& box = kept.boxes[index];
+        const Node* owner = kept.owners[index];
         const Rect clear = grown(box, kMargin);
-        if (clear.intersects(around) && box.intersection(reach) != box)
-            under.push_back({clear, kept.owners[index]});
+        if (clear.intersects(around) && box.intersection(reach) != box && owner != &target)
+            under.push_back({clear, owner});
     }
     const Rect bounds = screen();
     const Vec2 middle = reach.center();

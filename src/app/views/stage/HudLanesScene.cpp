@@ -336,7 +336,12 @@ void Collector::addHud(const Node& node, Rect within, const Affine& toWorld) {
     // So does what plays where a button is about to come.
     const auto* effect = dynamic_cast<const Effect*>(&node);
     const Rect drawn = effect && effect->picture() ? shownBox(node).intersection(within) : Rect{};
-    if ((reads || taps) && !box.empty()) add(box, &node);
+    // A button's glow is as much in the way as the button.
+    if (taps && dynamic_cast<const Button*>(&node) && !box.empty()) {
+        add(HudLanes::withGlows(node, box).intersection(within), &node);
+    } else if ((reads || taps) && !box.empty()) {
+        add(box, &node);
+    }
     if (!drawn.empty() &&
         drawn.size.width * drawn.size.height < kBackdropShare * screen().size.width * screen().size.height)
         add(drawn, &node);

@@ -15,6 +15,7 @@ PrizeStrip::PrizeStrip(PrizeStripOptions options) : options_(options) {
     addLayout("common/PrizeStrip");
     list().setItemsMargin(options.gap);
     list().setWholeItemsInView(options.spacing == StripSpacing::WholeCells);
+    list().setBounceEnabled(options.bounces);
     find("btn_left").onClick(Sound::Close, guarded([this] { step(-1); }));
     find("btn_right").onClick(Sound::Close, guarded([this] { step(1); }));
     list().onScroll(guarded([this](ScrollEvent) { refreshArrows(); }));

@@ -25,6 +25,8 @@ struct PrizeStripOptions {
     /// Between two cells; 0 where cells of a set width abut.
     float gap = 8;
     StripSpacing spacing = StripSpacing::AsSet;
+    /// Whether a drag carries the cells past an end, from which they spring back, or stops at it.
+    bool bounces = false;
 };
 
 /// A row of cells that scrolls sideways, between a left and a right arrow ("btn_left", "btn_right"), spaced

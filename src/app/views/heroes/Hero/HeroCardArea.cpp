@@ -30,6 +30,7 @@ std::string tabName(int job) {
 
 void HeroCardArea::onEnter() {
     addLayout("csb/Hero/HeroCardArea.csb");
+    room_ = find("Node_HeroCardDisplay").getBoundingBox();
     for (int job = 0; job < kTabs; ++job)
         find(tabName(job)).onClick(Sound::Tab, guarded([this, job] { onJobCheckBoxClicked(job); }));
     showHandbookTexts();
@@ -121,6 +122,7 @@ void HeroCardArea::list(int job) {
     for (const Ref<HeroCardView>& view : heroCardViewTable_) view->setVisible(false);
     const int count = static_cast<int>(cards.size());
     const int rows = (count + kCardsPerRow - 1) / kCardsPerRow;
+    fitToCards(handbook ? 0 : count);
     const float height = std::max(rows * kCardHeight, scroll.getContentSize().height);
     scroll.setInnerContainerSize({scroll.getContentSize().width, height});
     while (static_cast<int>(heroCardViewTable_.size()) < count) {
@@ -158,4 +160,23 @@ void HeroCardArea::list(int job) {
                                               "guide_heroRecruit", "btn_hero_upAndPlay");
     }
     scroll.scrollToTop();
+}
+
+void HeroCardArea::fitToCards(int cards) {
+    // The chooser's grid stands as its rows give it, from the top left: a few cards would leave most of the
+    // room blank, so the area takes the size of its cards, with the grid's inset on either side, and stands
+    // in the room's middle. The handbook centres its cards in the whole room; with none, the room is whole
+    // for the text that says so.
+    Size size = room_.size;
+    if (cards > 0) {
+        const int rows = (cards + kCardsPerRow - 1) / kCardsPerRow;
+        const int columns = std::min(cards, kCardsPerRow);
+        size = {std::min(size.width, 2 * kCardLeft + static_cast<float>(columns) * kCardWidth),
+                std::min(size.height, static_cast<float>(rows) * kCardHeight)};
+    }
+    Node& scroll = find("Node_HeroCardDisplay");
+    scroll.setContentSize(size);
+    const Vec2 anchor = scroll.getAnchorPoint();
+    scroll.setPosition(room_.center() - Vec2{size.width / 2, size.height / 2} +
+                       Vec2{anchor.x * size.width, anchor.y * size.height});
 }

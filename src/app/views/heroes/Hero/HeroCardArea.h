@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/views/stage/View.h"
+#include "engine/Geometry.h"
 
 class HeroCardView;
 
@@ -38,9 +39,14 @@ private:
     void showRecruitedHeroCards(int job);
     void showHeroPictorialHandbook(int job);
     void list(int job);
+    /// Gives the card area the size of `cards` cards, within the room that the layout gives it, in its
+    /// middle.
+    void fitToCards(int cards);
 
     Mode mode_ = Mode::Handbook;
     int chosenSlot_ = 1;
     int job_ = 0;
     std::vector<Ref<HeroCardView>> heroCardViewTable_;
+    /// Where the layout places the card area, in its parent.
+    Rect room_;
 };

@@ -45,7 +45,7 @@ void MainUIPanel_drink::showButton() {
                                "csb/Animation/dianjiyindao/dianjiyindao.csb"}) {
         drinkBtn_->addChild(createTimeline_repeatePlay(effect)).centerInParent();
     }
-    keepHandClear(*drinkBtn_->getChildren().back());
+    keepHandClear(*drinkBtn_->getChildren().back(), nullptr, HandCall::Reminder);
 }
 
 void MainUIPanel_drink::onOpenPanel() {

@@ -79,10 +79,10 @@ void GoldView::onOpen() {
     find("btn_help").onClick(Sound::Close, guarded(&GoldView::onHelpBtnEvent));
     find("btn_add").onClick(Sound::Close, guarded(&GoldView::onAddBtnEvent));
     find("btn_tokenAdd").onClick(Sound::Close, guarded(&GoldView::onAddBtnEvent));
-    // Cells of 90 abut, and an arrow moves a list by one of them at most.
+    // Cells of 90 abut, and an arrow moves a list by one of them at most; a drag bounces at the ends.
     for (const char* panel : {"panel_equip", "panel_prize"})
         find(panel)
-            .add<PrizeStrip>(PrizeStripOptions{.gap = 0, .spacing = StripSpacing::AsSet})
+            .add<PrizeStrip>(PrizeStripOptions{.gap = 0, .spacing = StripSpacing::AsSet, .bounces = true})
             .setName("strip");
     for (const GOLD_TYPE type : {ENTER_MAP_TYPE_FREE, ENTER_MAP_TYPE_YB})
         find(tabName(type)).onClick(guarded([this, type] { hitSubTab(type); }));

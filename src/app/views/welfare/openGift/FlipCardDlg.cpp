@@ -42,6 +42,7 @@ void FlipCardDlg::refreshItemList() {
     panel.removeAllChildren();
     listCard_.clear();
     flipItem_ = nullptr;
+    fitToCards(panel, static_cast<int>(prizeList().size()));
     const float top = panel.getContentSize().height;
     float x = 0;
     float y = 0;
@@ -64,6 +65,19 @@ void FlipCardDlg::refreshItemList() {
             y -= kRow;
         }
     }
+}
+
+void FlipCardDlg::fitToCards(Node& panel, int cards) {
+    // The panel, which the frame centres, is as wide as its longest row and as tall as its rows, and the
+    // frame is as much shorter: a row of a few cards leaves no blank row under it, nor a margin on one side.
+    if (cards <= 0) return;
+    const int perRow = static_cast<int>(kRowWidth / kColumn);
+    const int rows = (cards + perRow - 1) / perRow;
+    const Size was = panel.getContentSize();
+    const Size size{static_cast<float>(std::min(cards, perRow)) * kColumn,
+                    std::min(was.height, static_cast<float>(rows) * kRow)};
+    panel.setContentSize(size);
+    fitFrameBySpare(*panel.getParent(), was.height - size.height, 0, *this);
 }
 
 void FlipCardDlg::onBtnStartClicked() {

@@ -25,6 +25,8 @@ private:
         int index;  // from 1
     };
     void refreshItemList();
+    /// Gives the card panel, and its frame, the size of `cards` cards in their rows.
+    void fitToCards(Node& panel, int cards);
     void onBtnStartClicked();
     void startFlip();
     void clickFlipItem(Node& card);
