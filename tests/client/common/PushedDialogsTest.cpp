@@ -4,6 +4,7 @@
 #include "app/views/common/floating/FloatMenuPanel.h"
 #include "app/views/common/floating/Widget_CommonActivate.h"
 #include "app/views/stage/HudLanes.h"
+#include "app/views/stage/HudLanesClear.h"
 #include "engine/animation/Effect.h"
 #include "engine/scene/Director.h"
 #include "engine/theme/Theme.h"

@@ -4,6 +4,7 @@
 
 #include "app/views/hud/MainUIView.h"
 #include "app/views/stage/HudLanes.h"
+#include "app/views/stage/HudLanesClear.h"
 #include "app/views/stage/View_Guide.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"

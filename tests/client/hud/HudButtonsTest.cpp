@@ -9,6 +9,7 @@
 #include "app/SharedRecords.h"
 #include "app/models/Model_ModuleSwitch.h"
 #include "app/views/stage/HudLanes.h"
+#include "app/views/stage/HudLanesClear.h"
 #include "app/views/stage/UIRootView.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"

@@ -11,6 +11,7 @@
 #include "app/views/common/boxes/MessageBoxView.h"
 #include "app/views/hud/MainUIView.h"
 #include "app/views/stage/HudLanes.h"
+#include "app/views/stage/HudLanesClear.h"
 #include "app/views/stage/UIRootView.h"
 #include "core/MsgCenter.h"
 #include "engine/animation/Effect.h"

@@ -3,6 +3,7 @@
 #include "app/views/social/roleChat/strip/HotActivityIcons.h"
 #include "app/views/social/roleChat/strip/HpMpOrbs.h"
 #include "app/views/stage/HudLanes.h"
+#include "app/views/stage/HudLanesClear.h"
 #include "app/views/stage/UIRootView.h"
 #include "tests/client/Fixtures.h"
 

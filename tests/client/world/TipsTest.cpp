@@ -4,6 +4,7 @@
 
 #include "app/views/hud/MainUIView.h"
 #include "app/views/stage/HudLanes.h"
+#include "app/views/stage/HudLanesClear.h"
 #include "app/views/stage/UIRootView.h"
 #include "app/views/stage/ViewSlots.h"
 #include "core/LocalSettingMgr.h"

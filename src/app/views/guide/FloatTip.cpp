@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/views/stage/HudLanes.h"
+#include "app/views/stage/HudLanesClear.h"
 #include "app/views/stage/UIRootView.h"
 #include "app/views/stage/WorldCover.h"
 #include "base/Math.h"

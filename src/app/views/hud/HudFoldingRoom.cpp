@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/views/stage/HudLanes.h"
+#include "app/views/stage/HudLanesClear.h"
 #include "engine/animation/Effect.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"

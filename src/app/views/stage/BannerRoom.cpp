@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/views/stage/HudLanes.h"
+#include "app/views/stage/HudLanesClear.h"
 #include "app/views/stage/UIRootView.h"
 #include "base/Text.h"
 #include "engine/text/Label.h"

@@ -56,35 +56,11 @@ private:
     Reading* outer_;
 };
 
-/// The screen boxes that every overlay keeps clear of, as they stand now. Empty outside the game.
-std::vector<Rect> keptClear();
-
-/// As `keptClear()`, without what lies wholly under the frame of a window that dims the world, which hides
-/// it: what opens over a window need not keep clear of the HUD's buttons beneath it.
-std::vector<Rect> keptClearInSight();
-
-/// What a group of the HUD's own buttons keeps clear of where it moves: the rest of the HUD, the lanes, the
-/// player's figure and name and `withNpcNames` the NPCs' names, without what lies under `moved`. The world's
-/// other names pass under the HUD as they always do.
-std::vector<Rect> keptClearBy(const Node& moved, bool withNpcNames);
-
 /// The box of `size` nearest `preferred` (the middle it would have) that lies within `bounds` and meets none
 /// of `taken`; sideways counts double, so that what rises in a column keeps to it, and of two as near the
 /// right one, then the higher, comes first. It stands at `preferred` where that is free, else at a place of
 /// a grid 8 points apart from the lower left of `bounds`. Null when none fits.
 std::optional<Rect> findRoom(Size size, Vec2 preferred, const std::vector<Rect>& taken, const Rect& bounds);
-
-/// What a node shows on the screen: its box with the boxes of what it shows, an effect's picture about its
-/// point among them.
-Rect shownBox(const Node& node);
-
-/// Whether the rings that an effect with a picture (a tap hint's hand) plays about its point count as what
-/// its button draws, or only its picture does.
-enum class HandRings { Left, Counted };
-
-/// `box` with the glows and rings that play about `button`: without a size of their own, they draw about
-/// their points, past the button's box.
-Rect withGlows(const Node& button, Rect box, HandRings rings = HandRings::Left);
 
 /// Where a bubble stands beside what it speaks for, and where its tail touches that.
 struct BubbleRoom {

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "app/views/stage/HudLanes.h"
+#include "app/views/stage/HudLanesClear.h"
 #include "app/views/stage/HudLanesScene.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/views/stage/HudLanesClear.h"
 #include "app/views/stage/MainView.h"
 #include "app/views/stage/UIRootView.h"
 #include "app/views/stage/Window.h"

@@ -4,6 +4,7 @@
 #include "app/views/common/boxes/RuleInfoView.h"
 #include "app/views/common/money/Widget_GameMoneyPlusList.h"
 #include "app/views/stage/HudLanes.h"
+#include "app/views/stage/HudLanesClear.h"
 #include "app/views/stage/WorldCover.h"
 #include "base/Log.h"
 #include "engine/layout/Layout.h"

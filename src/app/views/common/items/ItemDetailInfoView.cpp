@@ -12,6 +12,7 @@
 #include "app/views/common/items/ItemBriefInfoView.h"
 #include "app/views/common/items/ItemDetailInfoViewContainer.h"
 #include "app/views/stage/HudLanes.h"
+#include "app/views/stage/HudLanesClear.h"
 #include "app/views/stage/View_Guide.h"
 #include "base/Clock.h"
 #include "base/Text.h"

@@ -7,6 +7,7 @@
 #include "app/Format.h"
 #include "app/views/common/Effects.h"
 #include "app/views/common/items/ItemPictures.h"
+#include "app/views/stage/HudLanesClear.h"
 #include "app/views/stage/WorldCover.h"
 #include "core/LocalDataManager.h"
 #include "engine/actions/Action.h"

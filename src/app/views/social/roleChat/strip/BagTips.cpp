@@ -12,6 +12,7 @@
 #include "app/views/common/Placing.h"
 #include "app/views/stage/HotPoints.h"
 #include "app/views/stage/HudLanes.h"
+#include "app/views/stage/HudLanesClear.h"
 #include "app/views/stage/UIRootView.h"
 #include "app/views/stage/View_Guide.h"
 #include "base/Clock.h"
