@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -441,6 +442,24 @@ TEST(PaintingThreads, JobsAskedForFirstRunBeforeThoseWaitingAndEachKindInItsOrde
     ran.get_future().wait();
     for (size_t i = 1; i < gates.size(); ++i) gates[i].set_value();
     EXPECT_EQ(order, "12abc");
+}
+
+TEST(PaintingThreads, JobsGivenToTheirStartRunThereAsDoThoseGivenOnceTheyAreUp) {
+    const auto startAndEnd = [] {
+        std::array<std::promise<std::thread::id>, 3> ran;
+        const auto job = [&ran](size_t index) {
+            return [&ran, index] { ran[index].set_value(std::this_thread::get_id()); };
+        };
+        const bool started = PaintingThreads::startWith({job(0), job(1)});
+        const bool later = PaintingThreads::startWith({job(2)});
+        bool elsewhere = true;
+        for (std::promise<std::thread::id>& each : ran)
+            elsewhere = elsewhere && each.get_future().get() != std::this_thread::get_id();
+        std::exit(started && later && elsewhere ? EXIT_SUCCESS : EXIT_FAILURE);
+    };
+    // A process of its own, whose threads are not yet started.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(startAndEnd(), testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 TEST_F(Drawing, PicturesPaintedOnOtherThreadsLandAsIfEachWerePaintedInPlace) {

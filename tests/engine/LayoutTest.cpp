@@ -3,6 +3,7 @@
 #include "engine/layout/LayoutLibrary.h"
 #include "engine/services/FileUtils.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/ListView.h"
 #include "engine/widgets/TableView.h"
 #include "tests/engine/SceneFixture.h"
 
@@ -132,6 +133,60 @@ TEST_F(LayoutTest, AGrowingSideThatCodeSizesTakesUpToThatAndLeavesTheRestToTheOt
             << xml;
         page.removeFromParent();
     }
+}
+
+// A list told the height of its rows takes of its room its padding and whole rows with their gaps, keeps its
+// top and leaves the rest below (or to what follows it in a column); a room short of one row it takes whole.
+TEST_F(LayoutTest, AListToldItsRowsTakesWholeOnesOfItsRoomAndKeepsItsTop) {
+    // The parent's attributes, the children, and the box of "a" in a parent of 200 by 100.
+    const std::array<const char*, 3> cases[] = {
+        {"", R"(<list name="a" top="10" bottom="0" gap="5" whole-rows="20"/>)", "0 20 200 70"},
+        {"", R"(<list name="a" whole-rows="20" padding="4" gap="5" top="10" bottom="0"/>)", "0 12 200 78"},
+        {"", R"(<list name="a" height="100%-10" y="0" anchor="bottom" whole-rows="30"/>)", "0 0 200 90"},
+        {"", R"(<list name="a" whole-rows="25"/>)", "0 0 200 100"},
+        {"", R"(<list name="a" top="10" bottom="0" whole-rows="120"/>)", "0 0 200 90"},
+        {R"(column="0" align="top")",
+         R"(<list name="a" height="*" whole-rows="40"/><node name="b" height="10"/>)", "0 20 200 80"},
+        {R"(column="0" align="top")", R"(<list height="*" whole-rows="40"/><node name="a" height="10"/>)",
+         "0 10 200 10"},
+    };
+    for (const auto& [attributes, children, expected] : cases) {
+        const std::string xml =
+            fmt::format(R"(<node at="0 0" size="100%-760 100%-540" {}>{}</node>)", attributes, children);
+        Node& page = root->addChild(parseLayout(xml)->clone());
+        EXPECT_EQ(box("a"), expected) << xml;
+        page.removeFromParent();
+    }
+}
+
+// Rows that code adds show whole at rest, as the window changes size; code may tell the list or free it.
+TEST_F(LayoutTest, AListOfWholeRowsFollowsTheWindowAndCodeTellsOrFreesIt) {
+    auto& list = dynamic_cast<ListView&>(
+        show(R"(<list top="30" bottom="0" left="0" right="0" gap="6" padding="4"/>)"));
+    for (int i = 0; i < 20; ++i) list.pushBackItem(make<Node>()).setContentSize({100, 50});
+    const auto cut = [&] {
+        const Rect view = list.getWorldBox();
+        int cut = 0;
+        for (const Ref<Node>& row : list.getItems()) {
+            const Rect box = row->getWorldBox();
+            const float shown = box.intersects(view) ? box.intersection(view).size.height : 0;
+            cut += shown > 0.5F && shown < box.size.height - 0.5F;
+        }
+        return cut;
+    };
+    EXPECT_EQ(cut(), 1) << "a list not told cuts a row";
+    list.setWholeRows(50);
+    // 610 of room: the padding and ten rows of 50 with their gaps.
+    EXPECT_EQ(list.getContentSize().height, 562);
+    EXPECT_EQ(list.getWorldBox().top(), 610);
+    EXPECT_EQ(cut(), 0);
+    Director::getInstance().setVisibleSize({1000, 700});
+    EXPECT_EQ(list.getContentSize().height, 618);
+    EXPECT_EQ(list.getWorldBox().top(), 670);
+    EXPECT_EQ(cut(), 0);
+    list.setWholeRows(0);
+    EXPECT_EQ(list.getContentSize().height, 670);
+    Director::getInstance().setVisibleSize({960, 640});
 }
 
 TEST_F(LayoutTest, IncludesAndRepeatsExpandAndFilesAreRecorded) {

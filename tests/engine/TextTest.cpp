@@ -17,6 +17,8 @@
 #include "engine/layout/Layout.h"
 #include "engine/render/PaintingThreads.h"
 #include "engine/scene/Director.h"
+#include "engine/services/Disk.h"
+#include "engine/services/FileUtils.h"
 #include "engine/text/FaceMetrics.h"
 #include "engine/text/Font.h"
 
@@ -409,14 +411,20 @@ TEST(Glyphs, ATextReadiedBeforeItsDrawIsDrawnAsOneDrawnAtOnce) {
     }
 }
 
+namespace {
+
+/// The threads of this process.
+std::ptrdiff_t threads() {
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return std::distance(begin(tasks), end(tasks));
+}
+
+}  // namespace
+
 TEST(Faces, TheFirstThemeStartsThePaintingThreadsAndAProcessEndingThenEndsCleanly) {
     // Each run is a new process that ends a little later than the last, from at once to past the faces'
     // opening: as the theme is made, while the faces open on the painting threads, and once they are open.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const auto threads = [] {
-        const std::filesystem::directory_iterator tasks("/proc/self/task");
-        return std::distance(begin(tasks), end(tasks));
-    };
     for (int run = 0; run < 60; ++run) {
         EXPECT_EXIT(
             {
@@ -434,4 +442,28 @@ TEST(Faces, TheFirstThemeStartsThePaintingThreadsAndAProcessEndingThenEndsCleanl
             testing::ExitedWithCode(EXIT_SUCCESS), "")
             << run;
     }
+}
+
+TEST(Faces, TheFirstLayoutSetsThemOpeningBeforeItsFileIsRead) {
+    // Opening them takes longer than reading and building the layout: they open while it is read, so even
+    // a file that is no layout has them opening.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const Runtime runtime;
+            FileUtils& files = FileUtils::getInstance();
+            const bool written = Disk::writeAtomically(files.dataPath("layouts/broken.xml"), "<panel");
+            files.addSearchPathInFront(files.dataFolder());
+            const auto before = threads();
+            bool failed = false;
+            try {
+                loadLayout("broken");
+            } catch (const Error&) {
+                failed = true;
+            }
+            const auto after = threads();
+            std::exit(written && failed && after >= before + PaintingThreads::count() ? EXIT_SUCCESS
+                                                                                      : EXIT_FAILURE);
+        },
+        testing::ExitedWithCode(EXIT_SUCCESS), "");
 }

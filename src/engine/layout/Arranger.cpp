@@ -110,6 +110,17 @@ void Arranger::visibilityChanged(Node& node) {
     if (flow && flow->collapses) placeChildren(*node.parent_);
 }
 
+void Arranger::keepToSteps(Node& node, Axis axis, std::optional<Steps> steps) {
+    const std::optional<Steps>& held = ruleOf(node, axis).steps;
+    if (held.has_value() == steps.has_value() &&
+        (!steps || (held->pitch == steps->pitch && held->base == steps->base)))
+        return;
+    edit(node).rules[axis].steps = steps;
+    // The side is measured anew from what the layout gives.
+    node.givenSize_ = {};
+    place(node);
+}
+
 Size Arranger::keepingGivenSides(const Node& node, Size natural) {
     if (node.sizedByCode_) return natural;
     const auto [width, height] = node.givenSize_;
@@ -156,7 +167,7 @@ void Arranger::applySize(Node& node, const Area& area, Pair spare) {
         const float length = rule.size    ? rule.size->of(whole)
                              : rule.grows ? spare[axis]
                                           : whole - rule.low->of(whole) - rule.high->of(whole);
-        wanted[axis] = std::max(length, kSmallestSide);
+        wanted[axis] = std::max(rule.steps ? rule.steps->of(length) : length, kSmallestSide);
     }
     if (wanted == node.givenSize_) return;
     node.givenSize_ = wanted;
@@ -190,7 +201,7 @@ void Arranger::applyPosition(Node& node, const Area& area, Axis axis) {
     if (rule.at) {
         along(node.position_, axis) = origin + rule.at->of(whole);
         node.markMoved();
-    } else if (rule.low) {
+    } else if (rule.low && !(rule.high && rule.steps)) {
         setLowEdge(node, axis, origin + rule.low->of(whole));
     } else if (rule.high) {
         setLowEdge(node, axis, origin + whole - rule.high->of(whole) - extentOf(node, axis));

@@ -24,6 +24,9 @@ public:
     /// Code gave the node this size: a side that grows in a line takes no more than it from now on.
     static void sizedByCode(Node& node, Size size);
     static void visibilityChanged(Node& node);
+    /// Has the side along `axis` take whole steps of what the layout gives it from now on, or, with none,
+    /// all of it again; applies it at once.
+    static void keepToSteps(Node& node, Axis axis, std::optional<Steps> steps);
     /// `natural`, but for the sides that the layout gives.
     static Size keepingGivenSides(const Node& node, Size natural);
 

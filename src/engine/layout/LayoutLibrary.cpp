@@ -6,6 +6,7 @@
 #include "engine/layout/AnimationTag.h"
 #include "engine/layout/LayoutBuilder.h"
 #include "engine/services/FileUtils.h"
+#include "engine/text/Font.h"
 #include "engine/theme/Theme.h"
 
 namespace {
@@ -50,6 +51,8 @@ std::vector<std::string> LayoutLibrary::allFiles() {
 }
 
 Ref<Node> LayoutLibrary::build(std::string_view name) {
+    // Its texts need the faces, which take longer to open than the file to be read and built.
+    Font::openAhead();
     const std::string file = fileOf(name);
     if (const std::optional<std::string> xml = FileUtils::getInstance().read(file)) {
         loadedFiles_.insert(file);

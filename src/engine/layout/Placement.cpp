@@ -1,5 +1,7 @@
 #include "engine/layout/Placement.h"
 
+#include <cmath>
+
 #include "engine/layout/Attribute.h"
 
 namespace {
@@ -19,6 +21,17 @@ Length lengthOf(const Attribute& attribute) {
     }
     return length;
 }
+
+}  // namespace
+
+float Steps::of(float length) const {
+    if (pitch <= 0) return length;
+    // A hair more than the length, so that a length of exactly n steps reads as n.
+    const float steps = std::floor((length - base) / pitch + 1e-4f);
+    return steps >= 1 ? base + steps * pitch : length;
+}
+
+namespace {
 
 void setSize(AxisRule& rule, const Attribute& attribute) {
     rule.size.reset();

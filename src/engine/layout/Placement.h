@@ -19,6 +19,15 @@ struct Length {
 enum Axis { kHorizontal, kVertical };
 inline constexpr Axis kAxes[] = {kHorizontal, kVertical};
 
+/// A side that takes only whole steps of the length its layout gives: `base`, then as many `pitch`es as fit.
+struct Steps {
+    float pitch = 0;
+    float base = 0;
+
+    /// At least one step; a length too short for one is left as it is.
+    float of(float length) const;
+};
+
 /// Where a node lies along one axis of its parent.
 struct AxisRule {
     std::optional<Length> size;
@@ -30,6 +39,9 @@ struct AxisRule {
     /// line has less room, and leaves what it does not take to the others that grow.
     std::optional<float> most;
     float scale = 1;  // the layout's own, which animation does not disturb
+    /// A side that keeps to whole steps; where both edges are given, the node keeps its high one (the top
+    /// or right) and leaves what it does not take at the other.
+    std::optional<Steps> steps;
 
     bool places() const { return at || low || high; }
     bool sizes() const { return size || (low && high) || grows; }

@@ -15,13 +15,15 @@ constexpr unsigned kMostThreads = 3;
 
 class Threads {
 public:
-    Threads() {
+    explicit Threads(std::vector<std::function<void()>> jobs) {
+        jobs_.assign(std::make_move_iterator(jobs.begin()), std::make_move_iterator(jobs.end()));
         const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, kMostThreads + 1) - 1;
         try {
             for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { work(); });
         } catch (const std::system_error&) {
             // Fewer threads, or none: the jobs run where they are asked for.
         }
+        if (threads_.empty()) jobs_.clear();
     }
     Threads(const Threads&) = delete;
     ~Threads() {
@@ -72,8 +74,9 @@ private:
 
 namespace {
 
-Threads& threads() {
-    static Threads all;
+/// Made by the first that asks, with the jobs that it gives to wait for the threads.
+Threads& threads(std::vector<std::function<void()>>* first = nullptr) {
+    static Threads all(first ? std::move(*first) : std::vector<std::function<void()>>());
     return all;
 }
 
@@ -89,4 +92,13 @@ void PaintingThreads::runFirst(std::function<void()> job) {
 
 unsigned PaintingThreads::count() {
     return threads().count();
+}
+
+bool PaintingThreads::startWith(std::vector<std::function<void()>> jobs) {
+    std::vector<std::function<void()>> waiting = std::move(jobs);
+    Threads& all = threads(&waiting);
+    if (all.count() == 0) return false;
+    // Made already: what the first call did not take is given as any other job.
+    for (std::function<void()>& job : waiting) all.run(std::move(job), false);
+    return true;
 }

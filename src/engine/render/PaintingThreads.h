@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 /// A few threads, kept for the process, that paint pixels for the main thread: the pictures that a frame
 /// meets for the first time are painted side by side while it goes on drawing. A job reads nothing that
@@ -17,5 +18,10 @@ void runFirst(std::function<void()> job);
 /// makes it before the first job, so that they never start while the process ends. At its end they finish
 /// every job asked for before they stop.
 unsigned count();
+/// Starts the threads, as the first `count` does, with `jobs` waiting for them in their order: the first
+/// thread up begins the first job while the others start, each of which costs a twentieth of a millisecond.
+/// Threads that are up already take them as `run` gives them. False, and none of them run, where no thread
+/// could be had.
+bool startWith(std::vector<std::function<void()>> jobs);
 
 }  // namespace PaintingThreads

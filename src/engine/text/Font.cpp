@@ -192,12 +192,26 @@ const Typeface& typeface(FontFace which) {
     return *face.typeface;
 }
 
+bool isOpen(FontFace which) {
+    return faces().faces[static_cast<size_t>(which)].open.load(std::memory_order_acquire) != nullptr;
+}
+
 /// A glyph that either the main thread or a painting thread paints, whichever takes it first.
 struct SharedGlyph {
     SharedGlyph(uint64_t atlasKey, const Font::Request& wanted)
         : key(atlasKey), request(wanted), painted(promise.get_future()) {}
 
     bool take() { return !taken.exchange(true, std::memory_order_acq_rel); }
+
+    /// Paints it with that face, unless another has taken it.
+    void paintWith(const Typeface& face) {
+        if (!take()) return;
+        try {
+            promise.set_value(face.paint(request));
+        } catch (...) {
+            promise.set_exception(std::current_exception());
+        }
+    }
 
     uint64_t key;
     Font::Request request;
@@ -215,11 +229,10 @@ void paintElsewhere(const std::shared_ptr<SharedGlyph>& shared) {
             // Each face is opened once, for a megabyte and a millisecond: the threads paint with the main
             // thread's faces, which they hold only while they load a shape. A letter asked for while its
             // face is opening waits here for it, unless the main thread takes it meanwhile.
-            const Typeface& face = typeface(glyph->request.face);
-            if (!glyph->take()) return;
-            glyph->promise.set_value(face.paint(glyph->request));
+            glyph->paintWith(typeface(glyph->request.face));
         } catch (...) {
-            glyph->promise.set_exception(std::current_exception());
+            // The face could not be opened: the letter's text is told why.
+            if (glyph->take()) glyph->promise.set_exception(std::current_exception());
         }
     });
 }
@@ -240,6 +253,17 @@ public:
         const uint64_t key = glyph->key;
         order_.emplace_back(key, ++stamp_);
         glyphs_[key] = {std::move(glyph), stamp_};
+    }
+
+    /// The oldest glyph asked for ahead that no thread has begun and whose face is open; null if none.
+    SharedGlyph* oldestWaiting() const {
+        for (const auto& [key, stamp] : order_) {
+            const auto found = glyphs_.find(key);
+            if (found == glyphs_.end() || found->second.stamp != stamp) continue;
+            SharedGlyph& glyph = *found->second.glyph;
+            if (!glyph.taken.load(std::memory_order_acquire) && isOpen(glyph.request.face)) return &glyph;
+        }
+        return nullptr;
     }
 
     /// The glyph painted ahead under that key, which no longer counts as ahead; null if none.
@@ -302,6 +326,18 @@ Font::Request roundedOf(const Font::Request& request) {
             stepsOf(request.outline) / kSizeSteps};
 }
 
+/// Waits for a glyph that a painting thread paints. Meanwhile this thread paints the letters asked for
+/// ahead that no thread has begun, oldest first: a later text needs them, and the threads may be fewer
+/// than the letters, or not running.
+void waitFor(const SharedGlyph& glyph) {
+    const PaintedAhead& ahead = paintedAhead();
+    while (glyph.painted.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        SharedGlyph* waiting = ahead.oldestWaiting();
+        if (!waiting) return glyph.painted.wait();
+        waiting->paintWith(typeface(waiting->request.face));
+    }
+}
+
 }  // namespace
 
 Font::FaceFile Font::fileOf(FontFace face) {
@@ -317,11 +353,12 @@ void Font::openAhead() {
     if (std::exchange(all.openingAhead, true)) return;
     // Texts are measured from the faces' tables meanwhile; their letters are painted once the faces are
     // open. This thread starts the painting threads, and each face opens on one of them, the plain one
-    // first, so that the caller goes on at once and the process's end waits for what they do. Without a
-    // thread to be had, a face opens where a letter first needs it, as ever.
-    if (PaintingThreads::count() == 0) return;
+    // first, so that the caller goes on at once and the process's end waits for what they do; the first
+    // thread up opens its face while the others start. Without a thread to be had, a face opens where a
+    // letter first needs it, as ever.
+    std::vector<std::function<void()>> opening;
     for (const FontFace face : {FontFace::Plain, FontFace::Title}) {
-        PaintingThreads::run([face] {
+        opening.emplace_back([face] {
             try {
                 typeface(face);
             } catch (const Error&) {
@@ -329,6 +366,7 @@ void Font::openAhead() {
             }
         });
     }
+    PaintingThreads::startWith(std::move(opening));
 }
 
 float Font::advance(FontFace which, char32_t code) {
@@ -404,6 +442,7 @@ std::vector<Atlas::Glyph> Font::glyphs(Atlas& atlas, std::span<const Request> re
         if (missing[i]->take()) paintedHere[i] = paint(missing[i]->request);
     }
     for (size_t i = 0; i < missing.size(); ++i) {
+        if (!paintedHere[i]) waitFor(*missing[i]);
         atlas.glyphs()[missing[i]->key] =
             addPainted(atlas, paintedHere[i] ? *paintedHere[i] : missing[i]->painted.get());
     }

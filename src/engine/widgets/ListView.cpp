@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/layout/Arranger.h"
 #include "engine/layout/Attribute.h"
 
 namespace {
@@ -45,7 +46,19 @@ int ListView::getIndex(const Node& item) const {
 
 void ListView::setItemsMargin(float margin) {
     lineup_.gap = margin;
+    keepToWholeRows();
     refreshView();
+}
+
+void ListView::setWholeRows(float rowHeight) {
+    wholeRows_ = std::max(rowHeight, 0.F);
+    keepToWholeRows();
+}
+
+void ListView::keepToWholeRows() {
+    std::optional<Steps> steps;
+    if (wholeRows_ > 0) steps = Steps{wholeRows_ + lineup_.gap, 2 * lineup_.padding - lineup_.gap};
+    Arranger::keepToSteps(*this, kVertical, steps);
 }
 
 void ListView::setWholeItemsInView(bool whole) {
@@ -55,6 +68,7 @@ void ListView::setWholeItemsInView(bool whole) {
 
 void ListView::setPadding(float padding) {
     lineup_.padding = padding;
+    keepToWholeRows();
     refreshView();
 }
 
@@ -121,6 +135,8 @@ bool ListView::configure(const Attribute& attribute) {
         setItemsMargin(attribute.number());
     else if (attribute.is("padding"))
         setPadding(attribute.number());
+    else if (attribute.is("whole-rows"))
+        setWholeRows(attribute.number());
     else if (attribute.is("gravity"))
         setGravity(Gravity(attribute.choice({"start", "center", "end"})));
     else

@@ -31,6 +31,12 @@ public:
     /// For items of one length that overflow the view: widens the margins so that the view holds a whole
     /// number of them, none cut at an edge, from the start and at every step of one item and its margin.
     void setWholeItemsInView(bool whole);
+    /// For a vertical list of rows this high, `whole-rows`: of the height that its layout gives it, the list
+    /// takes its padding and as many whole rows with their margins as fit, so that at rest it shows no part
+    /// of a row. It keeps its top where the layout puts it; the rest stays blank below, or goes to what
+    /// follows it in a column. 0 gives it the whole height again. A list that code sizes keeps that size.
+    void setWholeRows(float rowHeight);
+    float getWholeRows() const { return wholeRows_; }
     /// Room before the first item and after the last, and beside items that are not centred.
     void setPadding(float padding);
     void setGravity(Gravity gravity);
@@ -71,6 +77,8 @@ private:
     bool isStale() const;
     /// The margin that gives the view whole items, or the one set.
     float marginForWholeItems() const;
+    /// Tells the layout the steps of whole rows, after the rows, margin or padding changed.
+    void keepToWholeRows();
 
     Uncopied<std::vector<Placed>> placed_;
     Uncopied<Weak<Node>> selectedItem_;
@@ -78,4 +86,5 @@ private:
     Lineup lineup_;
     float placedGap_ = 0;
     bool wholeItems_ = false;
+    float wholeRows_ = 0;
 };
