@@ -56,6 +56,9 @@ TEST_F(ScenePainterTest, WhatChangedIsDrawnAsAFreshCanvasWouldDrawIt) {
         {"a change under a faded-out parent, then fading in",
          {[](Scene& s) { s.inner->setOpacity(0); }, [](Scene& s) { s.deep->setTextColor(Color::Blue); },
           [](Scene& s) { s.inner->setOpacity(255); }}},
+        {"a yield, the node's own fade and a change while it yields, then the yield's end",
+         {[](Scene& s) { s.inner->addYield(); }, [](Scene& s) { s.inner->setOpacity(120); },
+          [](Scene& s) { s.deep->setTextColor(Color::Blue); }, [](Scene& s) { s.inner->dropYield(); }}},
         {"moving the parent", {[](Scene& s) {
              s.box->setPosition({400, 300});
          }}},
@@ -146,6 +149,26 @@ TEST_F(ScenePainterTest, WhatChangedIsDrawnAsAFreshCanvasWouldDrawIt) {
             EXPECT_TRUE(shown.pixels == drawnOn().pixels);
         }
     }
+}
+
+// A yield hides a node apart from its own opacity: it shows again only once every yield has ended, at the
+// opacity that its own code gave it meanwhile, and nothing of it is drawn before.
+TEST_F(ScenePainterTest, AYieldedNodeShowsOnlyOnceEveryYieldEndsAtItsOwnOpacity) {
+    Tally& tally = root->add<Tally>();
+    OffScreen& screen = OffScreen::getInstance();
+    EXPECT_EQ(screen.drawToNothing().mesh().quadCount(), 1);
+    tally.addYield();
+    tally.addYield();
+    tally.setOpacity(0);
+    tally.setOpacity(120);
+    EXPECT_EQ(screen.drawToNothing().mesh().quadCount(), 0);
+    tally.dropYield();
+    EXPECT_EQ(screen.drawToNothing().mesh().quadCount(), 0);
+    tally.dropYield();
+    tally.dropYield();
+    EXPECT_EQ(screen.drawToNothing().mesh().quadCount(), 1);
+    EXPECT_EQ(tally.shownOpacity(), 120);
+    EXPECT_FALSE(tally.isYielded());
 }
 
 TEST_F(ScenePainterTest, OnlyWhatChangedOrAsksForItIsDrawnAgain) {

@@ -306,7 +306,18 @@ void Node::setColor(Color color) {
 
 void Node::setOpacity(int opacity) {
     const auto clamped = static_cast<uint8_t>(std::clamp(opacity, 0, 255));
-    if (std::exchange(opacity_, clamped) == clamped) return;
+    if (std::exchange(opacity_, clamped) != clamped) markFaded();
+}
+
+void Node::addYield() {
+    if (yields_++ == 0) markFaded();
+}
+
+void Node::dropYield() {
+    if (yields_ > 0 && --yields_ == 0) markFaded();
+}
+
+void Node::markFaded() {
     // The parent's drawing changes too when this node fades out.
     moved_ = true;
     reshaped_ = true;
@@ -341,7 +352,7 @@ void Node::markPlaced() {
 void Node::markPending() {
     for (Node* node = this; !node->pending_; node = node->parent_) {
         node->pending_ = true;
-        if (!node->visible_ || node->opacity_ == 0 || !node->parent_) return;
+        if (!node->visible_ || node->shownOpacity() == 0 || !node->parent_) return;
     }
 }
 

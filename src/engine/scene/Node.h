@@ -164,6 +164,14 @@ public:
     /// 0 to 255. It multiplies down the subtree.
     int getOpacity() const { return opacity_; }
     void setOpacity(int opacity);
+    /// Out of sight for what stands over it, apart from the opacity that its own code sets, so that neither
+    /// undoes the other: each `addYield` keeps it hidden with its subtree until its `dropYield`. A copy
+    /// starts with none.
+    void addYield();
+    void dropYield();
+    bool isYielded() const { return yields_ > 0; }
+    /// The opacity it is drawn at: its own, or 0 while it yields.
+    int shownOpacity() const { return yields_ > 0 ? 0 : opacity_; }
     bool isGrey() const { return grey_ != Grey::None; }
     void setGrey(bool grey, bool subtree = true);
     /// Children are drawn, and take touches, only inside this node's box.
@@ -298,6 +306,8 @@ private:
     void markPlaced();
     /// Something in this subtree is to be drawn again: the next frame walks down to it.
     void markPending();
+    /// Its own opacity, or whether it yields, changed.
+    void markFaded();
     void enter();
     void exit();
     void resize(Size size);
@@ -318,6 +328,7 @@ private:
     float rotation_ = 0;
     Color color_;
     uint8_t opacity_ = 255;
+    uint8_t yields_ = 0;
     Grey grey_ = Grey::None;
     bool visible_ = true;
     bool enabled_ = true;

@@ -23,7 +23,7 @@ void ScenePainter::paint(Node& scene, Canvas& canvas) {
 
 bool ScenePainter::visit(Node& node, const Inherited& parent) {
     node.moved_ |= parent.moved;
-    const int opacity = parent.opacity * node.opacity_ / kOpaque;
+    const int opacity = parent.opacity * node.shownOpacity() / kOpaque;
     if (!node.visible_ || opacity == 0) return false;
 
     const bool moved = std::exchange(node.moved_, false);

@@ -13,7 +13,8 @@ inline std::vector<std::string> hudTextsCutBy(const Node& hud, const Rect& frame
     for (const Ref<Node>& node : Driver::shownBelow(hud)) {
         const auto* label = dynamic_cast<const Label*>(node.get());
         bool faded = false;
-        for (const Node* each = node.get(); each; each = each->getParent()) faded |= each->getOpacity() == 0;
+        for (const Node* each = node.get(); each; each = each->getParent())
+            faded |= each->shownOpacity() == 0;
         const Rect place = node->getWorldBox();
         const Rect under = place.intersection(frame);
         if (label && !faded && !label->getString().empty() && under.size.width > 2 && under.size.height > 2 &&

@@ -190,7 +190,7 @@ std::vector<const Node*> shownHands() {
     std::vector<const Node*> hands;
     const Picture* hand = Theme::getInstance().picture("effect/hand");
     const auto visit = [&](const auto& self, const Node& node) -> void {
-        if (!node.isVisible() || node.getOpacity() == 0) return;
+        if (!node.isVisible() || node.shownOpacity() == 0) return;
         const auto* effect = dynamic_cast<const Effect*>(&node);
         if (effect && effect->picture() == hand) hands.push_back(&node);
         for (const Ref<Node>& child : node.getChildren()) self(self, *child);

@@ -232,7 +232,7 @@ TEST_F(TabFrames, TabsOutOfTheFrameKeepOffTheHudsTexts) {
             const auto* label = dynamic_cast<const Label*>(node.get());
             bool faded = false;
             for (const Node* each = node.get(); each; each = each->getParent())
-                faded |= each->getOpacity() == 0;
+                faded |= each->shownOpacity() == 0;
             if (label && !faded && !label->getString().empty())
                 texts.emplace_back(label->getString(), node->getWorldBox());
         }
@@ -265,21 +265,22 @@ TEST_F(TabFrames, TabsOutOfTheFrameKeepOffTheHudsTexts) {
         EXPECT_GT(hanging, 0) << stop;
         std::vector<Weak<Node>> yielded;
         for (const Ref<Node>& node : shownBelow(find("rootPanel"))) {
-            if (dynamic_cast<const Label*>(node.get()) && node->getOpacity() == 0) yielded.emplace_back(node);
+            if (dynamic_cast<const Label*>(node.get()) && node->isYielded()) yielded.emplace_back(node);
         }
         EXPECT_FALSE(yielded.empty()) << stop;
         closeAll();
+        step();
         for (const Weak<Node>& text : yielded) {
             if (const Ref<Node> shown = text.lock())
-                EXPECT_GT(shown->getOpacity(), 0) << "given back at " << stop;
+                EXPECT_FALSE(shown->isYielded()) << "given back at " << stop;
         }
     }
 }
 
 // A plain frame yields as a tabbed one does. Centred at 1280x720, a frame 730 points wide cuts the task
 // list's lines by 10 points: they are out of sight while it stands, with the texts beside them, and so is a
-// line that shows there later; one that its own code fades meanwhile stays out of sight, and comes back as
-// that code left it when the frame closes.
+// line that shows there later. The yield is no opacity of theirs: a text that its own code dims meanwhile
+// comes back dimmed when the frame closes, and one that its code hides stays hidden.
 TEST_F(TabFrames, APlainFrameKeepsOffTheHudsTextsThatShowOrChangeWhileItStands) {
     restart({.size = {1280, 720}});
     const auto cutTexts = [this](const Rect& frame) { return hudTextsCutBy(find("rootPanel"), frame); };
@@ -290,27 +291,29 @@ TEST_F(TabFrames, APlainFrameKeepsOffTheHudsTextsThatShowOrChangeWhileItStands) 
     EXPECT_FLOAT_EQ(frame.center().x, Director::getInstance().getVisibleSize().width / 2);
     EXPECT_EQ(cutTexts(frame), std::vector<std::string>{});
     Node& goal = find("taskList/task/layout/Panel_1");
-    ASSERT_EQ(goal.getOpacity(), 0);
+    ASSERT_TRUE(goal.isYielded());
     Node& title = find("taskList/task/layout/Text_1");
-    EXPECT_EQ(title.getOpacity(), 0);
+    EXPECT_TRUE(title.isYielded());
 
     // A line added under the frame's edge once it stands.
     Node& row = *goal.getParent();
     Node& added = row.addChild(parseLayout(R"(<text text="新的任务目标"/>)"));
     added.setPosition(row.convertToNodeSpace({frame.left() - 30, goal.getWorldBox().bottom() - 24}));
     ASSERT_EQ(cutTexts(frame), std::vector<std::string>{"新的任务目标"});
-    wait(HudYield::kLookAgainSeconds);
+    wait(0.1);
     EXPECT_EQ(cutTexts(frame), std::vector<std::string>{});
-    EXPECT_EQ(added.getOpacity(), 0);
+    EXPECT_TRUE(added.isYielded());
 
-    // The title's own code dims it while the frame stands.
+    // The texts' own code dims one and hides another while the frame stands.
     title.setOpacity(150);
-    wait(HudYield::kLookAgainSeconds);
-    EXPECT_EQ(title.getOpacity(), 0);
+    added.setOpacity(0);
+    wait(0.1);
+    EXPECT_EQ(title.shownOpacity(), 0);
     window->removeFromParent();
-    EXPECT_EQ(title.getOpacity(), 150);
-    EXPECT_EQ(goal.getOpacity(), 255);
-    EXPECT_EQ(added.getOpacity(), 255);
+    step();
+    EXPECT_EQ(title.shownOpacity(), 150);
+    EXPECT_EQ(added.shownOpacity(), 0);
+    EXPECT_EQ(goal.shownOpacity(), 255);
 }
 
 }  // namespace

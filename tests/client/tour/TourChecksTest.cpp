@@ -365,9 +365,11 @@ constexpr Case kCases[] = {
     {"WindowThatBarelyDimsTheHud", "buttons of the HUD stay bright beside a window",
      R"(<panel background="black/45" touch="true"/>)"},
     // The chat's lines stand 228 to 506 from the left, 16 to 120 above the foot: a result's button under its
-    // panel lies over them, and reads as one line with them; the panel itself may cover them.
+    // panel lies over them, and reads as one line with them; the panel itself may cover them. The HUD yields
+    // to what a window's frame panel leaves out of it; this window's pane is a picture, which it does not
+    // take for a frame, so the text stays for the check to meet.
     {"WindowsButtonOutOfItsFrameOverTheChat", "lies over the HUD's text \"            欢迎来到",
-     R"(<panel style="shade"/><panel style="window" size="400 300" anchor="center" at="50% 50%+100"/>
+     R"(<panel style="shade"/><image picture="panel/window" size="400 300" anchor="center" at="50% 50%+100"/>
         <button style="primary" text="离开" size="160 44" left="300" bottom="16"/>)"},
     {"WindowsFrameOverTheChat", "",
      R"(<panel style="shade"/><panel style="window" size="520 400" anchor="center" at="50% 50%-100">

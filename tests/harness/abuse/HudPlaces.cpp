@@ -17,7 +17,7 @@ constexpr float kPlaceTolerance = 1;
 bool isSeen(const Node& node) {
     if (!node.isShown()) return false;
     for (const Node* each = &node; each; each = each->getParent()) {
-        if (each->getOpacity() == 0) return false;
+        if (each->shownOpacity() == 0) return false;
     }
     return true;
 }

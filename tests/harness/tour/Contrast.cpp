@@ -168,9 +168,9 @@ std::vector<std::string> faintTexts(const Node& view) {
     for (const Ref<Node>& node : Driver::shownBelow(view)) {
         auto* label = dynamic_cast<Label*>(node.get());
         if (!label || trim(label->getString()).empty()) continue;
-        if (label->getOpacity() < kLeastOpacity) continue;
+        if (label->shownOpacity() < kLeastOpacity) continue;
         if (seenBox(*label).isEmpty()) continue;
-        texts.emplace_back(label, label->getOpacity());
+        texts.emplace_back(label, label->shownOpacity());
     }
     if (texts.empty()) return {};
     const Bitmap shown = OffScreen::getInstance().capture(kPixelsPerPoint);
@@ -218,7 +218,7 @@ std::optional<double> brightnessContrast(Label& label) {
     const Box seen = seenBox(label);
     if (seen.isEmpty()) return std::nullopt;
     const Bitmap shown = OffScreen::getInstance().capture(kPixelsPerPoint);
-    const int opacity = label.getOpacity();
+    const int opacity = label.shownOpacity();
     label.setOpacity(0);
     const Bitmap frame = OffScreen::getInstance().capture(kPixelsPerPoint);
     label.setOpacity(opacity);

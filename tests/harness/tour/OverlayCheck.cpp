@@ -97,7 +97,7 @@ bool paints(const Node& node) {
 /// Dims what lies under it: a shade, or a panel's picture, which hides it. (A bare picture over the screen is
 /// rather a vignette.)
 bool dims(const Node& node, int least = kDimmingAlpha) {
-    const int opacity = node.getOpacity();
+    const int opacity = node.shownOpacity();
     if (const auto* panel = dynamic_cast<const Panel*>(&node))
         return (panel->hasPicture() ? kOpaque : panel->getBackgroundColor().a) * opacity / kOpaque >= least;
     const auto* layer = dynamic_cast<const ColorLayer*>(&node);
@@ -211,11 +211,11 @@ public:
 private:
     /// A button that stands in its row, shown and tappable, but faded out of sight on its own.
     static bool isFadedOut(const Node& node) {
-        if (!dynamic_cast<const Button*>(&node) || !node.isTouchEnabled() || node.getOpacity() != 0 ||
+        if (!dynamic_cast<const Button*>(&node) || !node.isTouchEnabled() || node.shownOpacity() != 0 ||
             node.getNumberOfRunningActions() > 0)
             return false;
         for (const Node* each = node.getParent(); each; each = each->getParent()) {
-            if (each->getOpacity() == 0) return false;
+            if (each->shownOpacity() == 0) return false;
         }
         return true;
     }
@@ -243,7 +243,7 @@ private:
 
     bool isPassedOver(const Node& node) const {
         for (const Node* each = &node; each; each = each->getParent()) {
-            if (each->getOpacity() == 0) return true;
+            if (each->shownOpacity() == 0) return true;
             for (const Json& name : allowed_) {
                 if (name.asText() == each->getName()) return true;
             }
@@ -599,7 +599,7 @@ private:
     /// Where a button draws: its box, with the glows and rings about it, which draw about their points.
     static Box drawnBox(const Node& node, Box box) {
         for (const Ref<Node>& child : node.getChildren()) {
-            if (!child->isVisible() || child->getOpacity() == 0) continue;
+            if (!child->isVisible() || child->shownOpacity() == 0) continue;
             const auto* effect = dynamic_cast<const Effect*>(child.get());
             if (effect && child->getContentSize().width <= 0) {
                 const Vec2 at = child->convertToWorldSpace({});
@@ -1193,7 +1193,7 @@ private:
         if (size.width < kPaneSide || size.height < kPaneSide) return false;
         const int opacity = panel->picture()->artwork->opacityAtMiddle(static_cast<int>(size.width),
                                                                        static_cast<int>(size.height));
-        return opacity * piece.node->getOpacity() / kOpaque < kOpaque;
+        return opacity * piece.node->shownOpacity() / kOpaque < kOpaque;
     }
 
     /// What reads through a light pane: a text, a button, a drawn effect or a picture smaller than the pane,
@@ -1209,12 +1209,12 @@ private:
     static bool hides(const Piece& under, const Piece& pane) {
         const auto* panel = dynamic_cast<const Panel*>(under.node);
         if (!panel || under.visible.within(pane.visible).area() < pane.area() - kTolerance) return false;
-        if (panel->getBackgroundColor().a == kOpaque && under.node->getOpacity() == kOpaque) return true;
+        if (panel->getBackgroundColor().a == kOpaque && under.node->shownOpacity() == kOpaque) return true;
         if (!panel->picture() || !panel->picture()->artwork) return false;
         const Size size = under.node->getContentSize();
         return panel->picture()->artwork->opacityAtMiddle(static_cast<int>(size.width),
                                                           static_cast<int>(size.height)) *
-                   under.node->getOpacity() / kOpaque ==
+                   under.node->shownOpacity() / kOpaque ==
                kOpaque;
     }
 

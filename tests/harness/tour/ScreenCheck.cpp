@@ -124,7 +124,8 @@ public:
 private:
     bool isPassedOver(const Node& node) const {
         for (const Node* each = &node; each; each = each->getParent()) {
-            if (each->getOpacity() == 0 || (each != &node && dynamic_cast<const EditBox*>(each))) return true;
+            if (each->shownOpacity() == 0 || (each != &node && dynamic_cast<const EditBox*>(each)))
+                return true;
             for (const Json& name : allowed_) {
                 if (name.asText() == each->getName()) return true;
             }
@@ -200,7 +201,7 @@ private:
         // A backdrop as wide or as high as the screen, or a translucent wash over it, may drift past its
         // edges.
         const Box screen = screenBox();
-        const bool isWash = !node.isTouchEnabled() && node.getOpacity() < kOpaque;
+        const bool isWash = !node.isTouchEnabled() && node.shownOpacity() < kOpaque;
         if (whole.isEmpty() || whole.width() >= screen.width() || whole.height() >= screen.height() ||
             isWash || isPassedOver(node) || isInFigure(node))
             return;
@@ -295,7 +296,7 @@ private:
         } else if (const auto* layer = dynamic_cast<const ColorLayer*>(&node)) {
             alpha = layer->getFillAlpha();
         }
-        alpha = alpha * node.getOpacity() / kOpaque;
+        alpha = alpha * node.shownOpacity() / kOpaque;
         const bool coversAny =
             std::ranges::any_of(pieces_, [](const Piece& piece) { return !piece.isCatcher(); });
         if (alpha <= 0 || alpha >= kWindowDimmingAlpha || !coversAny) return;
@@ -634,7 +635,7 @@ private:
         const auto* sprite = dynamic_cast<const Sprite*>(&node);
         const auto* panel = dynamic_cast<const Panel*>(&node);
         const bool isButton = isButtonNode(node) && sprite && !sprite->getPictureName().empty();
-        const bool isCover = (isButton || (panel && panel->hasPicture())) && node.getOpacity() == kOpaque &&
+        const bool isCover = (isButton || (panel && panel->hasPicture())) && node.shownOpacity() == kOpaque &&
                              !isPassedOver(node);
         const Box cover = Box::of(node.getWorldBox());
         const auto share = [&](const Whole& whole) {
@@ -855,7 +856,8 @@ bool draws(const Panel& panel) {
 /// allowed.
 bool isPassedOverPanel(const Node& node, const Json& allowed) {
     for (const Node* each = &node; each; each = each->getParent()) {
-        if (each->getOpacity() == 0 || each->getName() == "GameView" || each->getNumberOfRunningActions() > 0)
+        if (each->shownOpacity() == 0 || each->getName() == "GameView" ||
+            each->getNumberOfRunningActions() > 0)
             return true;
         if (each != &node && each->isClippingEnabled()) return true;
         for (const Json& name : allowed) {

@@ -124,7 +124,7 @@ Rect boxOf(const Node& node, const Affine& world) {
 }
 
 void collectTexts(const Node& node, const Affine* parent, const Node& hand, std::vector<Rect>& out) {
-    if (!node.isVisible() || node.getOpacity() == 0 || &node == &hand) return;
+    if (!node.isVisible() || node.shownOpacity() == 0 || &node == &hand) return;
     const Affine world = worldOf(node, parent);
     if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->getString().empty())
         out.push_back(boxOf(node, world));
@@ -142,7 +142,7 @@ bool isPane(const Node& node) {
 /// `parent`: where the node's parent lies; `holders`: the nodes that hold the target.
 void survey(const Node& node, const Affine* parent, std::span<const Node* const> holders, const Node& target,
             const Node& hand, Surroundings& out) {
-    if (!node.isVisible() || node.getOpacity() == 0 || &node == &hand) return;
+    if (!node.isVisible() || node.shownOpacity() == 0 || &node == &hand) return;
     const size_t order = out.order++;
     if (&node == &target) return collectTexts(node, parent, hand, out.own);
     const Affine world = worldOf(node, parent);
@@ -236,7 +236,7 @@ struct Home {
 };
 
 bool holdsPaneAt(const Node& node, Vec2 point) {
-    if (!node.isVisible() || node.getOpacity() == 0) return false;
+    if (!node.isVisible() || node.shownOpacity() == 0) return false;
     // A pane, or a coloured shade.
     const auto* shade = dynamic_cast<const ColorLayer*>(&node);
     if ((isPane(node) || (shade && shade->getFillAlpha() >= kHidingAlpha)) &&

@@ -33,6 +33,8 @@ using HudLaneScene::collectAll;
 using HudLaneScene::Cover;
 using HudLaneScene::FrameClearance;
 using HudLaneScene::frontCover;
+using HudLaneScene::Opening;
+using HudLaneScene::openings;
 using HudLaneScene::screen;
 
 /// What stands in a lane: the room that it holds there, its scale when whole, its other shapes, and the
@@ -75,44 +77,6 @@ std::vector<std::pair<Ref<Node>, Tenant*>> shownTenants() {
 std::vector<Weak<Node>>& held() {
     static std::vector<Weak<Node>> list;
     return list;
-}
-
-/// A window, a box or a lane's tenant as it stands in one step.
-struct Opening {
-    const Node* node;
-    bool shown;
-    Rect room;
-    bool operator==(const Opening&) const = default;
-};
-
-/// What may open over an overlay at once: the screens over the in-game layer and in it, what each of the
-/// layer's holders holds but the HUD and the floating texts, and the lanes' rooms. Read once a step, the
-/// first time it is asked for.
-const std::vector<Opening>& openings() {
-    static std::vector<Opening> now;
-    static int64_t readAt = -1;
-    const int64_t step = Runtime::current().stepCount();
-    if (step == readAt) return now;
-    readAt = step;
-    now.clear();
-    const auto see = [](const Node& holder) {
-        for (const Ref<Node>& child : holder.getChildren())
-            now.push_back({child.get(), child->isVisible(), {}});
-    };
-    if (const Node* root = MainView::getInstance()) see(*root);
-    if (const Node* layer = UIRootView::getInstance()) {
-        const Node* hud = UIRootView::getMainUIView();
-        const Node* tips = UIRootView::getTipsView();
-        for (const Ref<Node>& holder : layer->getChildren()) {
-            if (holder.get() != hud && holder.get() != tips) see(*holder);
-        }
-    }
-    for (const Tenant& tenant : tenants()) {
-        const Ref<Node> node = tenant.node.lock();
-        if (node && isShown(*node) && !shownBox(*node).empty())
-            now.push_back({node.get(), true, tenant.room});
-    }
-    return now;
 }
 
 /// Whether the openings but those of `overlay` itself (its own lane, or the view that holds it) differ from
@@ -219,6 +183,37 @@ void moveBy(Node& overlay, const Rect& now, Vec2 shift) {
 
 namespace HudLaneScene {
 
+const std::vector<Opening>& openings() {
+    static std::vector<Opening> now;
+    static int64_t readAt = -1;
+    const int64_t step = Runtime::current().stepCount();
+    if (step == readAt) return now;
+    readAt = step;
+    readOpenings(now);
+    return now;
+}
+
+void readOpenings(std::vector<Opening>& now) {
+    now.clear();
+    const auto see = [&now](const Node& holder) {
+        for (const Ref<Node>& child : holder.getChildren())
+            now.push_back({child.get(), child->isVisible(), {}});
+    };
+    if (const Node* root = MainView::getInstance()) see(*root);
+    if (const Node* layer = UIRootView::getInstance()) {
+        const Node* hud = UIRootView::getMainUIView();
+        const Node* tips = UIRootView::getTipsView();
+        for (const Ref<Node>& holder : layer->getChildren()) {
+            if (holder.get() != hud && holder.get() != tips) see(*holder);
+        }
+    }
+    for (const Tenant& tenant : tenants()) {
+        const Ref<Node> node = tenant.node.lock();
+        if (node && isShown(*node) && !shownBox(*node).empty())
+            now.push_back({node.get(), true, tenant.room});
+    }
+}
+
 Collector collectAll(const Node* skipped, bool withNames, bool withFigures, FrameClearance clearance,
                      bool withNpcNames) {
     Collector collector(skipped, withNames, withFigures, withNpcNames);
@@ -261,7 +256,8 @@ Collector collectAll(const Node* skipped, bool withNames, bool withFigures, Fram
     for (const Weak<Node>& each : held()) {
         const Ref<Node> node = each.lock();
         // What is fading in already takes its room.
-        if (!isShown(*node) || (node->getOpacity() == 0 && node->getNumberOfRunningActions() == 0)) continue;
+        if (!isShown(*node) || (node->shownOpacity() == 0 && node->getNumberOfRunningActions() == 0))
+            continue;
         if (cover && !isDrawnAfter(*node, *cover->shade)) continue;
         if (skipped &&
             (node.get() == skipped || node->isDescendantOf(*skipped) || skipped->isDescendantOf(*node)))

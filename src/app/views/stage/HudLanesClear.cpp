@@ -40,7 +40,7 @@ Rect shownBox(const Node& node) {
 
 Rect withGlows(const Node& button, Rect box, HandRings rings) {
     for (const Ref<Node>& child : button.getChildren()) {
-        if (!child->isVisible() || child->getOpacity() == 0) continue;
+        if (!child->isVisible() || child->shownOpacity() == 0) continue;
         const auto* effect = dynamic_cast<const Effect*>(child.get());
         if (effect && child->getContentSize().width <= 0 &&
             (!effect->picture() || rings == HandRings::Counted)) {

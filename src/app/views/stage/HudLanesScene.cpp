@@ -105,8 +105,9 @@ void addShown(const Node& node, int depth, Rect& box) {
 }
 
 /// Adds to `boxes` what `node` draws out of `frame`, piece by piece, as a money bar over its top edge: the
-/// room between such pieces, beside the frame, is no part of the window.
-void addOutside(const Node& node, const Rect& frame, std::vector<Rect>& boxes) {
+/// room between such pieces, beside the frame, is no part of the window. `withLeaves` counts the nodes that
+/// hold nothing too, which may take touches there.
+void addOutside(const Node& node, const Rect& frame, std::vector<Rect>& boxes, bool withLeaves = true) {
     if (!node.isVisible() || dynamic_cast<const Effect*>(&node)) return;
     const Rect box = node.getWorldBox();
     const auto* label = dynamic_cast<const Label*>(&node);
@@ -115,11 +116,11 @@ void addOutside(const Node& node, const Rect& frame, std::vector<Rect>& boxes) {
     const std::vector<Ref<Node>> children = node.getChildren();
     const Rect shown = box.intersection(screen());
     if (!shown.empty() && frame.intersection(box) != box && !isBackdropSized(box) &&
-        (draws || children.empty()))
+        (draws || (withLeaves && children.empty())))
         boxes.push_back(shown);
     // What a list clips shows only within it.
     if (node.isClippingEnabled()) return;
-    for (const Ref<Node>& child : children) addOutside(*child, frame, boxes);
+    for (const Ref<Node>& child : children) addOutside(*child, frame, boxes, withLeaves);
 }
 
 /// Calls `visit` with what is drawn over `shade` in what holds it: the shade's own children, then its
@@ -306,6 +307,19 @@ void addCover(std::vector<Rect>& boxes, const Cover& cover, FrameClearance clear
     addEdges(boxes, cover);
 }
 
+void addDrawnOutside(std::vector<Rect>& boxes, const Cover& cover) {
+    if (cover.frame.empty()) return;
+    forEachOver(*cover.shade, [&](const Node& node) { addOutside(node, cover.frame, boxes, false); });
+}
+
+std::vector<Cover> standingCovers() {
+    std::optional<Cover> front = frontCover();
+    if (!front) return {};
+    std::vector<Cover> standing = coversBeneath(*front);
+    if (!front->frame.empty()) standing.push_back(*front);
+    return standing;
+}
+
 void addEdges(std::vector<Rect>& boxes, const Cover& cover) {
     const Rect& frame = cover.frame;
     if (frame.empty()) return;
@@ -325,7 +339,7 @@ void Collector::addHud(const Node& node, Rect within, const Affine& toWorld) {
     }
     // What is fading in already takes its room.
     if (!node.isVisible() || &node == skipped_) return;
-    if (node.getOpacity() == 0 && node.getNumberOfRunningActions() == 0) return;
+    if (node.shownOpacity() == 0 && node.getNumberOfRunningActions() == 0) return;
     const Rect box = toWorld.apply(Rect{{}, node.getContentSize()}).intersection(within);
     if (node.isClippingEnabled()) within = box;
     const auto* label = dynamic_cast<const Label*>(&node);
@@ -354,7 +368,7 @@ void Collector::addHud(const Node& node, Rect within, const Affine& toWorld) {
 }
 
 void Collector::addWorld(const Node& node, bool underPlayer, bool underNpc, bool underPerson) {
-    if (!node.isVisible() || node.getOpacity() == 0) return;
+    if (!node.isVisible() || node.shownOpacity() == 0) return;
     underPlayer |= node.getName() == "mainPlayer";
     // A figure of the world bears its unit's kind as its tag.
     if (node.getName().starts_with("unit_")) {

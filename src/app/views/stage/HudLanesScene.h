@@ -1,6 +1,6 @@
 #pragma once
 // What the lanes read of the screen: the window in front, and the boxes of the HUD and of the world that
-// overlays keep clear of. Only the lanes' own files include it.
+// overlays keep clear of. Only the lanes' own files, and the HUD's yield to the windows, include it.
 
 #include <array>
 #include <optional>
@@ -31,6 +31,30 @@ std::optional<Cover> coverOver(const Node* shade);
 
 /// The windows that dim the world beneath `front`, opened before it and still standing.
 std::vector<Cover> coversBeneath(const Cover& front);
+
+/// The windows that dim the world now, each with a frame: those beneath the one in front, then that one.
+std::vector<Cover> standingCovers();
+
+/// Adds to `boxes` what the window over `cover` draws out of its frame, piece by piece: the ends of its side
+/// tabs, a money bar over its top edge.
+void addDrawnOutside(std::vector<Rect>& boxes, const Cover& cover);
+
+/// A window, a box or a lane's tenant as it stands in one step.
+struct Opening {
+    const Node* node;
+    bool shown;
+    /// A lane's room; empty for the others.
+    Rect room;
+    bool operator==(const Opening&) const = default;
+};
+
+/// What may open over an overlay at once: the screens over the in-game layer and in it, what each of the
+/// layer's holders holds but the HUD and the floating texts, and the lanes' rooms. Read once a step, the
+/// first time it is asked for.
+const std::vector<Opening>& openings();
+
+/// Reads into `now` what `openings` gives, as it stands at this moment.
+void readOpenings(std::vector<Opening>& now);
 
 /// Adds to `boxes` the title bar of `cover` with what stands over its top edge, as a money bar does.
 void addTitleBar(std::vector<Rect>& boxes, const Cover& cover);

@@ -6,15 +6,19 @@
 #include "engine/Geometry.h"
 #include "engine/scene/Node.h"
 
-/// The HUD's texts that a window standing over it cuts with its frame's edge, or that what hangs out of its
-/// frame lies over: the window's shade dims them but does not hide them, so they would read as lines cut in
-/// half beside the window. A window asks as it stands and `kLookAgainSeconds` after, for as long as it
-/// stands, so a text that shows later yields too; each yields with the texts beside it, so that a task's
-/// title does not stay without its goal, and with a picture set into its line, and comes back as its own code
-/// last left it.
+/// The HUD's texts that the frame of a window standing over it cuts with its edge, or that what the window
+/// draws out of its frame lies over (its side tabs' ends, its money bar): the window's shade dims them but
+/// does not hide them, so they would read as lines cut in half beside the window. Every window that dims the
+/// world has them yield, by the frame that the lanes find for it, at the end of the step that it opens or
+/// closes in and every `kLookAgainSeconds` while it stands, so a text that shows later, or that it moves
+/// over, yields too. A text yields with those that read with it: the texts of its row in a list, else of
+/// the smallest piece of the HUD that it is set on (a task's title with its goal, a count with its caption),
+/// and so does a text whose fellow the frame hides; a picture set into a yielded line goes with it.
+/// The yield is a mark of its own on each node (`Node::addYield`): the opacity that the node's own code
+/// sets stays as that code leaves it, and shows again when the window goes.
 class HudYield {
 public:
-    /// A look walks the HUD's texts, some 250 µs in a sanitized build: ten a second cost little.
+    /// A look walks the HUD, some 250 µs in a sanitized build: ten a second cost little.
     static constexpr double kLookAgainSeconds = 0.1;
 
     HudYield() = default;
@@ -22,17 +26,17 @@ public:
     HudYield& operator=(const HudYield&) = delete;
     ~HudYield() { giveBack(); }
 
-    /// Puts out of sight the HUD's texts that the edge of `frame`, on the screen, cuts or that `hanging`
-    /// lies over, and gives back those that no longer are.
-    void yieldTo(const Rect& frame, std::span<const Rect> hanging = {});
+    /// Has the texts of the HUD under `hud` yield to the windows that stand over it, for as long as `hud`
+    /// lives.
+    static void watch(Node& hud);
+
+    /// Puts out of sight the texts under `hud` that the edge of one of `frames`, on the screen, cuts or that
+    /// one of `hanging` lies over, with those that read with them or with a text that a frame hides, and
+    /// gives back those that no longer are.
+    void yieldTo(Node& hud, std::span<const Rect> frames, std::span<const Rect> hanging = {});
     /// Gives every text back.
     void giveBack();
 
 private:
-    /// A text put out of sight, with the opacity that its own code gives it.
-    struct Yielded {
-        Weak<Node> text;
-        int opacity;
-    };
-    std::vector<Yielded> yielded_;
+    std::vector<Weak<Node>> yielded_;
 };

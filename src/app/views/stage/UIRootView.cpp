@@ -3,6 +3,7 @@
 #include "app/Const.h"
 #include "app/Features.h"
 #include "app/ShellState.h"
+#include "app/views/stage/HudYield.h"
 #include "app/views/stage/MainView.h"
 #include "core/MainPlayerModel.h"
 #include "engine/animation/Timeline.h"
@@ -42,6 +43,7 @@ void UIRootView::onEnter() {
     Add{guideViewZOrder, guideViewTag}(createView("View_Guide"));
     addMessageBoxContainer(createView("MessageBoxContainer"));
     Add{mainUIViewZOrder, mainUIViewTag}(createView("MainUIView"));
+    if (Node* hud = getMainUIView()) HudYield::watch(*hud);
     for (const char* name : {"MarqueeTipsView", "TransactionView", "TipsGainSuperEquipView"}) {
         Add{topMostViewZOrder, kNoTag}(createView(name));
     }

@@ -26,7 +26,7 @@ bool isShade(const Node& node, float windowArea) {
     } else if (const auto* layer = dynamic_cast<const ColorLayer*>(&node)) {
         alpha = layer->getFillAlpha();
     }
-    return alpha * node.getOpacity() / kOpaque >= kDimmingAlpha;
+    return alpha * node.shownOpacity() / kOpaque >= kDimmingAlpha;
 }
 
 namespace {

@@ -3,8 +3,6 @@
 #include "app/views/common/Placing.h"
 #include "app/views/common/boxes/RuleInfoView.h"
 #include "app/views/common/money/Widget_GameMoneyPlusList.h"
-#include "app/views/stage/HudLanes.h"
-#include "app/views/stage/HudLanesClear.h"
 #include "app/views/stage/WorldCover.h"
 #include "base/Log.h"
 #include "engine/layout/Layout.h"
@@ -39,15 +37,11 @@ CommonViewBackground::CommonViewBackground(const FrameConfig& config, std::strin
                               if (Node* screen = getParent()) screen->removeFromParent();
                           }));
     if (isShowGameRes_) find("panel_gameMoneyRes").add<Widget_GameMoneyPlusList>();
-    // While it stands, as the HUD's texts change and as it moves.
-    every(HudYield::kLookAgainSeconds, guarded([this](double) { yieldTheHudsTextsAtItsEdges(); }));
 }
 
 void CommonViewBackground::onEnter() {
     View::onEnter();
     coverMark_.enter(*this);
-    // Once it stands where its screen puts it.
-    after(0, guarded([this] { yieldTheHudsTextsAtItsEdges(); }));
     if (!isShowGameRes_) return;
     // A dialog lies on the window that opened it, and shows the same purse: the window's bar would peep out.
     const Node* path = this;
@@ -65,7 +59,6 @@ void CommonViewBackground::onEnter() {
 }
 
 void CommonViewBackground::onExit() {
-    hudYield_.giveBack();
     coverMark_.exit();
     if (const Ref<Node> bar = coveredMoneyBar_.lock()) bar->setVisible(true);
     coveredMoneyBar_ = {};
@@ -92,22 +85,6 @@ void CommonViewBackground::setIcon(std::string_view picture) {
 void CommonViewBackground::setHelperInfo(HelpText help) {
     helperInfo_ = std::move(help);
     find("title_bar/btn_helper").setVisible(!helperInfo_.empty());
-}
-
-void CommonViewBackground::yieldTheHudsTextsAtItsEdges() {
-    if (!isRunning()) return hudYield_.giveBack();
-    const Rect frame = find("view_root").getWorldBox();
-    // What hangs out of the frame: the parts of its side tabs beyond its right edge.
-    std::vector<Rect> hanging;
-    if (const Node* tabs = seek("view_root/tab")) {
-        for (const Ref<Node>& tab : tabs->getChildren()) {
-            const Rect box = HudLanes::shownBox(*tab);
-            if (!tab->isVisible() || box.right() <= frame.right()) continue;
-            hanging.push_back(
-                {{frame.right(), box.bottom()}, {box.right() - frame.right(), box.size.height}});
-        }
-    }
-    hudYield_.yieldTo(frame, hanging);
 }
 
 void CommonViewBackground::showHelp() {

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "app/views/stage/HudYield.h"
 #include "app/views/stage/View.h"
 #include "app/views/stage/WorldCover.h"
 
@@ -58,13 +57,6 @@ public:
     void setTitle(std::string_view picture);
     void setIcon(std::string_view picture);
     void setHelperInfo(HelpText help);
-    /// The frame stands where its layout puts it, and the HUD beside it yields: a text of the HUD (a caption
-    /// of the open menu, a quick-use count, a line of the task list) that a side tab hanging over the frame's
-    /// right edge lies over, or that the frame's edge cuts, which the shade dims but does not hide, is out of
-    /// sight while the frame stands, with the texts beside it, and comes back as its own code last left it.
-    /// The frame looks again at every step, so a text that shows later yields too; a screen that stacks its
-    /// own tabs calls it once they stand, so that they hang over no text even for a step.
-    void yieldTheHudsTextsAtItsEdges();
 
 protected:
     CommonViewBackground(const FrameConfig& config, std::string_view layout);
@@ -80,7 +72,6 @@ private:
     HelpText helperInfo_;
     bool isShowGameRes_;
     CoverMark coverMark_;
-    HudYield hudYield_;
 };
 
 /// Null for a style that does not exist.

@@ -160,7 +160,6 @@ void Widget_CommonTabViewBackground::relayoutTab() {
         tab->setPosition({0, top});
         top -= tabWidgetOffY_;
     }
-    yieldTheHudsTextsAtItsEdges();
 }
 
 TabButton* Widget_CommonTabViewBackground::getTab(int id) const {

@@ -32,15 +32,6 @@ void ResultDialog::onOpen() {
     addLayout(layout_);
     showOutcome();
     onShow();
-    if (Node* frame = tryFind(look_.frame)) {
-        const auto look = guarded([this, frame = Weak<Node>(*frame)] {
-            if (const Ref<Node> shown = frame.lock(); shown && shown->isShown())
-                return hudYield_.yieldTo(shown->getWorldBox());
-            hudYield_.giveBack();
-        });
-        after(0, look);
-        every(HudYield::kLookAgainSeconds, look);
-    }
     if (look_.seconds <= 0) {
         if (Label* tip = tryFind<Label>(look_.tipLabel)) tip->setVisible(false);
         if (Node* backing = tryFind(look_.tipBacking)) backing->setVisible(false);
@@ -52,10 +43,6 @@ void ResultDialog::onOpen() {
             tip->setString(fmt::format("{}{}", secondsLeft_, look_.tip));
     }
     countdown_ = every(1, guarded(&ResultDialog::tick));
-}
-
-void ResultDialog::onClose() {
-    hudYield_.giveBack();
 }
 
 void ResultDialog::showOutcome() {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/views/common/items/PrizeCell.h"
-#include "app/views/stage/HudYield.h"
 #include "app/views/stage/Window.h"
 
 /// The parts of a result's layout that show the outcome, and how it ends by itself. A name that the layout
@@ -30,9 +29,6 @@ struct ResultLook {
     bool tickAtOnce = false;
     /// A newer result of the same class runs this one's default action.
     bool endsOnNewer = false;
-    /// The panel that frames the prizes: the HUD's texts that its edge cuts, as the chat's top line on a
-    /// low screen, yield while it stands.
-    std::string frame = "reward";
 };
 
 /// A fight's or an event's result over its own layout: the won or lost banner (a win with its sound and
@@ -71,7 +67,6 @@ protected:
 
 private:
     void onOpen() final;
-    void onClose() override;
     void showOutcome();
     void tick();
     void revealNext();
@@ -84,5 +79,4 @@ private:
     bool finished_ = false;
     std::vector<Ref<Node>> unrevealed_;
     Callback<> revealed_;
-    HudYield hudYield_;
 };

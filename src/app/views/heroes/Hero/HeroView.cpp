@@ -73,7 +73,6 @@ void HeroView::onOpen() {
     bindClick("btn_recycle", &HeroView::onHeroRecycleButtonClicked);
     buildSlots();
     buildTabs();
-    frame.yieldTheHudsTextsAtItsEdges();
     find("Button_PictorialHandbook").onClick(Sound::Click, guarded([this] {
                                                  onHeroPictorialHandbookClicked();
                                              }));

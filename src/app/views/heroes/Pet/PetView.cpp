@@ -48,14 +48,13 @@ int PetView::selectedPet() const {
 }
 
 void PetView::onOpen() {
-    CommonViewBackground& frame = addChild(createWidget_CommonViewBackgroundBySubFramePath(
+    addChild(createWidget_CommonViewBackgroundBySubFramePath(
         {.isShowGameRes = true,
          .hasSideTabs = true,
          .pathTitle = "ui_pet_title.png",
          .helperStr = HelpText(Callback<std::string()>([] { return pets().getPetRuleInfo(); }))},
         "csb/Zhanling/Zhanling.csb", "view_bound"));
     buildTabs();
-    frame.yieldTheHudsTextsAtItsEdges();
 
     Node& main = find("Panel_Main");
     equipment_ = main.add<PetEquipment>(*this);
