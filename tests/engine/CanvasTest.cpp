@@ -1,10 +1,13 @@
 #include "engine/render/Canvas.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <future>
@@ -172,6 +175,27 @@ TEST(Atlas, APagesPixelsStayNearWhatItsPicturesCover) {
     const Atlas::Page& page = atlas.pages().front();
     EXPECT_LE(int64_t(page.bitmap.pixels.size()), 2 * covered);
     EXPECT_EQ(int64_t(page.bitmap.pixels.size()), int64_t{page.bitmap.width} * page.bitmap.height);
+}
+
+TEST(Atlas, TheSquareThatANewPageFillsFirstIsGivenItsMemoryBeforeItsPicturesReachIt) {
+    // Each page of fresh memory that the first frames write would cost the main thread a trap.
+    const Atlas atlas(true);
+    const Atlas::Page& page = atlas.pages().front();
+    const auto memoryPage = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<uintptr_t>(page.bitmap.pixels.data());
+    const uintptr_t from = (start + memoryPage - 1) / memoryPage * memoryPage;
+    const uintptr_t to =
+        (start + sizeof(Color) * size_t(page.span + 1) * size_t(page.span)) / memoryPage * memoryPage;
+    ASSERT_GT(to, from + 100 * memoryPage);
+    std::vector<unsigned char> resident((to - from) / memoryPage);
+    const auto allResident = [&] {
+        return mincore(reinterpret_cast<void*>(from), to - from, resident.data()) == 0 &&
+               std::ranges::all_of(resident, [](unsigned char page) { return (page & 1) != 0; });
+    };
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!allResident() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(allResident()) << std::ranges::count(resident, 0) << " of " << resident.size();
 }
 
 TEST(Atlas, APageHoldsItsPicturesAndGuttersAsTheWholePageWouldWithinTheColumnsTheyReach) {

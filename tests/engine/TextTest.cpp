@@ -444,6 +444,24 @@ TEST(Faces, TheFirstThemeStartsThePaintingThreadsAndAProcessEndingThenEndsCleanl
     }
 }
 
+TEST(Faces, AProcessEndingWhileLettersArePaintedEndsCleanlyWhereTheThreadsStartedFirst) {
+    // A picture painted before any text starts the painting threads before the faces are made, so the
+    // faces would close first at the end, while the threads still paint with them.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            PaintingThreads::run([] {});
+            Font::paint({FontFace::Plain, U'云', 13, 1.5f});
+            const Atlas atlas(true);
+            std::vector<Font::Request> letters;
+            for (char32_t code = 0x5000; code < 0x5000 + 300; ++code)
+                letters.push_back({FontFace::Plain, code, 13, 1.5f});
+            Font::paintAhead(atlas, letters);
+            std::exit(EXIT_SUCCESS);
+        },
+        testing::ExitedWithCode(EXIT_SUCCESS), "");
+}
+
 TEST(Faces, TheFirstLayoutSetsThemOpeningBeforeItsFileIsRead) {
     // Opening them takes longer than reading and building the layout: they open while it is read, so even
     // a file that is no layout has them opening.

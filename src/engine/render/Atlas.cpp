@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <atomic>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <fmt/core.h>
 
 #include "base/Error.h"
+#include "engine/render/PaintingThreads.h"
 
 namespace {
 
@@ -21,6 +25,19 @@ constexpr int kShelfStep = 8;
 /// half each way as it fills: each row of memory first written costs its time, and a page's pixels and its
 /// texture reach only as far as the square. Each time it grows across, the bitmap's rows move.
 constexpr int kFirstSpan = 384;
+
+/// Has the kernel give the memory of `bytes` from `start` its pages on a painting thread, without touching
+/// what they hold: each page of fresh memory that the main thread first writes costs it a trap of a few
+/// microseconds, and a page's first rows are written by the first frames.
+void makeReady(const void* start, size_t bytes) {
+    static const auto kMemoryPage = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const uintptr_t from = (reinterpret_cast<uintptr_t>(start) + kMemoryPage - 1) & ~(kMemoryPage - 1);
+    const uintptr_t to = (reinterpret_cast<uintptr_t>(start) + bytes) & ~(kMemoryPage - 1);
+    if (to <= from) return;
+    // Memory given up meanwhile is left as it is: the kernel refuses what is no longer there.
+    PaintingThreads::run(
+        [from, to] { madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE); });
+}
 
 uint32_t nextGeneration() {
     static std::atomic<uint32_t> last;
@@ -101,10 +118,10 @@ void Atlas::clear() {
     generation_ = nextGeneration();
     glyphs_.clear();
     pages_.clear();
-    addPage(kPageSide, kPageSide);
+    addPage(kPageSide, kPageSide, true);
 }
 
-void Atlas::addPage(int width, int height) {
+void Atlas::addPage(int width, int height, bool shared) {
     Page& page = pages_.emplace_back();
     page.width = width;
     page.height = height;
@@ -118,6 +135,9 @@ void Atlas::addPage(int width, int height) {
     // Its rows and columns are cleared as pictures reach them: a new page stays mostly unused for long, and
     // the memory that is only reserved costs nothing. Reserved whole, it widens in place.
     page.bitmap.pixels.reserve(static_cast<size_t>(width) * height);
+    // The square that a shared page fills first; a page of its own is written whole at once.
+    if (shared)
+        makeReady(page.bitmap.pixels.data(), sizeof(Color) * static_cast<size_t>(page.span + 1) * page.span);
     reach(page, kWhiteSide, kWhiteSide);
     for (int y = 0; y < kWhiteSide; ++y) std::fill_n(&page.bitmap.at(0, y), kWhiteSide, Color::White);
 }
@@ -158,7 +178,7 @@ Atlas::Place Atlas::allocate(int width, int height) {
     for (size_t index = shared ? 0 : pages_.size();; ++index) {
         if (index == pages_.size()) {
             addPage(shared ? kPageSide : std::max(width, kWhiteSide),
-                    shared ? kPageSide : height + kWhiteSide);
+                    shared ? kPageSide : height + kWhiteSide, shared);
         }
         if (Page::Shelf* shelf = shelfFor(pages_[index], width, height)) {
             shelf->used += width;

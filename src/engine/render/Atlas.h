@@ -97,7 +97,8 @@ private:
     void finishPainting();
     Place allocate(int width, int height);
     void put(Place place, const Bitmap& bitmap);
-    void addPage(int width, int height);
+    /// A shared page takes many pictures; another, one.
+    void addPage(int width, int height, bool shared);
     /// Makes the page's bitmap hold `columns` columns and a clear one beyond (where the page has it), and
     /// `rows` rows.
     static void reach(Page& page, int columns, int rows);

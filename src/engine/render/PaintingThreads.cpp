@@ -1,6 +1,7 @@
 #include "engine/render/PaintingThreads.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -26,13 +27,18 @@ public:
         if (threads_.empty()) jobs_.clear();
     }
     Threads(const Threads&) = delete;
-    ~Threads() {
+    ~Threads();
+
+    /// Lets the threads finish every job asked for, and waits for them; from then on jobs run where they
+    /// are asked for.
+    void end() {
         {
             const std::lock_guard lock(mutex_);
             ending_ = true;
         }
         ready_.notify_all();
         for (std::thread& thread : threads_) thread.join();
+        threads_.clear();
     }
 
     unsigned count() const { return static_cast<unsigned>(threads_.size()); }
@@ -74,9 +80,18 @@ private:
 
 namespace {
 
+/// The threads while they are made and not yet gone.
+std::atomic<Threads*> made = nullptr;
+
+Threads::~Threads() {
+    made.store(nullptr, std::memory_order_release);
+    end();
+}
+
 /// Made by the first that asks, with the jobs that it gives to wait for the threads.
 Threads& threads(std::vector<std::function<void()>>* first = nullptr) {
     static Threads all(first ? std::move(*first) : std::vector<std::function<void()>>());
+    made.store(&all, std::memory_order_release);
     return all;
 }
 
@@ -88,6 +103,11 @@ void PaintingThreads::run(std::function<void()> job) {
 
 void PaintingThreads::runFirst(std::function<void()> job) {
     threads().run(std::move(job), true);
+}
+
+void PaintingThreads::end() {
+    // Never made, or gone already: nothing to wait for.
+    if (Threads* const all = made.load(std::memory_order_acquire)) all->end();
 }
 
 unsigned PaintingThreads::count() {

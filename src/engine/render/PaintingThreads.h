@@ -23,5 +23,8 @@ unsigned count();
 /// Threads that are up already take them as `run` gives them. False, and none of them run, where no thread
 /// could be had.
 bool startWith(std::vector<std::function<void()>> jobs);
+/// Lets them finish every job asked for, and waits for them, where the process ends: what their jobs read
+/// calls it before it goes, whichever was made first. Jobs asked for later run where they are asked for.
+void end();
 
 }  // namespace PaintingThreads

@@ -172,6 +172,11 @@ struct Faces {
         /// Set once it is open: every letter measured asks, and this costs less than the flag.
         std::atomic<const Typeface*> open = nullptr;
     };
+    Faces() = default;
+    Faces(const Faces&) = delete;
+    /// The painting threads paint letters with them, and may have been started before them.
+    ~Faces() { PaintingThreads::end(); }
+
     std::array<Face, 2> faces{Face{Font::fileOf(FontFace::Plain)}, Face{Font::fileOf(FontFace::Title)}};
     /// The main thread's: whether the faces were set opening on the painting threads.
     bool openingAhead = false;
@@ -348,7 +353,6 @@ Font::FaceFile Font::fileOf(FontFace face) {
 }
 
 void Font::openAhead() {
-    // Made before the painting threads, so that they end before the faces close.
     Faces& all = faces();
     if (std::exchange(all.openingAhead, true)) return;
     // Texts are measured from the faces' tables meanwhile; their letters are painted once the faces are
@@ -404,8 +408,6 @@ const Atlas::Glyph* Font::held(const Atlas& atlas, const Request& request) {
 
 void Font::paintAhead(const Atlas& atlas, std::span<const Request> requests) {
     if (!atlas.paints()) return;
-    // Made before the painting threads, so that they end before the faces close.
-    faces();
     PaintedAhead& ahead = paintedAhead();
     for (const Request& request : requests) {
         const uint64_t key = keyOf(request);
