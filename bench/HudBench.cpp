@@ -36,7 +36,9 @@ void FullHudSteadyFrame(benchmark::State& state) {
     }
     state.counters["draw_calls"] = canvas.drawCalls();
     state.counters["quads"] = canvas.mesh().quadCount();
-    state.SetLabel("was 338 us (7cfb5d8, median of five at a load of 20); target 100 us");
+    state.SetLabel(
+        "was 141-148 us (c6f4e53, quiet), 793 K main-thread instructions a frame; 761 K since the tapping "
+        "hand keeps its look; target 100 us");
 }
 
 void RedDotPass(benchmark::State& state) {

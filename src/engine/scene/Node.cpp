@@ -14,6 +14,7 @@
 namespace {
 
 thread_local int liveNodes = 0;
+thread_local uint64_t layoutChanges = 0;
 
 /// Calls `visit` for each child as the list stands now, each kept alive while a handler may change the list.
 /// Most nodes hold a few children, which are kept on the stack: a window's hundreds of nodes enter and exit
@@ -123,7 +124,16 @@ void Node::attach(Node& child) {
     if (running_ && child.parent_ == this) child.enter();
 }
 
+uint64_t Node::layoutGeneration() {
+    return layoutChanges;
+}
+
+void Node::layoutChanged() {
+    ++layoutChanges;
+}
+
 void Node::link(Node& child) {
+    layoutChanged();
     const auto z = [](const Ref<Node>& sibling) { return sibling->z_; };
     children_.insert(std::ranges::upper_bound(children_, child.z_, {}, z), child);
     child.parent_ = this;
@@ -134,6 +144,7 @@ void Node::link(Node& child) {
 }
 
 void Node::unlink(Node& child) {
+    layoutChanged();
     // From the back, where `removeAllChildren` takes them.
     const auto found = std::ranges::find(children_.rbegin(), children_.rend(), &child, &Ref<Node>::get);
     children_.erase(std::next(found).base());
@@ -145,6 +156,7 @@ void Node::enter() {
     if (running_) return;
     const Ref<Node> self = this;
     running_ = true;
+    layoutChanged();
     if (timeline_) timeline_->rootEntered();
     protect([this] { onEnter(); });
     // It removed itself, and may have gone on to listen.
@@ -158,6 +170,7 @@ void Node::exit() {
     if (!running_) return;
     const Ref<Node> self = this;
     running_ = false;
+    layoutChanged();
     if (heldTouches_ > 0) Director::getInstance().touches().cancelTouchesOf(*this);
     forEachChildAsNow(children_, [this](Node& child) {
         if (!running_ && child.parent_ == this) child.exit();
@@ -288,6 +301,7 @@ void Node::setLocalZOrder(int z) {
 
 void Node::setVisible(bool visible) {
     if (std::exchange(visible_, visible) == visible) return;
+    layoutChanged();
     pending_ = true;
     if (parent_) parent_->markPending();
     Arranger::visibilityChanged(*this);
@@ -306,15 +320,22 @@ void Node::setColor(Color color) {
 
 void Node::setOpacity(int opacity) {
     const auto clamped = static_cast<uint8_t>(std::clamp(opacity, 0, 255));
-    if (std::exchange(opacity_, clamped) != clamped) markFaded();
+    const uint8_t was = std::exchange(opacity_, clamped);
+    if (was == clamped) return;
+    if ((was == 0) != (clamped == 0)) layoutChanged();
+    markFaded();
 }
 
 void Node::addYield() {
-    if (yields_++ == 0) markFaded();
+    if (yields_++ > 0) return;
+    if (opacity_ != 0) layoutChanged();
+    markFaded();
 }
 
 void Node::dropYield() {
-    if (yields_ > 0 && --yields_ == 0) markFaded();
+    if (yields_ == 0 || --yields_ > 0) return;
+    if (opacity_ != 0) layoutChanged();
+    markFaded();
 }
 
 void Node::markFaded() {
@@ -345,6 +366,7 @@ void Node::markMoved() {
 }
 
 void Node::markPlaced() {
+    layoutChanged();
     moved_ = true;
     markPending();
 }

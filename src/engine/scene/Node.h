@@ -38,6 +38,15 @@ public:
     /// How many of those this subtree holds, a widget's own parts (a scroll view's container) included.
     int liveCountInTree() const;
 
+    /// Grows whenever something changes that decides where nodes lie and what shows of them: a place, size,
+    /// scale, turn or clip, the tree and its order, visibility, a fade to or from nothing, entering or
+    /// leaving, a text that comes or goes, touchability, a pane's picture or colour. What changes only how a
+    /// node draws (a colour, the moment an effect shows) leaves it as it was, so a survey of the scene's
+    /// layout (where a tapping hand may point) holds while it stays the same.
+    static uint64_t layoutGeneration();
+    /// Said by a setter of anything else that such a survey reads.
+    static void layoutChanged();
+
     // The tree
 
     /// Runs the child's enter at once when this node is running. Equal z draws in insertion order, and

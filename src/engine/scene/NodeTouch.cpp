@@ -1,4 +1,6 @@
 #include "engine/scene/Node.h"
+
+#include <utility>
 #include "engine/scene/TouchHandlers.h"
 
 namespace {
@@ -44,7 +46,7 @@ void Node::setTouchListener(TouchListener listener) {
 }
 
 void Node::setTouchEnabled(bool touchable) {
-    touchHandlers().options.touchable = touchable;
+    if (std::exchange(touchHandlers().options.touchable, touchable) != touchable) layoutChanged();
 }
 
 bool Node::isTouchEnabled() const {

@@ -15,6 +15,7 @@ void Label::setString(std::string_view text) {
 }
 
 void Label::replaceText(std::string_view text) {
+    if (text.empty() != text_.empty()) layoutChanged();
     text_ = text;
     colored_.clear();
     refresh();

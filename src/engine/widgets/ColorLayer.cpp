@@ -1,5 +1,7 @@
 #include "engine/widgets/ColorLayer.h"
 
+#include <utility>
+
 #include "engine/layout/Attribute.h"
 #include "engine/render/Canvas.h"
 
@@ -10,7 +12,7 @@ ColorLayer::ColorLayer(Color fill, Size size) {
 
 void ColorLayer::setFill(Color fill) {
     setColor({fill.r, fill.g, fill.b});
-    alpha_ = fill.a;
+    if (std::exchange(alpha_, fill.a) != fill.a) layoutChanged();
     repaint();
 }
 

@@ -1,5 +1,7 @@
 #include "engine/widgets/Panel.h"
 
+#include <utility>
+
 #include "engine/layout/Attribute.h"
 #include "engine/render/Canvas.h"
 #include "engine/widgets/Sprite.h"
@@ -9,13 +11,14 @@ Panel::Panel(Size size) {
 }
 
 void Panel::setPicture(std::string_view name) {
-    picture_ = optionalPicture(name);
+    const Picture* picture = optionalPicture(name);
+    if (std::exchange(picture_, picture) != picture) layoutChanged();
     repaint();
     paintAhead();
 }
 
 void Panel::setBackgroundColor(Color color) {
-    background_ = color;
+    if (std::exchange(background_, color) != color) layoutChanged();
     repaint();
 }
 

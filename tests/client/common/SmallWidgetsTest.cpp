@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "app/ConstColors.h"
 #include "app/views/common/Buttons.h"
 #include "app/views/common/CountStepper.h"
@@ -205,6 +207,65 @@ TEST_F(SmallWidgets, AHandTurnsClearOfATextInAScrolledListBesideItsButton) {
     const Rect shown = text.getWorldBox();
     ASSERT_TRUE(shown.intersects({{310, 100}, {200, 200}})) << "the text is out of the list's sight";
     EXPECT_FALSE(drawn.intersects(shown)) << "hand at " << drawn.left() << "," << drawn.bottom();
+}
+
+// The hand keeps its last look while nothing that a look reads has changed: after each kind of change, what
+// it shows is what a hand that looks for the first time finds.
+TEST_F(SmallWidgets, AHandsKeptLookIsTheOneWorkedOutAnewAfterEachChange) {
+    auto& target = root->add<Node>();
+    target.setContentSize({40, 40});
+    target.setPosition({280, 280});
+    constexpr Vec2 kHome{20, 20};
+    auto& hand = target.add<Node>();
+    hand.setPosition(kHome);
+    keepHandClear(hand, &target);
+    // Below the target and to its right, where the hand hangs unless something stands there.
+    constexpr Vec2 kInTheWay{340, 265}, kAside{800, 500};
+    Ref<Label> text = make<Label>("说明文字", 16);
+    // Of a set size, so that only its words come and go.
+    text->setTextAreaSize({70, 22});
+    root->addChild(text).setPosition(kAside);
+    struct Look {
+        Vec2 at;
+        Vec2 scale;
+        bool shown;
+        bool operator==(const Look&) const = default;
+    };
+    const auto lookOf = [](const Node& each) {
+        return Look{each.getPosition(), {each.getScaleX(), each.getScaleY()}, each.isVisible()};
+    };
+    const auto anew = [&] {
+        auto& other = target.add<Node>();
+        other.setPosition(kHome);
+        keepHandClear(other, &target);
+        step();
+        const Look found = lookOf(other);
+        other.removeFromParent();
+        return found;
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"moved into its way", [&] { text->setPosition(kInTheWay); }},
+        {"hidden", [&] { text->setVisible(false); }},
+        {"shown", [&] { text->setVisible(true); }},
+        {"removed", [&] { text->removeFromParent(); }},
+        {"added", [&] { root->addChild(text); }},
+        {"emptied", [&] { text->setString(""); }},
+        {"written", [&] { text->setString("说明文字"); }},
+        {"moved aside", [&] { text->setPosition(kAside); }},
+    };
+    wait(0.5);
+    Look before = lookOf(hand);
+    for (const auto& [change, make] : changes) {
+        make();
+        wait(0.5);
+        const Look kept = lookOf(hand);
+        EXPECT_NE(kept, before) << "a text " << change << " left the hand where it was";
+        EXPECT_EQ(kept, anew()) << "a text " << change;
+        before = kept;
+        // The hand looks again once the other has gone.
+        wait(0.5);
+        ASSERT_EQ(lookOf(hand), kept) << "a text " << change;
+    }
 }
 
 }  // namespace

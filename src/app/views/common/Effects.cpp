@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -383,19 +384,34 @@ void turnClear(Node& hand, const Home& home, const Node& target) {
     hand.setScale((tip.x + reach > shown.right() ? -1 : 1) * magnitude.x, magnitude.y);
 }
 
+/// What the last look of a hand found, as of the layout it looked at: a look at the same layout would find
+/// the same, since the look reads only where nodes lie and what shows of them.
+struct LastLook {
+    uint64_t layout = 0;
+    Size screen;
+    bool made = false;
+};
+
 }  // namespace
 
 void keepHandClear(Node& hand, Node* target, HandCall call) {
     const Home home{hand.getPosition(), {std::abs(hand.getScaleX()), std::abs(hand.getScaleY())}};
     keptHands().push_back({Weak<Node>(hand), call});
+    // The hands that looked before must look again: this one may be the one that they wait for.
+    Node::layoutChanged();
     // Not even for a frame over a window that covers its target, nor beside another hand.
     if (const Node* own = target ? target : hand.getParent())
         hand.setVisible(!isCoveredByAnotherView(*own, hand.getWorldBox().center()) && !waitsForAnother(hand));
-    const auto look = [home](const Weak<Node>& shown, const Weak<Node>& aim) {
+    const auto look = [home, last = std::make_shared<LastLook>()](const Weak<Node>& shown,
+                                                                  const Weak<Node>& aim) {
         const Ref<Node> node = shown.lock();
         const Ref<Node> at = aim.lock();
         if (!node) return;
+        const Size screen = Director::getInstance().getVisibleSize();
+        if (last->made && last->layout == Node::layoutGeneration() && last->screen == screen) return;
         if (const Node* own = at ? at.get() : node->getParent()) turnClear(*node, home, *own);
+        // What the look itself moved counts as looked at.
+        *last = {Node::layoutGeneration(), screen, true};
     };
     hand.after(0, unowned([look, shown = Weak<Node>(hand), aim = Weak<Node>(target)] { look(shown, aim); }));
     hand.every(kLookAgain, unowned([look, shown = Weak<Node>(hand), aim = Weak<Node>(target)](double) {
