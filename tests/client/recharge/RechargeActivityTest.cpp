@@ -1,5 +1,8 @@
 #include <fmt/core.h>
 
+#include <cmath>
+#include <limits>
+
 #include "app/ConstColors.h"
 #include "app/models/MainPlayerModelEx.h"
 #include "app/models/OfferCache.h"
@@ -7,9 +10,13 @@
 #include "app/views/common/items/PrizeStrip.h"
 #include "core/Requests.h"
 
+#include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/ProgressBar.h"
+#include "engine/widgets/Sprite.h"
 #include "protocol/ItemID.h"
 #include "protocol/PanelID.h"
 #include "protocol/functions/Recharge.h"
@@ -598,20 +605,43 @@ namespace {
 
 using RechargeActivityPages = InGame;
 
-// The great prize's, the super-value chains' and the rebate's first pane keeps a gap under the frame's title
-// bar rather than standing flush with it, at every size.
-TEST_F(RechargeActivityPages, TheFirstPaneStandsAGapUnderTheTitleBar) {
-    const std::pair<const char*, const char*> pages[] = {
-        {"rechargeActivity/super-prize", "panel_head"},
-        {"rechargeActivity/super-value", "panel_head"},
-        {"rechargeActivity/rebate", "panel_tiers"},
-    };
+// The top of what the frame's shown page draws, in the world: its texts, pictures, panels, buttons and lists.
+float topOfShownPage(const Node& pages) {
+    float top = -std::numeric_limits<float>::infinity();
+    for (const Ref<Node>& page : pages.getChildren()) {
+        if (!page->isVisible()) continue;
+        for (const Ref<Node>& node : Driver::shownBelow(*page)) {
+            const auto* label = dynamic_cast<const Label*>(node.get());
+            const bool drawn = label ? !label->getString().empty()
+                                     : dynamic_cast<const Panel*>(node.get()) ||
+                                           dynamic_cast<const Sprite*>(node.get()) ||
+                                           dynamic_cast<const Image*>(node.get()) ||
+                                           dynamic_cast<const Button*>(node.get()) ||
+                                           dynamic_cast<const ScrollView*>(node.get());
+            if (drawn && node->getContentSize().height > 0) top = std::max(top, node->getWorldBox().top());
+        }
+    }
+    return top;
+}
+
+// Every page of the recharge-activity frame and of the limited events keeps a gap under the frame's title bar
+// rather than standing flush with it, at every size.
+TEST_F(RechargeActivityPages, EveryPageStandsAGapUnderTheTitleBar) {
     for (const Size size : {Size{960, 640}, Size{1386, 640}}) {
-        for (const auto& [stop, pane] : pages) {
+        for (const char* stop : {"rechargeActivity/frame", "events/limited"}) {
             restart({.size = size});
             goTo(stop);
-            const float gap = find("title_bar").getWorldBox().bottom() - find(pane).getWorldBox().top();
-            EXPECT_GE(gap, 6) << stop << " at " << size.width;
+            int pages = 0;
+            for (const Ref<Node>& tab : find<ListView>("list_tabs").getItems()) {
+                tap(*tab);
+                wait(0.3);
+                const float top = topOfShownPage(find("panel_pages"));
+                if (!std::isfinite(top)) continue;
+                ++pages;
+                const float gap = find("title_bar").getWorldBox().bottom() - top;
+                EXPECT_GE(gap, 6) << stop << " " << tab->getName() << " at " << size.width;
+            }
+            EXPECT_GE(pages, 8) << stop;
         }
     }
 }

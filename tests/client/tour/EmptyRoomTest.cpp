@@ -120,6 +120,10 @@ TEST_F(Pages, ListsAtRestShowTheirRowsWhole) {
         {"bosses/human", "list_rows"},
         {"common/claim-ladder", "list_rows"},
         {"palace/treasure-palace", "ListView_drops"},
+        {"recharge/vip", "ListView_vip"},
+        {"welfare/open-server", "list_targets"},
+        {"growth/score-shop", "list_groups"},
+        {"rechargeActivity/super-value-advance", "ListView_1"},
         // Tabs brought into sight to be tapped, the list scrolled part-way.
         {"events/archer-box", "list_tabs"},
         {"events/auction", "list_tabs"},

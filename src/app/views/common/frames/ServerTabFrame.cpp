@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/views/common/frames/TabPage.h"
+#include "engine/layout/Attribute.h"
 #include "engine/layout/Layout.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ListView.h"
@@ -23,6 +24,8 @@ std::vector<ServerTab> ServerTab::listFrom(const Json& records, std::string_view
 ServerTabFrame::ServerTabFrame(ServerTabOptions options, Size contentSize)
     : CommonViewBackground({.frameSize = contentSize, .isShowGameRes = true}), options_(options) {
     content().addLayout("common/ServerTabFrame");
+    if (options_.pagesGap > 0)
+        find("panel_pages").configure(Attribute("top", fmt::format("{}", options_.pagesGap)));
     cellTemplate_ = loadLayout("csb/common/CommonTabCell.csb");
 }
 

@@ -31,6 +31,8 @@ struct ServerTabOptions {
     enum class Focus { AtChoiceAndList, OnShowAndHide } focus = Focus::AtChoiceAndList;
     /// A new list scrolls its chosen tab into view.
     bool scrollsToChoice = false;
+    /// The room between the frame's title bar and the pages' tops, which the pages' height gives up.
+    float pagesGap = 0;
 };
 
 /// A window frame whose tabs the server lists: a column of tab cells ("tab_ID") beside the pages. A page is

@@ -80,9 +80,11 @@ Node* limitActivityView::pageOf(int listID) const {
 
 void limitActivityView::onOpen() {
     AudioManager::getInstance().playSoundEffect("sound/CS6.mp3");
+    // The pages keep a gap under the title bar, as a window's panes do.
     const auto frame =
         make<ServerTabFrame>(ServerTabOptions{.newList = ServerTabOptions::NewList::OnlyRequested,
-                                              .pageless = ServerTabOptions::Pageless::ShowsNone});
+                                              .pageless = ServerTabOptions::Pageless::ShowsNone,
+                                              .pagesGap = 8});
     frame->setTitle("ui_limitActivity_title.png");
     frame->setPageMaker(guarded(&limitActivityView::makePage));
     frame->onChosen(guarded(&limitActivityView::initShowRightView));

@@ -52,8 +52,9 @@ Node* RechargeActivityFrameView::pageOf(int pageID) const {
 }
 
 void RechargeActivityFrameView::onOpen() {
-    const auto frame = make<ServerTabFrame>(
-        ServerTabOptions{.pageless = ServerTabOptions::Pageless::ShowsNone, .scrollsToChoice = true});
+    // The pages keep a gap under the title bar, as a window's panes do.
+    const auto frame = make<ServerTabFrame>(ServerTabOptions{
+        .pageless = ServerTabOptions::Pageless::ShowsNone, .scrollsToChoice = true, .pagesGap = 8});
     frame->setPageMaker(guarded(&RechargeActivityFrameView::makePage));
     // A page asked for before any list is known gives way to the first tab of the list that comes.
     if (!offers().getNewOpenServerRechargeBaseData()["PanelList"].empty())
