@@ -130,6 +130,9 @@ TEST_F(Pages, ListsAtRestShowTheirRowsWhole) {
         {"forging/star-up", "list_equips"},
         {"forging/star-scroll", "list_equips"},
         {"offers/snowman-rank", "listView_name"},
+        {"titles/tab", "list_titles"},
+        {"lottery/recruit-card", "ListView_SkillDesc"},
+        {"dungeons/secret-map", "log_1"},
         // Tabs brought into sight to be tapped, the list scrolled part-way.
         {"events/archer-box", "list_tabs"},
         {"events/auction", "list_tabs"},
