@@ -4,6 +4,7 @@
 #include "core/MainPlayerModel.h"
 #include "core/data/SkillInfo.h"
 #include "engine/widgets/ProgressBar.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
 #include "protocol/PanelID.h"
 #include "protocol/functions/Shell.h"
@@ -133,6 +134,17 @@ TEST_F(Heroes, TheChoosersFewCardsStandInTheMiddleOfItsRoom) {
     const Node& room = *area.getParent();
     EXPECT_LT(largestEmptyBand(room), room.getContentSize().height / 3);
     EXPECT_NEAR((first.left() + second.right()) / 2, room.getWorldBox().center().x, 12);
+}
+
+// The handbook's twelve heroes take three rows of the Part's 198-point cells, more than its room holds: it
+// shows the two whole rows that fit, and the third wholly out of sight until scrolled to.
+TEST_F(Heroes, TheHandbooksRowsShowWholeWhereTheyOverflowItsRoom) {
+    openHeroes();
+    tap("Button_PictorialHandbook");
+    const auto& area = find<ScrollView>("Node_HeroCardDisplay");
+    EXPECT_GT(area.getInnerContainerSize().height, area.getContentSize().height) << "the grid overflows";
+    EXPECT_EQ(rowsCutByTheView(area), std::vector<float>{});
+    EXPECT_NEAR(area.getContentSize().height, 2 * 198, 0.5F);
 }
 
 TEST_F(Heroes, TakingOffSendsTheReliveWaitAndAnyRestEmptiesTheSide) {

@@ -124,6 +124,19 @@ TEST_F(Pages, ListsAtRestShowTheirRowsWhole) {
         {"welfare/open-server", "list_targets"},
         {"growth/score-shop", "list_groups"},
         {"rechargeActivity/super-value-advance", "ListView_1"},
+        {"gems/mounting", "list_slots"},
+        {"guildBoss/page", "list_rank"},
+        {"guildBoss/leaderboard", "list_lead"},
+        {"guild/activities", "list_activity"},
+        {"compose/suit", "list_rows"},
+        {"friends/friends-recommended", "list_players"},
+        {"bounty/first-holders", "table_rewards"},
+        {"forging/star-up", "list_equips"},
+        {"forging/star-scroll", "list_equips"},
+        {"offers/snowman-rank", "listView_name"},
+        {"titles/tab", "list_titles"},
+        {"lottery/recruit-card", "ListView_SkillDesc"},
+        {"dungeons/secret-map", "log_1"},
         // Tabs brought into sight to be tapped, the list scrolled part-way.
         {"events/archer-box", "list_tabs"},
         {"events/auction", "list_tabs"},
@@ -132,6 +145,18 @@ TEST_F(Pages, ListsAtRestShowTheirRowsWhole) {
         restart({});
         goTo(stop);
         EXPECT_EQ(rowsCutByTheView(find<ScrollView>(name)), std::vector<float>{}) << stop << " " << name;
+    }
+    // Striped tables, each put by code into a node of its layout and as large as it.
+    const std::pair<const char*, const char*> holders[] = {
+        {"dungeons/tower-rank", "Panel_List"},
+        {"rankings/leaderboard", "node_rows"},
+        {"common/lists", "list_ranking"},
+    };
+    for (const auto& [stop, name] : holders) {
+        restart({});
+        goTo(stop);
+        const auto& table = dynamic_cast<const ScrollView&>(*find(name).getChildren().at(0));
+        EXPECT_EQ(rowsCutByTheView(table), std::vector<float>{}) << stop << " " << name;
     }
 }
 
@@ -155,7 +180,8 @@ TEST_F(Pages, ListsOfParagraphsAtRestCutNoLine) {
     }
 }
 
-// The merge event's lists and the free prize box scroll by touch alone: they show no scroll bar.
+// The merge event's lists, the free prize box and the guild's activities scroll by touch alone: they show no
+// scroll bar.
 TEST_F(Pages, ListsScrolledByTouchAloneShowNoScrollBar) {
     const std::pair<const char*, const char*> lists[] = {
         {"merge/limit-buy", "ListView_gifts"},
@@ -165,6 +191,7 @@ TEST_F(Pages, ListsScrolledByTouchAloneShowNoScrollBar) {
         {"offers/free-box", "listView"},
         {"growth/fashion-bonus", "ListView_1"},
         {"growth/weapon-soul-tiers", "ListView_1"},
+        {"guild/activities", "list_activity"},
     };
     for (const auto& [stop, name] : lists) {
         restart({});

@@ -684,7 +684,7 @@ private:
           <panel style="inset" size="300 380" left="0" top="0">
             <panel style="header" size="100% 32" top="0"><text text="名次" style="caption" at="34 50%"/>
               <text text="玩家" style="caption" at="130 50%"/><text text="战力" style="caption" at="250 50%"/></panel>
-            <node name="list_ranking" size="100% 340" top="36"/>
+            <node name="list_ranking" size="100% 308" top="36"/>
           </panel>
           <panel style="inset" size="444 380" right="0" top="0">
             <panel style="header" size="100% 32" top="0">

@@ -62,6 +62,25 @@ void growFrameToList(Node& frame, const ListView& list, float mostHeight, Node& 
     root.doLayout();
 }
 
+void trimToWholeRows(ListView& list) {
+    list.refreshView();
+    const Rect view = list.getWorldBox();
+    for (const Ref<Node>& item : list.getItems()) {
+        const Rect box = item->getWorldBox();
+        if (!item->isVisible() || box.size.height > view.size.height) continue;
+        if (box.bottom() >= view.bottom() - 0.5f || box.top() <= view.bottom() + 0.5f) continue;
+        // The cut row's top, in the list's own space, becomes its foot.
+        const float cut = std::ceil(list.convertToNodeSpace({view.left(), box.top()}).y);
+        const Size size = list.getContentSize();
+        const float top =
+            list.getPosition().y + (1 - list.getAnchorPoint().y) * size.height * list.getScaleY();
+        list.setContentSize({size.width, size.height - cut});
+        list.setPositionY(top - (1 - list.getAnchorPoint().y) * (size.height - cut) * list.getScaleY());
+        list.refreshView();
+        return;
+    }
+}
+
 void fitFrameBySpare(Node& frame, float spare, float leastHeight, Node& root) {
     const float height = std::max(leastHeight, frame.getContentSize().height - spare);
     if (spare <= 0 || height >= frame.getContentSize().height) return;

@@ -26,6 +26,12 @@ void fitFrameToList(Node& frame, const ListView& list, float leastHeight, Node& 
 /// lays `root` out again, so that a few rows more than its room show whole rather than the last one cut.
 void growFrameToList(Node& frame, const ListView& list, float mostHeight, Node& root);
 
+/// Shortens a vertical `list` at rest from its foot, keeping its top, so that the row that its foot cuts
+/// stands wholly out of sight below it: for rows of differing heights (skills, log lines), which `whole-rows`
+/// cannot step. The room that row took stays blank. Nothing changes when no row is cut, or the cut row is
+/// taller than the list.
+void trimToWholeRows(ListView& list);
+
 /// Shrinks `frame` by `spare`, the room that its content leaves empty, to no less than `leastHeight`, and
 /// lays `root` out again.
 void fitFrameBySpare(Node& frame, float spare, float leastHeight, Node& root);

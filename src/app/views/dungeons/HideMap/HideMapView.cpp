@@ -9,6 +9,7 @@
 #include "app/models/MainPlayerModelEx.h"
 #include "app/models/Model_ModuleSwitch.h"
 #include "app/views/common/Labels.h"
+#include "app/views/common/Placing.h"
 #include "app/views/common/money/Widget_GameMoneyPlusList.h"
 #include "base/Text.h"
 #include "core/HTMLLabel.h"
@@ -265,7 +266,7 @@ void HideMapView::showLog() {
             const Ref<HTMLLabel> line = HTMLLabel::create(lines[i].asText(), {room.width, 0}, kTextSize);
             list.pushBackItem(line);
         }
-        list.refreshView();
+        trimToWholeRows(list);
         logLists_[mapIdx_] = &list;
     }
     for (const auto& [position, list] : logLists_) {

@@ -112,6 +112,7 @@ void GuildActivitytView::showGuildActivitytView(int activity) {
 void GuildActivitytView::rebuildList() {
     auto& list = find<ListView>("list_activity");
     list.removeAllItems();
+    list.setScrollBarEnabled(false);
     for (const Json& entry : shown_) {
         const Ref<Node> row = loadLayout("csb/FriendRelated/ActivityInfoCell.csb");
         const int activity = entry["ModuleID"].asInt();

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/ConstColors.h"
 #include "app/views/common/Placing.h"
@@ -122,7 +123,7 @@ void HeroCardArea::list(int job) {
     for (const Ref<HeroCardView>& view : heroCardViewTable_) view->setVisible(false);
     const int count = static_cast<int>(cards.size());
     const int rows = (count + kCardsPerRow - 1) / kCardsPerRow;
-    fitToCards(handbook ? 0 : count);
+    fitToCards(handbook ? 0 : count, rows);
     const float height = std::max(rows * kCardHeight, scroll.getContentSize().height);
     scroll.setInnerContainerSize({scroll.getContentSize().width, height});
     while (static_cast<int>(heroCardViewTable_.size()) < count) {
@@ -162,18 +163,22 @@ void HeroCardArea::list(int job) {
     scroll.scrollToTop();
 }
 
-void HeroCardArea::fitToCards(int cards) {
+void HeroCardArea::fitToCards(int cards, int rows) {
     // The chooser's grid stands as its rows give it, from the top left: a few cards would leave most of the
     // room blank, so the area takes the size of its cards, with the grid's inset on either side, and stands
     // in the room's middle. The handbook centres its cards in the whole room; with none, the room is whole
     // for the text that says so.
     Size size = room_.size;
     if (cards > 0) {
-        const int rows = (cards + kCardsPerRow - 1) / kCardsPerRow;
         const int columns = std::min(cards, kCardsPerRow);
         size = {std::min(size.width, 2 * kCardLeft + static_cast<float>(columns) * kCardWidth),
                 std::min(size.height, static_cast<float>(rows) * kCardHeight)};
     }
+    // Rows that overflow the room: the area shows those that fit whole, so that at rest its foot cuts no
+    // card.
+    if (const float whole = std::floor(room_.size.height / kCardHeight) * kCardHeight;
+        static_cast<float>(rows) * kCardHeight > room_.size.height && whole > 0)
+        size.height = whole;
     Node& scroll = find("Node_HeroCardDisplay");
     scroll.setContentSize(size);
     const Vec2 anchor = scroll.getAnchorPoint();

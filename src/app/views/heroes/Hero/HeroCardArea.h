@@ -40,8 +40,8 @@ private:
     void showHeroPictorialHandbook(int job);
     void list(int job);
     /// Gives the card area the size of `cards` cards, within the room that the layout gives it, in its
-    /// middle.
-    void fitToCards(int cards);
+    /// middle; of a grid of `rows` that overflows the room, the whole rows that fit.
+    void fitToCards(int cards, int rows);
 
     Mode mode_ = Mode::Handbook;
     int chosenSlot_ = 1;
