@@ -73,11 +73,14 @@ private:
     void onEnter() override {
         View::onEnter();
         if (getChildrenCount() > 0) return;
-        std::string xml =
-            fmt::format(R"(<panel style="inset" size="100% 100%" column="12" padding="24" align="top">)"
-                        R"(<text text="{}" style="heading"/>)",
-                        heading_);
-        for (const std::string& line : lines_) xml += fmt::format(R"(<text text="{}" width="560"/>)", line);
+        std::string xml = fmt::format(
+            R"(<panel name="panel_notes" style="inset" size="100% 100%" column="10" padding="24" align="top">)"
+            R"(<text text="{}" style="heading"/>)",
+            heading_);
+        // Each note on a row of its own, as a page's list shows its entries.
+        for (const std::string& line : lines_)
+            xml += fmt::format(R"(<panel style="inset" size="640 44"><text text="{}" left="20"/></panel>)",
+                               line);
         xml += R"(<text name="lab_shown" style="muted"/></panel>)";
         addChild(parseLayout(xml));
     }
@@ -137,11 +140,22 @@ TOUR_CALL(offeredTabs) {
         {0,
          "行会列表",
          {"听雪楼  会长：青衫旧梦  成员48/50", "赤焰盟  会长：北岭孤鸿  成员45/50",
-          "云外阁  会长：墨染青山  成员39/50"}},
-        {1, "成 员", {"青衫旧梦  会长  在线", "柳如烟  副会长  2小时前", "一剑霜寒  精英  在线"}},
-        {2, "申 请", {"踏雪寻梅 申请加入行会", "半盏流年 申请加入行会"}},
+          "云外阁  会长：墨染青山  成员39/50", "归雁堂  会长：南山采薇  成员36/50",
+          "铁衣营  会长：孤城落日  成员31/50", "落霞谷  会长：晚风拂柳  成员27/50",
+          "松风观  会长：一蓑烟雨  成员22/50"}},
+        {1,
+         "成 员",
+         {"青衫旧梦  会长  在线", "柳如烟  副会长  2小时前", "一剑霜寒  精英  在线", "白衣秀士  精英  在线",
+          "醉卧沙场  成员  1天前", "烟波钓叟  成员  在线", "岳小山  成员  3小时前"}},
+        {2,
+         "申 请",
+         {"踏雪寻梅 申请加入行会", "半盏流年 申请加入行会", "风吹麦浪 申请加入行会", "唐小糖 申请加入行会",
+          "一叶知秋 申请加入行会"}},
         {3, "仓 库", {"行会仓库中共有36件装备，贡献值可兑换。"}},
-        {4, "活 动", {"行会首领：每日20:00开启", "行会押镖：每日14:00至16:00", "行会农场：全天开放"}},
+        {4,
+         "活 动",
+         {"行会首领：每日20:00开启", "行会押镖：每日14:00至16:00", "行会农场：全天开放",
+          "行会战：每周六20:30开启", "行会答题：每日12:00至12:30", "行会篝火：每日21:00至21:30"}},
     };
     for (const Notes& page : pages) {
         tabs.push_back({.id = page.id, .title = page.title, .createHandler = unowned([page]() -> Ref<Node> {
