@@ -385,7 +385,7 @@ private:
             <panel style="shade"><include file="common/DialogFrame" size="720 470" lab_title.text="{}">
               <button name="btn_close" style="close" right="6" top="5"/>
               <node name="wheel" size="360 360" left="30" bottom="30"/>
-              <node column="16" right="40" top="90" align="center" width="240">
+              <node name="panel_side" column="16" right="40" bottom="30" size="240 360" align="center">
                 <text text="{}" style="caption" width="240"/>
                 <text name="lab_result" style="value" text="祝君好运"/>
                 <button name="btn_spin" style="primary" text="转 动"/>
