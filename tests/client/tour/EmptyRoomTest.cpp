@@ -61,6 +61,7 @@ TEST_F(Pages, LeaveNoEmptyBandOfAThirdOfTheirHeight) {
         {"wheels/lottery-wheel", "panel_desc"},
         {"heroes/gold-hero-claim", "panel_rule"},
         {"common/offered-tabs", "panel_notes"},
+        {"chat/daily-red-packet", "list_history"},
     };
     for (const auto& [stop, area] : pages) {
         restart({});
