@@ -67,16 +67,19 @@ void MapChart::followPlayer() {
 void MapChart::keepNamesClearOfThePlayer() {
     const Rect marker = player_->getBoundingBox();
     for (const Name& name : names_) {
-        name.label->setPosition(name.home);
-        if (name.label->getBoundingBox().intersects(marker))
-            name.label->setPosition(placeClearOf(name, marker));
+        const Rect home = homeBox(name);
+        name.label->setPosition(home.intersects(marker) ? placeClearOf(name, home, marker) : name.home);
     }
+}
+
+Rect MapChart::homeBox(const Name& name) {
+    const Rect box = name.label->getBoundingBox();
+    return {box.origin + (name.home - name.label->getPosition()), box.size};
 }
 
 /// The nearest place beside the marker, above, below, left or right, within the chart's sides; one that meets
 /// no other name is taken first.
-Vec2 MapChart::placeClearOf(const Name& name, const Rect& marker) const {
-    const Rect box = name.label->getBoundingBox();
+Vec2 MapChart::placeClearOf(const Name& name, const Rect& box, const Rect& marker) const {
     const float half = box.size.width / 2;
     const std::array<Vec2, 4> steps = {
         Vec2{0, marker.top() + kMarkerGap - box.bottom()}, Vec2{0, marker.bottom() - kMarkerGap - box.top()},

@@ -28,7 +28,9 @@ private:
         Vec2 home;
     };
     void keepNamesClearOfThePlayer();
-    Vec2 placeClearOf(const Name& name, const Rect& marker) const;
+    static Rect homeBox(const Name& name);
+    /// `box`: the name's box at home.
+    Vec2 placeClearOf(const Name& name, const Rect& box, const Rect& marker) const;
 
     Ref<Node> path_ = make<Node>();
     Ref<Node> player_;
