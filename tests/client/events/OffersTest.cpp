@@ -1,5 +1,8 @@
 #include <fmt/core.h>
 
+#include <array>
+#include <string>
+
 #include "app/ClientPanel.h"
 #include "app/ConstColors.h"
 #include "app/Features.h"
@@ -322,6 +325,39 @@ TEST_F(SevenStars, ATipOfTwoLinesStandsInItsBubbleAndItsArrowStillPointsAtTheSta
             const float oneTip = oneArrow.top() > oneBubble.top() ? oneArrow.top() : oneArrow.bottom();
             EXPECT_NEAR(tip, oneTip, 1) << star << ": the arrow points where a one-line tip's does";
             EXPECT_NEAR(arrow.center().x, oneArrow.center().x, 1) << star;
+        }
+    }
+}
+
+TEST_F(SevenStars, EachTipReadsWholeInABubbleThatStaysOnTheChart) {
+    // Tips of one clause and a figure: none leaves its figure alone on a second line, and no bubble runs past
+    // the chart, from the first star's to the seventh's.
+    const std::array<std::string, 6> tips = {"再点亮天璇星，攻击<font color='0xFFFFD014'>+2%</font>",
+                                             "点亮天玑星，生命上限<font color='0xFFFFD014'>+3%</font>",
+                                             "点亮天权星，暴击伤害<font color='0xFFFFD014'>+4%</font>",
+                                             "点亮玉衡星，防御<font color='0xFFFFD014'>+5%</font>",
+                                             "点亮开阳星，全属性<font color='0xFFFFD014'>+6%</font>",
+                                             "七星连珠，永久获得<font color='0xFFFFD014'>北斗护体</font>"};
+    for (const Size size : {Size{960, 640}, Size{2048, 1536}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+        restart({.size = size});
+        openStars();
+        const Rect chart = find("img_map").getWorldBox();
+        push(kStarChange, change(0, 0, 0));
+        const float line = find("panel_tips/node_tip").getChildren().front()->getWorldBox().size.height;
+        for (const std::string& tip : tips) {
+            for (int star = 1; star <= 7; ++star) {
+                Json list = Json::array();
+                for (int i = 1; i <= 7; ++i) list.push(tip);
+                push(kStarBase, Json::object({{"tipinfolist", list}, {"totalday", 7}}));
+                push(kStarChange, change(star - 1, 0, 0));
+                const Rect text = find("panel_tips/node_tip").getChildren().front()->getWorldBox();
+                EXPECT_LT(text.size.height, line * 1.5f) << star << ": " << tip << " reads on one line";
+                const Rect bubble = find("panel_tips/img_bubble").getWorldBox();
+                EXPECT_TRUE(chart.contains(bubble.origin) &&
+                            chart.contains(bubble.origin + Vec2{bubble.size.width, bubble.size.height}))
+                    << star << ": the bubble stays on the chart";
+            }
         }
     }
 }

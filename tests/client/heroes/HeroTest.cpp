@@ -3,6 +3,7 @@
 #include "app/views/heroes/Hero/HeroRedDots.h"
 #include "core/MainPlayerModel.h"
 #include "core/data/SkillInfo.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
@@ -14,6 +15,7 @@
 #include "tests/harness/tour/Room.h"
 
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -145,6 +147,32 @@ TEST_F(Heroes, TheHandbooksRowsShowWholeWhereTheyOverflowItsRoom) {
     EXPECT_GT(area.getInnerContainerSize().height, area.getContentSize().height) << "the grid overflows";
     EXPECT_EQ(rowsCutByTheView(area), std::vector<float>{});
     EXPECT_NEAR(area.getContentSize().height, 2 * 198, 0.5F);
+}
+
+// The operate menu rises from its button over the hero's side; what the hero is doing (out, resting or its
+// revival wait) stays in sight beside it.
+TEST_F(Heroes, TheOperateMenuLeavesTheHerosStateInSight) {
+    openHeroes();
+    for (const char* slot : {"Node_CardSlot1", "Node_CardSlot2"}) {
+        SCOPED_TRACE(slot);
+        tap(slot);
+        tap("Button_HeroOperate");
+        const Node& state = isShown("Node_WaitForRelive") ? find("Node_WaitForRelive") : find("Node_Alive");
+        std::vector<Rect> lines;
+        for (const Ref<Node>& node : Driver::shownBelow(state))
+            if (Driver::textOf(*node)) lines.push_back(node->getWorldBox());
+        ASSERT_FALSE(lines.empty());
+        int entries = 0;
+        for (const char* caption : {"下 阵", "替 换", "重 置", "复 活"}) {
+            const Node* entry = tryFindText(caption);
+            if (!entry) continue;
+            ++entries;
+            const Rect box = (dynamic_cast<const Button*>(entry) ? entry : entry->getParent())->getWorldBox();
+            for (const Rect& line : lines) EXPECT_FALSE(box.intersects(line)) << caption;
+        }
+        EXPECT_GE(entries, 2);
+        tapAt({4, 4});
+    }
 }
 
 TEST_F(Heroes, TakingOffSendsTheReliveWaitAndAnyRestEmptiesTheSide) {

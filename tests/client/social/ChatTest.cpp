@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "app/Features.h"
 #include "app/Game_UserDefault.h"
 #include "app/views/common/lists/UnderlinedName.h"
@@ -129,6 +131,38 @@ TEST_F(Chat, TheWindowOpensFullOfTheChannelsLatestLines) {
                 << "list " << list << " at " << size.width << "x" << size.height;
         }
         EXPECT_TRUE(rows(kTeam).empty()) << "a player in no team hears no team";
+    }
+}
+
+// At rest on its newest line a log shows its rows whole: a sliver of an older row at its head reads as a
+// stray line over the window. The newest row still stands at the foot, and a line that arrives keeps it so.
+TEST_F(Chat, ALogAtRestShowsItsRowsWholeWithTheNewestAtItsFoot) {
+    for (const Size size : {Size{960, 640}, Size{1280, 720}, Size{1386, 640}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+        restart({.size = size});
+        goTo("chat/window");
+        for (const char* tab : {"", "CheckBox_2"}) {
+            if (*tab) {
+                push("SM_TEXTMESSAGE",
+                     R"({"Type": "MSGTYPE_HORN", "MsgSender": "一剑寒", "MsgContent": "收紫色装备"})");
+                tap(tab);
+                settle();
+            }
+            const auto& list = find<ListView>(*tab ? "ListView_2" : "ListView_1");
+            const Rect view = list.getWorldBox();
+            // A row as drawn, its name's underline too, stands wholly in the view or wholly out of it.
+            for (const Ref<Node>& row : list.getItems()) {
+                Rect drawn = row->getWorldBox();
+                for (const Ref<Node>& part : Driver::shownBelow(*row))
+                    drawn = drawn.united(part->getWorldBox());
+                const float shown = drawn.intersects(view) ? drawn.intersection(view).size.height : 0;
+                EXPECT_TRUE(shown < 0.5f || shown > drawn.size.height - 0.5f) << tab << " shows " << shown;
+            }
+            const Rect newest = list.getItems().back()->getWorldBox();
+            EXPECT_TRUE(view.contains(newest.origin)) << tab;
+            EXPECT_LT(newest.bottom() - view.bottom(), newest.size.height)
+                << tab << ": the newest stands at the foot";
+        }
     }
 }
 

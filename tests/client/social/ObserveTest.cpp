@@ -87,6 +87,22 @@ TEST_F(Observe, ASecondExtendedAnswerReplacesTheLabelsAndAddsNoRows) {
     EXPECT_EQ(slot.find<Label>("lab_strength").getString(), "+9");
 }
 
+// The four ability rows share the room of the column beside the equipment rather than leaving half of it
+// blank, each row its line and its button in the middle.
+TEST_F(Observe, TheAbilityRowsShareTheColumnBesideTheEquipment) {
+    observe("青衫客");
+    wait(0.5);
+    const auto& list = find<ListView>("listview_otherAbility");
+    ASSERT_EQ(list.getItemCount(), 4);
+    EXPECT_GT(find("panel_otherAbility").getWorldBox().size.height,
+              find("Panel_Equip").getWorldBox().size.height * 2 / 3);
+    for (const Ref<Node>& row : list.getItems()) {
+        const Rect box = row->getWorldBox();
+        EXPECT_NEAR(row->find("lab").getWorldBox().center().y, box.center().y, 1);
+        EXPECT_NEAR(row->find("btn").getWorldBox().center().y, box.center().y, 1);
+    }
+}
+
 TEST_F(Observe, OnlyTheAskedGemsAnswerOpensAndItsFlagGoesOnACopy) {
     observe("青衫客");
     push(ModuleID::MODULE_ID_GEM, GEM_FUNCID::FUNC_QUERY_OTHER_GEMS,

@@ -58,6 +58,10 @@ TEST_F(Pages, LeaveNoEmptyBandOfAThirdOfTheirHeight) {
         {"friends/observe", "panel_otherAbility"},
         {"friends/observe-suit", "panel_otherAbility"},
         {"mail/reward-list", "row"},
+        {"wheels/lottery-wheel", "panel_desc"},
+        {"heroes/gold-hero-claim", "panel_rule"},
+        {"common/offered-tabs", "panel_notes"},
+        {"chat/daily-red-packet", "list_history"},
     };
     for (const auto& [stop, area] : pages) {
         restart({});

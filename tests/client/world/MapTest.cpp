@@ -1,5 +1,8 @@
+#include <vector>
+
 #include "core/MainPlayerModel.h"
 #include "core/world/MapModel.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "tests/client/Fixtures.h"
 
@@ -71,3 +74,28 @@ TEST_F(Maps, TheWorldMapLeadsEverywhereButToTheRegionOfThePlayer) {
 }
 
 }  // namespace
+
+// Names are placed once and the player's marker, drawn above them, moves: a name it would cover steps aside
+// while it stands there and comes back when it leaves.
+TEST_F(Maps, NoNameLiesUnderThePlayersMarkerAndANameComesBackWhenItLeaves) {
+    goTo("maps/current");
+    const auto names = [this] {
+        std::vector<const Label*> labels;
+        for (const Ref<Node>& node : find("chart").getChildren())
+            if (const auto* label = dynamic_cast<const Label*>(node.get())) labels.push_back(label);
+        return labels;
+    };
+    const Rect marker = find("chart/marker").getWorldBox();
+    const Label* chief = nullptr;
+    for (const Label* name : names()) {
+        EXPECT_FALSE(name->getWorldBox().intersects(marker)) << name->getString();
+        if (name->getString() == "村长云伯") chief = name;
+    }
+    ASSERT_NE(chief, nullptr);
+
+    tapAt(onChart(Cell{52, 28}));
+    wait(12);
+    EXPECT_TRUE(chief->getWorldBox().intersects(marker)) << "the chief's name is back where the marker stood";
+    for (const Label* name : names())
+        EXPECT_FALSE(name->getWorldBox().intersects(find("chart/marker").getWorldBox())) << name->getString();
+}

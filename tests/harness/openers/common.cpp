@@ -73,11 +73,14 @@ private:
     void onEnter() override {
         View::onEnter();
         if (getChildrenCount() > 0) return;
-        std::string xml =
-            fmt::format(R"(<panel style="inset" size="100% 100%" column="12" padding="24" align="top">)"
-                        R"(<text text="{}" style="heading"/>)",
-                        heading_);
-        for (const std::string& line : lines_) xml += fmt::format(R"(<text text="{}" width="560"/>)", line);
+        std::string xml = fmt::format(
+            R"(<panel name="panel_notes" style="inset" size="100% 100%" column="10" padding="24" align="top">)"
+            R"(<text text="{}" style="heading"/>)",
+            heading_);
+        // Each note on a row of its own, as a page's list shows its entries.
+        for (const std::string& line : lines_)
+            xml += fmt::format(
+                R"(<panel style="inset" size="100%-48 44"><text text="{}" left="20"/></panel>)", line);
         xml += R"(<text name="lab_shown" style="muted"/></panel>)";
         addChild(parseLayout(xml));
     }
@@ -97,11 +100,26 @@ const std::vector<Notes>& welfareNotes() {
     static const std::vector<Notes> notes{
         {2,
          "每日签到",
-         {"每日登录即可签到一次，累计签到可领取额外奖励。", "本月已签到12天，再签到3天可领取坐骑碎片。"}},
-        {10, "每日活跃", {"完成日常任务获得活跃度，活跃度达到20、50、100可开启宝箱。", "今日活跃度：45/100"}},
-        {3, "在线奖励", {"今日在线满10分钟、30分钟、60分钟可领取奖励。", "今日已在线：00:42:16"}},
-        {6, "礼包兑换", {"在此输入礼包码，兑换专属奖励。", "礼包码可在官方论坛活动中获得。"}},
-        {4, "离线经验", {"离线期间角色会继续修炼，上线后可领取离线经验。", "可领取离线经验：186万"}},
+         {"每日登录即可签到一次，累计签到可领取额外奖励。", "本月已签到12天，再签到3天可领取坐骑碎片。",
+          "累计签到7天：强化石×20", "累计签到15天：坐骑碎片×10", "累计签到25天：神秘宝箱×1",
+          "VIP3以上签到奖励翻倍。"}},
+        {10,
+         "每日活跃",
+         {"完成日常任务获得活跃度，活跃度达到20、50、100可开启宝箱。", "今日活跃度：45/100",
+          "击杀野外首领：+10活跃", "完成押镖一次：+10活跃", "参与行会活动：+15活跃", "活跃度每日零点重置。"}},
+        {3,
+         "在线奖励",
+         {"今日在线满10分钟、30分钟、60分钟可领取奖励。", "今日已在线：00:42:16",
+          "在线10分钟：绑定元宝×20（已领取）", "在线30分钟：强化石×10（已领取）", "在线60分钟：升星石×5",
+          "在线时长每日零点重置。"}},
+        {6,
+         "礼包兑换",
+         {"在此输入礼包码，兑换专属奖励。", "礼包码可在官方论坛活动中获得。", "每个礼包码只能兑换一次。",
+          "同类礼包每个角色限领一份。", "礼包码区分大小写，请仔细核对。"}},
+        {4,
+         "离线经验",
+         {"离线期间角色会继续修炼，上线后可领取离线经验。", "可领取离线经验：186万", "离线时长：8小时",
+          "普通领取：1倍经验", "元宝领取：2倍经验", "最多累计24小时离线经验。"}},
     };
     return notes;
 }
@@ -137,11 +155,22 @@ TOUR_CALL(offeredTabs) {
         {0,
          "行会列表",
          {"听雪楼  会长：青衫旧梦  成员48/50", "赤焰盟  会长：北岭孤鸿  成员45/50",
-          "云外阁  会长：墨染青山  成员39/50"}},
-        {1, "成 员", {"青衫旧梦  会长  在线", "柳如烟  副会长  2小时前", "一剑霜寒  精英  在线"}},
-        {2, "申 请", {"踏雪寻梅 申请加入行会", "半盏流年 申请加入行会"}},
+          "云外阁  会长：墨染青山  成员39/50", "归雁堂  会长：南山采薇  成员36/50",
+          "铁衣营  会长：孤城落日  成员31/50", "落霞谷  会长：晚风拂柳  成员27/50",
+          "松风观  会长：一蓑烟雨  成员22/50"}},
+        {1,
+         "成 员",
+         {"青衫旧梦  会长  在线", "柳如烟  副会长  2小时前", "一剑霜寒  精英  在线", "白衣秀士  精英  在线",
+          "醉卧沙场  成员  1天前", "烟波钓叟  成员  在线", "岳小山  成员  3小时前"}},
+        {2,
+         "申 请",
+         {"踏雪寻梅 申请加入行会", "半盏流年 申请加入行会", "风吹麦浪 申请加入行会", "唐小糖 申请加入行会",
+          "一叶知秋 申请加入行会"}},
         {3, "仓 库", {"行会仓库中共有36件装备，贡献值可兑换。"}},
-        {4, "活 动", {"行会首领：每日20:00开启", "行会押镖：每日14:00至16:00", "行会农场：全天开放"}},
+        {4,
+         "活 动",
+         {"行会首领：每日20:00开启", "行会押镖：每日14:00至16:00", "行会农场：全天开放",
+          "行会战：每周六20:30开启", "行会答题：每日12:00至12:30", "行会篝火：每日21:00至21:30"}},
     };
     for (const Notes& page : pages) {
         tabs.push_back({.id = page.id, .title = page.title, .createHandler = unowned([page]() -> Ref<Node> {
@@ -371,7 +400,7 @@ private:
             <panel style="shade"><include file="common/DialogFrame" size="720 470" lab_title.text="{}">
               <button name="btn_close" style="close" right="6" top="5"/>
               <node name="wheel" size="360 360" left="30" bottom="30"/>
-              <node column="16" right="40" top="90" align="center" width="240">
+              <node name="panel_side" column="16" right="40" bottom="30" size="240 360" align="center">
                 <text text="{}" style="caption" width="240"/>
                 <text name="lab_result" style="value" text="祝君好运"/>
                 <button name="btn_spin" style="primary" text="转 动"/>

@@ -31,6 +31,8 @@ namespace {
 constexpr int kGainTag = 999, kGainZ = 100;
 constexpr float kCellWidth = 80, kCellHeight = 64, kCellScale = 0.8f, kMostListWidth = 400;
 constexpr float kRuleFontSize = 16;
+/// The rules stand this far inside their cell.
+constexpr float kRuleInset = 8;
 constexpr uint8_t kShade = 166;
 
 void post(BUY_GOLD_HERO_FUNCID function) {
@@ -77,6 +79,9 @@ void BuyHeroView::showBaseConfig(const Json& config) {
         HTMLLabel::create(config["ActivityRule"].asText(), {rules.getContentSize().width, 0}, kRuleFontSize));
     text.setAnchorPoint(Anchor::TopLeft);
     text.setPosition({0, 0});
+    // The cell grows no taller than its rules, so that it is not half blank once the reward strip has gone.
+    Node& cell = find("panel_rule");
+    cell.setContentSize({cell.getContentSize().width, text.getContentSize().height + 2 * kRuleInset});
 
     find("btn_go").setVisible(false);
     find("btn_get").setVisible(false);

@@ -57,6 +57,14 @@ Ref<ChatRow> asRow(Node* node) {
     return dynamic_cast<ChatRow*>(node);
 }
 
+// A row as drawn: the underline of its sender's name hangs below its box.
+Rect drawnBox(const Node& node) {
+    Rect box = node.getWorldBox();
+    for (const Ref<Node>& child : node.getChildren())
+        if (child->isVisible()) box = box.united(drawnBox(*child));
+    return box;
+}
+
 }  // namespace
 
 ChatView* ChatView::getInstance() {
@@ -99,6 +107,7 @@ void ChatView::onEnter() {
     for (int k = 1; k <= kChatChannels; ++k) {
         List& list = lists_[k - 1];
         list.view = find<ListView>("ListView_" + std::to_string(k));
+        list.room = list.view->getBoundingBox();
         auto& tab = find<CheckBox>("CheckBox_" + std::to_string(k));
         tab.onClick(guarded([this, k] { tapTab(k); }));
         auto& box = find<CheckBox>("checkBox_isAuto_" + std::to_string(k));
@@ -155,7 +164,7 @@ void ChatView::selectTab(int index) {
         lists_[k - 1].view->setVisible(chosen);
         if (chosen) {
             lists_[k - 1].view->refreshView();
-            lists_[k - 1].view->scrollToBottom();
+            restAtNewest(lists_[k - 1]);
         }
     }
     showChatMsg_ = index;
@@ -304,7 +313,27 @@ void ChatView::placeMovedLists() {
     for (List& list : lists_) {
         if (!std::exchange(list.moved, false) || !list.view->isVisible()) continue;
         list.view->refreshIfStale();
-        list.view->scrollToBottom();
+        restAtNewest(list);
+    }
+}
+
+// Scrolled to its newest row, a log whose rows overflow it ends its view below the row that its head would
+// cut, so that no sliver of an older row shows over it; the newest row stays at the foot.
+void ChatView::restAtNewest(List& list) {
+    ListView& view = *list.view;
+    const auto fitTo = [&](float height) {
+        view.setContentSize({list.room.size.width, height});
+        view.setPosition({view.getPosition().x, list.room.bottom() + view.getAnchorPoint().y * height});
+        view.scrollToBottom();
+    };
+    fitTo(list.room.size.height);
+    const Rect shown = view.getWorldBox();
+    const float scale = shown.size.height / list.room.size.height;
+    for (const Ref<Node>& row : view.getItems()) {
+        if (!row->isVisible()) continue;
+        const Rect drawn = drawnBox(*row);
+        if (drawn.bottom() < shown.top() && drawn.top() > shown.top())
+            return fitTo((drawn.bottom() - shown.bottom()) / scale);
     }
 }
 

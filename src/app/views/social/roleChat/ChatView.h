@@ -49,6 +49,8 @@ private:
         std::deque<int64_t> records;
         /// Rows came or went since the list was last placed.
         bool moved = false;
+        /// The room the layout gives the list; at rest it may end below a row cut at its head.
+        Rect room;
     };
 
     void tapTab(int index);
@@ -58,6 +60,7 @@ private:
     void toggleSendMenu();
     void closeSendMenu();
     void placeMovedLists();
+    static void restAtNewest(List& list);
     void openEmoji();
     void send();
     void sendText(const std::string& text) const;

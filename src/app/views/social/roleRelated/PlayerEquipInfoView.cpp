@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "app/ConstColors.h"
 #include "app/ConstTexts.h"
 #include "app/Features.h"
@@ -43,6 +46,7 @@ constexpr float kBubbleMargin = 10;
 constexpr float kLineHeight = 30;
 // The heading, a row and the margins: the panel closes up over its few rows but never below one.
 constexpr float kLeastOtherHeight = 100;
+constexpr float kTallestOtherRow = 88;
 
 bool hasGemBackground(EquipPos position) {
     return position >= EQUIPPOS_MIN && position <= EQUIPPOS_NORMAL_MAX && position != EQUIPPOS_GUANGHUAN;
@@ -293,6 +297,16 @@ void PlayerEquipInfoView::addAbilityRows(const Json& info) {
                                          showBubble(*tapped, abilityRows_[index]);
                                  }));
         list.pushBackItem(row);
+    }
+    // The few rows there are share the list's room, up to a tallest row, before the panel closes up over
+    // them.
+    const std::vector<Ref<Node>> rows = list.getItems();
+    if (!rows.empty()) {
+        const auto count = static_cast<float>(rows.size());
+        const float share = (list.getContentSize().height - list.getItemsMargin() * (count - 1)) / count;
+        const float height = std::clamp(share, rowTemplate.getContentSize().height, kTallestOtherRow);
+        for (const Ref<Node>& row : rows) row->setContentSize({row->getContentSize().width, height});
+        list.refreshView();
     }
     fitFrameToList(find("panel_otherAbility"), list, kLeastOtherHeight, *this);
     if (abilityRows_.empty()) abilityRows_.push_back({});  // answered: a later reply adds nothing

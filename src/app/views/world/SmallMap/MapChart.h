@@ -1,8 +1,10 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/scene/Node.h"
+#include "engine/text/Label.h"
 #include "protocol/Cell.h"
 
 /// The current map at a fifth of its size, with the player's marker and whatever is marked on it.
@@ -12,6 +14,7 @@ public:
 
     static Cell cellAt(Vec2 point);
     Vec2 playerPoint() const { return player_->getPosition(); }
+    /// Moves the marker to the player; a name it would cover steps aside while it stands there.
     void followPlayer();
 
     void addIcon(std::string_view picture, Cell cell);
@@ -20,7 +23,16 @@ public:
     void showPath(std::span<const Cell> cells);
 
 private:
+    struct Name {
+        Label* label;
+        Vec2 home;
+    };
+    void keepNamesClearOfThePlayer();
+    static Rect homeBox(const Name& name);
+    /// `box`: the name's box at home.
+    Vec2 placeClearOf(const Name& name, const Rect& box, const Rect& marker) const;
+
     Ref<Node> path_ = make<Node>();
     Ref<Node> player_;
-    std::vector<Rect> names_;
+    std::vector<Name> names_;
 };
