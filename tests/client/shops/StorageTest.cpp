@@ -2,6 +2,7 @@
 
 #include "app/views/shops/storage/StorageLocks.h"
 #include "core/MainPlayerModel.h"
+#include "engine/widgets/Button.h"
 #include "tests/client/Fixtures.h"
 
 namespace {
@@ -144,6 +145,35 @@ TEST_F(Storage, OnlyPiecesForAnotherJobOrSexCarryTheMarkNeverHeroPieces) {
     EXPECT_TRUE(isShown(bagCell(bagPosOf(kWizardStaff)) + "/img_prohibit"));
     EXPECT_FALSE(isShown(bagCell(bagPosOf(kHeroPiece)) + "/img_prohibit"));
     EXPECT_FALSE(isShown(bagCell(bagPosOf(kBoots)) + "/img_prohibit"));
+}
+
+TEST_F(Storage, EachTidyButtonIsOfferedWhileItsSideHoldsSomething) {
+    openWarehouse();
+    const auto& bagTidy = find<Button>("panel_bag/btn_TidyUp");
+    const auto& storageTidy = find<Button>("panel_storage/btn_TidyUp");
+    ASSERT_TRUE(bagTidy.isEnabled() && storageTidy.isEnabled());
+    // All taken out of the warehouse: nothing is left there to sort.
+    for (int pos = 0; pos < player().getStorageCapacity(); ++pos) {
+        if (!player().getStorageItemInfoWithPos(pos)) continue;
+        tap(storageCell(pos));
+        tap(storageCell(pos));
+        wait(0.7);
+    }
+    ASSERT_EQ(player().getStorageItemList().getItemCount(), 0);
+    EXPECT_FALSE(storageTidy.isEnabled());
+    EXPECT_TRUE(bagTidy.isEnabled());
+    // The bag emptied as well, bar one piece that goes into the warehouse.
+    for (const Ref<ItemInfo>& item : player().getBagItemList().getAllItemInfoVec())
+        server(fmt::format(R"({{"take": [{{"recog": {}, "count": {}}}]}})", item->getRecogID(),
+                           item->getPileCount()));
+    give(kBoots);
+    const int pos = bagPosOf(kBoots);
+    tap(bagCell(pos));
+    tap(bagCell(pos));
+    wait(0.7);
+    ASSERT_EQ(player().getBagItemList().getItemCount(), 0);
+    EXPECT_FALSE(bagTidy.isEnabled());
+    EXPECT_TRUE(storageTidy.isEnabled());
 }
 
 TEST_F(Storage, WithoutItsRulesTheWarehouseAsksAndBuildsOnTheirArrival) {
