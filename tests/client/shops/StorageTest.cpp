@@ -27,6 +27,12 @@ protected:
     }
     std::string bagCell(int pos) { return fmt::format("scroll_bag/cell_{}", pos); }
     std::string storageCell(int pos) { return fmt::format("scroll_storage/cell_{}", pos); }
+    /// Moves the piece of a cell to the other side, as a double tap does.
+    void moveAcross(const std::string& cell) {
+        tap(cell);
+        tap(cell);
+        wait(0.7);
+    }
 };
 
 TEST(StorageLocks, LevelRowsThenVipRowsThenIngotCellsUpToTheLastCell) {
@@ -154,10 +160,7 @@ TEST_F(Storage, EachTidyButtonIsOfferedWhileItsSideHoldsSomething) {
     ASSERT_TRUE(bagTidy.isEnabled() && storageTidy.isEnabled());
     // All taken out of the warehouse: nothing is left there to sort.
     for (int pos = 0; pos < player().getStorageCapacity(); ++pos) {
-        if (!player().getStorageItemInfoWithPos(pos)) continue;
-        tap(storageCell(pos));
-        tap(storageCell(pos));
-        wait(0.7);
+        if (player().getStorageItemInfoWithPos(pos)) moveAcross(storageCell(pos));
     }
     ASSERT_EQ(player().getStorageItemList().getItemCount(), 0);
     EXPECT_FALSE(storageTidy.isEnabled());
@@ -167,10 +170,7 @@ TEST_F(Storage, EachTidyButtonIsOfferedWhileItsSideHoldsSomething) {
         server(fmt::format(R"({{"take": [{{"recog": {}, "count": {}}}]}})", item->getRecogID(),
                            item->getPileCount()));
     give(kBoots);
-    const int pos = bagPosOf(kBoots);
-    tap(bagCell(pos));
-    tap(bagCell(pos));
-    wait(0.7);
+    moveAcross(bagCell(bagPosOf(kBoots)));
     ASSERT_EQ(player().getBagItemList().getItemCount(), 0);
     EXPECT_FALSE(bagTidy.isEnabled());
     EXPECT_TRUE(storageTidy.isEnabled());
