@@ -9,6 +9,7 @@
 #include "app/views/common/items/PrizeCell.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ListView.h"
 #include "protocol/ModuleID.h"
 #include "protocol/PanelID.h"
 #include "tests/client/Fixtures.h"
@@ -214,6 +215,21 @@ class CentrePages : public InGame {
 protected:
     ActivityCenterView& centre() { return find<ActivityCenterView>("ActivityCenterView"); }
 };
+
+TEST_F(CentrePages, APrizeStripBouncesAtBothEnds) {
+    goTo("activities/single-boss");
+    const auto& list = find<ListView>("ListView_Prize/list_strip");
+    const float end = list.getInnerContainerSize().width - list.getContentSize().width;
+    ASSERT_GT(end, 0) << "more prizes than the strip shows";
+    drag("ListView_Prize/list_strip", {60, 0});
+    EXPECT_LT(list.getScrollOffset().x, -10) << "carried past its start";
+    wait(1);
+    EXPECT_FLOAT_EQ(list.getScrollOffset().x, 0);
+    drag("ListView_Prize/list_strip", {-end - 60, 0});
+    EXPECT_GT(list.getScrollOffset().x, end + 10) << "carried past its end";
+    wait(1);
+    EXPECT_NEAR(list.getScrollOffset().x, end, 0.5F);
+}
 
 TEST_F(CentrePages, TheGuildsAtWarLeaveOutTheEmptyOnesAndTheHoldersShowTheirVacancies) {
     open(PanelID::ActivityPanel, Json::parse(R"({"frameID": 202})"));

@@ -472,6 +472,27 @@ TEST_F(AbyssTab, APanelRequestOpensTheAskedChaptersRunWithoutALockTest) {
     EXPECT_EQ(text("hardDialog/panel_content/title"), "青石寨");
 }
 
+// The chapters' strip shows whole cards at rest, from its start and where a chapter asked for is brought to
+// its right edge; a card beyond its edge shows nothing.
+TEST_F(AbyssTab, TheCardsInViewStandWhole) {
+    const auto expectWhole = [this](const char* when) {
+        const auto& list = find<ListView>("panel_content_hard/panel_mainCopy/listview_copy");
+        const Rect view = list.getWorldBox();
+        ASSERT_GT(list.getItemCount(), 1) << when;
+        for (const Ref<Node>& card : list.getItems()) {
+            const Rect box = card->getWorldBox();
+            EXPECT_TRUE(!view.intersects(box) || view.intersection(box) == box)
+                << "chapter " << card->getTag() << " " << when;
+        }
+    };
+    goTo("dungeons/abyss");
+    expectWhole("from the start");
+    closeAll();
+    open(PanelID::SingleCopyPitPanel, Json::parse(R"({"frameID": 6})"));
+    wait(1);
+    expectWhole("with the sixth chapter asked for");
+}
+
 using BossBanner = InGame;
 
 TEST_F(BossBanner, TheEffectPicksTheBannerAndItsDifficultyAndItLeavesByItself) {

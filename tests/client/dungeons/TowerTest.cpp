@@ -4,6 +4,7 @@
 #include "app/views/dungeons/tower/TowerView.h"
 #include "app/views/dungeons/tower/View_EndlessFightIn.h"
 #include "app/views/stage/UIRootView.h"
+#include "engine/testing/Driver.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ListView.h"
@@ -170,6 +171,29 @@ TEST_F(TowerStrip, ABaseReplyAfterTheChangeStillFillsAndCentresTheStrip) {
     EXPECT_GT(table.getScrollOffset().x, 0);
     EXPECT_FLOAT_EQ(strip->centreOffset(1), 0) << "the strip starts no later than the view";
     EXPECT_FLOAT_EQ(strip->centreOffset(60), table.getMaxScrollOffset().x);
+}
+
+// Centred on a level as far as its ends let it, the strip shows its cells whole at rest: a boss level among
+// them, at either end, or centred itself.
+TEST_F(TowerStrip, AtRestNoCellIsCutAtTheEdges) {
+    answer(kBase, Json::parse(R"({"send": ["MODULE_ID_ENDLESS_FIGHTIN FUN_BASE_INFO", {"MaxLv": 60}]})"));
+    UIRootView::addGeneralView(View_EndlessFightIn::create());
+    wait(1);
+    for (const int level : {1, 4, 23, 25, 57, 60}) {
+        push(kChange, Json::object({{"CurrFightingLv", level}, {"NeedCombatScore", 1}}));
+        wait(0.5);
+        const auto& table = find<TableView>("strip");
+        const Rect view = table.getWorldBox();
+        int whole = 0;
+        for (const Ref<Node>& node : Driver::shownBelow(table)) {
+            if (!node->getName().starts_with("panel_")) continue;
+            const Rect box = node->getWorldBox();
+            EXPECT_TRUE(!view.intersects(box) || view.intersection(box) == box)
+                << "level " << node->find<Label>("lab_level").getString() << " centred on " << level;
+            whole += view.intersects(box) ? 1 : 0;
+        }
+        EXPECT_GE(whole, 5) << "centred on " << level;
+    }
 }
 
 TEST_F(TowerStrip, OnlyBoxesStillToBeTakenOrAheadShowTheirPrizes) {

@@ -2,6 +2,7 @@
 
 #include "app/views/shops/storage/StorageLocks.h"
 #include "core/MainPlayerModel.h"
+#include "engine/widgets/Button.h"
 #include "tests/client/Fixtures.h"
 
 namespace {
@@ -26,6 +27,12 @@ protected:
     }
     std::string bagCell(int pos) { return fmt::format("scroll_bag/cell_{}", pos); }
     std::string storageCell(int pos) { return fmt::format("scroll_storage/cell_{}", pos); }
+    /// Moves the piece of a cell to the other side, as a double tap does.
+    void moveAcross(const std::string& cell) {
+        tap(cell);
+        tap(cell);
+        wait(0.7);
+    }
 };
 
 TEST(StorageLocks, LevelRowsThenVipRowsThenIngotCellsUpToTheLastCell) {
@@ -144,6 +151,29 @@ TEST_F(Storage, OnlyPiecesForAnotherJobOrSexCarryTheMarkNeverHeroPieces) {
     EXPECT_TRUE(isShown(bagCell(bagPosOf(kWizardStaff)) + "/img_prohibit"));
     EXPECT_FALSE(isShown(bagCell(bagPosOf(kHeroPiece)) + "/img_prohibit"));
     EXPECT_FALSE(isShown(bagCell(bagPosOf(kBoots)) + "/img_prohibit"));
+}
+
+TEST_F(Storage, EachTidyButtonIsOfferedWhileItsSideHoldsSomething) {
+    openWarehouse();
+    const auto& bagTidy = find<Button>("panel_bag/btn_TidyUp");
+    const auto& storageTidy = find<Button>("panel_storage/btn_TidyUp");
+    ASSERT_TRUE(bagTidy.isEnabled() && storageTidy.isEnabled());
+    // All taken out of the warehouse: nothing is left there to sort.
+    for (int pos = 0; pos < player().getStorageCapacity(); ++pos) {
+        if (player().getStorageItemInfoWithPos(pos)) moveAcross(storageCell(pos));
+    }
+    ASSERT_EQ(player().getStorageItemList().getItemCount(), 0);
+    EXPECT_FALSE(storageTidy.isEnabled());
+    EXPECT_TRUE(bagTidy.isEnabled());
+    // The bag emptied as well, bar one piece that goes into the warehouse.
+    for (const Ref<ItemInfo>& item : player().getBagItemList().getAllItemInfoVec())
+        server(fmt::format(R"({{"take": [{{"recog": {}, "count": {}}}]}})", item->getRecogID(),
+                           item->getPileCount()));
+    give(kBoots);
+    moveAcross(bagCell(bagPosOf(kBoots)));
+    ASSERT_EQ(player().getBagItemList().getItemCount(), 0);
+    EXPECT_FALSE(bagTidy.isEnabled());
+    EXPECT_TRUE(storageTidy.isEnabled());
 }
 
 TEST_F(Storage, WithoutItsRulesTheWarehouseAsksAndBuildsOnTheirArrival) {

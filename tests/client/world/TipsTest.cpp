@@ -461,6 +461,25 @@ TEST_P(TipsAtSize, HintsReadInOneLineWhereverTheyFindRoom) {
     }
 }
 
+// A notice that a window's own tap brings, or that comes with a popup's prizes, is that window's news: it
+// stands or rises over the frame in front, which has room for it clear of its texts, and not over the window
+// beneath nor past the money bar over the world.
+TEST_P(TipsAtSize, ANoticeOverAWindowKeepsToTheFrameInFront) {
+    for (const char* stop : {"dungeons/dungeon-sweep", "dungeons/team-dungeon-gated", "bosses/closed-tab"}) {
+        restart({.size = GetParam()});
+        goTo(stop);
+        // The frame of the window in front holds its title bar.
+        const Rect frame = find("title_bar").getParent()->getWorldBox();
+        const Ref<Node> notice = UIRootView::getTipsView()->getChildren().back();
+        ASSERT_TRUE(notice->seek("lab_hint")) << stop;
+        for (int look = 0; look < 5 && notice->isRunning(); ++look) {
+            const Rect now = HudLanes::shownBox(*notice);
+            EXPECT_TRUE(frame.intersection(now) == now) << stop << " at look " << look;
+            wait(0.2);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, TipsAtSize,
                          testing::Values(Size{960, 640}, Size{1024, 768}, Size{1386, 640}, Size{1280, 720},
                                          Size{2048, 1536}));

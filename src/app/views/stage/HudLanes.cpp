@@ -120,7 +120,8 @@ Rect placeClearOver(Node& overlay, const std::vector<Rect>& also, const HudLanes
 /// As `placeClearOver`, all along a way by `travel`, with the room of those that follow it in `column` kept
 /// free under it too where the screen has that room; null where no room is found.
 std::optional<Rect> findClearOver(Node& overlay, const std::vector<Rect>& also, const HudLanes::Forms& forms,
-                                  bool own, Vec2 travel, const HudLanes::Column& column = {});
+                                  bool own, Vec2 travel, const HudLanes::Column& column = {},
+                                  HudLanes::Over over = HudLanes::Over::Screen);
 
 /// As `placeInLane`, for a tenant that belongs to the window over `window`, a shade, if any.
 Rect placeLane(Node& overlay, const HudLanes::Forms& given, const Node* window, HudLanes::Near near);
@@ -351,8 +352,8 @@ Rect placeClear(Node& overlay, const std::vector<Rect>& also, const Forms& forms
 }
 
 std::optional<Rect> placeClearAlong(Node& overlay, Vec2 travel, const std::vector<Rect>& also,
-                                    const Forms& forms, const Column& column) {
-    return findClearOver(overlay, also, forms, true, travel, column);
+                                    const Forms& forms, const Column& column, Over over) {
+    return findClearOver(overlay, also, forms, true, travel, column, over);
 }
 
 }  // namespace HudLanes
@@ -360,10 +361,16 @@ std::optional<Rect> placeClearAlong(Node& overlay, Vec2 travel, const std::vecto
 namespace {
 
 std::optional<Rect> findClearOver(Node& overlay, const std::vector<Rect>& also, const HudLanes::Forms& forms,
-                                  bool own, Vec2 travel, const HudLanes::Column& column) {
+                                  bool own, Vec2 travel, const HudLanes::Column& column,
+                                  HudLanes::Over over) {
     const Rect start = shownBox(overlay);
-    // It ends its way on the screen; what it keeps clear of reaches back along its way.
+    // It ends its way on the screen, or over the frame; what it keeps clear of reaches back along its way.
     Rect bounds = screen();
+    if (over == HudLanes::Over::Frame) {
+        const std::optional<Cover> cover = frontCover();
+        if (!own || !cover || cover->frame.empty()) return std::nullopt;
+        bounds = bounds.intersection(cover->frame);
+    }
     bounds.origin = bounds.origin + Vec2{std::max(0.0F, -travel.x), std::max(0.0F, -travel.y)};
     bounds.size = {bounds.size.width - std::abs(travel.x), bounds.size.height - std::abs(travel.y)};
     const auto swept = [travel](const Rect& box) { return box.united({box.origin - travel, box.size}); };
@@ -379,7 +386,7 @@ std::optional<Rect> findClearOver(Node& overlay, const std::vector<Rect>& also, 
     tiers.emplace_back(false, FrameClearance::TitleAndEdges);
     // What moves passes over none of what the first keeps clear of: where it has no such room for its way,
     // it had better stand.
-    if (travel != Vec2{}) tiers.resize(1);
+    if (travel != Vec2{} || over == HudLanes::Over::Frame) tiers.resize(1);
     // Room for what will follow is worth no standing over the figures, nor over a window's empty rows or
     // labels, where a column would read as the window's own lines: without it, it finds room clear of them.
     if (column.following > 0) {

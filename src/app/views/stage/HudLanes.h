@@ -158,14 +158,19 @@ struct Column {
     float gap = 0;
 };
 
+/// Where on the screen an overlay over a window that dims the rest may stand: anywhere, or over that
+/// window's frame alone, clear of every text and list it shows, as its news.
+enum class Over { Screen, Frame };
+
 /// As `placeClear`, for an overlay that moves by `travel` while it shows (a hint that rises): it starts where
 /// it keeps clear all along its way, of `also` as they stand now, as they move with it, and over the NPCs'
 /// figures or any text of the window it belongs to nowhere. Null, and it stays where it is, as it is, where
 /// the screen has no such room for its whole way. With those that `column` says follow it, the room holds
 /// them too, under it, clear of the NPCs' figures and, over a window, of the window's frame or of every text
 /// and list it shows, and it stands at the room's top. With no `travel`, as `placeClear`, but null where
-/// there is no room.
+/// there is no room. `over` a window's `Frame`, null where no window dims the rest or its frame has no room.
 std::optional<Rect> placeClearAlong(Node& overlay, Vec2 travel, const std::vector<Rect>& also = {},
-                                    const Forms& forms = {}, const Column& column = {});
+                                    const Forms& forms = {}, const Column& column = {},
+                                    Over over = Over::Screen);
 
 }  // namespace HudLanes

@@ -27,7 +27,9 @@ constexpr Size kPrizeCell{75, 75};
 void ActivityPage::onEnter() {
     View::onEnter();
     addLayout("csb/Activity/Activity_New_Style.csb");
-    strip_ = &find("ListView_Prize").add<PrizeStrip>(PrizeStripOptions{.spacing = StripSpacing::WholeCells});
+    // A drag carries the prizes past an end, from which they spring back.
+    strip_ = &find("ListView_Prize")
+                  .add<PrizeStrip>(PrizeStripOptions{.spacing = StripSpacing::WholeCells, .bounces = true});
     find("Row_Level").setVisible(kind_.gate);
     find("Row_OpenTime").setVisible(kind_.openTime != nullptr);
     find("Row_LeftTimes").setVisible(kind_.left != nullptr);

@@ -1,5 +1,7 @@
 #include "app/views/dungeons/singleCopy/SingleCopyAbyssTab.h"
 
+#include <cmath>
+
 #include <fmt/core.h>
 
 #include "app/ConstColors.h"
@@ -61,6 +63,26 @@ void SingleCopyAbyssTab::createCards() {
         card.setEnabled(false);
         if (auto* open = card.tryFind<Button>("unlockInfo/btn_open")) open->setEnabled(false);
     }
+    list_->refreshView();
+    fitWholeCards();
+}
+
+void SingleCopyAbyssTab::fitWholeCards() {
+    // A list as wide as a whole number of cards with their margins cuts no card at its edges, neither from
+    // its start nor where `autoOpen` ends a chosen card a margin before its right edge. It stands in the
+    // middle of the room that the layout gives it.
+    if (!room_) room_ = Rect{list_->getPosition(), list_->getContentSize()};
+    const Node* first = list_->getItemCount() > 0 ? list_->getItem(0) : nullptr;
+    if (!first) return;
+    const float margin = list_->getItemsMargin();
+    const float pitch = first->getContentSize().width + margin;
+    const float wholeCards = std::floor(room_->size.width / pitch);
+    const bool overflows = list_->getItemsLength() > room_->size.width;
+    const float width = overflows && wholeCards >= 1 ? wholeCards * pitch : room_->size.width;
+    const float inset = overflows && wholeCards >= 1 ? (room_->size.width - (width - margin)) / 2 : 0;
+    list_->setContentSize({width, room_->size.height});
+    list_->setPosition(room_->origin +
+                       Vec2{inset + list_->getAnchorPoint().x * (width - room_->size.width), 0});
     list_->refreshView();
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/Callback.h"
 #include "base/Json.h"
 #include "base/Owner.h"
+#include "engine/Geometry.h"
 
 class ListView;
 class Node;
@@ -33,8 +35,11 @@ private:
         Callback<> enter;
     };
     void showDialog(const HardEntry& entry);
+    void fitWholeCards();
 
     View_SingleCopy* screen_;
     ListView* list_;
+    /// The list's place as the layout gave it, in its parent.
+    std::optional<Rect> room_;
     Ref<Node> cardTemplate_;
 };

@@ -11,6 +11,7 @@
 #include "core/MainPlayerModel.h"
 #include "core/NetManager.h"
 #include "core/Requests.h"
+#include "engine/widgets/Button.h"
 #include "protocol/functions/Character.h"
 #include "protocol/messages/Item.h"
 #include "protocol/messages/Player.h"
@@ -67,6 +68,7 @@ void StorageView::onOpen() {
     find("panel_bag/btn_TidyUp").onClick(Sound::Click, sendTidyBag);
     bindClick("panel_storage/btn_TidyUp", &StorageView::onStorageTidyUpButtonClicked);
     taps_ = make<PendingTap>(*this);
+    refreshTidyButtons();
     listen();
 
     // Without the warehouse's rules the grids would have no size: they are asked for, and built on arrival.
@@ -85,11 +87,13 @@ void StorageView::listen() {
     for (const LocalMsgID id : {LM_ADD_BAGITEM, LM_BAGITEM_UPDATE, LM_DEL_BAGITEM, LM_TIDY_BAGITEM}) {
         onLocal<LM_ItemChanged>(id, guarded([this](const LM_ItemChanged& change) {
                                     if (bag_) bag_->updateCell(change.getPos());
+                                    refreshTidyButtons();
                                 }));
     }
     for (const LocalMsgID id : {LM_ADD_STORAGEITEM, LM_STORAGEITEM_UPDATE, LM_DEL_STORAGEITEM}) {
         onLocal<LM_ItemChanged>(id, guarded([this](const LM_ItemChanged& change) {
                                     if (storage_) storage_->updateCell(change.getPos());
+                                    refreshTidyButtons();
                                 }));
     }
     onNet(NetMsgID::SM_OVERLAP_ITEM_END, guarded([this] {
@@ -166,6 +170,19 @@ void StorageView::onIntValue(const SM_IntValueChanged& change) {
     if (change.getObjID() != player().getObjID() || !bag_) return;
     if (change.getType() == IntValueType::INTVALUE_BAG_SPACE) bag_->updateCells();
     if (change.getType() == IntValueType::INTVALUE_STORE_SPACE) updateStoragePageCapacity();
+}
+
+void StorageView::refreshTidyButtons() {
+    // A side that holds nothing has nothing to merge or sort.
+    const std::pair<const char*, const ItemList*> sides[] = {
+        {"panel_bag/btn_TidyUp", &player().getBagItemList()},
+        {"panel_storage/btn_TidyUp", &player().getStorageItemList()}};
+    for (const auto& [path, items] : sides) {
+        auto& button = find<Button>(path);
+        const bool any = items->getItemCount() > 0;
+        button.setEnabled(any);
+        button.setBright(any);
+    }
 }
 
 void StorageView::onStorageTidyUpButtonClicked() {

@@ -36,6 +36,7 @@ private:
     void singleHitStorageorBag(const Ref<ItemInfo>& item, bool isBagItem) const;
     void onIntValue(const SM_IntValueChanged& change);
     void onStorageTidyUpButtonClicked();
+    void refreshTidyButtons();
 
     Ref<ItemGrid> bag_;
     Ref<ItemGrid> storage_;

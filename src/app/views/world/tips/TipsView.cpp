@@ -167,6 +167,33 @@ void TipsView::standClear(Node& shown, const std::vector<Rect>& also) {
     HudLanes::keepClear(shown);
 }
 
+bool TipsView::floatOverFrontWindow(Node& strip, const std::vector<Rect>& also,
+                                    const HudLanes::Column& column) {
+    // A hint shown over a window is its news: it rises, or else stands, over that window's frame where the
+    // frame has room clear of its texts, rather than over a window beneath it or past its money bar, where
+    // it would read as another's.
+    using HudLanes::Over;
+    if (HudLanes::placeClearAlong(strip, kRise, also, {}, {}, Over::Frame)) {
+        rise(strip);
+        return true;
+    }
+    if (!HudLanes::placeClearAlong(strip, {}, keptClearStanding(strip), {}, column, Over::Frame))
+        return false;
+    stand(strip);
+    return true;
+}
+
+void TipsView::rise(Node& strip) {
+    rising_.emplace_back(strip);
+    strip.runAction(act::sequence({act::moveBy(kFloatSeconds, kRise), act::removeSelf()}));
+    HudLanes::keepClear(strip, kRise);
+}
+
+void TipsView::stand(Node& strip) {
+    strip.runAction(act::sequence({act::delay(kFloatSeconds), act::removeSelf()}));
+    HudLanes::keepClear(strip);
+}
+
 void TipsView::floatClear(Node& strip, const HudLanes::Column& column) {
     // The other rising hints rise with it, so it keeps clear of where they stand now; of those that stand,
     // all along its way. Hints that start half a second apart rise one under another, so those of one moment
@@ -174,20 +201,17 @@ void TipsView::floatClear(Node& strip, const HudLanes::Column& column) {
     Others others = othersThan(strip);
     std::vector<Rect> also = others.rising;
     for (const Rect& box : others.standing) also.push_back(box.united({box.origin - kRise, box.size}));
+    if (floatOverFrontWindow(strip, also, column)) return;
     if (!HudLanes::placeClearAlong(strip, kRise, also)) {
         // Where the screen has no room for its way, it shows as long where it finds room to stand, with
         // those that follow under it where there is room for them.
         if (column.following > 0 &&
             HudLanes::placeClearAlong(strip, {}, keptClearStanding(strip), {}, column)) {
-            strip.runAction(act::sequence({act::delay(kFloatSeconds), act::removeSelf()}));
-            HudLanes::keepClear(strip);
-            return;
+            return stand(strip);
         }
         return standFor(strip);
     }
-    rising_.emplace_back(strip);
-    strip.runAction(act::sequence({act::moveBy(kFloatSeconds, kRise), act::removeSelf()}));
-    HudLanes::keepClear(strip, kRise);
+    rise(strip);
 }
 
 Node& TipsView::floatEntry(const std::string& text) {

@@ -51,6 +51,12 @@ private:
     /// where the screen has no room for its way, it stands clear as long, the first of a column with room
     /// free under it for those that `column` says follow, where the screen has that room.
     void floatClear(Node& strip, const HudLanes::Column& column = {});
+    /// As `floatClear`, over the frame of the window in front alone; false, and it stays where it is, where
+    /// no window stands in front or its frame has no such room.
+    bool floatOverFrontWindow(Node& strip, const std::vector<Rect>& also, const HudLanes::Column& column);
+    /// Has a hint's strip, placed, rise and go, or stand and go.
+    void rise(Node& strip);
+    void stand(Node& strip);
     bool isRising(const Node& shown) const;
     /// The boxes of the other floats, those that rise and those that stand.
     struct Others {
