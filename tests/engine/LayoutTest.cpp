@@ -22,6 +22,15 @@ protected:
         return fmt::format("{:.0f} {:.0f} {:.0f} {:.0f}", box.left(), box.bottom(), box.size.width,
                            box.size.height);
     }
+    /// The box of "a" among `children` of a page of 200 by 100 with `attributes`.
+    std::string boxInPage(std::string_view attributes, std::string_view children) {
+        const std::string xml =
+            fmt::format(R"(<node at="0 0" size="100%-760 100%-540" {}>{}</node>)", attributes, children);
+        Node& page = root->addChild(parseLayout(xml)->clone());
+        std::string found = box("a");
+        page.removeFromParent();
+        return found;
+    }
 };
 
 TEST_F(LayoutTest, PlacesAndSizesChildren) {
@@ -55,11 +64,7 @@ TEST_F(LayoutTest, PlacesAndSizesChildren) {
         {"", R"(<list><node height="30"/><node name="a" height="30"/></list>)", "0 40 200 30"},
     };
     for (const auto& [attributes, children, expected] : cases) {
-        const std::string xml =
-            fmt::format(R"(<node at="0 0" size="100%-760 100%-540" {}>{}</node>)", attributes, children);
-        Node& page = root->addChild(parseLayout(xml)->clone());
-        EXPECT_EQ(box("a"), expected) << xml;
-        page.removeFromParent();
+        EXPECT_EQ(boxInPage(attributes, children), expected) << attributes << " " << children;
     }
 }
 
@@ -151,11 +156,7 @@ TEST_F(LayoutTest, AListToldItsRowsTakesWholeOnesOfItsRoomAndKeepsItsTop) {
          "0 10 200 10"},
     };
     for (const auto& [attributes, children, expected] : cases) {
-        const std::string xml =
-            fmt::format(R"(<node at="0 0" size="100%-760 100%-540" {}>{}</node>)", attributes, children);
-        Node& page = root->addChild(parseLayout(xml)->clone());
-        EXPECT_EQ(box("a"), expected) << xml;
-        page.removeFromParent();
+        EXPECT_EQ(boxInPage(attributes, children), expected) << attributes << " " << children;
     }
 }
 
