@@ -141,6 +141,7 @@ TEST_F(Pages, ListsAtRestShowTheirRowsWhole) {
         {"titles/tab", "list_titles"},
         {"lottery/recruit-card", "ListView_SkillDesc"},
         {"dungeons/secret-map", "log_1"},
+        {"skills/panel", "list"},
         // Tabs brought into sight to be tapped, the list scrolled part-way.
         {"events/archer-box", "list_tabs"},
         {"events/auction", "list_tabs"},

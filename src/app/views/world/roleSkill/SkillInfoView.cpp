@@ -6,6 +6,7 @@
 #include "app/models/MainPlayerModelEx.h"
 #include "app/models/Model_ModuleSwitch.h"
 #include "app/models/SkillListCache.h"
+#include "app/views/common/Placing.h"
 #include "app/views/common/frames/TabButton.h"
 #include "app/views/common/frames/Widget_CommonTabViewBackground.h"
 #include "app/views/world/roleSkill/SkillDetail.h"
@@ -79,6 +80,8 @@ void SkillInfoView::loadLeftSkillList() {
         if (!meridianHeader->getParent()) list.pushBackItem(meridianHeader);
         createSingleSKillItem(magicID, openLv);
     }
+    // Headers and rows differ in height, so the list ends above the row its foot would cut.
+    trimToWholeRows(list);
 }
 
 void SkillInfoView::createSingleSKillItem(int magicID, int openLv) {
