@@ -102,14 +102,15 @@ TEST(AbuseChecks, FindATimerLeftAtEachTouchButNotViewsThatLaterRepeatsMakeOnce) 
         return Monkey(tour.matching("trial/touch"), 1, Monkey::Start::AtStops).playRound(0);
     };
     ASSERT_EQ(join(play(-1), "\n"), "");
-    const int ofTheRound = touches;
+    // Made at every touch, views leak at every repeat, so the monkey repeats as often as it ever does.
     const std::vector<std::string> leak = play(0);
+    const int ofEveryRepeat = touches;
     ASSERT_THAT(leak, Contains(HasSubstr("listeners or timers behind")));
     std::smatch each;
     ASSERT_TRUE(std::regex_search(leak.back(), each, std::regex("leaves ([0-9]+) listeners")));
-    // Views made in the round, the first repeat of its touches and half of the second: a later one grows
-    // nothing.
-    EXPECT_EQ(join(play(ofTheRound + std::stoi(each[1]) * 3 / 2), "\n"), "");
+    // Views made up to the middle of the second last repeat: the last grows nothing, so no leak is told.
+    // (Counted from the end: what a first round leaves once may cost it a repeat of its own.)
+    EXPECT_EQ(join(play(ofEveryRepeat - std::stoi(each[1]) * 3 / 2), "\n"), "");
     lastMakingAView = 0;
 }
 
