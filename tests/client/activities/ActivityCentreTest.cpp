@@ -1,4 +1,5 @@
 #include <set>
+#include <string>
 
 #include <fmt/core.h>
 
@@ -195,6 +196,17 @@ TEST_F(Centre, AnExchangeOpensItsRewardsOnlyWhenItGaveSome) {
     EXPECT_FALSE(showsText("确  定")) << "a refusal gave nothing";
     push(MODULE_ID_YANHUA_NEW, 4, R"([{"id": 141, "num": 5000}])");
     EXPECT_TRUE(showsText("确  定"));
+}
+
+// The exchange item may be a currency, which changes without a bag message: the owned count follows it too.
+TEST_F(Centre, TheExchangesOwnedCountFollowsACurrencyItemAsTheMoneyBarDoes) {
+    open(PanelID::ActivityYanhuaExchangePanel);
+    settle();
+    ASSERT_EQ(text("Text_OwnedCaption"), "持有绑定元宝：");
+    const int64_t owned = std::stoll(text("Text_Owned"));
+    give(143, 3);
+    settle();
+    EXPECT_EQ(text("Text_Owned"), std::to_string(owned + 3));
 }
 
 TEST_F(Centre, AGuidedTabChoosesTheRequestedRowOnceAndAHiddenHotRowLightsItsTab) {

@@ -30,13 +30,16 @@ constexpr float kSlot = 89, kStrip = 660;
 
 void ActivityYanhuaExchangeView::onOpen() {
     onReply(kModule, &ActivityYanhuaExchangeView::onRecvJsonMsg);
+    const auto recount = guarded([this] {
+        if (config_.present()) updateNeedNum(config_["neednums"]);
+        updateView();
+    });
     for (const LocalMsgID bag :
          {LocalMsgID::LM_ADD_BAGITEM, LocalMsgID::LM_DEL_BAGITEM, LocalMsgID::LM_BAGITEM_UPDATE}) {
-        onLocal(bag, guarded([this] {
-                    if (config_.present()) updateNeedNum(config_["neednums"]);
-                    updateView();
-                }));
+        onLocal(bag, recount);
     }
+    // The exchange item may be a currency, whose count changes without a bag message.
+    onNet(NetMsgID::SM_INTVALUE_CHANGED, recount);
     addLayout("csb/Activity/Activity_New_YanhuaNew_Exchange.csb");
     find("Button_Close").onClick("sound/113.mp3", guarded([this] { close(); }));
     for (int idx = 1; idx <= 3; ++idx) {
