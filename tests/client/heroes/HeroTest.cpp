@@ -149,6 +149,22 @@ TEST_F(Heroes, TheHandbooksRowsShowWholeWhereTheyOverflowItsRoom) {
     EXPECT_NEAR(area.getContentSize().height, 2 * 198, 0.5F);
 }
 
+// The detail tabs belong to the hero detail panel: the handbook and the chooser, which take its place, hide
+// them, so no tab stands lit beside cards it does not turn, and the slot's hero brings them back.
+TEST_F(Heroes, TheCardAreaHidesTheDetailTabsAndTheSlotsHeroBringsThemBack) {
+    openHeroes();
+    ASSERT_TRUE(isShown("tab_1"));
+    tap("Button_PictorialHandbook");
+    EXPECT_FALSE(isShown("tab_1")) << "the handbook";
+    tap("Button_PictorialHandbook");
+    EXPECT_FALSE(isShown("tab_1")) << "the handbook again";
+    tap("Node_CardSlot1");
+    EXPECT_TRUE(isShown("tab_1"));
+    tap("Button_HeroOperate");
+    tapText("替 换");
+    EXPECT_FALSE(isShown("tab_1")) << "the chooser";
+}
+
 // The operate menu rises from its button over the hero's side; what the hero is doing (out, resting or its
 // revival wait) stays in sight beside it.
 TEST_F(Heroes, TheOperateMenuLeavesTheHerosStateInSight) {

@@ -83,6 +83,7 @@ private:
     void onBtnHeroCommonSkillClicked();
     void hideCommonSkills();
     void showSlotHero(int slot);
+    void showCardArea();
     void onHeroOperateButtonClicked();
     void onHeroRecycleButtonClicked() const;
     void onRecvQueryRecycleHero(const SM_HeroQueryRecycle& reply);

@@ -122,17 +122,27 @@ void HeroView::showSlotHero(int slot) {
     const Ref<HeroCardArea> cards = cards_.lock();
     if (!cards) return;
     hideCommonSkills();
-    find("panel_HeroDetailInfo").setVisible(false);
+    showCardArea();
     cards->showChooser(slot);
+}
+
+// The card area takes the detail panel's place, and the detail tabs, which turn that panel's pages, go with
+// it.
+void HeroView::showCardArea() {
+    find("panel_HeroDetailInfo").setVisible(false);
+    find("tab").setVisible(false);
 }
 
 void HeroView::onHeroPictorialHandbookClicked() {
     const Ref<HeroCardArea> cards = cards_.lock();
     if (!cards) return;
     hideCommonSkills();
-    if (cards->isHandbookShown()) return cards->setCardTab(true);
+    if (cards->isHandbookShown()) {
+        find("tab").setVisible(false);
+        return cards->setCardTab(true);
+    }
     setFirstTab(kHandbookEntry);
-    find("panel_HeroDetailInfo").setVisible(false);
+    showCardArea();
     cards->showHandbook();
     NetManager::getInstance().sendMsgToGameServer(NetMsgID::CM_REQ_HEROCARDLIST);
 }
