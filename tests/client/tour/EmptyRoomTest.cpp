@@ -185,8 +185,8 @@ TEST_F(Pages, ListsOfParagraphsAtRestCutNoLine) {
     }
 }
 
-// The merge event's lists, the free prize box and the guild's activities scroll by touch alone: they show no
-// scroll bar.
+// The merge event's lists, the free prize box, the guild's activities and the sign-in's day grid and boxes
+// scroll by touch alone: they show no scroll bar.
 TEST_F(Pages, ListsScrolledByTouchAloneShowNoScrollBar) {
     const std::pair<const char*, const char*> lists[] = {
         {"merge/limit-buy", "ListView_gifts"},
@@ -197,11 +197,13 @@ TEST_F(Pages, ListsScrolledByTouchAloneShowNoScrollBar) {
         {"growth/fashion-bonus", "ListView_1"},
         {"growth/weapon-soul-tiers", "ListView_1"},
         {"guild/activities", "list_activity"},
+        {"welfare/sign-in", "scroll_days"},
+        {"welfare/sign-in", "list_total"},
     };
     for (const auto& [stop, name] : lists) {
         restart({});
         goTo(stop);
-        EXPECT_FALSE(find<ListView>(name).isScrollBarEnabled()) << stop;
+        EXPECT_FALSE(find<ScrollView>(name).isScrollBarEnabled()) << stop << " " << name;
     }
 }
 
