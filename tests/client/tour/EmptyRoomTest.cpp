@@ -187,7 +187,7 @@ TEST_F(Pages, ListsOfParagraphsAtRestCutNoLine) {
 
 // Lists that scroll by touch alone show no scroll bar, which would stand over their rows' right ends: the
 // merge event's, the free prize box, the guild's activities, the sign-in's day grid and boxes, the limited
-// events' tabs and pages, the recharge activities' super-value pages and the fund.
+// events' tabs and pages, the recharge activities' super-value pages, the fund and a mail's text.
 TEST_F(Pages, ListsScrolledByTouchAloneShowNoScrollBar) {
     const std::pair<const char*, const char*> lists[] = {
         {"merge/limit-buy", "ListView_gifts"},
@@ -214,6 +214,7 @@ TEST_F(Pages, ListsScrolledByTouchAloneShowNoScrollBar) {
         {"rechargeActivity/super-value", "ListView_Item"},
         {"rechargeActivity/super-value-advance", "ListView_1"},
         {"recharge/fund", "ScrollView_1"},
+        {"mail/mailbox", "list_text"},
     };
     for (const auto& [stop, name] : lists) {
         restart({});
