@@ -1,3 +1,5 @@
+#include <set>
+#include <string>
 #include <vector>
 
 #include <fmt/core.h>
@@ -29,6 +31,7 @@
 #include "protocol/PanelID.h"
 #include "protocol/functions/Recharge.h"
 #include "tests/client/Fixtures.h"
+#include "tests/client/Recipes.h"
 #include "tests/client/login/Newcomer.h"
 #include "tests/harness/tour/Room.h"
 
@@ -181,6 +184,21 @@ TEST_F(Recharge, TheVipBlockFollowsTheLevelAndTheStateWithADefinedBarForAZeroThr
         EXPECT_FLOAT_EQ(find<ProgressBar>("LoadingBar_1").getPercent(), c.percent);
     }
     EXPECT_EQ(text("text_needRecharge"), "再充值0元可成为皇族特权5");
+}
+
+// Each tier of ingots on offer shows a heap of its own, rather than three tiers sharing one picture.
+TEST_F(Recharge, EachTierOfIngotsShowsAPictureOfItsOwn) {
+    tap("Button_recharge");
+    settle();
+    pushProducts(10);
+    const Recipes recipes;
+    std::set<std::set<std::string>> shown;
+    for (int k = 1; k <= 10; ++k) {
+        const std::set<std::string> icons =
+            recipes.icons(find<Sprite>(fmt::format("item_{}/img_yb", k)).getPictureName());
+        EXPECT_FALSE(icons.empty()) << k;
+        EXPECT_TRUE(shown.insert(icons).second) << "tier " << k << " shares its picture";
+    }
 }
 
 TEST_F(Recharge, TheGridTakesTheBandsRoomWhenBothOffersAreBoughtAndSevenProductsMakeFourRows) {

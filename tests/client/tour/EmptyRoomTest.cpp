@@ -185,8 +185,9 @@ TEST_F(Pages, ListsOfParagraphsAtRestCutNoLine) {
     }
 }
 
-// The merge event's lists, the free prize box and the guild's activities scroll by touch alone: they show no
-// scroll bar.
+// Lists that scroll by touch alone show no scroll bar, which would stand over their rows' right ends: the
+// merge event's, the free prize box, the guild's activities, the sign-in's day grid and boxes, the limited
+// events' tabs and pages, the recharge activities' super-value pages, the fund and a mail's text.
 TEST_F(Pages, ListsScrolledByTouchAloneShowNoScrollBar) {
     const std::pair<const char*, const char*> lists[] = {
         {"merge/limit-buy", "ListView_gifts"},
@@ -197,11 +198,28 @@ TEST_F(Pages, ListsScrolledByTouchAloneShowNoScrollBar) {
         {"growth/fashion-bonus", "ListView_1"},
         {"growth/weapon-soul-tiers", "ListView_1"},
         {"guild/activities", "list_activity"},
+        {"welfare/sign-in", "scroll_days"},
+        {"welfare/sign-in", "list_total"},
+        {"welfare/buy-back", "list_entries"},
+        {"events/limited", "list_tabs"},
+        {"events/draw-count", "list_steps"},
+        {"events/auction", "list_lots"},
+        {"events/group-buy", "list_shop"},
+        {"events/cross-recharge-rank", "list_award"},
+        {"events/cross-recharge-rank", "list_names"},
+        {"events/recharge-days", "list_rewards"},
+        {"events/server-days", "list_rewards"},
+        {"events/catch-monster", "list_targets"},
+        {"events/flowers", "list_rank_1"},
+        {"rechargeActivity/super-value", "ListView_Item"},
+        {"rechargeActivity/super-value-advance", "ListView_1"},
+        {"recharge/fund", "ScrollView_1"},
+        {"mail/mailbox", "list_text"},
     };
     for (const auto& [stop, name] : lists) {
         restart({});
         goTo(stop);
-        EXPECT_FALSE(find<ListView>(name).isScrollBarEnabled()) << stop;
+        EXPECT_FALSE(find<ScrollView>(name).isScrollBarEnabled()) << stop << " " << name;
     }
 }
 

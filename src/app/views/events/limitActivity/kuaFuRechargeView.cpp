@@ -35,6 +35,7 @@ void kuaFuRechargeView::onEnter() {
     auto& names = StripedList::in(find("node_names"), loadLayout("reward/kuafuRankNameCell"),
                                   {.firstStriped = 2, .pageRows = kPageRows});
     names.setName("list_names");
+    names.setScrollBarEnabled(false);
     names.onFillRow(guarded(&kuaFuRechargeView::drawName));
     names_ = names;
     find("btn_claim").setVisible(false);

@@ -19,6 +19,7 @@
 #include "core/AudioManager.h"
 #include "core/MainPlayerModel.h"
 #include "core/Requests.h"
+#include "engine/widgets/ListView.h"
 #include "protocol/ActivityEnums.h"
 #include "protocol/LocalMsgID.h"
 #include "protocol/NetMsgID.h"
@@ -86,6 +87,7 @@ void limitActivityView::onOpen() {
                                               .pageless = ServerTabOptions::Pageless::ShowsNone,
                                               .pagesGap = 8});
     frame->setTitle("ui_limitActivity_title.png");
+    frame->tabList().setScrollBarEnabled(false);
     frame->setPageMaker(guarded(&limitActivityView::makePage));
     frame->onChosen(guarded(&limitActivityView::initShowRightView));
     if (requested_) frame->setRequestedTab(*requested_);

@@ -53,6 +53,10 @@ void DaySignView::showMonthSignBaseRewardView(const Json& config) {
     find("btn_sign").onClick(Sound::Click, [] { JsonMsg_postToGameServer(kSign, Get_Reward); });
 
     auto& grid = find<ScrollView>("scroll_days");
+    auto& list = find<ListView>("list_total");
+    // Both scroll by touch alone: a bar would stand over the boxes' third prizes.
+    grid.setScrollBarEnabled(false);
+    list.setScrollBarEnabled(false);
     grid.getInnerContainer().removeAllChildren();
     cells_.clear();
     frameCell_ = {};
@@ -89,7 +93,6 @@ void DaySignView::showMonthSignBaseRewardView(const Json& config) {
     }
     grid.scrollToTop();
 
-    auto& list = find<ListView>("list_total");
     list.removeAllItems();
     boxes_.clear();
     int b = 0;
