@@ -454,7 +454,7 @@ TEST(PaintingThreads, JobsAskedForFirstRunBeforeThoseWaitingAndEachKindInItsOrde
         return [&, name] {
             const std::lock_guard lock(mutex);
             order += name;
-            if (order.size() == 5) ran.set_value();
+            if (order.size() == 7) ran.set_value();
         };
     };
     PaintingThreads::run(job('a'));
@@ -462,10 +462,12 @@ TEST(PaintingThreads, JobsAskedForFirstRunBeforeThoseWaitingAndEachKindInItsOrde
     PaintingThreads::run(job('b'));
     PaintingThreads::runFirst(job('2'));
     PaintingThreads::run(job('c'));
+    // Given to their start once they are up (a face's opening): before all that waits, letters too.
+    EXPECT_TRUE(PaintingThreads::startWith({job('x'), job('y')}));
     gates.front().set_value();
     ran.get_future().wait();
     for (size_t i = 1; i < gates.size(); ++i) gates[i].set_value();
-    EXPECT_EQ(order, "12abc");
+    EXPECT_EQ(order, "xy12abc");
 }
 
 TEST(PaintingThreads, JobsGivenToTheirStartRunThereAsDoThoseGivenOnceTheyAreUp) {

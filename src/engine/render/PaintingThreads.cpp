@@ -52,6 +52,16 @@ public:
         ready_.notify_one();
     }
 
+    /// Before every job waiting, in their order.
+    void runBeforeAll(std::vector<std::function<void()>> jobs) {
+        {
+            const std::lock_guard lock(mutex_);
+            firstJobs_.insert(firstJobs_.begin(), std::make_move_iterator(jobs.begin()),
+                              std::make_move_iterator(jobs.end()));
+        }
+        ready_.notify_all();
+    }
+
 private:
     void work() {
         while (true) {
@@ -118,7 +128,8 @@ bool PaintingThreads::startWith(std::vector<std::function<void()>> jobs) {
     std::vector<std::function<void()>> waiting = std::move(jobs);
     Threads& all = threads(&waiting);
     if (all.count() == 0) return false;
-    // Made already: what the first call did not take is given as any other job.
-    for (std::function<void()>& job : waiting) all.run(std::move(job), false);
+    // Made already: what the first call did not take goes before what waits, letters too, which would
+    // only wait for them on a thread.
+    if (!waiting.empty()) all.runBeforeAll(std::move(waiting));
     return true;
 }
