@@ -5,14 +5,21 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <span>
 #include <system_error>
 #include <thread>
 #include <vector>
+
+#include "base/Memory.h"
 
 namespace {
 
 /// More would wait for cores that the main thread and the theme's readers use.
 constexpr unsigned kMostThreads = 3;
+/// What each thread's own heap is grown by as it starts, its pages given: opening a face allocates a
+/// megabyte, fresh memory whose traps would double the opening's time, and a thread is up before its
+/// first job is asked for.
+constexpr size_t kHeapAhead = size_t{2} << 20;
 
 class Threads {
 public:
@@ -64,6 +71,8 @@ public:
 
 private:
     void work() {
+        const std::span<std::byte> room = growHeapAhead(kHeapAhead);
+        givePages(room.data(), room.size());
         while (true) {
             std::function<void()> job;
             {
