@@ -6,6 +6,7 @@
 #include "app/views/common/lists/StripedList.h"
 #include "base/Runtime.h"
 #include "bench/Allocations.h"
+#include "bench/ThreadUse.h"
 #include "bench/WindowFrames.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
@@ -33,11 +34,17 @@ public:
 
     /// The seconds that the frame took as the window runs it: the runtime's step, painting and presenting.
     double frame() {
+        const ThreadUse used = ThreadUse::now();
         const auto start = std::chrono::steady_clock::now();
         runtime_.step();
         const std::chrono::duration<double> stepped = std::chrono::steady_clock::now() - start;
-        return stepped.count() + window_.frame();
+        lastFrameUse_ = ThreadUse::now() - used;
+        const double painted = window_.frame();
+        lastFrameUse_ += window_.lastFrameUse();
+        return stepped.count() + painted;
     }
+    /// What the last frame used of the main thread while it was timed (the swap left out).
+    const ThreadUse& lastFrameUse() const { return lastFrameUse_; }
     const Canvas& canvas() const { return window_.canvas(); }
 
     void fillCell(Node& cell, int index) const {
@@ -61,6 +68,7 @@ private:
     Ref<Node> scene_ = make<Node>();
     std::vector<std::string> pictures_;
     WindowFrames window_;
+    ThreadUse lastFrameUse_;
 };
 
 /// Times each `change` with the frame that shows it, as the window runs both in one frame, and reports what
@@ -110,17 +118,26 @@ void ColdFirstOpen(benchmark::State& state) {
     // A general UI library's warm open of the same dialog takes about 11 times our warm open of 05bb205.
     constexpr double kLibrarysWarmOpen = 11 * 409e-6;
     double seconds = 0;
+    ThreadUse used;
     for (auto _ : state) {
         Stage stage;
+        const ThreadUse before = ThreadUse::now();
         const Clock::time_point start = Clock::now();
         stage.openDialog();
         const std::chrono::duration<double> opened = Clock::now() - start;
+        used += ThreadUse::now() - before;
         const double took = opened.count() + stage.frame();
+        used += stage.lastFrameUse();
         state.SetIterationTime(took);
         seconds += took;
     }
-    state.counters["of_librarys_warm_open"] =
-        seconds / static_cast<double>(state.iterations()) / kLibrarysWarmOpen;
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["of_librarys_warm_open"] = seconds / iterations / kLibrarysWarmOpen;
+    // The main thread's share of the time, and the new memory it touched first and what it allocated
+    // meanwhile.
+    state.counters["main_thread_cpu_us"] = used.cpuSeconds / iterations * 1e6;
+    state.counters["main_thread_page_faults"] = double(used.pageFaults) / iterations;
+    state.counters["main_thread_allocations"] = double(used.allocations) / iterations;
     state.SetLabel(
         "was 52 ms (05bb205, the swap included); target 4.5 ms, a general UI library's warm open: 1 or less "
         "of it");

@@ -29,11 +29,13 @@ WindowFrames::~WindowFrames() {
 double WindowFrames::frame() {
     using Clock = std::chrono::steady_clock;
     Director& director = Director::getInstance();
+    const ThreadUse used = ThreadUse::now();
     const Clock::time_point start = Clock::now();
     canvas_.begin(director.getVisibleSize());
     director.draw(canvas_);
     const bool drawn = presenter_->render(canvas_);
     const std::chrono::duration<double> took = Clock::now() - start;
+    lastFrameUse_ = ThreadUse::now() - used;
     if (drawn) presenter_->swap();
     return took.count();
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "bench/ThreadUse.h"
 #include "engine/render/Canvas.h"
 
 struct SDL_Window;
@@ -19,6 +20,8 @@ public:
 
     /// Paints and presents a frame, and returns the seconds that took.
     double frame();
+    /// What the last frame used of this thread while it was timed.
+    const ThreadUse& lastFrameUse() const { return lastFrameUse_; }
     const Canvas& canvas() const { return canvas_; }
 
 private:
@@ -28,4 +31,5 @@ private:
     std::unique_ptr<SDL_Window, Closer> window_;
     std::unique_ptr<Presenter> presenter_;
     Canvas canvas_{Canvas::Output::Pixels};
+    ThreadUse lastFrameUse_;
 };

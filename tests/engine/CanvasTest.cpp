@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -454,7 +455,7 @@ TEST(PaintingThreads, JobsAskedForFirstRunBeforeThoseWaitingAndEachKindInItsOrde
         return [&, name] {
             const std::lock_guard lock(mutex);
             order += name;
-            if (order.size() == 5) ran.set_value();
+            if (order.size() == 7) ran.set_value();
         };
     };
     PaintingThreads::run(job('a'));
@@ -462,10 +463,12 @@ TEST(PaintingThreads, JobsAskedForFirstRunBeforeThoseWaitingAndEachKindInItsOrde
     PaintingThreads::run(job('b'));
     PaintingThreads::runFirst(job('2'));
     PaintingThreads::run(job('c'));
+    // Given to their start once they are up (a face's opening): before all that waits, letters too.
+    EXPECT_TRUE(PaintingThreads::startWith({job('x'), job('y')}));
     gates.front().set_value();
     ran.get_future().wait();
     for (size_t i = 1; i < gates.size(); ++i) gates[i].set_value();
-    EXPECT_EQ(order, "12abc");
+    EXPECT_EQ(order, "xy12abc");
 }
 
 TEST(PaintingThreads, JobsGivenToTheirStartRunThereAsDoThoseGivenOnceTheyAreUp) {
@@ -484,6 +487,31 @@ TEST(PaintingThreads, JobsGivenToTheirStartRunThereAsDoThoseGivenOnceTheyAreUp) 
     // A process of its own, whose threads are not yet started.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(startAndEnd(), testing::ExitedWithCode(EXIT_SUCCESS), "");
+}
+
+TEST(PaintingThreads, AThreadsFirstJobWritesAMegabyteItAllocatesWithoutATrap) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the sanitizer's allocator keeps a heap of its own";
+#endif
+#endif
+    // As a face's opening allocates, in a process of its own, whose threads are not yet started.
+    const auto allocateOnAThread = [] {
+        std::promise<long> traps;
+        const auto thisThreads = [] {
+            rusage use{};
+            getrusage(RUSAGE_THREAD, &use);
+            return use.ru_minflt + use.ru_majflt;
+        };
+        PaintingThreads::startWith({[&] {
+            const long before = thisThreads();
+            const std::vector<char> opened(size_t{1} << 20, 1);
+            traps.set_value(thisThreads() - before + (opened.back() == 1 ? 0 : 1000));
+        }});
+        std::exit(traps.get_future().get() <= 4 ? EXIT_SUCCESS : EXIT_FAILURE);
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(allocateOnAThread(), testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 TEST_F(Drawing, PicturesPaintedOnOtherThreadsLandAsIfEachWerePaintedInPlace) {

@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <atomic>
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <fmt/core.h>
 
 #include "base/Error.h"
+#include "base/Memory.h"
 #include "engine/render/PaintingThreads.h"
 
 namespace {
@@ -26,17 +24,19 @@ constexpr int kShelfStep = 8;
 /// texture reach only as far as the square. Each time it grows across, the bitmap's rows move.
 constexpr int kFirstSpan = 384;
 
-/// Has the kernel give the memory of `bytes` from `start` its pages on a painting thread, without touching
-/// what they hold: each page of fresh memory that the main thread first writes costs it a trap of a few
-/// microseconds, and a page's first rows are written by the first frames.
+/// The heap that the first painting canvas readies for the main thread: about what the first frames allocate
+/// (a dialog of 100 cells builds some 1.5 MB, its vertices and its page's first texture included).
+constexpr size_t kHeapAhead = size_t{4} << 20;
+/// Given a share a job, so that a face's opening and a text's letters, which go before the jobs waiting,
+/// wait for little; and a step at a time within it, each of which holds the process's map of its memory.
+constexpr size_t kHeapShare = size_t{256} << 10;
+constexpr size_t kHeapStep = size_t{64} << 10;
+
+/// Has the kernel give the memory of `bytes` from `start` its pages on a painting thread: each page of fresh
+/// memory that the main thread first writes costs it a trap of a few microseconds, and a page's first rows
+/// are written by the first frames.
 void makeReady(const void* start, size_t bytes) {
-    static const auto kMemoryPage = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-    const uintptr_t from = (reinterpret_cast<uintptr_t>(start) + kMemoryPage - 1) & ~(kMemoryPage - 1);
-    const uintptr_t to = (reinterpret_cast<uintptr_t>(start) + bytes) & ~(kMemoryPage - 1);
-    if (to <= from) return;
-    // Memory given up meanwhile is left as it is: the kernel refuses what is no longer there.
-    PaintingThreads::run(
-        [from, to] { madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE); });
+    PaintingThreads::run([start, bytes] { givePages(start, bytes); });
 }
 
 uint32_t nextGeneration() {
@@ -103,6 +103,24 @@ Atlas::Page::Shelf* shelfFor(Atlas::Page& page, int width, int height) {
 }  // namespace
 
 Atlas::Atlas(bool paints) : paints_(paints) {
+    // The first frames build, draw and send to textures what the main thread allocates meanwhile, each new
+    // page of it a trap; a painting thread takes those traps first.
+    if (paints) {
+        static const std::span<std::byte> kRoom = [] {
+            const std::span<std::byte> room = growHeapAhead(kHeapAhead);
+            // In the order that the allocations take it.
+            for (size_t share = 0; share < room.size(); share += kHeapShare) {
+                const std::span<std::byte> part =
+                    room.subspan(share, std::min(kHeapShare, room.size() - share));
+                PaintingThreads::run([part] {
+                    for (size_t from = 0; from < part.size(); from += kHeapStep)
+                        givePages(part.data() + from, std::min(kHeapStep, part.size() - from));
+                });
+            }
+            return room;
+        }();
+        static_cast<void>(kRoom);
+    }
     clear();
 }
 

@@ -5,14 +5,21 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <span>
 #include <system_error>
 #include <thread>
 #include <vector>
+
+#include "base/Memory.h"
 
 namespace {
 
 /// More would wait for cores that the main thread and the theme's readers use.
 constexpr unsigned kMostThreads = 3;
+/// What each thread's own heap is grown by as it starts, its pages given: opening a face allocates a
+/// megabyte, fresh memory whose traps would double the opening's time, and a thread is up before its
+/// first job is asked for.
+constexpr size_t kHeapAhead = size_t{2} << 20;
 
 class Threads {
 public:
@@ -52,8 +59,20 @@ public:
         ready_.notify_one();
     }
 
+    /// Before every job waiting, in their order.
+    void runBeforeAll(std::vector<std::function<void()>> jobs) {
+        {
+            const std::lock_guard lock(mutex_);
+            firstJobs_.insert(firstJobs_.begin(), std::make_move_iterator(jobs.begin()),
+                              std::make_move_iterator(jobs.end()));
+        }
+        ready_.notify_all();
+    }
+
 private:
     void work() {
+        const std::span<std::byte> room = growHeapAhead(kHeapAhead);
+        givePages(room.data(), room.size());
         while (true) {
             std::function<void()> job;
             {
@@ -118,7 +137,8 @@ bool PaintingThreads::startWith(std::vector<std::function<void()>> jobs) {
     std::vector<std::function<void()>> waiting = std::move(jobs);
     Threads& all = threads(&waiting);
     if (all.count() == 0) return false;
-    // Made already: what the first call did not take is given as any other job.
-    for (std::function<void()>& job : waiting) all.run(std::move(job), false);
+    // Made already: what the first call did not take goes before what waits, letters too, which would
+    // only wait for them on a thread.
+    if (!waiting.empty()) all.runBeforeAll(std::move(waiting));
     return true;
 }

@@ -20,8 +20,8 @@ void runFirst(std::function<void()> job);
 unsigned count();
 /// Starts the threads, as the first `count` does, with `jobs` waiting for them in their order: the first
 /// thread up begins the first job while the others start, each of which costs a twentieth of a millisecond.
-/// Threads that are up already take them as `run` gives them. False, and none of them run, where no thread
-/// could be had.
+/// Threads that are up already take them before every job waiting, those of `runFirst` too. False, and none
+/// of them run, where no thread could be had.
 bool startWith(std::vector<std::function<void()>> jobs);
 /// Lets them finish every job asked for, and waits for them, where the process ends: what their jobs read
 /// calls it before it goes, whichever was made first. Jobs asked for later run where they are asked for.
