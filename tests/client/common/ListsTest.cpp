@@ -1,11 +1,13 @@
 #include <fmt/core.h>
 
 #include "app/ConstColors.h"
+#include "app/views/common/Placing.h"
 #include "app/views/common/lists/MedalRow.h"
 #include "app/views/common/lists/SortHeader.h"
 #include "app/views/common/lists/StripedList.h"
 #include "app/views/common/lists/UnderlinedName.h"
 #include "engine/layout/Layout.h"
+#include "engine/widgets/ListView.h"
 #include "tests/engine/SceneFixture.h"
 
 namespace {
@@ -176,3 +178,48 @@ TEST_F(Lists, PlacesOneToThreeShowAMedalAndTheirColour) {
 }
 
 }  // namespace
+
+// Rows of differing heights, oldest first. At the end the list rests at, the row that its other end cuts
+// stands wholly out of sight, a line hanging below its box (a name's underline) counting; a row taller than
+// the list is left as it is; and called again in a larger room, the list takes that room anew.
+TEST_F(Lists, AListOfRowsOfDifferingHeightsKeepsWholeRowsAtTheEndItRestsAt) {
+    struct Case {
+        ListEnd end;
+        std::vector<float> rows;
+        int hangs;  // the row with a line 4 below its box, or -1
+        float height;
+    };
+    const Case cases[] = {
+        {ListEnd::Head, {50, 30, 50, 30, 50, 30}, -1, 160},
+        {ListEnd::Head, {50, 30, 50, 30, 40, 30}, 4, 160},
+        {ListEnd::Head, {250, 30}, -1, 200},
+        {ListEnd::Foot, {30, 40, 59, 60, 81}, -1, 200},
+        {ListEnd::Foot, {30, 40, 59, 60, 81}, 1, 196},
+        {ListEnd::Foot, {30, 50, 60, 70, 90}, -1, 160},
+    };
+    for (const Case& c : cases) {
+        const std::string trace =
+            fmt::format("{} rows from {}", c.end == ListEnd::Head ? "head" : "foot", c.rows[0]);
+        Node& holder = showAlone(R"(<node size="300 200" left="100" bottom="100">
+            <list name="log" left="0" right="0" top="0" bottom="0" gap="0"/></node>)");
+        auto& list = find<ListView>("log");
+        for (size_t i = 0; i < c.rows.size(); ++i) {
+            Node& row = list.pushBackItem(make<Node>());
+            row.setContentSize({300, c.rows[i]});
+            if (static_cast<int>(i) != c.hangs) continue;
+            Node& line = row.addChild(make<Node>());
+            line.setContentSize({60, 1});
+            line.setPosition({0, -4});
+        }
+        trimToWholeRows(list, c.end);
+        const Rect view = list.getWorldBox();
+        EXPECT_FLOAT_EQ(view.size.height, c.height) << trace;
+        EXPECT_FLOAT_EQ(c.end == ListEnd::Head ? view.top() : view.bottom(),
+                        c.end == ListEnd::Head ? 300 : 100)
+            << trace << ": the end it rests at stays";
+        if (c.end != ListEnd::Foot || c.hangs < 0) continue;
+        holder.setContentSize({300, 260});
+        trimToWholeRows(list, c.end);
+        EXPECT_FLOAT_EQ(list.getWorldBox().size.height, 240) << trace << " in a room of 260";
+    }
+}

@@ -12,10 +12,12 @@
 #include "core/KeyWordFilter.h"
 #include "core/MainPlayerModel.h"
 #include "core/MsgCenter.h"
+#include "engine/scene/Director.h"
 #include "engine/services/UserDefault.h"
 #include "engine/text/Label.h"
 #include "engine/text/RichText.h"
 #include "engine/widgets/ListView.h"
+#include "engine/window/ScreenFit.h"
 #include "protocol/messages/Local.h"
 #include "tests/client/Fixtures.h"
 
@@ -134,35 +136,72 @@ TEST_F(Chat, TheWindowOpensFullOfTheChannelsLatestLines) {
     }
 }
 
-// At rest on its newest line a log shows its rows whole: a sliver of an older row at its head reads as a
-// stray line over the window. The newest row still stands at the foot, and a line that arrives keeps it so.
+/// At rest on its newest line a log shows its rows whole, as drawn (a name's underline hangs below its row),
+/// with the newest at its foot, and leaves out no older row that its room would hold.
+void expectRestingWhole(const ListView& list, const Rect& room) {
+    const Rect view = list.getWorldBox();
+    const Rect* above = nullptr;
+    std::vector<Rect> rows;
+    for (const Ref<Node>& row : list.getItems()) {
+        Rect drawn = row->getWorldBox();
+        for (const Ref<Node>& part : Driver::shownBelow(*row)) drawn = drawn.united(part->getWorldBox());
+        rows.push_back(drawn);
+    }
+    for (const Rect& drawn : rows) {
+        const float shown = drawn.intersects(view) ? drawn.intersection(view).size.height : 0;
+        EXPECT_TRUE(shown < 0.5f || shown > drawn.size.height - 0.5f) << "a row shows " << shown;
+        if (drawn.bottom() >= view.top() - 0.5f) above = &drawn;
+    }
+    ASSERT_FALSE(rows.empty());
+    EXPECT_TRUE(view.contains(list.getItems().back()->getWorldBox().origin));
+    EXPECT_LT(rows.back().bottom() - view.bottom(), rows.back().size.height)
+        << "the newest stands at the foot";
+    if (above) EXPECT_GT(above->top(), room.top() + 0.5f) << "the row above the log would fit in its room";
+}
+
+/// The room that the window gives a chat log: its panel, less the list's margins of 8.
+Rect logRoom() {
+    const Rect panel = ChatView::getInstance()->find("panel_main").getWorldBox();
+    return {{panel.left() + 8, panel.bottom() + 8}, {panel.size.width - 16, panel.size.height - 16}};
+}
+
+// A sliver of an older row at a log's head reads as a stray line over the window, whatever stands over the
+// window and whichever tab shows; a line that arrives keeps the log so.
 TEST_F(Chat, ALogAtRestShowsItsRowsWholeWithTheNewestAtItsFoot) {
-    for (const Size size : {Size{960, 640}, Size{1280, 720}, Size{1386, 640}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
-        restart({.size = size});
-        goTo("chat/window");
-        for (const char* tab : {"", "CheckBox_2"}) {
-            if (*tab) {
-                push("SM_TEXTMESSAGE",
-                     R"({"Type": "MSGTYPE_HORN", "MsgSender": "一剑寒", "MsgContent": "收紫色装备"})");
-                tap(tab);
-                settle();
-            }
-            const auto& list = find<ListView>(*tab ? "ListView_2" : "ListView_1");
-            const Rect view = list.getWorldBox();
-            // A row as drawn, its name's underline too, stands wholly in the view or wholly out of it.
-            for (const Ref<Node>& row : list.getItems()) {
-                Rect drawn = row->getWorldBox();
-                for (const Ref<Node>& part : Driver::shownBelow(*row))
-                    drawn = drawn.united(part->getWorldBox());
-                const float shown = drawn.intersects(view) ? drawn.intersection(view).size.height : 0;
-                EXPECT_TRUE(shown < 0.5f || shown > drawn.size.height - 0.5f) << tab << " shows " << shown;
-            }
-            const Rect newest = list.getItems().back()->getWorldBox();
-            EXPECT_TRUE(view.contains(newest.origin)) << tab;
-            EXPECT_LT(newest.bottom() - view.bottom(), newest.size.height)
-                << tab << ": the newest stands at the foot";
+    for (const Size size :
+         {Size{960, 640}, Size{1024, 768}, Size{1280, 720}, Size{1386, 640}, Size{2048, 1536}}) {
+        for (const char* stop :
+             {"chat/emoji", "chat/filter", "chat/send-channel", "friends/player-menu", "chat/window"}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", stop, size.width, size.height));
+            restart({.size = size});
+            goTo(stop);
+            expectRestingWhole(find<ListView>("ListView_1"), logRoom());
         }
+        SCOPED_TRACE(fmt::format("chat/window's world tab at {}x{}", size.width, size.height));
+        push("SM_TEXTMESSAGE",
+             R"({"Type": "MSGTYPE_HORN", "MsgSender": "一剑寒", "MsgContent": "收紫色装备"})");
+        tap("CheckBox_2");
+        settle();
+        expectRestingWhole(find<ListView>("ListView_2"), logRoom());
+    }
+}
+
+// A player who resizes the window while the log stands sees it fill its new room, rows whole; a line that
+// arrives then keeps it there.
+TEST_F(Chat, ALogFollowsTheWindowAsItChangesSize) {
+    const auto resize = [](int width, int height) {
+        Director::getInstance().setVisibleSize(ScreenFit::of(width, height).visibleSize);
+    };
+    restart({.size = {960, 640}});
+    goTo("chat/window");
+    for (const Size size : {Size{1024, 768}, Size{2048, 1536}, Size{960, 640}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+        resize(static_cast<int>(size.width), static_cast<int>(size.height));
+        settle();
+        expectRestingWhole(find<ListView>("ListView_1"), logRoom());
+        say("MSGTYPE_HORN", "一剑寒", fmt::format("收紫色装备{}", size.width));
+        settle();
+        expectRestingWhole(find<ListView>("ListView_1"), logRoom());
     }
 }
 

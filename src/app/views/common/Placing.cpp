@@ -15,6 +15,23 @@ constexpr float kScoreWidths[] = {320, 232};
 constexpr float kScoreColumns[] = {72, 58};
 constexpr float kScoreTexts[] = {124, 100};
 
+/// Widens `box` by what the shown descendants of `node` draw out of it. A node of no area draws nothing.
+void uniteDrawn(const Node& node, Rect& box) {
+    for (const Ref<Node>& child : node.getChildren()) {
+        if (!child->isVisible()) continue;
+        const Rect own = child->getWorldBox();
+        if (own.size.width > 0 && own.size.height > 0) box = box.united(own);
+        uniteDrawn(*child, box);
+    }
+}
+
+/// A row's box as drawn: a name's underline hangs below it.
+Rect drawnBox(const Node& row) {
+    Rect box = row.getWorldBox();
+    uniteDrawn(row, box);
+    return box;
+}
+
 }  // namespace
 
 void shapeScoreSides(Node& panel, int form) {
@@ -62,21 +79,33 @@ void growFrameToList(Node& frame, const ListView& list, float mostHeight, Node& 
     root.doLayout();
 }
 
-void trimToWholeRows(ListView& list) {
-    list.refreshView();
-    const Rect view = list.getWorldBox();
-    for (const Ref<Node>& item : list.getItems()) {
-        const Rect box = item->getWorldBox();
-        if (!item->isVisible() || box.size.height > view.size.height) continue;
-        if (box.bottom() >= view.bottom() - 0.5f || box.top() <= view.bottom() + 0.5f) continue;
-        // The cut row's top, in the list's own space, becomes its foot.
-        const float cut = std::ceil(list.convertToNodeSpace({view.left(), box.top()}).y);
-        const Size size = list.getContentSize();
-        const float top =
-            list.getPosition().y + (1 - list.getAnchorPoint().y) * size.height * list.getScaleY();
-        list.setContentSize({size.width, size.height - cut});
-        list.setPositionY(top - (1 - list.getAnchorPoint().y) * (size.height - cut) * list.getScaleY());
+void trimToWholeRows(ListView& list, ListEnd end) {
+    const bool atFoot = end == ListEnd::Foot;
+    const auto rest = [&] {
         list.refreshView();
+        atFoot ? list.scrollToBottom() : list.scrollToTop();
+    };
+    list.followLayout();
+    rest();
+    const Rect view = list.getWorldBox();
+    // The edge away from the end it rests at, which may cut a row.
+    const float edge = atFoot ? view.top() : view.bottom();
+    for (const Ref<Node>& item : list.getItems()) {
+        if (!item->isVisible()) continue;
+        const Rect box = drawnBox(*item);
+        if (box.size.height > view.size.height) continue;
+        if (box.bottom() >= edge - 0.5f || box.top() <= edge + 0.5f) continue;
+        // In the list's own space, the cut row's near edge becomes the list's end.
+        const Size size = list.getContentSize();
+        const float height =
+            atFoot ? std::floor(list.convertToNodeSpace({view.left(), box.bottom()}).y)
+                   : size.height - std::ceil(list.convertToNodeSpace({view.left(), box.top()}).y);
+        const float anchor = list.getAnchorPoint().y;
+        const float y = list.getPosition().y +
+                        (atFoot ? -anchor : 1 - anchor) * (size.height - height) * list.getScaleY();
+        list.setContentSize({size.width, height});
+        list.setPositionY(y);
+        rest();
         return;
     }
 }

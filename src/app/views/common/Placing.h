@@ -26,11 +26,17 @@ void fitFrameToList(Node& frame, const ListView& list, float leastHeight, Node& 
 /// lays `root` out again, so that a few rows more than its room show whole rather than the last one cut.
 void growFrameToList(Node& frame, const ListView& list, float mostHeight, Node& root);
 
-/// Shortens a vertical `list` at rest from its foot, keeping its top, so that the row that its foot cuts
-/// stands wholly out of sight below it: for rows of differing heights (skills, log lines), which `whole-rows`
-/// cannot step. The room that row took stays blank. Nothing changes when no row is cut, or the cut row is
-/// taller than the list.
-void trimToWholeRows(ListView& list);
+/// The end of a list at which it rests: its head, scrolled to its first row, or its foot, scrolled to its
+/// last (a log, its newest line at the foot).
+enum class ListEnd { Head, Foot };
+
+/// Keeps a vertical `list` of rows of differing heights (skills, log lines), which `whole-rows` cannot step,
+/// to whole rows at rest: it takes the room its layout gives it again (a list that no layout places keeps its
+/// box), rests at `end`, and is shortened at the other end so that the row that end cuts stands wholly out of
+/// sight, the end it rests at staying where it is. A row counts as drawn, with what hangs out of its box (a
+/// name's underline). The room that row took stays blank. Nothing is cut when no row is cut, or the cut row
+/// is taller than the list; called again, after rows came or the window changed size, it trims anew.
+void trimToWholeRows(ListView& list, ListEnd end = ListEnd::Head);
 
 /// Shrinks `frame` by `spare`, the room that its content leaves empty, to no less than `leastHeight`, and
 /// lays `root` out again.

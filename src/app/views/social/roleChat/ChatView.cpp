@@ -57,14 +57,6 @@ Ref<ChatRow> asRow(Node* node) {
     return dynamic_cast<ChatRow*>(node);
 }
 
-// A row as drawn: the underline of its sender's name hangs below its box.
-Rect drawnBox(const Node& node) {
-    Rect box = node.getWorldBox();
-    for (const Ref<Node>& child : node.getChildren())
-        if (child->isVisible()) box = box.united(drawnBox(*child));
-    return box;
-}
-
 }  // namespace
 
 ChatView* ChatView::getInstance() {
@@ -107,7 +99,6 @@ void ChatView::onEnter() {
     for (int k = 1; k <= kChatChannels; ++k) {
         List& list = lists_[k - 1];
         list.view = find<ListView>("ListView_" + std::to_string(k));
-        list.room = list.view->getBoundingBox();
         auto& tab = find<CheckBox>("CheckBox_" + std::to_string(k));
         tab.onClick(guarded([this, k] { tapTab(k); }));
         auto& box = find<CheckBox>("checkBox_isAuto_" + std::to_string(k));
@@ -120,6 +111,8 @@ void ChatView::onEnter() {
 
     recordButton_ = find("btn_yy");
     Mgr_Voice::bindRecordButton(*recordButton_);
+    logRoom_ = find("panel_main");
+    logRoomSize_ = logRoom_->getContentSize();
     selectTab(kComplexList);
     everyFrame(guarded([this](double) { placeMovedLists(); }));
 
@@ -164,7 +157,7 @@ void ChatView::selectTab(int index) {
         lists_[k - 1].view->setVisible(chosen);
         if (chosen) {
             lists_[k - 1].view->refreshView();
-            restAtNewest(lists_[k - 1]);
+            trimToWholeRows(*lists_[k - 1].view, ListEnd::Foot);
         }
     }
     showChatMsg_ = index;
@@ -308,32 +301,16 @@ void ChatView::trim(List& list) {
     list.moved = true;
 }
 
-// A flood of lines places each list once a frame, not once a line; the shown one keeps to its newest row.
+// A flood of lines places each list once a frame, not once a line; the shown one keeps to its newest row,
+// with no sliver of an older row over it, in the room that the window, maybe resized, gives it now.
 void ChatView::placeMovedLists() {
+    const Size room = logRoom_->getContentSize();
+    const bool resized = std::exchange(logRoomSize_, room) != room;
     for (List& list : lists_) {
-        if (!std::exchange(list.moved, false) || !list.view->isVisible()) continue;
+        if (!std::exchange(list.moved, false) && !resized) continue;
+        if (!list.view->isVisible()) continue;
         list.view->refreshIfStale();
-        restAtNewest(list);
-    }
-}
-
-// Scrolled to its newest row, a log whose rows overflow it ends its view below the row that its head would
-// cut, so that no sliver of an older row shows over it; the newest row stays at the foot.
-void ChatView::restAtNewest(List& list) {
-    ListView& view = *list.view;
-    const auto fitTo = [&](float height) {
-        view.setContentSize({list.room.size.width, height});
-        view.setPosition({view.getPosition().x, list.room.bottom() + view.getAnchorPoint().y * height});
-        view.scrollToBottom();
-    };
-    fitTo(list.room.size.height);
-    const Rect shown = view.getWorldBox();
-    const float scale = shown.size.height / list.room.size.height;
-    for (const Ref<Node>& row : view.getItems()) {
-        if (!row->isVisible()) continue;
-        const Rect drawn = drawnBox(*row);
-        if (drawn.bottom() < shown.top() && drawn.top() > shown.top())
-            return fitTo((drawn.bottom() - shown.bottom()) / scale);
+        trimToWholeRows(*list.view, ListEnd::Foot);
     }
 }
 

@@ -49,8 +49,6 @@ private:
         std::deque<int64_t> records;
         /// Rows came or went since the list was last placed.
         bool moved = false;
-        /// The room the layout gives the list; at rest it may end below a row cut at its head.
-        Rect room;
     };
 
     void tapTab(int index);
@@ -60,7 +58,6 @@ private:
     void toggleSendMenu();
     void closeSendMenu();
     void placeMovedLists();
-    static void restAtNewest(List& list);
     void openEmoji();
     void send();
     void sendText(const std::string& text) const;
@@ -85,6 +82,9 @@ private:
     Ref<EditBox> input_;
     Ref<Node> recordButton_;
     Ref<Node> sendMenu_;
+    /// What holds the lists, and its size when they were last placed.
+    Ref<Node> logRoom_;
+    Size logRoomSize_;
     int showChatMsg_ = kComplexList;
     int sendChannel_ = 1;
     /// "/name " of the last private chat opened.
