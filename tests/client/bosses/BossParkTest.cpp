@@ -8,6 +8,7 @@
 #include "engine/widgets/Button.h"
 #include "protocol/PanelID.h"
 #include "tests/client/Fixtures.h"
+#include "tests/harness/tour/Room.h"
 
 namespace {
 
@@ -140,6 +141,14 @@ TEST_F(BossPark, TheCheerUpStepsWithinItsRangeAndAsksAPriceAtEachChange) {
     tap("btn_buy");
     EXPECT_TRUE(showsText("您的元宝不足，是否前往获取？"));
     EXPECT_TRUE(sent("MODULE_ID_SINGLE_BOSS_HOME FUNC_ID_DO_CHEERUP").empty());
+}
+
+// The cheer-up dialog is as tall as what it holds: the buy button stands under the price, not a wide blank
+// band below it.
+TEST_F(BossPark, TheCheerUpDialogIsAsTallAsItsContent) {
+    goTo("bosses/cheer");
+    const Node& dialog = find("panel_cheer");
+    EXPECT_LT(largestEmptyBand(dialog), dialog.getContentSize().height / 6);
 }
 
 }  // namespace

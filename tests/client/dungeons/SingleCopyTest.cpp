@@ -295,6 +295,25 @@ TEST_F(DungeonScreen, ChaptersUnfoldOneAtATimeAndFoldBack) {
     EXPECT_TRUE(find<ListView>("listview_copy").isTouchEnabled());
 }
 
+// Once a chapter has unfolded and the list rests with its card at the left edge, the list's edge cuts no
+// stage card, at any size of the window.
+TEST_F(DungeonScreen, AnUnfoldedChapterRestsWithItsStagesWhole) {
+    for (const Size size : {Size{960, 640}, Size{1024, 768}, Size{1280, 720}, Size{2048, 1536}}) {
+        restart({.size = size});
+        goTo("dungeons/dungeon");
+        wait(1);
+        const std::string at = fmt::format("{}x{}", size.width, size.height);
+        const Rect view = find<ListView>("listview_copy").getWorldBox();
+        const Node& row = find("stages_4");
+        ASSERT_TRUE(row.isVisible()) << at;
+        for (const Ref<Node>& card : row.getChildren()) {
+            const Rect box = card->getWorldBox();
+            EXPECT_TRUE(!view.intersects(box) || view.intersection(box) == box)
+                << at << " " << card->getName();
+        }
+    }
+}
+
 TEST_F(DungeonScreen, ChapterOnesFirstStageIsTheGuidesTargetOnceItUnfolds) {
     restartPastTheWelcome(*this);
     const View_Guide& guide = *View_Guide::getInstance();

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "app/views/dungeons/TrainingHouse/TrainingHouseStages.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
@@ -255,6 +257,44 @@ TEST_F(TrainingHouseRoom, TheBonusListOpensOnWholeRowsAtEitherEnd) {
                 << "own level " << own << ": a row from " << box.bottom() << " to " << box.top()
                 << " in a view from " << view.bottom() << " to " << view.top();
         }
+    }
+}
+
+// The stage strip's view holds a whole number of stages, so that it shows them whole at its start and where
+// it scrolls to put two stages after the one to fight next, and each scroll button's step of one stage keeps
+// them so.
+TEST_F(TrainingHouseRoom, TheStageStripShowsItsStagesWhole) {
+    const auto expectWhole = [this](const std::string& when) {
+        const Node& strip = find("Panel_Stage/strip");
+        const Rect view = strip.getWorldBox();
+        int shown = 0;
+        for (int stage = 1; stage <= 10; ++stage) {
+            const Node* cell = tryFind(fmt::format("strip/stage_{}", stage));
+            if (!cell || !cell->isVisible()) continue;
+            const Rect box = cell->getWorldBox();
+            if (box.left() >= view.right() - 0.5f || box.right() <= view.left() + 0.5f) continue;
+            ++shown;
+            EXPECT_TRUE(box.left() >= view.left() - 0.5f && box.right() <= view.right() + 0.5f)
+                << when << ": stage " << stage << " from " << box.left() << " to " << box.right()
+                << " in a view from " << view.left() << " to " << view.right();
+        }
+        EXPECT_GT(shown, 0) << when;
+    };
+    std::string stages;
+    for (int idx = 1; idx <= 10; ++idx)
+        stages += fmt::format(R"({}{{"idx": {}, "needlv": 1, "offlineprize": [{{"id": 141, "num": 500}}]}})",
+                              idx > 1 ? ", " : "", idx);
+    const Json chapter = Json::parse(fmt::format(R"({{"curphase": 1, "nodelist": [{}]}})", stages));
+    for (const int current : {1, 6}) {
+        restart({});
+        openRoom();
+        push(kPhase, chapter);
+        push(kChange, Json::parse(fmt::format(R"({{"idx": {}, "curidx": {}}})", current - 1, current)));
+        wait(0.5);
+        expectWhole(fmt::format("opened at stage {}", current));
+        tap(current == 1 ? "btn_right" : "btn_left");
+        wait(1);
+        expectWhole(fmt::format("opened at stage {}, then a step", current));
     }
 }
 

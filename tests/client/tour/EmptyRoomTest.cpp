@@ -167,7 +167,7 @@ TEST_F(Pages, ListsAtRestShowTheirRowsWhole) {
 
 // A bonus panel whose paragraphs overflow it ends between two lines: at rest its foot cuts no line in half.
 TEST_F(Pages, ListsOfParagraphsAtRestCutNoLine) {
-    for (const char* stop : {"growth/fashion-bonus", "growth/weapon-soul-tiers"}) {
+    for (const char* stop : {"growth/fashion-bonus", "growth/weapon-soul-tiers", "pets/bonus"}) {
         restart({});
         goTo(stop);
         const auto& list = find<ListView>("ListView_1");

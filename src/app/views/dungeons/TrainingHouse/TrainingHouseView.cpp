@@ -262,10 +262,15 @@ void TrainingHouseView::placeStrip(int cellCount) {
     if (!strip) {
         Node& area = find("Panel_Stage");
         const float arrows = find("btn_left").getContentSize().width + 8;
-        const Size size{area.getContentSize().width - 2 * arrows, area.getContentSize().height};
+        // As many whole stages as fit between the arrows, so that a strip scrolled to either end, or by the
+        // arrows' steps of one stage, cuts none at its edges.
+        const float room = area.getContentSize().width - 2 * arrows;
+        const float width =
+            cell.width > 0 && room > cell.width ? std::floor(room / cell.width) * cell.width : room;
+        const Size size{width, area.getContentSize().height};
         strip = make<TableView>(size, ScrollDirection::Horizontal);
         strip->setName("strip");
-        strip->setPosition({arrows, 0});
+        strip->setPosition({(area.getContentSize().width - width) / 2, 0});
         strip->setBounceEnabled(true);
         // The arrows page it; a bar would stand as a stray line under the stages.
         strip->setScrollBarEnabled(false);
