@@ -52,7 +52,7 @@ Trace traceOf(const Vertex* corners, int page) {
         lane = mix(lane, bits(p.v) | uint64_t{static_cast<uint32_t>(page)} << 32);
     }
     trace.digest = mix(mix(mix(lanes[0], lanes[1]), lanes[2]), lanes[3]);
-    return trace;
+    return ShownFrame::banded(trace);
 }
 
 /// What drawing a part on its own costs beyond its pixels (its quads sorted out and handed over again), in
@@ -377,15 +377,17 @@ ShownFrame::Change ShownFrame::update(const Mesh& next, bool follows, uint32_t f
                 if (from + size_t(count) <= shown_.size()) {
                     const auto copied = next_.insert(next_.end(), shown_.begin() + ptrdiff_t(from),
                                                      shown_.begin() + ptrdiff_t(from) + count);
-                    for (auto moved = copied; moved != next_.end(); ++moved)
+                    for (auto moved = copied; moved != next_.end(); ++moved) {
                         moved->box = moved->box.moved(move->by);
+                        *moved = banded(*moved);
+                    }
                     quad += count;
                     continue;
                 }
                 if (from < shown_.size()) {
                     Trace moved = shown_[from];
                     moved.box = moved.box.moved(move->by);
-                    next_.push_back(moved);
+                    next_.push_back(banded(moved));
                     ++quad;
                     continue;
                 }

@@ -45,7 +45,30 @@ public:
         uint64_t digest = 0;
         /// A quad with a corner that is not a number is never taken for the same as another.
         bool finite = true;
+        /// The bands of rows and columns (`kBandShift`) that the box begins and ends in, from 0 up to
+        /// `kLastBand`: found as the quad is traced, and again only as it moves, for sorting a frame's
+        /// quads into the changed parts at every frame.
+        uint8_t left = 0, top = 0, right = 0, bottom = 0;
     };
+    /// Bands are 16 pixels wide, as a power of two; those beyond the last lie in it.
+    static constexpr int kBandShift = 4;
+    static constexpr int kLastBand = 255;
+    /// The band that holds a row or column `at`.
+    static uint8_t bandOf(float at) {
+        constexpr auto kLastStart = float(kLastBand << kBandShift);
+        // What is not a number lies in the first.
+        if (!(at > 0)) return 0;
+        return at >= kLastStart ? uint8_t{kLastBand}
+                                : static_cast<uint8_t>(static_cast<int>(at) >> kBandShift);
+    }
+    /// The box with its bands.
+    static QuadTrace banded(QuadTrace trace) {
+        trace.left = bandOf(trace.box.left);
+        trace.top = bandOf(trace.box.top);
+        trace.right = bandOf(trace.box.right);
+        trace.bottom = bandOf(trace.box.bottom);
+        return trace;
+    }
 
     /// The traces of the frame last updated to, a quad's at its index.
     std::span<const QuadTrace> traces() const { return shown_; }

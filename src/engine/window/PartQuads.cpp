@@ -7,13 +7,11 @@
 
 namespace {
 
-/// The window's rows and columns are cut into bands of this many pixels, as a power of two.
-constexpr int kBandShift = 4;
-
 static_assert(ShownFrame::kMostParts <= 32, "a band holds a bit for each part");
 
-size_t bandOf(float at, float last) {
-    return static_cast<size_t>(static_cast<int>(std::clamp(at, 0.f, last)) >> kBandShift);
+/// The band that holds `at` among the window's `count`: beyond the last, the last.
+size_t bandOf(uint8_t band, size_t count) {
+    return std::min(size_t{band}, count - 1);
 }
 
 bool reaches(const PixelBox& box, const PixelBox& area) {
@@ -38,13 +36,13 @@ void PartQuads::begin(std::span<const PixelBox> parts, std::span<const ShownFram
 // Those that reach a span of bands are those begun by its last band and not ended before its first, found at
 // once.
 void PartQuads::prepare(Bands& bands, int pixels, float PixelBox::*from, float PixelBox::*to) {
-    const size_t count = size_t(pixels >> kBandShift) + 1;
-    bands.last = static_cast<float>((count - 1) << kBandShift);
+    const size_t count =
+        std::min(size_t(std::max(pixels, 0) >> ShownFrame::kBandShift), size_t{ShownFrame::kLastBand}) + 1;
     bands.begun.assign(count, 0);
     bands.ended.assign(count, 0);
     for (size_t part = 0; part < parts_.size(); ++part) {
-        bands.begun[bandOf(parts_[part].*from, bands.last)] |= uint32_t{1} << part;
-        bands.ended[bandOf(parts_[part].*to, bands.last)] |= uint32_t{1} << part;
+        bands.begun[bandOf(ShownFrame::bandOf(parts_[part].*from), count)] |= uint32_t{1} << part;
+        bands.ended[bandOf(ShownFrame::bandOf(parts_[part].*to), count)] |= uint32_t{1} << part;
     }
     for (size_t at = 1; at < count; ++at) bands.begun[at] |= bands.begun[at - 1];
     for (size_t at = count - 1; at > 0; --at) bands.ended[at - 1] |= bands.ended[at];
@@ -69,15 +67,16 @@ void PartQuads::sort(int first, int end) {
     const uint32_t* const rowsEnded = rows_.ended.data();
     const uint32_t* const columnsBegun = columns_.begun.data();
     const uint32_t* const columnsEnded = columns_.ended.data();
-    const float lastRow = rows_.last, lastColumn = columns_.last;
-    const auto reachedBy = [&](const PixelBox& box) {
-        return rowsBegun[bandOf(box.bottom, lastRow)] & rowsEnded[bandOf(box.top, lastRow)] &
-               columnsBegun[bandOf(box.right, lastColumn)] & columnsEnded[bandOf(box.left, lastColumn)];
+    const size_t rows = rows_.begun.size(), columns = columns_.begun.size();
+    // The bands that the trace keeps, found once as it was traced or moved.
+    const auto reachedBy = [&](const ShownFrame::QuadTrace& quad) {
+        return rowsBegun[bandOf(quad.bottom, rows)] & rowsEnded[bandOf(quad.top, rows)] &
+               columnsBegun[bandOf(quad.right, columns)] & columnsEnded[bandOf(quad.left, columns)];
     };
     std::vector<int>* const lists = lists_.data();
     for (int quad = first; quad < end; ++quad) {
         const PixelBox box = trace[quad].box;
-        for (uint32_t reached = reachedBy(box); reached != 0; reached &= reached - 1) {
+        for (uint32_t reached = reachedBy(trace[quad]); reached != 0; reached &= reached - 1) {
             const int part = std::countr_zero(reached);
             if (reaches(box, areas[part])) lists[part].push_back(quad);
         }

@@ -8,8 +8,8 @@
 
 /// The quads of a frame sorted into the changed parts of the window that they reach, each part's in the
 /// frame's order: the renderer would cut every quad to each changed part, only to find most of them outside
-/// it. Each quad is tried only against the parts whose bands of rows and columns reach its own: a frame's
-/// quads tried against every part would cost more as the parts grow many and small.
+/// it. Each quad is tried only against the parts whose bands of rows and columns reach its own, which its
+/// trace keeps: a frame's quads tried against every part would cost more as the parts grow many and small.
 class PartQuads {
 public:
     /// Begins a sort into `parts` of a window `width` by `height` pixels, of the quads whose boxes are
@@ -30,7 +30,6 @@ private:
     /// below it, a bit each; the same for its columns.
     struct Bands {
         std::vector<uint32_t> begun, ended;
-        float last = 0;
     };
     void prepare(Bands& bands, int pixels, float PixelBox::*from, float PixelBox::*to);
 
