@@ -312,7 +312,7 @@ TEST_F(Frames, QuadsCopiedAroundOthersAddedTakenOutOrSwappedChangeAsIfDrawnAnew)
 
 }  // namespace
 
-TEST(PartQuads, QuadsGoToEveryPartThatTheyReachFarAcrossAWindowOfMoreColumnsThanItHasBands) {
+TEST(PartQuads, QuadsGoToEveryPartThatTheyReachFarBeyondWhereTheLastBandBegins) {
     // Beyond the last band's start, and where a band's number kept in a byte would go round.
     const std::vector<PixelBox> parts{
         {10, 10, 40, 40}, {4000, 10, 4100, 40}, {5000, 10, 5100, 40}, {7900, 60, 7990, 90}};
@@ -322,7 +322,7 @@ TEST(PartQuads, QuadsGoToEveryPartThatTheyReachFarAcrossAWindowOfMoreColumnsThan
                                                     trace({4090, 20, 5050, 30}), trace({6000, 20, 6010, 30}),
                                                     trace({20, 60, 30, 70})};
     PartQuads sorted;
-    sorted.begin(parts, traces, 8000, 100);
+    sorted.begin(parts, traces);
     sorted.sort(0, static_cast<int>(traces.size()));
     EXPECT_EQ(sorted.of(0), std::vector{0});
     EXPECT_EQ(sorted.of(1), std::vector({1, 4}));

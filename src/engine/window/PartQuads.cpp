@@ -9,11 +9,6 @@ namespace {
 
 static_assert(ShownFrame::kMostParts <= 32, "a band holds a bit for each part");
 
-/// The band that holds `at` among the window's `count`: beyond the last, the last.
-size_t bandOf(uint8_t band, size_t count) {
-    return std::min(size_t{band}, count - 1);
-}
-
 bool reaches(const PixelBox& box, const PixelBox& area) {
     return !(box.right < area.left || box.left > area.right || box.bottom < area.top ||
              box.top > area.bottom);
@@ -21,31 +16,28 @@ bool reaches(const PixelBox& box, const PixelBox& area) {
 
 }  // namespace
 
-void PartQuads::begin(std::span<const PixelBox> parts, std::span<const ShownFrame::QuadTrace> traces,
-                      int width, int height) {
+void PartQuads::begin(std::span<const PixelBox> parts, std::span<const ShownFrame::QuadTrace> traces) {
     parts_ = parts;
     traces_ = traces;
     if (lists_.size() < parts.size()) lists_.resize(parts.size());
     for (size_t part = 0; part < parts.size(); ++part) lists_[part].clear();
     banded_ = parts.size() > 1;
     if (!banded_) return;
-    prepare(rows_, height, &PixelBox::top, &PixelBox::bottom);
-    prepare(columns_, width, &PixelBox::left, &PixelBox::right);
+    prepare(rows_, &PixelBox::top, &PixelBox::bottom);
+    prepare(columns_, &PixelBox::left, &PixelBox::right);
 }
 
 // Those that reach a span of bands are those begun by its last band and not ended before its first, found at
 // once.
-void PartQuads::prepare(Bands& bands, int pixels, float PixelBox::*from, float PixelBox::*to) {
-    const size_t count =
-        std::min(size_t(std::max(pixels, 0) >> ShownFrame::kBandShift), size_t{ShownFrame::kLastBand}) + 1;
-    bands.begun.assign(count, 0);
-    bands.ended.assign(count, 0);
+void PartQuads::prepare(Bands& bands, float PixelBox::*from, float PixelBox::*to) {
+    bands.begun.fill(0);
+    bands.ended.fill(0);
     for (size_t part = 0; part < parts_.size(); ++part) {
-        bands.begun[bandOf(ShownFrame::bandOf(parts_[part].*from), count)] |= uint32_t{1} << part;
-        bands.ended[bandOf(ShownFrame::bandOf(parts_[part].*to), count)] |= uint32_t{1} << part;
+        bands.begun[ShownFrame::bandOf(parts_[part].*from)] |= uint32_t{1} << part;
+        bands.ended[ShownFrame::bandOf(parts_[part].*to)] |= uint32_t{1} << part;
     }
-    for (size_t at = 1; at < count; ++at) bands.begun[at] |= bands.begun[at - 1];
-    for (size_t at = count - 1; at > 0; --at) bands.ended[at - 1] |= bands.ended[at];
+    for (size_t at = 1; at < kBands; ++at) bands.begun[at] |= bands.begun[at - 1];
+    for (size_t at = kBands - 1; at > 0; --at) bands.ended[at - 1] |= bands.ended[at];
 }
 
 void PartQuads::sort(int first, int end) {
@@ -67,11 +59,10 @@ void PartQuads::sort(int first, int end) {
     const uint32_t* const rowsEnded = rows_.ended.data();
     const uint32_t* const columnsBegun = columns_.begun.data();
     const uint32_t* const columnsEnded = columns_.ended.data();
-    const size_t rows = rows_.begun.size(), columns = columns_.begun.size();
     // The bands that the trace keeps, found once as it was traced or moved.
     const auto reachedBy = [&](const ShownFrame::QuadTrace& quad) {
-        return rowsBegun[bandOf(quad.bottom, rows)] & rowsEnded[bandOf(quad.top, rows)] &
-               columnsBegun[bandOf(quad.right, columns)] & columnsEnded[bandOf(quad.left, columns)];
+        return rowsBegun[quad.bottom] & rowsEnded[quad.top] & columnsBegun[quad.right] &
+               columnsEnded[quad.left];
     };
     std::vector<int>* const lists = lists_.data();
     for (int quad = first; quad < end; ++quad) {

@@ -293,7 +293,7 @@ void Presenter::draw(const Canvas& canvas, const ShownFrame::Change& change) {
     // quads are sorted into the parts that they reach, in one pass.
     const std::span<const PixelBox> parts = change.parts;
     const std::span<const ShownFrame::QuadTrace> traces = shown_.traces();
-    partQuads_.begin(parts, traces, shownSize_.width, shownSize_.height);
+    partQuads_.begin(parts, traces);
     // A layer's quads are shown by its copy.
     int quad = 0;
     for (const Layer& layer : layers_) {
