@@ -52,7 +52,7 @@ Trace traceOf(const Vertex* corners, int page) {
         lane = mix(lane, bits(p.v) | uint64_t{static_cast<uint32_t>(page)} << 32);
     }
     trace.digest = mix(mix(mix(lanes[0], lanes[1]), lanes[2]), lanes[3]);
-    return ShownFrame::banded(trace);
+    return trace;
 }
 
 /// What drawing a part on its own costs beyond its pixels (its quads sorted out and handed over again), in
@@ -379,7 +379,7 @@ ShownFrame::Change ShownFrame::update(const Mesh& next, bool follows, uint32_t f
                                                      shown_.begin() + ptrdiff_t(from) + count);
                     for (auto moved = copied; moved != next_.end(); ++moved) {
                         moved->box = moved->box.moved(move->by);
-                        *moved = banded(*moved);
+                        moved->bandsFound = false;
                     }
                     quad += count;
                     continue;
@@ -387,7 +387,8 @@ ShownFrame::Change ShownFrame::update(const Mesh& next, bool follows, uint32_t f
                 if (from < shown_.size()) {
                     Trace moved = shown_[from];
                     moved.box = moved.box.moved(move->by);
-                    next_.push_back(banded(moved));
+                    moved.bandsFound = false;
+                    next_.push_back(moved);
                     ++quad;
                     continue;
                 }

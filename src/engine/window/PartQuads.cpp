@@ -16,7 +16,7 @@ bool reaches(const PixelBox& box, const PixelBox& area) {
 
 }  // namespace
 
-void PartQuads::begin(std::span<const PixelBox> parts, std::span<const ShownFrame::QuadTrace> traces) {
+void PartQuads::begin(std::span<const PixelBox> parts, std::span<ShownFrame::QuadTrace> traces) {
     parts_ = parts;
     traces_ = traces;
     if (lists_.size() < parts.size()) lists_.resize(parts.size());
@@ -53,19 +53,20 @@ void PartQuads::sort(int first, int end) {
     }
     // Held here, where the lists' growing cannot change them: a full HUD sorts every quad into a dozen parts
     // at each frame.
-    const ShownFrame::QuadTrace* const trace = traces_.data();
+    ShownFrame::QuadTrace* const trace = traces_.data();
     const PixelBox* const areas = parts_.data();
     const uint32_t* const rowsBegun = rows_.begun.data();
     const uint32_t* const rowsEnded = rows_.ended.data();
     const uint32_t* const columnsBegun = columns_.begun.data();
     const uint32_t* const columnsEnded = columns_.ended.data();
-    // The bands that the trace keeps, found once as it was traced or moved.
+    // The bands that the trace keeps, found once while the quad stays where it is.
     const auto reachedBy = [&](const ShownFrame::QuadTrace& quad) {
         return rowsBegun[quad.bottom] & rowsEnded[quad.top] & columnsBegun[quad.right] &
                columnsEnded[quad.left];
     };
     std::vector<int>* const lists = lists_.data();
     for (int quad = first; quad < end; ++quad) {
+        ShownFrame::findBands(trace[quad]);
         const PixelBox box = trace[quad].box;
         for (uint32_t reached = reachedBy(trace[quad]); reached != 0; reached &= reached - 1) {
             const int part = std::countr_zero(reached);

@@ -13,9 +13,9 @@
 /// trace keeps: a frame's quads tried against every part would cost more as the parts grow many and small.
 class PartQuads {
 public:
-    /// Begins a sort into `parts` of the quads whose boxes are `traces`. Both are read until the next sort
-    /// begins.
-    void begin(std::span<const PixelBox> parts, std::span<const ShownFrame::QuadTrace> traces);
+    /// Begins a sort into `parts` of the quads whose boxes are `traces`, whose bands it finds where they
+    /// lack them. Both are read until the next sort begins.
+    void begin(std::span<const PixelBox> parts, std::span<ShownFrame::QuadTrace> traces);
     /// Sorts the quads from `first` to `end`, after those sorted before.
     void sort(int first, int end);
     /// Leaves out of each part the quads that draw in it only where a later part lies, once all are sorted:
@@ -35,7 +35,7 @@ private:
     void prepare(Bands& bands, float PixelBox::*from, float PixelBox::*to);
 
     std::span<const PixelBox> parts_;
-    std::span<const ShownFrame::QuadTrace> traces_;
+    std::span<ShownFrame::QuadTrace> traces_;
     /// A single part is tried at once: its bands would cost more than the one test that they spare.
     bool banded_ = false;
     std::vector<std::vector<int>> lists_;
