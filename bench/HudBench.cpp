@@ -37,8 +37,8 @@ void FullHudSteadyFrame(benchmark::State& state) {
     state.counters["draw_calls"] = canvas.drawCalls();
     state.counters["quads"] = canvas.mesh().quadCount();
     state.SetLabel(
-        "was 141-148 us (c6f4e53, quiet), 793 K main-thread instructions a frame; 761 K since the tapping "
-        "hand keeps its look; target 100 us");
+        "was 141-148 us (c6f4e53, quiet) and 175 us (43bbb20), 792 K and 783 K main-thread instructions a "
+        "frame over the 3600; 769 K since a quad's trace keeps its bands; target 100 us");
 }
 
 void RedDotPass(benchmark::State& state) {

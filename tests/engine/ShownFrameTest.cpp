@@ -11,6 +11,7 @@
 #include "base/Runtime.h"
 #include "engine/render/Canvas.h"
 #include "engine/theme/Theme.h"
+#include "engine/window/PartQuads.h"
 
 namespace {
 
@@ -310,3 +311,21 @@ TEST_F(Frames, QuadsCopiedAroundOthersAddedTakenOutOrSwappedChangeAsIfDrawnAnew)
 }
 
 }  // namespace
+
+TEST(PartQuads, QuadsGoToEveryPartThatTheyReachFarBeyondWhereTheLastBandBegins) {
+    // Beyond the last band's start, and where a band's number kept in a byte would go round.
+    const std::vector<PixelBox> parts{
+        {10, 10, 40, 40}, {4000, 10, 4100, 40}, {5000, 10, 5100, 40}, {7900, 60, 7990, 90}};
+    const auto trace = [](PixelBox box) { return ShownFrame::QuadTrace{.box = box}; };
+    std::vector<ShownFrame::QuadTrace> traces{trace({20, 20, 30, 30}),     trace({4090, 20, 4095, 30}),
+                                              trace({5050, 20, 5060, 30}), trace({7950, 70, 7960, 80}),
+                                              trace({4090, 20, 5050, 30}), trace({6000, 20, 6010, 30}),
+                                              trace({20, 60, 30, 70})};
+    PartQuads sorted;
+    sorted.begin(parts, traces);
+    sorted.sort(0, static_cast<int>(traces.size()));
+    EXPECT_EQ(sorted.of(0), std::vector{0});
+    EXPECT_EQ(sorted.of(1), std::vector({1, 4}));
+    EXPECT_EQ(sorted.of(2), std::vector({2, 4}));
+    EXPECT_EQ(sorted.of(3), std::vector{3});
+}

@@ -377,14 +377,17 @@ ShownFrame::Change ShownFrame::update(const Mesh& next, bool follows, uint32_t f
                 if (from + size_t(count) <= shown_.size()) {
                     const auto copied = next_.insert(next_.end(), shown_.begin() + ptrdiff_t(from),
                                                      shown_.begin() + ptrdiff_t(from) + count);
-                    for (auto moved = copied; moved != next_.end(); ++moved)
+                    for (auto moved = copied; moved != next_.end(); ++moved) {
                         moved->box = moved->box.moved(move->by);
+                        moved->bandsFound = false;
+                    }
                     quad += count;
                     continue;
                 }
                 if (from < shown_.size()) {
                     Trace moved = shown_[from];
                     moved.box = moved.box.moved(move->by);
+                    moved.bandsFound = false;
                     next_.push_back(moved);
                     ++quad;
                     continue;

@@ -45,10 +45,36 @@ public:
         uint64_t digest = 0;
         /// A quad with a corner that is not a number is never taken for the same as another.
         bool finite = true;
+        /// The bands of rows and columns (`kBandShift`) that the box begins and ends in, from 0 up to
+        /// `kLastBand`, where `bandsFound`: found when a frame's quads are first sorted into the changed
+        /// parts while the box stays where it is, not at every frame that sorts them.
+        uint8_t left = 0, top = 0, right = 0, bottom = 0;
+        bool bandsFound = false;
     };
+    /// Bands are 16 pixels wide, as a power of two; those beyond the last lie in it.
+    static constexpr int kBandShift = 4;
+    static constexpr int kLastBand = 255;
+    /// The band that holds a row or column `at`.
+    static uint8_t bandOf(float at) {
+        constexpr auto kLastStart = float(kLastBand << kBandShift);
+        // What is not a number lies in the first.
+        if (!(at > 0)) return 0;
+        return at >= kLastStart ? uint8_t{kLastBand}
+                                : static_cast<uint8_t>(static_cast<int>(at) >> kBandShift);
+    }
+    /// Finds the trace's bands, unless it holds them.
+    static void findBands(QuadTrace& trace) {
+        if (trace.bandsFound) return;
+        trace.left = bandOf(trace.box.left);
+        trace.top = bandOf(trace.box.top);
+        trace.right = bandOf(trace.box.right);
+        trace.bottom = bandOf(trace.box.bottom);
+        trace.bandsFound = true;
+    }
 
-    /// The traces of the frame last updated to, a quad's at its index.
+    /// The traces of the frame last updated to, a quad's at its index; their bands may be found.
     std::span<const QuadTrace> traces() const { return shown_; }
+    std::span<QuadTrace> traces() { return shown_; }
 
 private:
     /// Traces by what they look like and where, to find where two frames' quads come together again

@@ -7,14 +7,7 @@
 
 namespace {
 
-/// The window's rows and columns are cut into bands of this many pixels, as a power of two.
-constexpr int kBandShift = 4;
-
 static_assert(ShownFrame::kMostParts <= 32, "a band holds a bit for each part");
-
-size_t bandOf(float at, float last) {
-    return static_cast<size_t>(static_cast<int>(std::clamp(at, 0.f, last)) >> kBandShift);
-}
 
 bool reaches(const PixelBox& box, const PixelBox& area) {
     return !(box.right < area.left || box.left > area.right || box.bottom < area.top ||
@@ -23,31 +16,28 @@ bool reaches(const PixelBox& box, const PixelBox& area) {
 
 }  // namespace
 
-void PartQuads::begin(std::span<const PixelBox> parts, std::span<const ShownFrame::QuadTrace> traces,
-                      int width, int height) {
+void PartQuads::begin(std::span<const PixelBox> parts, std::span<ShownFrame::QuadTrace> traces) {
     parts_ = parts;
     traces_ = traces;
     if (lists_.size() < parts.size()) lists_.resize(parts.size());
     for (size_t part = 0; part < parts.size(); ++part) lists_[part].clear();
     banded_ = parts.size() > 1;
     if (!banded_) return;
-    prepare(rows_, height, &PixelBox::top, &PixelBox::bottom);
-    prepare(columns_, width, &PixelBox::left, &PixelBox::right);
+    prepare(rows_, &PixelBox::top, &PixelBox::bottom);
+    prepare(columns_, &PixelBox::left, &PixelBox::right);
 }
 
 // Those that reach a span of bands are those begun by its last band and not ended before its first, found at
 // once.
-void PartQuads::prepare(Bands& bands, int pixels, float PixelBox::*from, float PixelBox::*to) {
-    const size_t count = size_t(pixels >> kBandShift) + 1;
-    bands.last = static_cast<float>((count - 1) << kBandShift);
-    bands.begun.assign(count, 0);
-    bands.ended.assign(count, 0);
+void PartQuads::prepare(Bands& bands, float PixelBox::*from, float PixelBox::*to) {
+    bands.begun.fill(0);
+    bands.ended.fill(0);
     for (size_t part = 0; part < parts_.size(); ++part) {
-        bands.begun[bandOf(parts_[part].*from, bands.last)] |= uint32_t{1} << part;
-        bands.ended[bandOf(parts_[part].*to, bands.last)] |= uint32_t{1} << part;
+        bands.begun[ShownFrame::bandOf(parts_[part].*from)] |= uint32_t{1} << part;
+        bands.ended[ShownFrame::bandOf(parts_[part].*to)] |= uint32_t{1} << part;
     }
-    for (size_t at = 1; at < count; ++at) bands.begun[at] |= bands.begun[at - 1];
-    for (size_t at = count - 1; at > 0; --at) bands.ended[at - 1] |= bands.ended[at];
+    for (size_t at = 1; at < kBands; ++at) bands.begun[at] |= bands.begun[at - 1];
+    for (size_t at = kBands - 1; at > 0; --at) bands.ended[at - 1] |= bands.ended[at];
 }
 
 void PartQuads::sort(int first, int end) {
@@ -63,21 +53,22 @@ void PartQuads::sort(int first, int end) {
     }
     // Held here, where the lists' growing cannot change them: a full HUD sorts every quad into a dozen parts
     // at each frame.
-    const ShownFrame::QuadTrace* const trace = traces_.data();
+    ShownFrame::QuadTrace* const trace = traces_.data();
     const PixelBox* const areas = parts_.data();
     const uint32_t* const rowsBegun = rows_.begun.data();
     const uint32_t* const rowsEnded = rows_.ended.data();
     const uint32_t* const columnsBegun = columns_.begun.data();
     const uint32_t* const columnsEnded = columns_.ended.data();
-    const float lastRow = rows_.last, lastColumn = columns_.last;
-    const auto reachedBy = [&](const PixelBox& box) {
-        return rowsBegun[bandOf(box.bottom, lastRow)] & rowsEnded[bandOf(box.top, lastRow)] &
-               columnsBegun[bandOf(box.right, lastColumn)] & columnsEnded[bandOf(box.left, lastColumn)];
+    // The bands that the trace keeps, found once while the quad stays where it is.
+    const auto reachedBy = [&](const ShownFrame::QuadTrace& quad) {
+        return rowsBegun[quad.bottom] & rowsEnded[quad.top] & columnsBegun[quad.right] &
+               columnsEnded[quad.left];
     };
     std::vector<int>* const lists = lists_.data();
     for (int quad = first; quad < end; ++quad) {
+        ShownFrame::findBands(trace[quad]);
         const PixelBox box = trace[quad].box;
-        for (uint32_t reached = reachedBy(box); reached != 0; reached &= reached - 1) {
+        for (uint32_t reached = reachedBy(trace[quad]); reached != 0; reached &= reached - 1) {
             const int part = std::countr_zero(reached);
             if (reaches(box, areas[part])) lists[part].push_back(quad);
         }

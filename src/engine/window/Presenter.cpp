@@ -292,8 +292,8 @@ void Presenter::draw(const Canvas& canvas, const ShownFrame::Change& change) {
     // The renderer would cut every quad to each changed part, only to find most of them outside it: the
     // quads are sorted into the parts that they reach, in one pass.
     const std::span<const PixelBox> parts = change.parts;
-    const std::span<const ShownFrame::QuadTrace> traces = shown_.traces();
-    partQuads_.begin(parts, traces, shownSize_.width, shownSize_.height);
+    const std::span<ShownFrame::QuadTrace> traces = shown_.traces();
+    partQuads_.begin(parts, traces);
     // A layer's quads are shown by its copy.
     int quad = 0;
     for (const Layer& layer : layers_) {
