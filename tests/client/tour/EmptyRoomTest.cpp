@@ -62,6 +62,7 @@ TEST_F(Pages, LeaveNoEmptyBandOfAThirdOfTheirHeight) {
         {"heroes/gold-hero-claim", "panel_rule"},
         {"common/offered-tabs", "panel_notes"},
         {"chat/daily-red-packet", "list_history"},
+        {"wheels/dice-board", "panel_inner"},
     };
     for (const auto& [stop, area] : pages) {
         restart({});
@@ -142,6 +143,9 @@ TEST_F(Pages, ListsAtRestShowTheirRowsWhole) {
         {"lottery/recruit-card", "ListView_SkillDesc"},
         {"dungeons/secret-map", "log_1"},
         {"skills/panel", "list"},
+        {"hudPanels/assistant", "ListView_1"},
+        {"hudPanels/assistant", "ListView_2"},
+        {"role/suit-list", "list_suits"},
         // Tabs brought into sight to be tapped, the list scrolled part-way.
         {"events/archer-box", "list_tabs"},
         {"events/auction", "list_tabs"},
@@ -167,7 +171,7 @@ TEST_F(Pages, ListsAtRestShowTheirRowsWhole) {
 
 // A bonus panel whose paragraphs overflow it ends between two lines: at rest its foot cuts no line in half.
 TEST_F(Pages, ListsOfParagraphsAtRestCutNoLine) {
-    for (const char* stop : {"growth/fashion-bonus", "growth/weapon-soul-tiers"}) {
+    for (const char* stop : {"growth/fashion-bonus", "growth/weapon-soul-tiers", "role/zodiac-bonus"}) {
         restart({});
         goTo(stop);
         const auto& list = find<ListView>("ListView_1");
@@ -185,8 +189,8 @@ TEST_F(Pages, ListsOfParagraphsAtRestCutNoLine) {
     }
 }
 
-// The merge event's lists, the free prize box and the guild's activities scroll by touch alone: they show no
-// scroll bar.
+// The merge event's lists, the free prize box, the guild's activities and the suit bonuses scroll by touch
+// alone: they show no scroll bar.
 TEST_F(Pages, ListsScrolledByTouchAloneShowNoScrollBar) {
     const std::pair<const char*, const char*> lists[] = {
         {"merge/limit-buy", "ListView_gifts"},
@@ -197,6 +201,7 @@ TEST_F(Pages, ListsScrolledByTouchAloneShowNoScrollBar) {
         {"growth/fashion-bonus", "ListView_1"},
         {"growth/weapon-soul-tiers", "ListView_1"},
         {"guild/activities", "list_activity"},
+        {"role/suit-list", "list_suits"},
     };
     for (const auto& [stop, name] : lists) {
         restart({});
