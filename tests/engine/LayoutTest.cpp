@@ -147,6 +147,8 @@ TEST_F(LayoutTest, AListToldItsRowsTakesWholeOnesOfItsRoomAndKeepsItsTop) {
     const std::array<const char*, 3> cases[] = {
         {"", R"(<list name="a" top="10" bottom="0" gap="5" whole-rows="20"/>)", "0 20 200 70"},
         {"", R"(<list name="a" whole-rows="20" padding="4" gap="5" top="10" bottom="0"/>)", "0 12 200 78"},
+        // A padding wider than the gap would show the next row's top in it: the foot keeps a gap's worth.
+        {"", R"(<list name="a" whole-rows="20" padding="8" gap="4" top="10" bottom="0"/>)", "0 10 200 80"},
         {"", R"(<list name="a" height="100%-10" y="0" anchor="bottom" whole-rows="30"/>)", "0 0 200 90"},
         {"", R"(<list name="a" whole-rows="25"/>)", "0 0 200 100"},
         {"", R"(<list name="a" top="10" bottom="0" whole-rows="120"/>)", "0 0 200 90"},

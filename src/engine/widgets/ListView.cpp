@@ -57,7 +57,10 @@ void ListView::setWholeRows(float rowHeight) {
 
 void ListView::keepToWholeRows() {
     std::optional<Steps> steps;
-    if (wholeRows_ > 0) steps = Steps{wholeRows_ + lineup_.gap, 2 * lineup_.padding - lineup_.gap};
+    // The padding does not clip: under the last whole row the list keeps no more of it than a gap, so that
+    // the top of the next row stays out of sight.
+    const float foot = std::min(lineup_.padding, lineup_.gap);
+    if (wholeRows_ > 0) steps = Steps{wholeRows_ + lineup_.gap, lineup_.padding + foot - lineup_.gap};
     Arranger::keepToSteps(*this, kVertical, steps);
 }
 

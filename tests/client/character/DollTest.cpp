@@ -85,6 +85,21 @@ TEST_F(Doll, TheZodiacBonusesStandOverThePageButtons) {
     EXPECT_ANY_THROW(tap("Button_Zodiac")) << "the page's buttons lie under the popup, not over it";
 }
 
+// The suit list ends above the suit its foot would cut and its frame closes up under it, the list keeping
+// its room under the title and above the frame's foot.
+TEST_F(Doll, TheSuitListsFrameClosesUpUnderItsWholeSuits) {
+    for (const Size size : {Size{960, 640}, Size{2048, 1536}}) {
+        restart({.size = size});
+        goTo("role/suit-list");
+        const Rect frame = find("panel_frame").getWorldBox();
+        const Rect list = find("list_suits").getWorldBox();
+        const float unit = frame.size.width / find("panel_frame").getContentSize().width;
+        EXPECT_LE(list.top(), find("lab_title").getWorldBox().bottom()) << size.width;
+        EXPECT_NEAR(frame.top() - list.top(), 56 * unit, 1) << size.width;
+        EXPECT_NEAR(list.bottom() - frame.bottom(), 16 * unit, 1) << size.width;
+    }
+}
+
 TEST_F(Doll, NothingComesOffIntoAFullBag) {
     const int filled = MainPlayerModel::getInstance().getBagItemList().getItemCount();
     server(Json::object({{"attr", Json::object({{"INTVALUE_BAG_SPACE", filled}})}}));

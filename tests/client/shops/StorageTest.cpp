@@ -158,7 +158,13 @@ TEST_F(Storage, EachTidyButtonIsOfferedWhileItsSideHoldsSomething) {
     const auto& bagTidy = find<Button>("panel_bag/btn_TidyUp");
     const auto& storageTidy = find<Button>("panel_storage/btn_TidyUp");
     ASSERT_TRUE(bagTidy.isEnabled() && storageTidy.isEnabled());
-    // All taken out of the warehouse: nothing is left there to sort.
+    const auto emptyBag = [this] {
+        for (const Ref<ItemInfo>& item : player().getBagItemList().getAllItemInfoVec())
+            server(fmt::format(R"({{"take": [{{"recog": {}, "count": {}}}]}})", item->getRecogID(),
+                               item->getPileCount()));
+    };
+    // All taken out of the warehouse into a bag with room for it: nothing is left there to sort.
+    emptyBag();
     for (int pos = 0; pos < player().getStorageCapacity(); ++pos) {
         if (player().getStorageItemInfoWithPos(pos)) moveAcross(storageCell(pos));
     }
@@ -166,9 +172,7 @@ TEST_F(Storage, EachTidyButtonIsOfferedWhileItsSideHoldsSomething) {
     EXPECT_FALSE(storageTidy.isEnabled());
     EXPECT_TRUE(bagTidy.isEnabled());
     // The bag emptied as well, bar one piece that goes into the warehouse.
-    for (const Ref<ItemInfo>& item : player().getBagItemList().getAllItemInfoVec())
-        server(fmt::format(R"({{"take": [{{"recog": {}, "count": {}}}]}})", item->getRecogID(),
-                           item->getPileCount()));
+    emptyBag();
     give(kBoots);
     moveAcross(bagCell(bagPosOf(kBoots)));
     ASSERT_EQ(player().getBagItemList().getItemCount(), 0);

@@ -62,6 +62,7 @@ TEST_F(Pages, LeaveNoEmptyBandOfAThirdOfTheirHeight) {
         {"heroes/gold-hero-claim", "panel_rule"},
         {"common/offered-tabs", "panel_notes"},
         {"chat/daily-red-packet", "list_history"},
+        {"wheels/dice-board", "panel_inner"},
     };
     for (const auto& [stop, area] : pages) {
         restart({});
@@ -142,6 +143,9 @@ TEST_F(Pages, ListsAtRestShowTheirRowsWhole) {
         {"lottery/recruit-card", "ListView_SkillDesc"},
         {"dungeons/secret-map", "log_1"},
         {"skills/panel", "list"},
+        {"hudPanels/assistant", "ListView_1"},
+        {"hudPanels/assistant", "ListView_2"},
+        {"role/suit-list", "list_suits"},
         // Tabs brought into sight to be tapped, the list scrolled part-way.
         {"events/archer-box", "list_tabs"},
         {"events/auction", "list_tabs"},
@@ -167,7 +171,8 @@ TEST_F(Pages, ListsAtRestShowTheirRowsWhole) {
 
 // A bonus panel whose paragraphs overflow it ends between two lines: at rest its foot cuts no line in half.
 TEST_F(Pages, ListsOfParagraphsAtRestCutNoLine) {
-    for (const char* stop : {"growth/fashion-bonus", "growth/weapon-soul-tiers", "pets/bonus"}) {
+    for (const char* stop :
+         {"growth/fashion-bonus", "growth/weapon-soul-tiers", "pets/bonus", "role/zodiac-bonus"}) {
         restart({});
         goTo(stop);
         const auto& list = find<ListView>("ListView_1");
@@ -187,7 +192,8 @@ TEST_F(Pages, ListsOfParagraphsAtRestCutNoLine) {
 
 // Lists that scroll by touch alone show no scroll bar, which would stand over their rows' right ends: the
 // merge event's, the free prize box, the guild's activities, the sign-in's day grid and boxes, the limited
-// events' tabs and pages, the recharge activities' super-value pages, the fund and a mail's text.
+// events' tabs and pages, the recharge activities' super-value pages, the fund, a mail's text, the suit
+// bonuses and the growth assistant's lists.
 TEST_F(Pages, ListsScrolledByTouchAloneShowNoScrollBar) {
     const std::pair<const char*, const char*> lists[] = {
         {"merge/limit-buy", "ListView_gifts"},
@@ -215,6 +221,9 @@ TEST_F(Pages, ListsScrolledByTouchAloneShowNoScrollBar) {
         {"rechargeActivity/super-value-advance", "ListView_1"},
         {"recharge/fund", "ScrollView_1"},
         {"mail/mailbox", "list_text"},
+        {"role/suit-list", "list_suits"},
+        {"hudPanels/assistant", "ListView_1"},
+        {"hudPanels/assistant", "ListView_2"},
     };
     for (const auto& [stop, name] : lists) {
         restart({});

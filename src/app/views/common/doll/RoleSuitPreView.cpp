@@ -54,9 +54,18 @@ void RoleSuitPreView::onOpen() {
 
     // A piece also counts for every lower suit, so the walk runs down from the highest.
     const auto suits = MainPlayerModelEx::getInstance().equipment().getSeriseAllSuitConfigInfo({}, job_);
+    auto& list = find<ListView>("list_suits");
     int pieces = 0;
     for (auto suit = suits.rbegin(); suit != suits.rend(); ++suit) {
         pieces += static_cast<int>(std::ranges::count(wornSuitIDs_, (*suit)->getSuitID()));
-        find<ListView>("list_suits").insertItem(makeCell(**suit, pieces), 0);
+        list.insertItem(makeCell(**suit, pieces), 0);
     }
+    // A suit's cell is as tall as its texts, so the list ends above the cell its foot would cut, and the
+    // frame closes up under it. The list, sized by code now, keeps its place in the frame: it moves down as
+    // much as the frame's top comes down.
+    const float height = list.getContentSize().height;
+    trimToWholeRows(list);
+    const float spare = height - list.getContentSize().height;
+    fitFrameBySpare(find("panel_frame"), spare, 0, *this);
+    list.setPositionY(list.getPosition().y - spare);
 }
