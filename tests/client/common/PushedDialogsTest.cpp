@@ -3,10 +3,12 @@
 #include "app/views/common/floating/FloatDialog.h"
 #include "app/views/common/floating/FloatMenuPanel.h"
 #include "app/views/common/floating/Widget_CommonActivate.h"
+#include "app/views/hud/MainUIView.h"
 #include "app/views/stage/HudLanes.h"
 #include "app/views/stage/HudLanesClear.h"
 #include "engine/animation/Effect.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 #include "engine/theme/Theme.h"
 #include "tests/client/Fixtures.h"
 
@@ -77,6 +79,49 @@ TEST_F(PushedDialogs, TheFloatingMenuGivesItsButtonsBackHoweverItGoes) {
         EXPECT_EQ(group->getParent(), button.get());
         EXPECT_TRUE(group->isRunning() && !group->isVisible());
         EXPECT_EQ(group->getChildrenCount(), buttons);
+    }
+}
+
+TEST_F(PushedDialogs, TheHudsCaptionsThatAFloatingMenusEdgeCutsYieldWhileItStands) {
+    for (const char* name : {"Button_treasure", "Button_singleChallenge"}) {
+        SCOPED_TRACE(name);
+        const Node& hud = MainUIView::getInstance()->mainUIViewRootLayer();
+        std::vector<Ref<Node>> texts;
+        for (const Ref<Node>& node : Driver::shownBelow(hud)) {
+            if (const auto* label = dynamic_cast<const Label*>(node.get());
+                label && !label->getString().empty())
+                texts.push_back(node);
+        }
+        tap(name);
+        const Node& strip = find("ani_node/img_bg");
+        const auto cutTexts = [&] {
+            const Rect frame = strip.getWorldBox();
+            std::vector<Ref<Node>> cut;
+            for (const Ref<Node>& text : texts) {
+                const Rect box = text->getWorldBox();
+                const Rect under = box.intersection(frame);
+                if (under.size.width > 2 && under.size.height > 2 &&
+                    (under.size.width < box.size.width - 2 || under.size.height < box.size.height - 2))
+                    cut.push_back(text);
+            }
+            return cut;
+        };
+        const auto shown = [](const std::vector<Ref<Node>>& nodes) {
+            return std::ranges::count_if(nodes,
+                                         [](const Ref<Node>& node) { return node->shownOpacity() > 0; });
+        };
+        wait(0.3);
+        const std::vector<Ref<Node>> cut = cutTexts();
+        ASSERT_FALSE(cut.empty()) << "the menu cuts no caption of the row it hangs from";
+        EXPECT_EQ(shown(cut), 0);
+        // Its own captions read.
+        for (const Ref<Node>& node : Driver::shownBelow(strip)) {
+            if (dynamic_cast<const Label*>(node.get())) EXPECT_EQ(node->shownOpacity(), 255);
+        }
+        tapAt({480, 300});
+        wait(0.3);
+        EXPECT_FALSE(isShown("ani_node"));
+        EXPECT_EQ(shown(cut), static_cast<long>(cut.size()));
     }
 }
 

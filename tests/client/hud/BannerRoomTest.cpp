@@ -37,14 +37,14 @@ TEST_F(BannerRoom, TheHudsButtonsUnderADimmingBannersTextFoldWhileItShowsEvenIfP
     banner->find("line").setPosition(middle);
     clearUnderBanner(*banner);
 
-    EXPECT_EQ(underGlow.getOpacity(), 0);
-    EXPECT_EQ(apart.getOpacity(), 255);
+    EXPECT_EQ(underGlow.shownOpacity(), 0);
+    EXPECT_EQ(apart.shownOpacity(), 255);
     pushedLater.setVisible(true);
     wait(0.1);
-    EXPECT_EQ(pushedLater.getOpacity(), 0);
+    EXPECT_EQ(pushedLater.shownOpacity(), 0);
 
     banner->removeFromParent();
     wait(1);
-    EXPECT_EQ(underGlow.getOpacity(), 255);
-    EXPECT_EQ(pushedLater.getOpacity(), 255);
+    EXPECT_EQ(underGlow.shownOpacity(), 255);
+    EXPECT_EQ(pushedLater.shownOpacity(), 255);
 }

@@ -1,8 +1,13 @@
 #include "app/views/common/items/ItemGrid.h"
 #include "app/views/forging/equip/Widget_Equip_QuickInherit.h"
 #include "app/views/hud/MainUIView.h"
+#include "app/views/stage/HudLanes.h"
+#include "app/views/stage/UIRootView.h"
 #include "app/views/stage/WorldCover.h"
 #include "core/MainPlayerModel.h"
+#include "engine/actions/Action.h"
+#include "engine/layout/Layout.h"
+#include "engine/scene/Director.h"
 #include "tests/client/Fixtures.h"
 
 namespace {
@@ -13,9 +18,29 @@ constexpr int kBetterNecklace = 27304;
 
 bool topRowsShown() {
     const Node& root = MainUIView::getInstance()->mainUIViewRootLayer();
-    return !WorldCover::getInstance().isCovered() && root.find("panel_role").getOpacity() == 255 &&
-           root.find("panel_map").getOpacity() == 255;
+    return !WorldCover::getInstance().isCovered() && root.find("panel_role").shownOpacity() == 255 &&
+           root.find("panel_map").shownOpacity() == 255;
 }
+
+/// What a node's own code does while the HUD hides it for what stands over it, and the opacity that it shows
+/// once nothing does.
+struct OwnFade {
+    const char* name;
+    void (*meanwhile)(Node& node);
+    int after;
+};
+
+constexpr OwnFade kOwnFades[] = {
+    {"nothing", [](Node&) {}, 255},
+    {"it fades in",
+     [](Node& node) {
+         node.setOpacity(0);
+         node.runAction(act::fadeIn(0.2));
+     },
+     255},
+    {"it fades out", [](Node& node) { node.runAction(act::fadeOut(0.2)); }, 0},
+    {"it sets its opacity", [](Node& node) { node.setOpacity(120); }, 120},
+};
 
 void tapBagItem(Player& player, int itemID) {
     const ItemList& bag = MainPlayerModel::getInstance().getBagItemList();
@@ -64,6 +89,56 @@ TEST_F(HudCover, TheTopRowsComeBackHoweverTheWindowsOverTheWorldGo) {
         EXPECT_TRUE(topRowsShown());
         servers().holdReplies(false);
         closeAll();
+    }
+}
+
+TEST_F(HudCover, TheTopRowsStayHiddenBehindAWindowAndShowAsTheirOwnCodeLeavesThem) {
+    Node& row = MainUIView::getInstance()->mainUIViewRootLayer().find("panel_map");
+    for (const OwnFade& each : kOwnFades) {
+        SCOPED_TRACE(each.name);
+        tap("btn_bag");
+        ASSERT_TRUE(WorldCover::getInstance().isCovered());
+        EXPECT_EQ(row.shownOpacity(), 0);
+        each.meanwhile(row);
+        wait(0.5);
+        EXPECT_EQ(row.shownOpacity(), 0);
+        closeAll();
+        wait(0.5);
+        EXPECT_EQ(row.shownOpacity(), each.after);
+        row.setOpacity(255);
+    }
+}
+
+TEST_F(HudCover, AButtonFoldedUnderTwoOverlaysStaysHiddenTillBothGoAndShowsAsItsOwnCodeLeavesIt) {
+    const auto overlayOver = [](const Node& button) {
+        const Ref<Node> overlay = parseLayout(R"(<panel size="80 80" style="shade"/>)");
+        UIRootView::addGeneralView(overlay);
+        overlay->setPosition(button.getWorldBox().center() - Vec2{40, 40});
+        return overlay;
+    };
+    const Size screen = Director::getInstance().getVisibleSize();
+    for (const OwnFade& each : kOwnFades) {
+        SCOPED_TRACE(each.name);
+        Node& button = MainUIView::getInstance()->mainUIViewRootLayer().addChild(
+            parseLayout(R"(<button size="40 40"/>)"));
+        button.setPosition({screen.width / 2 - 20, screen.height / 2 - 20});
+        const Ref<Node> first = overlayOver(button);
+        const Ref<Node> second = overlayOver(button);
+        HudLanes::foldWhileShown({&button}, *first);
+        HudLanes::foldWhileShown({&button}, *second);
+        // Asked again, as a bubble placed anew asks.
+        HudLanes::foldWhileShown({&button}, *first);
+        each.meanwhile(button);
+        wait(0.5);
+        EXPECT_EQ(button.shownOpacity(), 0);
+        first->removeFromParent();
+        wait(0.5);
+        EXPECT_EQ(button.shownOpacity(), 0) << "while the second stands";
+        second->setVisible(false);
+        wait(0.5);
+        EXPECT_EQ(button.shownOpacity(), each.after);
+        button.removeFromParent();
+        second->removeFromParent();
     }
 }
 

@@ -148,7 +148,7 @@ public:
             if (isFadedOut(*node)) faded.push_back(node.get());
         }
         fixed_ = &MainUIView::getInstance()->mainUIViewRootLayer();
-        // A window over the world fades the top rows out of sight on purpose, and a banner that dims the
+        // A window over the world takes the top rows out of sight on purpose, and a banner that dims the
         // world the buttons under its texts.
         const bool dimmed =
             WorldCover::getInstance().isCovered() || std::ranges::any_of(pieces_, [this](const Piece& piece) {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "app/views/common/Placing.h"
 #include "app/views/hud/MainUIView.h"
 #include "app/views/hud/tasks/MainUIPanel_taskAndTroop.h"
+#include "app/views/stage/HudLanes.h"
 #include "app/views/stage/View_Guide.h"
 #include "engine/widgets/Button.h"
 #include "protocol/messages/Hud.h"
@@ -32,6 +34,28 @@ constexpr int kActivityRows = 2;
 /// the player's name for a bubble under a countdown, or for the upper charge row to step a column aside, so
 /// they stand a little smaller there, on the same grid and in as many rows.
 constexpr Size kSmallestScreen{960, 640};
+/// What takes touches under the main menu folds while it shows, up to this share of the screen: a catcher
+/// over a whole panel does not.
+constexpr float kLargestFolded = 0.05F;
+/// Whether boxes share more than this each way, rather than touching, in points.
+constexpr float kTouching = 2;
+
+/// What of `node` takes touches, outside `menu`, and lies under one of `boxes`: the icons of the running
+/// activities at the end of the chat strip's row reach under the menu's buttons on the smaller screens.
+void collectUnder(Node& node, const Node& menu, const std::vector<Rect>& boxes, float largest,
+                  std::vector<Node*>& under) {
+    if (&node == &menu || !node.isVisible() || node.shownOpacity() == 0) return;
+    const Rect box = node.getWorldBox();
+    if (node.isTouchEnabled() && box.size.width * box.size.height <= largest &&
+        std::ranges::any_of(boxes, [&](const Rect& button) {
+            const Rect shared = button.intersection(box);
+            return shared.size.width > kTouching && shared.size.height > kTouching;
+        })) {
+        under.push_back(&node);
+        return;
+    }
+    for (const Ref<Node>& child : node.getChildren()) collectUnder(*child, menu, boxes, largest, under);
+}
 constexpr float kSmallRows = 0.9F;
 
 /// How many of the top rows the activity group fills now: both while it is out, one for the cross-server
@@ -167,11 +191,24 @@ bool HudFolding::standsAside(const Node& node) const {
 
 void HudFolding::switchOpEx(bool show) {
     const Node& operations = root().find("panel_op");
-    operations.find("panel_mainMenuContainer").setVisible(show);
+    Node& menu = operations.find("panel_mainMenuContainer");
+    menu.setVisible(show);
+    if (show) foldUnder(menu);
     operations.find("panel_op_right").setVisible(!show);
     showToggleState(operations.find("btn_op_switch"), show);
     isSwitch_ = show;
     if (!show) View_Guide::removeGuideFloatPanelByPath("mainmenu");
+}
+
+void HudFolding::foldUnder(Node& menu) {
+    std::vector<Rect> buttons;
+    for (const Ref<Node>& button : menu.find("panel_mainMenu/panel").getChildren()) {
+        if (button->isVisible()) buttons.push_back(button->getWorldBox());
+    }
+    const Rect screen{{}, root().getContentSize()};
+    std::vector<Node*> under;
+    collectUnder(root(), menu, buttons, screen.size.width * screen.size.height * kLargestFolded, under);
+    HudLanes::foldWhileShown(under, menu);
 }
 
 void HudFolding::switchChargeOpEx(bool show) {

@@ -1,5 +1,7 @@
 #include "app/views/hud/MainUIView.h"
 
+#include <utility>
+
 #include "app/ShellState.h"
 #include "app/views/common/floating/DrinkView.h"
 #include "app/views/hud/ClientTips.h"
@@ -38,7 +40,6 @@
 namespace {
 
 constexpr std::string_view kGuideViewName = "guide_mainView";
-constexpr int kOpaque = 255;
 /// What a framed window over the world takes out of sight: the rows along the top of the screen.
 constexpr std::string_view kTopRows[] = {
     "panel_role",     "panel_role_buff", "panel_role_attackMode", "panel_map",     "panel_deviceInfo",
@@ -123,8 +124,17 @@ void MainUIView::placeThePlayer() const {
 }
 
 void MainUIView::showTopRows(bool covered) {
-    // Out of sight but in place, so that every rule that shows, hides or moves them goes on as before.
-    for (const std::string_view slot : kTopRows) root_->find(slot).setOpacity(covered ? 0 : kOpaque);
+    if (std::exchange(topRowsYield_, covered) == covered) return;
+    // Out of sight but in place, so that every rule that shows, hides, fades or moves them goes on as before,
+    // and shows as it leaves them once the world is uncovered.
+    for (const std::string_view slot : kTopRows) {
+        Node& row = root_->find(slot);
+        if (covered) {
+            row.addYield();
+        } else {
+            row.dropYield();
+        }
+    }
 }
 
 void MainUIView::onExit() {

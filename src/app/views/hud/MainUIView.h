@@ -51,6 +51,8 @@ private:
     void placeThePlayer() const;
 
     Ref<Node> root_;
+    /// Whether the top rows yield to a window over the world.
+    bool topRowsYield_ = false;
     Ref<MainUIPanel_taskAndTroop> taskPanel_;
     Ref<HudFolding> folding_ = make<HudFolding>();
     Ref<ServerProgressBar> progressBar_ = make<ServerProgressBar>();

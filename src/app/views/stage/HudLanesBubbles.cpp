@@ -14,7 +14,17 @@
 namespace {
 
 constexpr double kFoldCheckSeconds = 0.25;
-constexpr int kOpaque = 255;
+
+/// A button folded for an overlay.
+struct Fold {
+    Weak<Node> button;
+    Weak<Node> overlay;
+};
+
+std::vector<Fold>& folds() {
+    static std::vector<Fold> all;
+    return all;
+}
 
 using HudLaneScene::collectAll;
 using HudLaneScene::Collector;
@@ -124,25 +134,37 @@ std::optional<BubbleRoom> roomBeside(const Node& target, Size size, float gap, c
 }
 
 void foldWhileShown(const std::vector<Node*>& buttons, Node& overlay) {
-    // A folded button is out of what the others keep clear of.
-    if (HudLanes::SteadyScene::Reading* steady = steadyReading(); steady && !buttons.empty())
-        steady->hud.reset();
+    std::erase_if(folds(), [](const Fold& each) { return !each.button.lock() || !each.overlay.lock(); });
+    bool folding = false;
     for (Node* button : buttons) {
-        button->setOpacity(0);
+        // Once for each overlay, however often it asks.
+        if (std::ranges::any_of(folds(), [&](const Fold& each) {
+                return each.button.is(*button) && each.overlay.is(overlay);
+            }))
+            continue;
+        folds().push_back({Weak<Node>(*button), Weak<Node>(overlay)});
+        folding = true;
+        // A yield, so that a fade of the button's own goes on unseen and another overlay's fold holds.
+        button->addYield();
         auto watch = std::make_shared<Handle>();
-        *watch =
-            button->every(kFoldCheckSeconds,
-                          unowned([watch, folded = Weak<Node>(*button), shown = Weak<Node>(overlay)](double) {
-                              const Ref<Node> over = shown.lock();
-                              const Ref<Node> node = folded.lock();
-                              // It comes back too once what covered it has moved off it.
-                              if (over && node && over->isRunning() && over->isVisible() &&
-                                  shownBox(*over).intersects(node->getWorldBox()))
-                                  return;
-                              if (node) node->setOpacity(kOpaque);
-                              watch->cancel();
-                          }));
+        *watch = button->every(
+            kFoldCheckSeconds,
+            unowned([watch, folded = Weak<Node>(*button), shown = Weak<Node>(overlay)](double) {
+                const Ref<Node> over = shown.lock();
+                const Ref<Node> node = folded.lock();
+                // It comes back too once what covered it has moved off it.
+                if (over && node && over->isRunning() && over->isVisible() &&
+                    shownBox(*over).intersects(node->getWorldBox()))
+                    return;
+                std::erase_if(folds(), [&](const Fold& each) {
+                    return each.button.lock().get() == node.get() && each.overlay.lock().get() == over.get();
+                });
+                if (node) node->dropYield();
+                watch->cancel();
+            }));
     }
+    // A folded button is out of what the others keep clear of.
+    if (HudLanes::SteadyScene::Reading* steady = steadyReading(); steady && folding) steady->hud.reset();
 }
 
 bool pointBubble(Node& bubble, const Node& speaksFor) {

@@ -39,9 +39,10 @@ struct Shown {
     std::vector<Node*> pieces;
 };
 
-/// What shows under `node`, as its own code leaves it: the yield's marks do not count.
-void collect(Node& node, float screenArea, Shown& shown) {
-    if (!node.isVisible() || node.getOpacity() == 0) return;
+/// What shows under `node`, as its own code leaves it: the yield's marks do not count. Not what lies under
+/// `standing`.
+void collect(Node& node, float screenArea, const Node* standing, Shown& shown) {
+    if (!node.isVisible() || node.getOpacity() == 0 || &node == standing) return;
     if (const auto* label = dynamic_cast<const Label*>(&node)) {
         if (!trim(label->getString()).empty()) shown.texts.push_back(&node);
     } else {
@@ -51,7 +52,7 @@ void collect(Node& node, float screenArea, Shown& shown) {
         const Size size = node.getWorldBox().size;
         if (draws && size.width * size.height <= kPieceShare * screenArea) shown.pieces.push_back(&node);
     }
-    for (const Ref<Node>& child : node.getChildren()) collect(*child, screenArea, shown);
+    for (const Ref<Node>& child : node.getChildren()) collect(*child, screenArea, standing, shown);
 }
 
 /// What `text` reads with: in a list, the row that holds it; elsewhere the smallest piece that it is set on,
@@ -110,11 +111,12 @@ void HudYield::watch(Node& hud) {
     hud.every(kLookAgainSeconds, unowned([look](double) { look(); }));
 }
 
-void HudYield::yieldTo(Node& hud, std::span<const Rect> frames, std::span<const Rect> hanging) {
+void HudYield::yieldTo(Node& hud, std::span<const Rect> frames, std::span<const Rect> hanging,
+                       const Node* standing) {
     if (frames.empty() && hanging.empty()) return giveBack();
     const Size screen = HudLaneScene::screen().size;
     Shown shown;
-    collect(hud, screen.width * screen.height, shown);
+    collect(hud, screen.width * screen.height, standing, shown);
     // Cut by a frame's edge, or under what it draws out of its frame.
     const auto cuts = [&](const Rect& box) {
         return std::ranges::any_of(frames, [&](const Rect& frame) { return isCut(box, frame); }) ||

@@ -32,8 +32,10 @@ public:
 
     /// Puts out of sight the texts under `hud` that the edge of one of `frames`, on the screen, cuts or that
     /// one of `hanging` lies over, with those that read with them or with a text that a frame hides, and
-    /// gives back those that no longer are.
-    void yieldTo(Node& hud, std::span<const Rect> frames, std::span<const Rect> hanging = {});
+    /// gives back those that no longer are. What lies under `standing`, which is what stands over the
+    /// others, stays.
+    void yieldTo(Node& hud, std::span<const Rect> frames, std::span<const Rect> hanging = {},
+                 const Node* standing = nullptr);
     /// Gives every text back.
     void giveBack();
 

@@ -18,7 +18,10 @@ public:
 
 protected:
     void onEnter() override;
-    void onExit() override { giveGroupBack(); }
+    void onExit() override {
+        giveGroupBack();
+        FloatingStrip::onExit();
+    }
     void onClick_didOpen() override;
     void onClick_willClose() override;
     void dismiss() override;

@@ -1,5 +1,7 @@
 #include "app/views/common/floating/FloatingStrip.h"
 
+#include "app/views/stage/UIRootView.h"
+
 #include "engine/animation/Timeline.h"
 #include "engine/scene/Director.h"
 #include "protocol/UiEnums.h"
@@ -47,6 +49,31 @@ void FloatingStrip::fitStrip(Size size) {
     const float reach = size.height - strip().getPosition().y;
     const float past = downwards ? reach - point.y : point.y + reach - screen.height;
     if (past > 0) strip().setPositionY(strip().getPosition().y + past + kScreenInset);
+    yieldTheHud();
+    lookAgain_.cancel();
+    lookAgain_ = every(HudYield::kLookAgainSeconds, guarded(&FloatingStrip::yieldTheHud));
+}
+
+void FloatingStrip::onExit() {
+    giveTheHudBack();
+}
+
+Rect FloatingStrip::openFrame() const {
+    // The strip unfolds from a smaller size: where it stands at its parent's full size.
+    const Node& bar = strip();
+    return dlg_->nodeToWorld().apply(bar.nodeToParent().apply(Rect{{}, bar.getContentSize()}));
+}
+
+void FloatingStrip::yieldTheHud() {
+    Node* hud = UIRootView::getMainUIView();
+    if (!hud) return;
+    const Rect frame = openFrame();
+    yield_.yieldTo(*hud, {&frame, 1}, {}, this);
+}
+
+void FloatingStrip::giveTheHudBack() {
+    lookAgain_.cancel();
+    yield_.giveBack();
 }
 
 void FloatingStrip::onClick_didOpen() {
@@ -54,6 +81,7 @@ void FloatingStrip::onClick_didOpen() {
 }
 
 void FloatingStrip::onClick_willClose() {
+    giveTheHudBack();
     find("panel").onClick([] {});
     dlg_->timeline().setLastFrameCallFunc(guarded(&FloatingStrip::dismiss));
     dlg_->timeline().play("close");
