@@ -97,8 +97,14 @@ TEST_F(TreasurePalace, DropsShowTheirOwnersLeadToThemAndTheOwnProtectionFillsThe
 
 // The palace's six drops fall about the player where the HUD leaves the world open: at every size their
 // pictures and names keep a gap from the HUD's buttons, from the people's figures and names, and from each
-// other.
+// other. A guard in sight stands where the HUD leaves it in sight too, its figure and name clear of the HUD.
 using PalaceDrops = InGame;
+
+bool isGuard(const Node& node) {
+    for (const Node* up = &node; up; up = up->getParent())
+        if (up->getName().starts_with("unit_")) return true;
+    return false;
+}
 
 TEST_F(PalaceDrops, TheyStandClearOfTheHudOfPeopleAndOfEachOtherAtEverySize) {
     constexpr float kGap = 4, kPanelShare = 0.25F;
@@ -129,6 +135,18 @@ TEST_F(PalaceDrops, TheyStandClearOfTheHudOfPeopleAndOfEachOtherAtEverySize) {
                 box.size.width * box.size.height <= kPanelShare * screen.width * screen.height)
                 hud.push_back(node);
         }
+        const Rect onScreen{{0, 0}, screen};
+        int guardsInSight = 0;
+        for (const Ref<Node>& person : people) {
+            const Rect box = person->getWorldBox();
+            if (!isGuard(*person) || !box.intersects(onScreen)) continue;
+            ++guardsInSight;
+            for (const Ref<Node>& other : hud)
+                EXPECT_FALSE(other->getWorldBox().intersects(box))
+                    << Driver::describe(*person) << " of a guard at " << size.width << "x" << size.height
+                    << " under " << Driver::describe(*other);
+        }
+        EXPECT_GT(guardsInSight, 0) << size.width << "x" << size.height;
         for (const std::vector<Ref<Node>>& drop : drops) {
             for (const Ref<Node>& part : drop) {
                 const Rect mine = grown(part->getWorldBox(), kGap);

@@ -3,6 +3,7 @@
 #include "app/views/heroes/Hero/HeroRedDots.h"
 #include "core/MainPlayerModel.h"
 #include "core/data/SkillInfo.h"
+#include "engine/animation/Timeline.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/ScrollView.h"
@@ -163,6 +164,34 @@ TEST_F(Heroes, TheCardAreaHidesTheDetailTabsAndTheSlotsHeroBringsThemBack) {
     tap("Button_HeroOperate");
     tapText("替 换");
     EXPECT_FALSE(isShown("tab_1")) << "the chooser";
+}
+
+// The chosen entry of the left column shows: a slot by its frame, the handbook and god-skills buttons by the
+// looping mark that stands 20 points left of the chosen one; a slot's hero takes the choice back and hides
+// it.
+TEST_F(Heroes, TheMarkOfTheChosenButtonFollowsTheChoiceAndASlotHidesIt) {
+    openHeroes();
+    EXPECT_FALSE(isShown("img_btnSelAni")) << "a slot is chosen";
+    const auto expectBeside = [&](const char* name) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(isShown("img_btnSelAni"));
+        Node& mark = find("img_btnSelAni");
+        EXPECT_TRUE(mark.timeline().isPlaying());
+        const Rect button = find(name).getWorldBox();
+        const Rect box = mark.getWorldBox();
+        EXPECT_NEAR(box.center().x, button.left() - 20, 0.5F);
+        EXPECT_NEAR(box.center().y, button.center().y, 0.5F);
+        EXPECT_LE(box.right(), button.left()) << "beside the button, not over it";
+    };
+    tap("Button_PictorialHandbook");
+    expectBeside("Button_PictorialHandbook");
+    tap("Button_heroCommonSkill");
+    expectBeside("Button_heroCommonSkill");
+    tap("Button_PictorialHandbook");
+    expectBeside("Button_PictorialHandbook");
+    tap("Node_CardSlot3");
+    EXPECT_FALSE(isShown("img_btnSelAni")) << "the slot's hero";
+    EXPECT_TRUE(isShown("Node_CardSlot3/img_selFrame"));
 }
 
 // The operate menu rises from its button over the hero's side; what the hero is doing (out, resting or its

@@ -68,6 +68,8 @@ private:
     void onAdvanced(const Json& result);
     void chooseInitialHero();
     void setFirstTab(int index);
+    /// The looping mark beside the handbook or god-skills button, whichever is chosen.
+    void showButtonMark(const Node& button);
     /// Shows the detail panel with this hero on its level page; 0 for none.
     void showHero(int heroID);
     void showDetailPanel(bool shown);
@@ -104,6 +106,7 @@ private:
     int curChooseHeroOnboardIndex_ = 1;
     int heroID_ = 0;
     std::array<int, 3> slotHeroes_{};
+    Weak<Node> buttonMark_;
     Weak<HeroPortrait> portrait_;
     Weak<HeroLevelPage> levelPage_;
     Weak<HeroEquipPage> equipPage_;

@@ -15,6 +15,8 @@
 #include "core/AudioManager.h"
 #include "core/MainPlayerModel.h"
 #include "core/NetManager.h"
+#include "engine/animation/Timeline.h"
+#include "engine/layout/Layout.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Sprite.h"
 
@@ -28,6 +30,10 @@ void HeroView::buildSlots() {
     }
     updateOnboardHeroCardSlotDisplay();
     updateOnboardHeroCardSlotRedDotDisplay();
+    Node& mark = find("Node_OnboardHeroCards").addChild(loadLayout(kButtonMark));
+    mark.setName("img_btnSelAni");
+    mark.setVisible(false);
+    buttonMark_ = mark;
     View_Guide::registerGuideWidget_click(find(slotName(2)), kRecruitGuide, "btn_hero_pos");
 }
 
@@ -106,6 +112,23 @@ void HeroView::setFirstTab(int index) {
     for (int slot = 1; slot <= kSlots; ++slot)
         find(slotName(slot)).find("img_selFrame").setVisible(slot == index && slotHeroes_[slot - 1] != 0);
     if (const Ref<HeroCardArea> cards = cards_.lock()) cards->setChosenSlot(curChooseHeroOnboardIndex_);
+    const Ref<Node> mark = buttonMark_.lock();
+    if (mark && index >= 1 && index <= kSlots) {
+        mark->setVisible(false);
+        mark->timeline().stop();
+    }
+}
+
+// The mark stands beside the button, its middle 20 points left of the button's edge and level with its
+// middle, so that it points at the button from the column's margin.
+void HeroView::showButtonMark(const Node& button) {
+    const Ref<Node> mark = buttonMark_.lock();
+    if (!mark) return;
+    const Rect at = button.getBoundingBox();
+    const Vec2 middle{at.left() - kButtonMarkGap, at.center().y};
+    mark->setPosition(mark->getPosition() + middle - mark->getBoundingBox().center());
+    mark->setVisible(true);
+    if (!mark->timeline().isPlaying()) mark->timeline().play("animation0", true);
 }
 
 void HeroView::onHeroCardSlotButtonClicked(int slot) {
@@ -141,6 +164,7 @@ void HeroView::onHeroPictorialHandbookClicked() {
         find("tab").setVisible(false);
         return cards->setCardTab(true);
     }
+    showButtonMark(find("Button_PictorialHandbook"));
     setFirstTab(kHandbookEntry);
     showCardArea();
     cards->showHandbook();
@@ -156,6 +180,7 @@ void HeroView::onBtnHeroCommonSkillClicked() {
     find("tab").setVisible(false);
     if (const Ref<HeroCardArea> cards = cards_.lock()) cards->setVisible(false);
     setFirstTab(0);
+    showButtonMark(find("Button_heroCommonSkill"));
     if (!panel) {
         panel = find("Node_HeroCommonSkill").add<HeroCommonSkillView>();
         panel->setTag(0);

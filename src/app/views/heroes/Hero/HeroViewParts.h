@@ -18,6 +18,9 @@ inline constexpr int kResultZ = 100;
 inline constexpr int kSuccessZ = 200;
 inline constexpr int kTopQuality = 6;
 inline constexpr int kSlots = 3;
+/// The mark of the chosen handbook or god-skills button, and how far left of the button it stands.
+inline constexpr const char* kButtonMark = "csb/Animation/hero_selected/hero_selected_2";
+inline constexpr float kButtonMarkGap = 20;
 
 /// The player's hero manager; none outside the game.
 Ref<HeroManager> heroes();
