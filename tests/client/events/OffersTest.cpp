@@ -9,6 +9,7 @@
 #include "app/ServerConfig.h"
 #include "app/views/stage/UIRootView.h"
 #include "core/GameController.h"
+#include "core/Requests.h"
 #include "engine/text/AtlasLabel.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
@@ -16,6 +17,7 @@
 #include "engine/widgets/ProgressBar.h"
 #include "protocol/ModuleID.h"
 #include "protocol/PanelID.h"
+#include "protocol/functions/Recharge.h"
 #include "tests/client/Fixtures.h"
 
 namespace {
@@ -275,6 +277,20 @@ TEST_F(SevenStars, StarsLightByTheDaysAndTodayAndTheButtonsFollowTheClaim) {
     EXPECT_EQ(text("lab_recharge"), "40/30元(零点重置)");
     EXPECT_EQ(text("panel_tips/node_tip"), "三");
     EXPECT_EQ(find("list_prize").getChildrenCount(), 2) << "an unknown item keeps its cell";
+}
+
+// The bonus that the server describes counts the stars the chart shows lit, today's among them.
+TEST_F(SevenStars, TheBonusCountsTheStarThatTodaysRechargeLit) {
+    open(PanelID::SevenStarPanel);
+    settle();
+    EXPECT_EQ(text("lab_day"), "3/7星");
+    EXPECT_EQ(text("panel_desc"), "已点亮3颗星：全属性+3%，攻击+6%。七星全亮可永久保留北斗护体加成。");
+
+    JsonMsg_postToGameServer(ModuleID::MODULE_ID_RECHARGE, RECHARGE_FUNCID::FUN_DESKTOP_PURCHASE,
+                             Json::object({{"itemid", 135}}));  // the day's thirty yuan
+    wait(0.5);
+    EXPECT_EQ(text("lab_day"), "4/7星");
+    EXPECT_EQ(text("panel_desc"), "已点亮4颗星：全属性+4%，攻击+8%。七星全亮可永久保留北斗护体加成。");
 }
 
 TEST_F(SevenStars, ATipOfTwoLinesStandsInItsBubbleAndItsArrowStillPointsAtTheStar) {
