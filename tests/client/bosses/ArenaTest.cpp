@@ -222,3 +222,18 @@ TEST_F(Arena, TheShopStepsWithinThePurchasesLeftAndAMissingOrNegativeCountIsSold
 }
 
 }  // namespace
+
+// Each prize keeps its slot down the list, however many figures the counts before it have.
+TEST_F(Arena, TheRankRewardsStandInColumns) {
+    open(PanelID::ArenaPanel, Json::object({{"frameID", 3}}));
+    tap("tab_4");
+    settle();
+    ASSERT_TRUE(isShown("tier_6/prize_3/img_icon"));
+    for (int slot = 1; slot <= 3; ++slot) {
+        const std::string icon = fmt::format("prize_{}/img_icon", slot);
+        const float left = find(fmt::format("tier_1/{}", icon)).getWorldBox().left();
+        for (int tier = 2; tier <= 6; ++tier)
+            EXPECT_EQ(find(fmt::format("tier_{}/{}", tier, icon)).getWorldBox().left(), left)
+                << tier << " " << slot;
+    }
+}
