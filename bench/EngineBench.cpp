@@ -138,6 +138,10 @@ void ColdFirstOpen(benchmark::State& state) {
     state.counters["main_thread_cpu_us"] = used.cpuSeconds / iterations * 1e6;
     state.counters["main_thread_page_faults"] = double(used.pageFaults) / iterations;
     state.counters["main_thread_allocations"] = double(used.allocations) / iterations;
+    // How often the main thread gave up its core: to wait (for a painting thread, a lock, a file), or for
+    // another thread's turn, as on a busy machine.
+    state.counters["main_thread_waits"] = double(used.waits) / iterations;
+    state.counters["main_thread_preempted"] = double(used.preempted) / iterations;
     state.SetLabel(
         "was 52 ms (05bb205, the swap included); target 4.5 ms, a general UI library's warm open: 1 or less "
         "of it");
