@@ -34,16 +34,22 @@ public:
 
     /// The seconds that the frame took as the window runs it: the runtime's step, painting and presenting.
     double frame() {
-        const ThreadUse used = ThreadUse::now();
+        const ThreadUse used = notesUse_ ? ThreadUse::now() : ThreadUse();
         const auto start = std::chrono::steady_clock::now();
         runtime_.step();
         const std::chrono::duration<double> stepped = std::chrono::steady_clock::now() - start;
-        lastFrameUse_ = ThreadUse::now() - used;
+        if (notesUse_) lastFrameUse_ = ThreadUse::now() - used;
         const double painted = window_.frame();
-        lastFrameUse_ += window_.lastFrameUse();
+        if (notesUse_) lastFrameUse_ += window_.lastFrameUse();
         return stepped.count() + painted;
     }
-    /// What the last frame used of the main thread while it was timed (the swap left out).
+    /// Has each frame note what it used of the main thread, as `WindowFrames::noteUse`.
+    void noteUse() {
+        notesUse_ = true;
+        window_.noteUse();
+    }
+    /// What the last frame used of the main thread while it was timed (the swap left out), once `noteUse`
+    /// was called.
     const ThreadUse& lastFrameUse() const { return lastFrameUse_; }
     const Canvas& canvas() const { return window_.canvas(); }
 
@@ -68,6 +74,7 @@ private:
     Ref<Node> scene_ = make<Node>();
     std::vector<std::string> pictures_;
     WindowFrames window_;
+    bool notesUse_ = false;
     ThreadUse lastFrameUse_;
 };
 
@@ -121,6 +128,7 @@ void ColdFirstOpen(benchmark::State& state) {
     ThreadUse used;
     for (auto _ : state) {
         Stage stage;
+        stage.noteUse();
         const ThreadUse before = ThreadUse::now();
         const Clock::time_point start = Clock::now();
         stage.openDialog();
@@ -138,6 +146,10 @@ void ColdFirstOpen(benchmark::State& state) {
     state.counters["main_thread_cpu_us"] = used.cpuSeconds / iterations * 1e6;
     state.counters["main_thread_page_faults"] = double(used.pageFaults) / iterations;
     state.counters["main_thread_allocations"] = double(used.allocations) / iterations;
+    // How often the main thread gave up its core: to wait (for a painting thread, a lock, a file), or for
+    // another thread's turn, as on a busy machine.
+    state.counters["main_thread_waits"] = double(used.waits) / iterations;
+    state.counters["main_thread_preempted"] = double(used.preempted) / iterations;
     state.SetLabel(
         "was 52 ms (05bb205, the swap included); target 4.5 ms, a general UI library's warm open: 1 or less "
         "of it");

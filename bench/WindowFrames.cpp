@@ -29,13 +29,13 @@ WindowFrames::~WindowFrames() {
 double WindowFrames::frame() {
     using Clock = std::chrono::steady_clock;
     Director& director = Director::getInstance();
-    const ThreadUse used = ThreadUse::now();
+    const ThreadUse used = notesUse_ ? ThreadUse::now() : ThreadUse();
     const Clock::time_point start = Clock::now();
     canvas_.begin(director.getVisibleSize());
     director.draw(canvas_);
     const bool drawn = presenter_->render(canvas_);
     const std::chrono::duration<double> took = Clock::now() - start;
-    lastFrameUse_ = ThreadUse::now() - used;
+    if (notesUse_) lastFrameUse_ = ThreadUse::now() - used;
     if (drawn) presenter_->swap();
     return took.count();
 }

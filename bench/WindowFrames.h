@@ -20,7 +20,10 @@ public:
 
     /// Paints and presents a frame, and returns the seconds that took.
     double frame();
-    /// What the last frame used of this thread while it was timed.
+    /// Has each frame note what it used of this thread while it was timed: two calls to the system on either
+    /// side, which a run of a million frames would feel.
+    void noteUse() { notesUse_ = true; }
+    /// What the last frame used of this thread while it was timed, once `noteUse` was called.
     const ThreadUse& lastFrameUse() const { return lastFrameUse_; }
     const Canvas& canvas() const { return canvas_; }
 
@@ -31,5 +34,6 @@ private:
     std::unique_ptr<SDL_Window, Closer> window_;
     std::unique_ptr<Presenter> presenter_;
     Canvas canvas_{Canvas::Output::Pixels};
+    bool notesUse_ = false;
     ThreadUse lastFrameUse_;
 };
