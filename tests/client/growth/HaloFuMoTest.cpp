@@ -223,9 +223,9 @@ TEST_F(HaloEnchantingOverTheBag, ItsMoneyBarLeavesTheBagsTitleToRead) {
     for (const Size size : {Size{960, 640}, Size{1024, 768}, Size{1386, 640}, Size{2048, 1536}}) {
         restart({.size = size});
         goTo("growth/enchant");
-        const Rect bar = find("panel_bg/panel_gameMoneyRes").getWorldBox();
+        const Rect bar = find("panel_bg").getParent()->getChildByName("panel_gameMoneyRes")->getWorldBox();
         const Rect title = find("view_root/title_bar").getWorldBox();
-        EXPECT_LE(bar.top(), title.bottom()) << size.width << "x" << size.height;
+        EXPECT_FALSE(bar.intersects(title)) << size.width << "x" << size.height;
         EXPECT_GE(find("panel_bg").getWorldBox().bottom(), 0) << size.width << "x" << size.height;
     }
 }

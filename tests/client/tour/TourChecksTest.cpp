@@ -117,16 +117,12 @@ private:
                                      notice->second)},
                  {"fault", "lane"}})));
         }
-        // A window over this one, whose money bar lies over this window's title bar or stands under it.
-        const std::map<std::string, std::string> bar{{"barOverTitleBeneath", "50%+170"},
-                                                     {"barBelowTitleBeneath", "50%+110"}};
-        if (const auto top = bar.find(with_["fault"].asText()); top != bar.end()) {
-            const std::string frame =
-                fmt::format(R"(<panel name="frame" style="window" size="560 240" anchor="top" at="50% {}">)",
-                            top->second);
-            UIRootView::addGeneralView(make<Specimen>(Json::object(
-                {{"xml", frame + R"(<include file="common/MoneyBarPlace" name="holder"/></panel>)"},
-                 {"fault", "moneyBar"}})));
+        // A window over this one, whose money bar lies over this window's title bar or stands clear of it.
+        if (with_["fault"] == "barOverTitleBeneath") {
+            UIRootView::addGeneralView(
+                make<Specimen>(Json::object({{"xml", R"(<include file="common/MoneyBarPlace" name="holder"/>
+                            <panel name="frame" style="window" size="560 240" anchor="top" at="50% 50%+110"/>)"},
+                                             {"fault", "moneyBar"}})));
         }
         // A lane's notice beside the tabs at the window's top left.
         if (with_["fault"] == "laneInRow") {
@@ -319,21 +315,20 @@ constexpr Case kCases[] = {
     {"PanelOverAWholeFigure", "",
      R"(<node name="figure" x="45%" y="62%"/><panel name="ability" style="tooltip" size="276 330" anchor="top" at="45% 62%+165"/>)",
      "figure"},
-    // Every window shows its money bar over its frame's top right.
-    {"MoneyBarOffItsPlace",
-     "stands 40 in from the right of its frame MainScene/specimen/frame and 7 above its top",
-     R"(<panel name="frame" style="window" size="600 400" at="180 100"><node name="holder" size="520 32" right="40" bottom="100%+7"/></panel>)",
+    // Every window shows its money bar where the usual window does, whatever the size of its own frame.
+    {"MoneyBarOverItsOwnFramesTopRight", "stands at [252,507 520x32], not at its place [939,590]",
+     R"(<panel name="frame" style="window" size="600 400" at="180 100"><node name="holder" size="520 32" right="8" bottom="100%+7"/></panel>)",
      "moneyBar"},
     {"MoneyBarAtItsPlace", "",
-     R"(<panel name="frame" style="window" size="600 400" at="180 100"><include file="common/MoneyBarPlace" name="holder"/></panel>)",
+     R"(<include file="common/MoneyBarPlace" name="holder"/><panel name="frame" style="window" size="600 400" at="180 100"/>)",
      "moneyBar"},
     // A dialog that the window opens dims all of it, the money bar over its frame too.
     {"MoneyBarBrightBesideItsDialogsShade",
      "stays bright beside the shade of MainScene/specimen/frame/dialogShade",
-     R"(<panel name="frame" style="window" size="600 400" at="180 100"><include file="common/MoneyBarPlace" name="holder"/></panel>)",
+     R"(<include file="common/MoneyBarPlace" name="holder"/><panel name="frame" style="window" size="600 400" at="180 100"/>)",
      "dialogOverFrame"},
     {"MoneyBarDimmedUnderItsDialogsShade", "",
-     R"(<panel name="frame" style="window" size="600 400" at="180 100"><include file="common/MoneyBarPlace" name="holder"/></panel>)",
+     R"(<include file="common/MoneyBarPlace" name="holder"/><panel name="frame" style="window" size="600 400" at="180 100"/>)",
      "dialogOverScreen"},
     {"RevealThatDims", "",
      R"(<panel style="shade"/><text text="金币招募" x="50%" y="50%"/><color name="reveal" color="#000000b0" touch="true"/><text text="将魂" x="50%" y="30%"/>)"},
@@ -486,13 +481,13 @@ constexpr Case kCases[] = {
     // The money bar of a window opened over another leaves that window's title bar in sight too.
     {"MoneyBarOverTheTitleOfTheWindowBeneath",
      "holder/panel/(unnamed) lies over the title bar of the window beneath",
-     R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
-        <text text="英雄远征" anchor="center" at="50% 50%+180"/>)",
+     R"(<panel picture="panel/window" size="600 600" anchor="center" at="50% 50%"/>
+        <text text="英雄远征" anchor="center" at="50% 50%+280"/>)",
      "barOverTitleBeneath"},
     {"MoneyBarBelowTheTitleOfTheWindowBeneath", "",
      R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
         <text text="英雄远征" anchor="center" at="50% 50%+180"/>)",
-     "barBelowTitleBeneath"},
+     "barOverTitleBeneath"},
     {"LaneNoticeOverAListUnderAPopupsShade", "",
      R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
         <scroll size="400 120" anchor="center" at="50% 50%"><text text="第1行" y="100"/>

@@ -50,8 +50,11 @@ constexpr int kWindowDimmingAlpha = 160;
 /// banner, which reads over the window; a glowing figure is not.
 constexpr float kBannerWidth = 200;
 constexpr float kBannerShape = 3;
-/// Every window shows its money bar at one place: this far in from its frame's right edge, and this far
-/// above its top edge.
+/// Every window shows its money bar at one place on the screen: where the usual window, a content of 864 by
+/// 509 framed 934 by 569 under a band of 43 and centred on the screen, shows it, this far in from its frame's
+/// right edge and this far above its top edge.
+constexpr Size kUsualFrame{934, 569};
+constexpr float kMoneyBand = 43;
 constexpr float kMoneyBarInset = 8;
 constexpr float kMoneyBarLift = 7;
 /// Half-point frame sizes centre on half points.
@@ -247,44 +250,26 @@ private:
         if (!isButtonNode(*piece.node)) check(box, screenBox(), "the screen");
     }
 
-    /// The money bars, and the panels that may be their windows' frames: what draws a picture and leaves the
-    /// screen room around it.
+    /// The money bars of the window.
     void collectMoneyBar(const Node& node) {
-        if (dynamic_cast<const Widget_GameMoneyPlusList*>(&node)) {
-            if (!isPassedOver(node)) moneyBars_.push_back(&node);
-            return;
-        }
-        const auto* panel = dynamic_cast<const Panel*>(&node);
-        const Box whole = Box::of(node.getWorldBox());
-        if (panel && panel->hasPicture() && whole.width() < screenBox().width() &&
-            whole.height() < screenBox().height())
-            panels_.push_back(panel);
+        if (dynamic_cast<const Widget_GameMoneyPlusList*>(&node) && !isPassedOver(node))
+            moneyBars_.push_back(&node);
     }
 
-    /// The frame of a bar's window is the largest such panel of the nearest part of the view that has one.
+    /// Wherever a window's frame stands, its bar stands where the usual window's does.
     void checkMoneyBar(const Node& bar) {
-        const Panel* frame = nullptr;
-        for (const Node* each = bar.getParent(); each && !frame; each = each->getParent()) {
-            for (const Panel* panel : panels_) {
-                if ((panel != each && !panel->isDescendantOf(*each)) || panel->isDescendantOf(bar)) continue;
-                if (!frame || Box::of(panel->getWorldBox()).area() > Box::of(frame->getWorldBox()).area())
-                    frame = panel;
-            }
-        }
+        const Box screen = screenBox();
+        const float frameTop = (screen.height() - kUsualFrame.height - kMoneyBand) / 2 + kUsualFrame.height;
+        const float right = (screen.width() + kUsualFrame.width) / 2 - kMoneyBarInset;
         const Box box = Box::of(bar.getWorldBox());
-        if (!frame) {
-            defects.push_back(fmt::format("the money bar {} stands over no frame", Driver::describe(bar)));
+        if (std::abs(box.right - right) <= kMoneyBarSlack &&
+            std::abs(box.bottom - (frameTop + kMoneyBarLift)) <= kMoneyBarSlack)
             return;
-        }
-        const Box edges = Box::of(frame->getWorldBox());
-        const float inset = edges.right - box.right;
-        const float lift = box.bottom - edges.top;
-        if (std::abs(inset - kMoneyBarInset) > kMoneyBarSlack ||
-            std::abs(lift - kMoneyBarLift) > kMoneyBarSlack)
-            defects.push_back(fmt::format(
-                "the money bar {} stands {:.0f} in from the right of its frame {} and {:.0f} above its top, "
-                "not {:.0f} and {:.0f} as in every window",
-                Driver::describe(bar), inset, Driver::describe(*frame), lift, kMoneyBarInset, kMoneyBarLift));
+        defects.push_back(
+            fmt::format("the money bar {} stands at [{:.0f},{:.0f} {:.0f}x{:.0f}], not at its "
+                        "place [{:.0f},{:.0f}] (its right, its foot) in every window",
+                        Driver::describe(bar), box.left, box.bottom, box.width(), box.height(), right,
+                        frameTop + kMoneyBarLift));
     }
 
     /// A shade that a window lays over what it showed (a result, a reveal) dims that as a window dims what
@@ -768,7 +753,6 @@ private:
 
     Json allowed_;
     std::vector<const Node*> moneyBars_;
-    std::vector<const Panel*> panels_;
     /// In drawing order.
     std::vector<Piece> pieces_;
     /// The pictures and what takes touches, in front of the last catcher that covers the screen.

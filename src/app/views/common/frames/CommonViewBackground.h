@@ -31,7 +31,7 @@ struct FrameConfig {
     FrameStyle style = FrameStyle::Window;
     /// Of the content panel; the frame is 70 wider and 60 higher.
     std::optional<Size> frameSize;
-    /// Shows the money bar above the frame.
+    /// Shows the money bar, at the place where every window shows it, above the frame.
     bool isShowGameRes = false;
     /// Hides the ornaments beside the title.
     bool isHideCross = false;

@@ -18,7 +18,7 @@ void Widget_GameMoneyPlusList::onEnter() {
         !ShellState::getInstance().isHiddenForRevision(UI_VISIBLE_ID::UI_GAME_MONEY_WIDGET));
     updateCount();
     coverMark_.enter(*this);
-    // Every window shows its bar at one place over its frame, so a window in front would show a second bar
+    // Every window shows its bar at one place on the screen, so a window in front would show a second bar
     // over the dimmed one beneath: one purse shows once.
     std::vector<Node*> open;
     if (Node* scene = Director::getInstance().getRunningScene()) open.push_back(scene);
