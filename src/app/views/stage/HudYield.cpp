@@ -106,6 +106,13 @@ public:
         for (size_t index = 0; index < shown.parts.size(); ++index) {
             Node& node = *shown.parts[index].node;
             if (const Node* home = homeOf(node, shown.pieces)) join(index, indexOf(home));
+            // And with every piece that it is set on, as a list's rows on the backing of the list.
+            const Vec2 middle = node.getWorldBox().center();
+            for (Node* piece : shown.pieces) {
+                if (piece != &node && piece->getParent() && piece->getWorldBox().contains(middle) &&
+                    node.isDescendantOf(*piece->getParent()))
+                    join(index, at_.at(piece));
+            }
             // What a picture holds is drawn on it, a button's caption and badge on the button.
             for (const Node* holder = node.getParent(); holder; holder = holder->getParent()) {
                 if (const auto found = at_.find(holder); found != at_.end() &&
