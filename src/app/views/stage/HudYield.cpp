@@ -50,7 +50,7 @@ struct Shown {
 
 /// What shows under `node`, as its own code leaves it: the yield's marks do not count. Not what lies under
 /// `standing`.
-void collect(Node& node, float screenArea, const Node* standing, Rect within, Shown& shown) {
+void collect(Node& node, float screenArea, const Node* standing, Rect within, bool pictures, Shown& shown) {
     if (!node.isVisible() || node.getOpacity() == 0 || &node == standing) return;
     const Rect box = node.getWorldBox();
     if (const auto* label = dynamic_cast<const Label*>(&node)) {
@@ -60,13 +60,15 @@ void collect(Node& node, float screenArea, const Node* standing, Rect within, Sh
         const auto* sprite = dynamic_cast<const Sprite*>(&node);
         const bool draws = (sprite && !sprite->getPictureName().empty()) ||
                            (panel && (panel->hasPicture() || panel->getBackgroundColor().a > 0));
-        if (draws && box.size.width * box.size.height <= kPieceShare * screenArea) {
+        const bool piece = box.size.width * box.size.height <= kPieceShare * screenArea;
+        if (draws && piece && pictures) shown.parts.push_back({&node, box.intersection(within), false});
+        // What takes touches over a picture and its caption holds them as one, as a button does.
+        if (piece && (draws || (node.isTouchEnabled() && !node.isClippingEnabled())))
             shown.pieces.push_back(&node);
-            shown.parts.push_back({&node, box.intersection(within), false});
-        }
     }
     if (node.isClippingEnabled()) within = within.intersection(box);
-    for (const Ref<Node>& child : node.getChildren()) collect(*child, screenArea, standing, within, shown);
+    for (const Ref<Node>& child : node.getChildren())
+        collect(*child, screenArea, standing, within, pictures, shown);
 }
 
 /// What `part` reads with: in a list, the row that holds it; elsewhere the smallest piece that it is set on,
@@ -111,7 +113,7 @@ public:
             for (Node* piece : shown.pieces) {
                 if (piece != &node && piece->getParent() && piece->getWorldBox().contains(middle) &&
                     node.isDescendantOf(*piece->getParent()))
-                    join(index, at_.at(piece));
+                    join(index, indexOf(piece));
             }
             // What a picture holds is drawn on it, a button's caption and badge on the button.
             for (const Node* holder = node.getParent(); holder; holder = holder->getParent()) {
@@ -123,12 +125,18 @@ public:
                 }
             }
         }
-        // Pictures that lie over each other show as one: a ball with the backing of its caption.
+        // Pictures that lie over each other where one is set on the other's holder show as one: a ball with
+        // the backing of its caption. Not those of two pieces that stand side by side and only touch.
+        const auto setOn = [](const Node& one, const Node& other) {
+            return other.getParent() && one.isDescendantOf(*other.getParent());
+        };
         for (size_t one = 0; one < shown.parts.size(); ++one) {
-            if (shown.parts[one].text) continue;
+            const Shown::Part& first = shown.parts[one];
+            if (first.text) continue;
             for (size_t other = one + 1; other < shown.parts.size(); ++other) {
-                if (!shown.parts[other].text &&
-                    liesOver(shown.parts[one].box, shown.parts[other].box, kTouching))
+                const Shown::Part& second = shown.parts[other];
+                if (!second.text && liesOver(first.box, second.box, kTouching) &&
+                    (setOn(*first.node, *second.node) || setOn(*second.node, *first.node)))
                     join(one, other);
             }
         }
@@ -212,11 +220,11 @@ void HudYield::watch(Node& hud) {
 }
 
 void HudYield::yieldTo(Node& hud, std::span<const Rect> frames, std::span<const Rect> hanging,
-                       const Node* standing) {
+                       const Node* standing, Reach reach) {
     if (frames.empty() && hanging.empty()) return giveBack();
     const Rect screen = HudLaneScene::screen();
     Shown shown;
-    collect(hud, screen.size.width * screen.size.height, standing, screen, shown);
+    collect(hud, screen.size.width * screen.size.height, standing, screen, reach == Reach::Pieces, shown);
     // Cut by a frame's edge, or under what it draws out of its frame.
     const auto cuts = [&](const Rect& box, float touching) {
         return std::ranges::any_of(frames, [&](const Rect& frame) { return isCut(box, frame, touching); }) ||
@@ -246,8 +254,15 @@ void HudYield::yieldTo(Node& hud, std::span<const Rect> frames, std::span<const 
         yielding.emplace(shown.parts[index].node, yields);
     }
     std::vector<Node*> due;
-    bool any = false;
-    addWhole(hud, hud, standing, yielding, due, any);
+    if (reach == Reach::Texts) {
+        for (const Shown::Part& part : shown.parts) {
+            if (const auto found = yielding.find(part.node); found != yielding.end() && found->second)
+                due.push_back(part.node);
+        }
+    } else {
+        bool any = false;
+        addWhole(hud, hud, standing, yielding, due, any);
+    }
     std::erase_if(yielded_, [&](const Weak<Node>& each) {
         const Ref<Node> node = each.lock();
         if (node && std::ranges::find(due, node.get()) != due.end()) return false;

@@ -36,8 +36,12 @@ public:
     /// Puts out of sight the pieces under `hud` that the edge of one of `frames`, on the screen, cuts or
     /// that one of `hanging` lies over, each whole, and gives back those that no longer are. What lies under
     /// `standing`, which is what stands over the others, stays.
+    /// What yields: whole pieces, or only the texts, as under a strip that unfolds from a HUD button over its
+    /// own row, whose buttons stay in their places.
+    enum class Reach { Pieces, Texts };
+
     void yieldTo(Node& hud, std::span<const Rect> frames, std::span<const Rect> hanging = {},
-                 const Node* standing = nullptr);
+                 const Node* standing = nullptr, Reach reach = Reach::Pieces);
     /// Gives every piece back.
     void giveBack();
 
