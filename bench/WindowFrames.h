@@ -22,6 +22,9 @@ public:
     double frame();
     /// What the last frame used of this thread while it was timed.
     const ThreadUse& lastFrameUse() const { return lastFrameUse_; }
+    /// The seconds that the last frame's swap took, left out of its time. A software renderer carries out
+    /// there, on this thread, all the drawing that presenting queued.
+    double lastSwap() const { return lastSwap_; }
     const Canvas& canvas() const { return canvas_; }
 
 private:
@@ -32,4 +35,5 @@ private:
     std::unique_ptr<Presenter> presenter_;
     Canvas canvas_{Canvas::Output::Pixels};
     ThreadUse lastFrameUse_;
+    double lastSwap_ = 0;
 };
