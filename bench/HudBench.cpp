@@ -43,8 +43,9 @@ void FullHudSteadyFrame(benchmark::State& state) {
     state.counters["swap_us"] = 1e6 * swapped / static_cast<double>(kFrames);
     state.SetLabel(
         "was 141-148 us (c6f4e53, quiet) and 175 us (43bbb20), 792 K and 783 K main-thread instructions a "
-        "frame over the 3600; 769 K since a quad's trace keeps its bands; target 100 us; swap_us, left out, "
-        "is the software renderer drawing what was queued, ~24 M instructions a frame");
+        "frame over the 3600; 769 K since a quad's trace keeps its bands, 762 K since the parts' bands are "
+        "walked only where they differ; target 100 us; swap_us, left out, is the software renderer drawing "
+        "what was queued, ~24 M instructions a frame");
 }
 
 void RedDotPass(benchmark::State& state) {
