@@ -62,11 +62,12 @@ constexpr float kPartPixels = 1024;
 /// finding where the frames meet again would cost more than drawing them.
 constexpr size_t kLongestRun = 512;
 
-float areaOf(const PixelBox& box) {
+// Both inline (constexpr): each differing quad's box is tried and joined through them, a call each otherwise.
+constexpr float areaOf(const PixelBox& box) {
     return (box.right - box.left) * (box.bottom - box.top);
 }
 
-PixelBox joined(const PixelBox& a, const PixelBox& b) {
+constexpr PixelBox joined(const PixelBox& a, const PixelBox& b) {
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
             std::max(a.bottom, b.bottom)};
 }
