@@ -44,9 +44,9 @@ void FullHudSteadyFrame(benchmark::State& state) {
     state.SetLabel(
         "was 141-148 us (c6f4e53, quiet) and 175 us (43bbb20), 792 K and 783 K main-thread instructions a "
         "frame over the 3600; 769 K since a quad's trace keeps its bands, 762 K since the parts' bands are "
-        "walked only where they differ, 755 K since the changed parts' boxes are joined inline; target 100 "
-        "us; swap_us, left out, is the software renderer drawing what was queued, ~24 M instructions a "
-        "frame");
+        "walked only where they differ, 755 K since the changed parts' boxes are joined inline, 751 K since "
+        "a trace's digest keeps its chains in registers; target 100 us; swap_us, left out, is the software "
+        "renderer drawing what was queued, ~24 M instructions a frame");
 }
 
 void RedDotPass(benchmark::State& state) {
