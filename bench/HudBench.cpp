@@ -28,17 +28,25 @@ void FullHudSteadyFrame(benchmark::State& state) {
     WindowFrames window;
     const Canvas& canvas = window.canvas();
     window.frame();
+    double swapped = 0;
     for ([[maybe_unused]] auto frame : state) {
         const auto start = std::chrono::steady_clock::now();
         Runtime::current().step();
         const std::chrono::duration<double> stepped = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(stepped.count() + window.frame());
+        swapped += window.lastSwap();
     }
     state.counters["draw_calls"] = canvas.drawCalls();
     state.counters["quads"] = canvas.mesh().quadCount();
+    // Untimed, as a graphics card's work is; with the software renderer, the one that draws only the changed
+    // parts again, it is this thread's.
+    state.counters["swap_us"] = 1e6 * swapped / static_cast<double>(kFrames);
     state.SetLabel(
         "was 141-148 us (c6f4e53, quiet) and 175 us (43bbb20), 792 K and 783 K main-thread instructions a "
-        "frame over the 3600; 769 K since a quad's trace keeps its bands; target 100 us");
+        "frame over the 3600; 769 K since a quad's trace keeps its bands, 762 K since the parts' bands are "
+        "walked only where they differ, 755 K since the changed parts' boxes are joined inline, 751 K since "
+        "a trace's digest keeps its chains in registers; target 100 us; swap_us, left out, is the software "
+        "renderer drawing what was queued, ~24 M instructions a frame");
 }
 
 void RedDotPass(benchmark::State& state) {

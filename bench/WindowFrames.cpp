@@ -36,6 +36,11 @@ double WindowFrames::frame() {
     const bool drawn = presenter_->render(canvas_);
     const std::chrono::duration<double> took = Clock::now() - start;
     if (notesUse_) lastFrameUse_ = ThreadUse::now() - used;
-    if (drawn) presenter_->swap();
+    lastSwap_ = 0;
+    if (drawn) {
+        const Clock::time_point swapped = Clock::now();
+        presenter_->swap();
+        lastSwap_ = std::chrono::duration<double>(Clock::now() - swapped).count();
+    }
     return took.count();
 }

@@ -25,6 +25,9 @@ public:
     void noteUse() { notesUse_ = true; }
     /// What the last frame used of this thread while it was timed, once `noteUse` was called.
     const ThreadUse& lastFrameUse() const { return lastFrameUse_; }
+    /// The seconds that the last frame's swap took, left out of its time. A software renderer carries out
+    /// there, on this thread, all the drawing that presenting queued.
+    double lastSwap() const { return lastSwap_; }
     const Canvas& canvas() const { return canvas_; }
 
 private:
@@ -36,4 +39,5 @@ private:
     Canvas canvas_{Canvas::Output::Pixels};
     bool notesUse_ = false;
     ThreadUse lastFrameUse_;
+    double lastSwap_ = 0;
 };

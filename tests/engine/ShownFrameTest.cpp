@@ -329,3 +329,43 @@ TEST(PartQuads, QuadsGoToEveryPartThatTheyReachFarBeyondWhereTheLastBandBegins) 
     EXPECT_EQ(sorted.of(2), std::vector({2, 4}));
     EXPECT_EQ(sorted.of(3), std::vector{3});
 }
+
+TEST(PartQuads, EachQuadGoesToEveryPartThatItReachesAndToNoOther) {
+    // Parts scattered over and beyond a window, some sharing bands, one where its band begins and ends; quads
+    // on a grid of sizes that touch, straddle and miss them.
+    std::vector<PixelBox> parts;
+    for (int part = 0; part + 1 < static_cast<int>(ShownFrame::kMostParts); ++part) {
+        const auto left = static_cast<float>((part * 173) % 1400),
+                   top = static_cast<float>((part * 97) % 700);
+        const auto width = static_cast<float>(1 + (part * 37) % 300),
+                   height = static_cast<float>(1 + (part * 53) % 120);
+        parts.push_back({left, top, left + width, top + height});
+    }
+    parts.push_back({3, 3, 4, 4});
+    std::vector<ShownFrame::QuadTrace> traces;
+    for (float top = -20; top < 900; top += 23) {
+        for (float left = -20; left < 1600; left += 41) {
+            for (const float side : {0.5f, 16.f, 90.f})
+                traces.push_back({.box = {left, top, left + side, top + side}});
+        }
+    }
+    const auto reaches = [](const PixelBox& box, const PixelBox& area) {
+        return box.right >= area.left && box.left <= area.right && box.bottom >= area.top &&
+               box.top <= area.bottom;
+    };
+    for (const size_t count : {size_t{2}, size_t{5}, ShownFrame::kMostParts}) {
+        const std::span<const PixelBox> some(parts.data(), count);
+        PartQuads sorted;
+        sorted.begin(some, traces);
+        // In two runs, as the layers' quads are left out between them.
+        sorted.sort(0, 100);
+        sorted.sort(100, static_cast<int>(traces.size()));
+        for (size_t part = 0; part < count; ++part) {
+            std::vector<int> wanted;
+            for (size_t quad = 0; quad < traces.size(); ++quad) {
+                if (reaches(traces[quad].box, some[part])) wanted.push_back(static_cast<int>(quad));
+            }
+            EXPECT_EQ(sorted.of(part), wanted) << count << " parts, part " << part;
+        }
+    }
+}

@@ -1,7 +1,6 @@
 #include "engine/render/ShownFrame.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 #include <span>
@@ -42,16 +41,17 @@ Trace traceOf(const Vertex* corners, int page) {
         trace.box = {std::min(trace.box.left, p.x), std::min(trace.box.top, p.y),
                      std::max(trace.box.right, p.x), std::max(trace.box.bottom, p.y)};
     }
-    std::array<uint64_t, Mesh::kQuadVertices> lanes{1, 2, 3, 4};
-    for (int corner = 0; corner < Mesh::kQuadVertices; ++corner) {
-        const Vertex& p = corners[corner];
+    // Each chain is a value of its own, held in a register while the corners are read.
+    const auto digested = [&](const Vertex& p, uint64_t lane) {
         trace.finite &= std::isfinite(p.x) && std::isfinite(p.y);
-        uint64_t& lane = lanes[corner];
         lane = mix(lane, bits(p.x - trace.box.left) | bits(p.y - trace.box.top) << 32);
         lane = mix(lane, uint64_t{std::bit_cast<uint32_t>(p.color)} | bits(p.u) << 32);
-        lane = mix(lane, bits(p.v) | uint64_t{static_cast<uint32_t>(page)} << 32);
-    }
-    trace.digest = mix(mix(mix(lanes[0], lanes[1]), lanes[2]), lanes[3]);
+        return mix(lane, bits(p.v) | uint64_t{static_cast<uint32_t>(page)} << 32);
+    };
+    static_assert(Mesh::kQuadVertices == 4);
+    const uint64_t first = digested(corners[0], 1), second = digested(corners[1], 2),
+                   third = digested(corners[2], 3), fourth = digested(corners[3], 4);
+    trace.digest = mix(mix(mix(first, second), third), fourth);
     return trace;
 }
 
@@ -62,11 +62,12 @@ constexpr float kPartPixels = 1024;
 /// finding where the frames meet again would cost more than drawing them.
 constexpr size_t kLongestRun = 512;
 
-float areaOf(const PixelBox& box) {
+// Both inline (constexpr): each differing quad's box is tried and joined through them, a call each otherwise.
+constexpr float areaOf(const PixelBox& box) {
     return (box.right - box.left) * (box.bottom - box.top);
 }
 
-PixelBox joined(const PixelBox& a, const PixelBox& b) {
+constexpr PixelBox joined(const PixelBox& a, const PixelBox& b) {
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
             std::max(a.bottom, b.bottom)};
 }

@@ -28,16 +28,27 @@ void PartQuads::begin(std::span<const PixelBox> parts, std::span<ShownFrame::Qua
 }
 
 // Those that reach a span of bands are those begun by its last band and not ended before its first, found at
-// once.
+// once. Only the bands between the parts' first and last are walked: before and beyond them each entry holds
+// none or all.
 void PartQuads::prepare(Bands& bands, float PixelBox::*from, float PixelBox::*to) {
-    bands.begun.fill(0);
-    bands.ended.fill(0);
+    size_t firstBegun = kBands, lastBegun = 0, firstEnded = kBands, lastEnded = 0;
+    for (size_t part = 0; part < parts_.size(); ++part) {
+        const size_t begun = ShownFrame::bandOf(parts_[part].*from),
+                     ended = ShownFrame::bandOf(parts_[part].*to);
+        firstBegun = std::min(firstBegun, begun), lastBegun = std::max(lastBegun, begun);
+        firstEnded = std::min(firstEnded, ended), lastEnded = std::max(lastEnded, ended);
+    }
+    const uint32_t all = parts_.size() == 32 ? ~uint32_t{0} : (uint32_t{1} << parts_.size()) - 1;
+    std::fill(bands.begun.begin(), bands.begun.begin() + ptrdiff_t(lastBegun) + 1, 0);
+    std::fill(bands.begun.begin() + ptrdiff_t(lastBegun) + 1, bands.begun.end(), all);
+    std::fill(bands.ended.begin(), bands.ended.begin() + ptrdiff_t(firstEnded), all);
+    std::fill(bands.ended.begin() + ptrdiff_t(firstEnded), bands.ended.end(), 0);
     for (size_t part = 0; part < parts_.size(); ++part) {
         bands.begun[ShownFrame::bandOf(parts_[part].*from)] |= uint32_t{1} << part;
         bands.ended[ShownFrame::bandOf(parts_[part].*to)] |= uint32_t{1} << part;
     }
-    for (size_t at = 1; at < kBands; ++at) bands.begun[at] |= bands.begun[at - 1];
-    for (size_t at = kBands - 1; at > 0; --at) bands.ended[at - 1] |= bands.ended[at];
+    for (size_t at = firstBegun + 1; at <= lastBegun; ++at) bands.begun[at] |= bands.begun[at - 1];
+    for (size_t at = lastEnded; at > firstEnded; --at) bands.ended[at - 1] |= bands.ended[at];
 }
 
 void PartQuads::sort(int first, int end) {
@@ -52,17 +63,15 @@ void PartQuads::sort(int first, int end) {
         return;
     }
     // Held here, where the lists' growing cannot change them: a full HUD sorts every quad into a dozen parts
-    // at each frame.
+    // at each frame. The bands are read from the one object, which a single register finds.
     ShownFrame::QuadTrace* const trace = traces_.data();
     const PixelBox* const areas = parts_.data();
-    const uint32_t* const rowsBegun = rows_.begun.data();
-    const uint32_t* const rowsEnded = rows_.ended.data();
-    const uint32_t* const columnsBegun = columns_.begun.data();
-    const uint32_t* const columnsEnded = columns_.ended.data();
+    const Bands& rows = rows_;
+    const Bands& columns = columns_;
     // The bands that the trace keeps, found once while the quad stays where it is.
     const auto reachedBy = [&](const ShownFrame::QuadTrace& quad) {
-        return rowsBegun[quad.bottom] & rowsEnded[quad.top] & columnsBegun[quad.right] &
-               columnsEnded[quad.left];
+        return rows.begun[quad.bottom] & rows.ended[quad.top] & columns.begun[quad.right] &
+               columns.ended[quad.left];
     };
     std::vector<int>* const lists = lists_.data();
     for (int quad = first; quad < end; ++quad) {
