@@ -51,6 +51,7 @@ void Director::setVisibleSize(Size size) {
     if (!scene_) return;
     scene_->setContentSize(size);
     scene_->doLayout();
+    resized.emit(size);
 }
 
 void Director::draw(Canvas& canvas) {

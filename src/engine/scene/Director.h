@@ -20,7 +20,7 @@ public:
 
     /// In points. The world's origin is its lower left corner.
     Size getVisibleSize() const;
-    /// Lays the running scene out again.
+    /// Lays the running scene out again, then says so through `resized`.
     void setVisibleSize(Size size);
 
     void draw(Canvas& canvas);
@@ -32,6 +32,9 @@ public:
     std::vector<Ref<Node>> touchablesAt(Vec2 location) const;
     TouchDispatcher& touches() { return touches_; }
 
+    /// The running scene was laid out at a new visible size: what code sized against its layout's room
+    /// (a list trimmed to whole rows) takes that room again here.
+    Signal<Size> resized;
     /// Each new touch, before any node is asked: an edit box ends its editing here.
     Signal<const Touch&> touchStarted;
     Signal<Key, bool /*down*/> keyChanged;

@@ -2,6 +2,9 @@
 #include "app/views/common/doll/ActivationPanels.h"
 #include "app/views/common/doll/DollSlots.h"
 #include "core/MainPlayerModel.h"
+#include "engine/scene/Director.h"
+#include "engine/widgets/ListView.h"
+#include "engine/window/ScreenFit.h"
 #include "protocol/ModuleSwitchID.h"
 #include "protocol/PanelID.h"
 #include "tests/client/Fixtures.h"
@@ -86,17 +89,30 @@ TEST_F(Doll, TheZodiacBonusesStandOverThePageButtons) {
 }
 
 // The suit list ends above the suit its foot would cut and its frame closes up under it, the list keeping
-// its room under the title and above the frame's foot.
+// its room under the title and above the frame's foot, as the window grows and shrinks again.
 TEST_F(Doll, TheSuitListsFrameClosesUpUnderItsWholeSuits) {
-    for (const Size size : {Size{960, 640}, Size{2048, 1536}}) {
-        restart({.size = size});
-        goTo("role/suit-list");
+    restart({.size = {960, 640}});
+    goTo("role/suit-list");
+    for (const Size size :
+         {Size{960, 640}, Size{2048, 1536}, Size{1024, 768}, Size{1386, 640}, Size{960, 640}}) {
+        const std::string trace = fmt::format("{}x{}", size.width, size.height);
+        Director::getInstance().setVisibleSize(
+            ScreenFit::of(static_cast<int>(size.width), static_cast<int>(size.height)).visibleSize);
         const Rect frame = find("panel_frame").getWorldBox();
-        const Rect list = find("list_suits").getWorldBox();
+        const auto& suits = find<ListView>("list_suits");
+        const Rect list = suits.getWorldBox();
         const float unit = frame.size.width / find("panel_frame").getContentSize().width;
-        EXPECT_LE(list.top(), find("lab_title").getWorldBox().bottom()) << size.width;
-        EXPECT_NEAR(frame.top() - list.top(), 56 * unit, 1) << size.width;
-        EXPECT_NEAR(list.bottom() - frame.bottom(), 16 * unit, 1) << size.width;
+        EXPECT_LE(list.top(), find("lab_title").getWorldBox().bottom()) << trace;
+        EXPECT_NEAR(frame.top() - list.top(), 56 * unit, 1) << trace;
+        EXPECT_NEAR(list.bottom() - frame.bottom(), 16 * unit, 1) << trace;
+        int whole = 0;
+        for (const Ref<Node>& suit : suits.getItems()) {
+            const Rect box = suit->getWorldBox();
+            if (box.top() <= list.bottom() + 0.5f) continue;
+            EXPECT_GE(box.bottom(), list.bottom() - 0.5f) << trace << ": a suit cut at the list's foot";
+            ++whole;
+        }
+        EXPECT_GE(whole, 2) << trace;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "app/views/common/lists/StripedList.h"
 #include "app/views/common/lists/UnderlinedName.h"
 #include "engine/layout/Layout.h"
+#include "engine/scene/Director.h"
 #include "engine/widgets/ListView.h"
 #include "tests/engine/SceneFixture.h"
 
@@ -221,5 +222,38 @@ TEST_F(Lists, AListOfRowsOfDifferingHeightsKeepsWholeRowsAtTheEndItRestsAt) {
         holder.setContentSize({300, 260});
         trimToWholeRows(list, c.end);
         EXPECT_FLOAT_EQ(list.getWorldBox().size.height, 240) << trace << " in a room of 260";
+    }
+}
+
+// A list of rows of differing heights in a frame that closes up under it: as the window grows and shrinks
+// again, the list takes the whole rows that its room in the frame now holds, and the frame keeps its margins
+// round the list, not the room that the rows left.
+TEST_F(Lists, ATrimmedListAndItsFrameFollowTheWindowAsItChangesSize) {
+    showAlone(R"(<node size="100% 100%"><panel name="frame" size="300 50%">
+        <list name="rows" left="0" right="0" top="40" bottom="10" gap="0"/></panel></node>)");
+    auto& list = find<ListView>("rows");
+    for (int i = 0; i < 24; ++i) list.pushBackItem(make<Node>()).setContentSize({300, i % 2 ? 30.f : 50.f});
+    Node& frame = find("frame");
+    keepToWholeRows(list, ListEnd::Head, &frame);
+    // The list's room is half the height less 50; rows of 50 and 30 by turns fill it.
+    const struct {
+        Size window;
+        float rows;
+    } cases[] = {{{960, 640}, 240}, {{1024, 768}, 320}, {{2048, 1536}, 690}, {{960, 640}, 240}};
+    for (const auto& [window, rows] : cases) {
+        Director::getInstance().setVisibleSize(window);
+        const std::string trace = fmt::format("{}x{}", window.width, window.height);
+        const Rect view = list.getWorldBox(), around = frame.getWorldBox();
+        EXPECT_FLOAT_EQ(view.size.height, rows) << trace;
+        EXPECT_FLOAT_EQ(around.top() - view.top(), 40) << trace << ": the list's place in its frame";
+        EXPECT_FLOAT_EQ(view.bottom() - around.bottom(), 10) << trace << ": the frame closed up under it";
+        EXPECT_FLOAT_EQ(around.center().y, window.height / 2)
+            << trace << ": the frame where its layout puts it";
+        for (const Ref<Node>& row : list.getItems()) {
+            const Rect box = row->getWorldBox();
+            EXPECT_TRUE(box.top() <= view.top() + 0.5f &&
+                        (box.bottom() >= view.bottom() - 0.5f || box.top() <= view.bottom() + 0.5f))
+                << trace << ": a row cut at " << box.bottom();
+        }
     }
 }

@@ -581,4 +581,27 @@ TEST_F(GuildWarehouse, TheLimitsShowTheServersAndZeroForWhatItLacks) {
     EXPECT_EQ(sentRecord.size(), 6);
 }
 
+using GuildPanes = InGame;
+
+// Under the window's title bar each tab's first pane keeps a margin, as the members' header row does.
+TEST_F(GuildPanes, TheFirstPaneOfEachTabStandsClearOfTheTitleBar) {
+    constexpr float kMargin = 8;
+    const std::pair<const char*, const char*> panes[] = {
+        {"guild/members", "lab_member_count_tag"},
+        {"guild/warehouse", "panel_bag"},
+        {"guild/warehouse", "panel_store"},
+        {"guild/activities", "panel_content"},
+    };
+    for (const Size size : {Size{960, 640}, Size{2048, 1536}}) {
+        for (const auto& [stop, pane] : panes) {
+            restart({.size = size});
+            goTo(stop);
+            const Node& bar = find("title_bar");
+            const float unit = bar.getWorldBox().size.height / bar.getContentSize().height;
+            EXPECT_GE(bar.getWorldBox().bottom() - find(pane).getWorldBox().top(), kMargin * unit - 0.5f)
+                << stop << " " << pane << " at " << size.width;
+        }
+    }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/views/stage/UIRootView.h"
+#include "base/Signal.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ListView.h"
@@ -30,6 +31,26 @@ Rect drawnBox(const Node& row) {
     Rect box = row.getWorldBox();
     uniteDrawn(row, box);
     return box;
+}
+
+/// How tall a point of `node`'s own space is on the screen.
+float unitOf(const Node& node) {
+    const float height = node.getContentSize().height;
+    return height > 0 ? node.getWorldBox().size.height / height : 0;
+}
+
+void fitToWholeRows(ListView& list, ListEnd end, Node* frame) {
+    if (frame) frame->followLayout();
+    list.followLayout();
+    const float room = list.getWorldBox().size.height;
+    trimToWholeRows(list, end);
+    const float spare = room - list.getWorldBox().size.height;
+    const float unit = frame ? unitOf(*frame) : 0;
+    if (spare <= 0 || unit <= 0) return;
+    const Size size = frame->getContentSize();
+    frame->setContentSize({size.width, std::max(size.height - spare / unit, 0.f)});
+    frame->doLayout();
+    trimToWholeRows(list, end);
 }
 
 }  // namespace
@@ -108,6 +129,16 @@ void trimToWholeRows(ListView& list, ListEnd end) {
         rest();
         return;
     }
+}
+
+void keepToWholeRows(ListView& list, ListEnd end, Node* frame) {
+    fitToWholeRows(list, end, frame);
+    Signal<Size>& resized = Director::getInstance().resized;
+    resized.disconnect(list);
+    resized.connect(list, list.guarded([kept = Weak<ListView>(list), end, frame = Weak<Node>(frame)] {
+        const Ref<Node> around = frame.lock();
+        if (const Ref<ListView> held = kept.lock()) fitToWholeRows(*held, end, around.get());
+    }));
 }
 
 void fitFrameBySpare(Node& frame, float spare, float leastHeight, Node& root) {

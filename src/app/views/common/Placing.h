@@ -38,6 +38,14 @@ enum class ListEnd { Head, Foot };
 /// is taller than the list; called again, after rows came or the window changed size, it trims anew.
 void trimToWholeRows(ListView& list, ListEnd end = ListEnd::Head);
 
+/// `trimToWholeRows`, kept so as the window changes size, with `frame` (a backdrop or panel around the list,
+/// or none) closing up under the list by the room the trim frees. Now and after each change of the window's
+/// size, the frame and the list take the room their layouts give them again, the list is trimmed, the frame
+/// gives up what the list gave up, and the list takes its place and room in the closed frame from its layout
+/// (trimmed anew where its layout does not follow the frame's). Called again, after rows came or went, it
+/// trims anew and keeps to the window as before.
+void keepToWholeRows(ListView& list, ListEnd end = ListEnd::Head, Node* frame = nullptr);
+
 /// Shrinks `frame` by `spare`, the room that its content leaves empty, to no less than `leastHeight`, and
 /// lays `root` out again.
 void fitFrameBySpare(Node& frame, float spare, float leastHeight, Node& root);

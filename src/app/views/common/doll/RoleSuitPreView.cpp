@@ -61,11 +61,6 @@ void RoleSuitPreView::onOpen() {
         list.insertItem(makeCell(**suit, pieces), 0);
     }
     // A suit's cell is as tall as its texts, so the list ends above the cell its foot would cut, and the
-    // frame closes up under it. The list, sized by code now, keeps its place in the frame: it moves down as
-    // much as the frame's top comes down.
-    const float height = list.getContentSize().height;
-    trimToWholeRows(list);
-    const float spare = height - list.getContentSize().height;
-    fitFrameBySpare(find("panel_frame"), spare, 0, *this);
-    list.setPositionY(list.getPosition().y - spare);
+    // frame closes up under it, at every size the window takes.
+    keepToWholeRows(list, ListEnd::Head, &find("panel_frame"));
 }

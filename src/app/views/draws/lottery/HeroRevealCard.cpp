@@ -140,7 +140,7 @@ void HeroRevealCard::showSkills() {
             total += row.getContentSize().height;
         }
     }
-    trimToWholeRows(list);
+    keepToWholeRows(list);
     find("Image_Arrow").setVisible(total > list.getContentSize().height);
 }
 

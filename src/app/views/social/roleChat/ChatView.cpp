@@ -111,8 +111,6 @@ void ChatView::onEnter() {
 
     recordButton_ = find("btn_yy");
     Mgr_Voice::bindRecordButton(*recordButton_);
-    logRoom_ = find("panel_main");
-    logRoomSize_ = logRoom_->getContentSize();
     selectTab(kComplexList);
     everyFrame(guarded([this](double) { placeMovedLists(); }));
 
@@ -157,7 +155,7 @@ void ChatView::selectTab(int index) {
         lists_[k - 1].view->setVisible(chosen);
         if (chosen) {
             lists_[k - 1].view->refreshView();
-            trimToWholeRows(*lists_[k - 1].view, ListEnd::Foot);
+            keepToWholeRows(*lists_[k - 1].view, ListEnd::Foot);
         }
     }
     showChatMsg_ = index;
@@ -302,15 +300,12 @@ void ChatView::trim(List& list) {
 }
 
 // A flood of lines places each list once a frame, not once a line; the shown one keeps to its newest row,
-// with no sliver of an older row over it, in the room that the window, maybe resized, gives it now.
+// with no sliver of an older row over it, and to the window as it changes size.
 void ChatView::placeMovedLists() {
-    const Size room = logRoom_->getContentSize();
-    const bool resized = std::exchange(logRoomSize_, room) != room;
     for (List& list : lists_) {
-        if (!std::exchange(list.moved, false) && !resized) continue;
-        if (!list.view->isVisible()) continue;
+        if (!std::exchange(list.moved, false) || !list.view->isVisible()) continue;
         list.view->refreshIfStale();
-        trimToWholeRows(*list.view, ListEnd::Foot);
+        keepToWholeRows(*list.view, ListEnd::Foot);
     }
 }
 

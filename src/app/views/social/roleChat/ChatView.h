@@ -82,9 +82,6 @@ private:
     Ref<EditBox> input_;
     Ref<Node> recordButton_;
     Ref<Node> sendMenu_;
-    /// What holds the lists, and its size when they were last placed.
-    Ref<Node> logRoom_;
-    Size logRoomSize_;
     int showChatMsg_ = kComplexList;
     int sendChannel_ = 1;
     /// "/name " of the last private chat opened.

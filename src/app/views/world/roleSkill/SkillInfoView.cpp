@@ -81,7 +81,7 @@ void SkillInfoView::loadLeftSkillList() {
         createSingleSKillItem(magicID, openLv);
     }
     // Headers and rows differ in height, so the list ends above the row its foot would cut.
-    trimToWholeRows(list);
+    keepToWholeRows(list);
 }
 
 void SkillInfoView::createSingleSKillItem(int magicID, int openLv) {
