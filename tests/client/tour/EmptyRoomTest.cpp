@@ -72,6 +72,23 @@ TEST_F(Pages, LeaveNoEmptyBandOfAThirdOfTheirHeight) {
     }
 }
 
+// A dialog holds a few lines over its buttons, so a blank band of a sixth of it already reads as a line
+// missing: a dialog, or the part of it that holds what the server sends, closes up over what it holds.
+TEST_F(Pages, DialogsLeaveNoEmptyBandOfASixthOfTheirHeight) {
+    const std::pair<const char*, const char*> dialogs[] = {
+        {"recharge/free-vip-up", "list_text"},
+        {"recharge/vip-service", "panel_desc"},
+        {"wheels/dice-message", "panel_dialog"},
+        {"events/shooters-vote-count", "panel_dialog"},
+    };
+    for (const auto& [stop, area] : dialogs) {
+        restart({});
+        goTo(stop);
+        const Node& room = find(area);
+        EXPECT_LT(largestEmptyBand(room), room.getContentSize().height / 6) << stop;
+    }
+}
+
 // A list at rest shows its rows whole or not at all: a line cut through, or a sliver of the next row's frame,
 // at its foot reads as a fault rather than as more to scroll to.
 TEST_F(Pages, ListsAtRestShowTheirRowsWhole) {
