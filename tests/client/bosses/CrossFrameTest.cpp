@@ -5,6 +5,8 @@
 #include "app/views/bosses/crossService/CrossFrameView.h"
 #include "base/Math.h"
 #include "core/Requests.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/ListView.h"
 #include "protocol/PanelID.h"
 #include "tests/client/Fixtures.h"
 
@@ -55,6 +57,26 @@ TEST_F(CrossFrame, TheFrameIdChoosesTheSubTabOrTheActivityItem) {
     EXPECT_FALSE(isShown("node_token")) << "no tokens beside the world boss";
     tap("tab_main_2");
     EXPECT_EQ(activity().focuses, (std::vector<int>{3, 3}));
+}
+
+// A sub tab's caption reads at the size of its neighbours': a long one (跨服世界首领) widens its tab rather
+// than being drawn smaller, and the row still holds its tabs side by side without overlap.
+TEST_F(CrossFrame, ALongSubTabCaptionKeepsItsSizeAndTheRowItsOrder) {
+    goTo("bosses/cross");
+    const auto& row = find<ListView>("list_tabs_1");
+    const std::vector<Ref<Node>> tabs = row.getItems();
+    ASSERT_GE(tabs.size(), 4u);
+    float left = row.getWorldBox().left();
+    for (const Ref<Node>& tab : tabs) {
+        for (const char* face : {"img_sel/title", "img_unsel/title"}) {
+            const auto& title = tab->find<Label>(face);
+            EXPECT_FLOAT_EQ(title.getDrawnFontSize(), title.getFontSize()) << title.getString();
+        }
+        const Rect box = tab->getWorldBox();
+        EXPECT_GE(box.left(), left - 0.5f) << tab->getName();
+        left = box.right();
+    }
+    EXPECT_LE(left, row.getWorldBox().right() + 0.5f);
 }
 
 TEST_F(CrossFrame, TheGuidesFrameShowsNoPageAndHandsItsItemOverAtTheFirstSwitch) {

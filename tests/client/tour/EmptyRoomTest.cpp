@@ -1,4 +1,5 @@
 #include <array>
+#include <span>
 #include <vector>
 
 #include <fmt/core.h>
@@ -14,7 +15,8 @@ namespace {
 using Pages = InGame;
 
 // A page that holds less than its room, one attribute row, a single row of cards or an event's two short
-// texts, spreads or centres it or gives the room to what it shows, rather than leaving half of itself blank.
+// texts, spreads or centres it or gives the room to what it shows, rather than leaving half of itself blank;
+// a dialog leaves less.
 TEST_F(Pages, LeaveNoEmptyBandOfAThirdOfTheirHeight) {
     const std::pair<const char*, const char*> pages[] = {
         {"forging/strengthen", "panel_right"},
@@ -64,11 +66,22 @@ TEST_F(Pages, LeaveNoEmptyBandOfAThirdOfTheirHeight) {
         {"chat/daily-red-packet", "list_history"},
         {"wheels/dice-board", "panel_inner"},
     };
-    for (const auto& [stop, area] : pages) {
-        restart({});
-        goTo(stop);
-        const Node& room = find(area);
-        EXPECT_LT(largestEmptyBand(room), room.getContentSize().height / 3) << stop;
+    // A dialog holds a few lines over its buttons, so a blank band of a sixth of it already reads as a line
+    // missing: a dialog, or the part of it that holds what the server sends, closes up over what it holds.
+    const std::pair<const char*, const char*> dialogs[] = {
+        {"recharge/free-vip-up", "list_text"},
+        {"recharge/vip-service", "panel_desc"},
+        {"wheels/dice-message", "panel_dialog"},
+        {"events/shooters-vote-count", "panel_dialog"},
+    };
+    using Areas = std::span<const std::pair<const char*, const char*>>;
+    for (const auto& [areas, parts] : {std::pair{Areas(pages), 3.0F}, std::pair{Areas(dialogs), 6.0F}}) {
+        for (const auto& [stop, area] : areas) {
+            restart({});
+            goTo(stop);
+            const Node& room = find(area);
+            EXPECT_LT(largestEmptyBand(room), room.getContentSize().height / parts) << stop;
+        }
     }
 }
 

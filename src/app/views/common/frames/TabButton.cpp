@@ -1,5 +1,8 @@
 #include "app/views/common/frames/TabButton.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <fmt/core.h>
 
 #include "base/Text.h"
@@ -37,6 +40,21 @@ void showTitle(Node& state, const TabButtonInfo& info, std::string_view ending) 
     title.setString(upright(info.title));
 }
 
+/// The width a row tab needs to show its title at its own size: where its layout's max width would shrink the
+/// title, the tab widens by what the title lacks, so long captions read as large as their neighbours'.
+float widthForTitle(Node& tab) {
+    float wanted = tab.getContentSize().width;
+    for (const char* face : {"img_sel", "img_unsel"}) {
+        auto* title = tab.find(face).tryFind<Label>("title");
+        if (!title || title->getDrawnFontSize() >= title->getFontSize()) continue;
+        const float shown = title->getTextBox().size.width;
+        const float whole = shown * title->getFontSize() / title->getDrawnFontSize();
+        title->setMaxWidth(std::ceil(whole) + 1);
+        wanted = std::max(wanted, tab.getContentSize().width + std::ceil(whole - shown));
+    }
+    return wanted;
+}
+
 }  // namespace
 
 TabButton::TabButton(const TabButtonInfo& info) {
@@ -50,6 +68,10 @@ TabButton::TabButton(const TabButtonInfo& info) {
     showTitle(*selectedImage_, info, "_2.png");
     showTitle(*unselectedImage_, info, "_1.png");
     doLayout();
+    if (info.style == kMenuRowStyle) {
+        setContentSize({widthForTitle(*this), getContentSize().height});
+        doLayout();
+    }
     setSelected(false);
     setTouchEnabled(true);
 }

@@ -4,9 +4,11 @@
 
 #include "engine/scene/Node.h"
 
+inline constexpr int kMenuRowStyle = 4;
+
 struct TabButtonInfo {
     /// 0 is the upright tab at a window's side, 2 a wide tab over a page, 3 a tall upright one, 4 a row of a
-    /// menu.
+    /// menu (`kMenuRowStyle`), which widens where its title would otherwise be drawn smaller.
     int style = 0;
     std::string title = "title";
     /// The stem of the pictures "_2.png" (selected) and "_1.png" that stand for the title, where the theme

@@ -4,6 +4,7 @@
 
 #include "app/Const.h"
 #include "app/views/common/CountStepper.h"
+#include "app/views/common/Placing.h"
 #include "app/views/common/items/ItemBriefInfoView.h"
 #include "app/views/stage/UIRootView.h"
 #include "engine/widgets/Button.h"
@@ -41,7 +42,14 @@ void Dialog_BatchUseItem::onOpen() {
     if (!dialog_.totalTag.empty()) find<Label>("lab_tag").setString(dialog_.totalTag);
     if (!dialog_.yesTitle.empty()) find<Button>("btn_yes").setTitleText(dialog_.yesTitle);
     if (!dialog_.noTitle.empty()) find<Button>("btn_no").setTitleText(dialog_.noTitle);
-    find("total").setVisible(!dialog_.hideInfo);
+    Node& total = find("total");
+    total.setVisible(!dialog_.hideInfo);
+    // Without its total the dialog closes up by the total's row, so the buttons stand under the count.
+    if (dialog_.hideInfo) {
+        fitFrameBySpare(find("panel_dialog"),
+                        find("row_count").getBoundingBox().top() - total.getBoundingBox().top(), 0,
+                        find("layout_root"));
+    }
     bindClick("btn_yes", &Dialog_BatchUseItem::onClick_yes);
     bindClick("btn_no", &Dialog_BatchUseItem::onClick_no);
 }

@@ -13,6 +13,7 @@
 #include "engine/animation/Timeline.h"
 #include "engine/layout/Layout.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
 #include "protocol/PanelID.h"
 #include "protocol/functions/Recharge.h"
@@ -43,6 +44,18 @@ void VIPUpdateView::onOpen() {
     page.timeline().play("animation0", false);
 }
 
+void VIPUpdateView::closeUpOverText() {
+    Node& frame = find("panel_dialog");
+    Node& root = find("layout");
+    if (frameHeight_ == 0) frameHeight_ = frame.getContentSize().height;
+    frame.setContentSize({frame.getContentSize().width, frameHeight_});
+    root.doLayout();
+    auto& list = find<ScrollView>("list_text");
+    const Node& text = *list.getInnerContainer().getChildren().front();
+    fitFrameBySpare(frame, list.getContentSize().height - text.getContentSize().height, 0, root);
+    list.scrollToTop();
+}
+
 void VIPUpdateView::onUpgrade(const Json& result) {
     if (result["retcode"] == 1) playUpdateSucccessAnimation(result["curlv"].asInt());
 }
@@ -51,6 +64,7 @@ void VIPUpdateView::playUpdateSucccessAnimation(int level) {
     const Json row = MainPlayerModelEx::getInstance().vip().getFreeVIPInfoWithIPLv(level);
     if (row.absent()) return;
     showFreeVipLevel(*this, row, WordFonts::defaultBigSize);
+    closeUpOverText();
 
     find<Sprite>("img_level").setPicture(fmt::format("ui_vip_promotion_{}.png", level));
     Node& effectSlot = find("node_effect");

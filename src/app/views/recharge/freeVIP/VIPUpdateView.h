@@ -16,7 +16,11 @@ protected:
 private:
     void onUpgrade(const Json& result);
     void tick();
+    /// The frame, and the text's list with it, close up over a short privilege text, so that no blank band
+    /// stands between it and the countdown; a longer text of a later level takes the layout's room again.
+    void closeUpOverText();
 
     Handle scheduleTimeCountDown_;
     int counter_ = 0;
+    float frameHeight_ = 0;
 };

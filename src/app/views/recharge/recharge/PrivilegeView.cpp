@@ -69,7 +69,13 @@ void PrivilegeView::onOpen() {
 void PrivilegeView::showPrivilegeConfigView(const Json& info) {
     find<Label>("lab_recharge").setString(info["recharge"].asText());
     find<Label>("lab_qq").setString(info["qq"].asText());
-    showRich(find("panel_desc"), info["PowerInfo"].asText());
+    // The window closes up over a short description, which then hangs again from the panel's new top.
+    Node& desc = find("panel_desc");
+    showRich(desc, info["PowerInfo"].asText());
+    fitFrameBySpare(find("panel_dialog"),
+                    desc.getContentSize().height - desc.getChildren().front()->getContentSize().height, 0,
+                    find("layout"));
+    showRich(desc, info["PowerInfo"].asText());
     hint_ = info["Hint"].asText();
 }
 
