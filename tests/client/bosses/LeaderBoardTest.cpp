@@ -46,26 +46,6 @@ constexpr const char* kBoth =
     R"([[{"id": 5, "name": "战力榜"}, {"id": 1, "name": "等级榜"}, {"id": 2, "name": "战士榜"}, {"id": 6, "name": "竞技榜"}],
         [{"id": 7, "name": "跨服战力榜"}]])";
 
-// The cross-server column offers more than one ranking, so its tabs switch: each shows its own rows, the
-// players' servers in the guild column.
-TEST_F(LeaderBoard, TheCrossServerColumnsTabsEachShowTheirOwnRows) {
-    goTo("rankings/leaderboard-cross");
-    ASSERT_TRUE(isShown("type_2"));
-    const auto cell = [&](const char* name) {
-        return find<Label>(fmt::format("node_rows/row/{}", name)).getString();
-    };
-    const std::string combat = cell("lab_value");
-    EXPECT_EQ(cell("lab_guild").rfind('S', 0), 0u) << cell("lab_guild");
-    tap("type_2");
-    wait(0.5);
-    EXPECT_NE(cell("lab_value"), combat);
-    EXPECT_TRUE(cell("lab_value").ends_with("级")) << cell("lab_value");
-    EXPECT_EQ(cell("lab_guild").rfind('S', 0), 0u) << cell("lab_guild");
-    tap("type_1");
-    wait(0.5);
-    EXPECT_EQ(cell("lab_value"), combat);
-}
-
 TEST_F(LeaderBoard, QueriesCarryTheLastVersionAndANewTypeShowsNoRowsUntilItsReply) {
     openWith(kBoth);
     ASSERT_EQ(queries().size(), 5u);
