@@ -212,7 +212,8 @@ public:
 private:
     /// A control that stands in its row, shown and tappable, but faded out of sight on its own.
     static bool isFadedOut(const Node& node) {
-        if (!isControl(node) || node.shownOpacity() != 0 || node.getNumberOfRunningActions() > 0)
+        if (!isControl(node) || dynamic_cast<const Label*>(&node) || node.shownOpacity() != 0 ||
+            node.getNumberOfRunningActions() > 0)
             return false;
         for (const Node* each = node.getParent(); each; each = each->getParent()) {
             if (each->shownOpacity() == 0) return false;
@@ -230,6 +231,9 @@ private:
                 above.node == &button || above.node->isDescendantOf(button) ||
                 button.isDescendantOf(*above.node))
                 continue;
+            // A panel of the HUD's own, the main menu in the chat strip's row, folds what it stands over as
+            // part of the HUD's layout.
+            if (isOfHud(above) && overlaps(place.within(above.visible))) return;
             const Box shared = place.within(above.visible);
             if (overlaps(shared) &&
                 (shared.holds(place.middle()) || shared.area() > kEdgeShare * place.area())) {
