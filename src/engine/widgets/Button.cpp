@@ -5,6 +5,7 @@
 #include "engine/layout/Attribute.h"
 #include "engine/layout/Layout.h"
 #include "engine/render/Canvas.h"
+#include "engine/scene/Director.h"
 
 namespace {
 
@@ -248,4 +249,19 @@ void Button::placeContent() {
     const float left = icon_ && !picture() ? 0 : (size.width - iconRoom - titleWidth) / 2;
     iconBox_.origin.x = left;
     title_->setPosition({left + iconRoom + titleWidth / 2, size.height / 2});
+}
+
+bool isControl(const Node& node) {
+    // A catcher over a whole panel is larger than this share of the screen.
+    constexpr float kLargestControl = 0.05F;
+    if (!node.isTouchEnabled()) return false;
+    if (dynamic_cast<const Button*>(&node)) return true;
+    const Size box = node.getWorldBox().size;
+    const Size screen = Director::getInstance().getVisibleSize();
+    if (box.width * box.height > kLargestControl * screen.width * screen.height) return false;
+    if (!node.getChildren().empty()) return true;
+    // Of what holds nothing, only a picture or a text is tapped for itself.
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    const auto* label = dynamic_cast<const Label*>(&node);
+    return (sprite && !sprite->getPictureName().empty()) || (label && !label->getString().empty());
 }

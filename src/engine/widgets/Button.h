@@ -80,3 +80,11 @@ private:
     bool pressed_ = false;
     bool greyed_ = false;
 };
+
+/// Whether `node` takes touches as a control that a player taps: a touchable button, or any touchable node
+/// no larger than a twentieth of the screen that holds something (an icon that opens an activity, a tab, a
+/// cell) or is a picture or a text. A larger touchable node that is no button is a catcher, which keeps
+/// touches from what lies beneath it (a popup's backdrop, a panel's), and a panel or node with nothing in it
+/// is the ground or the hit area of what its holder draws over it. What keeps clear of controls, folds them
+/// or checks them asks this, so that they agree on what a control is.
+bool isControl(const Node& node);

@@ -734,3 +734,30 @@ TEST_F(HudLaneTenants, WhatTakesALaneKeepsClearOfTheGlowAboutTheDrinkButton) {
         }
     }
 }
+
+// A control of the HUD that is no button, as the chat strip's icons of the running activities are, folds
+// under a bubble that has room nowhere else, as a button does.
+TEST_F(HudLaneTenants, APlainTouchableIconFoldsUnderABubbleAsAButtonDoes) {
+    Node& hud = MainUIView::getInstance()->mainUIViewRootLayer();
+    const Rect screen{{}, Director::getInstance().getVisibleSize()};
+    // Room clear of the rest of the HUD and the world's names for a target ringed by four icons.
+    const std::optional<Rect> clear =
+        HudLanes::findRoom({110, 80}, screen.center(), HudLanes::keptClear(), screen);
+    ASSERT_TRUE(clear);
+    const Vec2 at = clear->center() - Vec2{10, 10};
+    const auto icon = [&](Rect box) -> Node& {
+        Node& node = hud.addChild(parseLayout(fmt::format(
+            R"(<node size="{} {}" touch="true"><image picture="cell/empty" size="100% 100%"/></node>)",
+            box.size.width, box.size.height)));
+        node.setPosition(hud.convertToNodeSpace(box.origin));
+        return node;
+    };
+    Node& target = icon({at, {20, 20}});
+    const std::vector<Node*> ring = {
+        &icon({at + Vec2{-12, -26}, {44, 22}}), &icon({at + Vec2{-12, 24}, {44, 22}}),
+        &icon({at + Vec2{-40, -2}, {36, 24}}), &icon({at + Vec2{24, -2}, {36, 24}})};
+    const std::optional<HudLanes::BubbleRoom> room = HudLanes::roomBeside(target, {30, 16}, 6, nullptr);
+    ASSERT_TRUE(room) << "no room beside a target ringed by plain touchable icons";
+    ASSERT_EQ(room->folded.size(), 1u);
+    EXPECT_TRUE(std::ranges::find(ring, room->folded.front()) != ring.end());
+}

@@ -47,8 +47,9 @@ TEST_F(HudPanels, TheJoystickFoldsTheMenuAndReturnsToItsRest) {
     EXPECT_EQ(part("rocker_2").getWorldBox().center(), rest);
 }
 
+// The chat strip's icons of the running activities and the server's events reach under the menu, whether they
+// open before it shows or while it does: they fold as they come.
 TEST_F(HudPanels, WhatOfTheHudTheMainMenuStandsOverFoldsWhileItShows) {
-    const Node& menu = part("panel_mainMenuContainer");
     // What takes touches, but not a catcher over a whole panel.
     const auto tappedBelow = [](const Node& root, const Node* skipped) {
         constexpr float kLargest = 120 * 120;
@@ -61,32 +62,41 @@ TEST_F(HudPanels, WhatOfTheHudTheMainMenuStandsOverFoldsWhileItShows) {
         }
         return tapped;
     };
-    // The chat strip's icons of the running activities and the server's events reach under the menu.
-    push("MODULE_ID_COMBINE_SERVER_ACTIVITY FUNC_ID_SHOW_ENTERY", R"({"showflag": 1})");
-    push("MODULE_ID_COMBINE_UI_PANEL FUNC_ID_SEND_COMBINE_UI_PANEL1", R"([{"CanShow": true}])");
-    push("MODULE_ID_TRIGGER_LIMIT_GIFT FUNC_ID_UPDATE_CURRGIFT", R"({"leftseconds": 5400})");
-    push("MODULE_ID_ACTIVITY_CONTINUE_RECHARGE FUNC_ID_SEND_CHGINFO", R"({"buff_left_time": 3600})");
-    wait(3);
-    const std::vector<Ref<Node>> hud = tappedBelow(MainUIView::getInstance()->mainUIViewRootLayer(), &menu);
-    tap("btn_op_switch");
-    wait(0.3);
-    std::vector<Ref<Node>> under;
-    for (const Ref<Node>& own : tappedBelow(menu, nullptr)) {
-        const Rect box = own->getWorldBox();
-        for (const Ref<Node>& other : hud) {
-            // The skill wheel gives its place to the menu.
-            if (!other->isShown()) continue;
-            const Rect shared = box.intersection(other->getWorldBox());
-            if (shared.size.width > 2 && shared.size.height > 2 &&
-                std::ranges::find(under, other) == under.end())
-                under.push_back(other);
+    for (const bool menuFirst : {false, true}) {
+        restart({});
+        const Node& menu = part("panel_mainMenuContainer");
+        if (menuFirst) tap("btn_op_switch");
+        push("MODULE_ID_COMBINE_SERVER_ACTIVITY FUNC_ID_SHOW_ENTERY", R"({"showflag": 1})");
+        push("MODULE_ID_COMBINE_UI_PANEL FUNC_ID_SEND_COMBINE_UI_PANEL1", R"([{"CanShow": true}])");
+        push("MODULE_ID_TRIGGER_LIMIT_GIFT FUNC_ID_UPDATE_CURRGIFT", R"({"leftseconds": 5400})");
+        push("MODULE_ID_ACTIVITY_CONTINUE_RECHARGE FUNC_ID_SEND_CHGINFO", R"({"buff_left_time": 3600})");
+        wait(3);
+        const std::vector<Ref<Node>> hud =
+            tappedBelow(MainUIView::getInstance()->mainUIViewRootLayer(), &menu);
+        if (!menuFirst) tap("btn_op_switch");
+        wait(0.3);
+        std::vector<Ref<Node>> under;
+        for (const Ref<Node>& own : tappedBelow(menu, nullptr)) {
+            const Rect box = own->getWorldBox();
+            for (const Ref<Node>& other : hud) {
+                // The skill wheel gives its place to the menu.
+                if (!other->isShown()) continue;
+                const Rect shared = box.intersection(other->getWorldBox());
+                if (shared.size.width > 2 && shared.size.height > 2 &&
+                    std::ranges::find(under, other) == under.end())
+                    under.push_back(other);
+            }
         }
+        ASSERT_FALSE(under.empty()) << "the menu stands over nothing of the HUD, menu first: " << menuFirst;
+        for (const Ref<Node>& button : under)
+            EXPECT_EQ(button->shownOpacity(), 0)
+                << Driver::describe(*button) << ", menu first: " << menuFirst;
+        tap("btn_op_switch");
+        wait(0.5);
+        for (const Ref<Node>& button : under)
+            EXPECT_EQ(button->shownOpacity(), 255)
+                << Driver::describe(*button) << ", menu first: " << menuFirst;
     }
-    ASSERT_FALSE(under.empty()) << "the menu stands over nothing of the HUD";
-    for (const Ref<Node>& button : under) EXPECT_EQ(button->shownOpacity(), 0) << Driver::describe(*button);
-    tap("btn_op_switch");
-    wait(0.5);
-    for (const Ref<Node>& button : under) EXPECT_EQ(button->shownOpacity(), 255) << Driver::describe(*button);
 }
 
 TEST_F(HudPanels, AnExperienceChangeWaitsForTheGainBeforeIt) {

@@ -37,8 +37,22 @@ private:
         if (with_["fault"] == "lane") HudLanes::holdLane(find("notice"));
         // Over the middle of the first task mark over a villager's head, once the tasks have set it.
         if (with_["fault"] == "mark") everyFrame(guarded([this](double) { standOverATaskMark(); }));
+        // A control of the HUD that is no button, as the chat strip's icons of the running activities are,
+        // under this overlay's text.
+        if (with_["fault"] == "control") {
+            Node& hud = MainUIView::getInstance()->mainUIViewRootLayer();
+            Node& icon = hud.addChild(parseLayout(
+                R"(<node name="icon" size="60 60" touch="true"><image picture="cell/empty" size="100% 100%"/></node>)"));
+            icon.setPosition(hud.convertToNodeSpace(find("cover").getWorldBox().center() - Vec2{30, 30}));
+            control_ = icon;
+        }
         onNotify(NotifyTag::GOTO_MAINSCENE, guarded(&View::close));
     }
+    void onExit() override {
+        if (const Ref<Node> icon = control_.lock()) icon->removeFromParent();
+        View::onExit();
+    }
+    Weak<Node> control_;
     void standOverATaskMark() {
         for (const Ref<Node>& node : Driver::shownBelow(*Director::getInstance().getRunningScene())) {
             const auto* mark = dynamic_cast<const Sprite*>(node.get());
@@ -151,7 +165,8 @@ private:
 };
 
 TOUR_CALL(specimen) {
-    if (with["fault"] == "overlay" || with["fault"] == "folded" || with["fault"] == "mark")
+    if (with["fault"] == "overlay" || with["fault"] == "folded" || with["fault"] == "mark" ||
+        with["fault"] == "control")
         return UIRootView::addPopupView(make<Overlay>(with));
     UIRootView::addGeneralView(make<Specimen>(with));
 }
@@ -346,6 +361,9 @@ constexpr Case kCases[] = {
      "lies over the button MainScene/rootPanel/panel_talk/Panel_1/btn_bag, folded out of sight",
      R"(<text text="遮住了" right="300" bottom="50"/>)", "folded"},
     {"FoldedHudButton", "btn_bag stays folded out of sight", "", "folded"},
+    // A control of the HUD is a button whatever its class.
+    {"OverlayOverAPlainTouchableIconOfTheHud", "lies over the button MainScene/rootPanel/icon",
+     R"(<text name="cover" text="遮住了" anchor="center" x="30%" y="60%"/>)", "control"},
     {"OverlayOverAName", "lies over the name \"云中客\"",
      R"(<panel picture="panel/tooltip" size="40 8" y="50%+94"/>)", "overlay"},
     // The "!" over the elder's head says whom the first task sends the player to, as his name says who he is.
@@ -456,6 +474,16 @@ constexpr Case kCases[] = {
     {"LaneNoticeOverAWindowsHeading", "lies over the front window's \"副本掉落\"",
      R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
         <text text="副本掉落" anchor="center" at="50% 50%"/>)",
+     "lane"},
+    // Over a picture in the window's frame, a prize's cell or icon, a notice reads as part of it; the
+    // frame's own backdrop, as large as half the frame or more, is what the content lies on.
+    {"LaneNoticeOverAWindowsPicture", "lies over the front window's MainScene/specimen/cell",
+     R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
+        <sprite name="cell" picture="cell/empty" size="76 76" anchor="center" at="50% 50%"/>)",
+     "lane"},
+    {"LaneNoticeOverAWindowsBackdrop", "",
+     R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
+        <sprite picture="cell/empty" size="400 400" anchor="center" at="50% 50%"/>)",
      "lane"},
     // A notice beside a window's tabs reads as one more tab.
     {"LaneNoticeInATabRow", "stands in the front window's row of",

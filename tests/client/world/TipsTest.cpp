@@ -480,6 +480,24 @@ TEST_P(TipsAtSize, ANoticeOverAWindowKeepsToTheFrameInFront) {
     }
 }
 
+// The copy's result shows its two prizes as cells with their icons over its frame, and its countdown on a
+// pill: the notice of the experience gained that comes with it keeps clear of them as of the frame's texts,
+// where it would read as a prize's caption or the countdown's.
+TEST_P(TipsAtSize, TheGainsNoticeOverAResultKeepsClearOfItsPrizesPictures) {
+    goTo("settlement/copy");
+    const Ref<Node> notice = UIRootView::getTipsView()->getChildren().back();
+    ASSERT_EQ(Driver::textOf(notice->find("lab_hint")), "获得经验 x15万");
+    const Node& reward = find("guide_ActivityFinishView/Panel_5/layout/reward");
+    for (int look = 0; look < 4 && notice->isRunning(); ++look) {
+        const Rect now = HudLanes::shownBox(*notice);
+        for (const char* picture :
+             {"prize_1/img_frame", "prize_1/img_icon", "prize_2/img_frame", "tip_backing"})
+            EXPECT_FALSE(now.intersects(reward.find(picture).getWorldBox()))
+                << picture << " at look " << look;
+        wait(0.2);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, TipsAtSize,
                          testing::Values(Size{960, 640}, Size{1024, 768}, Size{1386, 640}, Size{1280, 720},
                                          Size{2048, 1536}));

@@ -73,7 +73,8 @@ struct Piece {
     const Node* window;
 
     const Label* label() const { return dynamic_cast<const Label*>(node); }
-    bool isButton() const { return dynamic_cast<const Button*>(node) && node->isTouchEnabled(); }
+    /// A button or any other control that a player taps, as the lanes and folds know one.
+    bool isButton() const { return isControl(*node); }
     bool isRelated(const Piece& other) const {
         return node == other.node || node->isDescendantOf(*other.node) || other.node->isDescendantOf(*node);
     }
@@ -210,9 +211,9 @@ public:
     std::vector<std::string> defects;
 
 private:
-    /// A button that stands in its row, shown and tappable, but faded out of sight on its own.
+    /// A control that stands in its row, shown and tappable, but faded out of sight on its own.
     static bool isFadedOut(const Node& node) {
-        if (!dynamic_cast<const Button*>(&node) || !node.isTouchEnabled() || node.shownOpacity() != 0 ||
+        if (!isControl(node) || dynamic_cast<const Label*>(&node) || node.shownOpacity() != 0 ||
             node.getNumberOfRunningActions() > 0)
             return false;
         for (const Node* each = node.getParent(); each; each = each->getParent()) {
@@ -261,6 +262,9 @@ private:
                 above.node == &button || above.node->isDescendantOf(button) ||
                 button.isDescendantOf(*above.node))
                 continue;
+            // A panel of the HUD's own, the main menu in the chat strip's row, folds what it stands over as
+            // part of the HUD's layout.
+            if (isOfHud(above) && overlaps(place.within(above.visible))) return;
             const Box shared = place.within(above.visible);
             if (overlaps(shared) &&
                 (shared.holds(place.middle()) || shared.area() > kEdgeShare * place.area())) {
@@ -337,12 +341,18 @@ private:
     void checkButton(size_t index) {
         const Piece& button = pieces_[index];
         const std::vector<const Piece*> captions = captionsOf(index);
-        checkOwnParts(index);
+        if (dynamic_cast<const Button*>(button.node)) checkOwnParts(index);
         bool dimmed = false;
         bool underWindow = false;
         for (size_t later = index + 1; later < pieces_.size(); ++later) {
             const Piece& above = pieces_[later];
             underWindow |= modal_.contains(above.window);
+            // Under an opaque backdrop the HUD does not show at all, and a catcher of its view drawn over it,
+            // a popup's, hides it on purpose.
+            if (isBackdrop(above) && dims(*above.node, kOpaque) && !above.isRelated(button)) return;
+            if (above.node->isTouchEnabled() && !isControl(*above.node) && !above.isRelated(button) &&
+                viewOf(*above.node) == viewOf(*button.node) && above.visible.holds(button.visible.middle()))
+                return;
             if (above.window && !above.label() && paints(*above.node) && !isBackdrop(above) &&
                 above.visible.within(button.visible).area() >= button.visible.area() - kTolerance)
                 return;  // the window hides it
@@ -353,6 +363,9 @@ private:
                 continue;
             }
             if (isShadeBetween(index, later)) continue;
+            // A text over a control that is a text (a chat line's name, which its blanks make room for)
+            // covers it where their letters meet.
+            if (above.label() && button.label() && !inksOverlap(button, above)) continue;
             // A window that takes every touch dims the HUD, and is seen as one with it only where it reaches
             // out of its frame, as a money bar does; any other window lies over the HUD like an overlay.
             const Box shared = button.visible.within(above.visible);
@@ -371,7 +384,9 @@ private:
                     continue;
                 }
             }
-            for (const Piece* caption : captions) {
+            // What a window that takes every touch shows out of its panes over the HUD's texts has its own
+            // rule, `checkHudText`.
+            for (const Piece* caption : isModal ? std::vector<const Piece*>{} : captions) {
                 const Box covered = caption->visible.within(above.visible);
                 if (overlaps(covered) && !above.isRelated(*caption) && !inFrame(covered)) {
                     defects.push_back(
@@ -833,7 +848,9 @@ private:
             // A button's caption, on it or under its picture, says what the hand points at; a row's texts are
             // its lines, which a hand in its row may cover.
             if (isOwn) {
-                if (!aimed.isButton() || &piece > &hint || !piece.node->isDescendantOf(control)) continue;
+                if (!dynamic_cast<const Button*>(aimed.node) || &piece > &hint ||
+                    !piece.node->isDescendantOf(control))
+                    continue;
                 const float hidden = hiddenShare(*piece.label(), *effect, *hint.node);
                 if (hidden > kMostHidden)
                     defects.push_back(fmt::format("the hand {} hides {:.0f}% of its own control's caption {}",
@@ -1028,10 +1045,32 @@ private:
         });
     }
 
+    /// A list's rows, empty ones too, have their rule in `checkOverListRows`.
+    static bool isInList(const Node& node) {
+        for (const Node* each = node.getParent(); each; each = each->getParent()) {
+            if (dynamic_cast<const ScrollView*>(each)) return true;
+        }
+        return false;
+    }
+
+    /// A picture that the front window shows in its frame (an item's cell, an icon, a prize's frame, a text's
+    /// pill), which a player reads as its content; one as large as half the frame is a backdrop that the
+    /// content lies on, and a pane larger than a twentieth of the screen (a well, a card) holds what is read.
+    bool isFrontPicture(const Piece& piece) const {
+        constexpr float kPieceShare = 0.05F;
+        const auto* sprite = dynamic_cast<const Sprite*>(piece.node);
+        const auto* panel = dynamic_cast<const Panel*>(piece.node);
+        const bool drawn = (sprite && !sprite->getPictureName().empty()) ||
+                           (panel && panel->hasPicture() &&
+                            piece.area() <= kPieceShare * screenBox().area() && !isInList(*piece.node));
+        return drawn && piece.area() < frontFrame_->area() / 2 &&
+               frontFrame_->holds(Box::of(piece.node->getWorldBox()).middle());
+    }
+
     /// A floating text or a lane's notice over the front window covers none of its buttons and tabs, nor any
-    /// text it shows (a caption, a heading, a label, a list's row, the money bar's counts), nor the header
-    /// rows that name its columns, unless a popup's shade dims them between: over a text of the window, a
-    /// notice reads as part of it.
+    /// text it shows (a caption, a heading, a label, a list's row, the money bar's counts), nor a picture in
+    /// its frame, nor the header rows that name its columns, unless a popup's shade dims them between: over
+    /// a text or a prize's icon of the window, a notice reads as part of it.
     void checkOverFrontControls(size_t index) {
         const Piece& over = pieces_[index];
         if (!frontFrame_ || !isNotice(*over.node)) return;
@@ -1040,7 +1079,8 @@ private:
             if (part.region == Region::Overlay || isNotice(*part.node) || !paints(*part.node) ||
                 isShadeBetween(below, index))
                 continue;
-            const bool read = part.label() || isFrontControl(part) || isHeaderRow(*part.node);
+            const bool read =
+                part.label() || isFrontControl(part) || isHeaderRow(*part.node) || isFrontPicture(part);
             if (read && overlaps(part.visible.within(over.visible))) {
                 defects.push_back(
                     fmt::format("{} lies over the front window's {}", over.name(), part.name()));

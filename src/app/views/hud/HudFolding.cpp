@@ -34,27 +34,23 @@ constexpr int kActivityRows = 2;
 /// the player's name for a bubble under a countdown, or for the upper charge row to step a column aside, so
 /// they stand a little smaller there, on the same grid and in as many rows.
 constexpr Size kSmallestScreen{960, 640};
-/// What takes touches under the main menu folds while it shows, up to this share of the screen: a catcher
-/// over a whole panel does not.
-constexpr float kLargestFolded = 0.05F;
 /// Whether boxes share more than this each way, rather than touching, in points.
 constexpr float kTouching = 2;
 
-/// What of `node` takes touches, outside `menu`, and lies under one of `boxes`: the icons of the running
-/// activities at the end of the chat strip's row reach under the menu's buttons on the smaller screens.
-void collectUnder(Node& node, const Node& menu, const std::vector<Rect>& boxes, float largest,
-                  std::vector<Node*>& under) {
+/// The controls of `node`, outside `menu`, that lie under one of `boxes`: the icons of the running
+/// activities at the end of the chat strip's row reach under the menu's buttons on the smaller screens. A
+/// catcher over a whole panel does not fold.
+void collectUnder(Node& node, const Node& menu, const std::vector<Rect>& boxes, std::vector<Node*>& under) {
     if (&node == &menu || !node.isVisible() || node.shownOpacity() == 0) return;
     const Rect box = node.getWorldBox();
-    if (node.isTouchEnabled() && box.size.width * box.size.height <= largest &&
-        std::ranges::any_of(boxes, [&](const Rect& button) {
+    if (isControl(node) && std::ranges::any_of(boxes, [&](const Rect& button) {
             const Rect shared = button.intersection(box);
             return shared.size.width > kTouching && shared.size.height > kTouching;
         })) {
         under.push_back(&node);
         return;
     }
-    for (const Ref<Node>& child : node.getChildren()) collectUnder(*child, menu, boxes, largest, under);
+    for (const Ref<Node>& child : node.getChildren()) collectUnder(*child, menu, boxes, under);
 }
 constexpr float kSmallRows = 0.9F;
 
@@ -85,7 +81,11 @@ void HudFolding::onEnter() {
     onLocal(LocalMsgID::LM_RESTORE_BATTLE_UI, &HudFolding::clickMap);
     onNet<SM_ShowExtButton>(NetMsgID::SM_SHOW_EXTBUTTON, &HudFolding::onShowExtButton);
     switchOpEx(false);
-    everyFrame(guarded([this](double) { reflowTopRows(); }));
+    everyFrame(guarded([this](double) {
+        reflowTopRows();
+        // What comes under the menu while it shows, an activity's icon that opens late, folds as it comes.
+        if (isSwitch_) foldUnder(root().find("panel_op/panel_mainMenuContainer"));
+    }));
 }
 
 // Whatever hides the activity rows (the cross-server layout, folding, switches), the upper charge row moves
@@ -205,9 +205,8 @@ void HudFolding::foldUnder(Node& menu) {
     for (const Ref<Node>& button : menu.find("panel_mainMenu/panel").getChildren()) {
         if (button->isVisible()) buttons.push_back(button->getWorldBox());
     }
-    const Rect screen{{}, root().getContentSize()};
     std::vector<Node*> under;
-    collectUnder(root(), menu, buttons, screen.size.width * screen.size.height * kLargestFolded, under);
+    collectUnder(root(), menu, buttons, under);
     HudLanes::foldWhileShown(under, menu);
 }
 

@@ -51,7 +51,7 @@ private:
     void showTaskList();
     void onShowExtButton(const SM_ShowExtButton& message);
     void reflowTopRows();
-    /// Folds what of the HUD takes touches under the buttons of the main menu, `menu`, while it shows.
+    /// Folds the HUD's controls (`isControl`) under the buttons of the main menu, `menu`, while it shows.
     void foldUnder(Node& menu);
     /// Has the top rows stand where the layout puts them on the screen, a little smaller on the smallest
     /// screens, whenever its size has changed since they last did; says whether it had.

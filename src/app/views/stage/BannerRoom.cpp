@@ -20,7 +20,7 @@ void collectTexts(const Node& node, std::vector<Rect>& texts) {
 
 void collectButtons(Node& node, const std::vector<Rect>& texts, std::vector<Node*>& under) {
     if (!node.isVisible() || node.shownOpacity() == 0) return;
-    if (dynamic_cast<const Button*>(&node) && node.isTouchEnabled()) {
+    if (isControl(node)) {
         const Rect box = HudLanes::withGlows(node, HudLanes::shownBox(node), HudLanes::HandRings::Counted);
         if (std::ranges::any_of(texts, [&](const Rect& text) { return text.intersects(box); }))
             under.push_back(&node);

@@ -3,6 +3,6 @@
 class Node;
 
 /// A banner that dims the world says what the player must read at once, so nothing of the HUD stands under
-/// its texts: the HUD's buttons there, with the glows and hands that draw about them, fold out of sight
-/// while it shows, and come back when it goes.
+/// its texts: the HUD's controls there (`isControl`), with the glows and hands that draw about them, fold out
+/// of sight while it shows, and come back when it goes.
 void clearUnderBanner(Node& banner);

@@ -144,8 +144,8 @@ std::optional<Rect> laneOf(const Node& node);
 /// the first of its `forms` that finds such room; it stays where it is, as it is, when there is none. Over a
 /// window that dims the rest it belongs to that window: it stands over it, clear of its title, its edges, its
 /// buttons and tabs with their captions, the texts of its lists and their header rows, and the texts it shows
-/// out of its frame, and of every other text it shows where that leaves room, so that it never reads as one
-/// of the window's headings or labels.
+/// out of its frame, and of every other text and every picture it shows in its frame (an item's cell, an
+/// icon) where that leaves room, so that it never reads as one of the window's headings, labels or prizes.
 /// Gives the box it takes.
 Rect placeClear(Node& overlay, const std::vector<Rect>& also = {}, const Forms& forms = {});
 

@@ -31,11 +31,12 @@ using HudLaneScene::Collector;
 using HudLaneScene::screen;
 using HudLaneScene::steadyReading;
 
-/// The HUD button that `owner` is or stands in, which may fold away under a bubble for `target`: not
-/// `target` itself nor what holds it. Null for a name, the clock or any other text outside a button.
+/// The HUD's control (a button, a touchable icon) that `owner` is or stands in, which may fold away under a
+/// bubble for `target`: not `target` itself nor what holds it. Null for a name, the clock or any other text
+/// outside a control.
 Node* foldable(const Node* owner, const Node& target) {
     for (const Node* each = owner; each; each = each->getParent()) {
-        if (dynamic_cast<const Button*>(each) && each->isTouchEnabled()) {
+        if (isControl(*each)) {
             if (each == &target || target.isDescendantOf(*each)) return nullptr;
             return const_cast<Node*>(each);
         }

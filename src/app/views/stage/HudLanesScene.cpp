@@ -21,6 +21,7 @@
 namespace {
 
 constexpr float kBackdropShare = 0.9F;
+constexpr float kPieceShare = 0.05F;
 /// How deep into a view's layout a shade, and the frame over it, are looked for.
 constexpr int kLayoutDepth = 3;
 /// A title bar, or a ribbon over the frame's top edge, reaches this far down into the frame.
@@ -45,6 +46,11 @@ float screenArea() {
 
 bool isBackdropSized(const Rect& box) {
     return box.size.width * box.size.height >= kBackdropShare * screenArea();
+}
+
+/// No larger than a control may be, `isControl`: a cell, a pill, an icon.
+bool isPieceSized(const Rect& box) {
+    return box.size.width * box.size.height <= kPieceShare * screenArea();
 }
 
 /// The shade drawn last below `node`: in the views that fill the screen, a few levels into their layouts.
@@ -140,7 +146,7 @@ void forEachOver(const Node& shade, const Visit& visit) {
 /// header rows that name their columns; and the texts it shows out of its frame, as the money bar's counts,
 /// or `everyText` all that it shows, its lists' views whole; `everyRow` the rows of its lists whole, as far
 /// as their views show them: what a list's view holds across half its width or more, the empty rows that keep
-/// its page full included.
+/// its page full included. With either, the pictures it shows in its frame too.
 constexpr float kListShare = 0.9F;
 void addControls(std::vector<Rect>& boxes, const Cover& cover, bool everyText, bool everyRow) {
     const float frameArea = cover.frame.size.width * cover.frame.size.height;
@@ -170,6 +176,19 @@ void addControls(std::vector<Rect>& boxes, const Cover& cover, bool everyText, b
             if (!reach.empty()) boxes.push_back(reach);
             if (!reach.empty()) controls.push_back(box);
             return;
+        }
+        // A picture in the frame (an item's cell, an icon, a prize's frame, a text's pill) is read as the
+        // window's content as its texts are; one as large as half the frame is a backdrop that the content
+        // lies on, and a pane larger than a piece of it (a well, a card) holds what is read.
+        const auto* picture = dynamic_cast<const Sprite*>(&node);
+        const auto* pane = dynamic_cast<const Panel*>(&node);
+        if ((everyText || everyRow) &&
+            ((picture && !picture->getPictureName().empty()) ||
+             (pane && pane->hasPicture() && isPieceSized(box))) &&
+            node.shownOpacity() > 0 && box.size.width * box.size.height < frameArea / 2 &&
+            cover.frame.contains(box.center())) {
+            const Rect shown = box.intersection(view);
+            if (!shown.empty()) boxes.push_back(shown);
         }
         const auto* label = dynamic_cast<const Label*>(&node);
         if (label && !trim(label->getString()).empty() &&
@@ -351,8 +370,8 @@ void Collector::addHud(const Node& node, Rect within, const Affine& toWorld) {
     // So does what plays where a button is about to come.
     const auto* effect = dynamic_cast<const Effect*>(&node);
     const Rect drawn = effect && effect->picture() ? shownBox(node).intersection(within) : Rect{};
-    // A button's glow is as much in the way as the button.
-    if (taps && dynamic_cast<const Button*>(&node) && !box.empty()) {
+    // A control's glow is as much in the way as the control.
+    if (taps && isControl(node) && !box.empty()) {
         add(HudLanes::withGlows(node, box).intersection(within), &node);
     } else if ((reads || taps) && !box.empty()) {
         add(box, &node);
