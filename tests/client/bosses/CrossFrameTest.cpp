@@ -59,8 +59,8 @@ TEST_F(CrossFrame, TheFrameIdChoosesTheSubTabOrTheActivityItem) {
     EXPECT_EQ(activity().focuses, (std::vector<int>{3, 3}));
 }
 
-// A sub tab's caption reads at the size of its neighbours': a long one (跨服世界首领) widens its tab rather than
-// being drawn smaller, and the row still holds its tabs side by side without overlap.
+// A sub tab's caption reads at the size of its neighbours': a long one (跨服世界首领) widens its tab rather
+// than being drawn smaller, and the row still holds its tabs side by side without overlap.
 TEST_F(CrossFrame, ALongSubTabCaptionKeepsItsSizeAndTheRowItsOrder) {
     goTo("bosses/cross");
     const auto& row = find<ListView>("list_tabs_1");

@@ -591,6 +591,8 @@ TEST_F(GuildPanes, TheFirstPaneOfEachTabStandsClearOfTheTitleBar) {
         {"guild/warehouse", "panel_bag"},
         {"guild/warehouse", "panel_store"},
         {"guild/activities", "panel_content"},
+        {"guild/list", "panel_list"},
+        {"guild/requests", "panel_list"},
     };
     for (const Size size : {Size{960, 640}, Size{2048, 1536}}) {
         for (const auto& [stop, pane] : panes) {
