@@ -200,6 +200,21 @@ TEST_F(LotteryHero, PhaseBoxesStandByTheirThresholdsAndClaimOnlyWhenReached) {
     EXPECT_FALSE(find<Button>("btn").isEnabled()) << "not reached";
 }
 
+// A box's count reads under the bar, not over it, and the panel's foot holds the counts rather than a blank
+// band.
+TEST_F(LotteryHero, EachPhaseBoxsChestStandsOnTheBarAndItsCountUnderIt) {
+    const Rect bar = find("bar_phase").getWorldBox();
+    const Rect panel = find("panel_phase").getWorldBox();
+    for (const char* box : {"box_1", "box_2", "box_3"}) {
+        const Rect chest = find(fmt::format("{}/img_box", box)).getWorldBox();
+        const Rect count = find(fmt::format("{}/lab_num", box)).getWorldBox();
+        EXPECT_NEAR(chest.bottom(), bar.top(), 1) << box;
+        EXPECT_LE(count.top(), bar.bottom()) << box;
+        EXPECT_GE(count.bottom(), panel.bottom()) << box;
+        EXPECT_LE(count.bottom() - panel.bottom(), 12) << box;
+    }
+}
+
 TEST_F(LotteryHero, OnlyItsOwnCloseRequestClosesIt) {
     postKivMsg(LocalMsgID::LM_KIV_ACTION_CLOSE_PANEL, Json::object({{"panelID", toInt(PanelID::HeroPanel)}}));
     step();
