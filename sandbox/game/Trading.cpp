@@ -70,10 +70,13 @@ Trading::Trading(Session& session)
     for (const char* list : {"shelf", "offers", "history"}) {
         if (!state_.has(list)) state_.set(list, Json::array());
     }
-    // One deal waits for the player from the first entry on, and another comes a minute into each visit.
+    // The deals of the table but its last wait for the player from the first entry on, and the last comes a
+    // minute into each visit.
     const Json offers = table("offers");
     if (!state_["offered"].asBool() && !offers.empty()) {
-        state_["offers"].push(makeDeal(offers[0], session.character().name()));
+        const int waiting = offers.size() > 1 ? offers.size() - 1 : 1;
+        for (int i = 0; i < waiting; ++i)
+            state_["offers"].push(makeDeal(offers[i], session.character().name()));
         state_.set("offered", true);
     }
     if (!state_["seeded"].asBool() && session.evaluate("advanced").asBool()) seedOwnDeals();
@@ -338,7 +341,8 @@ void Trading::onAdvance(double /*seconds*/) {
     const double now = session_.backend().now;
     if (secondOfferAt_ > 0 && now >= secondOfferAt_) {
         secondOfferAt_ = 0;
-        const Json deal = makeDeal(table("offers")[1], session_.character().name());
+        const Json offers = table("offers");
+        const Json deal = makeDeal(offers[offers.size() - 1], session_.character().name());
         state_["offers"].push(deal);
         update(1, deal["DealIdx"].asInt64());
     }

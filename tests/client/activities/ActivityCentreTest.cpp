@@ -328,6 +328,18 @@ TEST_F(Centre, AFireworksCountTypedOutsideItsTiersChangesNothingAndADecimalCount
     EXPECT_EQ(sent("MODULE_ID_ACTIVITY_YANHUA ENTER_ACTIVITY").back()["Times"], 2);
 }
 
+// The challenge tab's bosses, two to a line, fill the list's four lines, rather than leaving the half of the
+// frame under them blank.
+TEST_F(CentrePages, TheChallengeTabsBossesFillTheList) {
+    for (const Size size : {Size{960, 640}, Size{1024, 768}}) {
+        restart({.size = size});
+        goTo("activities/challenge");
+        const auto& list = find<ListView>("ListView_ActivityItems");
+        EXPECT_NEAR(list.getItemsLength(), 400, 0.5) << size.width << "x" << size.height;
+        EXPECT_NEAR(list.getContentSize().height, 400, 0.5) << size.width << "x" << size.height;
+    }
+}
+
 TEST_F(CentrePages, ARuleUnderTwoLinesOfTimesShowsItsWholeLineAndTheWayInKeepsToTheFoot) {
     for (const Size size : {Size{960, 640}, Size{1386, 640}, Size{2048, 1536}}) {
         restart({.size = size});

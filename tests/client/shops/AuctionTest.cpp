@@ -303,12 +303,15 @@ TEST_F(Auction, APublicListingSellsLaterAndItsClaimPaysThePriceLessTheTax) {
     EXPECT_FALSE(Model_Auction::hasNew(3));
 }
 
+// Three deals wait from the first entry on, each refused in turn, and a fourth comes a minute later.
 TEST_F(Auction, AnOfferIsBoughtOrRefusedAndAnotherComesLater) {
     goTo("auction/offers");
-    ASSERT_EQ(prices(), (std::vector<std::string>{"888"}));
-    tap("btn_cancel");
-    tapText("确  定");
-    EXPECT_TRUE(prices().empty());
+    ASSERT_EQ(prices(), (std::vector<std::string>{"888", "280", "520"}));
+    for (int refused = 1; refused <= 3; ++refused) {
+        tap("btn_cancel");
+        tapText("确  定");
+        EXPECT_EQ(prices().size(), 3u - refused);
+    }
     EXPECT_FALSE(find<Button>("btn_pay").isEnabled());
     wait(61);
     EXPECT_TRUE(Model_Auction::hasNew(4));

@@ -65,6 +65,8 @@ TEST_F(Pages, LeaveNoEmptyBandOfAThirdOfTheirHeight) {
         {"common/offered-tabs", "panel_notes"},
         {"chat/daily-red-packet", "list_history"},
         {"wheels/dice-board", "panel_inner"},
+        {"guild/goods-records", "panel_records"},
+        {"recharge/hero-skill-gift-claim", "panel_terms"},
     };
     // A dialog holds a few lines over its buttons, so a blank band of a sixth of it already reads as a line
     // missing: a dialog, or the part of it that holds what the server sends, closes up over what it holds.
@@ -74,8 +76,16 @@ TEST_F(Pages, LeaveNoEmptyBandOfAThirdOfTheirHeight) {
         {"wheels/dice-message", "panel_dialog"},
         {"events/shooters-vote-count", "panel_dialog"},
     };
+    // A list of what the servers send, as a player meets it, holds rows down to its foot: a band of a sixth
+    // under its rows reads as a page of a game that no one plays.
+    const std::pair<const char*, const char*> lists[] = {
+        {"welfare/buy-back", "list_entries"},
+        {"guild/goods-records", "list_records"},
+        {"events/cross-consume-rank", "node_names"},
+    };
     using Areas = std::span<const std::pair<const char*, const char*>>;
-    for (const auto& [areas, parts] : {std::pair{Areas(pages), 3.0F}, std::pair{Areas(dialogs), 6.0F}}) {
+    for (const auto& [areas, parts] :
+         {std::pair{Areas(pages), 3.0F}, std::pair{Areas(dialogs), 6.0F}, std::pair{Areas(lists), 6.0F}}) {
         for (const auto& [stop, area] : areas) {
             restart({});
             goTo(stop);
@@ -173,6 +183,7 @@ TEST_F(Pages, ListsAtRestShowTheirRowsWhole) {
         {"dungeons/tower-rank", "Panel_List"},
         {"rankings/leaderboard", "node_rows"},
         {"common/lists", "list_ranking"},
+        {"guild/goods-records", "list_records"},
     };
     for (const auto& [stop, name] : holders) {
         restart({});
