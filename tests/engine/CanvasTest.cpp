@@ -14,6 +14,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -435,6 +436,60 @@ TEST_F(Drawing, PicturesPaintedAheadLandInTheAtlasAsThosePaintedAtTheDraw) {
     EXPECT_TRUE(same(verticesOf(canvas_), verticesOf(here)));
 }
 
+/// Holds every painting thread in a job until it goes, or until a few seconds have passed, which it tells:
+/// what was done meanwhile did not wait for a thread.
+class HeldThreads {
+public:
+    HeldThreads() {
+        const unsigned threads = PaintingThreads::count();
+        const std::shared_future<void> open = gate_.get_future().share();
+        for (unsigned i = 0; i < threads; ++i) {
+            PaintingThreads::run([this, open] {
+                ++held_;
+                open.wait();
+            });
+        }
+        while (held_ < threads) std::this_thread::yield();
+        watch_ = std::thread([this, gone = gone_.get_future()] {
+            outlasted_ = gone.wait_for(std::chrono::seconds(3)) == std::future_status::timeout;
+            gate_.set_value();
+        });
+    }
+    HeldThreads(const HeldThreads&) = delete;
+    ~HeldThreads() {
+        gone_.set_value();
+        watch_.join();
+    }
+    bool outlasted() const { return outlasted_; }
+
+private:
+    std::promise<void> gate_;
+    std::promise<void> gone_;
+    std::atomic<unsigned> held_ = 0;
+    std::atomic<bool> outlasted_ = false;
+    std::thread watch_;
+};
+
+TEST(PaintingThreads, ASharedJobRunsEachPartOnceAndThoseNoThreadBeganWhereItWasAsked) {
+    const auto runParts = [](size_t count) {
+        std::vector<std::atomic<int>> runs(count);
+        std::vector<std::thread::id> where(count);
+        PaintingThreads::share(count, [&](size_t part) {
+            ++runs[part];
+            where[part] = std::this_thread::get_id();
+        });
+        const bool once = std::ranges::all_of(runs, [](const std::atomic<int>& each) { return each == 1; });
+        const auto here = std::ranges::count(where, std::this_thread::get_id());
+        return std::pair(once, here);
+    };
+    EXPECT_EQ(runParts(0), std::pair(true, std::ptrdiff_t{0}));
+    EXPECT_TRUE(runParts(500).first) << "with the threads free";
+    if (PaintingThreads::count() == 0) GTEST_SKIP() << "no painting threads";
+    const HeldThreads held;
+    EXPECT_EQ(runParts(7), std::pair(true, std::ptrdiff_t{7}));
+    EXPECT_FALSE(held.outlasted()) << "the parts waited for the threads";
+}
+
 TEST(PaintingThreads, JobsAskedForFirstRunBeforeThoseWaitingAndEachKindInItsOrder) {
     const unsigned threads = PaintingThreads::count();
     if (threads == 0) GTEST_SKIP() << "no painting threads";
@@ -549,23 +604,31 @@ TEST_F(Drawing, PicturesPaintedOnOtherThreadsLandAsIfEachWerePaintedInPlace) {
         regions.push_back(art.tile(atlas, 900, 40, false).region);
         return regions;
     };
-    const Ref<Shaded> elsewhere = make<Shaded>();
-    const Ref<InPlace> inPlace = make<InPlace>();
-    Atlas threads(true), here(true);
-    const std::vector<Region> placed = fill(threads, *elsewhere);
-    const std::vector<Region> wanted = fill(here, *inPlace);
-    ASSERT_EQ(placed.size(), wanted.size());
-    for (size_t i = 0; i < placed.size(); ++i) {
-        EXPECT_EQ(std::tie(placed[i].page, placed[i].u0, placed[i].v0, placed[i].u1, placed[i].v1),
-                  std::tie(wanted[i].page, wanted[i].u0, wanted[i].v0, wanted[i].u1, wanted[i].v1))
-            << i;
-    }
-    ASSERT_EQ(threads.pages().size(), 2u);
-    for (size_t page = 0; page < here.pages().size(); ++page) {
-        EXPECT_EQ(threads.pages()[page].bitmap.height, here.pages()[page].bitmap.height);
-        EXPECT_TRUE(threads.pages()[page].bitmap.pixels == here.pages()[page].bitmap.pixels) << page;
-        EXPECT_EQ(std::pair(threads.pages()[page].changed.top, threads.pages()[page].changed.bottom),
-                  std::pair(here.pages()[page].changed.top, here.pages()[page].changed.bottom));
+    // With the threads free, and with every thread held: then the reader of the pages paints each picture
+    // itself, in its turn, without waiting for a thread, as a busy machine may not run one soon.
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "every thread held" : "threads free");
+        const Ref<Shaded> elsewhere = make<Shaded>();
+        const Ref<InPlace> inPlace = make<InPlace>();
+        std::optional<HeldThreads> holding;
+        if (held) holding.emplace();
+        Atlas threads(true), here(true);
+        const std::vector<Region> placed = fill(threads, *elsewhere);
+        const std::vector<Region> wanted = fill(here, *inPlace);
+        ASSERT_EQ(placed.size(), wanted.size());
+        for (size_t i = 0; i < placed.size(); ++i) {
+            EXPECT_EQ(std::tie(placed[i].page, placed[i].u0, placed[i].v0, placed[i].u1, placed[i].v1),
+                      std::tie(wanted[i].page, wanted[i].u0, wanted[i].v0, wanted[i].u1, wanted[i].v1))
+                << i;
+        }
+        ASSERT_EQ(threads.pages().size(), 2u);
+        if (holding) EXPECT_FALSE(holding->outlasted()) << "the pages waited for the threads";
+        for (size_t page = 0; page < here.pages().size(); ++page) {
+            EXPECT_EQ(threads.pages()[page].bitmap.height, here.pages()[page].bitmap.height);
+            EXPECT_TRUE(threads.pages()[page].bitmap.pixels == here.pages()[page].bitmap.pixels) << page;
+            EXPECT_EQ(std::pair(threads.pages()[page].changed.top, threads.pages()[page].changed.bottom),
+                      std::pair(here.pages()[page].changed.top, here.pages()[page].changed.bottom));
+        }
     }
 }
 }  // namespace

@@ -107,16 +107,19 @@ Artwork::AheadCounts Artwork::paintedAhead() {
     return {aheadBegun, aheadTaken};
 }
 
-std::shared_future<Bitmap> Artwork::paintElsewhere(int width, int height, bool grey) {
+Atlas::Painting Artwork::paintElsewhere(int width, int height, bool grey) {
     std::erase_if(elsewhere_, [](const std::shared_future<void>& painting) {
         return painting.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
-    // The atlas alone keeps the pixels, until it has them; this waits only for the painting to end.
+    // The atlas alone keeps the pixels, until it has them; this waits only for the painting to end, which
+    // its destructor does before what it paints from goes, so one that takes it later finds it taken.
     auto painted = std::make_shared<std::promise<Bitmap>>();
     auto ended = std::make_shared<std::promise<void>>();
+    auto taken = std::make_shared<std::atomic<bool>>(false);
     std::shared_future<Bitmap> painting = painted->get_future().share();
     elsewhere_.push_back(ended->get_future().share());
-    PaintingThreads::run([this, width, height, grey, painted, ended] {
+    std::function<void()> paintOnce = [this, width, height, grey, painted, ended, taken] {
+        if (taken->exchange(true, std::memory_order_acq_rel)) return;
         try {
             Bitmap bitmap = paint(width, height);
             if (grey) std::ranges::transform(bitmap.pixels, bitmap.pixels.begin(), greyed);
@@ -126,8 +129,9 @@ std::shared_future<Bitmap> Artwork::paintElsewhere(int width, int height, bool g
             painted->set_exception(std::current_exception());
         }
         ended->set_value();
-    });
-    return painting;
+    };
+    PaintingThreads::run(paintOnce);
+    return {std::move(painting), std::move(paintOnce)};
 }
 
 const Artwork::Tile& Artwork::addTile(Atlas& atlas, int width, int height, bool grey) {
@@ -146,7 +150,7 @@ const Artwork::Tile& Artwork::addTile(Atlas& atlas, int width, int height, bool 
         const auto readied = std::ranges::find_if(readied_, [&](const Readied& each) {
             return each.width == width && each.height == height && each.grey == grey;
         });
-        std::shared_future<Bitmap> painting;
+        Atlas::Painting painting;
         if (readied == readied_.end()) {
             painting = paintElsewhere(width, height, grey);
         } else {

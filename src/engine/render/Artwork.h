@@ -86,8 +86,9 @@ private:
         const Tile* near;
     };
     Sized sizeOfNewTile(const Atlas& atlas, int width, int height, bool grey) const;
-    /// Paints it on a painting thread, ready for the atlas, and notes its end.
-    std::shared_future<Bitmap> paintElsewhere(int width, int height, bool grey);
+    /// Paints it on a painting thread, ready for the atlas, unless whoever waits for it paints it first, and
+    /// notes its end.
+    Atlas::Painting paintElsewhere(int width, int height, bool grey);
 
     /// The painting that `paintAhead` began, if it is of that size; empty otherwise.
     std::optional<Bitmap> takePaintedAhead(int width, int height);
@@ -103,7 +104,7 @@ private:
     struct Readied {
         int width, height;
         bool grey;
-        std::shared_future<Bitmap> painting;
+        Atlas::Painting painting;
     };
     std::vector<Readied> readied_;
     /// The ends of what the painting threads paint of it for the atlas.

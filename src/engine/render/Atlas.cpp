@@ -223,7 +223,7 @@ Region Atlas::add(const Bitmap& bitmap) {
     return regionOf(place, bitmap.width, bitmap.height);
 }
 
-Region Atlas::addLater(int width, int height, std::shared_future<Bitmap> painting) {
+Region Atlas::addLater(int width, int height, Painting painting) {
     const Place place = allocate(width, height);
     later_.push_back({place, width, height, std::move(painting)});
     return regionOf(place, width, height);
@@ -232,10 +232,19 @@ Region Atlas::addLater(int width, int height, std::shared_future<Bitmap> paintin
 void Atlas::finishPainting() {
     if (later_.empty()) return;
     const std::vector<Later> later = std::exchange(later_, {});
-    for (const Later& each : later) {
+    const auto isDone = [](const Later& each) {
+        return each.painting.bitmap.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
+    // Painted here where no thread has begun it; while a thread paints one, the later ones that no thread
+    // has begun are painted here meanwhile. They are put in their order all the same.
+    size_t next = 0;
+    for (size_t i = 0; i < later.size(); ++i) {
+        const Later& each = later[i];
+        for (next = std::max(next, i); next < later.size() && !isDone(each); ++next)
+            later[next].painting.paintHere();
         const Bitmap* painted = nullptr;
         protect([&] {
-            const Bitmap& bitmap = each.painting.get();
+            const Bitmap& bitmap = each.painting.bitmap.get();
             if (bitmap.width != each.width || bitmap.height != each.height)
                 throw Error(fmt::format("a picture painted {}x{} for a place of {}x{}", bitmap.width,
                                         bitmap.height, each.width, each.height));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <unordered_map>
 #include <vector>
@@ -62,10 +63,18 @@ public:
 
     Region add(const Bitmap& bitmap);
     Region reserve(int width, int height);
+    /// A bitmap that a painting thread paints, and its painting, which paints it where it is called unless a
+    /// thread has begun it (then nothing).
+    struct Painting {
+        std::shared_future<Bitmap> bitmap;
+        std::function<void()> paintHere;
+    };
     /// The place of a bitmap of that size that is being painted on another thread: it is put there, in the
     /// order of the calls, before anyone reads the pages, so they come out as if each had been added at
-    /// once. An error of the painting is reported then, and leaves its place clear.
-    Region addLater(int width, int height, std::shared_future<Bitmap> painting);
+    /// once. An error of the painting is reported then, and leaves its place clear. Whoever reads the pages
+    /// paints those that no thread has begun rather than wait for a thread, which a busy machine may not
+    /// run soon.
+    Region addLater(int width, int height, Painting painting);
 
     /// Their pixels, once those being painted are in.
     std::vector<Page>& pages() {
@@ -92,7 +101,7 @@ private:
     struct Later {
         Place place;
         int width, height;
-        std::shared_future<Bitmap> painting;
+        Painting painting;
     };
     void finishPainting();
     Place allocate(int width, int height);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <span>
@@ -43,7 +42,7 @@ public:
             const std::lock_guard lock(mutex_);
             ending_ = true;
         }
-        ready_.notify_all();
+        wakeAll();
         for (std::thread& thread : threads_) thread.join();
         threads_.clear();
     }
@@ -56,7 +55,7 @@ public:
             const std::lock_guard lock(mutex_);
             (first ? firstJobs_ : jobs_).push_back(std::move(job));
         }
-        ready_.notify_one();
+        wakeOne();
     }
 
     /// Before every job waiting, in their order.
@@ -66,7 +65,7 @@ public:
             firstJobs_.insert(firstJobs_.begin(), std::make_move_iterator(jobs.begin()),
                               std::make_move_iterator(jobs.end()));
         }
-        ready_.notify_all();
+        wakeAll();
     }
 
 private:
@@ -75,20 +74,46 @@ private:
         givePages(room.data(), room.size());
         while (true) {
             std::function<void()> job;
+            const uint32_t woken = wakes_.load();
             {
-                std::unique_lock lock(mutex_);
-                ready_.wait(lock, [this] { return ending_ || !firstJobs_.empty() || !jobs_.empty(); });
+                const std::lock_guard lock(mutex_);
                 std::deque<std::function<void()>>& from = firstJobs_.empty() ? jobs_ : firstJobs_;
-                if (from.empty()) return;
-                job = std::move(from.front());
-                from.pop_front();
+                if (!from.empty()) {
+                    job = std::move(from.front());
+                    from.pop_front();
+                } else if (ending_) {
+                    return;
+                } else {
+                    // Counted under the lock, so that whoever adds a job after it sees this one asleep.
+                    ++sleeping_;
+                }
             }
-            job();
+            if (job) {
+                job();
+                continue;
+            }
+            wakes_.wait(woken);
+            --sleeping_;
         }
     }
 
+    /// Wakes a thread that sleeps, if one does: the caller, the main thread mostly, never blocks here (a
+    /// condition variable's signal may wait for the threads it woke before), and asks nothing of the kernel
+    /// while every thread is awake, as they are while a frame's pictures are asked for.
+    void wakeOne() {
+        if (sleeping_.load() == 0) return;
+        wakes_.fetch_add(1);
+        wakes_.notify_one();
+    }
+    void wakeAll() {
+        wakes_.fetch_add(1);
+        wakes_.notify_all();
+    }
+
     std::mutex mutex_;
-    std::condition_variable ready_;
+    /// Moves on at each wake: a thread that found nothing to do sleeps until it does.
+    std::atomic<uint32_t> wakes_ = 0;
+    std::atomic<int> sleeping_ = 0;
     std::deque<std::function<void()>> firstJobs_;
     std::deque<std::function<void()>> jobs_;
     bool ending_ = false;
@@ -127,6 +152,30 @@ void PaintingThreads::runFirst(std::function<void()> job) {
 void PaintingThreads::end() {
     // Never made, or gone already: nothing to wait for.
     if (Threads* const all = made.load(std::memory_order_acquire)) all->end();
+}
+
+void PaintingThreads::share(size_t count, const std::function<void(size_t)>& part) {
+    struct Shared {
+        const std::function<void(size_t)>* part;
+        size_t count;
+        std::atomic<size_t> next = 0;
+        std::atomic<uint32_t> done = 0;
+    };
+    if (count == 0) return;
+    const auto shared = std::make_shared<Shared>(&part, count);
+    // The parts that it takes: none once all are taken, so that a thread that starts late touches nothing
+    // of the caller's, which has returned.
+    const auto takeParts = [](Shared& parts, bool wake) {
+        for (size_t index; (index = parts.next.fetch_add(1)) < parts.count;) {
+            (*parts.part)(index);
+            parts.done.fetch_add(1);
+            if (wake) parts.done.notify_one();
+        }
+    };
+    const size_t helpers = std::min<size_t>(threads().count(), count - 1);
+    for (size_t i = 0; i < helpers; ++i) run([shared, takeParts] { takeParts(*shared, true); });
+    takeParts(*shared, false);
+    for (uint32_t done; (done = shared->done.load()) < count;) shared->done.wait(done);
 }
 
 unsigned PaintingThreads::count() {

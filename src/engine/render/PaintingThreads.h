@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -13,6 +14,11 @@ void run(std::function<void()> job);
 /// The same, before every job asked for with `run` that no thread has begun: a frame's draw waits for a
 /// text's letters, and only its presenting for pictures.
 void runFirst(std::function<void()> job);
+
+/// Runs `part(0)` to `part(count - 1)` side by side, on the threads and here, and returns once each has run:
+/// the caller takes every part that no thread has begun, one at a time, rather than wait for a thread that a
+/// busy machine may not run soon, and waits only for those that a thread runs. A part throws nothing.
+void share(size_t count, const std::function<void(size_t)>& part);
 
 /// How many threads there are: none where none could be had. The first call starts them; the main thread
 /// makes it before the first job, so that they never start while the process ends. At its end they finish

@@ -82,7 +82,7 @@ std::optional<Stamp> stampOf(const std::string& path) {
 }
 
 std::vector<std::optional<Stamp>> stampsOf(const std::string& folder,
-                                           const std::vector<std::string_view>& names) {
+                                           std::span<const std::string_view> names) {
     std::vector<std::optional<Stamp>> stamps(names.size());
     const int opened = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (opened < 0) return stamps;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +27,7 @@ std::optional<Stamp> stampOf(const std::string& path);
 /// The stamps of files and folders named relative to `folder`, in the order of `names`: the folder's path is
 /// followed once for them all, not once each.
 std::vector<std::optional<Stamp>> stampsOf(const std::string& folder,
-                                           const std::vector<std::string_view>& names);
+                                           std::span<const std::string_view> names);
 std::optional<std::string> read(const std::string& path);
 /// The files below `folder`, at any depth, by their names relative to it, sorted.
 std::vector<std::string> list(const std::string& folder);

@@ -360,6 +360,8 @@ void Font::openAhead() {
     // first, so that the caller goes on at once and the process's end waits for what they do; the first
     // thread up opens its face while the others start. Without a thread to be had, a face opens where a
     // letter first needs it, as ever.
+    // Each face's tables are read on a thread too, after its opening has begun, for the first text that is
+    // measured: it reads them itself where no thread has begun them.
     std::vector<std::function<void()>> opening;
     for (const FontFace face : {FontFace::Plain, FontFace::Title}) {
         opening.emplace_back([face] {
@@ -369,6 +371,7 @@ void Font::openAhead() {
                 // Left unopened: the letter that needs it tries again and reports why.
             }
         });
+        opening.emplace_back([face] { faces().faces[static_cast<size_t>(face)].metrics(); });
     }
     PaintingThreads::startWith(std::move(opening));
 }

@@ -6,6 +6,7 @@
 
 #include "base/Error.h"
 #include "base/Text.h"
+#include "engine/render/PaintingThreads.h"
 #include "engine/services/Disk.h"
 
 namespace {
@@ -24,6 +25,9 @@ size_t countOf(std::string_view text) {
     }
     return value;
 }
+
+/// The stamps of the noted files that one painting thread asks for at a time.
+constexpr size_t kStampsAPart = 24;
 
 /// A line "K<TAB>1|0<TAB>name<TAB>offset<TAB>length" of the notes, most of their lines, read without
 /// splitting it into fields first; absent for any other line.
@@ -375,9 +379,17 @@ ThemeFile::Notes ThemeFile::readNotes(const std::string& path, const std::string
     }
 
     // What changed since is read as before: a file from its text, and every file while one came or went.
-    // The stamps are asked for together, which follows the folder's path once rather than once for each.
+    // The stamps are asked for a part at a time, each part's following the folder's path once rather than
+    // once for each, and the parts side by side on the painting threads: a hundred system calls before the
+    // first frame.
     bool sameFiles = true;
-    const std::vector<std::optional<Disk::Stamp>> stamps = Disk::stampsOf(folder, stamped);
+    std::vector<std::optional<Disk::Stamp>> stamps(stamped.size());
+    PaintingThreads::share((stamped.size() + kStampsAPart - 1) / kStampsAPart, [&](size_t part) {
+        const size_t from = part * kStampsAPart;
+        const std::span<const std::string_view> names =
+            std::span(stamped).subspan(from, std::min(kStampsAPart, stamped.size() - from));
+        std::ranges::move(Disk::stampsOf(folder, names), stamps.begin() + static_cast<ptrdiff_t>(from));
+    });
     for (size_t i = 0; i < stamped.size(); ++i) {
         const auto& [stamp, isFolder] = wereStamped[i];
         if (stamps[i] == stamp) continue;
