@@ -39,18 +39,30 @@ constexpr float kTouching = 2;
 
 /// The controls of `node`, outside `menu`, that lie under one of `boxes`: the icons of the running
 /// activities at the end of the chat strip's row reach under the menu's buttons on the smaller screens. A
-/// catcher over a whole panel does not fold.
-void collectUnder(Node& node, const Node& menu, const std::vector<Rect>& boxes, std::vector<Node*>& under) {
+/// catcher over a whole panel does not fold. `parent` is where the node's parent lies, none for the scene:
+/// the walk runs at every frame that the menu shows, and each node's place found from the scene up would
+/// walk its parents again.
+void collectUnder(Node& node, const Affine* parent, const Node& menu, const std::vector<Rect>& boxes,
+                  std::vector<Node*>& under) {
     if (&node == &menu || !node.isVisible() || node.shownOpacity() == 0) return;
-    const Rect box = node.getWorldBox();
-    if (isControl(node) && std::ranges::any_of(boxes, [&](const Rect& button) {
-            const Rect shared = button.intersection(box);
-            return shared.size.width > kTouching && shared.size.height > kTouching;
-        })) {
+    // As `nodeToWorld` multiplies it out.
+    const Affine world = parent ? *parent * node.nodeToParent() : node.nodeToParent();
+    const Rect box = world.apply(Rect{{}, node.getContentSize()});
+    if (std::ranges::any_of(boxes,
+                            [&](const Rect& button) {
+                                const Rect shared = button.intersection(box);
+                                return shared.size.width > kTouching && shared.size.height > kTouching;
+                            }) &&
+        isControl(node)) {
         under.push_back(&node);
         return;
     }
-    for (const Ref<Node>& child : node.getChildren()) collectUnder(*child, menu, boxes, under);
+    for (const Ref<Node>& child : node.getChildren()) {
+        // A widget may hold its children in an inner node of its own (a scroll view's content).
+        const Node* holder = child->getParent();
+        const Affine above = holder == &node ? world : holder->nodeToWorld();
+        collectUnder(*child, &above, menu, boxes, under);
+    }
 }
 constexpr float kSmallRows = 0.9F;
 
@@ -206,7 +218,9 @@ void HudFolding::foldUnder(Node& menu) {
         if (button->isVisible()) buttons.push_back(button->getWorldBox());
     }
     std::vector<Node*> under;
-    collectUnder(root(), menu, buttons, under);
+    const Node* above = root().getParent();
+    const Affine parent = above ? above->nodeToWorld() : Affine{};
+    collectUnder(root(), above ? &parent : nullptr, menu, buttons, under);
     HudLanes::foldWhileShown(under, menu);
 }
 
