@@ -550,6 +550,46 @@ TEST_P(Layers, PicturesCutAtEveryFrameAreScaledOnceWhileTheyFitInTheWindowsPixel
     EXPECT_EQ(presenter->scaledCount(), kPictures);
 }
 
+TEST_P(Layers, ACopyCutAgainAfterAFewStillSecondsIsTakenAsScaledBeforeAndShowsAsDrawnAnew) {
+    if (std::string_view(GetParam()) != "software") GTEST_SKIP() << "only a software renderer makes copies";
+    // Painted smaller than it is shown, so that its copy is scaled where a changed part's edge cuts it, as a
+    // light that sweeps over an icon and comes round after a pause.
+    struct Small : Artwork {
+        ~Small() override { endPaintingAhead(); }
+        Bitmap paint(int /*width*/, int /*height*/) const override {
+            Bitmap bitmap(6, 6, Color::rgb(0x40c080));
+            bitmap.at(2, 3) = Color::rgb(0xffffff);
+            return bitmap;
+        }
+    };
+    struct Shows : Node {
+        Picture picture;
+        void draw(Canvas& canvas) const override { canvas.picture(picture, {{40.3f, 60.6f}, {70, 50}}); }
+    };
+    const Ref<Small> art = make<Small>();
+    root->add<Shows>().picture = {{70, 50}, {}, art.get()};
+    auto& over = root->add<Panel>(Size{20, 90});
+    over.setAnchorPoint({});
+    over.setPosition({90, 40});
+    auto sweep = [&, step = 0]() mutable {
+        over.setBackgroundColor(Color::rgb(0x2060a0 + 0x100800 * (++step % 4)).withAlpha(160));
+    };
+    EXPECT_EQ(frame(0), 0);
+    sweep();
+    EXPECT_EQ(frame(0), 0);
+    const int scaled = presenter->scaledCount();
+    ASSERT_GT(scaled, 0) << "the picture's copy was not cut";
+    // Two seconds of frames that change nothing, then the sweep again.
+    for (int still = 0; still < 120; ++still) goingFrame();
+    EXPECT_EQ(presenter->scaledCount(), scaled);
+    for (int step = 0; step < 2; ++step) {
+        SCOPED_TRACE(step);
+        sweep();
+        EXPECT_EQ(frame(0), 0);
+    }
+    EXPECT_EQ(presenter->scaledCount(), scaled);
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderers, Layers, testing::Values("software", "opengl", "opengles2"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
