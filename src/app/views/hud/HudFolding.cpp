@@ -73,7 +73,8 @@ void collectUnder(Node& node, const Affine* parent, const Node& menu, const Menu
     if (&node == &menu || !node.isVisible() || node.shownOpacity() == 0) return;
     // As `nodeToWorld` multiplies it out.
     const Affine world = parent ? *parent * node.nodeToParent() : node.nodeToParent();
-    if (isControl(node) && buttons.cover(world.apply(Rect{{}, node.getContentSize()}))) {
+    // Most nodes lie apart from the menu, which is told sooner than what a control is.
+    if (buttons.cover(world.apply(Rect{{}, node.getContentSize()})) && isControl(node)) {
         under.push_back(&node);
         return;
     }
