@@ -49,8 +49,9 @@ void FullHudSteadyFrame(benchmark::State& state) {
         "menu's fold, at every frame, found each node's place from the scene up (569 K); 1,031 K since it "
         "finds it from the parent's, 936 K since it reads the children in place and tries the buttons only "
         "under the box about them, 922 K since scaled copies stay five seconds, 893 K since the fold asks "
-        "what a control is only under that box (alternating runs at load 22-30, medians of 6: 377 us before, "
-        "331 us after); target 100 us; swap_us, left out, is the software renderer drawing what was queued, "
+        "what a control is only under that box (alternating runs, medians of 6: 220 us before and 155 us "
+        "after at load 11-13, 377 and 331 us at load 22-30); target 100 us; swap_us, left out, is the "
+        "software renderer drawing what was queued, "
         "~24 M instructions a frame");
 }
 
