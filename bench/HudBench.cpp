@@ -45,8 +45,14 @@ void FullHudSteadyFrame(benchmark::State& state) {
         "was 141-148 us (c6f4e53, quiet) and 175 us (43bbb20), 792 K and 783 K main-thread instructions a "
         "frame over the 3600; 769 K since a quad's trace keeps its bands, 762 K since the parts' bands are "
         "walked only where they differ, 755 K since the changed parts' boxes are joined inline, 751 K since "
-        "a trace's digest keeps its chains in registers; target 100 us; swap_us, left out, is the software "
-        "renderer drawing what was queued, ~24 M instructions a frame");
+        "a trace's digest keeps its chains in registers; 1,373 K and 196-202 us at 345d2ba, where the main "
+        "menu's fold, at every frame, found each node's place from the scene up (569 K); 1,031 K since it "
+        "finds it from the parent's, 936 K since it reads the children in place and tries the buttons only "
+        "under the box about them, 922 K since scaled copies stay five seconds, 893 K since the fold asks "
+        "what a control is only under that box (alternating runs, medians of 6: 220 us before and 155 us "
+        "after at load 11-13, 377 and 331 us at load 22-30); target 100 us; swap_us, left out, is the "
+        "software renderer drawing what was queued, "
+        "~24 M instructions a frame");
 }
 
 void RedDotPass(benchmark::State& state) {

@@ -50,6 +50,17 @@ Shown pixelsOf(SDL_Window* window) {
     return shown;
 }
 
+/// Painted smaller than it is shown, so that its copy is scaled.
+struct SmallPicture : Artwork {
+    Color color = Color::rgb(0x40c080);
+    ~SmallPicture() override { endPaintingAhead(); }
+    Bitmap paint(int /*width*/, int /*height*/) const override {
+        Bitmap bitmap(6, 6, color);
+        bitmap.at(2, 3) = Color::rgb(0xffffff);
+        return bitmap;
+    }
+};
+
 /// Draws a scene with one renderer into two windows that show nothing: one presenter keeps layers, and the
 /// other draws every quad at every frame.
 class Layers : public testing::TestWithParam<const char*> {
@@ -124,6 +135,22 @@ protected:
         const Shown shown = pixelsOf(going);
         presenter->swap();
         return shown;
+    }
+
+    /// Shows `art` over a box off the pixel grid, under a panel over a part of it whose colour each call of
+    /// what it returns changes: the changed part's edge cuts the picture's copy.
+    std::function<void()> cutAtEachChange(Artwork& art) {
+        struct Shows : Node {
+            Picture picture;
+            void draw(Canvas& canvas) const override { canvas.picture(picture, {{40.3f, 60.6f}, {70, 50}}); }
+        };
+        root->add<Shows>().picture = {{70, 50}, {}, &art};
+        auto& over = root->add<Panel>(Size{20, 90});
+        over.setAnchorPoint({});
+        over.setPosition({90, 40});
+        return [&over, step = 0]() mutable {
+            over.setBackgroundColor(Color::rgb(0x2060a0 + 0x100800 * (++step % 4)).withAlpha(160));
+        };
     }
 
     Runtime runtime;
@@ -468,30 +495,9 @@ TEST_P(Layers, CopiesKeptFromFrameToFrameShowAsDrawnAnewWhereAPartsEdgePassesThe
 
 TEST_P(Layers, APictureScaledBeforeTheAtlasStartsAgainIsShownAsPaintedAfter) {
     if (std::string_view(GetParam()) != "software") GTEST_SKIP() << "only a software renderer makes copies";
-    // Painted smaller than it is shown, so that its copy is scaled; painted again in another colour once the
-    // atlas starts again, at the same place of the same page.
-    struct Plain : Artwork {
-        Color color = Color::rgb(0x40c080);
-        ~Plain() override { endPaintingAhead(); }
-        Bitmap paint(int /*width*/, int /*height*/) const override {
-            Bitmap bitmap(6, 6, color);
-            bitmap.at(2, 3) = Color::rgb(0xffffff);
-            return bitmap;
-        }
-    };
-    struct Shows : Node {
-        Picture picture;
-        void draw(Canvas& canvas) const override { canvas.picture(picture, {{40.3f, 60.6f}, {70, 50}}); }
-    };
-    const Ref<Plain> art = make<Plain>();
-    root->add<Shows>().picture = {{70, 50}, {}, art.get()};
-    // Changed at every frame over a part of the picture: the part's edge cuts its copy.
-    auto& over = root->add<Panel>(Size{20, 90});
-    over.setAnchorPoint({});
-    over.setPosition({90, 40});
-    auto change = [&, step = 0]() mutable {
-        over.setBackgroundColor(Color::rgb(0x2060a0 + 0x100800 * (++step % 4)).withAlpha(160));
-    };
+    // Painted again in another colour once the atlas starts again, at the same place of the same page.
+    const Ref<SmallPicture> art = make<SmallPicture>();
+    auto change = cutAtEachChange(*art);
     EXPECT_EQ(frame(0), 0);
     change();
     EXPECT_EQ(frame(0), 0);
@@ -513,21 +519,13 @@ TEST_P(Layers, PicturesCutAtEveryFrameAreScaledOnceWhileTheyFitInTheWindowsPixel
     // Ten pictures painted smaller than they are shown, each at a size of its own, holding together half the
     // window's pixels, as a HUD's glows through their pulse: a bar changed at every frame across them cuts
     // every copy.
-    struct Small : Artwork {
-        ~Small() override { endPaintingAhead(); }
-        Bitmap paint(int /*width*/, int /*height*/) const override {
-            Bitmap bitmap(6, 6, Color::rgb(0x40c080));
-            bitmap.at(2, 3) = Color::rgb(0xffffff);
-            return bitmap;
-        }
-    };
     struct Shows : Node {
         Picture picture;
         Rect at;
         void draw(Canvas& canvas) const override { canvas.picture(picture, at); }
     };
     constexpr int kPictures = 10;
-    const Ref<Small> art = make<Small>();
+    const Ref<SmallPicture> art = make<SmallPicture>();
     for (int i = 0; i < kPictures; ++i) {
         const float side = 56 + float(i) * 3;
         auto& shows = root->add<Shows>();
@@ -548,6 +546,27 @@ TEST_P(Layers, PicturesCutAtEveryFrameAreScaledOnceWhileTheyFitInTheWindowsPixel
     // presenter holds beyond its room.
     EXPECT_EQ(frame(0), 0);
     EXPECT_EQ(presenter->scaledCount(), kPictures);
+}
+
+TEST_P(Layers, ACopyCutAgainAfterAFewStillSecondsIsTakenAsScaledBeforeAndShowsAsDrawnAnew) {
+    if (std::string_view(GetParam()) != "software") GTEST_SKIP() << "only a software renderer makes copies";
+    // As a light that sweeps over an icon and comes round after a pause.
+    const Ref<SmallPicture> art = make<SmallPicture>();
+    auto sweep = cutAtEachChange(*art);
+    EXPECT_EQ(frame(0), 0);
+    sweep();
+    EXPECT_EQ(frame(0), 0);
+    const int scaled = presenter->scaledCount();
+    ASSERT_GT(scaled, 0) << "the picture's copy was not cut";
+    // Two seconds of frames that change nothing, then the sweep again.
+    for (int still = 0; still < 120; ++still) goingFrame();
+    EXPECT_EQ(presenter->scaledCount(), scaled);
+    for (int step = 0; step < 2; ++step) {
+        SCOPED_TRACE(step);
+        sweep();
+        EXPECT_EQ(frame(0), 0);
+    }
+    EXPECT_EQ(presenter->scaledCount(), scaled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, Layers, testing::Values("software", "opengl", "opengles2"),

@@ -87,6 +87,9 @@ public:
     Node* getParent() const { return parent_; }
     /// A copy in drawing order, so that the tree may change while it is walked.
     std::vector<Ref<Node>> getChildren() const;
+    /// The children themselves, in drawing order, for a walk that changes nothing in the tree: one that runs
+    /// at every frame would otherwise copy them at every node.
+    const std::vector<Ref<Node>>& heldChildren() const;
     int getChildrenCount() const { return static_cast<int>(heldChildren().size()); }
     bool isRunning() const { return running_; }
     bool isActive() const override { return running_; }
@@ -302,7 +305,6 @@ private:
     friend class TouchDispatcher;
     friend class TouchHandlers;
 
-    const std::vector<Ref<Node>>& heldChildren() const;
     void attach(Node& child);
     void link(Node& child);
     /// The caller keeps the child alive.

@@ -8,8 +8,10 @@
 
 namespace {
 
-/// A second of frames: one that no frame took for longer is given up.
-constexpr uint64_t kIdleFrames = 60;
+/// Five seconds of frames: one that no frame took for longer is given up. A light that sweeps over a row of
+/// icons comes round within a few, and takes again the copies that it cut the time before; held beyond the
+/// window's pixels they are given up all the same.
+constexpr uint64_t kIdleFrames = 300;
 
 }  // namespace
 

@@ -37,20 +37,53 @@ constexpr Size kSmallestScreen{960, 640};
 /// Whether boxes share more than this each way, rather than touching, in points.
 constexpr float kTouching = 2;
 
-/// The controls of `node`, outside `menu`, that lie under one of `boxes`: the icons of the running
-/// activities at the end of the chat strip's row reach under the menu's buttons on the smaller screens. A
-/// catcher over a whole panel does not fold.
-void collectUnder(Node& node, const Node& menu, const std::vector<Rect>& boxes, std::vector<Node*>& under) {
-    if (&node == &menu || !node.isVisible() || node.shownOpacity() == 0) return;
-    const Rect box = node.getWorldBox();
-    if (isControl(node) && std::ranges::any_of(boxes, [&](const Rect& button) {
+/// The menu's buttons, and the edges about them all: what shares no more than a touch with those shares no
+/// more with any of them, which spares trying each.
+struct MenuButtons {
+    std::vector<Rect> boxes;
+    float left = 0, bottom = 0, right = 0, top = 0;
+
+    void add(const Rect& box) {
+        const bool first = boxes.empty();
+        left = first ? box.left() : std::min(left, box.left());
+        bottom = first ? box.bottom() : std::min(bottom, box.bottom());
+        right = first ? box.right() : std::max(right, box.right());
+        top = first ? box.top() : std::max(top, box.top());
+        boxes.push_back(box);
+    }
+
+    bool cover(const Rect& box) const {
+        if (!(std::min(right, box.right()) - std::max(left, box.left()) > kTouching &&
+              std::min(top, box.top()) - std::max(bottom, box.bottom()) > kTouching))
+            return false;
+        return std::ranges::any_of(boxes, [&](const Rect& button) {
             const Rect shared = button.intersection(box);
             return shared.size.width > kTouching && shared.size.height > kTouching;
-        })) {
+        });
+    }
+};
+
+/// The controls of `node`, outside `menu`, that lie under one of the `buttons`: the icons of the running
+/// activities at the end of the chat strip's row reach under the menu's buttons on the smaller screens. A
+/// catcher over a whole panel does not fold. `parent` is where the node's parent lies, none for the scene:
+/// the walk runs at every frame that the menu shows, and each node's place found from the scene up would
+/// walk its parents again.
+void collectUnder(Node& node, const Affine* parent, const Node& menu, const MenuButtons& buttons,
+                  std::vector<Node*>& under) {
+    if (&node == &menu || !node.isVisible() || node.shownOpacity() == 0) return;
+    // As `nodeToWorld` multiplies it out.
+    const Affine world = parent ? *parent * node.nodeToParent() : node.nodeToParent();
+    // Most nodes lie apart from the menu, which is told sooner than what a control is.
+    if (buttons.cover(world.apply(Rect{{}, node.getContentSize()})) && isControl(node)) {
         under.push_back(&node);
         return;
     }
-    for (const Ref<Node>& child : node.getChildren()) collectUnder(*child, menu, boxes, under);
+    for (const Ref<Node>& child : node.heldChildren()) {
+        // A widget may hold its children in an inner node of its own (a scroll view's content).
+        const Node* holder = child->getParent();
+        const Affine above = holder == &node ? world : holder->nodeToWorld();
+        collectUnder(*child, &above, menu, buttons, under);
+    }
 }
 constexpr float kSmallRows = 0.9F;
 
@@ -201,12 +234,15 @@ void HudFolding::switchOpEx(bool show) {
 }
 
 void HudFolding::foldUnder(Node& menu) {
-    std::vector<Rect> buttons;
+    MenuButtons buttons;
     for (const Ref<Node>& button : menu.find("panel_mainMenu/panel").getChildren()) {
-        if (button->isVisible()) buttons.push_back(button->getWorldBox());
+        if (!button->isVisible()) continue;
+        buttons.add(button->getWorldBox());
     }
     std::vector<Node*> under;
-    collectUnder(root(), menu, buttons, under);
+    const Node* above = root().getParent();
+    const Affine parent = above ? above->nodeToWorld() : Affine{};
+    collectUnder(root(), above ? &parent : nullptr, menu, buttons, under);
     HudLanes::foldWhileShown(under, menu);
 }
 
