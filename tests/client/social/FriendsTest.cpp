@@ -3,6 +3,8 @@
 #include "app/views/common/frames/TabButton.h"
 #include "app/views/social/roleRelated/BlackListView.h"
 #include "app/views/social/roleRelated/HatredRecordView.h"
+#include "app/views/stage/HudLanes.h"
+#include "app/views/stage/HudLanesClear.h"
 #include "app/views/stage/UIRootView.h"
 #include "core/LocalSettingMgr.h"
 #include "core/MainPlayerModel.h"
@@ -264,6 +266,27 @@ TEST_F(Friends, ABannersAgreeingAddsTheFriendAsTheRequestsTabDoes) {
     }
     open(PanelID::RelatePanel);
     EXPECT_TRUE(showsText("柳如烟"));
+}
+
+// The banner that asks for a friendship stands in a lane of the HUD. The friends window, opened from the
+// main menu while it shows, leaves the menu's buttons in sight beside its frame on a wide screen: the banner
+// that the window pushes off its frame keeps off them too, where it would hide what they say.
+TEST_F(Friends, TheRequestsBannerKeepsClearOfTheMenuBesideTheWindow) {
+    for (const Size size : {Size{1386, 640}, Size{1280, 720}}) {
+        restart({.size = size});
+        goTo("friends/friend-requests");
+        const Node* banner = find("Node_Content/Rich_Content").getParent()->getParent();
+        const Rect box = HudLanes::shownBox(*banner);
+        const Rect frame = find("view_bound").getWorldBox();
+        int seen = 0;
+        for (const Ref<Node>& button : find("panel_mainMenu/panel").getChildren()) {
+            const Rect reach = HudLanes::reachOf(*button, nullptr);
+            if (!button->isVisible() || frame.intersection(reach) == reach) continue;
+            ++seen;
+            EXPECT_FALSE(box.intersects(reach)) << button->getName() << " at " << size.width;
+        }
+        EXPECT_GT(seen, 0) << size.width;
+    }
 }
 
 }  // namespace

@@ -495,6 +495,31 @@ constexpr Case kCases[] = {
      R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
         <node row="8" anchor="left" at="50%-280 50%+140"><text text="经验"/><text text="绑定金币"/></node>)",
      "laneInRow"},
+    // Level with a dialog's foot row, its one button or the pill of its countdown, a notice reads as one
+    // more of the dialog's lines; above it, in the frame clear of its texts, it is news.
+    {"LaneNoticeBesideADialogsOneButton", "stands level with the front window's foot row",
+     R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
+        <button text="确认" anchor="center" at="50%-200 50%"/>)",
+     "lane"},
+    {"LaneNoticeBesideADialogsPill", "stands level with the front window's foot row",
+     R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
+        <panel picture="panel/tooltip" size="160 36" anchor="center" at="50%+180 50%"><text text="5秒后自动退出"/></panel>)",
+     "lane"},
+    {"LaneNoticeAboveADialogsFootRow", "",
+     R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
+        <button text="确认" anchor="center" at="50% 50%-150"/>
+        <panel picture="panel/tooltip" size="160 36" anchor="center" at="50%+180 50%-150"><text text="5秒后自动退出"/></panel>)",
+     "lane"},
+    // Across the edge of a pane in the frame, a well or a card, a notice reads as laid out with what it
+    // spans; wholly within one, it is news.
+    {"LaneNoticeAcrossAPanesEdge", "lies across the edge of the front window's pane MainScene/specimen/pane",
+     R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
+        <panel name="pane" picture="panel/inset" size="250 300" anchor="right" at="50%+20 50%"/>)",
+     "lane"},
+    {"LaneNoticeWithinAPane", "",
+     R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
+        <panel name="pane" picture="panel/inset" size="250 300" anchor="center" at="50% 50%"/>)",
+     "lane"},
     // The window a popup opened over still tells where the player is: its title bar stays in sight.
     {"LaneNoticeOverTheTitleOfTheWindowBeneath", "lies over the title bar of the window beneath",
      R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>

@@ -462,10 +462,14 @@ TEST_P(TipsAtSize, HintsReadInOneLineWhereverTheyFindRoom) {
 }
 
 // A notice that a window's own tap brings, or that comes with a popup's prizes, is that window's news: it
-// stands or rises over the frame in front, which has room for it clear of its texts, and not over the window
-// beneath nor past the money bar over the world.
-TEST_P(TipsAtSize, ANoticeOverAWindowKeepsToTheFrameInFront) {
-    for (const char* stop : {"dungeons/dungeon-sweep", "dungeons/team-dungeon-gated", "bosses/closed-tab"}) {
+// stands or rises over the frame in front where that has room for it clear of its texts and its foot row,
+// and not over the window beneath. The bosses' frame has none: its right pane clips what it shows, and the
+// room beside 前往挑战 is its foot row, where a notice reads as one more of its lines; the notice stands
+// clear of the frame and of the money bar.
+TEST_P(TipsAtSize, ANoticeOverAWindowKeepsToTheFrameInFrontWhereItHasRoom) {
+    for (const auto& [stop, inFrame] : {std::pair{"dungeons/dungeon-sweep", true},
+                                        {"dungeons/team-dungeon-gated", true},
+                                        {"bosses/closed-tab", false}}) {
         restart({.size = GetParam()});
         goTo(stop);
         // The frame of the window in front holds its title bar.
@@ -474,7 +478,14 @@ TEST_P(TipsAtSize, ANoticeOverAWindowKeepsToTheFrameInFront) {
         ASSERT_TRUE(notice->seek("lab_hint")) << stop;
         for (int look = 0; look < 5 && notice->isRunning(); ++look) {
             const Rect now = HudLanes::shownBox(*notice);
-            EXPECT_TRUE(frame.intersection(now) == now) << stop << " at look " << look;
+            if (inFrame) {
+                EXPECT_TRUE(frame.intersection(now) == now) << stop << " at look " << look;
+            } else {
+                // The money bar's row of counts.
+                const Rect bar = find("lab_count_Gold").getParent()->getParent()->getWorldBox();
+                EXPECT_FALSE(frame.intersects(now)) << stop << " at look " << look;
+                EXPECT_FALSE(bar.intersects(now)) << stop << " at look " << look;
+            }
             wait(0.2);
         }
     }

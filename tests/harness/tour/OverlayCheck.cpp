@@ -192,6 +192,8 @@ public:
                 checkInControlRow(index);
             if (piece.region == Region::Overlay && index > frontShade_ && paints(*piece.node))
                 checkOverListRows(index);
+            if (piece.region == Region::Overlay && index > frontShade_ && paints(*piece.node))
+                checkAcrossFrontPanes(index);
             if ((piece.region == Region::Overlay || isFrontMoneyBar(piece)) && index > frontShade_ &&
                 paints(*piece.node))
                 checkOverTitlesBeneath(index);
@@ -1075,7 +1077,42 @@ private:
             if (part.label() && paints(*part.node) && overlaps(part.visible.within(*frontFrame_)))
                 texts.push_back(&part);
         }
-        if (!standsInRow(over, controls)) standsInRow(over, texts);
+        if (!standsInRow(over, controls) && !standsInRow(over, texts)) standsInFootRow(over, index);
+    }
+
+    /// A pill: a small pane drawn with a picture that holds a text, as a countdown's or a count's backing.
+    static bool isPill(const Piece& piece) {
+        constexpr float kPieceShare = 0.05F;
+        const auto* panel = dynamic_cast<const Panel*>(piece.node);
+        if (!panel || !panel->hasPicture() || piece.area() > kPieceShare * screenBox().area()) return false;
+        const auto holdsText = [](const auto& self, const Node& node) -> bool {
+            return std::ranges::any_of(node.getChildren(), [&](const Ref<Node>& child) {
+                return child->isVisible() &&
+                       ((dynamic_cast<const Label*>(child.get()) && paints(*child)) || self(self, *child));
+            });
+        };
+        return holdsText(holdsText, *piece.node);
+    }
+
+    /// Nor does a notice over the front window stand level with the lowest of its controls and pills outside
+    /// its lists, its foot row, where a single one stands there as well as a row: beside a dialog's one
+    /// button, or the pill of its countdown, it reads as one more of the dialog's own lines.
+    void standsInFootRow(const Piece& over, size_t index) {
+        const Piece* foot = nullptr;
+        for (size_t below = frontShade_ + 1; below < index; ++below) {
+            const Piece& part = pieces_[below];
+            if (part.region == Region::Overlay || isNotice(*part.node) || isShadeBetween(below, index) ||
+                isInList(*part.node) || dynamic_cast<const ScrollView*>(part.node) ||
+                !frontFrame_->holds(part.visible.middle()))
+                continue;
+            if (!isFrontControl(part) && !isPill(part)) continue;
+            if (!foot || part.visible.bottom < foot->visible.bottom) foot = &part;
+        }
+        if (!foot) return;
+        const Box band{frontFrame_->left, foot->visible.bottom, frontFrame_->right, foot->visible.top};
+        if (overlaps(over.visible.within(band)))
+            defects.push_back(fmt::format("{} stands level with the front window's foot row, {}", over.name(),
+                                          foot->name()));
     }
 
     /// A notice over the front window never stands over the rows of one of its lists, the empty rows that
@@ -1096,6 +1133,30 @@ private:
                                                   over.name(), part.name()));
                     return;
                 }
+            }
+        }
+    }
+
+    /// Nor does a notice over the front window stand across the edge of one of the panes in its frame (a
+    /// well, a card), half in and half out, where it reads as laid out with the panes it spans: it stands
+    /// wholly within one, or wholly out of it.
+    void checkAcrossFrontPanes(size_t index) {
+        constexpr float kPieceShare = 0.05F;
+        const Piece& over = pieces_[index];
+        if (!frontFrame_ || !isNotice(*over.node)) return;
+        if (!overlaps(over.visible.within(*frontFrame_))) return;
+        for (size_t below = frontShade_ + 1; below < index; ++below) {
+            const Piece& part = pieces_[below];
+            const auto* panel = dynamic_cast<const Panel*>(part.node);
+            if (!panel || !panel->hasPicture() || part.region == Region::Overlay || isNotice(*part.node) ||
+                isShadeBetween(below, index) || isInList(*part.node) ||
+                part.area() <= kPieceShare * screenBox().area() || part.area() >= frontFrame_->area() / 2 ||
+                !frontFrame_->holds(part.visible.middle()))
+                continue;
+            if (overlaps(over.visible.within(part.visible)) && over.visible.excessOver(part.visible) > 0) {
+                defects.push_back(fmt::format("{} lies across the edge of the front window's pane {}",
+                                              over.name(), part.name()));
+                return;
             }
         }
     }

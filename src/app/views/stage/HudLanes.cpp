@@ -46,6 +46,8 @@ struct Tenant {
     HudLanes::Forms forms;
     Weak<const Node> window;
     HudLanes::Near near;
+    /// Pushed by a window that opened over it, it found no room clear of the HUD beside that window.
+    bool overHud = false;
 };
 
 std::vector<Tenant>& tenants() {
@@ -112,6 +114,26 @@ bool crowds(const Rect& box, const Node* skipped, FrameClearance clearance) {
     const bool floats = skipped && skipped->getParent() && skipped->getParent() == UIRootView::getTipsView();
     return std::ranges::any_of(collectAll(skipped, !inLane, !inLane && !floats, clearance).boxes,
                                [&](const Rect& kept) { return kept.intersects(box); });
+}
+
+/// The HUD's shown buttons and texts that the windows which dim the world leave in sight beside their
+/// frames, without what lies under `skipped`: dimmed, they still read.
+std::vector<Rect> hudInSight(const Node& skipped) {
+    const Node* hud = UIRootView::getMainUIView();
+    if (!hud) return {};
+    HudLaneScene::Collector collector(&skipped, false, false);
+    collector.addHud(*hud, screen());
+    return HudLanes::inSight(std::move(collector.boxes));
+}
+
+bool meetsAny(const std::vector<Rect>& boxes, const Rect& box) {
+    return std::ranges::any_of(boxes, [&](const Rect& each) { return each.intersects(box); });
+}
+
+/// Whether a lane's tenant that a window pushed, which stood clear of the HUD beside it, has come over it:
+/// what dims the world takes the HUD out of what it is crowded by.
+bool cameOverHud(const Tenant* tenant, bool own, const Node& node) {
+    return tenant && !own && !tenant->overHud && frontCover() && meetsAny(hudInSight(node), tenant->room);
 }
 
 /// As `placeClear`; over the window in front, clear of its texts and buttons where `own`, else of its frame.
@@ -327,8 +349,9 @@ void keepClear(Node& overlay, Vec2 travel) {
                       const Rect box = shownBox(*node);
                       const Tenant* tenant = tenantOf(*node);
                       const bool own = ownsCover(*node);
-                      // Grown out of its room, or crowded in it.
-                      if ((tenant && !holds(tenant->room, box)) || crowds(box, node.get(), clearance(own)))
+                      // Grown out of its room, or crowded in it, or come over the HUD beside a window.
+                      if ((tenant && !holds(tenant->room, box)) || crowds(box, node.get(), clearance(own)) ||
+                          cameOverHud(tenant, own, *node))
                           moveOn(*node, tenant, own);
                   }));
     // What opens over it takes its room at once, so it steps aside in the step that opened it. Its own
@@ -342,7 +365,8 @@ void keepClear(Node& overlay, Vec2 travel) {
             if (!node || !openingsChanged(*node, seen) || !node->isVisible()) return;
             const Tenant* tenant = tenantOf(*node);
             const bool own = ownsCover(*node);
-            if (crowds(tenant ? tenant->room : shownBox(*node), node.get(), clearance(own)))
+            if (crowds(tenant ? tenant->room : shownBox(*node), node.get(), clearance(own)) ||
+                cameOverHud(tenant, own, *node))
                 moveOn(*node, tenant, own);
         }));
 }
@@ -458,6 +482,15 @@ Rect placeLane(Node& overlay, const HudLanes::Forms& given, const Node* window, 
         for (std::vector<Rect>& taken : tiers) HudLaneScene::addCover(taken, *own, FrameClearance::Controls);
         passes.push_back(std::move(ofTexts));
     }
+    // Pushed off the window in front by its frame, it first keeps clear of what of the HUD shows beside
+    // that frame too, dimmed as it is, at every share, before it stands over it.
+    std::vector<Rect> hud;
+    if (overWindow && !inFront) {
+        hud = hudInSight(overlay);
+        std::vector<std::vector<Rect>> clearOfHud(tiers.begin(), tiers.end() - 2);
+        for (std::vector<Rect>& taken : clearOfHud) taken.insert(taken.end(), hud.begin(), hud.end());
+        passes.push_back(std::move(clearOfHud));
+    }
     if (overWindow) {
         passes.push_back(std::vector(tiers.begin(), tiers.end() - 1));
         tiers.erase(tiers.begin(), tiers.end() - 1);
@@ -483,13 +516,15 @@ Rect placeLane(Node& overlay, const HudLanes::Forms& given, const Node* window, 
                     const std::optional<Rect> room = HudLanes::findRoom(now.size, preferred, taken, bounds);
                     if (!room) continue;
                     moveBy(overlay, now, room->center() - now.center());
+                    const bool overHud = meetsAny(hud, *room);
                     if (Tenant* tenant = tenantOf(overlay)) {
                         tenant->room = *room;
                         tenant->forms = forms;
                         tenant->window = window;
                         tenant->near = near;
+                        tenant->overHud = overHud;
                     } else {
-                        tenants().push_back({overlay, *room, whole, forms, window, near});
+                        tenants().push_back({overlay, *room, whole, forms, window, near, overHud});
                     }
                     return *room;
                 }

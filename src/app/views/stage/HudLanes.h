@@ -118,15 +118,16 @@ void keepClear(Node& overlay, Vec2 travel = {});
 /// Gives `overlay`, already in its parent and at the place it would have, a lane of its own: the nearest
 /// room on the screen clear of the HUD, the player's figure and name, the players' and NPCs' names and the
 /// other lanes, and of the NPCs' figures and the monsters' names where the screen has that room, else of
-/// the figures alone. Where it has none for it whole, the overlay shrinks, down to some three fifths or as
-/// far as its texts still read at 12 points, whichever is larger. Its room is its own while
-/// it shows: later overlays keep clear of it, and, as the HUD's panels do, it may stand over the people of
-/// the world. Shown over a window that dims the rest, it belongs to that window, as `placeClear` says. Over a
-/// window it never stands over the rows of the window's lists, empty rows included, where some share of its
-/// size finds room beside the window or clear of those rows; only else over empty rows, clear of their texts.
-/// Where it stands `near` the player, it first looks for such room within some 120 points of his figure,
-/// clear of the NPCs' figures, at every share and form, and keeps to it when it moves on.
-/// Gives the room.
+/// the figures alone. A window that opens over it pushes it off its frame and, where there is room, off what
+/// of the HUD still shows beside that frame. Where it has none for it whole, the overlay shrinks, down to
+/// some three fifths or as far as its texts still read at 12 points, whichever is larger. Its room is its own
+/// while it shows: later overlays keep clear of it, and, as the HUD's panels do, it may stand over the people
+/// of the world. Shown over a window that dims the rest, it belongs to that window, as `placeClear` says.
+/// Over a window it never stands over the rows of the window's lists, empty rows included, where some share
+/// of its size finds room beside the window or clear of those rows; only else over empty rows, clear of their
+/// texts. Where it stands `near` the player, it first looks for such room within some 120 points of his
+/// figure, clear of the NPCs' figures, at every share and form, and keeps to it when it moves on. Gives the
+/// room.
 Rect placeInLane(Node& overlay, const Forms& forms = {}, Near near = Near::Anywhere);
 
 /// The player's figure in the world, with his wings and what stands over his head, on the screen; null
@@ -145,7 +146,9 @@ std::optional<Rect> laneOf(const Node& node);
 /// window that dims the rest it belongs to that window: it stands over it, clear of its title, its edges, its
 /// buttons and tabs with their captions, the texts of its lists and their header rows, and the texts it shows
 /// out of its frame, and of every other text and every picture it shows in its frame (an item's cell, an
-/// icon) where that leaves room, so that it never reads as one of the window's headings, labels or prizes.
+/// icon), of the band of its foot row (the lowest of its controls and pills, one button alone too) and of the
+/// edges of the panes in its frame where that leaves room, so that it never reads as one of the window's
+/// headings, labels, prizes or lines.
 /// Gives the box it takes.
 Rect placeClear(Node& overlay, const std::vector<Rect>& also = {}, const Forms& forms = {});
 

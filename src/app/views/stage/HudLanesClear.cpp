@@ -57,7 +57,10 @@ std::vector<Rect> keptClear() {
 }
 
 std::vector<Rect> keptClearInSight() {
-    std::vector<Rect> boxes = keptClear();
+    return inSight(keptClear());
+}
+
+std::vector<Rect> inSight(std::vector<Rect> boxes) {
     const std::optional<Cover> front = frontCover();
     if (!front) return boxes;
     std::vector<Rect> frames{front->frame};

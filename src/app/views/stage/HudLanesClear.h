@@ -17,6 +17,10 @@ std::vector<Rect> keptClear();
 /// it: what opens over a window need not keep clear of the HUD's buttons beneath it.
 std::vector<Rect> keptClearInSight();
 
+/// What of `boxes` the frames of the windows that dim the world leave in sight: a box half under a frame
+/// keeps its other half.
+std::vector<Rect> inSight(std::vector<Rect> boxes);
+
 /// What a group of the HUD's own buttons keeps clear of where it moves: the rest of the HUD, the lanes, the
 /// player's figure and name and `withNpcNames` the NPCs' names, without what lies under `moved`. The world's
 /// other names pass under the HUD as they always do.

@@ -141,6 +141,23 @@ void forEachOver(const Node& shade, const Visit& visit) {
     }
 }
 
+/// Adds to `boxes` the bands along the four edges of `pane`, its border with a little room on either side.
+void addBorder(std::vector<Rect>& boxes, const Rect& pane) {
+    if (pane.empty()) return;
+    boxes.push_back({{pane.left() - kEdgeBand, pane.bottom()}, {2 * kEdgeBand, pane.size.height}});
+    boxes.push_back({{pane.right() - kEdgeBand, pane.bottom()}, {2 * kEdgeBand, pane.size.height}});
+    boxes.push_back({{pane.left(), pane.bottom() - kEdgeBand}, {pane.size.width, 2 * kEdgeBand}});
+    boxes.push_back({{pane.left(), pane.top() - kEdgeBand}, {pane.size.width, 2 * kEdgeBand}});
+}
+
+/// Whether `node` holds a text that shows: a pill's or a card's.
+bool holdsText(const Node& node) {
+    return std::ranges::any_of(node.getChildren(), [](const Ref<Node>& child) {
+        const auto* label = dynamic_cast<const Label*>(child.get());
+        return child->isVisible() && ((label && !trim(label->getString()).empty()) || holdsText(*child));
+    });
+}
+
 /// What a player taps or reads in the window over `shade`: its buttons and tabs with their captions, not the
 /// frame or a list that holds them; the texts of its lists, as far as their views show them, and the
 /// header rows that name their columns; and the texts it shows out of its frame, as the money bar's counts,
@@ -159,6 +176,8 @@ void addControls(std::vector<Rect>& boxes, const Cover& cover, bool everyText, b
     };
     std::vector<Rect> controls;
     std::vector<Rect> texts;
+    // The controls and pills outside its lists, whose lowest stands in its foot row.
+    std::vector<Rect> feet;
     // `list` is the view of the list that holds `node`, if any: a list clips what it holds.
     const auto visit = [&](const auto& self, const Node& node, const std::optional<Rect>& list) -> void {
         if (!node.isVisible()) return;
@@ -175,6 +194,7 @@ void addControls(std::vector<Rect>& boxes, const Cover& cover, bool everyText, b
             const Rect reach = HudLanes::reachOf(node, nullptr).intersection(view);
             if (!reach.empty()) boxes.push_back(reach);
             if (!reach.empty()) controls.push_back(box);
+            if (!reach.empty() && !list && cover.frame.contains(box.center())) feet.push_back(box);
             return;
         }
         // A picture in the frame (an item's cell, an icon, a prize's frame, a text's pill) is read as the
@@ -190,6 +210,14 @@ void addControls(std::vector<Rect>& boxes, const Cover& cover, bool everyText, b
             const Rect shown = box.intersection(view);
             if (!shown.empty()) boxes.push_back(shown);
         }
+        if (pane && pane->hasPicture() && isPieceSized(box) && !list && cover.frame.contains(box.center()) &&
+            holdsText(node))
+            feet.push_back(box);
+        // Across the edge of a pane (a well, a card), half in and half out, a notice reads as laid out with
+        // the panes it spans: it stands wholly within one or out of it.
+        if ((everyText || everyRow) && pane && pane->hasPicture() && !isPieceSized(box) && !list &&
+            box.size.width * box.size.height < frameArea / 2 && cover.frame.contains(box.center()))
+            addBorder(boxes, box.intersection(screen()));
         const auto* label = dynamic_cast<const Label*>(&node);
         if (label && !trim(label->getString()).empty() &&
             (everyText || list || inner.intersection(box) != box)) {
@@ -230,6 +258,12 @@ void addControls(std::vector<Rect>& boxes, const Cover& cover, bool everyText, b
     };
     addRows(controls);
     addRows(texts);
+    // So would one level with its foot row, be it one button or a countdown's pill: as one more of the
+    // dialog's lines.
+    const auto lowest = std::ranges::min_element(feet, {}, [](const Rect& foot) { return foot.bottom(); });
+    if (lowest != feet.end())
+        boxes.push_back(
+            {{cover.frame.origin.x, lowest->origin.y}, {cover.frame.size.width, lowest->size.height}});
 }
 
 }  // namespace

@@ -67,10 +67,11 @@ void addEdges(std::vector<Rect>& boxes, const Cover& cover);
 bool isDrawnAfter(const Node& node, const Node& other);
 
 /// How much of a window's frame an overlay over it keeps clear of: all, with the bands along its sides and
-/// foot; its title, its edges, what a player taps there and every text and picture it shows in its frame;
-/// those of `Controls`, the pictures in its frame and the rows of its lists whole, their empty rows included;
-/// its title, its edges and what a player taps or reads outside the frame there; or its title and its edges
-/// alone.
+/// foot; its title, its edges, what a player taps there and every text and picture it shows in its frame,
+/// with the edges of the panes there and the band of its foot row; those of `Controls`, the pictures in its
+/// frame, the edges of its panes and the rows of its lists whole, their empty rows included; its title, its
+/// edges and what a player taps or reads outside the frame there, with the band of its foot row; or its title
+/// and its edges alone.
 enum class FrameClearance { Whole, Texts, Rows, Controls, TitleAndEdges };
 
 /// Adds to `boxes` what an overlay over `cover` keeps clear of, as `clearance` says.
