@@ -1,5 +1,7 @@
 #include "sandbox/game/Purchases.h"
 
+#include <set>
+
 #include "protocol/functions/Recharge.h"
 #include "sandbox/game/Bag.h"
 #include "sandbox/game/Session.h"
@@ -19,6 +21,32 @@ constexpr int kRefused = -1;
 Purchases::Purchases(Session& session) : Handler(session), tally_(session.character().section("recharge")) {
     on(ClientMsgID::CM_RECHARGE_VERIFY, &Purchases::verify);
     on(Trigger(kDesktopPurchase).name(), &Purchases::pay);
+    on(events::kCreate, &Purchases::seedHistory);
+}
+
+void Purchases::seedHistory(const Json& /*request*/) {
+    if (!session_.evaluate("advanced").asBool()) return;
+    const int64_t today = dayOf(session_.backend().now);
+    std::set<int64_t> days;
+    int64_t total = 0;
+    int64_t lastDay = 0;
+    int64_t lastDayYuan = 0;
+    for (const Json& order : tableNamed("paidBefore")) {
+        const int64_t yuan = std::max<int64_t>(0, productOf(order["item"].asInt())["yuan"].asInt64());
+        const int64_t day = today - std::max<int64_t>(0, order["daysAgo"].asInt64());
+        if (days.empty() || day > lastDay) {
+            lastDay = day;
+            lastDayYuan = 0;
+        }
+        if (day == lastDay) lastDayYuan += yuan;
+        days.insert(day);
+        total += yuan;
+    }
+    if (days.empty()) return;
+    tally_.set("total", total);
+    tally_.set("days", static_cast<int64_t>(days.size()));
+    tally_.set("day", lastDay);
+    tally_.set("today", lastDayYuan);
 }
 
 Purchases::Tally Purchases::tally() const {
@@ -77,6 +105,13 @@ Json Purchases::productOf(int itemID) const {
         if (const Json row = area.data["products"].findBy("item", itemID); row.present()) return row;
     }
     return {};
+}
+
+Json Purchases::tableNamed(std::string_view name) const {
+    for (const auto& [areaName, area] : session_.backend().content->scenarios.areas()) {
+        if (const Json table = area.data[name]; table.present()) return table;
+    }
+    return Json::array();
 }
 
 }  // namespace sandbox

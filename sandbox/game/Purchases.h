@@ -8,7 +8,9 @@ namespace sandbox {
 /// Paid orders: the platform store's receipts, and the desktop's purchases, which a verified receipt becomes.
 /// Whatever a file sells for money has a row in its data table `products`: `{"item": 6, "yuan": 30, "ingots":
 /// 300}`. The first rule on `@order` that applies delivers it; with none, its ingots are given. Each paid
-/// order adds its yuan to the recharge tally and raises `@recharged`.
+/// order adds its yuan to the recharge tally and raises `@recharged`. The advanced character starts with the
+/// orders of a data table `paidBefore`, `{"item": 5, "daysAgo": 3}`, already in its tally; what else a file
+/// derives from them (flags of bought products, claimed tiers) its own `@create` rules set.
 class Purchases : public Handler {
 public:
     explicit Purchases(Session& session);
@@ -22,9 +24,12 @@ public:
     Tally tally() const;
 
 private:
+    void seedHistory(const Json& request);
     void verify(const CM_RechargeVerify& request);
     void pay(const Json& request);
     Json productOf(int itemID) const;
+    /// The first area's table `name`.
+    Json tableNamed(std::string_view name) const;
 
     Json tally_;
 };

@@ -170,6 +170,35 @@ TEST_F(Mechanics, APaidOrderDeliversItsOfferOrItsIngotsAndIsTallied) {
     EXPECT_EQ(valueOf("heard").dump(), "[[1,6,6,6,1],[101,30,36,36,1],[1,6,42,6,2]]");
 }
 
+TEST_F(Mechanics, TheAdvancedCharactersPaidHistoryAgreesWithItsVipLevelAndItsTiers) {
+    // The files that read the total, and those that they read.
+    const std::vector<std::string> areas{"recharge", "merge", "rechargeActivity", "welfare", "events",
+                                         "arena",    "heroes"};
+    start("{}", areas);
+    enter(kFreshRealm);
+    EXPECT_EQ(valueOf("[vip, rechargeTotal]").dump(), "[0,0]");
+
+    start("{}", areas);
+    enter();
+    EXPECT_EQ(valueOf("[vip, len(recharge.vipReached), rechargeTotal, rechargeToday, rechargeDays]").dump(),
+              "[5,5,616,0,2]");
+    const Json state = ask("MODULE_ID_RECHARGE RECHARGE_CHANGE")["MODULE_ID_RECHARGE RECHARGE_CHANGE"];
+    EXPECT_EQ(state["needrecharge"], 384);
+    EXPECT_EQ(state["nextviprecharge"], 1000);
+    // Tiers under the total are claimed, the next one above it is open: nothing is left waiting, nothing is
+    // won that was not paid for.
+    const auto flags = [&](std::string_view expression) {
+        Json out = Json::array();
+        for (const Json& row : valueOf(expression)) out.push(row["btnflag"]);
+        return out.dump();
+    };
+    EXPECT_EQ(flags("merge.rechargeFlags.btnflags"), "[2,2,2,1]");
+    EXPECT_EQ(flags("rechargeActivity.totalChange.btnflags"), "[3,3,3,3,3,1,1,1]");
+    EXPECT_EQ(valueOf("rechargeActivity.superPrizeChange.status"), 1);
+    EXPECT_EQ(flags("slice(welfare.fifteenState.rechargeBtnFlags, 0, 6)"), "[1,1,3,1,3,1]")
+        << "paid on days 3 and 5";
+}
+
 TEST_F(Mechanics, AFallbackAnswersOnlyWhatNoRuleOrHandlerTook) {
     start(R"({"rules": [
         {"on": "CM_HIT", "fallback": true, "add": {"hits": 1}},

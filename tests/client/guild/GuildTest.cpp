@@ -463,6 +463,20 @@ TEST(GuildGoods, NamesEnterTheBoxesAsText) {
     EXPECT_EQ(GuildStorageView::deleteText("</font>", 1, 3).find("</font></font>"), std::string::npos);
 }
 
+// The hand-out button takes the list button's place once a piece's period is over, so the rows' buttons stand
+// in the same columns whichever of the two each row offers.
+TEST_F(Guild, TheGoodsRowsButtonsStandInColumnsWhicheverTheyOffer) {
+    found();
+    closeAll();
+    openGuild(RelateFrameID::GuildWareHouse_old);
+    ASSERT_TRUE(showsText("金刚石"));
+    const Rect handOut = find("btn_give#1").getWorldBox();  // 金刚石, whose period is over
+    const Rect list = find("btn_list#1").getWorldBox();     // 玄铁精华, still open for applications
+    EXPECT_NEAR(handOut.left(), list.left(), 0.5f);
+    EXPECT_NEAR(handOut.right(), list.right(), 0.5f);
+    EXPECT_NEAR(find("btn_apply#1").getWorldBox().left(), find("btn_apply#2").getWorldBox().left(), 0.5f);
+}
+
 // The applicants' popup stands for the piece of its own answer, whichever button was pressed last.
 TEST_F(Guild, TheApplicantsPopupKeepsItsOwnPiece) {
     found();

@@ -289,19 +289,21 @@ TEST_F(RechargeActivityRoad, APackPurchaseAndALadderClaimChangePurseBagAndRows) 
     EXPECT_EQ(player_getResCount(6031), stones + 40);
     EXPECT_FALSE(isShown("gift_5")) << "a bought pack leaves the list";
 
+    // The character's 616 yuan have claimed the tiers up to 328; 68 more reach the one of 648.
     tap("tab_11");
     settle();
-    tap("step_1/btn_go");
+    EXPECT_TRUE(isShown("step_5/img_claimed"));
+    tap("step_6/btn_go");
     settle();
     tap("item_1");
     settle();
     tap("btn_close");
     settle();
-    const int64_t strengthStones = player_getResCount(406);
-    tap("step_1/btn_claim");
+    const int64_t shards = player_getResCount(481);
+    tap("step_6/btn_claim");
     settle();
-    EXPECT_EQ(player_getResCount(406), strengthStones + 10);
-    EXPECT_TRUE(isShown("step_1/img_claimed"));
+    EXPECT_EQ(player_getResCount(481), shards + 10);
+    EXPECT_TRUE(isShown("step_6/img_claimed"));
 }
 
 constexpr const char* kRaces[] = {"HERO",         "GEM",           "JINGMAI", "EQUIPSTRENGTH", "EQUIPSTAR",

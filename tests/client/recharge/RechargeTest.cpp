@@ -85,8 +85,10 @@ protected:
     size_t purchases() const { return sent(kModule, FUN_DESKTOP_PURCHASE).size(); }
 };
 
-TEST_F(Recharge, ATapBuysThroughTheDesktopOrderAndTheNextStateTakesTheBonusAndRaisesTheLevel) {
-    setVip(0);
+/// A character that has never paid.
+using NeverPaid = InFreshGame;
+
+TEST_F(NeverPaid, ATapBuysThroughTheDesktopOrderAndTheNextStateTakesTheBonusAndRaisesTheLevel) {
     tap("Button_recharge");
     settle();
     ASSERT_TRUE(isShown("item_10"));
@@ -356,6 +358,17 @@ TEST_F(VipPage, TheFirstChangeSelectsTheNextLevelAndEveryChangeMovesTheBarAndThe
     EXPECT_FLOAT_EQ(bar(), 0);
 }
 
+// The sandbox's advanced character is VIP 5 by what it has paid: both bars read what is left to VIP 6.
+TEST_F(VipPage, TheAdvancedCharactersBarsReadWhatItsPaidTotalLeavesToTheNextLevel) {
+    openFrame();
+    EXPECT_EQ(text("text_needRecharge"), "再充值384元可成为皇族特权6");
+    EXPECT_NEAR(find<ProgressBar>("LoadingBar_1").getPercent(), 61.6, 0.1);
+    closeAll();
+    openVip();
+    EXPECT_EQ(text("txt_rechargeInfo"), "再充值384元即可成为");
+    EXPECT_NEAR(bar(), 61.6, 0.1);
+}
+
 TEST_F(VipPage, TheGiftSellsAfterAConfirmationOfTheLevelShownWhenTheBoxOpened) {
     answer("MODULE_ID_VIP VIP_GET_REWARD");
     openVip();
@@ -510,9 +523,8 @@ protected:
     std::string wordOfNext() const { return find<Sprite>("btn_next/img_word").getPictureName(); }
 };
 
-TEST_F(FirstRecharge, APurchaseReachesTheNewVipLevelAndTheDaysClaim) {
-    setVip(0);
-    tap("btn_sc");
+TEST_F(NeverPaid, APurchaseReachesTheNewVipLevelAndTheDaysClaim) {
+    open(PanelID::FirstRechargePanel);
     settle();
     ASSERT_TRUE(isShown("btn_cz"));
     tap("btn_cz");
@@ -528,9 +540,9 @@ TEST_F(FirstRecharge, APurchaseReachesTheNewVipLevelAndTheDaysClaim) {
     EXPECT_EQ(lastSent("MODULE_ID_RECHARGE DRAW_FIRST_RECHARGE"), Json::object({{"idx", 1}}));
     EXPECT_TRUE(isShown("btn_next"));
     EXPECT_TRUE(isShown("Panel_Day_2"));
-    EXPECT_EQ(wordOfNext(), "ui_common_button_word_03.png");
+    EXPECT_EQ(find<Sprite>("btn_next/img_word").getPictureName(), "ui_common_button_word_03.png");
     tap("Panel_Btn/btn_3");
-    EXPECT_EQ(wordOfNext(), "ui_common_button_word_04.png");
+    EXPECT_EQ(find<Sprite>("btn_next/img_word").getPictureName(), "ui_common_button_word_04.png");
     tap("Panel_Btn/btn_1");
     EXPECT_TRUE(isShown("Image_haveGet"));
 }

@@ -50,6 +50,8 @@ TEST_F(Pages, LeaveNoEmptyBandOfAThirdOfTheirHeight) {
         {"arena/result", "layout/reward"},
         {"arena/shop", "panel_detail"},
         {"bosses/cross-wars", "ListView_ActivityItems"},
+        {"bosses/park", "panel_prizes"},
+        {"bosses/park-panel", "panel_prizes"},
         {"guild/goods-applicants", "list_apply"},
         {"growth/weapon-soul-success", "panel_before"},
         {"growth/weapon-soul-success", "panel_after"},

@@ -106,8 +106,11 @@ void BossParkContent::showPrizes(const Json& prizes) {
     inner.removeAllChildren();
     const int rows = (prizes.size() + kColumns - 1) / kColumns;
     const float width = grid.getContentSize().width;
-    const float height = std::max(grid.getContentSize().height, kRowHeight * static_cast<float>(rows));
+    const float content = kRowHeight * static_cast<float>(rows);
+    const float height = std::max(grid.getContentSize().height, content);
     grid.setInnerContainerSize({width, height});
+    // Rows that do not fill the grid stand in its middle, so that a short list leaves no blank half under it.
+    const float top = height - (height - content) / 2;
     int index = 0;
     for (const Json entry : prizes) {
         const int at = index++;
@@ -118,7 +121,7 @@ void BossParkContent::showPrizes(const Json& prizes) {
         cell.setName(fmt::format("prize_{}", at + 1));
         const int column = at % kColumns, row = at / kColumns;
         cell.setPosition({width / kColumns * (static_cast<float>(column) + 0.5f),
-                          height - kRowHeight * (static_cast<float>(row) + 0.5f)});
+                          top - kRowHeight * (static_cast<float>(row) + 0.5f)});
     }
     grid.scrollToTop();
 }
