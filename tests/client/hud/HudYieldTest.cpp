@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/Sprite.h"
 #include "tests/client/Fixtures.h"
 #include "tests/client/common/HudTexts.h"
 
@@ -13,10 +15,11 @@ using HudYields = InGame;
 
 /// The frame of the window in front: the largest panel drawn with a picture out of the HUD and the world,
 /// short of what fills the screen.
-Rect frontFrame(const Node& hud) {
+const Node* frontFrame(const Node& hud) {
     const Size screen = Director::getInstance().getVisibleSize();
     const Node* world = Director::getInstance().getRunningScene()->seek("GameView");
-    Rect frame;
+    const Node* frame = nullptr;
+    float largest = 0;
     for (const Ref<Node>& node : Driver::shownBelow(*Director::getInstance().getRunningScene())) {
         const auto* panel = dynamic_cast<const Panel*>(node.get());
         if (!panel || !panel->hasPicture() || node->isDescendantOf(hud) ||
@@ -24,54 +27,102 @@ Rect frontFrame(const Node& hud) {
             continue;
         const Size size = node->getWorldBox().size;
         if (size.width * size.height < 0.9F * screen.width * screen.height &&
-            size.width * size.height > frame.size.width * frame.size.height)
-            frame = node->getWorldBox();
+            size.width * size.height > largest) {
+            frame = node.get();
+            largest = size.width * size.height;
+        }
     }
     return frame;
 }
 
-// Windows on layouts of their own, not the common frame, cut the HUD's texts as the common frame did: the
-// chat's lines, the task line under the guild boss's banner. Each window has them yield by the frame
-// that it shows, and a count whose caption its frame hides yields with it (the free VIP's progress). Closed,
-// the window gives every text back.
-TEST_F(HudYields, NoWindowsFrameCutsATextOfTheHud) {
+/// What the window of `frame` draws out of it, as its side tabs, a money bar or a ribbon over its top: the
+/// pictures and texts of the view that holds it, short of its shade.
+std::vector<Rect> drawnOutside(const Node& frame) {
+    const Size screen = Director::getInstance().getVisibleSize();
+    const auto fills = [&](const Node& node) {
+        const Size size = node.getWorldBox().size;
+        return size.width * size.height >= 0.9F * screen.width * screen.height;
+    };
+    const Node* window = &frame;
+    while (window->getParent() && !fills(*window)) window = window->getParent();
+    std::vector<Rect> outside;
+    for (const Ref<Node>& node : Driver::shownBelow(*window)) {
+        const auto* sprite = dynamic_cast<const Sprite*>(node.get());
+        const auto* panel = dynamic_cast<const Panel*>(node.get());
+        const auto* label = dynamic_cast<const Label*>(node.get());
+        const bool draws = (sprite && !sprite->getPictureName().empty()) ||
+                           (panel && (panel->hasPicture() || panel->getBackgroundColor().a > 0)) ||
+                           (label && !label->getString().empty());
+        // What a list clips shows only within it.
+        Rect box = node->getWorldBox();
+        for (const Node* each = node->getParent(); each; each = each->getParent()) {
+            if (each->isClippingEnabled()) box = box.intersection(each->getWorldBox());
+        }
+        if (draws && !box.empty() && !fills(*node) && !hudPieceFaded(*node) &&
+            box.intersection(frame.getWorldBox()) != box)
+            outside.push_back(box);
+    }
+    return outside;
+}
+
+// Windows on layouts of their own, not the common frame, cut the HUD as the common frame did: the chat's
+// lines, the task line under the guild boss's banner, the countdown's backing under the escort's rules, the
+// promotion's circle under the guild fight's prizes. Each window has what its frame cuts, or what it draws
+// out of its frame lies over, yield whole: a text with those that read with it (a count whose caption its
+// frame hides, as the free VIP's progress), a picture with its caption, a button with its circle and badge.
+// Closed, the window gives everything back, as its own code leaves it.
+TEST_F(HudYields, NoWindowsFrameCutsAPieceOfTheHud) {
     struct Stop {
         const char* name;
-        Size size;
-        /// A text of the HUD that reads with one that the frame hides.
+        /// Where something of the HUD is known to yield.
+        std::vector<Size> yielding;
+        /// A text of the HUD that reads with one that the frame hides, and where.
         const char* alone = nullptr;
+        Size aloneAt = {};
     };
-    const Stop stops[] = {{"friends/team-mine", {960, 640}},
-                          {"friends/team-mine", {1280, 720}},
-                          {"dartCart/rules", {2048, 1536}},
-                          {"compose/suit", {2048, 1536}},
-                          {"guildFight/prizes", {1024, 768}, "lab_loading"}};
+    const Stop stops[] = {{"friends/team-mine", {{960, 640}, {1280, 720}}},
+                          {"dartCart/rules", {{2048, 1536}}},
+                          {"compose/suit", {{2048, 1536}}},
+                          {"guildFight/prizes", {{1024, 768}, {2048, 1536}}, "lab_loading", {1024, 768}}};
+    const Size sizes[] = {{960, 640}, {1024, 768}, {1280, 720}, {1386, 640}, {2048, 1536}};
     for (const Stop& stop : stops) {
-        const std::string where = std::string(stop.name) + " at " + std::to_string(int(stop.size.width));
-        restart({.size = stop.size});
-        goTo(stop.name);
-        wait(0.5);
-        Node& hud = find("rootPanel");
-        const Rect frame = frontFrame(hud);
-        ASSERT_FALSE(frame.empty()) << where;
-        EXPECT_EQ(hudTextsCutBy(hud, frame), std::vector<std::string>{}) << where;
-        std::vector<Weak<Node>> yielded;
-        for (const Ref<Node>& node : shownBelow(hud)) {
-            if (node->isYielded()) yielded.emplace_back(node);
-        }
-        EXPECT_FALSE(yielded.empty()) << where;
-        if (stop.alone) {
-            const Node* alone = hud.seek(stop.alone);
-            ASSERT_TRUE(alone) << where;
-            EXPECT_TRUE(alone->isYielded()) << stop.alone << " at " << where;
-        }
-        closeAll();
-        step();
-        // What the way home leaves standing keeps its texts out of sight.
-        if (!frontFrame(hud).empty()) continue;
-        for (const Weak<Node>& each : yielded) {
-            if (const Ref<Node> node = each.lock())
-                EXPECT_FALSE(node->isYielded()) << "given back at " << where;
+        for (const Size& size : sizes) {
+            const std::string where = std::string(stop.name) + " at " + std::to_string(int(size.width)) +
+                                      "x" + std::to_string(int(size.height));
+            restart({.size = size});
+            goTo(stop.name);
+            wait(0.5);
+            Node& hud = find("rootPanel");
+            const Node* frame = frontFrame(hud);
+            ASSERT_TRUE(frame) << where;
+            EXPECT_EQ(hudPiecesCutBy(hud, frame->getWorldBox(), drawnOutside(*frame)),
+                      std::vector<std::string>{})
+                << where;
+            std::vector<Weak<Node>> yielded;
+            for (const Ref<Node>& node : shownBelow(hud)) {
+                if (node->isYielded()) yielded.emplace_back(node);
+            }
+            if (std::ranges::find(stop.yielding, size) != stop.yielding.end())
+                EXPECT_FALSE(yielded.empty()) << where;
+            if (stop.alone && size == stop.aloneAt) {
+                const Node* alone = hud.seek(stop.alone);
+                ASSERT_TRUE(alone) << where;
+                EXPECT_TRUE(hudPieceFaded(*alone)) << stop.alone << " at " << where;
+            }
+            // A yielded piece whose own code fades it meanwhile shows as that code leaves it.
+            const Ref<Node> faded = yielded.empty() ? nullptr : yielded.front().lock();
+            if (faded) faded->setOpacity(120);
+            wait(0.3);
+            if (faded) EXPECT_EQ(faded->shownOpacity(), 0) << where;
+            closeAll();
+            step();
+            // What the way home leaves standing keeps its pieces out of sight.
+            if (frontFrame(hud)) continue;
+            for (const Weak<Node>& each : yielded) {
+                if (const Ref<Node> node = each.lock())
+                    EXPECT_FALSE(node->isYielded()) << "given back at " << where;
+            }
+            if (faded) EXPECT_EQ(faded->shownOpacity(), 120) << where;
         }
     }
 }
