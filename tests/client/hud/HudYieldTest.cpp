@@ -2,12 +2,16 @@
 #include <string>
 #include <vector>
 
+#include "app/views/stage/HudYield.h"
+#include "app/views/stage/MainView.h"
+#include "core/MsgCenter.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
 #include "tests/client/Fixtures.h"
 #include "tests/client/common/HudTexts.h"
+#include "tests/client/login/Newcomer.h"
 
 namespace {
 
@@ -125,6 +129,63 @@ TEST_F(HudYields, NoWindowsFrameCutsAPieceOfTheHud) {
             if (faded) EXPECT_EQ(faded->shownOpacity(), 120) << where;
         }
     }
+}
+
+/// What of the HUD under `hud` is out of sight by a yield.
+std::vector<std::string> yieldedPieces(const Node& hud) {
+    std::vector<std::string> yielded;
+    for (const Ref<Node>& node : Driver::shownBelow(hud)) {
+        if (node->isYielded()) yielded.push_back(Driver::describe(*node));
+    }
+    return yielded;
+}
+
+// The reconnect's box stands over a shade of its own, its top edge through the first of the charge row's
+// buttons at 960x640; the loading screen that the reconnect hands over to hides the world wholly, so nothing
+// of the HUD shows beside it to be cut. Back in the world, every piece shows again as it did.
+TEST_F(HudYields, APieceThatAReconnectsBoxCutComesBackThroughTheLoadingScreen) {
+    restart({.size = {960, 640}});
+    wait(0.5);
+    ASSERT_EQ(yieldedPieces(find("rootPanel")), std::vector<std::string>{});
+    servers().holdReplies();
+    MsgCenter::getInstance().postLocalMsg(LocalMsgID::LM_START_AUTORECONNECT, nullptr);
+    wait(0.5);
+    ASSERT_TRUE(isShown("reconnect"));
+    Node& hud = find("rootPanel");
+    EXPECT_TRUE(hudPieceFaded(hud.find("Button_gold")));
+    servers().holdReplies(false);
+    bool loaded = false;
+    std::vector<std::string> underLoading;
+    for (int turn = 0; turn < 200 && !isInWorld(); ++turn) {
+        step();
+        if (!MainView::isShowLoadingView() || !UIRootView::getInstance()) continue;
+        loaded = true;
+        if (underLoading.empty()) underLoading = yieldedPieces(find("rootPanel"));
+    }
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(underLoading, std::vector<std::string>{});
+    ASSERT_TRUE(isInWorld()) << dump();
+    wait(0.5);
+    EXPECT_EQ(yieldedPieces(find("rootPanel")), std::vector<std::string>{});
+}
+
+// The task panel's fold "<" stands beside the panel, out of its box: a frame whose top runs through the task
+// list below the fold has the panel yield, and the fold with it, as one piece; both come back with it.
+TEST_F(HudYields, TheTaskPanelsFoldGoesWithThePanel) {
+    Node& hud = find("rootPanel");
+    Node& fold = find("img_close_bg");
+    const Ref<Node> panel = fold.getParent()->getChildByName("panel");
+    ASSERT_TRUE(panel);
+    const Rect list = panel->getWorldBox();
+    ASSERT_GT(fold.getWorldBox().bottom(), list.center().y);
+    const Rect frame{{list.left() + 40, 0}, {600, list.center().y}};
+    HudYield yield;
+    yield.yieldTo(hud, {&frame, 1});
+    EXPECT_TRUE(hudPieceFaded(*panel));
+    EXPECT_TRUE(hudPieceFaded(fold));
+    yield.giveBack();
+    EXPECT_FALSE(hudPieceFaded(*panel));
+    EXPECT_FALSE(hudPieceFaded(fold));
 }
 
 }  // namespace

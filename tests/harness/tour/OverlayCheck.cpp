@@ -237,16 +237,20 @@ private:
         });
     }
 
-    /// Whether a shade that fills the screen is drawn under `node` in what holds it.
+    /// Whether a shade that fills the screen is drawn under `node` in what holds it, or is what holds it, as
+    /// the shade that the reconnect's box stands in.
     static bool isOverAShade(const Node& node) {
         const Size screen = Director::getInstance().getVisibleSize();
+        const auto fills = [&](const Node& each) {
+            const Size size = each.getWorldBox().size;
+            return each.isVisible() &&
+                   size.width * size.height >= kBackdropShare * screen.width * screen.height;
+        };
         for (const Node* each = &node; each->getParent(); each = each->getParent()) {
+            if (fills(*each->getParent()) && dims(*each->getParent())) return true;
             for (const Ref<Node>& sibling : each->getParent()->getChildren()) {
                 if (sibling.get() == each) break;
-                const Size size = sibling->getWorldBox().size;
-                if (sibling->isVisible() && paints(*sibling) &&
-                    size.width * size.height >= kBackdropShare * screen.width * screen.height)
-                    return true;
+                if (fills(*sibling) && paints(*sibling)) return true;
             }
         }
         return false;

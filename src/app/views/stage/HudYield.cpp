@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "app/views/stage/HudLanesScene.h"
+#include "app/views/stage/Window.h"
 #include "base/Runtime.h"
 #include "base/Text.h"
 #include "engine/text/Label.h"
@@ -96,8 +98,20 @@ const Node* homeOf(Node& part, const std::vector<Node*>& pieces) {
     return home;
 }
 
+/// The controls tied to the pieces that they work on, `HudYield::tie`.
+struct Tie {
+    Weak<Node> control;
+    Weak<Node> piece;
+};
+
+std::vector<Tie>& ties() {
+    static std::vector<Tie> all;
+    return all;
+}
+
 /// The parts of the HUD that read or show as one piece, each by the index of the first: a text with its row
-/// or the piece it is set on, a picture with what it holds and what is drawn over it.
+/// or the piece it is set on, a picture with what it holds and what is drawn over it, a control with the
+/// piece it is tied to.
 class Pieces {
 public:
     explicit Pieces(const Shown& shown) {
@@ -140,6 +154,8 @@ public:
                     join(one, other);
             }
         }
+        std::erase_if(ties(), [](const Tie& tie) { return !tie.control || !tie.piece; });
+        for (const Tie& tie : ties()) joinUnder(shown, *tie.control.lock(), *tie.piece.lock());
     }
 
     size_t of(size_t index) {
@@ -156,6 +172,18 @@ private:
         return of_.size() - 1;
     }
     void join(size_t one, size_t other) { of_[of(one)] = of(other); }
+
+    /// Joins every part under `one` with every part under `other`, each node with its subtree.
+    void joinUnder(const Shown& shown, const Node& one, const Node& other) {
+        std::optional<size_t> first;
+        for (size_t index = 0; index < shown.parts.size(); ++index) {
+            const Node& node = *shown.parts[index].node;
+            if (&node != &one && &node != &other && !node.isDescendantOf(one) && !node.isDescendantOf(other))
+                continue;
+            if (first) join(index, *first);
+            first = first.value_or(index);
+        }
+    }
 
     std::vector<size_t> of_;
     std::unordered_map<const Node*, size_t> at_;
@@ -197,7 +225,10 @@ void HudYield::watch(Node& hud) {
         if (!root) return;
         std::vector<Rect> frames;
         std::vector<Rect> hanging;
+        const Rect screen = HudLaneScene::screen();
         for (const HudLaneScene::Cover& cover : HudLaneScene::standingCovers()) {
+            // Nothing of the HUD shows beside a screen that hides the world, as the loading screen's picture.
+            if (hidesBehind(*cover.shade, screen.size.width * screen.size.height)) return yield->giveBack();
             frames.push_back(cover.frame);
             HudLaneScene::addDrawnOutside(hanging, cover);
         }
@@ -217,6 +248,10 @@ void HudYield::watch(Node& hud) {
                                            look();
                                        }));
     hud.every(kLookAgainSeconds, unowned([look](double) { look(); }));
+}
+
+void HudYield::tie(Node& control, Node& piece) {
+    ties().push_back({Weak<Node>(control), Weak<Node>(piece)});
 }
 
 void HudYield::yieldTo(Node& hud, std::span<const Rect> frames, std::span<const Rect> hanging,

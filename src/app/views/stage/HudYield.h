@@ -33,6 +33,10 @@ public:
     /// lives.
     static void watch(Node& hud);
 
+    /// Has `control`, which works on `piece` of the HUD though it stands beside it (the task panel's fold
+    /// beside the panel), yield with it as one piece, for as long as both live.
+    static void tie(Node& control, Node& piece);
+
     /// Puts out of sight the pieces under `hud` that the edge of one of `frames`, on the screen, cuts or
     /// that one of `hanging` lies over, each whole, and gives back those that no longer are. What lies under
     /// `standing`, which is what stands over the others, stays.
