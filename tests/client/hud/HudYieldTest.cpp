@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -9,9 +10,11 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
+#include "protocol/PanelID.h"
 #include "tests/client/Fixtures.h"
 #include "tests/client/common/HudTexts.h"
 #include "tests/client/login/Newcomer.h"
+#include "tests/harness/tour/ScreenCheck.h"
 
 namespace {
 
@@ -186,6 +189,43 @@ TEST_F(HudYields, TheTaskPanelsFoldGoesWithThePanel) {
     yield.giveBack();
     EXPECT_FALSE(hudPieceFaded(*panel));
     EXPECT_FALSE(hudPieceFaded(fold));
+}
+
+// Windows opened and closed in quick order, some in the very step that another opened or closed in, over
+// resizes of the screen and with all closed at once: whatever the order, once nothing stands over the world
+// every mark that the yield set is taken off again, and each piece shows as its own code leaves it.
+TEST_F(HudYields, WindowsOpenedAndClosedInAnyOrderLeaveNoPieceYielded) {
+    const PanelID panels[] = {PanelID::OfficialPositionPanel, PanelID::MolingPanel, PanelID::ArtifactPanel,
+                              PanelID::FashionWearPanel, PanelID::LevelGiftExPanel};
+    const Size sizes[] = {{960, 640}, {1024, 768}, {1280, 720}, {1386, 640}, {2048, 1536}};
+    std::mt19937 random(62);
+    const auto pick = [&](size_t count) {
+        return std::uniform_int_distribution<size_t>(0, count - 1)(random);
+    };
+    bool yieldedOnTheWay = false;
+    for (int move = 0; move < 60; ++move) {
+        switch (pick(4)) {
+            case 0:
+            case 1: open(panels[pick(std::size(panels))]); break;
+            case 2:
+                // The front window's close box, as a player taps it.
+                for (const Ref<Node>& node : shownBelow(frontView())) {
+                    if (node->isTouchEnabled() && node->getName().find("close") != std::string::npos) {
+                        tapAt(node->getWorldBox().center());
+                        break;
+                    }
+                }
+                break;
+            default: Director::getInstance().setVisibleSize(sizes[pick(std::size(sizes))]);
+        }
+        if (pick(6) == 0) closeAll();
+        step(static_cast<int>(pick(4)));
+        yieldedOnTheWay |= !yieldedPieces(find("rootPanel")).empty();
+    }
+    EXPECT_TRUE(yieldedOnTheWay);
+    closeAll();
+    wait(0.3);
+    EXPECT_EQ(yieldedPieces(find("rootPanel")), std::vector<std::string>{});
 }
 
 }  // namespace
