@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include "app/views/stage/HudLanesScene.h"
 #include "app/views/stage/Window.h"
@@ -98,11 +99,8 @@ const Node* homeOf(Node& part, const std::vector<Node*>& pieces) {
     return home;
 }
 
-/// The controls tied to the pieces that they work on, `HudYield::tie`.
-struct Tie {
-    Weak<Node> control;
-    Weak<Node> piece;
-};
+/// Each control tied to the piece that it works on, `HudYield::tie`: the control first.
+using Tie = std::pair<Weak<Node>, Weak<Node>>;
 
 std::vector<Tie>& ties() {
     static std::vector<Tie> all;
@@ -154,8 +152,8 @@ public:
                     join(one, other);
             }
         }
-        std::erase_if(ties(), [](const Tie& tie) { return !tie.control || !tie.piece; });
-        for (const Tie& tie : ties()) joinUnder(shown, *tie.control.lock(), *tie.piece.lock());
+        std::erase_if(ties(), [](const Tie& tie) { return !tie.first || !tie.second; });
+        for (const auto& [control, piece] : ties()) joinUnder(shown, *control.lock(), *piece.lock());
     }
 
     size_t of(size_t index) {
@@ -251,7 +249,7 @@ void HudYield::watch(Node& hud) {
 }
 
 void HudYield::tie(Node& control, Node& piece) {
-    ties().push_back({Weak<Node>(control), Weak<Node>(piece)});
+    ties().emplace_back(Weak<Node>(control), Weak<Node>(piece));
 }
 
 void HudYield::yieldTo(Node& hud, std::span<const Rect> frames, std::span<const Rect> hanging,
