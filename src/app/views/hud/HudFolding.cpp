@@ -40,17 +40,28 @@ constexpr float kTouching = 2;
 /// The controls of `node`, outside `menu`, that lie under one of `boxes`: the icons of the running
 /// activities at the end of the chat strip's row reach under the menu's buttons on the smaller screens. A
 /// catcher over a whole panel does not fold.
-void collectUnder(Node& node, const Node& menu, const std::vector<Rect>& boxes, std::vector<Node*>& under) {
+/// It runs in every frame while the menu shows: each node's place on the screen is made from its holder's
+/// (`toWorld`, the node's own `nodeToWorld()`), and whether it is a control is asked only of what lies under
+/// a button.
+void collectUnder(Node& node, const Affine& toWorld, const Node& menu, const std::vector<Rect>& boxes,
+                  std::vector<Node*>& under) {
     if (&node == &menu || !node.isVisible() || node.shownOpacity() == 0) return;
-    const Rect box = node.getWorldBox();
-    if (isControl(node) && std::ranges::any_of(boxes, [&](const Rect& button) {
-            const Rect shared = button.intersection(box);
-            return shared.size.width > kTouching && shared.size.height > kTouching;
-        })) {
+    const Rect box = toWorld.apply(Rect{{}, node.getContentSize()});
+    if (std::ranges::any_of(boxes,
+                            [&](const Rect& button) {
+                                const Rect shared = button.intersection(box);
+                                return shared.size.width > kTouching && shared.size.height > kTouching;
+                            }) &&
+        isControl(node)) {
         under.push_back(&node);
         return;
     }
-    for (const Ref<Node>& child : node.getChildren()) collectUnder(*child, menu, boxes, under);
+    // What a node holds in a content node of its own stands within that.
+    for (const Ref<Node>& child : node.getChildren()) {
+        collectUnder(*child,
+                     child->getParent() == &node ? toWorld * child->nodeToParent() : child->nodeToWorld(),
+                     menu, boxes, under);
+    }
 }
 constexpr float kSmallRows = 0.9F;
 
@@ -206,7 +217,7 @@ void HudFolding::foldUnder(Node& menu) {
         if (button->isVisible()) buttons.push_back(button->getWorldBox());
     }
     std::vector<Node*> under;
-    collectUnder(root(), menu, buttons, under);
+    collectUnder(root(), root().nodeToWorld(), menu, buttons, under);
     HudLanes::foldWhileShown(under, menu);
 }
 
