@@ -41,18 +41,17 @@ constexpr float kTouching = 2;
 /// activities at the end of the chat strip's row reach under the menu's buttons on the smaller screens. A
 /// catcher over a whole panel does not fold.
 /// It runs in every frame while the menu shows: each node's place on the screen is made from its holder's
-/// (`toWorld`, the node's own `nodeToWorld()`), and whether it is a control is asked only of what lies under
-/// a button.
-void collectUnder(Node& node, const Affine& toWorld, const Node& menu, const std::vector<Rect>& boxes,
-                  std::vector<Node*>& under) {
+/// (`toWorld`, the node's own `nodeToWorld()`), only what reaches into `around`, the box about all of
+/// `boxes`, is held against each of them, and whether it is a control is asked only of what lies under one.
+void collectUnder(Node& node, const Affine& toWorld, const Node& menu, const Rect& around,
+                  const std::vector<Rect>& boxes, std::vector<Node*>& under) {
     if (&node == &menu || !node.isVisible() || node.shownOpacity() == 0) return;
     const Rect box = toWorld.apply(Rect{{}, node.getContentSize()});
-    if (std::ranges::any_of(boxes,
-                            [&](const Rect& button) {
-                                const Rect shared = button.intersection(box);
-                                return shared.size.width > kTouching && shared.size.height > kTouching;
-                            }) &&
-        isControl(node)) {
+    const auto overlaps = [&](const Rect& button) {
+        const Rect shared = button.intersection(box);
+        return shared.size.width > kTouching && shared.size.height > kTouching;
+    };
+    if (overlaps(around) && std::ranges::any_of(boxes, overlaps) && isControl(node)) {
         under.push_back(&node);
         return;
     }
@@ -60,7 +59,7 @@ void collectUnder(Node& node, const Affine& toWorld, const Node& menu, const std
     for (const Ref<Node>& child : node.getChildren()) {
         collectUnder(*child,
                      child->getParent() == &node ? toWorld * child->nodeToParent() : child->nodeToWorld(),
-                     menu, boxes, under);
+                     menu, around, boxes, under);
     }
 }
 constexpr float kSmallRows = 0.9F;
@@ -213,11 +212,14 @@ void HudFolding::switchOpEx(bool show) {
 
 void HudFolding::foldUnder(Node& menu) {
     std::vector<Rect> buttons;
+    Rect around;
     for (const Ref<Node>& button : menu.find("panel_mainMenu/panel").getChildren()) {
-        if (button->isVisible()) buttons.push_back(button->getWorldBox());
+        if (!button->isVisible()) continue;
+        buttons.push_back(button->getWorldBox());
+        around = around.empty() ? buttons.back() : around.united(buttons.back());
     }
     std::vector<Node*> under;
-    collectUnder(root(), root().nodeToWorld(), menu, buttons, under);
+    collectUnder(root(), root().nodeToWorld(), menu, around, buttons, under);
     HudLanes::foldWhileShown(under, menu);
 }
 
