@@ -198,7 +198,7 @@ TEST_F(HudYields, WindowsOpenedAndClosedInAnyOrderLeaveNoPieceYielded) {
     const PanelID panels[] = {PanelID::OfficialPositionPanel, PanelID::MolingPanel, PanelID::ArtifactPanel,
                               PanelID::FashionWearPanel, PanelID::LevelGiftExPanel};
     const Size sizes[] = {{960, 640}, {1024, 768}, {1280, 720}, {1386, 640}, {2048, 1536}};
-    std::mt19937 random(62);
+    std::mt19937 random(7);
     const auto pick = [&](size_t count) {
         return std::uniform_int_distribution<size_t>(0, count - 1)(random);
     };
