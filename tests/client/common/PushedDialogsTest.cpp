@@ -11,6 +11,7 @@
 #include "engine/text/Label.h"
 #include "engine/theme/Theme.h"
 #include "tests/client/Fixtures.h"
+#include "tests/client/common/HudTexts.h"
 
 using PushedDialogs = InGame;
 
@@ -107,8 +108,7 @@ TEST_F(PushedDialogs, TheHudsCaptionsThatAFloatingMenusEdgeCutsYieldWhileItStand
             return cut;
         };
         const auto shown = [](const std::vector<Ref<Node>>& nodes) {
-            return std::ranges::count_if(nodes,
-                                         [](const Ref<Node>& node) { return node->shownOpacity() > 0; });
+            return std::ranges::count_if(nodes, [](const Ref<Node>& node) { return !hudPieceFaded(*node); });
         };
         wait(0.3);
         const std::vector<Ref<Node>> cut = cutTexts();
@@ -116,7 +116,7 @@ TEST_F(PushedDialogs, TheHudsCaptionsThatAFloatingMenusEdgeCutsYieldWhileItStand
         EXPECT_EQ(shown(cut), 0);
         // Its own captions read.
         for (const Ref<Node>& node : Driver::shownBelow(strip)) {
-            if (dynamic_cast<const Label*>(node.get())) EXPECT_EQ(node->shownOpacity(), 255);
+            if (dynamic_cast<const Label*>(node.get())) EXPECT_FALSE(hudPieceFaded(*node));
         }
         tapAt({480, 300});
         wait(0.3);

@@ -265,7 +265,7 @@ TEST_F(TabFrames, TabsOutOfTheFrameKeepOffTheHudsTexts) {
         EXPECT_GT(hanging, 0) << stop;
         std::vector<Weak<Node>> yielded;
         for (const Ref<Node>& node : shownBelow(find("rootPanel"))) {
-            if (dynamic_cast<const Label*>(node.get()) && node->isYielded()) yielded.emplace_back(node);
+            if (node->isYielded()) yielded.emplace_back(node);
         }
         EXPECT_FALSE(yielded.empty()) << stop;
         closeAll();
@@ -291,29 +291,30 @@ TEST_F(TabFrames, APlainFrameKeepsOffTheHudsTextsThatShowOrChangeWhileItStands) 
     EXPECT_FLOAT_EQ(frame.center().x, Director::getInstance().getVisibleSize().width / 2);
     EXPECT_EQ(cutTexts(frame), std::vector<std::string>{});
     Node& goal = find("taskList/task/layout/Panel_1");
-    ASSERT_TRUE(goal.isYielded());
+    ASSERT_TRUE(hudPieceFaded(goal));
     Node& title = find("taskList/task/layout/Text_1");
-    EXPECT_TRUE(title.isYielded());
+    EXPECT_TRUE(hudPieceFaded(title));
 
-    // A line added under the frame's edge once it stands.
-    Node& row = *goal.getParent();
+    // A line added under the frame's edge once it stands, a piece of the HUD of its own.
+    Node& row = find("rootPanel");
     Node& added = row.addChild(parseLayout(R"(<text text="新的任务目标"/>)"));
     added.setPosition(row.convertToNodeSpace({frame.left() - 30, goal.getWorldBox().bottom() - 24}));
     ASSERT_EQ(cutTexts(frame), std::vector<std::string>{"新的任务目标"});
     wait(0.1);
     EXPECT_EQ(cutTexts(frame), std::vector<std::string>{});
-    EXPECT_TRUE(added.isYielded());
+    EXPECT_TRUE(hudPieceFaded(added));
 
     // The texts' own code dims one and hides another while the frame stands.
     title.setOpacity(150);
     added.setOpacity(0);
     wait(0.1);
-    EXPECT_EQ(title.shownOpacity(), 0);
+    EXPECT_TRUE(hudPieceFaded(title));
     window->removeFromParent();
     step();
     EXPECT_EQ(title.shownOpacity(), 150);
     EXPECT_EQ(added.shownOpacity(), 0);
     EXPECT_EQ(goal.shownOpacity(), 255);
+    EXPECT_FALSE(hudPieceFaded(goal));
 }
 
 }  // namespace

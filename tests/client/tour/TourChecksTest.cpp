@@ -23,6 +23,8 @@
 
 namespace {
 
+constexpr int kOverTheGameZ = 1000;
+
 /// A view of the given layout over the HUD, as a pushed banner or a notice is.
 class Overlay : public View {
 public:
@@ -33,7 +35,14 @@ private:
         addChild(parseLayout(fmt::format(R"(<node name="overlay">{}</node>)", with_["xml"].asText())));
         doLayout();
         // The bag's button folded out of sight while this shows, in its place.
-        if (with_["fault"] == "folded") MainUIView::getInstance()->find("btn_bag").setOpacity(0);
+        if (with_["fault"] == "folded" || with_["fault"] == "foldedUnderABox")
+            MainUIView::getInstance()->find("btn_bag").setOpacity(0);
+        // A box in a shade of its own whose foot reaches over the bag's button, as the reconnect's.
+        if (with_["fault"] == "foldedUnderABox") {
+            const Rect bag = MainUIView::getInstance()->find("btn_bag").getWorldBox();
+            Node& box = find("box");
+            box.setPosition(box.getParent()->convertToNodeSpace({bag.center().x - 100, bag.top() - 10}));
+        }
         if (with_["fault"] == "lane") HudLanes::holdLane(find("notice"));
         // Over the middle of the first task mark over a villager's head, once the tasks have set it.
         if (with_["fault"] == "mark") everyFrame(guarded([this](double) { standOverATaskMark(); }));
@@ -168,6 +177,11 @@ TOUR_CALL(specimen) {
     if (with["fault"] == "overlay" || with["fault"] == "folded" || with["fault"] == "mark" ||
         with["fault"] == "control")
         return UIRootView::addPopupView(make<Overlay>(with));
+    // Over the in-game layer, as the reconnect's box stands.
+    if (with["fault"] == "foldedUnderABox") {
+        MainView::getInstance()->addChild(make<Overlay>(with), kOverTheGameZ);
+        return;
+    }
     UIRootView::addGeneralView(make<Specimen>(with));
 }
 
@@ -361,6 +375,9 @@ constexpr Case kCases[] = {
      "lies over the button MainScene/rootPanel/panel_talk/Panel_1/btn_bag, folded out of sight",
      R"(<text text="遮住了" right="300" bottom="50"/>)", "folded"},
     {"FoldedHudButton", "btn_bag stays folded out of sight", "", "folded"},
+    // The HUD's pieces that a box's frame cuts yield to it whole where the box stands in a shade of its own.
+    {"HudButtonFoldedForABoxInItsShade", "",
+     R"(<panel style="shade"><panel name="box" style="tooltip" size="200 80"/></panel>)", "foldedUnderABox"},
     // A control of the HUD is a button whatever its class.
     {"OverlayOverAPlainTouchableIconOfTheHud", "lies over the button MainScene/rootPanel/icon",
      R"(<text name="cover" text="遮住了" anchor="center" x="30%" y="60%"/>)", "control"},

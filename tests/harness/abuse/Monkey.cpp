@@ -85,11 +85,13 @@ private:
         return {};
     }
 
-    /// Closes what is open by its close boxes, as a player does; with nothing left open over the world, the
-    /// HUD stands as it stood when the round began, but for what the player folded away by choice.
+    /// Closes what is open by its close boxes, or by a tap beside one that has none, as a player does; with
+    /// nothing left open over the world, the HUD stands as it stood when the round began, but for what the
+    /// player folded away by choice.
     std::vector<std::string> hudAfterClosing(const Census& atStart, const HudPlaces& hudAtStart) {
         player_.servers().holdReplies(false);
-        for (int tries = 0; tries < kClosingTries && !atStart.newViews().empty() && hand_.closeFront();
+        for (int tries = 0; tries < kClosingTries && !atStart.newViews().empty() &&
+                            (hand_.closeFront() || hand_.closeBesideFront());
              ++tries)
             player_.wait(kSecondsToClose);
         if (!atStart.newViews().empty()) return player_.takeErrors();
@@ -115,7 +117,8 @@ private:
     /// every repeat. The server's news and time's jumps are not repeated: what they open may rightly stay.
     std::vector<std::string> leftBehind(const Census& atStart, const HudPlaces& hudAtStart) {
         // A window that stays when the rest close has a close box of its own.
-        for (int tries = 0; tries < kClosingTries && !atStart.newViews().empty() && hand_.closeFront();
+        for (int tries = 0; tries < kClosingTries && !atStart.newViews().empty() &&
+                            (hand_.closeFront() || hand_.closeBesideFront());
              ++tries)
             player_.wait(kSecondsToClose);
         // What opens by itself meanwhile, such as the talk of an NPC that the player was still walking to,

@@ -18,6 +18,10 @@ constexpr double kFrontViewShare = 0.8;
 constexpr int kAimingTries = 12;
 constexpr int kEscapeTries = 240;
 constexpr double kSecondsBetweenEscapeTries = 0.5;
+/// Where a view's shade is looked for beside its frame: the middles of a grid of this many rows and columns.
+constexpr int kBesideSteps = 8;
+/// A shade covers nearly all of the screen.
+constexpr float kShadeShare = 0.9F;
 
 /// One of these can be touched whenever nothing lies over the world or the login screens.
 constexpr std::string_view kLandmarks[] = {"GameView", "Button_Setting", "Button_Login", "Button_QuickLogin",
@@ -201,6 +205,29 @@ bool RandomHand::closeFront() {
         remember([this, middle] { player_.tapAt(middle); });
         remembered_.back()();
         return true;
+    }
+    return false;
+}
+
+bool RandomHand::closeBesideFront() {
+    const Node& view = frontView();
+    const Size screen = Director::getInstance().getVisibleSize();
+    const float screenArea = screen.width * screen.height;
+    for (int row = 0; row < kBesideSteps; ++row) {
+        for (int column = 0; column < kBesideSteps; ++column) {
+            const Vec2 point{(float(column) + 0.5F) * screen.width / kBesideSteps,
+                             (float(row) + 0.5F) * screen.height / kBesideSteps};
+            const std::vector<Ref<Node>> touchables = Director::getInstance().touchablesAt(point);
+            if (touchables.empty()) continue;
+            const Node& front = *touchables.front();
+            const Size size = front.getWorldBox().size;
+            if ((&front != &view && !front.isDescendantOf(view)) ||
+                size.width * size.height < kShadeShare * screenArea)
+                continue;
+            remember([this, point] { player_.tapAt(point); });
+            remembered_.back()();
+            return true;
+        }
     }
     return false;
 }

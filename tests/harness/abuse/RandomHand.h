@@ -29,6 +29,9 @@ public:
     std::string close();
     /// Closes the front view by its close box; false when it has none.
     bool closeFront();
+    /// Closes the front view as a player does one without a close box, as the chat: by a tap on its shade
+    /// beside its frame. False when no part of its shade can be touched.
+    bool closeBesideFront();
 
     /// Answers the front message box as a player who wants none of it does: by its cancel button, or else by
     /// its only one. False when no box stands that can be answered so.

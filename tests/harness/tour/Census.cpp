@@ -30,14 +30,17 @@ int detachedNodes() {
 
 Census::Census() : subscriptions_(Subscription::liveCount()), detached_(detachedNodes()) {
     forEachNode([this](Node& node) {
-        if (isView(node)) views_.emplace_back(node);
+        if (isView(node)) views_.push_back({Weak<Node>(node), node.isVisible()});
     });
 }
 
 std::vector<std::string> Census::newViews() const {
     std::vector<std::string> found;
     forEachNode([&](Node& node) {
-        if (!isView(node) || std::ranges::any_of(views_, [&](const auto& old) { return old.is(node); }))
+        // A view made hidden and kept, as the chat is, opens when it shows again.
+        if (!isView(node) || std::ranges::any_of(views_, [&](const Seen& old) {
+                return old.view.is(node) && (old.shown || !node.isVisible());
+            }))
             return;
         if (dynamic_cast<Window*>(&node) ? node.getChildrenCount() == 0 : !showsAnything(node)) return;
         // Views have no names, but their layouts do; a window's shade has none either.

@@ -11,13 +11,17 @@ class Census {
 public:
     Census();
 
-    /// The views that have opened since, and still show something.
+    /// The views that have opened since, or shown again since they were hidden, and still show something.
     std::vector<std::string> newViews() const;
     /// The listeners, timers and detached nodes that have come since.
     std::vector<std::string> growth() const;
 
 private:
-    std::vector<Weak<Node>> views_;
+    struct Seen {
+        Weak<Node> view;
+        bool shown;
+    };
+    std::vector<Seen> views_;
     int subscriptions_;
     int detached_;
 };

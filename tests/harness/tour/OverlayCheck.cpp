@@ -156,9 +156,6 @@ public:
                 return piece.region == Region::Overlay && isBackdrop(piece) && dims(*piece.node) &&
                        !piece.node->isDescendantOf(*fixed_);
             });
-        for (const Node* button : faded) {
-            if (button->isDescendantOf(*fixed_) && !dimmed) checkFolded(*button);
-        }
         for (const Piece& piece : pieces_) {
             if (piece.window && isBackdrop(piece) && piece.node->isTouchEnabled())
                 modal_.insert(piece.window);
@@ -167,6 +164,10 @@ public:
             if (!piece.window || isBackdrop(piece) || !isPane || !paints(*piece.node)) continue;
             const auto [frame, added] = frames_.try_emplace(piece.window, piece.visible);
             if (!added && piece.area() > frame->second.area()) frame->second = piece.visible;
+        }
+        for (const Node* button : faded) {
+            if (button->isDescendantOf(*fixed_) && !dimmed && !isReachedByAShadedWindow(*button))
+                checkFolded(*button);
         }
         findFrontFrame();
         for (size_t index = 0; index < pieces_.size(); ++index) {
@@ -221,6 +222,40 @@ private:
             if (each->shownOpacity() == 0) return false;
         }
         return true;
+    }
+
+    /// A window or box over a shade of its own, however light, has the HUD's pieces that it cuts yield whole,
+    /// a button with its caption: what it draws reaches the button, or its caption.
+    bool isReachedByAShadedWindow(const Node& button) const {
+        Box place = Box::of(button.getWorldBox());
+        for (const Ref<Node>& part : Driver::shownBelow(button)) {
+            const Box box = Box::of(part->getWorldBox());
+            place = {std::min(place.left, box.left), std::min(place.bottom, box.bottom),
+                     std::max(place.right, box.right), std::max(place.top, box.top)};
+        }
+        return std::ranges::any_of(pieces_, [&](const Piece& piece) {
+            return !isOfHud(piece) && !isBackdrop(piece) && paints(*piece.node) &&
+                   overlaps(place.within(piece.visible)) && isOverAShade(*piece.node);
+        });
+    }
+
+    /// Whether a shade that fills the screen is drawn under `node` in what holds it, or is what holds it, as
+    /// the shade that the reconnect's box stands in.
+    static bool isOverAShade(const Node& node) {
+        const Size screen = Director::getInstance().getVisibleSize();
+        const auto fills = [&](const Node& each) {
+            const Size size = each.getWorldBox().size;
+            return each.isVisible() &&
+                   size.width * size.height >= kBackdropShare * screen.width * screen.height;
+        };
+        for (const Node* each = &node; each->getParent(); each = each->getParent()) {
+            if (fills(*each->getParent()) && dims(*each->getParent())) return true;
+            for (const Ref<Node>& sibling : each->getParent()->getChildren()) {
+                if (sibling.get() == each) break;
+                if (fills(*sibling) && paints(*sibling)) return true;
+            }
+        }
+        return false;
     }
 
     /// A HUD button faded out of sight under an overlay is folded away for it: the overlay covers a button

@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <unordered_map>
+#include <utility>
 
-#include "app/views/stage/HudLanes.h"
 #include "app/views/stage/HudLanesScene.h"
+#include "app/views/stage/Window.h"
 #include "base/Runtime.h"
 #include "base/Text.h"
 #include "engine/text/Label.h"
-#include "engine/widgets/Button.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
 
@@ -20,57 +22,74 @@ constexpr float kTouching = 2;
 /// A piece of the HUD larger than this share of the screen holds its parts, not a line of them.
 constexpr float kPieceShare = 0.25F;
 
-bool liesOver(const Rect& box, const Rect& other) {
+/// A picture is drawn to its edges: any part of it out of a frame shows it cut. A text's box holds room about
+/// its letters.
+constexpr float kPictureTouching = 0.5F;
+
+bool liesOver(const Rect& box, const Rect& other, float touching) {
     const Rect shared = box.intersection(other);
-    return shared.size.width > kTouching && shared.size.height > kTouching;
+    return shared.size.width > touching && shared.size.height > touching;
 }
 
 /// Whether the edge of `frame` runs through `box`: part of it under the frame and part out, by more than
-/// touching.
-bool isCut(const Rect& box, const Rect& frame) {
+/// `touching`.
+bool isCut(const Rect& box, const Rect& frame, float touching) {
     const Rect under = box.intersection(frame);
-    return liesOver(box, frame) &&
-           (under.size.width < box.size.width - kTouching || under.size.height < box.size.height - kTouching);
+    return liesOver(box, frame, touching) &&
+           (under.size.width < box.size.width - touching || under.size.height < box.size.height - touching);
 }
 
-/// What the HUD shows: its texts, and the pieces that draw a backing, a picture or a button.
+/// What the HUD shows: its texts, and the pieces that draw a backing, a picture or a button, each where it
+/// shows within the lists that clip it.
 struct Shown {
-    std::vector<Node*> texts;
+    struct Part {
+        Node* node;
+        Rect box;
+        bool text;
+    };
+    std::vector<Part> parts;
     std::vector<Node*> pieces;
 };
 
 /// What shows under `node`, as its own code leaves it: the yield's marks do not count. Not what lies under
 /// `standing`.
-void collect(Node& node, float screenArea, const Node* standing, Shown& shown) {
+void collect(Node& node, float screenArea, const Node* standing, Rect within, bool pictures, Shown& shown) {
     if (!node.isVisible() || node.getOpacity() == 0 || &node == standing) return;
+    const Rect box = node.getWorldBox();
     if (const auto* label = dynamic_cast<const Label*>(&node)) {
-        if (!trim(label->getString()).empty()) shown.texts.push_back(&node);
+        if (!trim(label->getString()).empty()) shown.parts.push_back({&node, box.intersection(within), true});
     } else {
         const auto* panel = dynamic_cast<const Panel*>(&node);
-        const bool draws = dynamic_cast<const Sprite*>(&node) || dynamic_cast<const Button*>(&node) ||
+        const auto* sprite = dynamic_cast<const Sprite*>(&node);
+        const bool draws = (sprite && !sprite->getPictureName().empty()) ||
                            (panel && (panel->hasPicture() || panel->getBackgroundColor().a > 0));
-        const Size size = node.getWorldBox().size;
-        if (draws && size.width * size.height <= kPieceShare * screenArea) shown.pieces.push_back(&node);
+        const bool piece = box.size.width * box.size.height <= kPieceShare * screenArea;
+        if (draws && piece && pictures) shown.parts.push_back({&node, box.intersection(within), false});
+        // What takes touches over a picture and its caption holds them as one, as a button does.
+        if (piece && (draws || (node.isTouchEnabled() && !node.isClippingEnabled())))
+            shown.pieces.push_back(&node);
     }
-    for (const Ref<Node>& child : node.getChildren()) collect(*child, screenArea, standing, shown);
+    if (node.isClippingEnabled()) within = within.intersection(box);
+    for (const Ref<Node>& child : node.getChildren())
+        collect(*child, screenArea, standing, within, pictures, shown);
 }
 
-/// What `text` reads with: in a list, the row that holds it; elsewhere the smallest piece that it is set on,
+/// What `part` reads with: in a list, the row that holds it; elsewhere the smallest piece that it is set on,
 /// one that its middle lies on, beside it or above it in the HUD's tree. Null where there is none.
-const Node* homeOf(Node& text, const std::vector<Node*>& pieces) {
-    for (Node* each = &text; Node* parent = each->getParent(); each = parent) {
+const Node* homeOf(Node& part, const std::vector<Node*>& pieces) {
+    for (Node* each = &part; Node* parent = each->getParent(); each = parent) {
         // A list clips what it holds, in a content node of its own where it scrolls.
         Node* list = parent->getParent();
         if (parent->isClippingEnabled() ||
             (list && list->isClippingEnabled() && &list->contentNode() == parent))
             return each;
     }
-    const Vec2 middle = text.getWorldBox().center();
+    const Vec2 middle = part.getWorldBox().center();
     const Node* home = nullptr;
     float least = 0;
     for (const Node* piece : pieces) {
         const Rect box = piece->getWorldBox();
-        if (!box.contains(middle) || !piece->getParent() || !text.isDescendantOf(*piece->getParent()))
+        if (!box.contains(middle) || !piece->getParent() || !part.isDescendantOf(*piece->getParent()))
             continue;
         if (const float area = box.size.width * box.size.height; !home || area < least) {
             home = piece;
@@ -78,6 +97,121 @@ const Node* homeOf(Node& text, const std::vector<Node*>& pieces) {
         }
     }
     return home;
+}
+
+/// Each control tied to the piece that it works on, `HudYield::tie`: the control first.
+using Tie = std::pair<Weak<Node>, Weak<Node>>;
+
+std::vector<Tie>& ties() {
+    static std::vector<Tie> all;
+    return all;
+}
+
+/// The parts of the HUD that read or show as one piece, each by the index of the first: a text with its row
+/// or the piece it is set on, a picture with what it holds and what is drawn over it, a control with the
+/// piece it is tied to.
+class Pieces {
+public:
+    explicit Pieces(const Shown& shown) {
+        for (size_t index = 0; index < shown.parts.size(); ++index) {
+            of_.push_back(index);
+            at_.emplace(shown.parts[index].node, index);
+        }
+        for (size_t index = 0; index < shown.parts.size(); ++index) {
+            Node& node = *shown.parts[index].node;
+            if (const Node* home = homeOf(node, shown.pieces)) join(index, indexOf(home));
+            // And with every piece that it is set on, as a list's rows on the backing of the list.
+            const Vec2 middle = node.getWorldBox().center();
+            for (Node* piece : shown.pieces) {
+                if (piece != &node && piece->getParent() && piece->getWorldBox().contains(middle) &&
+                    node.isDescendantOf(*piece->getParent()))
+                    join(index, indexOf(piece));
+            }
+            // What a picture holds is drawn on it, a button's caption and badge on the button.
+            for (const Node* holder = node.getParent(); holder; holder = holder->getParent()) {
+                if (const auto found = at_.find(holder); found != at_.end() &&
+                                                         found->second < shown.parts.size() &&
+                                                         !shown.parts[found->second].text) {
+                    join(index, found->second);
+                    break;
+                }
+            }
+        }
+        // Pictures that lie over each other where one is set on the other's holder show as one: a ball with
+        // the backing of its caption. Not those of two pieces that stand side by side and only touch.
+        const auto setOn = [](const Node& one, const Node& other) {
+            return other.getParent() && one.isDescendantOf(*other.getParent());
+        };
+        for (size_t one = 0; one < shown.parts.size(); ++one) {
+            const Shown::Part& first = shown.parts[one];
+            if (first.text) continue;
+            for (size_t other = one + 1; other < shown.parts.size(); ++other) {
+                const Shown::Part& second = shown.parts[other];
+                if (!second.text && liesOver(first.box, second.box, kTouching) &&
+                    (setOn(*first.node, *second.node) || setOn(*second.node, *first.node)))
+                    join(one, other);
+            }
+        }
+        std::erase_if(ties(), [](const Tie& tie) { return !tie.first || !tie.second; });
+        for (const auto& [control, piece] : ties()) joinUnder(shown, *control.lock(), *piece.lock());
+    }
+
+    size_t of(size_t index) {
+        while (of_[index] != index) index = of_[index] = of_[of_[index]];
+        return index;
+    }
+
+private:
+    size_t indexOf(const Node* node) {
+        if (const auto found = at_.find(node); found != at_.end()) return found->second;
+        // A row of a list that draws nothing of its own.
+        of_.push_back(of_.size());
+        at_.emplace(node, of_.size() - 1);
+        return of_.size() - 1;
+    }
+    void join(size_t one, size_t other) { of_[of(one)] = of(other); }
+
+    /// Joins every part under `one` with every part under `other`, each node with its subtree.
+    void joinUnder(const Shown& shown, const Node& one, const Node& other) {
+        std::optional<size_t> first;
+        for (size_t index = 0; index < shown.parts.size(); ++index) {
+            const Node& node = *shown.parts[index].node;
+            if (&node != &one && &node != &other && !node.isDescendantOf(one) && !node.isDescendantOf(other))
+                continue;
+            if (first) join(index, *first);
+            first = first.value_or(index);
+        }
+    }
+
+    std::vector<size_t> of_;
+    std::unordered_map<const Node*, size_t> at_;
+};
+
+/// Adds to `due` the highest nodes under `node` all of whose shown parts are in `yielding` (and that show
+/// some), so that what they hold besides, as a glow played about a button, goes with them. Whether all of
+/// `node`'s are.
+bool addWhole(Node& node, const Node& hud, const Node* standing,
+              const std::unordered_map<const Node*, bool>& yielding, std::vector<Node*>& due, bool& any) {
+    if (!node.isVisible() || node.getOpacity() == 0) return true;
+    if (&node == standing) return false;
+    bool all = true;
+    bool some = false;
+    if (const auto found = yielding.find(&node); found != yielding.end()) {
+        all = found->second;
+        some = true;
+    }
+    const size_t first = due.size();
+    for (const Ref<Node>& child : node.getChildren()) {
+        bool childAny = false;
+        all &= addWhole(*child, hud, standing, yielding, due, childAny);
+        some |= childAny;
+    }
+    any = some;
+    if (all && some && &node != &hud) {
+        due.resize(first);
+        due.push_back(&node);
+    }
+    return all;
 }
 
 }  // namespace
@@ -89,7 +223,10 @@ void HudYield::watch(Node& hud) {
         if (!root) return;
         std::vector<Rect> frames;
         std::vector<Rect> hanging;
+        const Rect screen = HudLaneScene::screen();
         for (const HudLaneScene::Cover& cover : HudLaneScene::standingCovers()) {
+            // Nothing of the HUD shows beside a screen that hides the world, as the loading screen's picture.
+            if (hidesBehind(*cover.shade, screen.size.width * screen.size.height)) return yield->giveBack();
             frames.push_back(cover.frame);
             HudLaneScene::addDrawnOutside(hanging, cover);
         }
@@ -111,45 +248,53 @@ void HudYield::watch(Node& hud) {
     hud.every(kLookAgainSeconds, unowned([look](double) { look(); }));
 }
 
+void HudYield::tie(Node& control, Node& piece) {
+    ties().emplace_back(Weak<Node>(control), Weak<Node>(piece));
+}
+
 void HudYield::yieldTo(Node& hud, std::span<const Rect> frames, std::span<const Rect> hanging,
-                       const Node* standing) {
+                       const Node* standing, Reach reach) {
     if (frames.empty() && hanging.empty()) return giveBack();
-    const Size screen = HudLaneScene::screen().size;
+    const Rect screen = HudLaneScene::screen();
     Shown shown;
-    collect(hud, screen.width * screen.height, standing, shown);
+    collect(hud, screen.size.width * screen.size.height, standing, screen, reach == Reach::Pieces, shown);
     // Cut by a frame's edge, or under what it draws out of its frame.
-    const auto cuts = [&](const Rect& box) {
-        return std::ranges::any_of(frames, [&](const Rect& frame) { return isCut(box, frame); }) ||
-               std::ranges::any_of(hanging, [&](const Rect& out) { return liesOver(box, out); });
+    const auto cuts = [&](const Rect& box, float touching) {
+        return std::ranges::any_of(frames, [&](const Rect& frame) { return isCut(box, frame, touching); }) ||
+               std::ranges::any_of(hanging, [&](const Rect& out) { return liesOver(box, out, touching); });
     };
-    const auto hides = [&](const Rect& box) {
-        return std::ranges::any_of(frames, [&](const Rect& frame) { return liesOver(box, frame); });
-    };
-    // A text that a frame cuts, or one beside it whose fellow the frame cuts or hides: the texts of one
-    // row of a list or of one piece read together, a count with its caption, a task's goal with its title.
-    std::vector<const Node*> homes;
-    std::vector<const Node*> yieldingHomes;
-    for (Node* text : shown.texts) {
-        const Node* home = homeOf(*text, shown.pieces);
-        homes.push_back(home);
-        if (home && (cuts(text->getWorldBox()) || hides(text->getWorldBox()))) yieldingHomes.push_back(home);
+    // A piece yields whole where a frame cuts one of its parts, or the piece as its parts stand together (a
+    // count beside the caption that the frame hides).
+    Pieces pieces(shown);
+    std::unordered_map<size_t, Rect> whole;
+    std::unordered_map<size_t, bool> cut;
+    for (size_t index = 0; index < shown.parts.size(); ++index) {
+        const Shown::Part& part = shown.parts[index];
+        if (part.box.empty()) continue;
+        const size_t piece = pieces.of(index);
+        Rect& box = whole[piece];
+        box = box.empty() ? part.box : box.united(part.box);
+        cut[piece] = cut[piece] || cuts(part.box, part.text ? kTouching : kPictureTouching);
+    }
+    std::unordered_map<const Node*, bool> yielding;
+    for (size_t index = 0; index < shown.parts.size(); ++index) {
+        // What shows nowhere, clipped away or of no size, goes with what holds it.
+        if (shown.parts[index].box.empty()) continue;
+        const size_t piece = pieces.of(index);
+        const bool yields = cut[piece] || std::ranges::any_of(frames, [&](const Rect& frame) {
+                                return isCut(whole[piece], frame, kTouching);
+                            });
+        yielding.emplace(shown.parts[index].node, yields);
     }
     std::vector<Node*> due;
-    for (size_t index = 0; index < shown.texts.size(); ++index) {
-        Node* text = shown.texts[index];
-        if (cuts(text->getWorldBox()) ||
-            std::ranges::find(yieldingHomes, homes[index]) != yieldingHomes.end())
-            due.push_back(text);
-    }
-    // A picture set into a line's room, as a chat line's channel badge, goes with it.
-    for (size_t index = 0, count = due.size(); index < count; ++index) {
-        const Rect line = HudLanes::grown(due[index]->getWorldBox(), kTouching);
-        for (const Ref<Node>& beside : due[index]->getParent()->getChildren()) {
-            const Rect box = beside->getWorldBox();
-            if (beside->isVisible() && !dynamic_cast<const Label*>(beside.get()) && !box.empty() &&
-                line.intersection(box) == box && std::ranges::find(due, beside.get()) == due.end())
-                due.push_back(beside.get());
+    if (reach == Reach::Texts) {
+        for (const Shown::Part& part : shown.parts) {
+            if (const auto found = yielding.find(part.node); found != yielding.end() && found->second)
+                due.push_back(part.node);
         }
+    } else {
+        bool any = false;
+        addWhole(hud, hud, standing, yielding, due, any);
     }
     std::erase_if(yielded_, [&](const Weak<Node>& each) {
         const Ref<Node> node = each.lock();

@@ -15,18 +15,28 @@ constexpr int kOpaque = 255;
 constexpr float kBackdropShare = 0.9F;
 constexpr int kShadeZOrder = -10000;
 
-}  // namespace
-
-bool isShade(const Node& node, float windowArea) {
+/// How opaque `node` is drawn over what lies behind it, of 255, where it covers nearly all of `windowArea`;
+/// 0 where it does not.
+int shadeAlpha(const Node& node, float windowArea) {
     const Size size = node.getWorldBox().size;
-    if (!node.isVisible() || size.width * size.height < kBackdropShare * windowArea) return false;
+    if (!node.isVisible() || size.width * size.height < kBackdropShare * windowArea) return 0;
     int alpha = 0;
     if (const auto* panel = dynamic_cast<const Panel*>(&node)) {
         alpha = panel->hasPicture() ? kOpaque : panel->getBackgroundColor().a;
     } else if (const auto* layer = dynamic_cast<const ColorLayer*>(&node)) {
         alpha = layer->getFillAlpha();
     }
-    return alpha * node.shownOpacity() / kOpaque >= kDimmingAlpha;
+    return alpha * node.shownOpacity() / kOpaque;
+}
+
+}  // namespace
+
+bool isShade(const Node& node, float windowArea) {
+    return shadeAlpha(node, windowArea) >= kDimmingAlpha;
+}
+
+bool hidesBehind(const Node& node, float windowArea) {
+    return shadeAlpha(node, windowArea) >= kOpaque;
 }
 
 namespace {

@@ -37,6 +37,8 @@ Ref<Node> createShade();
 /// Whether `node` is a shade: shown, as large as nearly all of `area` (in square points) and opaque enough
 /// that no text reads through it.
 bool isShade(const Node& node, float area);
+/// Whether `node` is a shade that hides what lies behind it wholly, as a loading screen's picture does.
+bool hidesBehind(const Node& node, float area);
 
 /// A popup that stays under a guide and on `GOTO_MAINSCENE`: it closes with its host, or by a tap.
 inline WindowOptions popupOptions() {

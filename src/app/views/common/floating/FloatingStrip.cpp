@@ -68,7 +68,7 @@ void FloatingStrip::yieldTheHud() {
     Node* hud = UIRootView::getMainUIView();
     if (!hud) return;
     const Rect frame = openFrame();
-    yield_.yieldTo(*hud, {&frame, 1}, {}, this);
+    yield_.yieldTo(*hud, {&frame, 1}, {}, this, HudYield::Reach::Texts);
 }
 
 void FloatingStrip::giveTheHudBack() {

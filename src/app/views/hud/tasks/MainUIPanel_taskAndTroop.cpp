@@ -9,6 +9,7 @@
 #include "app/models/TimedEventCache.h"
 #include "app/views/common/CountdownLabel.h"
 #include "app/views/hud/tasks/EscortPage.h"
+#include "app/views/stage/HudYield.h"
 #include "base/Math.h"
 #include "core/Requests.h"
 #include "engine/actions/Action.h"
@@ -45,6 +46,8 @@ void MainUIPanel_taskAndTroop::onEnter() {
 
     find("img_open_bg").onClick(guarded([this] { TaskAction(false, true); }));
     find("img_close_bg").onClick(guarded([this] { TaskAction(true, true); }));
+    // The fold stands beside the panel that it folds, and goes with it.
+    HudYield::tie(find("img_close_bg"), *rootView_);
     for (const Ref<Node>& tab : tabs_->getChildren()) {
         tab->onClick(Sound::Click,
                      guarded([this, tag = tab->getTag()] { selectTab(static_cast<Tab>(tag)); }));
