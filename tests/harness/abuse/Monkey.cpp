@@ -146,6 +146,9 @@ private:
             defects = player_.takeErrors();
             if (!defects.empty()) break;
             defects = escape();
+            // The HUD folds back as it did before the first count: what the main menu keeps while it
+            // shows is no leak.
+            HudPlaces::unfold();
             // What a repeat opens by itself, such as the talk of an NPC that it walked to, is no leak while
             // it shows: it closes, as the round's did, before the count.
             growth = lingering(player_, [&] {
