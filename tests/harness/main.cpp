@@ -18,7 +18,6 @@ struct Arguments {
     bool show = false;
     bool nodes = false;
     bool layouts = false;
-    bool allSizes = false;
     bool reach = false;
     bool onlySize = false;
 };
@@ -51,9 +50,7 @@ bool visit(const Stop& stop, const Arguments& arguments) {
     for (const std::string& defect : findings.defects) {
         if (printed.insert(defect).second) printDefect("", defect);
     }
-    const std::span<const Size> sizes =
-        arguments.allSizes ? std::span<const Size>(Tour::kAllSizes) : std::span<const Size>(Tour::kSizes);
-    for (const Size size : sizes) {
+    for (const Size size : Tour::kSizes) {
         if (arguments.onlySize || size == options.size || !printed.empty()) continue;
         const Findings other = inspect(stop, {.size = size, .thorough = false});
         for (const std::string& defect : other.defects) {
@@ -107,7 +104,6 @@ int main(int argc, char** argv) try {
     app.add_flag("--nodes", arguments.nodes, "Also print the shown nodes with their boxes");
     app.add_flag("--layouts", arguments.layouts, "Only name the layout files that these stops do not load");
     app.add_flag("--reach", arguments.reach, "Only say whether each stop is reached by taps or by a call");
-    app.add_flag("--all-sizes", arguments.allSizes, "Also check at 1280x720 and 2048x1536");
     app.add_option("--size", arguments.size, "Of the screenshots")->capture_default_str();
     app.add_flag("--only", arguments.onlySize,
                  "Only look at the stops at the size of the screenshots, without acting on them");

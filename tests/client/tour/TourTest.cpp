@@ -9,8 +9,9 @@
 
 namespace {
 
-/// No shard takes more than about a minute under the sanitizers, however large its area grows.
-constexpr size_t kStopsInAShard = 6;
+/// A stop takes up to ten seconds at the five sizes under the sanitizers, so that no shard takes more than
+/// about a minute, however large its area grows.
+constexpr size_t kStopsInAShard = 5;
 
 /// An area's stops, or an even part of them: "events" or "events_2".
 std::vector<std::string> shards() {

@@ -24,10 +24,9 @@ struct Stop {
 /// The stops of all tour files.
 class Tour {
 public:
-    /// Those that every run of the tests checks.
-    static constexpr Size kSizes[] = {{960, 640}, {1386, 640}, {1024, 768}};
-    /// Those, and a wide and a large screen, for `scripts/tour --all-sizes`.
-    static constexpr Size kAllSizes[] = {{960, 640}, {1386, 640}, {1024, 768}, {1280, 720}, {2048, 1536}};
+    /// Those at which every run of the tests checks each stop, the first the most closely: a phone, a wide
+    /// phone, a tablet, a wide screen and a large one. A fault may show at one of them alone.
+    static constexpr Size kSizes[] = {{960, 640}, {1386, 640}, {1024, 768}, {1280, 720}, {2048, 1536}};
 
     /// Those of tests/tour.
     static const Tour& project();
