@@ -1,5 +1,7 @@
 #include "tests/harness/abuse/Monkey.h"
 
+#include <span>
+
 #include "app/views/stage/UIRootView.h"
 #include "base/Clock.h"
 #include "engine/render/OffScreen.h"
@@ -26,6 +28,9 @@ constexpr double kSecondsToClose = 0.5;
 constexpr double kSecondsForNewsToGo = 12;
 constexpr int kClockJumps[] = {-3600, 60, 3600, 12 * 3600, 7 * 24 * 3600};
 constexpr std::string_view kNewsVerbs[] = {"push", "run", "give", "attr"};
+/// The tour's first three sizes, the phones' and the tablet's, at which the fixed seeds of `./test` have
+/// always played; the tour looks at every screen at the other two.
+constexpr auto kPlayedSizes = std::span(Tour::kSizes).first<3>();
 
 }  // namespace
 
@@ -36,7 +41,7 @@ public:
           stop_(monkey.start_ == Start::AtStops ? &monkey.stopOf(number) : nullptr),
           narrate_(narrate),
           random_(uint64_t{static_cast<uint32_t>(monkey.seed_)} << 32 | number),
-          player_(startOf(stop_, anyOf(Tour::kSizes, random_))) {}
+          player_(startOf(stop_, anyOf(kPlayedSizes, random_))) {}
 
     std::vector<std::string> play() {
         std::optional<Walk> walk;
