@@ -567,8 +567,8 @@ TEST_F(FirstRecharge, TheShownDayIsTheFirstClaimableElseTheFirstToComeAndAllClai
     EXPECT_FALSE(isShown("Panel_Reward"));
 }
 
-// The advanced character first paid three days ago and took the three days' gifts: its first recharge is over, so
-// the button is gone and the window, opened by its panel id, closes on the first state.
+// The advanced character first paid three days ago and took the three days' gifts: its first recharge is
+// over, so the button is gone and the window, opened by its panel id, closes on the first state.
 TEST_F(FirstRecharge, TheAdvancedCharactersPaidHistoryEndedItsFirstRecharge) {
     EXPECT_FALSE(isShown("btn_sc"));
     open(PanelID::FirstRechargePanel);
@@ -579,7 +579,8 @@ TEST_F(FirstRecharge, TheAdvancedCharactersPaidHistoryEndedItsFirstRecharge) {
 // A character who never paid keeps the button until the last day's gifts are taken.
 TEST_F(NeverPaid, TheLastDaysGiftsTakeTheFirstRechargeButtonAway) {
     ASSERT_TRUE(isShown("btn_sc"));
-    server(R"({"set": {"firstPaidDay": "${today - 2}", "firstClaim[1]": 1, "firstClaim[2]": 1}})", "recharge");
+    server(R"({"set": {"firstPaidDay": "${today - 2}", "firstClaim[1]": 1, "firstClaim[2]": 1}})",
+           "recharge");
     tap("btn_sc");
     settle();
     ASSERT_TRUE(isShown("btn_lq"));
