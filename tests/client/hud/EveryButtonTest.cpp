@@ -109,6 +109,7 @@ using EveryButton = HudTest;
 /// None does nothing: each opens a window, a popup or a strip, or gives a hint. The voice button is left out:
 /// on the desktop it only writes the module's state to the log, as a development build's does.
 TEST_F(EveryButton, OfTheHudAndItsMenuOpensSomething) {
+    reopenFirstRecharge(*this);
     for (const Entry& entry : kEntries) {
         if (*entry.push) push(entry.push, Json::parse(entry.data));
         bool opened = false;

@@ -213,6 +213,7 @@ TEST_F(HudButtons, AnOfferBubbleStandsBesideItsButtonClearOfTheHudWithItsTailOnT
 }
 
 TEST_F(HudButtons, WhereNoSideHasRoomABubbleWrapsNarrowerAndTheUpperChargeRowStepsAsideAlone) {
+    reopenFirstRecharge(*this);
     // Under the first charge's button the upper charge row stands, with the map beside it and the top row
     // above: wrapped over two rows, the bubble has room once that row steps left, the lower one staying.
     constexpr std::array kUpperRow = {"btn_limitBuyGift", "Button_mustBuy", "btn_treasureBowl",
@@ -260,6 +261,7 @@ TEST_F(HudButtons, WhereNoSideHasRoomABubbleWrapsNarrowerAndTheUpperChargeRowSte
 }
 
 TEST_F(HudButtons, OnTheSmallestScreenTheTopRowsStandSmallerOnTheirOneGrid) {
+    reopenFirstRecharge(*this);
     // The upper charge row ends where the activity rows end, a column of the smaller grid further down, and
     // each row's buttons follow one another at that grid's pitch.
     const Rect upRight = part("panel_up/Button_openServer").getWorldBox();
@@ -287,6 +289,7 @@ protected:
 };
 
 TEST_F(HudOnATallScreen, TheChargeRowsStepAsideWhileABubbleNeedsTheirRoomAndComeBackAfter) {
+    reopenFirstRecharge(*this);
     // Under the first charge's button the upper charge row stands, with the map beside it and the top row
     // above: the bubble has room only once the rows step aside.
     constexpr std::array kUpperRow = {"btn_limitBuyGift", "Button_mustBuy", "btn_treasureBowl",
@@ -404,6 +407,7 @@ TEST_F(HudAtEachSize, TheTopRowsBubblesStandAMarginClearOfNamesButtonsAndGlows) 
     constexpr float kMargin = 4;
     for (const Size size : {Size{960, 640}, Size{1386, 640}, Size{1024, 768}, Size{1280, 720}}) {
         restart({.size = size});
+        reopenFirstRecharge(*this);
         push("MODULE_ID_TRIGGER_LIMIT_GIFT FUNC_ID_UPDATE_CURRGIFT", R"({"leftseconds": 5400})");
         push("MODULE_ID_PRIVILEGE_CARD FUN_SHOW_GUIDE_BUY_TIP", R"({"showvalue": 3000})");
         push("MODULE_ID_RECHARGE FUN_SHOW_FIRST_RECHARGE_TIP");

@@ -567,6 +567,30 @@ TEST_F(FirstRecharge, TheShownDayIsTheFirstClaimableElseTheFirstToComeAndAllClai
     EXPECT_FALSE(isShown("Panel_Reward"));
 }
 
+// The advanced character first paid three days ago and took the three days' gifts: its first recharge is
+// over, so the button is gone and the window, opened by its panel id, closes on the first state.
+TEST_F(FirstRecharge, TheAdvancedCharactersPaidHistoryEndedItsFirstRecharge) {
+    EXPECT_FALSE(isShown("btn_sc"));
+    open(PanelID::FirstRechargePanel);
+    settle();
+    EXPECT_FALSE(isShown("Panel_Reward"));
+}
+
+// A character who never paid keeps the button until the last day's gifts are taken.
+TEST_F(NeverPaid, TheLastDaysGiftsTakeTheFirstRechargeButtonAway) {
+    ASSERT_TRUE(isShown("btn_sc"));
+    server(R"({"set": {"firstPaidDay": "${today - 2}", "firstClaim[1]": 1, "firstClaim[2]": 1}})",
+           "recharge");
+    tap("btn_sc");
+    settle();
+    ASSERT_TRUE(isShown("btn_lq"));
+    EXPECT_TRUE(isShown("Panel_Day_3"));
+    tap("btn_lq");
+    settle();
+    EXPECT_FALSE(isShown("Panel_Reward"));
+    EXPECT_FALSE(isShown("btn_sc"));
+}
+
 TEST_F(FirstRecharge, ARewardTableThatComesAfterTheStatesIsDrawn) {
     restart({.fresh = true});
     answer("MODULE_ID_RECHARGE FIRST_RECHARGE_BASE_INFO");
