@@ -50,7 +50,10 @@ void FullHudSteadyFrame(benchmark::State& state) {
         "finds it from the parent's, 936 K since it reads the children in place and tries the buttons only "
         "under the box about them, 922 K since scaled copies stay five seconds, 893 K since the fold asks "
         "what a control is only under that box (alternating runs, medians of 6: 220 us before and 155 us "
-        "after at load 11-13, 377 and 331 us at load 22-30); target 100 us; swap_us, left out, is the "
+        "after at load 11-13, 377 and 331 us at load 22-30); 895 K measured again before the menu looked "
+        "again only once the layout changed, 794 K since, 780 K since a shown box finds each place from "
+        "its parent's (alternating runs, medians of 6: 125 us before and 122 us after the first at load "
+        "16-20, 341 us before and 244 us after both at load 23-32); target 100 us; swap_us, left out, is the "
         "software renderer drawing what was queued, "
         "~24 M instructions a frame");
 }

@@ -1,7 +1,11 @@
 #include <sanitizer/allocator_interface.h>
 
+#include <functional>
+
 #include "engine/actions/Action.h"
 #include "engine/render/OffScreen.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "tests/engine/SceneFixture.h"
 
 namespace {
@@ -171,6 +175,30 @@ TEST_F(NodeTest, DrawsInOrderWithClipsAndCascadedOpacity) {
     page.find("red").setVisible(true);
     EXPECT_EQ(pixel(25, 210), Color::Blue);
     EXPECT_NEAR(pixel(110, 210).g, 128, 1);
+}
+
+// What a survey of the layout reads (whether a node that takes touches is a control, which a picture or a
+// text makes it) grows the generation; a colour leaves it as it was.
+TEST_F(NodeTest, TheLayoutGenerationGrowsWithAPictureOrATextThatComesOrGoes) {
+    Sprite& sprite = root->add<Sprite>();
+    // Sized by code, so that its size stays as pictures come and go.
+    sprite.setContentSize({20, 20});
+    Label& label = root->add<Label>();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a picture comes", [&] { sprite.setPicture("red-dot"); }},
+        {"a picture goes", [&] { sprite.setPicture(""); }},
+        {"a text comes", [&] { label.setString("12"); }},
+        {"a text goes", [&] { label.setString(""); }},
+    };
+    for (const auto& [what, change] : changes) {
+        const uint64_t before = Node::layoutGeneration();
+        change();
+        EXPECT_GT(Node::layoutGeneration(), before) << what;
+    }
+    const uint64_t before = Node::layoutGeneration();
+    sprite.setColor(Color::rgb(0x204060));
+    label.setString("");
+    EXPECT_EQ(Node::layoutGeneration(), before);
 }
 
 TEST_F(NodeTest, ASteadyFrameAllocatesNothing) {

@@ -18,6 +18,8 @@ Sprite::Sprite(std::string_view picture) {
 void Sprite::setPicture(std::string_view name) {
     // A picture once found stays as it is: setting it again changes nothing.
     if (picture_ && name == pictureName_) return;
+    // A picture that comes or goes makes a node that takes touches a control or no longer one.
+    if (name.empty() != pictureName_.empty()) layoutChanged();
     picture_ = optionalPicture(name);
     pictureName_ = name;
     repaint();

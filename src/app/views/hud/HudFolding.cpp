@@ -116,8 +116,10 @@ void HudFolding::onEnter() {
     switchOpEx(false);
     everyFrame(guarded([this](double) {
         reflowTopRows();
-        // What comes under the menu while it shows, an activity's icon that opens late, folds as it comes.
-        if (isSwitch_) foldUnder(root().find("panel_op/panel_mainMenuContainer"));
+        // What comes under the menu while it shows, an activity's icon that opens late, folds as it comes:
+        // only a change of place, size, tree, visibility or touch can bring it there.
+        if (isSwitch_ && Node::layoutGeneration() != foldedIn_)
+            foldUnder(root().find("panel_op/panel_mainMenuContainer"));
     }));
 }
 
@@ -244,6 +246,8 @@ void HudFolding::foldUnder(Node& menu) {
     const Affine parent = above ? above->nodeToWorld() : Affine{};
     collectUnder(root(), above ? &parent : nullptr, menu, buttons, under);
     HudLanes::foldWhileShown(under, menu);
+    // After the folds, which change it themselves: the next frame looks again only once something else has.
+    foldedIn_ = Node::layoutGeneration();
 }
 
 void HudFolding::switchChargeOpEx(bool show) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -118,6 +119,8 @@ private:
     void repointChargeBubbles();
 
     bool isSwitch_ = false;
+    /// `Node::layoutGeneration()` when the menu last folded what lies under it.
+    uint64_t foldedIn_ = 0;
     bool isChargeShown_ = true;
     bool isStageShown_ = true;
     /// The screen that the top rows last stood on.

@@ -16,26 +16,35 @@ using HudLaneScene::Cover;
 using HudLaneScene::FrameClearance;
 using HudLaneScene::frontCover;
 
+/// `shownBox` of a node that lies at `world`: each child's place is found from its parent's, as
+/// `nodeToWorld` multiplies it out, rather than from the scene up again, and its children are read in place.
+Rect shownBoxAt(const Node& node, const Affine& world) {
+    Rect box = world.apply(Rect{{}, node.getContentSize()});
+    // An effect draws its picture about its point, scaled as the node is.
+    const auto* effect = dynamic_cast<const Effect*>(&node);
+    if (box.empty() && effect && effect->picture()) {
+        const Size size = effect->picture()->size;
+        box = world.apply(Rect{{-size.width / 2, -size.height / 2}, size});
+    }
+    // What it clips shows only within it, as a marquee's texts do.
+    if (node.isClippingEnabled() && !box.empty()) return box;
+    for (const Ref<Node>& child : node.heldChildren()) {
+        if (!child->isVisible()) continue;
+        // A widget may hold its children in an inner node of its own (a scroll view's content).
+        const Node* holder = child->getParent();
+        const Rect inner =
+            shownBoxAt(*child, (holder == &node ? world : holder->nodeToWorld()) * child->nodeToParent());
+        if (!inner.empty()) box = box.empty() ? inner : box.united(inner);
+    }
+    return box;
+}
+
 }  // namespace
 
 namespace HudLanes {
 
 Rect shownBox(const Node& node) {
-    Rect box = node.getWorldBox();
-    // An effect draws its picture about its point, scaled as the node is.
-    const auto* effect = dynamic_cast<const Effect*>(&node);
-    if (box.empty() && effect && effect->picture()) {
-        const Size size = effect->picture()->size;
-        box = node.nodeToWorld().apply(Rect{{-size.width / 2, -size.height / 2}, size});
-    }
-    // What it clips shows only within it, as a marquee's texts do.
-    if (node.isClippingEnabled() && !box.empty()) return box;
-    for (const Ref<Node>& child : node.getChildren()) {
-        if (!child->isVisible()) continue;
-        const Rect inner = shownBox(*child);
-        if (!inner.empty()) box = box.empty() ? inner : box.united(inner);
-    }
-    return box;
+    return shownBoxAt(node, node.nodeToWorld());
 }
 
 Rect withGlows(const Node& button, Rect box, HandRings rings) {
