@@ -90,7 +90,8 @@ TEST_F(HudYields, NoWindowsFrameCutsAPieceOfTheHud) {
     const Stop stops[] = {{"friends/team-mine", {{960, 640}, {1280, 720}}},
                           {"dartCart/rules", {{2048, 1536}}},
                           {"compose/suit", {{2048, 1536}}},
-                          {"guildFight/prizes", {{1024, 768}, {2048, 1536}}, "lab_loading", {1024, 768}}};
+                          {"guildFight/prizes", {{1024, 768}, {2048, 1536}}, "lab_loading", {1024, 768}},
+                          {"wheels/pop-draw", {{960, 640}}}};
     const Size sizes[] = {{960, 640}, {1024, 768}, {1280, 720}, {1386, 640}, {2048, 1536}};
     for (const Stop& stop : stops) {
         for (const Size& size : sizes) {
