@@ -74,10 +74,11 @@ std::vector<Rect> drawnOutside(const Node& frame) {
 
 // Windows on layouts of their own, not the common frame, cut the HUD as the common frame did: the chat's
 // lines, the task line under the guild boss's banner, the countdown's backing under the escort's rules, the
-// promotion's circle under the guild fight's prizes. Each window has what its frame cuts, or what it draws
-// out of its frame lies over, yield whole: a text with those that read with it (a count whose caption its
-// frame hides, as the free VIP's progress), a picture with its caption, a button with its circle and badge.
-// Closed, the window gives everything back, as its own code leaves it.
+// promotion's circle under the guild fight's prizes, the chat and the task tab under the pop-up draw (whose
+// shade stood in a holder of its own, so that nothing counted as its frame). Each window has what its frame
+// cuts, or what it draws out of its frame lies over, yield whole: a text with those that read with it (a
+// count whose caption its frame hides, as the free VIP's progress), a picture with its caption, a button with
+// its circle and badge. Closed, the window gives everything back, as its own code leaves it.
 TEST_F(HudYields, NoWindowsFrameCutsAPieceOfTheHud) {
     struct Stop {
         const char* name;
@@ -90,7 +91,8 @@ TEST_F(HudYields, NoWindowsFrameCutsAPieceOfTheHud) {
     const Stop stops[] = {{"friends/team-mine", {{960, 640}, {1280, 720}}},
                           {"dartCart/rules", {{2048, 1536}}},
                           {"compose/suit", {{2048, 1536}}},
-                          {"guildFight/prizes", {{1024, 768}, {2048, 1536}}, "lab_loading", {1024, 768}}};
+                          {"guildFight/prizes", {{1024, 768}, {2048, 1536}}, "lab_loading", {1024, 768}},
+                          {"wheels/pop-draw", {{960, 640}}}};
     const Size sizes[] = {{960, 640}, {1024, 768}, {1280, 720}, {1386, 640}, {2048, 1536}};
     for (const Stop& stop : stops) {
         for (const Size& size : sizes) {
