@@ -314,6 +314,20 @@ TEST_F(DungeonScreen, AnUnfoldedChapterRestsWithItsStagesWhole) {
     }
 }
 
+// The first opening of a session does not ask for the chapters' star totals, so no star stands there without
+// its count; an opening after that shows them.
+TEST_F(DungeonScreen, AChaptersStarShowsOnlyWithItsTotal) {
+    goTo("dungeons/dungeon");
+    EXPECT_EQ(sent("MODULE_ID_SINGLECOPY FUNC_UPDATE_ALL_PHASE_STARINFO").size(), 0u);
+    EXPECT_FALSE(isShown("chapter_4/starInfo"));
+    closeAll();
+    step(2);
+    open(PanelID::SingleCopyPanel);
+    wait(1);
+    EXPECT_TRUE(isShown("chapter_4/starInfo"));
+    EXPECT_EQ(text("chapter_4/txtStar"), "4/18");
+}
+
 TEST_F(DungeonScreen, ChapterOnesFirstStageIsTheGuidesTargetOnceItUnfolds) {
     restartPastTheWelcome(*this);
     const View_Guide& guide = *View_Guide::getInstance();
