@@ -328,6 +328,20 @@ TEST_F(DungeonScreen, AChaptersStarShowsOnlyWithItsTotal) {
     EXPECT_EQ(text("chapter_4/txtStar"), "4/18");
 }
 
+// The first visit's hint beside the last star box stands clear of the stage cards above it and of the box.
+TEST_F(DungeonScreen, TheStarBoxHintCoversNoStageCardAndNoBox) {
+    for (const Size size : {Size{960, 640}, Size{1386, 640}, Size{2048, 1536}}) {
+        restart({.size = size});
+        goTo("dungeons/dungeon");
+        wait(1);
+        const std::string at = fmt::format("{}x{}", size.width, size.height);
+        const Rect hint = find("touch_star_3/node_root").getWorldBox();
+        EXPECT_FALSE(hint.intersects(find("touch_star_3/m_box").getWorldBox())) << at;
+        for (const Ref<Node>& card : find("stages_4").getChildren())
+            EXPECT_FALSE(hint.intersects(card->getWorldBox())) << at << " " << card->getName();
+    }
+}
+
 TEST_F(DungeonScreen, ChapterOnesFirstStageIsTheGuidesTargetOnceItUnfolds) {
     restartPastTheWelcome(*this);
     const View_Guide& guide = *View_Guide::getInstance();
