@@ -314,6 +314,34 @@ TEST_F(DungeonScreen, AnUnfoldedChapterRestsWithItsStagesWhole) {
     }
 }
 
+// The first opening of a session does not ask for the chapters' star totals, so no star stands there without
+// its count; an opening after that shows them.
+TEST_F(DungeonScreen, AChaptersStarShowsOnlyWithItsTotal) {
+    goTo("dungeons/dungeon");
+    EXPECT_EQ(sent("MODULE_ID_SINGLECOPY FUNC_UPDATE_ALL_PHASE_STARINFO").size(), 0u);
+    EXPECT_FALSE(isShown("chapter_4/starInfo"));
+    closeAll();
+    step(2);
+    open(PanelID::SingleCopyPanel);
+    wait(1);
+    EXPECT_TRUE(isShown("chapter_4/starInfo"));
+    EXPECT_EQ(text("chapter_4/txtStar"), "4/18");
+}
+
+// The first visit's hint beside the last star box stands clear of the stage cards above it and of the box.
+TEST_F(DungeonScreen, TheStarBoxHintCoversNoStageCardAndNoBox) {
+    for (const Size size : {Size{960, 640}, Size{1386, 640}, Size{2048, 1536}}) {
+        restart({.size = size});
+        goTo("dungeons/dungeon");
+        wait(1);
+        const std::string at = fmt::format("{}x{}", size.width, size.height);
+        const Rect hint = find("touch_star_3/node_root").getWorldBox();
+        EXPECT_FALSE(hint.intersects(find("touch_star_3/m_box").getWorldBox())) << at;
+        for (const Ref<Node>& card : find("stages_4").getChildren())
+            EXPECT_FALSE(hint.intersects(card->getWorldBox())) << at << " " << card->getName();
+    }
+}
+
 TEST_F(DungeonScreen, ChapterOnesFirstStageIsTheGuidesTargetOnceItUnfolds) {
     restartPastTheWelcome(*this);
     const View_Guide& guide = *View_Guide::getInstance();

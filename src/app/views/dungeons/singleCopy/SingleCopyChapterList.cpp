@@ -243,6 +243,7 @@ void SingleCopyChapterList::showStarCounts(const Json& list) {
         const int total = entry["totalstarnum"].asInt();
         label->setString(fmt::format("{}/{}", current, total));
         label->setColor(current < total ? TextColor::cl_red : TextColor::cl_green);
+        card->find("starInfo").setVisible(!card->find("lockInfo").isVisible());
     }
 }
 

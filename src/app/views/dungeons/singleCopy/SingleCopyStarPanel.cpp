@@ -40,6 +40,9 @@ SingleCopyStarPanel::SingleCopyStarPanel(View_SingleCopy& screen) : screen_(&scr
         const Ref<Node> tip = loadLayout("csb/singleCopy/SC_Tips.csb");
         Node& root = tip->find("node_root");
         root.removeFromParent();
+        // Beside the box and hanging from its middle: level with it the hint would reach up over the foot of
+        // the stage cards above the bar.
+        root.setAnchorPoint({0, 1});
         root.setPosition({area.getContentSize().width + kTipGap, area.getContentSize().height / 2});
         area.addChild(Ref<Node>(&root), 10);
         Game_UserDefault::set(kTipsSeen, 1);

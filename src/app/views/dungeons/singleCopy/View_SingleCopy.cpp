@@ -121,7 +121,9 @@ void View_SingleCopy::updateIndexInfo(Node& card, int chapter) {
 void View_SingleCopy::updateLockInfo(Node& card, bool locked) {
     setShown(card, "lockInfo", locked);
     setShown(card, "unlockInfo", !locked);
-    setShown(card, "starInfo", !locked);
+    // A chapter's star stands with its total or not at all: the first opening of a session is sent none.
+    const auto* total = card.tryFind<Label>("txtStar");
+    setShown(card, "starInfo", !locked && (!total || !total->getString().empty()));
     if (Node* base = card.tryFind<Node>("baseInfo")) imageView_setGray(*base, locked);
 }
 
