@@ -470,51 +470,24 @@ private:
     std::thread watch_;
 };
 
-TEST(PaintingThreads, ASharedJobGivesEachPartInOrderAndRunsHereWhatNoThreadBeganOrAThreadKeeps) {
-    // What each part gives, and how many of them ran on the caller's thread.
+TEST(PaintingThreads, ASharedJobRunsEachPartOnceAndThoseNoThreadBeganWhereItWasAsked) {
     const auto runParts = [](size_t count) {
-        const auto here = std::make_shared<std::atomic<size_t>>(0);
-        const std::vector<size_t> given =
-            PaintingThreads::share<size_t>(count, [caller = std::this_thread::get_id(), here](size_t part) {
-                if (std::this_thread::get_id() == caller) ++*here;
-                return part * part;
-            });
-        bool inOrder = given.size() == count;
-        for (size_t i = 0; inOrder && i < count; ++i) inOrder = given[i] == i * i;
-        return std::pair(inOrder, here->load());
+        std::vector<std::atomic<int>> runs(count);
+        std::vector<std::thread::id> where(count);
+        PaintingThreads::share(count, [&](size_t part) {
+            ++runs[part];
+            where[part] = std::this_thread::get_id();
+        });
+        const bool once = std::ranges::all_of(runs, [](const std::atomic<int>& each) { return each == 1; });
+        const auto here = std::ranges::count(where, std::this_thread::get_id());
+        return std::pair(once, here);
     };
-    EXPECT_EQ(runParts(0), std::pair(true, size_t{0}));
+    EXPECT_EQ(runParts(0), std::pair(true, std::ptrdiff_t{0}));
     EXPECT_TRUE(runParts(500).first) << "with the threads free";
     if (PaintingThreads::count() == 0) GTEST_SKIP() << "no painting threads";
-    {
-        const HeldThreads held;
-        EXPECT_EQ(runParts(7), std::pair(true, size_t{7}));
-        EXPECT_FALSE(held.outlasted()) << "the parts waited for the threads";
-    }
-
-    // A thread that stops in a part, as one that a busy machine does not run, until it is let go or a few
-    // seconds have passed: the caller runs that part again rather than wait.
-    struct Kept {
-        std::promise<void> letGo;
-        std::shared_future<void> go = letGo.get_future().share();
-        std::atomic<int> stopped = 0;
-        std::atomic<bool> outlasted = false;
-    };
-    const auto kept = std::make_shared<Kept>();
-    const std::vector<int> given =
-        PaintingThreads::share<int>(2, [caller = std::this_thread::get_id(), kept](size_t part) {
-            if (std::this_thread::get_id() != caller) {
-                ++kept->stopped;
-                kept->outlasted = kept->go.wait_for(std::chrono::seconds(3)) == std::future_status::timeout;
-            } else if (part == 0) {
-                // Till a thread has begun the other part.
-                while (kept->stopped == 0) std::this_thread::yield();
-            }
-            return static_cast<int>(part) + 10;
-        });
-    EXPECT_EQ(given, (std::vector<int>{10, 11}));
-    EXPECT_FALSE(kept->outlasted) << "the caller waited for the thread";
-    kept->letGo.set_value();
+    const HeldThreads held;
+    EXPECT_EQ(runParts(7), std::pair(true, std::ptrdiff_t{7}));
+    EXPECT_FALSE(held.outlasted()) << "the parts waited for the threads";
 }
 
 TEST(PaintingThreads, JobsAskedForFirstRunBeforeThoseWaitingAndEachKindInItsOrder) {
@@ -594,67 +567,6 @@ TEST(PaintingThreads, AThreadsFirstJobWritesAMegabyteItAllocatesWithoutATrap) {
     };
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(allocateOnAThread(), testing::ExitedWithCode(EXIT_SUCCESS), "");
-}
-
-TEST_F(Drawing, ASmallPictureThatItsThreadKeepsIsPaintedAgainByTheReaderOfThePagesAndALargeOneWaitedFor) {
-    if (PaintingThreads::count() == 0) GTEST_SKIP() << "no painting threads";
-    // Its painting on a thread stops once begun until it is let go, as a thread that a busy machine does not
-    // run would, or for a few seconds, which it tells.
-    struct Kept : Artwork {
-        ~Kept() override { endPaintingAhead(); }
-        Bitmap paint(int width, int height) const override {
-            if (std::this_thread::get_id() == reader) {
-                ++paintedByReader;
-            } else {
-                ++begun;
-                outlasted = go.wait_for(std::chrono::seconds(3)) == std::future_status::timeout;
-            }
-            Bitmap bitmap(width, height);
-            for (int y = 0; y < height; ++y) {
-                for (int x = 0; x < width; ++x)
-                    bitmap.at(x, y) = Color{uint8_t(x * 9), uint8_t(y * 5), 90, 255};
-            }
-            return bitmap;
-        }
-        std::optional<Size> paintsElsewhere(int width, int height) const override {
-            return Size{width, height};
-        }
-
-        std::thread::id reader = std::this_thread::get_id();
-        std::promise<void> letGo;
-        std::shared_future<void> go = letGo.get_future().share();
-        mutable std::atomic<int> begun = 0;
-        mutable std::atomic<int> paintedByReader = 0;
-        mutable std::atomic<bool> outlasted = false;
-    };
-    struct InPlace : Kept {
-        std::optional<Size> paintsElsewhere(int /*width*/, int /*height*/) const override { return {}; }
-    };
-    for (const int side : {40, 200}) {
-        SCOPED_TRACE(side);
-        const Ref<Kept> kept = make<Kept>();
-        const Ref<InPlace> inPlace = make<InPlace>();
-        Atlas threads(true), here(true);
-        kept->tile(threads, side, side, false);
-        inPlace->tile(here, side, side, false);
-        while (kept->begun == 0) std::this_thread::yield();
-        if (side > 128) {
-            // Painted again, it would take longer than it has left on its thread.
-            std::thread letGo([&kept] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-                kept->letGo.set_value();
-            });
-            EXPECT_TRUE(threads.pages().front().bitmap.pixels == here.pages().front().bitmap.pixels);
-            letGo.join();
-            EXPECT_EQ(kept->paintedByReader, 0);
-            EXPECT_FALSE(kept->outlasted);
-            continue;
-        }
-        EXPECT_TRUE(threads.pages().front().bitmap.pixels == here.pages().front().bitmap.pixels);
-        EXPECT_EQ(kept->paintedByReader, 1);
-        EXPECT_FALSE(kept->outlasted) << "the pages waited for the thread";
-        kept->letGo.set_value();
-    }
 }
 
 TEST_F(Drawing, PicturesPaintedOnOtherThreadsLandAsIfEachWerePaintedInPlace) {

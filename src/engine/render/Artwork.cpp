@@ -112,31 +112,26 @@ Atlas::Painting Artwork::paintElsewhere(int width, int height, bool grey) {
         return painting.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
     // The atlas alone keeps the pixels, until it has them; this waits only for the painting to end, which
-    // its destructor does before what it paints from goes, so one that takes it later finds it taken, and a
-    // copy asked for while it has not ended finds this here. The pixels are the same wherever they are
-    // painted.
-    const auto paintCopy = [this, width, height, grey] {
-        Bitmap bitmap = paint(width, height);
-        if (grey) std::ranges::transform(bitmap.pixels, bitmap.pixels.begin(), greyed);
-        bitmap.bleedColors();
-        return bitmap;
-    };
+    // its destructor does before what it paints from goes, so one that takes it later finds it taken.
     auto painted = std::make_shared<std::promise<Bitmap>>();
     auto ended = std::make_shared<std::promise<void>>();
     auto taken = std::make_shared<std::atomic<bool>>(false);
     std::shared_future<Bitmap> painting = painted->get_future().share();
     elsewhere_.push_back(ended->get_future().share());
-    std::function<void()> paintOnce = [paintCopy, painted, ended, taken] {
+    std::function<void()> paintOnce = [this, width, height, grey, painted, ended, taken] {
         if (taken->exchange(true, std::memory_order_acq_rel)) return;
         try {
-            painted->set_value(paintCopy());
+            Bitmap bitmap = paint(width, height);
+            if (grey) std::ranges::transform(bitmap.pixels, bitmap.pixels.begin(), greyed);
+            bitmap.bleedColors();
+            painted->set_value(std::move(bitmap));
         } catch (...) {
             painted->set_exception(std::current_exception());
         }
         ended->set_value();
     };
     PaintingThreads::run(paintOnce);
-    return {std::move(painting), std::move(paintOnce), paintCopy};
+    return {std::move(painting), std::move(paintOnce)};
 }
 
 const Artwork::Tile& Artwork::addTile(Atlas& atlas, int width, int height, bool grey) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <optional>
 
 #include <fmt/core.h>
 
@@ -20,9 +19,6 @@ constexpr int kMaxSharedSide = 700;
 constexpr int kGutter = 1;
 constexpr int kWhiteSide = 4;
 constexpr int kShelfStep = 8;
-/// The largest picture that the reader of the pages paints again rather than wait for its thread, past the
-/// patience: one of 128 by 128 pixels paints in a fraction of a millisecond.
-constexpr int kMostCopiedPixels = 128 * 128;
 /// A shared page is filled within a square from its corner, at first this many columns and rows, grown by
 /// half each way as it fills: each row of memory first written costs its time, and a page's pixels and its
 /// texture reach only as far as the square. Each time it grows across, the bitmap's rows move.
@@ -246,21 +242,9 @@ void Atlas::finishPainting() {
         const Later& each = later[i];
         for (next = std::max(next, i); next < later.size() && !isDone(each); ++next)
             later[next].painting.paintHere();
-        // A small picture is painted here too once its thread has kept it past the patience: a busy machine
-        // may not run that thread for milliseconds. A larger one would take longer here than it has left
-        // there. An error is left to the thread's painting, which meets it too and reports it once.
-        std::optional<Bitmap> copy;
-        if (!isDone(each) && each.painting.paintCopy && each.width * each.height <= kMostCopiedPixels &&
-            !PaintingThreads::readyWithinPatience([&] { return isDone(each); })) {
-            try {
-                copy = each.painting.paintCopy();
-            } catch (...) {
-                copy.reset();
-            }
-        }
         const Bitmap* painted = nullptr;
         protect([&] {
-            const Bitmap& bitmap = copy ? *copy : each.painting.bitmap.get();
+            const Bitmap& bitmap = each.painting.bitmap.get();
             if (bitmap.width != each.width || bitmap.height != each.height)
                 throw Error(fmt::format("a picture painted {}x{} for a place of {}x{}", bitmap.width,
                                         bitmap.height, each.width, each.height));

@@ -64,19 +64,16 @@ public:
     Region add(const Bitmap& bitmap);
     Region reserve(int width, int height);
     /// A bitmap that a painting thread paints, and its painting, which paints it where it is called unless a
-    /// thread has begun it (then nothing), and, where it may be, a painting of the same pixels that gives
-    /// them to its caller, whoever else paints them.
+    /// thread has begun it (then nothing).
     struct Painting {
         std::shared_future<Bitmap> bitmap;
         std::function<void()> paintHere;
-        std::function<Bitmap()> paintCopy;
     };
     /// The place of a bitmap of that size that is being painted on another thread: it is put there, in the
     /// order of the calls, before anyone reads the pages, so they come out as if each had been added at
     /// once. An error of the painting is reported then, and leaves its place clear. Whoever reads the pages
     /// paints those that no thread has begun rather than wait for a thread, which a busy machine may not
-    /// run soon, and a copy of a small one that a thread began and has not ended within
-    /// `PaintingThreads::kPatience`.
+    /// run soon.
     Region addLater(int width, int height, Painting painting);
 
     /// Their pixels, once those being painted are in.

@@ -154,12 +154,28 @@ void PaintingThreads::end() {
     if (Threads* const all = made.load(std::memory_order_acquire)) all->end();
 }
 
-bool PaintingThreads::readyWithinPatience(const std::function<bool()>& ready) {
-    const auto end = std::chrono::steady_clock::now() + kPatience;
-    do {
-        if (ready()) return true;
-    } while (std::chrono::steady_clock::now() < end);
-    return ready();
+void PaintingThreads::share(size_t count, const std::function<void(size_t)>& part) {
+    struct Shared {
+        const std::function<void(size_t)>* part;
+        size_t count;
+        std::atomic<size_t> next = 0;
+        std::atomic<uint32_t> done = 0;
+    };
+    if (count == 0) return;
+    const auto shared = std::make_shared<Shared>(&part, count);
+    // The parts that it takes: none once all are taken, so that a thread that starts late touches nothing
+    // of the caller's, which has returned.
+    const auto takeParts = [](Shared& parts, bool wake) {
+        for (size_t index; (index = parts.next.fetch_add(1)) < parts.count;) {
+            (*parts.part)(index);
+            parts.done.fetch_add(1);
+            if (wake) parts.done.notify_one();
+        }
+    };
+    const size_t helpers = std::min<size_t>(threads().count(), count - 1);
+    for (size_t i = 0; i < helpers; ++i) run([shared, takeParts] { takeParts(*shared, true); });
+    takeParts(*shared, false);
+    for (uint32_t done; (done = shared->done.load()) < count;) shared->done.wait(done);
 }
 
 unsigned PaintingThreads::count() {

@@ -333,24 +333,14 @@ Font::Request roundedOf(const Font::Request& request) {
 
 /// Waits for a glyph that a painting thread paints. Meanwhile this thread paints the letters asked for
 /// ahead that no thread has begun, oldest first: a later text needs them, and the threads may be fewer
-/// than the letters, or not running. Then, once its thread has kept it past the patience, it paints the
-/// letter too, and gives that: a busy machine may not run the thread for milliseconds. A letter whose face is
-/// still opening waits for that.
-std::optional<Font::PaintedGlyph> waitFor(const SharedGlyph& glyph) {
+/// than the letters, or not running.
+void waitFor(const SharedGlyph& glyph) {
     const PaintedAhead& ahead = paintedAhead();
     while (glyph.painted.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-        if (SharedGlyph* waiting = ahead.oldestWaiting()) {
-            waiting->paintWith(typeface(waiting->request.face));
-            continue;
-        }
-        if (PaintingThreads::readyWithinPatience([&glyph] {
-                return glyph.painted.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-            }))
-            break;
-        if (isOpen(glyph.request.face)) return typeface(glyph.request.face).paint(glyph.request);
-        glyph.painted.wait();
+        SharedGlyph* waiting = ahead.oldestWaiting();
+        if (!waiting) return glyph.painted.wait();
+        waiting->paintWith(typeface(waiting->request.face));
     }
-    return std::nullopt;
 }
 
 }  // namespace
@@ -457,7 +447,7 @@ std::vector<Atlas::Glyph> Font::glyphs(Atlas& atlas, std::span<const Request> re
         if (missing[i]->take()) paintedHere[i] = paint(missing[i]->request);
     }
     for (size_t i = 0; i < missing.size(); ++i) {
-        if (!paintedHere[i]) paintedHere[i] = waitFor(*missing[i]);
+        if (!paintedHere[i]) waitFor(*missing[i]);
         atlas.glyphs()[missing[i]->key] =
             addPainted(atlas, paintedHere[i] ? *paintedHere[i] : missing[i]->painted.get());
     }

@@ -381,19 +381,15 @@ ThemeFile::Notes ThemeFile::readNotes(const std::string& path, const std::string
     // What changed since is read as before: a file from its text, and every file while one came or went.
     // The stamps are asked for a part at a time, each part's following the folder's path once rather than
     // once for each, and the parts side by side on the painting threads: a hundred system calls before the
-    // first frame. A part holds the names, and the text they lie in, as its thread may end it after this.
+    // first frame.
     bool sameFiles = true;
-    const auto names = std::make_shared<const std::vector<std::string_view>>(stamped);
-    const std::vector<std::vector<std::optional<Disk::Stamp>>> parts =
-        PaintingThreads::share<std::vector<std::optional<Disk::Stamp>>>(
-            (stamped.size() + kStampsAPart - 1) / kStampsAPart, [folder, names, text](size_t part) {
-                const size_t from = part * kStampsAPart;
-                return Disk::stampsOf(
-                    folder, std::span(*names).subspan(from, std::min(kStampsAPart, names->size() - from)));
-            });
-    std::vector<std::optional<Disk::Stamp>> stamps;
-    stamps.reserve(stamped.size());
-    for (const auto& part : parts) stamps.insert(stamps.end(), part.begin(), part.end());
+    std::vector<std::optional<Disk::Stamp>> stamps(stamped.size());
+    PaintingThreads::share((stamped.size() + kStampsAPart - 1) / kStampsAPart, [&](size_t part) {
+        const size_t from = part * kStampsAPart;
+        const std::span<const std::string_view> names =
+            std::span(stamped).subspan(from, std::min(kStampsAPart, stamped.size() - from));
+        std::ranges::move(Disk::stampsOf(folder, names), stamps.begin() + static_cast<ptrdiff_t>(from));
+    });
     for (size_t i = 0; i < stamped.size(); ++i) {
         const auto& [stamp, isFolder] = wereStamped[i];
         if (stamps[i] == stamp) continue;
