@@ -151,8 +151,8 @@ void ColdFirstOpen(benchmark::State& state) {
     state.counters["main_thread_waits"] = double(used.waits) / iterations;
     state.counters["main_thread_preempted"] = double(used.preempted) / iterations;
     state.SetLabel(
-        "was 52 ms (05bb205, the swap included); target 4.5 ms, a general UI library's warm open: 1 or less "
-        "of it");
+        "was 52 ms (05bb205, the swap included), 3.9 ms at a load of 3 and 18 ms at 25 (02bab1f6); target "
+        "4.5 ms, a general UI library's warm open: 1 or less of it");
 }
 
 void SteadyFrame(benchmark::State& state) {

@@ -124,6 +124,8 @@ public:
 
     /// One number for all sides, two for across and down, or four.
     std::array<float, 4> four(Key key) const {
+        // Most layers have no inset, and no box.
+        if (!texts_[slot(key)]) return {};
         const std::vector<float> n = Attribute(kKeys[slot(key)], text(key, "0")).numbers();
         if (n.empty() || 4 % n.size() != 0)
             throw Error(fmt::format("{} takes 1, 2 or 4 numbers", kKeys[slot(key)]));

@@ -52,7 +52,7 @@ struct Theme::Files {
             notedNames.empty() ? ThemeFile::Notes() : ThemeFile::readNotes(notedNames, folder);
         std::vector<std::string> names = notes.files ? std::move(*notes.files) : Disk::list(folder);
         std::erase_if(names, [](const std::string& name) { return !name.ends_with(".json"); });
-        std::unordered_map<std::string_view, std::vector<ThemeFile::Outline>>& noted = notes.outlines;
+        std::unordered_map<std::string_view, ThemeFile::Noted>& noted = notes.outlines;
         std::vector<std::string> unknown;
         for (const std::string& name : names) {
             if (!noted.contains(name)) unknown.push_back(name);

@@ -31,17 +31,17 @@ constexpr size_t kStampsAPart = 24;
 
 /// A line "K<TAB>1|0<TAB>name<TAB>offset<TAB>length" of the notes, most of their lines, read without
 /// splitting it into fields first; absent for any other line.
-std::optional<ThemeFile::Outline> keyLine(std::string_view line) {
+bool addKeyLine(std::string_view line, ThemeFile::Noted& file) {
     if (line.size() < 4 || line[0] != 'K' || line[1] != '\t' || (line[2] != '0' && line[2] != '1') ||
         line[3] != '\t')
-        return {};
+        return false;
     const size_t nameEnd = line.find('\t', 4);
     const size_t offsetEnd = line.find('\t', nameEnd + 1);
-    if (offsetEnd == line.npos || line.find('\t', offsetEnd + 1) != line.npos) return {};
-    return ThemeFile::Outline{{line.substr(4, nameEnd - 4), line[2] == '1'},
-                              {},
-                              countOf(line.substr(nameEnd + 1, offsetEnd - nameEnd - 1)),
-                              countOf(line.substr(offsetEnd + 1))};
+    if (offsetEnd == line.npos || line.find('\t', offsetEnd + 1) != line.npos) return false;
+    file.keys.push_back({line.substr(4, nameEnd - 4), line[2] == '1'});
+    file.spans.push_back(
+        {countOf(line.substr(nameEnd + 1, offsetEnd - nameEnd - 1)), countOf(line.substr(offsetEnd + 1))});
+    return true;
 }
 
 }  // namespace
@@ -284,11 +284,14 @@ ThemeFile::ThemeFile(std::string fileName, Scanned scanned, bool withSections) :
     take(std::move(outline));
 }
 
-ThemeFile::ThemeFile(const std::string& folder, std::string fileName, std::vector<Outline> outline,
+ThemeFile::ThemeFile(const std::string& folder, std::string fileName, Noted noted,
                      std::shared_ptr<const std::string> names)
-    : name("theme/" + fileName), path_(folder + "/" + fileName), names_(std::move(names)) {
-    take(std::move(outline));
-}
+    : name("theme/" + fileName),
+      path_(folder + "/" + fileName),
+      names_(std::move(names)),
+      top_(std::move(noted.keys)),
+      sections_(std::move(noted.sections)),
+      spans_(std::move(noted.spans)) {}
 
 std::shared_ptr<const std::string> ThemeFile::keepNames(std::vector<Outline>& outline) {
     size_t length = 0;
@@ -337,18 +340,13 @@ ThemeFile::Notes ThemeFile::readNotes(const std::string& path, const std::string
     std::vector<std::pair<Disk::Stamp, bool>> wereStamped;
     bool folders = false;
     std::vector<std::string> files;
-    std::vector<Outline>* file = nullptr;
+    Noted* file = nullptr;
     std::array<std::string_view, 5> fields;
     for (size_t start = 0; start < text->size();) {
         const size_t end = std::min(text->find('\n', start), text->size());
         const std::string_view line(text->data() + start, end - start);
         start = end + 1;
-        if (file) {
-            if (std::optional<Outline> key = keyLine(line)) {
-                file->push_back(std::move(*key));
-                continue;
-            }
-        }
+        if (file && addKeyLine(line, *file)) continue;
         size_t count = 0;
         for (size_t from = 0; count < fields.size();) {
             const size_t tab = std::min(line.find('\t', from), line.size());
@@ -369,12 +367,14 @@ ThemeFile::Notes ThemeFile::readNotes(const std::string& path, const std::string
             stamp(false);
             file = &noted.outlines[fields[1]];
             // Room for all its names at once: a file's fresh memory costs more than reading its names.
-            file->reserve(countOf(fields[4]));
+            file->keys.reserve(countOf(fields[4]));
+            file->spans.reserve(countOf(fields[4]));
         } else if (count == 2 && fields[0] == "X") {
             files.emplace_back(fields[1]);
             file = nullptr;
-        } else if (count == 3 && file && !file->empty() && fields[0] == "S") {
-            file->back().members.push_back({fields[2], fields[1] == "1"});
+        } else if (count == 3 && file && !file->keys.empty() && fields[0] == "S") {
+            file->sections.resize(file->keys.size());
+            file->sections.back().push_back({fields[2], fields[1] == "1"});
         }
     }
 
@@ -449,7 +449,7 @@ std::optional<std::string_view> ThemeFile::plainText(size_t index) const {
 const std::vector<ThemeFile::Key>& ThemeFile::keys(std::string_view section) const {
     static const std::vector<Key> none;
     if (section.empty()) return top_;
-    for (size_t i = 0; i < top_.size(); ++i) {
+    for (size_t i = 0; i < sections_.size(); ++i) {
         if (top_[i].name == section) return sections_[i];
     }
     return none;

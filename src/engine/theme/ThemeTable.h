@@ -20,6 +20,19 @@ struct ThemeFile : Object {
         bool isRecord = false;
     };
 
+    /// Where a member's value's text lies in the file, in bytes; a length of 0 where that is not known.
+    struct Span {
+        size_t offset = 0;
+        size_t length = 0;
+    };
+    /// What the build noted of a file: its members, where their values lie, and the members of each, which
+    /// only a file of styles notes. They are kept as they are read, each beside the others.
+    struct Noted {
+        std::vector<Key> keys;
+        std::vector<Span> spans;
+        std::vector<std::vector<Key>> sections;
+    };
+
     struct Outline;
     /// A file's text and the outline of its names, where the quick reader was sure of them, which lie in
     /// `names`. Read on any thread, so that many files are read side by side.
@@ -39,12 +52,12 @@ struct ThemeFile : Object {
     /// or gone since, the names of all the files, sorted. The outlines' names lie in `text`.
     struct Notes {
         std::shared_ptr<const std::string> text;
-        std::unordered_map<std::string_view, std::vector<Outline>> outlines;
+        std::unordered_map<std::string_view, Noted> outlines;
         std::optional<std::vector<std::string>> files;
     };
     static Notes readNotes(const std::string& path, const std::string& folder);
     /// Known by an outline noted before, whose names lie in `names`: its text is read when first needed.
-    ThemeFile(const std::string& folder, std::string fileName, std::vector<Outline> outline,
+    ThemeFile(const std::string& folder, std::string fileName, Noted noted,
               std::shared_ptr<const std::string> names);
     /// "file:line" of a key; of the first one after the key `section`, when that is given.
     std::string place(std::string_view key, std::string_view section = {}) const;
@@ -89,11 +102,8 @@ private:
     mutable std::once_flag reading_;
     mutable std::string text_;
     std::vector<Key> top_;
+    /// The members of each member, beside `top_` as far as the last whose members were read.
     std::vector<std::vector<Key>> sections_;
-    struct Span {
-        size_t offset;
-        size_t length;
-    };
     std::vector<Span> spans_;
     mutable std::once_flag parsing_;
     mutable std::atomic<bool> parsed_ = false;
