@@ -193,23 +193,6 @@ bool holds(const Rect& outer, const Rect& inner) {
     return outer.intersection(grown(inner, -kMargin)) == grown(inner, -kMargin);
 }
 
-/// The bands along the screen's edges that a floating hint of `size` keeps out of, where it is narrower than
-/// the screen: against an edge its round end reads as cut. The places tried stay where they were.
-std::vector<Rect> screenEdges(Size size) {
-    const Rect whole = screen();
-    const float in = HudLanes::kFromScreenEdge;
-    if (size.width >= whole.size.width - 2 * in || size.height >= whole.size.height - 2 * in) return {};
-    return {Rect{whole.origin, {in, whole.size.height}},
-            Rect{{whole.right() - in, whole.bottom()}, {in, whole.size.height}},
-            Rect{whole.origin, {whole.size.width, in}},
-            Rect{{whole.left(), whole.top() - in}, {whole.size.width, in}}};
-}
-
-void addScreenEdges(std::vector<Rect>& taken, Size size) {
-    const std::vector<Rect> edges = screenEdges(size);
-    taken.insert(taken.end(), edges.begin(), edges.end());
-}
-
 /// Moves `overlay` on the screen by `shift`.
 void moveBy(Node& overlay, const Rect& now, Vec2 shift) {
     if (const Node* parent = overlay.getParent()) {
@@ -271,14 +254,10 @@ Collector collectAll(const Node* skipped, bool withNames, bool withFigures, Fram
         addCover(collector.boxes, *cover, clearance);
         // The windows it opened over still read as what is open: their title bars and money bars stay in
         // sight where the screen has room, and nothing stands across their edges, half in and half out.
-        // What keeps clear of every text of the front window keeps off those beneath too where it has room:
-        // over one, dimmed, it would read as laid on what that one shows.
         if (clearance != FrameClearance::TitleAndEdges) {
             for (const Cover& beneath : HudLaneScene::coversBeneath(*cover)) {
                 HudLaneScene::addTitleBar(collector.boxes, beneath);
                 HudLaneScene::addEdges(collector.boxes, beneath);
-                HudLaneScene::addBesideTop(collector.boxes, beneath);
-                if (clearance == FrameClearance::Texts) collector.boxes.push_back(beneath.frame);
             }
         }
         collector.owners.resize(collector.boxes.size(), nullptr);
@@ -440,8 +419,6 @@ std::optional<Rect> findClearOver(Node& overlay, const std::vector<Rect>& also, 
     }
     for (const auto& [strict, clearance] : tiers) {
         std::vector<Rect> taken = collectAll(&overlay, true, strict, clearance).boxes;
-        if (overlay.getParent() && overlay.getParent() == UIRootView::getTipsView())
-            addScreenEdges(taken, start.size);
         if (travel != Vec2{}) std::ranges::transform(taken, taken.begin(), swept);
         taken.insert(taken.end(), also.begin(), also.end());
         for (int form = 0; form < forms.count; ++form) {
