@@ -394,27 +394,41 @@ TEST_F(Chat, TheNoticeCountsDownWithTheServersTextAsNoFormat) {
     EXPECT_FALSE(isShown("panel_roit"));
 }
 
-// The notice over the strip and the drink button over its end both show while a guild boss is near: at every
-// size the notice's pill ends short of the drink's ring.
-TEST_F(Chat, TheNoticeEndsShortOfTheDrinkAtEverySize) {
+// The notice over the strip and a reminder over its end, the drink's button or the potion bubble, both show
+// while a guild boss is near: at every size the notice's pill ends short of either, or under it.
+TEST_F(Chat, TheNoticeEndsShortOfTheRemindersAtEverySize) {
     constexpr float kGap = 6;
-    for (const Size size :
-         {Size{960, 640}, Size{1024, 768}, Size{1280, 720}, Size{1386, 640}, Size{2048, 1536}}) {
-        restart({.size = size});
-        push("MODULE_ID_DRINK_WINE FUNC_ID_SEND_DRINKWINE_INFO",
-             Json::object({{"DoDrinkFlag", 1}, {"WineItemIDs", Json::array({1})}}));
-        push("MODULE_ID_UI FUN_MSG_ABOVE_CHATBOX",
-             Json::object(
-                 {{"msgtype", 2}, {"msg", "行会首领战将在 %s 后开始"}, {"param", 1800}, {"effecttype", 1}}));
-        wait(2);
-        ASSERT_TRUE(isShown("btn_drink")) << size.width;
-        const Rect drink = find("Panel_Drink").getWorldBox();
-        const float scale = drink.size.width / 60;
-        const Rect notice = find("panel_roit").getWorldBox();
-        EXPECT_TRUE(notice.right() + kGap * scale <= drink.left() ||
-                    notice.top() + kGap * scale <= drink.bottom())
-            << size.width << "x" << size.height << ": the notice ends at " << notice.right() << ", "
-            << notice.top() << " by the drink at " << drink.left() << ", " << drink.bottom();
+    struct Reminder {
+        const char* node;
+        const char* shown;
+        float width;
+        bool drink;
+    };
+    for (const Reminder reminder : {Reminder{"Panel_Drink", "btn_drink", 60, true},
+                                    Reminder{"hpmp_bubble", "hpmp_bubble", 112, false}}) {
+        for (const Size size :
+             {Size{960, 640}, Size{1024, 768}, Size{1280, 720}, Size{1386, 640}, Size{2048, 1536}}) {
+            restart({.size = size});
+            push("MODULE_ID_DRINK_WINE FUNC_ID_SEND_DRINKWINE_INFO",
+                 Json::object({{"DoDrinkFlag", reminder.drink ? 1 : 0}, {"WineItemIDs", Json::array({1})}}));
+            push("MODULE_ID_UI FUN_MSG_ABOVE_CHATBOX", Json::object({{"msgtype", 2},
+                                                                     {"msg", "行会首领战将在 %s 后开始"},
+                                                                     {"param", 1800},
+                                                                     {"effecttype", 1}}));
+            if (!reminder.drink)
+                run("ChatMsgView.showLessRecoveryInfo",
+                    Json::object({{"text", "红药不足了， 注意及时补充"}}));
+            wait(reminder.drink ? 2 : 1);
+            ASSERT_TRUE(isShown(reminder.shown)) << reminder.node << " " << size.width;
+            const Rect over = find(reminder.node).getWorldBox();
+            const float scale = over.size.width / reminder.width;
+            const Rect notice = find("panel_roit").getWorldBox();
+            EXPECT_TRUE(notice.right() + kGap * scale <= over.left() ||
+                        notice.top() + kGap * scale <= over.bottom())
+                << reminder.node << " at " << size.width << "x" << size.height << ": the notice ends at "
+                << notice.right() << ", " << notice.top() << " by it at " << over.left() << ", "
+                << over.bottom();
+        }
     }
 }
 
