@@ -241,6 +241,10 @@ TEST_F(Heroes, ADeadHerosCardShowsItsWaitAtOnce) {
         MainPlayerModel::getInstance().getHeroManager()->getHeroCardInfoWithHeroID(8)->getWaitReliveSec();
     EXPECT_EQ(text("hero_8/Text_ReliveCountDownTime"), Time_sencondToHHMMSS(wait));
     EXPECT_FALSE(isShown("hero_8/Button_Onboard"));
+    EXPECT_TRUE(find("hero_8/Sprite_HeroAvatar").isGrey());
+    EXPECT_FALSE(find("hero_8/card").isGrey())
+        << "a recruited hero's frame, and its relive button, stay bright";
+    EXPECT_FALSE(find("hero_8/Button_Relive").isGrey());
     EXPECT_EQ(text("hero_2/Button_Onboard"), "替  换");
 }
 
@@ -251,9 +255,15 @@ TEST_F(Heroes, TheHandbookListsEveryCardOfAJobWithItsStones) {
     tap("tab_sub4");
     EXPECT_EQ(text("hero_9/Text_Info"), "60/60");
     EXPECT_TRUE(isShown("hero_9/Button_Recruit"));
+    EXPECT_TRUE(find("hero_9/Sprite_HeroAvatar").isGrey());
+    EXPECT_TRUE(find("hero_9/card").isGrey()) << "its frame";
+    EXPECT_FALSE(find("hero_9/Button_Recruit").isGrey()) << "what takes the tap reads so";
+    EXPECT_FALSE(find("hero_9/Text_HeroName").isGrey());
     EXPECT_FALSE(isShown("hero_1")) << "a warrior";
     tap("hero_9/Button_Recruit");
     EXPECT_EQ(text("hero_9/Text_Info"), "1级");
+    EXPECT_FALSE(find("hero_9/card").isGrey());
+    EXPECT_FALSE(find("hero_9/Sprite_HeroAvatar").isGrey());
     EXPECT_EQ(text("Text_Complete"), "9/12");
 }
 

@@ -61,10 +61,12 @@ void HeroCardView::updateHeroCardDisplay() {
         info.setString(fmt::format("{}/{}", card.getCurPics(), card.getMaxPics()));
         find("Button_Recruit").setVisible(card.getCurPics() >= card.getMaxPics());
         setPortraitGrey(true);
+        setFrameGrey(true);
     } else {
         info.setString(fmt::format("{}级", card.getLevel()));
         find("Button_Recruit").setVisible(false);
         setPortraitGrey(false);
+        setFrameGrey(false);
         if (displayInfoType_ == DisplayInfoType::onboard && card.getStatus() == HeroCardStatus::onboard)
             find("Button_Onboard").setVisible(false);
     }
@@ -100,7 +102,10 @@ void HeroCardView::reliveTimeUpdate() {
 
 void HeroCardView::setPortraitGrey(bool grey) {
     imageView_setGray(find("Sprite_HeroAvatar"), grey);
-    imageView_setGray(find("card"), grey);
+}
+
+void HeroCardView::setFrameGrey(bool grey) {
+    find("card").setGrey(grey, false);
 }
 
 void HeroCardView::sendStatus(HeroCardStatus status, std::optional<int> readyIdx) const {

@@ -31,6 +31,8 @@ private:
     void updateReliveInfoDisplay();
     void reliveTimeUpdate();
     void setPortraitGrey(bool grey);
+    /// The card's frame alone: the recruit button on it stays bright, as it takes the tap.
+    void setFrameGrey(bool grey);
     void sendStatus(HeroCardStatus status, std::optional<int> readyIdx) const;
     void onRecruitButtonClicked() const;
     void onBoardButtonClicked() const;
