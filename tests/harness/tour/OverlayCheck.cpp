@@ -17,6 +17,7 @@
 #include "app/views/world/scene/ActorFigure.h"
 #include "app/views/world/tips/TipsView.h"
 #include "base/Text.h"
+#include "core/world/Fighter.h"
 #include "engine/animation/Effect.h"
 #include "engine/render/Artwork.h"
 #include "engine/render/Picture.h"
@@ -175,6 +176,7 @@ public:
             if (piece.region == Region::Overlay && piece.isButton()) checkButton(index);
             if (piece.region == Region::World && (piece.label() || isTaskMark(*piece.node))) checkName(index);
             if (piece.region == Region::World && isKeptFigure(*piece.node)) checkFigure(index);
+            if (piece.region == Region::World && isOfTarget(piece)) checkTarget(index);
             if (piece.region == Region::Overlay && isJoystick(*piece.node)) checkJoystick(index);
             if (piece.region == Region::Overlay && piece.label()) checkOverlays(index);
             if (piece.region == Region::Overlay && piece.label() && isOfHud(piece)) checkHudText(index);
@@ -538,6 +540,40 @@ private:
                                   ? fmt::format("{} lies over the player's figure", pieces_[later].name())
                                   : fmt::format("{} lies over the NPC {}", pieces_[later].name(),
                                                 Driver::describe(*pieces_[index].node)));
+        }
+    }
+
+    /// The figure, name or tag of the unit the player has selected, which the target panel speaks of.
+    static bool isOfTarget(const Piece& piece) {
+        const int64_t target = Fighter::getInstance().getTargetID();
+        if (target == 0 || (!piece.label() && piece.node->getName() != "figure")) return false;
+        for (const Node* each = piece.node->getParent(); each; each = each->getParent()) {
+            if (const auto* figure = dynamic_cast<const ActorFigure*>(each))
+                return figure->actor().getObjID() == target;
+        }
+        return false;
+    }
+
+    /// The selected unit stands where the world is open: nothing over the world covers it, not even the
+    /// HUD's own panels, the target panel among them, or the player could not see whom the panel names.
+    /// Its texts are kept whole; its figure, whose box holds bare room around the drawing, as a button's
+    /// picture is.
+    void checkTarget(size_t index) {
+        const Piece& target = pieces_[index];
+        for (size_t later = index + 1; later < pieces_.size(); ++later) {
+            const Piece& above = pieces_[later];
+            const Box shared = target.visible.within(above.visible);
+            const bool covers =
+                target.label()
+                    ? overlaps(shared)
+                    : overlaps(shared) && (shared.holds(target.visible.middle()) ||
+                                           shared.width() * shared.height() > kEdgeShare * target.area());
+            if (above.region != Region::Overlay || isBackdrop(above) || !paints(*above.node) || !covers ||
+                isShadeBetween(index, later) || isShadedOver(later))
+                continue;
+            defects.push_back(
+                fmt::format("{} lies over the selected unit's {}", above.name(), target.name()));
+            return;
         }
     }
 
