@@ -448,11 +448,12 @@ private:
         return lane && piece.visible.excessOver(Box::of(*lane)) == 0;
     }
 
-    /// Whether an overlay above the world piece at `index` may cover it.
-    bool coversWorld(size_t index, size_t later, bool lanesFrame = true) const {
+    /// Whether an overlay above the world piece at `index` covers it where it may not: the HUD's slots and
+    /// lanes frame what stands within them, unless the piece is one they keep clear of.
+    bool coversWorld(size_t index, size_t later, bool lanesFrame = true, bool slotsFrame = true) const {
         const Piece& above = pieces_[later];
         return above.region == Region::Overlay && !isBackdrop(above) && paints(*above.node) &&
-               !isFramed(above) && !(lanesFrame && isInLane(above)) &&
+               !(slotsFrame && isFramed(above)) && !(lanesFrame && isInLane(above)) &&
                overlaps(pieces_[index].visible.within(above.visible)) && !isShadeBetween(index, later) &&
                !isShadedOver(later);
     }
@@ -475,11 +476,14 @@ private:
     void checkName(size_t index) {
         // A lane, or a bubble of the HUD, may let the monsters' names pass under it, not a player's nor an
         // NPC's: people are named to be found and spoken to. The HUD's rows, where they stand aside from
-        // their home for a bubble, keep clear of people's names as any overlay does.
+        // their home for a bubble, keep clear of people's names as any overlay does. The village's people
+        // stand where the HUD leaves the world open, so that even its panels within their slots, the target
+        // panel among them, leave an NPC's name and task mark in sight: a task sends the player to him by
+        // name.
         const Node& name = *pieces_[index].node;
         const char* what = pieces_[index].label() ? "name" : "task mark";
-        const bool kept =
-            isUnderPlayer(name) || isUnderUnit(name, UnitKind::Npc) || isUnderUnit(name, UnitKind::Player);
+        const bool isVillager = isUnderNpc(name);
+        const bool kept = isUnderPlayer(name) || isVillager || isUnderUnit(name, UnitKind::Player);
         const MainUIView* hud = MainUIView::getInstance();
         for (size_t later = index + 1; later < pieces_.size(); ++later) {
             const Piece& above = pieces_[later];
@@ -487,7 +491,8 @@ private:
                                  hud->standsAside(*above.node) &&
                                  overlaps(pieces_[index].visible.within(above.visible)) &&
                                  !isShadeBetween(index, later) && !isShadedOver(later);
-            if (stepped || (coversWorld(index, later, !kept) && (kept || !isInBubble(*above.node))))
+            if (stepped ||
+                (coversWorld(index, later, !kept, !isVillager) && (kept || !isInBubble(*above.node))))
                 defects.push_back(
                     fmt::format("{} lies over the {} {}", above.name(), what, pieces_[index].name()));
         }
