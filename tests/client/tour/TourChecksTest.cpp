@@ -11,6 +11,9 @@
 #include "app/views/stage/MainView.h"
 #include "app/views/stage/UIRootView.h"
 #include "app/views/stage/Window.h"
+#include "app/views/world/scene/ActorFigure.h"
+#include "core/world/Actor.h"
+#include "core/world/Fighter.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/LayoutLibrary.h"
 #include "engine/widgets/ScrollView.h"
@@ -55,6 +58,13 @@ private:
             icon.setPosition(hud.convertToNodeSpace(find("cover").getWorldBox().center() - Vec2{30, 30}));
             control_ = icon;
         }
+        // A panel of the HUD's own, within its slot, over the elder's name, or over the name of the unit that
+        // the player has selected, wherever it walks.
+        if (with_["fault"] == "hudOverName" || with_["fault"] == "hudOverTarget") {
+            Node& hud = MainUIView::getInstance()->mainUIViewRootLayer();
+            control_ = hud.addChild(parseLayout(R"(<panel picture="panel/tooltip" size="40 12"/>)"));
+            everyFrame(guarded([this](double) { standOverAName(); }));
+        }
         onNotify(NotifyTag::GOTO_MAINSCENE, guarded(&View::close));
     }
     void onExit() override {
@@ -68,6 +78,20 @@ private:
             if (!mark || mark->getName() != "taskMark" || mark->getPictureName().empty()) continue;
             Node& bar = find("bar");
             bar.setPosition(bar.getParent()->convertToNodeSpace(node->getWorldBox().center()));
+            return;
+        }
+    }
+    void standOverAName() {
+        const Ref<Node> panel = control_.lock();
+        const int64_t target = Fighter::getInstance().getTargetID();
+        for (const Ref<Node>& node : Driver::shownBelow(*Director::getInstance().getRunningScene())) {
+            const auto* figure = dynamic_cast<const ActorFigure*>(node.get());
+            const bool named = figure && (with_["fault"] == "hudOverName"
+                                              ? figure->actor().names.name == "村长云伯"
+                                              : target != 0 && figure->actor().getObjID() == target);
+            if (!named) continue;
+            const Rect name = figure->find("unitName").getWorldBox();
+            panel->setPosition(panel->getParent()->convertToNodeSpace(name.center() - Vec2{20, 6}));
             return;
         }
     }
@@ -175,7 +199,7 @@ private:
 
 TOUR_CALL(specimen) {
     if (with["fault"] == "overlay" || with["fault"] == "folded" || with["fault"] == "mark" ||
-        with["fault"] == "control")
+        with["fault"] == "control" || with["fault"] == "hudOverName" || with["fault"] == "hudOverTarget")
         return UIRootView::addPopupView(make<Overlay>(with));
     // Over the in-game layer, as the reconnect's box stands.
     if (with["fault"] == "foldedUnderABox") {
@@ -386,6 +410,15 @@ constexpr Case kCases[] = {
     // The "!" over the elder's head says whom the first task sends the player to, as his name says who he is.
     {"BarOverATaskMark", "lies over the task mark MainScene/GameView/unit_村长云伯/whole/overhead/taskMark",
      R"(<panel name="bar" picture="panel/tooltip" size="120 20" anchor="center"/>)", "mark"},
+    // The village's people, and the unit that the player has selected, stand where the HUD leaves the world
+    // open: even a panel of the HUD's within its slot does not cover a villager's name, nor the selected
+    // player's, as the target panel would where he stands just under it.
+    {"HudPanelOverAVillagersName",
+     "MainScene/rootPanel/(unnamed) lies over the name \"村长云伯\" (MainScene/GameView/unit_村长云伯", "",
+     "hudOverName"},
+    {"HudPanelOverTheSelectedPlayersName",
+     "MainScene/rootPanel/(unnamed) lies over the selected unit's \"青衫客\"", "", "hudOverTarget",
+     R"([{"run": "@teleport", "with": {"mapid": 1, "x": 50, "y": 45}}, "btn_switchTarget", {"shown": "panel_blood"}])"},
     {"OverlayOverThePlayersFigure", "lies over the player's figure",
      R"(<panel picture="panel/tooltip" size="40 40" y="50%+50"/>)", "overlay"},
     {"WindowThatLeavesTheHudBright", "buttons of the HUD stay bright beside a window",
@@ -592,7 +625,10 @@ TEST_P(TourChecks, FindWhatIsWrongAndNoMore) {
     const Case& given = GetParam();
     const Json opening = Json::object(
         {{"call", "specimen"}, {"with", Json::object({{"xml", given.xml}, {"fault", given.fault}})}});
-    const Tour tour({{"trial", Json::object({{"stop", Json::array({opening, Json::parse(given.step)})}})}});
+    Json steps = Json::array({opening});
+    const Json step = Json::parse(given.step);
+    for (const Json& each : step.isArray() ? step : Json::array({step})) steps.push(each);
+    const Tour tour({{"trial", Json::object({{"stop", steps}})}});
     const std::vector<std::string> defects = inspect(tour.stop("trial/stop")).defects;
     if (*given.defect) {
         EXPECT_THAT(defects, testing::ElementsAre(testing::HasSubstr(given.defect)));

@@ -17,6 +17,7 @@
 #include "app/views/world/scene/ActorFigure.h"
 #include "app/views/world/tips/TipsView.h"
 #include "base/Text.h"
+#include "core/world/Fighter.h"
 #include "engine/animation/Effect.h"
 #include "engine/render/Artwork.h"
 #include "engine/render/Picture.h"
@@ -175,6 +176,7 @@ public:
             if (piece.region == Region::Overlay && piece.isButton()) checkButton(index);
             if (piece.region == Region::World && (piece.label() || isTaskMark(*piece.node))) checkName(index);
             if (piece.region == Region::World && isKeptFigure(*piece.node)) checkFigure(index);
+            if (piece.region == Region::World && isOfTarget(piece)) checkTarget(index);
             if (piece.region == Region::Overlay && isJoystick(*piece.node)) checkJoystick(index);
             if (piece.region == Region::Overlay && piece.label()) checkOverlays(index);
             if (piece.region == Region::Overlay && piece.label() && isOfHud(piece)) checkHudText(index);
@@ -446,11 +448,12 @@ private:
         return lane && piece.visible.excessOver(Box::of(*lane)) == 0;
     }
 
-    /// Whether an overlay above the world piece at `index` may cover it.
-    bool coversWorld(size_t index, size_t later, bool lanesFrame = true) const {
+    /// Whether an overlay above the world piece at `index` covers it where it may not: the HUD's slots and
+    /// lanes frame what stands within them, unless the piece is one they keep clear of.
+    bool coversWorld(size_t index, size_t later, bool lanesFrame = true, bool slotsFrame = true) const {
         const Piece& above = pieces_[later];
         return above.region == Region::Overlay && !isBackdrop(above) && paints(*above.node) &&
-               !isFramed(above) && !(lanesFrame && isInLane(above)) &&
+               !(slotsFrame && isFramed(above)) && !(lanesFrame && isInLane(above)) &&
                overlaps(pieces_[index].visible.within(above.visible)) && !isShadeBetween(index, later) &&
                !isShadedOver(later);
     }
@@ -473,11 +476,14 @@ private:
     void checkName(size_t index) {
         // A lane, or a bubble of the HUD, may let the monsters' names pass under it, not a player's nor an
         // NPC's: people are named to be found and spoken to. The HUD's rows, where they stand aside from
-        // their home for a bubble, keep clear of people's names as any overlay does.
+        // their home for a bubble, keep clear of people's names as any overlay does. The village's people
+        // stand where the HUD leaves the world open, so that even its panels within their slots, the target
+        // panel among them, leave an NPC's name and task mark in sight: a task sends the player to him by
+        // name.
         const Node& name = *pieces_[index].node;
         const char* what = pieces_[index].label() ? "name" : "task mark";
-        const bool kept =
-            isUnderPlayer(name) || isUnderUnit(name, UnitKind::Npc) || isUnderUnit(name, UnitKind::Player);
+        const bool isVillager = isUnderNpc(name);
+        const bool kept = isUnderPlayer(name) || isVillager || isUnderUnit(name, UnitKind::Player);
         const MainUIView* hud = MainUIView::getInstance();
         for (size_t later = index + 1; later < pieces_.size(); ++later) {
             const Piece& above = pieces_[later];
@@ -485,7 +491,8 @@ private:
                                  hud->standsAside(*above.node) &&
                                  overlaps(pieces_[index].visible.within(above.visible)) &&
                                  !isShadeBetween(index, later) && !isShadedOver(later);
-            if (stepped || (coversWorld(index, later, !kept) && (kept || !isInBubble(*above.node))))
+            if (stepped ||
+                (coversWorld(index, later, !kept, !isVillager) && (kept || !isInBubble(*above.node))))
                 defects.push_back(
                     fmt::format("{} lies over the {} {}", above.name(), what, pieces_[index].name()));
         }
@@ -538,6 +545,40 @@ private:
                                   ? fmt::format("{} lies over the player's figure", pieces_[later].name())
                                   : fmt::format("{} lies over the NPC {}", pieces_[later].name(),
                                                 Driver::describe(*pieces_[index].node)));
+        }
+    }
+
+    /// The figure, name or tag of the unit the player has selected, which the target panel speaks of.
+    static bool isOfTarget(const Piece& piece) {
+        const int64_t target = Fighter::getInstance().getTargetID();
+        if (target == 0 || (!piece.label() && piece.node->getName() != "figure")) return false;
+        for (const Node* each = piece.node->getParent(); each; each = each->getParent()) {
+            if (const auto* figure = dynamic_cast<const ActorFigure*>(each))
+                return figure->actor().getObjID() == target;
+        }
+        return false;
+    }
+
+    /// The selected unit stands where the world is open: nothing over the world covers it, not even the
+    /// HUD's own panels, the target panel among them, or the player could not see whom the panel names.
+    /// Its texts are kept whole; its figure, whose box holds bare room around the drawing, as a button's
+    /// picture is.
+    void checkTarget(size_t index) {
+        const Piece& target = pieces_[index];
+        for (size_t later = index + 1; later < pieces_.size(); ++later) {
+            const Piece& above = pieces_[later];
+            const Box shared = target.visible.within(above.visible);
+            const bool covers =
+                target.label()
+                    ? overlaps(shared)
+                    : overlaps(shared) && (shared.holds(target.visible.middle()) ||
+                                           shared.width() * shared.height() > kEdgeShare * target.area());
+            if (above.region != Region::Overlay || isBackdrop(above) || !paints(*above.node) || !covers ||
+                isShadeBetween(index, later) || isShadedOver(later))
+                continue;
+            defects.push_back(
+                fmt::format("{} lies over the selected unit's {}", above.name(), target.name()));
+            return;
         }
     }
 
