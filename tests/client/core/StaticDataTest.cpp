@@ -1,3 +1,5 @@
+#include <map>
+
 #include "CoreFixture.h"
 #include "core/GameItemHelper.h"
 #include "core/LocalDataManager.h"
@@ -54,6 +56,18 @@ TEST_F(Core, EveryItemIsWholeAndHasItsPictures) {
         for (const auto& member : protocol::membersOf(table))
             EXPECT_TRUE(ids.contains(member.value)) << member.name;
     }
+}
+
+TEST_F(Core, EachCurrencyHasAPictureOfItsOwn) {
+    // A purse, a price and a prize tell the bound coins from the free ones by their picture alone.
+    std::map<int, int> byPicture;
+    for (const int id : data().items().ids()) {
+        const Ref<ItemInfo> item = data().lookupItemInfo(id);
+        if (item->getRace() != TItemRace::ITEM_RACE_CURRENCY) continue;
+        const auto [first, inserted] = byPicture.emplace(item->getPicID(), id);
+        EXPECT_TRUE(inserted) << id << " is drawn as " << first->second;
+    }
+    EXPECT_GT(byPicture.size(), 3u);
 }
 
 TEST_F(Core, EverySuitListsItsPiecesInTheOrderOfTheSlots) {

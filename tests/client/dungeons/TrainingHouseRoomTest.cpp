@@ -208,6 +208,19 @@ TEST_F(TrainingHouseRoom, TheBonusBoxStandsOverItsButtonWithinTheFrame) {
     EXPECT_GE(box.right(), button.right());
 }
 
+// A description of two lines stands between the stage's header row and the yields' heading, clear of both.
+TEST_F(TrainingHouseRoom, TheDescriptionStandsClearOfTheMapButtonAndTheYields) {
+    openRoom();
+    push(kBase, Json::parse(R"({"phaselist": [{"pic": 1, "degree": 1}], "VipRate": [5],
+        "shortdesp": "<font color='#ebdecb'>通过的关卡越多，每小时的收益越高；</font><font color='#7ad05a'>在线离线都可累积，最多二十小时。</font>"})"));
+    const Rect words = find("desc_rich").getWorldBox();
+    const Rect map = find("btn_map").getWorldBox();
+    const Rect yields = find("ListView_Res").getWorldBox();
+    EXPECT_GE(words.size.height, 30) << "two lines";
+    EXPECT_GE(map.bottom() - words.top(), 2) << "the words run into the button's foot";
+    EXPECT_GE(words.bottom() - yields.top(), 24 + 2) << "the yields' heading stands over the list";
+}
+
 TEST_F(TrainingHouseRoom, TheIdleFightFliesTheYieldOnceAStageIsClearedAndSwapsOnlyTheMonster) {
     openRoom();
     push(kPhase, Json::parse(kFirstChapter));

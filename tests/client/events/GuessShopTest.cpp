@@ -104,6 +104,16 @@ protected:
     }
 };
 
+TEST_F(CatchMonster, TheRulesAndTheShopStandApartWithinTheHeader) {
+    open();
+    const Rect rules = find("btn_rule").getWorldBox();
+    const Rect shop = find("btn_shop").getWorldBox();
+    const Rect header = find("btn_rule").getParent()->getWorldBox();
+    EXPECT_GE(rules.bottom() - shop.top(), 6) << "two buttons that touch read as one";
+    for (const Rect& each : {rules, shop})
+        EXPECT_TRUE(header.contains(each.origin) && header.contains({each.right(), each.top()}));
+}
+
 TEST_F(CatchMonster, ProgressColoursClaimsByStateAndTheShopTakesTheScoreItHas) {
     open();
     tap("btn_shop");
