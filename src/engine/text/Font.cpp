@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <deque>
 #include <future>
@@ -15,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -29,6 +31,28 @@ constexpr float kFixedOne = 64;  // FreeType's 26.6 numbers
 /// Sizes are rounded to a quarter of a pixel, so that near ones share their glyphs.
 constexpr float kSizeSteps = 4;
 constexpr float kMaxPixels = 512;
+
+/// A face's lock, which a letter's loading holds some ten microseconds at a time while several threads
+/// paint with the face: a thread that found it held and slept would wake long after it came free, and the
+/// letters would go one at a time at the pace of those wakes. One that finds it held tries again, giving
+/// its core to any thread that wants it, for about as long as a loading takes before it sleeps.
+class LoadingLock {
+public:
+    void lock() {
+        if (mutex_.try_lock()) return;
+        const auto until = std::chrono::steady_clock::now() + kTrying;
+        do {
+            std::this_thread::yield();
+            if (mutex_.try_lock()) return;
+        } while (std::chrono::steady_clock::now() < until);
+        mutex_.lock();
+    }
+    void unlock() { mutex_.unlock(); }
+
+private:
+    static constexpr std::chrono::microseconds kTrying{40};
+    std::mutex mutex_;
+};
 
 class Typeface {
 public:
@@ -163,7 +187,7 @@ private:
     FT_Face face_ = nullptr;
     /// A face loads one glyph at a time, and the letters kept are the face's: the painting threads load
     /// their letters with the faces that the main thread's texts use.
-    mutable std::mutex mutex_;
+    mutable LoadingLock mutex_;
     mutable std::unordered_map<uint64_t, Font::PaintedGlyph> kept_;
 };
 
