@@ -114,7 +114,7 @@ void LoadShowAndFirstFrame(benchmark::State& state) {
         state.SetIterationTime(opened.count() + stage.frame());
         close();
     }
-    state.SetLabel("was 409 us (05bb205); target 400 us");
+    state.SetLabel("was 409 us (05bb205), 215 us on 12 cores at a load of 17-22 (20421e12); target 400 us");
 }
 
 /// The same dialog opened first in a process, the theme and the fonts with it, to its first frame presented,
@@ -151,8 +151,9 @@ void ColdFirstOpen(benchmark::State& state) {
     state.counters["main_thread_waits"] = double(used.waits) / iterations;
     state.counters["main_thread_preempted"] = double(used.preempted) / iterations;
     state.SetLabel(
-        "was 52 ms (05bb205, the swap included), 3.9 ms at a load of 3 and 18 ms at 25 (02bab1f6); target "
-        "4.5 ms, a general UI library's warm open: 1 or less of it");
+        "was 52 ms (05bb205, the swap included), 3.9 ms at a load of 3 and 18 ms at 25 (02bab1f6), 3.3 ms on "
+        "12 cores and 3.7 on 3 at real-time priority under a load of 21 (20421e12); target 4.5 ms, a "
+        "general UI library's warm open: 1 or less of it");
 }
 
 void SteadyFrame(benchmark::State& state) {

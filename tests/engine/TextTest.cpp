@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -274,6 +275,72 @@ TEST(Glyphs, AnOutlineAndTheLetterAfterItArePaintedAsEachWouldBeAlone) {
         EXPECT_EQ(std::pair(painted.left, painted.top), std::pair(wanted->left, wanted->top)) << outline;
     }
     EXPECT_GT(grownAlone.bitmap.width, alone.bitmap.width);
+}
+
+TEST(Glyphs, AnOutlineIsItsLetterGrownByItsWidthAllRound) {
+    // An ideograph, a Latin letter with a counter and a stroke of the title face; thin and wide outlines.
+    const Font::Request cases[] = {
+        {FontFace::Plain, U'锋', 14, 1},       {FontFace::Plain, U'g', 14, 1},
+        {FontFace::Plain, U'库', 29.5f, 1.5f}, {FontFace::Title, U'宝', 33.25f, 2},
+        {FontFace::Title, U'一', 24, 2.5f},
+    };
+    for (const Font::Request& request : cases) {
+        const Font::PaintedGlyph letter = Font::paint({request.face, request.code, request.pixels});
+        const Font::PaintedGlyph outline = Font::paint(request);
+        ASSERT_FALSE(letter.bitmap.empty());
+        // The outline's pixel over the letter's (x, y), clear beyond its bitmap.
+        const auto outlineAt = [&](int x, int y) {
+            const int ox = x + letter.left - outline.left;
+            const int oy = y + letter.top - outline.top;
+            const bool within = ox >= 0 && oy >= 0 && ox < outline.bitmap.width && oy < outline.bitmap.height;
+            return within ? outline.bitmap.at(ox, oy).a : uint8_t{0};
+        };
+        int64_t letterInk = 0;
+        int64_t outlineInk = 0;
+        int uncovered = 0;
+        int notGrown = 0;
+        for (int y = 0; y < letter.bitmap.height; ++y) {
+            for (int x = 0; x < letter.bitmap.width; ++x) {
+                const uint8_t cover = letter.bitmap.at(x, y).a;
+                letterInk += cover;
+                // Wholly under the outline wherever the letter shows, and a whole pixel out from its solid
+                // parts.
+                uncovered += cover > 0 && outlineAt(x, y) < 255;
+                if (cover == 255) {
+                    for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                        notGrown += outlineAt(x + dx, y + dy) < 255;
+                }
+            }
+        }
+        // Nothing farther than its width and a pixel from the letter's ink.
+        int strays = 0;
+        const float reach = request.outline + 1;
+        const int steps = static_cast<int>(std::ceil(reach));
+        for (int y = 0; y < outline.bitmap.height; ++y) {
+            for (int x = 0; x < outline.bitmap.width; ++x) {
+                const uint8_t cover = outline.bitmap.at(x, y).a;
+                outlineInk += cover;
+                if (cover == 0) continue;
+                const int lx = x + outline.left - letter.left;
+                const int ly = y + outline.top - letter.top;
+                bool near = false;
+                for (int dy = -steps; dy <= steps && !near; ++dy) {
+                    for (int dx = -steps; dx <= steps && !near; ++dx) {
+                        const int ax = lx + dx;
+                        const int ay = ly + dy;
+                        near = ax >= 0 && ay >= 0 && ax < letter.bitmap.width && ay < letter.bitmap.height &&
+                               letter.bitmap.at(ax, ay).a > 0 && float(dx * dx + dy * dy) < reach * reach;
+                    }
+                }
+                strays += !near;
+            }
+        }
+        const std::string name = utf8::encode(std::u32string(1, request.code));
+        EXPECT_EQ(uncovered, 0) << name;
+        EXPECT_EQ(notGrown, 0) << name;
+        EXPECT_EQ(strays, 0) << name;
+        EXPECT_GT(outlineInk, letterInk * 5 / 4) << name;
+    }
 }
 
 TEST(Glyphs, AllOfATextPaintedSideBySideLandAsEachPaintedInTurn) {

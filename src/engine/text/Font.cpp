@@ -4,16 +4,19 @@
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 #include FT_GLYPH_H
-#include FT_STROKER_H
 
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
+#include <cmath>
 #include <deque>
 #include <future>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -29,6 +32,28 @@ constexpr float kFixedOne = 64;  // FreeType's 26.6 numbers
 constexpr float kSizeSteps = 4;
 constexpr float kMaxPixels = 512;
 
+/// A face's lock, which a letter's loading holds some ten microseconds at a time while several threads
+/// paint with the face: a thread that found it held and slept would wake long after it came free, and the
+/// letters would go one at a time at the pace of those wakes. One that finds it held tries again, giving
+/// its core to any thread that wants it, for about as long as a loading takes before it sleeps.
+class LoadingLock {
+public:
+    void lock() {
+        if (mutex_.try_lock()) return;
+        const auto until = std::chrono::steady_clock::now() + kTrying;
+        do {
+            std::this_thread::yield();
+            if (mutex_.try_lock()) return;
+        } while (std::chrono::steady_clock::now() < until);
+        mutex_.lock();
+    }
+    void unlock() { mutex_.unlock(); }
+
+private:
+    static constexpr std::chrono::microseconds kTrying{40};
+    std::mutex mutex_;
+};
+
 class Typeface {
 public:
     explicit Typeface(Font::FaceFile file) {
@@ -38,11 +63,7 @@ public:
         }
     }
     Typeface(const Typeface&) = delete;
-    ~Typeface() {
-        forgetKept();
-        for (const FT_Stroker stroker : strokers_) FT_Stroker_Done(stroker);
-        FT_Done_FreeType(library_);
-    }
+    ~Typeface() { FT_Done_FreeType(library_); }
 
     float advance(char32_t code) const {
         const std::lock_guard lock(mutex_);
@@ -52,71 +73,97 @@ public:
     }
 
     /// Only the shape's loading holds the face: several threads paint its letters side by side, each
-    /// growing and filling its own copy of the shape.
+    /// filling its own copy of the shape.
     Font::PaintedGlyph paint(const Font::Request& request) const {
-        FT_Glyph glyph = nullptr;
-        {
-            const std::lock_guard lock(mutex_);
-            glyph = shape(request.code, std::lround(request.pixels * kFixedOne), request.outline > 0);
-        }
-        if (!glyph) return {};
-        if (request.outline > 0) grow(glyph, request.outline);
-        Font::PaintedGlyph painted;
-        if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0) {
-            painted = copyOf(*reinterpret_cast<FT_BitmapGlyph>(glyph));
-        }
-        FT_Done_Glyph(glyph);
-        return painted;
+        const bool outlined = request.outline > 0;
+        const Font::PaintedGlyph letter =
+            letterOf(request.code, std::lround(request.pixels * kFixedOne), outlined);
+        return outlined ? grown(letter, request.outline) : letter;
     }
 
 private:
-    /// The glyph's outline at that size, for the caller to free. A text paints its outlines before its
-    /// letters, so an outline's shape is kept for the letter that follows: loading costs as much as
-    /// filling.
-    FT_Glyph shape(char32_t code, FT_F26Dot6 size, bool keep) const {
+    /// The letter filled at that size. A text paints its outlines before its letters, and an outline is
+    /// grown from its letter's pixels, so the letter is kept for the request that follows: loading it
+    /// costs more than filling it.
+    Font::PaintedGlyph letterOf(char32_t code, FT_F26Dot6 size, bool keep) const {
         const uint64_t key = uint64_t{code} | uint64_t(size) << 32;
         FT_Glyph glyph = nullptr;
-        if (const auto kept = kept_.find(key); kept != kept_.end()) {
-            if (keep) return FT_Glyph_Copy(kept->second, &glyph) == 0 ? glyph : nullptr;
-            glyph = kept->second;
-            kept_.erase(kept);
-            return glyph;
-        }
-        if (FT_Set_Char_Size(face_, 0, size, 0, 0) != 0 ||
-            FT_Load_Char(face_, code, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0 ||
-            FT_Get_Glyph(face_->glyph, &glyph) != 0) {
-            return nullptr;
-        }
-        FT_Glyph copy = nullptr;
-        if (!keep || FT_Glyph_Copy(glyph, &copy) != 0) return glyph;
-        // Letters whose fill was painted before leave their shapes behind.
-        if (kept_.size() >= kMostKept) forgetKept();
-        kept_.emplace(key, copy);
-        return glyph;
-    }
-
-    void forgetKept() const {
-        for (const auto& [key, glyph] : kept_) FT_Done_Glyph(glyph);
-        kept_.clear();
-    }
-
-    /// With a stroker that an earlier outline left: it keeps the room that its borders grew to, which a new
-    /// one grows to again for every letter. Setting it starts it afresh.
-    void grow(FT_Glyph& glyph, float pixels) const {
-        FT_Stroker stroker = nullptr;
         {
-            const std::lock_guard lock(strokersMutex_);
-            if (!strokers_.empty()) {
-                stroker = strokers_.back();
-                strokers_.pop_back();
+            const std::lock_guard lock(mutex_);
+            if (const auto kept = kept_.find(key); kept != kept_.end()) {
+                if (keep) return kept->second;
+                Font::PaintedGlyph letter = std::move(kept->second);
+                kept_.erase(kept);
+                return letter;
+            }
+            if (FT_Set_Char_Size(face_, 0, size, 0, 0) != 0 ||
+                FT_Load_Char(face_, code, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0 ||
+                FT_Get_Glyph(face_->glyph, &glyph) != 0) {
+                return {};
             }
         }
-        if (!stroker && FT_Stroker_New(library_, &stroker) != 0) return;
-        FT_Stroker_Set(stroker, std::lround(pixels * kFixedOne), FT_STROKER_LINECAP_ROUND,
-                       FT_STROKER_LINEJOIN_ROUND, 0);
-        FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
-        const std::lock_guard lock(strokersMutex_);
-        strokers_.push_back(stroker);
+        Font::PaintedGlyph letter;
+        if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0)
+            letter = copyOf(*reinterpret_cast<FT_BitmapGlyph>(glyph));
+        FT_Done_Glyph(glyph);
+        if (keep) {
+            const std::lock_guard lock(mutex_);
+            // Letters whose outlines were painted and never their fills leave them behind.
+            if (kept_.size() >= kMostKept) kept_.clear();
+            kept_.emplace(key, letter);
+        }
+        return letter;
+    }
+
+    /// The letter's shape grown by `pixels` all round, as a round pen drawn along its edges would grow it,
+    /// from the letter's pixels rather than its curves, which costs a tenth of stroking them. A pixel of
+    /// cover c has its edge about c - 1/2 beyond its middle, so a pixel d away is covered about c - d plus
+    /// `pixels`: each pixel takes the most of that over the inked pixels, the distances counted in steps
+    /// across and diagonally over two sweeps.
+    static Font::PaintedGlyph grown(const Font::PaintedGlyph& letter, float pixels) {
+        if (letter.bitmap.empty()) return {};
+        constexpr int kAcross = 256;
+        constexpr int kDiagonal = 362;  // 256 times the root of 2
+        constexpr int kNothing = std::numeric_limits<int>::min() / 2;
+        const int margin = static_cast<int>(std::ceil(pixels));
+        const int width = letter.bitmap.width + 2 * margin;
+        const int height = letter.bitmap.height + 2 * margin;
+        std::vector<int> reach(static_cast<size_t>(width) * height, kNothing);
+        for (int y = 0; y < letter.bitmap.height; ++y) {
+            for (int x = 0; x < letter.bitmap.width; ++x) {
+                const int cover = letter.bitmap.at(x, y).a;
+                if (cover > 0) reach[size_t(y + margin) * width + x + margin] = cover * kAcross / 255;
+            }
+        }
+        const auto sweep = [&](int step) {
+            const int first = step > 0 ? 0 : height - 1;
+            for (int y = first; y >= 0 && y < height; y += step) {
+                int* row = &reach[size_t(y) * width];
+                // The row swept before this one: above it going down, below it going up.
+                const int* before =
+                    y - step >= 0 && y - step < height ? &reach[size_t(y - step) * width] : nullptr;
+                for (int x = step > 0 ? 0 : width - 1; x >= 0 && x < width; x += step) {
+                    int most = row[x];
+                    if (x - step >= 0 && x - step < width) most = std::max(most, row[x - step] - kAcross);
+                    if (before) {
+                        most = std::max(most, before[x] - kAcross);
+                        if (x > 0) most = std::max(most, before[x - 1] - kDiagonal);
+                        if (x + 1 < width) most = std::max(most, before[x + 1] - kDiagonal);
+                    }
+                    row[x] = most;
+                }
+            }
+        };
+        sweep(1);
+        sweep(-1);
+        Font::PaintedGlyph grown{Bitmap(width, height, Color::White.withAlpha(0)), letter.left - margin,
+                                 letter.top - margin};
+        const int added = static_cast<int>(std::lround(pixels * kAcross));
+        for (size_t i = 0; i < reach.size(); ++i) {
+            grown.bitmap.pixels[i].a =
+                static_cast<uint8_t>(std::clamp((reach[i] + added) * 255 / kAcross, 0, 255));
+        }
+        return grown;
     }
 
     /// With a clear pixel all round, which keeps the edges of turned text smooth.
@@ -138,13 +185,10 @@ private:
 
     FT_Library library_ = nullptr;
     FT_Face face_ = nullptr;
-    mutable std::unordered_map<uint64_t, FT_Glyph> kept_;
-    /// A face loads one glyph at a time, and the shapes kept are the face's: the painting threads load their
-    /// letters with the faces that the main thread's texts use.
-    mutable std::mutex mutex_;
-    /// One for each thread that grew a shape at once, at most.
-    mutable std::vector<FT_Stroker> strokers_;
-    mutable std::mutex strokersMutex_;
+    /// A face loads one glyph at a time, and the letters kept are the face's: the painting threads load
+    /// their letters with the faces that the main thread's texts use.
+    mutable LoadingLock mutex_;
+    mutable std::unordered_map<uint64_t, Font::PaintedGlyph> kept_;
 };
 
 /// An advance that each thread that measures a letter finds the same, until then unknown.
