@@ -39,9 +39,11 @@ public:
     int liveCountInTree() const;
 
     /// Grows whenever something changes that decides where nodes lie and what shows of them: a place, size,
-    /// scale, turn or clip, the tree and its order, visibility, a fade to or from nothing, entering or
-    /// leaving, a text that comes or goes, touchability, a pane's picture or colour. What changes only how a
-    /// node draws (a colour, the moment an effect shows) leaves it as it was, so a survey of the scene's
+    /// scale, turn or clip, the tree and its order, visibility, a fade to or from nothing (a yield too),
+    /// entering or leaving, a text that comes or goes, touchability, a pane's picture or colour, a colour
+    /// layer's fill that grows more or less opaque, a sprite's picture that comes or goes (which makes a node
+    /// that takes touches a control or no longer one). What changes only how a node draws (a tint, another
+    /// picture in place of one, the moment an effect shows) leaves it as it was, so a survey of the scene's
     /// layout (where a tapping hand may point) holds while it stays the same.
     static uint64_t layoutGeneration();
     /// Said by a setter of anything else that such a survey reads.

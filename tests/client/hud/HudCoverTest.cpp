@@ -142,4 +142,55 @@ TEST_F(HudCover, AButtonFoldedUnderTwoOverlaysStaysHiddenTillBothGoAndShowsAsIts
     }
 }
 
+TEST_F(HudCover, AnOverlayLeftOpenFoldsWhatComesUnderItLaterWithOneWatchThatEndsWithIt) {
+    const Size screen = Director::getInstance().getVisibleSize();
+    Node& hud = MainUIView::getInstance()->mainUIViewRootLayer();
+    std::vector<Node*> buttons;
+    for (int index = 0; index < 3; ++index) {
+        Node& button = hud.addChild(parseLayout(R"(<button size="40 40"/>)"));
+        button.setPosition({screen.width / 2 - 100 + 80 * static_cast<float>(index), screen.height / 2 - 20});
+        buttons.push_back(&button);
+    }
+    const Ref<Node> overlay = parseLayout(R"(<panel size="240 80" style="shade"/>)");
+    UIRootView::addGeneralView(overlay);
+    overlay->setPosition({screen.width / 2 - 120, screen.height / 2 - 40});
+    // The game's own timers come and go meanwhile: the watches are counted across the calls alone.
+    const auto added = [](const auto& call) {
+        const int before = Subscription::liveCount();
+        call();
+        return Subscription::liveCount() - before;
+    };
+    // Shown and hidden again and again, as a menu left open while the HUD's buttons come and go under it.
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        overlay->setVisible(true);
+        EXPECT_EQ(added([&] { HudLanes::foldWhileShown({buttons[0]}, *overlay); }), 1);
+        for (Node* later : {buttons[1], buttons[2]}) {
+            wait(0.5);
+            EXPECT_EQ(added([&] {
+                          HudLanes::foldWhileShown({later}, *overlay);
+                          HudLanes::foldWhileShown({buttons[0], later}, *overlay);
+                      }),
+                      0)
+                << "a watch for each button that comes under it";
+            EXPECT_EQ(later->shownOpacity(), 0);
+        }
+        // Off the last one, which shows again while the others stay folded.
+        overlay->setPosition(overlay->getPosition() - Vec2{80, 0});
+        wait(0.5);
+        EXPECT_EQ(buttons[2]->shownOpacity(), 255);
+        EXPECT_EQ(buttons[0]->shownOpacity(), 0);
+        overlay->setPosition(overlay->getPosition() + Vec2{80, 0});
+        overlay->setVisible(false);
+        wait(0.5);
+        for (const Node* button : buttons) EXPECT_EQ(button->shownOpacity(), 255);
+    }
+    // Gone from the scene, it gives its buttons back at once, and its watch ends.
+    overlay->setVisible(true);
+    HudLanes::foldWhileShown(buttons, *overlay);
+    EXPECT_EQ(added([&] { overlay->removeFromParent(); }), -1);
+    for (const Node* button : buttons) EXPECT_EQ(button->shownOpacity(), 255);
+    for (Node* button : buttons) button->removeFromParent();
+}
+
 }  // namespace

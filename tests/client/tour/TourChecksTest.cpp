@@ -171,6 +171,16 @@ private:
                             <panel name="frame" style="window" size="560 240" anchor="top" at="50% 50%+110"/>)"},
                                              {"fault", "moneyBar"}})));
         }
+        // A popup over this window, without a money bar of its own, taller than the usual frame or not: its
+        // frame lies over this window's money bar, or leaves it in sight.
+        if (with_["fault"] == "tallPopup" || with_["fault"] == "popup") {
+            find("holder").add<Widget_GameMoneyPlusList>();
+            UIRootView::addGeneralView(make<Specimen>(Json::object(
+                {{"xml",
+                  fmt::format(
+                      R"(<panel name="popup" style="window" size="820 {}" anchor="center" at="50% 50%"/>)",
+                      with_["fault"] == "tallPopup" ? 600 : 540)}})));
+        }
         // A lane's notice beside the tabs at the window's top left.
         if (with_["fault"] == "laneInRow") {
             UIRootView::addPopupView(make<Overlay>(Json::object(
@@ -375,6 +385,14 @@ constexpr Case kCases[] = {
     {"MoneyBarAtItsPlace", "",
      R"(<include file="common/MoneyBarPlace" name="holder"/><panel name="frame" style="window" size="600 400" at="180 100"/>)",
      "moneyBar"},
+    // A popup over the window leaves its money bar in sight, dimmed.
+    {"PopupOverTheMoneyBarOfTheWindowBeneath",
+     "the frame of the front window covers the money bar MainScene/specimen/holder",
+     R"(<include file="common/MoneyBarPlace" name="holder"/><panel name="frame" style="window" size="934 569" anchor="center" at="50% 50%-21"/>)",
+     "tallPopup"},
+    {"PopupBelowTheMoneyBarOfTheWindowBeneath", "",
+     R"(<include file="common/MoneyBarPlace" name="holder"/><panel name="frame" style="window" size="934 569" anchor="center" at="50% 50%-21"/>)",
+     "popup"},
     // A dialog that the window opens dims all of it, the money bar over its frame too.
     {"MoneyBarBrightBesideItsDialogsShade",
      "stays bright beside the shade of MainScene/specimen/frame/dialogShade",

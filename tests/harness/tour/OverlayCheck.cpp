@@ -206,6 +206,7 @@ public:
         }
         checkBrightAbove();
         checkMoneyBarAbove();
+        checkMoneyBarBeneath();
         if (!bright_.empty()) {
             defects.push_back(fmt::format("{} buttons of the HUD stay bright beside a window, such as {}",
                                           bright_.size(), bright_.front()));
@@ -1311,6 +1312,36 @@ private:
                 defects.push_back(fmt::format("the money bar {} stays bright {} the shade of {}",
                                               Driver::describe(*bar), above ? "above" : "beside",
                                               Driver::describe(*shade.node)));
+                return;
+            }
+        }
+    }
+
+    /// A window opened over another without a money bar of its own leaves the lower one's bar in sight,
+    /// dimmed: the player still reads what he has while it asks him to spend or open. The usual window's
+    /// frame stands below it, and a frame taller than that covers the bar but for a sliver.
+    void checkMoneyBarBeneath() {
+        if (!frontFrame_ || frontShade_ == kNone) return;
+        std::set<const Node*> bars;
+        for (size_t index = 0; index < pieces_.size(); ++index) {
+            const Piece& part = pieces_[index];
+            const Node* bar = moneyBarOf(*part.node);
+            if (!bar) continue;
+            // The front window's own bar says what the lower one's would.
+            if (part.window == frontWindow_) return;
+            if (index < frontShade_ && part.window) bars.insert(bar);
+        }
+        for (size_t index = frontShade_; index < pieces_.size(); ++index) {
+            // Behind an opaque backdrop the lower window is out of sight whole.
+            if (isBackdrop(pieces_[index]) && dims(*pieces_[index].node, kOpaque)) return;
+        }
+        for (const Node* bar : bars) {
+            const Box box = Box::of(bar->getWorldBox()).within(screenBox());
+            if (box.within(*frontFrame_).area() > box.area() / 2) {
+                defects.push_back(
+                    fmt::format("the frame of the front window covers the money bar {} of the "
+                                "window beneath",
+                                Driver::describe(*bar)));
                 return;
             }
         }

@@ -98,7 +98,9 @@ void standInRoom(Node& bubble, const BubbleRoom& room);
 /// Folds `buttons` out of sight while `overlay` shows over them, and back once it is hidden, gone or moved
 /// off them; out of sight but in place, so that their rows keep their shape. A fold is a yield of the
 /// button's (`Node::addYield`), one for each overlay however often it asks: a fade of the button's own goes
-/// on unseen and shows once the last overlay over it has gone.
+/// on unseen and shows once the last overlay over it has gone. One timer of the overlay's watches all that it
+/// folds, however many buttons come under it while it shows, and its end, with the overlay's exit too,
+/// unfolds them. An overlay out of the scene folds nothing.
 void foldWhileShown(const std::vector<Node*>& buttons, Node& overlay);
 
 /// Whether `box` meets what overlays keep clear of, without what lies under `skipped`; the names in the

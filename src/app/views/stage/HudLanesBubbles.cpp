@@ -15,15 +15,43 @@ namespace {
 
 constexpr double kFoldCheckSeconds = 0.25;
 
-/// A button folded for an overlay.
-struct Fold {
-    Weak<Node> button;
+/// The buttons folded for one overlay, and the one watch that unfolds them. However the watch ends (the
+/// overlay hidden, moved off them or gone from the scene, which ends its timers), its last hold of this
+/// unfolds what is still folded, so a fold lasts no longer than its overlay.
+struct OverlayFolds {
+    OverlayFolds() = default;
+    OverlayFolds(const OverlayFolds&) = delete;
+    OverlayFolds& operator=(const OverlayFolds&) = delete;
+    ~OverlayFolds() {
+        for (const Weak<Node>& button : buttons) {
+            if (const Ref<Node> node = button.lock()) node->dropYield();
+        }
+    }
+
     Weak<Node> overlay;
+    std::vector<Weak<Node>> buttons;
+    Handle watch;
 };
 
-std::vector<Fold>& folds() {
-    static std::vector<Fold> all;
+/// Every overlay's folds while its watch runs.
+std::vector<std::weak_ptr<OverlayFolds>>& folds() {
+    static std::vector<std::weak_ptr<OverlayFolds>> all;
     return all;
+}
+
+/// Unfolds what `folds` holds that its overlay no longer lies over, and ends its watch once nothing is left.
+void unfoldUncovered(OverlayFolds& folds) {
+    const Ref<Node> over = folds.overlay.lock();
+    const bool shows = over && over->isRunning() && over->isVisible();
+    const std::optional<Rect> shown = shows ? std::optional(HudLanes::shownBox(*over)) : std::nullopt;
+    std::erase_if(folds.buttons, [&](const Weak<Node>& button) {
+        const Ref<Node> node = button.lock();
+        // It comes back too once what covered it has moved off it.
+        if (node && shown && shown->intersects(node->getWorldBox())) return false;
+        if (node) node->dropYield();
+        return true;
+    });
+    if (folds.buttons.empty()) folds.watch.cancel();
 }
 
 using HudLaneScene::collectAll;
@@ -135,34 +163,33 @@ std::optional<BubbleRoom> roomBeside(const Node& target, Size size, float gap, c
 }
 
 void foldWhileShown(const std::vector<Node*>& buttons, Node& overlay) {
-    std::erase_if(folds(), [](const Fold& each) { return !each.button.lock() || !each.overlay.lock(); });
+    std::erase_if(folds(), [](const std::weak_ptr<OverlayFolds>& each) { return each.expired(); });
+    // What does not show over them folds nothing: the watch, the overlay's, would not run.
+    if (buttons.empty() || !overlay.isRunning()) return;
+    auto found = std::ranges::find_if(folds(), [&](const std::weak_ptr<OverlayFolds>& each) {
+        const std::shared_ptr<OverlayFolds> held = each.lock();
+        return held && held->watch.isLive() && held->overlay.is(overlay);
+    });
+    std::shared_ptr<OverlayFolds> mine = found != folds().end() ? found->lock() : nullptr;
     bool folding = false;
     for (Node* button : buttons) {
         // Once for each overlay, however often it asks.
-        if (std::ranges::any_of(folds(), [&](const Fold& each) {
-                return each.button.is(*button) && each.overlay.is(overlay);
-            }))
+        if (mine &&
+            std::ranges::any_of(mine->buttons, [&](const Weak<Node>& each) { return each.is(*button); }))
             continue;
-        folds().push_back({Weak<Node>(*button), Weak<Node>(overlay)});
+        if (!mine) {
+            // One watch for all that the overlay folds, however many come under it while it shows: the
+            // overlay's own, so that it ends with it.
+            mine = std::make_shared<OverlayFolds>();
+            mine->overlay = Weak<Node>(overlay);
+            mine->watch =
+                overlay.every(kFoldCheckSeconds, unowned([mine](double) { unfoldUncovered(*mine); }));
+            folds().push_back(mine);
+        }
+        mine->buttons.emplace_back(*button);
         folding = true;
         // A yield, so that a fade of the button's own goes on unseen and another overlay's fold holds.
         button->addYield();
-        auto watch = std::make_shared<Handle>();
-        *watch = button->every(
-            kFoldCheckSeconds,
-            unowned([watch, folded = Weak<Node>(*button), shown = Weak<Node>(overlay)](double) {
-                const Ref<Node> over = shown.lock();
-                const Ref<Node> node = folded.lock();
-                // It comes back too once what covered it has moved off it.
-                if (over && node && over->isRunning() && over->isVisible() &&
-                    shownBox(*over).intersects(node->getWorldBox()))
-                    return;
-                std::erase_if(folds(), [&](const Fold& each) {
-                    return each.button.lock().get() == node.get() && each.overlay.lock().get() == over.get();
-                });
-                if (node) node->dropYield();
-                watch->cancel();
-            }));
     }
     // A folded button is out of what the others keep clear of.
     if (HudLanes::SteadyScene::Reading* steady = steadyReading(); steady && folding) steady->hud.reset();
