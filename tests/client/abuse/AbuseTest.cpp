@@ -26,23 +26,39 @@ using testing::HasSubstr;
 
 constexpr int kShares = 4;
 constexpr int kRoundsPerSeed = 6;
+/// A round follows from its seed and number alone, so a seed's rounds run a few to a test, side by side.
+constexpr int kRoundsInATest = 2;
 /// For each share of the tour, however long that grows.
 constexpr int kDamagedStops = 6;
 constexpr int kDamagesPerStop = 30;
 
 using ShortPass = testing::TestWithParam<int>;
 
-TEST_P(ShortPass, TheRandomPlayerBreaksNothing) {
-    const int seed = GetParam() + 1;
-    Monkey fromWorld(Tour::project().matching(), seed, Monkey::Start::InWorld);
-    Monkey atStops(Tour::project().matching(), seed, Monkey::Start::AtStops);
-    for (int round = 0; round < kRoundsPerSeed; ++round) {
-        EXPECT_EQ(join(fromWorld.playRound(round), "\n"), "")
-            << "scripts/monkey --seed " << seed << " --round " << round;
-        EXPECT_EQ(join(atStops.playRound(round), "\n"), "")
-            << "scripts/monkey --at-stops --seed " << seed << " --round " << round;
+/// A seed, where the rounds begin, and the first of the test's rounds.
+using RandomPass = testing::TestWithParam<std::tuple<int, Monkey::Start, int>>;
+
+TEST_P(RandomPass, TheRandomPlayerBreaksNothing) {
+    const auto [seed, start, first] = GetParam();
+    Monkey monkey(Tour::project().matching(), seed, start);
+    const std::string_view option = start == Monkey::Start::AtStops ? "--at-stops " : "";
+    for (int round = first; round < first + kRoundsInATest; ++round) {
+        EXPECT_EQ(join(monkey.playRound(round), "\n"), "")
+            << "scripts/monkey " << option << "--seed " << seed << " --round " << round;
     }
 }
+
+std::string nameOfPass(const testing::TestParamInfo<RandomPass::ParamType>& info) {
+    const auto [seed, start, first] = info.param;
+    return fmt::format("seed{}_{}_rounds{}to{}", seed,
+                       start == Monkey::Start::AtStops ? "atStops" : "fromWorld", first,
+                       first + kRoundsInATest - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Abuse, RandomPass,
+                         testing::Combine(testing::Range(1, kShares + 1),
+                                          testing::Values(Monkey::Start::InWorld, Monkey::Start::AtStops),
+                                          testing::Range(0, kRoundsPerSeed, kRoundsInATest)),
+                         nameOfPass);
 
 TEST_P(ShortPass, DamagedRepliesBreakNothing) {
     const std::vector<const Stop*> stops = Tour::project().matching();

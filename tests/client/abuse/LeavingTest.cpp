@@ -66,9 +66,13 @@ constexpr std::string_view kWindowsLeftOpen[] = {
     "wings/tab",
 };
 constexpr int kTurnsEach = std::size(kWindowsLeftOpen);
+/// The turns run in shares side by side, each from a fresh account: a turn's walk is a few seconds, and all
+/// of them in one test took minutes.
+constexpr int kShares = 6;
 
-/// Two characters of one account. The busy one walks the whole tour; the quiet one only looks.
-class TwoCharacters : public InGame {
+/// Two characters of one account. The busy one walks the whole tour, over the shares; the quiet one only
+/// looks.
+class TwoCharacters : public InGame, public testing::WithParamInterface<int> {
 protected:
     /// Each stop is left open, so that leaving has to take it down.
     void walkShareOfTour(int turn) {
@@ -132,17 +136,23 @@ std::vector<std::string> differences(const std::multiset<std::string>& one,
     return found;
 }
 
-TEST_F(TwoCharacters, LeaveNothingBehindAndSeeNothingOfEachOther) {
+/// A share's turns are one run of the whole's; the last turn looks at every panel, in the last share.
+TEST_P(TwoCharacters, LeaveNothingBehindAndSeeNothingOfEachOther) {
+    const int first = GetParam() * kTurnsEach / kShares;
+    const int end = (GetParam() + 1) * kTurnsEach / kShares;
     leave(0);
     enterGame(kQuietName);
     const auto hud = look(false);
     leave(0);
-    enterGame(kQuietName);
-    const auto panels = look(true);
-    leave(0);
+    std::multiset<std::string> panels;
+    if (end == kTurnsEach) {
+        enterGame(kQuietName);
+        panels = look(true);
+        leave(0);
+    }
     const auto atFirst = nodesAndListeners();
 
-    for (int turn = 0; turn < kTurnsEach; ++turn) {
+    for (int turn = first; turn < end; ++turn) {
         SCOPED_TRACE(turn);
         enterGame(kCharacterName);
         walkShareOfTour(turn);
@@ -159,5 +169,7 @@ TEST_F(TwoCharacters, LeaveNothingBehindAndSeeNothingOfEachOther) {
         ASSERT_EQ(nodesAndListeners(), atFirst);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, TwoCharacters, testing::Range(0, kShares));
 
 }  // namespace

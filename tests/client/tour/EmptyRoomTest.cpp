@@ -14,10 +14,24 @@ namespace {
 
 using Pages = InGame;
 
+/// The tables of pages run in shares side by side, as each entry opens its stop in a fresh client.
+constexpr int kShares = 4;
+
+class PagesByShare : public InGame, public testing::WithParamInterface<int> {
+protected:
+    /// The entries of `all` that fall to this share.
+    template <class Entry>
+    std::vector<Entry> ownShare(std::span<const Entry> all) const {
+        std::vector<Entry> own;
+        for (size_t each = GetParam(); each < all.size(); each += kShares) own.push_back(all[each]);
+        return own;
+    }
+};
+
 // A page that holds less than its room, one attribute row, a single row of cards or an event's two short
 // texts, spreads or centres it or gives the room to what it shows, rather than leaving half of itself blank;
 // a dialog leaves less.
-TEST_F(Pages, LeaveNoEmptyBandOfAThirdOfTheirHeight) {
+TEST_P(PagesByShare, LeaveNoEmptyBandOfAThirdOfTheirHeight) {
     const std::pair<const char*, const char*> pages[] = {
         {"forging/strengthen", "panel_right"},
         {"guild/tree", "panel_info"},
@@ -88,7 +102,7 @@ TEST_F(Pages, LeaveNoEmptyBandOfAThirdOfTheirHeight) {
     using Areas = std::span<const std::pair<const char*, const char*>>;
     for (const auto& [areas, parts] :
          {std::pair{Areas(pages), 3.0F}, std::pair{Areas(dialogs), 6.0F}, std::pair{Areas(lists), 6.0F}}) {
-        for (const auto& [stop, area] : areas) {
+        for (const auto& [stop, area] : ownShare(areas)) {
             restart({});
             goTo(stop);
             const Node& room = find(area);
@@ -99,7 +113,7 @@ TEST_F(Pages, LeaveNoEmptyBandOfAThirdOfTheirHeight) {
 
 // A list at rest shows its rows whole or not at all: a line cut through, or a sliver of the next row's frame,
 // at its foot reads as a fault rather than as more to scroll to.
-TEST_F(Pages, ListsAtRestShowTheirRowsWhole) {
+TEST_P(PagesByShare, ListsAtRestShowTheirRowsWhole) {
     const std::pair<const char*, const char*> lists[] = {
         {"runes/shop", "list_offers"},
         {"treasure/hunt", "list_history"},
@@ -175,7 +189,8 @@ TEST_F(Pages, ListsAtRestShowTheirRowsWhole) {
         {"events/archer-box", "list_tabs"},
         {"events/auction", "list_tabs"},
     };
-    for (const auto& [stop, name] : lists) {
+    using Lists = std::span<const std::pair<const char*, const char*>>;
+    for (const auto& [stop, name] : ownShare(Lists(lists))) {
         restart({});
         goTo(stop);
         EXPECT_EQ(rowsCutByTheView(find<ScrollView>(name)), std::vector<float>{}) << stop << " " << name;
@@ -187,13 +202,15 @@ TEST_F(Pages, ListsAtRestShowTheirRowsWhole) {
         {"common/lists", "list_ranking"},
         {"guild/goods-records", "list_records"},
     };
-    for (const auto& [stop, name] : holders) {
+    for (const auto& [stop, name] : ownShare(Lists(holders))) {
         restart({});
         goTo(stop);
         const auto& table = dynamic_cast<const ScrollView&>(*find(name).getChildren().at(0));
         EXPECT_EQ(rowsCutByTheView(table), std::vector<float>{}) << stop << " " << name;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, PagesByShare, testing::Range(0, kShares));
 
 // A bonus panel whose paragraphs overflow it ends between two lines: at rest its foot cuts no line in half.
 TEST_F(Pages, ListsOfParagraphsAtRestCutNoLine) {

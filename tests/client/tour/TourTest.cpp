@@ -9,9 +9,9 @@
 
 namespace {
 
-/// A stop takes up to ten seconds at the five sizes under the sanitizers, so that no shard takes more than
-/// about a minute, however large its area grows.
-constexpr size_t kStopsInAShard = 5;
+/// A stop takes up to about twenty seconds at the five sizes under the sanitizers on a busy machine, so that
+/// no shard takes much more than a minute, however large its area grows.
+constexpr size_t kStopsInAShard = 3;
 
 /// An area's stops, or an even part of them: "events" or "events_2".
 std::vector<std::string> shards() {

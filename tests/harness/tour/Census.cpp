@@ -1,5 +1,9 @@
 #include "tests/harness/tour/Census.h"
 
+#include <unordered_map>
+
+#include "app/views/stage/MainView.h"
+#include "app/views/stage/UIRootView.h"
 #include "app/views/stage/Window.h"
 #include "engine/testing/Driver.h"
 #include "tests/harness/tour/ScreenCheck.h"
@@ -17,9 +21,23 @@ void forEachNode(const auto& visit) {
     if (Node* scene = Director::getInstance().getRunningScene()) forEachNode(*scene, visit);
 }
 
-bool isView(const Node& node) {
-    return !isStageLayer(node) && (isStageLayer(*node.getParent()) || dynamic_cast<const Window*>(&node));
-}
+/// Tells the views, a window or a child of a layer of the stage (`isStageLayer`), with the layers found once
+/// for a whole walk: a round that leaks leaves thousands of nodes to walk, and finding the layers again for
+/// each cost more than the rest of the round.
+class Views {
+public:
+    Views() : main_(MainView::getInstance()), root_(UIRootView::getInstance()) {}
+
+    bool has(const Node& node) const {
+        return !isLayer(node) && (isLayer(*node.getParent()) || dynamic_cast<const Window*>(&node));
+    }
+
+private:
+    bool isLayer(const Node& node) const { return !node.getParent() || &node == main_ || &node == root_; }
+
+    const Node* main_;
+    const Node* root_;
+};
 
 int detachedNodes() {
     const Node* scene = Director::getInstance().getRunningScene();
@@ -29,18 +47,23 @@ int detachedNodes() {
 }  // namespace
 
 Census::Census() : subscriptions_(Subscription::liveCount()), detached_(detachedNodes()) {
-    forEachNode([this](Node& node) {
-        if (isView(node)) views_.push_back({Weak<Node>(node), node.isVisible()});
+    const Views views;
+    forEachNode([&](Node& node) {
+        if (views.has(node)) views_.push_back({Weak<Node>(node), node.isVisible()});
     });
 }
 
 std::vector<std::string> Census::newViews() const {
     std::vector<std::string> found;
+    std::unordered_map<const Node*, bool> shownBefore;
+    for (const Seen& old : views_) {
+        if (const Ref<Node> view = old.view.lock()) shownBefore.emplace(view.get(), old.shown);
+    }
+    const Views views;
     forEachNode([&](Node& node) {
         // A view made hidden and kept, as the chat is, opens when it shows again.
-        if (!isView(node) || std::ranges::any_of(views_, [&](const Seen& old) {
-                return old.view.is(node) && (old.shown || !node.isVisible());
-            }))
+        const auto before = shownBefore.find(&node);
+        if (!views.has(node) || (before != shownBefore.end() && (before->second || !node.isVisible())))
             return;
         if (dynamic_cast<Window*>(&node) ? node.getChildrenCount() == 0 : !showsAnything(node)) return;
         // Views have no names, but their layouts do; a window's shade has none either.

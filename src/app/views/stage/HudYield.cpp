@@ -44,53 +44,78 @@ bool isCut(const Rect& box, const Rect& frame, float touching) {
 struct Shown {
     struct Part {
         Node* node;
+        /// Where it shows; `world`, where it stands whole.
         Rect box;
         bool text;
+        Rect world;
+    };
+    struct Piece {
+        Node* node;
+        Rect world;
     };
     std::vector<Part> parts;
-    std::vector<Node*> pieces;
+    std::vector<Piece> pieces;
 };
 
 /// What shows under `node`, as its own code leaves it: the yield's marks do not count. Not what lies under
-/// `standing`.
-void collect(Node& node, float screenArea, const Node* standing, Rect within, bool pictures, Shown& shown) {
+/// `standing`. `toWorld` is the node's parent's transform to the screen, carried down so that a look walks
+/// each node's ancestors once rather than once for each node below them.
+void collect(Node& node, const Affine& toWorld, float screenArea, const Node* standing, Rect within,
+             bool pictures, Shown& shown) {
     if (!node.isVisible() || node.getOpacity() == 0 || &node == standing) return;
-    const Rect box = node.getWorldBox();
+    const Affine nodeToWorld = toWorld * node.nodeToParent();
+    const Rect box = nodeToWorld.apply(Rect{{}, node.getContentSize()});
     if (const auto* label = dynamic_cast<const Label*>(&node)) {
-        if (!trim(label->getString()).empty()) shown.parts.push_back({&node, box.intersection(within), true});
+        if (!trim(label->getString()).empty())
+            shown.parts.push_back({&node, box.intersection(within), true, box});
     } else {
         const auto* panel = dynamic_cast<const Panel*>(&node);
         const auto* sprite = dynamic_cast<const Sprite*>(&node);
         const bool draws = (sprite && !sprite->getPictureName().empty()) ||
                            (panel && (panel->hasPicture() || panel->getBackgroundColor().a > 0));
         const bool piece = box.size.width * box.size.height <= kPieceShare * screenArea;
-        if (draws && piece && pictures) shown.parts.push_back({&node, box.intersection(within), false});
+        if (draws && piece && pictures) shown.parts.push_back({&node, box.intersection(within), false, box});
         // What takes touches over a picture and its caption holds them as one, as a button does.
         if (piece && (draws || (node.isTouchEnabled() && !node.isClippingEnabled())))
-            shown.pieces.push_back(&node);
+            shown.pieces.push_back({&node, box});
     }
     if (node.isClippingEnabled()) within = within.intersection(box);
     for (const Ref<Node>& child : node.getChildren())
-        collect(*child, screenArea, standing, within, pictures, shown);
+        collect(*child, nodeToWorld, screenArea, standing, within, pictures, shown);
 }
 
-/// What `part` reads with: in a list, the row that holds it; elsewhere the smallest piece that it is set on,
-/// one that its middle lies on, beside it or above it in the HUD's tree. Null where there is none.
-const Node* homeOf(Node& part, const std::vector<Node*>& pieces) {
-    for (Node* each = &part; Node* parent = each->getParent(); each = parent) {
+/// The pieces that `part` is set on, by their indices in the look's order: those set beside or above it in
+/// the HUD's tree that its middle lies on. By the holders of its line of parents, so that a look does not
+/// try every piece for every part.
+std::vector<size_t> piecesUnder(const Shown::Part& part, const Shown& shown,
+                                const std::unordered_map<const Node*, std::vector<size_t>>& byHolder) {
+    const Vec2 middle = part.world.center();
+    std::vector<size_t> found;
+    for (const Node* holder = part.node->getParent(); holder; holder = holder->getParent()) {
+        const auto pieces = byHolder.find(holder);
+        if (pieces == byHolder.end()) continue;
+        for (const size_t index : pieces->second) {
+            if (shown.pieces[index].world.contains(middle)) found.push_back(index);
+        }
+    }
+    std::ranges::sort(found);
+    return found;
+}
+
+/// What `part` reads with: in a list, the row that holds it; elsewhere the smallest piece that it is set on
+/// (`under`), the first of those as large. Null where there is none.
+const Node* homeOf(const Shown::Part& part, const Shown& shown, const std::vector<size_t>& under) {
+    for (Node* each = part.node; Node* parent = each->getParent(); each = parent) {
         // A list clips what it holds, in a content node of its own where it scrolls.
         Node* list = parent->getParent();
         if (parent->isClippingEnabled() ||
             (list && list->isClippingEnabled() && &list->contentNode() == parent))
             return each;
     }
-    const Vec2 middle = part.getWorldBox().center();
     const Node* home = nullptr;
     float least = 0;
-    for (const Node* piece : pieces) {
-        const Rect box = piece->getWorldBox();
-        if (!box.contains(middle) || !piece->getParent() || !part.isDescendantOf(*piece->getParent()))
-            continue;
+    for (const size_t index : under) {
+        const auto& [piece, box] = shown.pieces[index];
         if (const float area = box.size.width * box.size.height; !home || area < least) {
             home = piece;
             least = area;
@@ -117,15 +142,17 @@ public:
             of_.push_back(index);
             at_.emplace(shown.parts[index].node, index);
         }
+        std::unordered_map<const Node*, std::vector<size_t>> byHolder;
+        for (size_t index = 0; index < shown.pieces.size(); ++index) {
+            if (const Node* holder = shown.pieces[index].node->getParent()) byHolder[holder].push_back(index);
+        }
         for (size_t index = 0; index < shown.parts.size(); ++index) {
             Node& node = *shown.parts[index].node;
-            if (const Node* home = homeOf(node, shown.pieces)) join(index, indexOf(home));
+            const std::vector<size_t> under = piecesUnder(shown.parts[index], shown, byHolder);
+            if (const Node* home = homeOf(shown.parts[index], shown, under)) join(index, indexOf(home));
             // And with every piece that it is set on, as a list's rows on the backing of the list.
-            const Vec2 middle = node.getWorldBox().center();
-            for (Node* piece : shown.pieces) {
-                if (piece != &node && piece->getParent() && piece->getWorldBox().contains(middle) &&
-                    node.isDescendantOf(*piece->getParent()))
-                    join(index, indexOf(piece));
+            for (const size_t piece : under) {
+                if (shown.pieces[piece].node != &node) join(index, indexOf(shown.pieces[piece].node));
             }
             // What a picture holds is drawn on it, a button's caption and badge on the button.
             for (const Node* holder = node.getParent(); holder; holder = holder->getParent()) {
@@ -257,7 +284,9 @@ void HudYield::yieldTo(Node& hud, std::span<const Rect> frames, std::span<const 
     if (frames.empty() && hanging.empty()) return giveBack();
     const Rect screen = HudLaneScene::screen();
     Shown shown;
-    collect(hud, screen.size.width * screen.size.height, standing, screen, reach == Reach::Pieces, shown);
+    const Affine parentToWorld = hud.getParent() ? hud.getParent()->nodeToWorld() : Affine{};
+    collect(hud, parentToWorld, screen.size.width * screen.size.height, standing, screen,
+            reach == Reach::Pieces, shown);
     // Cut by a frame's edge, or under what it draws out of its frame.
     const auto cuts = [&](const Rect& box, float touching) {
         return std::ranges::any_of(frames, [&](const Rect& frame) { return isCut(box, frame, touching); }) ||

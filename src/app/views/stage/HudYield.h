@@ -21,7 +21,7 @@
 /// opacity that the node's own code sets stays as that code leaves it, and shows again when the window goes.
 class HudYield {
 public:
-    /// A look walks the HUD, some 250 µs in a sanitized build: ten a second cost little.
+    /// A look walks the HUD once, some 4 ms in a sanitized build on a busy machine: ten a second cost little.
     static constexpr double kLookAgainSeconds = 0.1;
 
     HudYield() = default;
