@@ -193,6 +193,15 @@ bool holds(const Rect& outer, const Rect& inner) {
     return outer.intersection(grown(inner, -kMargin)) == grown(inner, -kMargin);
 }
 
+/// Where a notice of `size` may stand: the screen, some points in from its edges where it is narrower.
+Rect roomOnScreen(Size size) {
+    const Rect whole = screen();
+    const float in = HudLanes::kFromScreenEdge;
+    return size.width < whole.size.width - 2 * in && size.height < whole.size.height - 2 * in
+               ? grown(whole, -in)
+               : whole;
+}
+
 /// Moves `overlay` on the screen by `shift`.
 void moveBy(Node& overlay, const Rect& now, Vec2 shift) {
     if (const Node* parent = overlay.getParent()) {
@@ -254,10 +263,14 @@ Collector collectAll(const Node* skipped, bool withNames, bool withFigures, Fram
         addCover(collector.boxes, *cover, clearance);
         // The windows it opened over still read as what is open: their title bars and money bars stay in
         // sight where the screen has room, and nothing stands across their edges, half in and half out.
+        // What keeps clear of every text of the front window keeps off those beneath too where it has room:
+        // over one, dimmed, it would read as laid on what that one shows.
         if (clearance != FrameClearance::TitleAndEdges) {
             for (const Cover& beneath : HudLaneScene::coversBeneath(*cover)) {
                 HudLaneScene::addTitleBar(collector.boxes, beneath);
                 HudLaneScene::addEdges(collector.boxes, beneath);
+                HudLaneScene::addBesideTop(collector.boxes, beneath);
+                if (clearance == FrameClearance::Texts) collector.boxes.push_back(beneath.frame);
             }
         }
         collector.owners.resize(collector.boxes.size(), nullptr);
@@ -389,7 +402,7 @@ std::optional<Rect> findClearOver(Node& overlay, const std::vector<Rect>& also, 
                                   HudLanes::Over over) {
     const Rect start = shownBox(overlay);
     // It ends its way on the screen, or over the frame; what it keeps clear of reaches back along its way.
-    Rect bounds = screen();
+    Rect bounds = roomOnScreen(start.size);
     if (over == HudLanes::Over::Frame) {
         const std::optional<Cover> cover = frontCover();
         if (!own || !cover || cover->frame.empty()) return std::nullopt;
@@ -502,10 +515,11 @@ Rect placeLane(Node& overlay, const HudLanes::Forms& given, const Node* window, 
     const std::optional<Rect> player =
         near == HudLanes::Near::ThePlayer && !window && !overWindow ? HudLanes::playersBox() : std::nullopt;
     if (player) {
-        searches.emplace_back(grown(*player, kByThePlayer).intersection(screen()),
+        searches.emplace_back(grown(*player, kByThePlayer).intersection(roomOnScreen(shownBox(overlay).size)),
                               std::span(passes.back()).first(2));
     }
-    for (const std::vector<std::vector<Rect>>& pass : passes) searches.emplace_back(screen(), pass);
+    for (const std::vector<std::vector<Rect>>& pass : passes)
+        searches.emplace_back(roomOnScreen(shownBox(overlay).size), pass);
     for (const auto& [bounds, pass] : searches) {
         for (const float share : shares(least)) {
             overlay.setScale(whole * share);
