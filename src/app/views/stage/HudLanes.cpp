@@ -193,13 +193,21 @@ bool holds(const Rect& outer, const Rect& inner) {
     return outer.intersection(grown(inner, -kMargin)) == grown(inner, -kMargin);
 }
 
-/// Where a notice of `size` may stand: the screen, some points in from its edges where it is narrower.
-Rect roomOnScreen(Size size) {
+/// The bands along the screen's edges that a notice of `size` keeps out of, where it is narrower than the
+/// screen: against an edge its round end reads as cut. The places tried stay where they were.
+std::vector<Rect> screenEdges(Size size) {
     const Rect whole = screen();
     const float in = HudLanes::kFromScreenEdge;
-    return size.width < whole.size.width - 2 * in && size.height < whole.size.height - 2 * in
-               ? grown(whole, -in)
-               : whole;
+    if (size.width >= whole.size.width - 2 * in || size.height >= whole.size.height - 2 * in) return {};
+    return {Rect{whole.origin, {in, whole.size.height}},
+            Rect{{whole.right() - in, whole.bottom()}, {in, whole.size.height}},
+            Rect{whole.origin, {whole.size.width, in}},
+            Rect{{whole.left(), whole.top() - in}, {whole.size.width, in}}};
+}
+
+void addScreenEdges(std::vector<Rect>& taken, Size size) {
+    const std::vector<Rect> edges = screenEdges(size);
+    taken.insert(taken.end(), edges.begin(), edges.end());
 }
 
 /// Moves `overlay` on the screen by `shift`.
@@ -402,7 +410,7 @@ std::optional<Rect> findClearOver(Node& overlay, const std::vector<Rect>& also, 
                                   HudLanes::Over over) {
     const Rect start = shownBox(overlay);
     // It ends its way on the screen, or over the frame; what it keeps clear of reaches back along its way.
-    Rect bounds = roomOnScreen(start.size);
+    Rect bounds = screen();
     if (over == HudLanes::Over::Frame) {
         const std::optional<Cover> cover = frontCover();
         if (!own || !cover || cover->frame.empty()) return std::nullopt;
@@ -432,6 +440,7 @@ std::optional<Rect> findClearOver(Node& overlay, const std::vector<Rect>& also, 
     }
     for (const auto& [strict, clearance] : tiers) {
         std::vector<Rect> taken = collectAll(&overlay, true, strict, clearance).boxes;
+        addScreenEdges(taken, start.size);
         if (travel != Vec2{}) std::ranges::transform(taken, taken.begin(), swept);
         taken.insert(taken.end(), also.begin(), also.end());
         for (int form = 0; form < forms.count; ++form) {
@@ -511,15 +520,17 @@ Rect placeLane(Node& overlay, const HudLanes::Forms& given, const Node* window, 
     // One that stands by the player looks there first, at every share and form, clear of the NPCs' figures,
     // before it looks over the whole screen.
     passes.push_back(std::move(tiers));
+    for (std::vector<std::vector<Rect>>& pass : passes) {
+        for (std::vector<Rect>& taken : pass) addScreenEdges(taken, shownBox(overlay).size);
+    }
     std::vector<std::pair<Rect, std::span<const std::vector<Rect>>>> searches;
     const std::optional<Rect> player =
         near == HudLanes::Near::ThePlayer && !window && !overWindow ? HudLanes::playersBox() : std::nullopt;
     if (player) {
-        searches.emplace_back(grown(*player, kByThePlayer).intersection(roomOnScreen(shownBox(overlay).size)),
+        searches.emplace_back(grown(*player, kByThePlayer).intersection(screen()),
                               std::span(passes.back()).first(2));
     }
-    for (const std::vector<std::vector<Rect>>& pass : passes)
-        searches.emplace_back(roomOnScreen(shownBox(overlay).size), pass);
+    for (const std::vector<std::vector<Rect>>& pass : passes) searches.emplace_back(screen(), pass);
     for (const auto& [bounds, pass] : searches) {
         for (const float share : shares(least)) {
             overlay.setScale(whole * share);
