@@ -1233,13 +1233,13 @@ private:
         }
     }
 
-    /// A notice stands some points in from the screen's edges, as the HUD does: against an edge its round
-    /// end reads as cut.
+    /// A floating hint stands some points in from the screen's edges, as the HUD does: against an edge its
+    /// round end reads as cut.
     void checkScreenEdge(size_t index) {
         const Piece& over = pieces_[index];
-        if (!isNotice(*over.node) || !paints(*over.node) || over.label()) return;
+        if (!isFloatingText(*over.node) || !paints(*over.node) || over.label()) return;
         for (const Node* each = over.node->getParent(); each; each = each->getParent()) {
-            if (isNotice(*each) && paints(*each)) return;
+            if (isFloatingText(*each) && paints(*each)) return;
         }
         const Box screen = screenBox();
         const Box drawn = Box::of(over.node->getWorldBox());

@@ -193,8 +193,8 @@ bool holds(const Rect& outer, const Rect& inner) {
     return outer.intersection(grown(inner, -kMargin)) == grown(inner, -kMargin);
 }
 
-/// The bands along the screen's edges that a notice of `size` keeps out of, where it is narrower than the
-/// screen: against an edge its round end reads as cut. The places tried stay where they were.
+/// The bands along the screen's edges that a floating hint of `size` keeps out of, where it is narrower than
+/// the screen: against an edge its round end reads as cut. The places tried stay where they were.
 std::vector<Rect> screenEdges(Size size) {
     const Rect whole = screen();
     const float in = HudLanes::kFromScreenEdge;
@@ -440,7 +440,8 @@ std::optional<Rect> findClearOver(Node& overlay, const std::vector<Rect>& also, 
     }
     for (const auto& [strict, clearance] : tiers) {
         std::vector<Rect> taken = collectAll(&overlay, true, strict, clearance).boxes;
-        addScreenEdges(taken, start.size);
+        if (overlay.getParent() && overlay.getParent() == UIRootView::getTipsView())
+            addScreenEdges(taken, start.size);
         if (travel != Vec2{}) std::ranges::transform(taken, taken.begin(), swept);
         taken.insert(taken.end(), also.begin(), also.end());
         for (int form = 0; form < forms.count; ++form) {
@@ -520,9 +521,6 @@ Rect placeLane(Node& overlay, const HudLanes::Forms& given, const Node* window, 
     // One that stands by the player looks there first, at every share and form, clear of the NPCs' figures,
     // before it looks over the whole screen.
     passes.push_back(std::move(tiers));
-    for (std::vector<std::vector<Rect>>& pass : passes) {
-        for (std::vector<Rect>& taken : pass) addScreenEdges(taken, shownBox(overlay).size);
-    }
     std::vector<std::pair<Rect, std::span<const std::vector<Rect>>>> searches;
     const std::optional<Rect> player =
         near == HudLanes::Near::ThePlayer && !window && !overWindow ? HudLanes::playersBox() : std::nullopt;

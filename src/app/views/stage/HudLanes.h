@@ -33,8 +33,8 @@ enum class Near { Anywhere, ThePlayer };
 constexpr float kStep = 8;
 /// Kept between an overlay and what it keeps clear of, so that they only touch.
 constexpr float kMargin = 2;
-/// A notice stands this far in from the screen's edges, narrower than the screen, as the HUD does: against
-/// an edge its round end reads as cut.
+/// A floating hint stands this far in from the screen's edges, narrower than the screen, as the HUD does:
+/// against an edge its round end reads as cut.
 constexpr float kFromScreenEdge = 6;
 
 /// `box` with `by` more on every side.
