@@ -306,9 +306,10 @@ TEST_P(TipsOverAWindow, ANoticeShownOverAWindowRisesOverItClearOfItsTabsButtonsA
     EXPECT_GT(tip->getWorldBox().origin.y, placed.origin.y + 80);
 }
 
-TEST_P(TipsOverAWindow, ANoticeOverAPopupRisesClearOfTheTitleAndMoneyBarOfTheWindowBeneath) {
+TEST_P(TipsOverAWindow, ANoticeOverAPopupRisesOverItClearOfTheTitleAndMoneyBarOfTheWindowBeneath) {
     // A window that fills the screen, its title in its top band and its money bar over its top edge, and a
-    // popup in the middle over it: a notice shown now would rise through the title.
+    // popup in the middle over it: a notice shown now would rise through the title. It is the popup's news,
+    // and rises over the popup's frame, which the window beneath holds, rather than over that window.
     const Size screen = Director::getInstance().getVisibleSize();
     const float top = screen.height - 60;
     Node& window = UIRootView::getInstance()->addChild(
@@ -319,9 +320,11 @@ TEST_P(TipsOverAWindow, ANoticeOverAPopupRisesClearOfTheTitleAndMoneyBarOfTheWin
                                 top - 20, screen.width / 2 - 460, screen.width / 2, top - 22,
                                 screen.width / 2 + 300, top + 16)),
         ViewSlots::middleViewZOrder);
-    UIRootView::getInstance()->addChild(parseLayout(R"(<node><panel style="shade" size="100% 100%"/>
-            <panel picture="tips/announcement" size="400 200" anchor="center" at="50% 50%"/></node>)"),
-                                        ViewSlots::middleViewZOrder);
+    Node& popup =
+        UIRootView::getInstance()->addChild(parseLayout(R"(<node><panel style="shade" size="100% 100%"/>
+            <panel name="frame" picture="tips/announcement" size="400 200" anchor="center" at="50% 50%"/></node>)"),
+                                            ViewSlots::middleViewZOrder);
+    const Rect frame = popup.find("frame").getWorldBox();
     const Rect title = window.find("title").getWorldBox();
     const Rect money = window.find("money").getWorldBox();
     showTip("获得经验 x2000");
@@ -332,6 +335,7 @@ TEST_P(TipsOverAWindow, ANoticeOverAPopupRisesClearOfTheTitleAndMoneyBarOfTheWin
         const Rect now = tip->getWorldBox();
         EXPECT_FALSE(title.intersects(now)) << look;
         EXPECT_FALSE(money.intersects(now)) << look;
+        EXPECT_EQ(frame.intersection(now), now) << look;
         wait(0.25);
     }
     // It keeps its rise.

@@ -205,6 +205,23 @@ std::vector<Rect> screenEdges(Size size) {
             Rect{{whole.left(), whole.top() - in}, {whole.size.width, in}}};
 }
 
+/// Adds to `boxes` what of `outer` lies out of `hole`, in up to four bands: below it, above it, and beside
+/// it.
+void addAround(std::vector<Rect>& boxes, const Rect& outer, const Rect& hole) {
+    const Rect inner = outer.intersection(hole);
+    if (inner.empty()) {
+        boxes.push_back(outer);
+        return;
+    }
+    const auto add = [&](const Rect& band) {
+        if (!band.empty()) boxes.push_back(band);
+    };
+    add({outer.origin, {outer.size.width, inner.bottom() - outer.bottom()}});
+    add({{outer.left(), inner.top()}, {outer.size.width, outer.top() - inner.top()}});
+    add({{outer.left(), inner.bottom()}, {inner.left() - outer.left(), inner.size.height}});
+    add({{inner.right(), inner.bottom()}, {outer.right() - inner.right(), inner.size.height}});
+}
+
 void addScreenEdges(std::vector<Rect>& taken, Size size) {
     const std::vector<Rect> edges = screenEdges(size);
     taken.insert(taken.end(), edges.begin(), edges.end());
@@ -271,14 +288,15 @@ Collector collectAll(const Node* skipped, bool withNames, bool withFigures, Fram
         addCover(collector.boxes, *cover, clearance);
         // The windows it opened over still read as what is open: their title bars and money bars stay in
         // sight where the screen has room, and nothing stands across their edges, half in and half out.
-        // What keeps clear of every text of the front window keeps off those beneath too where it has room:
-        // over one, dimmed, it would read as laid on what that one shows.
+        // What keeps clear of every text of the front window keeps off those beneath too, out of its own
+        // frame, where it has room: over one, dimmed, it would read as laid on what that one shows.
         if (clearance != FrameClearance::TitleAndEdges) {
             for (const Cover& beneath : HudLaneScene::coversBeneath(*cover)) {
                 HudLaneScene::addTitleBar(collector.boxes, beneath);
                 HudLaneScene::addEdges(collector.boxes, beneath);
                 HudLaneScene::addBesideTop(collector.boxes, beneath);
-                if (clearance == FrameClearance::Texts) collector.boxes.push_back(beneath.frame);
+                if (clearance == FrameClearance::Texts)
+                    addAround(collector.boxes, beneath.frame, cover->frame);
             }
         }
         collector.owners.resize(collector.boxes.size(), nullptr);
