@@ -7,6 +7,7 @@
 #include "app/views/stage/HudLanesClear.h"
 #include "app/views/stage/UIRootView.h"
 #include "app/views/stage/ViewSlots.h"
+#include "app/views/stage/Window.h"
 #include "core/LocalSettingMgr.h"
 #include "core/Requests.h"
 #include "core/world/MapModel.h"
@@ -465,31 +466,47 @@ TEST_P(TipsAtSize, HintsReadInOneLineWhereverTheyFindRoom) {
     }
 }
 
-// A notice that a window's own tap brings, or that comes with a popup's prizes, is that window's news: it
-// stands or rises over the frame in front where that has room for it clear of its texts and its foot row,
-// and not over the window beneath. The bosses' frame has none: its right pane clips what it shows, and the
-// room beside 前往挑战 is its foot row, where a notice reads as one more of its lines; the notice stands
-// clear of the frame and of the money bar.
-TEST_P(TipsAtSize, ANoticeOverAWindowKeepsToTheFrameInFrontWhereItHasRoom) {
-    for (const auto& [stop, inFrame] : {std::pair{"dungeons/dungeon-sweep", true},
-                                        {"dungeons/team-dungeon-gated", true},
-                                        {"bosses/closed-tab", false}}) {
+// A notice that a window's own tap brings, or that comes with a popup's prizes, stands in none of the panes
+// of the frame in front, where it reads as the pane's own caption or heading (the gain at the top of the
+// sweep's prize well, the lock's date in the team dungeon's drops), nor across the edge of a frame, nor level
+// with the money bar and near it, where it reads as one more of its pills (the bosses' 90级开启): over the
+// frame's own ground where that has room, else beside the windows. The bosses' frame has no such ground: its
+// right pane clips what it shows, and the room beside 前往挑战 is its foot row.
+TEST_P(TipsAtSize, ANoticeOverAWindowStandsInNoneOfItsPanesNorBesideItsMoneyBar) {
+    struct Stop {
+        const char* name;
+        /// The pane, or the frame, that the notice keeps out of: the node, or what holds it.
+        const char* pane;
+        bool holder;
+        /// The frames that it stands wholly in or wholly out of.
+        std::vector<const char*> frames;
+    };
+    const Stop stops[] = {
+        {"dungeons/dungeon-sweep", "context", false, {"title_bar", "layout/panel_bg/title_bar"}},
+        {"dungeons/team-dungeon-gated", "ScrollView_1", true, {"title_bar"}},
+        {"bosses/closed-tab", "title_bar", true, {"title_bar"}},
+    };
+    for (const Stop& stop : stops) {
         restart({.size = GetParam()});
-        goTo(stop);
-        // The frame of the window in front holds its title bar.
-        const Rect frame = find("title_bar").getParent()->getWorldBox();
+        goTo(stop.name);
+        const Node& named = find(stop.pane);
+        const Rect pane = (stop.holder ? *named.getParent() : named).getWorldBox();
+        std::vector<Rect> frames;
+        for (const char* bar : stop.frames) frames.push_back(find(bar).getParent()->getWorldBox());
+        // The money bar's row of counts, and the room level with it on either side.
+        const Rect bar = find("lab_count_Gold").getParent()->getParent()->getWorldBox();
+        const float apart = WindowParts::kApartFromMoneyBar;
+        const Rect besideBar{{bar.left() - apart, bar.bottom()},
+                             {bar.size.width + 2 * apart, bar.size.height}};
         const Ref<Node> notice = UIRootView::getTipsView()->getChildren().back();
-        ASSERT_TRUE(notice->seek("lab_hint")) << stop;
+        ASSERT_TRUE(notice->seek("lab_hint")) << stop.name;
         for (int look = 0; look < 5 && notice->isRunning(); ++look) {
             const Rect now = HudLanes::shownBox(*notice);
-            if (inFrame) {
-                EXPECT_TRUE(frame.intersection(now) == now) << stop << " at look " << look;
-            } else {
-                // The money bar's row of counts.
-                const Rect bar = find("lab_count_Gold").getParent()->getParent()->getWorldBox();
-                EXPECT_FALSE(frame.intersects(now)) << stop << " at look " << look;
-                EXPECT_FALSE(bar.intersects(now)) << stop << " at look " << look;
-            }
+            EXPECT_FALSE(pane.intersects(now)) << stop.name << " at look " << look;
+            EXPECT_FALSE(besideBar.intersects(now)) << stop.name << " at look " << look;
+            for (const Rect& frame : frames)
+                EXPECT_TRUE(frame.intersection(now) == now || !frame.intersects(now))
+                    << stop.name << " at look " << look;
             wait(0.2);
         }
     }
