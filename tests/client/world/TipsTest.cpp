@@ -405,13 +405,15 @@ TEST_P(TipsAtSize, NoticesOfOneMomentStackInOneColumnWhereThePlayerStands) {
 
 // The team's window leaves little room over it clear of its texts and list: the three notices that its
 // invitation and two joinings bring, half a second apart, keep their own size, 18 points in one line, and
-// read in the order they came, one column where the room above or beside the window holds three whole, and
-// else left to right, then top to bottom; none stands in the row of its tabs, over its list or across its
-// frame.
-TEST_P(TipsAtSize, NoticesOfOneMomentOverAWindowStandInOneColumnClearOfItsTabsAndList) {
+// read in the order they came in one lane: one column where the room above or beside the window holds three
+// whole, and else one row, left to right, in the band above it (the first, seeing two more waiting, keeps
+// room for them there); none stands in the row of its tabs, over its list or across its frame.
+TEST_P(TipsAtSize, NoticesOfOneMomentOverAWindowStandInOneLaneClearOfItsTabsAndList) {
     // Screens 960 points wide leave a band of 54 or 100 points above the window, too low for three in a
     // column; at 1280x720 the 183 points beside it, to the frame's edge band, are short of a 184-point strip;
     // 1386x640 leaves a column beside it.
+    bool column = true;
+    bool row = true;
     const bool columnFits = GetParam() == Size{1386, 640};
     goTo("friends/team-mine");
     const std::vector<Ref<Node>> hints = UIRootView::getTipsView()->getChildren();
@@ -432,17 +434,20 @@ TEST_P(TipsAtSize, NoticesOfOneMomentOverAWindowStandInOneColumnClearOfItsTabsAn
         EXPECT_FALSE(box.intersects(tabRow)) << came[index];
         EXPECT_FALSE(box.intersects(list)) << came[index];
         EXPECT_TRUE(frame.intersection(box) == box || !frame.intersects(box)) << came[index];
+        // Nor does its round end touch the screen's edge, where it reads as cut.
+        const Size screen = Director::getInstance().getVisibleSize();
+        const float edge = HudLanes::kFromScreenEdge - 0.5F;
+        EXPECT_TRUE(box.left() >= edge && box.bottom() >= edge && box.right() <= screen.width - edge &&
+                    box.top() <= screen.height - edge)
+            << came[index];
         if (index + 1 == hints.size()) continue;
         const Rect next = HudLanes::shownBox(*hints[index + 1]);
-        const bool below = next.top() <= box.bottom();
-        const bool after =
-            next.top() > box.bottom() && next.bottom() < box.top() && next.left() >= box.right();
-        EXPECT_TRUE(below || after) << came[index] << " before " << came[index + 1];
-        if (columnFits) {
-            EXPECT_NEAR(box.center().x, next.center().x, HudLanes::kStep) << came[index];
-            EXPECT_TRUE(below) << came[index];
-        }
+        column = column && std::abs(box.center().x - next.center().x) <= HudLanes::kStep &&
+                 next.top() <= box.bottom();
+        row = row && std::abs(box.top() - next.top()) <= 1 && next.left() >= box.right();
     }
+    EXPECT_TRUE(column || row);
+    if (columnFits) EXPECT_TRUE(column);
 }
 
 // A hint reads in one line at its own size wherever it stands: where the screen has no room for it to rise

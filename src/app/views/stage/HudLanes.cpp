@@ -465,12 +465,15 @@ std::optional<Rect> findClearOver(Node& overlay, const std::vector<Rect>& also, 
         for (int form = 0; form < forms.count; ++form) {
             reshape(overlay, forms, form);
             const Rect now = shownBox(overlay);
-            const float below = static_cast<float>(column.following) * (now.size.height + column.gap);
-            const Size size{now.size.width, now.size.height + below};
+            const auto following = static_cast<float>(column.following);
+            const float below = column.across ? 0 : following * (now.size.height + column.gap);
+            const float beside = column.across ? following * (now.size.width + column.gap) : 0;
+            const Size size{now.size.width + beside, now.size.height + below};
+            // A column hangs from where the first would stand; a row stands centred there.
             const Vec2 preferred = start.center() - Vec2{0, below / 2};
             if (const std::optional<Rect> room = HudLanes::findRoom(size, preferred, taken, bounds)) {
-                // At the top of its room, with what follows it below.
-                const Vec2 shift{room->center().x - now.center().x, room->top() - now.top()};
+                // At the top left of its room, with what follows it below or to its right.
+                const Vec2 shift{room->left() - now.left(), room->top() - now.top()};
                 moveBy(overlay, now, shift);
                 return Rect{now.origin + shift, now.size};
             }

@@ -159,11 +159,13 @@ Rect placeClear(Node& overlay, const std::vector<Rect>& also = {}, const Forms& 
 /// as of a button: a bubble stays readable when a tip or notice comes up beside it later.
 void holdPlace(Node& overlay);
 
-/// The column that an overlay heads: the room under it that it keeps free for those that will follow it.
+/// The column that an overlay heads: the room under it that it keeps free for those that will follow it, or,
+/// `across`, the row to its right.
 struct Column {
-    /// How many will follow, each of its size and form, `gap` points under the one before.
+    /// How many will follow, each of its size and form, `gap` points under the one before (or right of it).
     int following = 0;
     float gap = 0;
+    bool across = false;
 };
 
 /// Where on the screen an overlay over a window that dims the rest may stand: anywhere, or over that
