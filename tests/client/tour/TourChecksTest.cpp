@@ -195,6 +195,11 @@ struct Case {
     const char* step = R"({"wait": 0})";
 };
 
+/// A window's frame with the inner backdrop that holds all of its content.
+constexpr const char* kFrameOnItsInnerBackdrop =
+    R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
+       <panel name="inner" picture="panel/inset" size="580 375" anchor="center" at="50% 50%-5"/>)";
+
 constexpr Case kCases[] = {
     {"UnknownPicture", "no_such.png", R"(<image picture="no_such.png"/>)"},
     {"UnansweredRequest", "does not answer MODULE_ID_SIGN 99", "", "", R"({"request": "MODULE_ID_SIGN 99"})"},
@@ -546,13 +551,8 @@ constexpr Case kCases[] = {
     // and lower on it, clear of its texts, as news.
     {"LaneNoticeAtTheTopOfTheInnerBackdrop",
      "stands at the top of the front window's pane MainScene/specimen/inner, as its heading",
-     R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
-        <panel name="inner" picture="panel/inset" size="580 375" anchor="center" at="50% 50%-5"/>)",
-     "laneHigh"},
-    {"LaneNoticeOnTheInnerBackdrop", "",
-     R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
-        <panel name="inner" picture="panel/inset" size="580 375" anchor="center" at="50% 50%-5"/>)",
-     "lane"},
+     kFrameOnItsInnerBackdrop, "laneHigh"},
+    {"LaneNoticeOnTheInnerBackdrop", "", kFrameOnItsInnerBackdrop, "lane"},
     // The window a popup opened over still tells where the player is: its title bar stays in sight.
     {"LaneNoticeOverTheTitleOfTheWindowBeneath", "lies over the title bar of the window beneath",
      R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
