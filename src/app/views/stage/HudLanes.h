@@ -176,8 +176,9 @@ enum class Over { Screen, Frame };
 /// it keeps clear all along its way, of `also` as they stand now, as they move with it, and over the NPCs'
 /// figures or any text of the window it belongs to nowhere. Null, and it stays where it is, as it is, where
 /// the screen has no such room for its whole way. With those that `column` says follow it, the room holds
-/// them too, under it, clear of the NPCs' figures and, over a window, of the window's frame or of every text
-/// and list it shows, and it stands at the room's top. With no `travel`, as `placeClear`, but null where
+/// them too, under it (`across`, to its right, the row centred where it would stand), clear of the NPCs'
+/// figures and, over a window, of the window's frame or of every text and list it shows, and it stands at the
+/// room's top left. With no `travel`, as `placeClear`, but null where
 /// there is no room. `over` a window's `Frame`, null where no window dims the rest or its frame has no room.
 std::optional<Rect> placeClearAlong(Node& overlay, Vec2 travel, const std::vector<Rect>& also = {},
                                     const Forms& forms = {}, const Column& column = {},
