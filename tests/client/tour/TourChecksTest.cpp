@@ -142,12 +142,13 @@ private:
             doLayout();
         }
         // A lane's notice over this window, with or without a popup's shade between.
-        if (with_["fault"] == "lane" || with_["fault"] == "laneUnderShade") {
-            const char* shade = with_["fault"] == "lane" ? "" : R"(<panel style="shade"/>)";
+        // Or high in the window, 140 points over its middle.
+        if (with_["fault"] == "lane" || with_["fault"] == "laneUnderShade" || with_["fault"] == "laneHigh") {
+            const char* shade = with_["fault"] == "laneUnderShade" ? R"(<panel style="shade"/>)" : "";
+            const char* at = with_["fault"] == "laneHigh" ? "50% 50%+140" : "50% 50%";
             UIRootView::addPopupView(make<Overlay>(Json::object(
-                {{"xml",
-                  fmt::format(R"({}<text name="notice" text="一条通告" anchor="center" at="50% 50%"/>)",
-                              shade)},
+                {{"xml", fmt::format(R"({}<text name="notice" text="一条通告" anchor="center" at="{}"/>)",
+                                     shade, at)},
                  {"fault", "lane"}})));
         }
         // A popup over this window, and a lane's notice over this window's title bar, across the foot of its
@@ -227,6 +228,11 @@ struct Case {
     const char* fault = "";
     const char* step = R"({"wait": 0})";
 };
+
+/// A window's frame with the inner backdrop that holds all of its content.
+constexpr const char* kFrameOnItsInnerBackdrop =
+    R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
+       <panel name="inner" picture="panel/inset" size="580 375" anchor="center" at="50% 50%-5"/>)";
 
 constexpr Case kCases[] = {
     {"UnknownPicture", "no_such.png", R"(<image picture="no_such.png"/>)"},
@@ -579,15 +585,25 @@ constexpr Case kCases[] = {
         <panel picture="panel/tooltip" size="160 36" anchor="center" at="50%+180 50%-150"><text text="5秒后自动退出"/></panel>)",
      "lane"},
     // Across the edge of a pane in the frame, a well or a card, a notice reads as laid out with what it
-    // spans; wholly within one, it is news.
+    // spans, and wholly within one as the pane's own caption; beside it, on the frame's ground, it is news.
     {"LaneNoticeAcrossAPanesEdge", "lies across the edge of the front window's pane MainScene/specimen/pane",
      R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
         <panel name="pane" picture="panel/inset" size="250 300" anchor="right" at="50%+20 50%"/>)",
      "lane"},
-    {"LaneNoticeWithinAPane", "",
+    {"LaneNoticeWithinAPane", "stands in the front window's pane MainScene/specimen/pane, as its own",
      R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
         <panel name="pane" picture="panel/inset" size="250 300" anchor="center" at="50% 50%"/>)",
      "lane"},
+    {"LaneNoticeBesideAPane", "",
+     R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
+        <panel name="pane" picture="panel/inset" size="180 300" anchor="right" at="50%-80 50%"/>)",
+     "lane"},
+    // The frame's inner backdrop holds all of its content: a notice in its top band reads as its heading,
+    // and lower on it, clear of its texts, as news.
+    {"LaneNoticeAtTheTopOfTheInnerBackdrop",
+     "stands at the top of the front window's pane MainScene/specimen/inner, as its heading",
+     kFrameOnItsInnerBackdrop, "laneHigh"},
+    {"LaneNoticeOnTheInnerBackdrop", "", kFrameOnItsInnerBackdrop, "lane"},
     // The window a popup opened over still tells where the player is: its title bar stays in sight.
     {"LaneNoticeOverTheTitleOfTheWindowBeneath", "lies over the title bar of the window beneath",
      R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>

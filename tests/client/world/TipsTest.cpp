@@ -7,6 +7,7 @@
 #include "app/views/stage/HudLanesClear.h"
 #include "app/views/stage/UIRootView.h"
 #include "app/views/stage/ViewSlots.h"
+#include "app/views/stage/Window.h"
 #include "core/LocalSettingMgr.h"
 #include "core/Requests.h"
 #include "core/world/MapModel.h"
@@ -306,9 +307,10 @@ TEST_P(TipsOverAWindow, ANoticeShownOverAWindowRisesOverItClearOfItsTabsButtonsA
     EXPECT_GT(tip->getWorldBox().origin.y, placed.origin.y + 80);
 }
 
-TEST_P(TipsOverAWindow, ANoticeOverAPopupRisesClearOfTheTitleAndMoneyBarOfTheWindowBeneath) {
+TEST_P(TipsOverAWindow, ANoticeOverAPopupRisesOverItClearOfTheTitleAndMoneyBarOfTheWindowBeneath) {
     // A window that fills the screen, its title in its top band and its money bar over its top edge, and a
-    // popup in the middle over it: a notice shown now would rise through the title.
+    // popup in the middle over it: a notice shown now would rise through the title. It is the popup's news,
+    // and rises over the popup's frame, which the window beneath holds, rather than over that window.
     const Size screen = Director::getInstance().getVisibleSize();
     const float top = screen.height - 60;
     Node& window = UIRootView::getInstance()->addChild(
@@ -319,9 +321,11 @@ TEST_P(TipsOverAWindow, ANoticeOverAPopupRisesClearOfTheTitleAndMoneyBarOfTheWin
                                 top - 20, screen.width / 2 - 460, screen.width / 2, top - 22,
                                 screen.width / 2 + 300, top + 16)),
         ViewSlots::middleViewZOrder);
-    UIRootView::getInstance()->addChild(parseLayout(R"(<node><panel style="shade" size="100% 100%"/>
-            <panel picture="tips/announcement" size="400 200" anchor="center" at="50% 50%"/></node>)"),
-                                        ViewSlots::middleViewZOrder);
+    Node& popup =
+        UIRootView::getInstance()->addChild(parseLayout(R"(<node><panel style="shade" size="100% 100%"/>
+            <panel name="frame" picture="tips/announcement" size="400 200" anchor="center" at="50% 50%"/></node>)"),
+                                            ViewSlots::middleViewZOrder);
+    const Rect frame = popup.find("frame").getWorldBox();
     const Rect title = window.find("title").getWorldBox();
     const Rect money = window.find("money").getWorldBox();
     showTip("获得经验 x2000");
@@ -332,6 +336,7 @@ TEST_P(TipsOverAWindow, ANoticeOverAPopupRisesClearOfTheTitleAndMoneyBarOfTheWin
         const Rect now = tip->getWorldBox();
         EXPECT_FALSE(title.intersects(now)) << look;
         EXPECT_FALSE(money.intersects(now)) << look;
+        EXPECT_EQ(frame.intersection(now), now) << look;
         wait(0.25);
     }
     // It keeps its rise.
@@ -400,13 +405,15 @@ TEST_P(TipsAtSize, NoticesOfOneMomentStackInOneColumnWhereThePlayerStands) {
 
 // The team's window leaves little room over it clear of its texts and list: the three notices that its
 // invitation and two joinings bring, half a second apart, keep their own size, 18 points in one line, and
-// read in the order they came, one column where the room above or beside the window holds three whole, and
-// else left to right, then top to bottom; none stands in the row of its tabs, over its list or across its
-// frame.
-TEST_P(TipsAtSize, NoticesOfOneMomentOverAWindowStandInOneColumnClearOfItsTabsAndList) {
+// read in the order they came in one lane: one column where the room above or beside the window holds three
+// whole, and else one row, left to right, in the band above it (the first, seeing two more waiting, keeps
+// room for them there); none stands in the row of its tabs, over its list or across its frame.
+TEST_P(TipsAtSize, NoticesOfOneMomentOverAWindowStandInOneLaneClearOfItsTabsAndList) {
     // Screens 960 points wide leave a band of 54 or 100 points above the window, too low for three in a
     // column; at 1280x720 the 183 points beside it, to the frame's edge band, are short of a 184-point strip;
     // 1386x640 leaves a column beside it.
+    bool column = true;
+    bool row = true;
     const bool columnFits = GetParam() == Size{1386, 640};
     goTo("friends/team-mine");
     const std::vector<Ref<Node>> hints = UIRootView::getTipsView()->getChildren();
@@ -427,17 +434,20 @@ TEST_P(TipsAtSize, NoticesOfOneMomentOverAWindowStandInOneColumnClearOfItsTabsAn
         EXPECT_FALSE(box.intersects(tabRow)) << came[index];
         EXPECT_FALSE(box.intersects(list)) << came[index];
         EXPECT_TRUE(frame.intersection(box) == box || !frame.intersects(box)) << came[index];
+        // Nor does its round end touch the screen's edge, where it reads as cut.
+        const Size screen = Director::getInstance().getVisibleSize();
+        const float edge = HudLanes::kFromScreenEdge - 0.5F;
+        EXPECT_TRUE(box.left() >= edge && box.bottom() >= edge && box.right() <= screen.width - edge &&
+                    box.top() <= screen.height - edge)
+            << came[index];
         if (index + 1 == hints.size()) continue;
         const Rect next = HudLanes::shownBox(*hints[index + 1]);
-        const bool below = next.top() <= box.bottom();
-        const bool after =
-            next.top() > box.bottom() && next.bottom() < box.top() && next.left() >= box.right();
-        EXPECT_TRUE(below || after) << came[index] << " before " << came[index + 1];
-        if (columnFits) {
-            EXPECT_NEAR(box.center().x, next.center().x, HudLanes::kStep) << came[index];
-            EXPECT_TRUE(below) << came[index];
-        }
+        column = column && std::abs(box.center().x - next.center().x) <= HudLanes::kStep &&
+                 next.top() <= box.bottom();
+        row = row && std::abs(box.top() - next.top()) <= 1 && next.left() >= box.right();
     }
+    EXPECT_TRUE(column || row);
+    if (columnFits) EXPECT_TRUE(column);
 }
 
 // A hint reads in one line at its own size wherever it stands: where the screen has no room for it to rise
@@ -461,31 +471,47 @@ TEST_P(TipsAtSize, HintsReadInOneLineWhereverTheyFindRoom) {
     }
 }
 
-// A notice that a window's own tap brings, or that comes with a popup's prizes, is that window's news: it
-// stands or rises over the frame in front where that has room for it clear of its texts and its foot row,
-// and not over the window beneath. The bosses' frame has none: its right pane clips what it shows, and the
-// room beside 前往挑战 is its foot row, where a notice reads as one more of its lines; the notice stands
-// clear of the frame and of the money bar.
-TEST_P(TipsAtSize, ANoticeOverAWindowKeepsToTheFrameInFrontWhereItHasRoom) {
-    for (const auto& [stop, inFrame] : {std::pair{"dungeons/dungeon-sweep", true},
-                                        {"dungeons/team-dungeon-gated", true},
-                                        {"bosses/closed-tab", false}}) {
+// A notice that a window's own tap brings, or that comes with a popup's prizes, stands in none of the panes
+// of the frame in front, where it reads as the pane's own caption or heading (the gain at the top of the
+// sweep's prize well, the lock's date in the team dungeon's drops), nor across the edge of a frame, nor level
+// with the money bar and near it, where it reads as one more of its pills (the bosses' 90级开启): over the
+// frame's own ground where that has room, else beside the windows. The bosses' frame has no such ground: its
+// right pane clips what it shows, and the room beside 前往挑战 is its foot row.
+TEST_P(TipsAtSize, ANoticeOverAWindowStandsInNoneOfItsPanesNorBesideItsMoneyBar) {
+    struct Stop {
+        const char* name;
+        /// The pane, or the frame, that the notice keeps out of: the node, or what holds it.
+        const char* pane;
+        bool holder;
+        /// The frames that it stands wholly in or wholly out of.
+        std::vector<const char*> frames;
+    };
+    const Stop stops[] = {
+        {"dungeons/dungeon-sweep", "context", false, {"title_bar", "layout/panel_bg/title_bar"}},
+        {"dungeons/team-dungeon-gated", "ScrollView_1", true, {"title_bar"}},
+        {"bosses/closed-tab", "title_bar", true, {"title_bar"}},
+    };
+    for (const Stop& stop : stops) {
         restart({.size = GetParam()});
-        goTo(stop);
-        // The frame of the window in front holds its title bar.
-        const Rect frame = find("title_bar").getParent()->getWorldBox();
+        goTo(stop.name);
+        const Node& named = find(stop.pane);
+        const Rect pane = (stop.holder ? *named.getParent() : named).getWorldBox();
+        std::vector<Rect> frames;
+        for (const char* bar : stop.frames) frames.push_back(find(bar).getParent()->getWorldBox());
+        // The money bar's row of counts, and the room level with it on either side.
+        const Rect bar = find("lab_count_Gold").getParent()->getParent()->getWorldBox();
+        const float apart = WindowParts::kApartFromMoneyBar;
+        const Rect besideBar{{bar.left() - apart, bar.bottom()},
+                             {bar.size.width + 2 * apart, bar.size.height}};
         const Ref<Node> notice = UIRootView::getTipsView()->getChildren().back();
-        ASSERT_TRUE(notice->seek("lab_hint")) << stop;
+        ASSERT_TRUE(notice->seek("lab_hint")) << stop.name;
         for (int look = 0; look < 5 && notice->isRunning(); ++look) {
             const Rect now = HudLanes::shownBox(*notice);
-            if (inFrame) {
-                EXPECT_TRUE(frame.intersection(now) == now) << stop << " at look " << look;
-            } else {
-                // The money bar's row of counts.
-                const Rect bar = find("lab_count_Gold").getParent()->getParent()->getWorldBox();
-                EXPECT_FALSE(frame.intersects(now)) << stop << " at look " << look;
-                EXPECT_FALSE(bar.intersects(now)) << stop << " at look " << look;
-            }
+            EXPECT_FALSE(pane.intersects(now)) << stop.name << " at look " << look;
+            EXPECT_FALSE(besideBar.intersects(now)) << stop.name << " at look " << look;
+            for (const Rect& frame : frames)
+                EXPECT_TRUE(frame.intersection(now) == now || !frame.intersects(now))
+                    << stop.name << " at look " << look;
             wait(0.2);
         }
     }

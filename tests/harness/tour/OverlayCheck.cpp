@@ -34,16 +34,13 @@
 
 namespace {
 
-/// A shade at least this opaque (of 255) dims what lies beneath it, so that no text reads through.
-constexpr int kDimmingAlpha = 96;
+using WindowParts::kDimmingAlpha;
+using WindowParts::kOpaque;
 /// A window dims the world and the HUD beside it as far as the money bar's screens do: to about a third of
 /// their light, so that the HUD's white texts no longer stand out.
 constexpr int kWindowDimmingAlpha = 160;
-constexpr int kOpaque = 255;
 /// An overlay that covers less of a button than this, and not its middle, only touches its edge.
 constexpr float kEdgeShare = 0.15F;
-/// A node larger than this share of the screen is a backdrop or a screen effect, not an overlay.
-constexpr float kBackdropShare = 0.9F;
 /// How far beyond its tip an arrow's target may lie, in points.
 constexpr float kArrowReach = 120;
 constexpr float kArrowStep = 8;
@@ -99,11 +96,7 @@ bool paints(const Node& node) {
 /// Dims what lies under it: a shade, or a panel's picture, which hides it. (A bare picture over the screen is
 /// rather a vignette.)
 bool dims(const Node& node, int least = kDimmingAlpha) {
-    const int opacity = node.shownOpacity();
-    if (const auto* panel = dynamic_cast<const Panel*>(&node))
-        return (panel->hasPicture() ? kOpaque : panel->getBackgroundColor().a) * opacity / kOpaque >= least;
-    const auto* layer = dynamic_cast<const ColorLayer*>(&node);
-    return layer && layer->getFillAlpha() * opacity / kOpaque >= least;
+    return WindowParts::coverAlpha(node) >= least;
 }
 
 bool isTapHint(const Node& node) {
@@ -197,6 +190,9 @@ public:
                 checkOverListRows(index);
             if (piece.region == Region::Overlay && index > frontShade_ && paints(*piece.node))
                 checkAcrossFrontPanes(index);
+            if (piece.region == Region::Overlay && index > frontShade_ && paints(*piece.node))
+                checkBesideMoneyBar(index);
+            if (piece.region == Region::Overlay) checkScreenEdge(index);
             if ((piece.region == Region::Overlay || isFrontMoneyBar(piece)) && index > frontShade_ &&
                 paints(*piece.node))
                 checkOverTitlesBeneath(index);
@@ -249,7 +245,7 @@ private:
         const auto fills = [&](const Node& each) {
             const Size size = each.getWorldBox().size;
             return each.isVisible() &&
-                   size.width * size.height >= kBackdropShare * screen.width * screen.height;
+                   WindowParts::isBackdropSized(size.width * size.height, screen.width * screen.height);
         };
         for (const Node* each = &node; each->getParent(); each = each->getParent()) {
             if (fills(*each->getParent()) && dims(*each->getParent())) return true;
@@ -330,7 +326,7 @@ private:
     }
 
     static bool isBackdrop(const Piece& piece) {
-        return piece.area() > kBackdropShare * screenBox().width() * screenBox().height();
+        return WindowParts::isBackdropSized(piece.area(), screenBox().area());
     }
 
     static bool overlaps(const Box& shared) {
@@ -1001,6 +997,7 @@ private:
         if (!frame) return;
         frontFrame_ = frame->visible;
         frontWindow_ = frame->window;
+        frontFrameNode_ = frame->node;
     }
 
     static bool isFloatingText(const Node& node) {
@@ -1082,7 +1079,21 @@ private:
     /// What a player taps in the front window: a button or a tab, not the frame or a list that holds them.
     bool isFrontControl(const Piece& piece) const {
         return piece.node->isTouchEnabled() && !isBackdrop(piece) && paintsWithin(piece) &&
-               piece.area() < frontFrame_->area() / 2;
+               !WindowParts::isFrameBackdrop(piece.area(), frontFrame_->area());
+    }
+
+    /// No larger than a piece of the screen: a cell, a pill, an icon.
+    static bool isPiece(const Piece& piece) {
+        return WindowParts::isPieceSized(piece.area(), screenBox().area());
+    }
+
+    /// A pane in the front window's frame, larger than a piece: a well, a card, or a backdrop of the frame
+    /// that its content lies on. Not the frame itself.
+    bool isFrontPane(const Piece& piece) const {
+        const auto* panel = dynamic_cast<const Panel*>(piece.node);
+        return panel && panel->hasPicture() && piece.node != frontFrameNode_ &&
+               piece.region != Region::Overlay && !isNotice(*piece.node) && !isInList(*piece.node) &&
+               !isPiece(piece) && !isBackdrop(piece) && frontFrame_->holds(piece.visible.middle());
     }
 
     /// Whether something below `piece` is drawn: a tab's picture, a button's caption.
@@ -1105,13 +1116,11 @@ private:
     /// pill), which a player reads as its content; one as large as half the frame is a backdrop that the
     /// content lies on, and a pane larger than a twentieth of the screen (a well, a card) holds what is read.
     bool isFrontPicture(const Piece& piece) const {
-        constexpr float kPieceShare = 0.05F;
         const auto* sprite = dynamic_cast<const Sprite*>(piece.node);
         const auto* panel = dynamic_cast<const Panel*>(piece.node);
         const bool drawn = (sprite && !sprite->getPictureName().empty()) ||
-                           (panel && panel->hasPicture() &&
-                            piece.area() <= kPieceShare * screenBox().area() && !isInList(*piece.node));
-        return drawn && piece.area() < frontFrame_->area() / 2 &&
+                           (panel && panel->hasPicture() && isPiece(piece) && !isInList(*piece.node));
+        return drawn && !WindowParts::isFrameBackdrop(piece.area(), frontFrame_->area()) &&
                frontFrame_->holds(Box::of(piece.node->getWorldBox()).middle());
     }
 
@@ -1159,9 +1168,8 @@ private:
 
     /// A pill: a small pane drawn with a picture that holds a text, as a countdown's or a count's backing.
     static bool isPill(const Piece& piece) {
-        constexpr float kPieceShare = 0.05F;
         const auto* panel = dynamic_cast<const Panel*>(piece.node);
-        if (!panel || !panel->hasPicture() || piece.area() > kPieceShare * screenBox().area()) return false;
+        if (!panel || !panel->hasPicture() || !isPiece(piece)) return false;
         const auto holdsText = [](const auto& self, const Node& node) -> bool {
             return std::ranges::any_of(node.getChildren(), [&](const Ref<Node>& child) {
                 return child->isVisible() &&
@@ -1214,28 +1222,75 @@ private:
         }
     }
 
-    /// Nor does a notice over the front window stand across the edge of one of the panes in its frame (a
-    /// well, a card), half in and half out, where it reads as laid out with the panes it spans: it stands
-    /// wholly within one, or wholly out of it.
+    /// Nor does a notice over the front window stand in one of the panes in its frame (a well, a card):
+    /// across its edge, half in and half out, it reads as laid out with the panes it spans, and wholly within
+    /// one as the pane's own caption or heading (a gain at the top of a prize's well, a lock's date under the
+    /// drops of another page than its tab's). It stands on the frame's own ground, or out of the frame; in
+    /// the frame's inner backdrop, which holds all its content, below its top band.
     void checkAcrossFrontPanes(size_t index) {
-        constexpr float kPieceShare = 0.05F;
         const Piece& over = pieces_[index];
         if (!frontFrame_ || !isNotice(*over.node)) return;
         if (!overlaps(over.visible.within(*frontFrame_))) return;
         for (size_t below = frontShade_ + 1; below < index; ++below) {
             const Piece& part = pieces_[below];
-            const auto* panel = dynamic_cast<const Panel*>(part.node);
-            if (!panel || !panel->hasPicture() || part.region == Region::Overlay || isNotice(*part.node) ||
-                isShadeBetween(below, index) || isInList(*part.node) ||
-                part.area() <= kPieceShare * screenBox().area() || part.area() >= frontFrame_->area() / 2 ||
-                !frontFrame_->holds(part.visible.middle()))
-                continue;
-            if (overlaps(over.visible.within(part.visible)) && over.visible.excessOver(part.visible) > 0) {
+            if (!isFrontPane(part) || isShadeBetween(below, index)) continue;
+            if (!overlaps(over.visible.within(part.visible))) continue;
+            const bool backdrop = WindowParts::isBackdropSized(part.area(), frontFrame_->area());
+            const Box top{part.visible.left, part.visible.top - kTitleBand, part.visible.right,
+                          part.visible.top};
+            if (over.visible.excessOver(part.visible) > 0) {
                 defects.push_back(fmt::format("{} lies across the edge of the front window's pane {}",
                                               over.name(), part.name()));
+            } else if (!backdrop) {
+                defects.push_back(fmt::format("{} stands in the front window's pane {}, as its own",
+                                              over.name(), part.name()));
+            } else if (overlaps(over.visible.within(top))) {
+                defects.push_back(
+                    fmt::format("{} stands at the top of the front window's pane {}, as its heading",
+                                over.name(), part.name()));
+            } else {
+                continue;
+            }
+            return;
+        }
+    }
+
+    /// Nor does a notice stand level with the front window's money bar and within a gap of it, where it
+    /// reads as one more of its pills.
+    void checkBesideMoneyBar(size_t index) {
+        const Piece& over = pieces_[index];
+        if (!frontFrame_ || !isNotice(*over.node)) return;
+        for (size_t below = 0; below < index; ++below) {
+            const Piece& part = pieces_[below];
+            if (!isFrontMoneyBar(part) || !paints(*part.node) || isShadeBetween(below, index)) continue;
+            const Box level = part.visible.within(over.visible);
+            const float apart =
+                std::max(part.visible.left - over.visible.right, over.visible.left - part.visible.right);
+            if (level.height() > kTolerance && apart < WindowParts::kApartFromMoneyBar) {
+                defects.push_back(
+                    fmt::format("{} stands level with the money bar's {}, {:.0f} points from it", over.name(),
+                                part.name(), std::max(0.0F, apart)));
                 return;
             }
         }
+    }
+
+    /// A floating hint stands some points in from the screen's edges, as the HUD does: against an edge its
+    /// round end reads as cut.
+    void checkScreenEdge(size_t index) {
+        const Piece& over = pieces_[index];
+        if (!isFloatingText(*over.node) || !paints(*over.node) || over.label()) return;
+        for (const Node* each = over.node->getParent(); each; each = each->getParent()) {
+            if (isFloatingText(*each) && paints(*each)) return;
+        }
+        const Box screen = screenBox();
+        const Box drawn = Box::of(over.node->getWorldBox());
+        if (drawn.width() >= screen.width() - 2 * HudLanes::kFromScreenEdge) return;
+        const float least = std::min({drawn.left - screen.left, screen.right - drawn.right,
+                                      drawn.bottom - screen.bottom, screen.top - drawn.top});
+        if (least < HudLanes::kFromScreenEdge - kTolerance / 2)
+            defects.push_back(
+                fmt::format("the notice {} stands {:.0f} points from the screen's edge", over.name(), least));
     }
 
     /// Reports `over` where it stands in the band of a row of `parts`.
@@ -1302,9 +1357,9 @@ private:
                     (view && bar->isDescendantOf(*view)))
                     continue;
                 const auto frame = part.window ? frames_.find(part.window) : frames_.end();
-                const bool dimsWindow =
-                    frame != frames_.end() &&
-                    frame->second.within(shade.visible).area() >= kBackdropShare * frame->second.area();
+                const bool dimsWindow = frame != frames_.end() &&
+                                        WindowParts::isBackdropSized(
+                                            frame->second.within(shade.visible).area(), frame->second.area());
                 const bool above = other > index && (isBackdrop(shade) || dimsWindow);
                 const bool beside =
                     other < index && dimsWindow && !shade.visible.holds(part.visible.middle());
@@ -1485,6 +1540,7 @@ private:
     size_t frontShade_ = kNone;
     std::optional<Box> frontFrame_;
     const Node* frontWindow_ = nullptr;
+    const Node* frontFrameNode_ = nullptr;
     /// The largest panel of each window.
     std::map<const Node*, Box> frames_;
     /// In drawing order.

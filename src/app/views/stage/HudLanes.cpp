@@ -193,6 +193,40 @@ bool holds(const Rect& outer, const Rect& inner) {
     return outer.intersection(grown(inner, -kMargin)) == grown(inner, -kMargin);
 }
 
+/// The bands along the screen's edges that a floating hint of `size` keeps out of, where it is narrower than
+/// the screen: against an edge its round end reads as cut. The places tried stay where they were.
+std::vector<Rect> screenEdges(Size size) {
+    const Rect whole = screen();
+    const float in = HudLanes::kFromScreenEdge;
+    if (size.width >= whole.size.width - 2 * in || size.height >= whole.size.height - 2 * in) return {};
+    return {Rect{whole.origin, {in, whole.size.height}},
+            Rect{{whole.right() - in, whole.bottom()}, {in, whole.size.height}},
+            Rect{whole.origin, {whole.size.width, in}},
+            Rect{{whole.left(), whole.top() - in}, {whole.size.width, in}}};
+}
+
+/// Adds to `boxes` what of `outer` lies out of `hole`, in up to four bands: below it, above it, and beside
+/// it.
+void addAround(std::vector<Rect>& boxes, const Rect& outer, const Rect& hole) {
+    const Rect inner = outer.intersection(hole);
+    if (inner.empty()) {
+        boxes.push_back(outer);
+        return;
+    }
+    const auto add = [&](const Rect& band) {
+        if (!band.empty()) boxes.push_back(band);
+    };
+    add({outer.origin, {outer.size.width, inner.bottom() - outer.bottom()}});
+    add({{outer.left(), inner.top()}, {outer.size.width, outer.top() - inner.top()}});
+    add({{outer.left(), inner.bottom()}, {inner.left() - outer.left(), inner.size.height}});
+    add({{inner.right(), inner.bottom()}, {outer.right() - inner.right(), inner.size.height}});
+}
+
+void addScreenEdges(std::vector<Rect>& taken, Size size) {
+    const std::vector<Rect> edges = screenEdges(size);
+    taken.insert(taken.end(), edges.begin(), edges.end());
+}
+
 /// Moves `overlay` on the screen by `shift`.
 void moveBy(Node& overlay, const Rect& now, Vec2 shift) {
     if (const Node* parent = overlay.getParent()) {
@@ -254,10 +288,15 @@ Collector collectAll(const Node* skipped, bool withNames, bool withFigures, Fram
         addCover(collector.boxes, *cover, clearance);
         // The windows it opened over still read as what is open: their title bars and money bars stay in
         // sight where the screen has room, and nothing stands across their edges, half in and half out.
+        // What keeps clear of every text of the front window keeps off those beneath too, out of its own
+        // frame, where it has room: over one, dimmed, it would read as laid on what that one shows.
         if (clearance != FrameClearance::TitleAndEdges) {
             for (const Cover& beneath : HudLaneScene::coversBeneath(*cover)) {
                 HudLaneScene::addTitleBar(collector.boxes, beneath);
                 HudLaneScene::addEdges(collector.boxes, beneath);
+                HudLaneScene::addBesideTop(collector.boxes, beneath);
+                if (clearance == FrameClearance::Texts)
+                    addAround(collector.boxes, beneath.frame, cover->frame);
             }
         }
         collector.owners.resize(collector.boxes.size(), nullptr);
@@ -419,17 +458,22 @@ std::optional<Rect> findClearOver(Node& overlay, const std::vector<Rect>& also, 
     }
     for (const auto& [strict, clearance] : tiers) {
         std::vector<Rect> taken = collectAll(&overlay, true, strict, clearance).boxes;
+        if (overlay.getParent() && overlay.getParent() == UIRootView::getTipsView())
+            addScreenEdges(taken, start.size);
         if (travel != Vec2{}) std::ranges::transform(taken, taken.begin(), swept);
         taken.insert(taken.end(), also.begin(), also.end());
         for (int form = 0; form < forms.count; ++form) {
             reshape(overlay, forms, form);
             const Rect now = shownBox(overlay);
-            const float below = static_cast<float>(column.following) * (now.size.height + column.gap);
-            const Size size{now.size.width, now.size.height + below};
+            const auto following = static_cast<float>(column.following);
+            const float below = column.across ? 0 : following * (now.size.height + column.gap);
+            const float beside = column.across ? following * (now.size.width + column.gap) : 0;
+            const Size size{now.size.width + beside, now.size.height + below};
+            // A column hangs from where the first would stand; a row stands centred there.
             const Vec2 preferred = start.center() - Vec2{0, below / 2};
             if (const std::optional<Rect> room = HudLanes::findRoom(size, preferred, taken, bounds)) {
-                // At the top of its room, with what follows it below.
-                const Vec2 shift{room->center().x - now.center().x, room->top() - now.top()};
+                // At the top left of its room, with what follows it below or to its right.
+                const Vec2 shift{room->left() - now.left(), room->top() - now.top()};
                 moveBy(overlay, now, shift);
                 return Rect{now.origin + shift, now.size};
             }

@@ -33,6 +33,9 @@ enum class Near { Anywhere, ThePlayer };
 constexpr float kStep = 8;
 /// Kept between an overlay and what it keeps clear of, so that they only touch.
 constexpr float kMargin = 2;
+/// A floating hint stands this far in from the screen's edges, narrower than the screen, as the HUD does:
+/// against an edge its round end reads as cut.
+constexpr float kFromScreenEdge = 6;
 
 /// `box` with `by` more on every side.
 Rect grown(const Rect& box, float by);
@@ -158,11 +161,13 @@ Rect placeClear(Node& overlay, const std::vector<Rect>& also = {}, const Forms& 
 /// as of a button: a bubble stays readable when a tip or notice comes up beside it later.
 void holdPlace(Node& overlay);
 
-/// The column that an overlay heads: the room under it that it keeps free for those that will follow it.
+/// The column that an overlay heads: the room under it that it keeps free for those that will follow it, or,
+/// `across`, the row to its right.
 struct Column {
-    /// How many will follow, each of its size and form, `gap` points under the one before.
+    /// How many will follow, each of its size and form, `gap` points under the one before (or right of it).
     int following = 0;
     float gap = 0;
+    bool across = false;
 };
 
 /// Where on the screen an overlay over a window that dims the rest may stand: anywhere, or over that
@@ -173,8 +178,9 @@ enum class Over { Screen, Frame };
 /// it keeps clear all along its way, of `also` as they stand now, as they move with it, and over the NPCs'
 /// figures or any text of the window it belongs to nowhere. Null, and it stays where it is, as it is, where
 /// the screen has no such room for its whole way. With those that `column` says follow it, the room holds
-/// them too, under it, clear of the NPCs' figures and, over a window, of the window's frame or of every text
-/// and list it shows, and it stands at the room's top. With no `travel`, as `placeClear`, but null where
+/// them too, under it (`across`, to its right, the row centred where it would stand), clear of the NPCs'
+/// figures and, over a window, of the window's frame or of every text and list it shows, and it stands at the
+/// room's top left. With no `travel`, as `placeClear`, but null where
 /// there is no room. `over` a window's `Frame`, null where no window dims the rest or its frame has no room.
 std::optional<Rect> placeClearAlong(Node& overlay, Vec2 travel, const std::vector<Rect>& also = {},
                                     const Forms& forms = {}, const Column& column = {},

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr float kBackdropShare = 0.9F;
-constexpr float kPieceShare = 0.05F;
 /// How deep into a view's layout a shade, and the frame over it, are looked for.
 constexpr int kLayoutDepth = 3;
 /// A title bar, or a ribbon over the frame's top edge, reaches this far down into the frame.
@@ -45,12 +43,24 @@ float screenArea() {
 }
 
 bool isBackdropSized(const Rect& box) {
-    return box.size.width * box.size.height >= kBackdropShare * screenArea();
+    return WindowParts::isBackdropSized(box.size.width * box.size.height, screenArea());
 }
 
 /// No larger than a control may be, `isControl`: a cell, a pill, an icon.
 bool isPieceSized(const Rect& box) {
-    return box.size.width * box.size.height <= kPieceShare * screenArea();
+    return WindowParts::isPieceSized(box.size.width * box.size.height, screenArea());
+}
+
+/// As large as a backdrop of the frame of `cover`, which its content lies on.
+bool isFrameBackdrop(const Rect& box, const Cover& cover) {
+    return WindowParts::isFrameBackdrop(box.size.width * box.size.height,
+                                        cover.frame.size.width * cover.frame.size.height);
+}
+
+/// As large as nearly all of the frame of `cover`: its inner backdrop, which holds all its content.
+bool isInnerBackdrop(const Rect& box, const Cover& cover) {
+    return WindowParts::isBackdropSized(box.size.width * box.size.height,
+                                        cover.frame.size.width * cover.frame.size.height);
 }
 
 /// The shade drawn last below `node`: in the views that fill the screen, a few levels into their layouts.
@@ -143,7 +153,6 @@ void forEachOver(const Node& shade, const Visit& visit) {
 
 /// Adds to `boxes` the bands along the four edges of `pane`, its border with a little room on either side.
 void addBorder(std::vector<Rect>& boxes, const Rect& pane) {
-    if (pane.empty()) return;
     boxes.push_back({{pane.left() - kEdgeBand, pane.bottom()}, {2 * kEdgeBand, pane.size.height}});
     boxes.push_back({{pane.right() - kEdgeBand, pane.bottom()}, {2 * kEdgeBand, pane.size.height}});
     boxes.push_back({{pane.left(), pane.bottom() - kEdgeBand}, {pane.size.width, 2 * kEdgeBand}});
@@ -189,8 +198,7 @@ void addControls(std::vector<Rect>& boxes, const Cover& cover, bool everyText, b
         const Rect box = node.getWorldBox();
         const Rect view = list ? *list : screen();
         // A list that scrolls takes touches too, and holds the controls that a player taps.
-        if (node.isTouchEnabled() && !node.isClippingEnabled() &&
-            box.size.width * box.size.height < frameArea / 2) {
+        if (node.isTouchEnabled() && !node.isClippingEnabled() && !isFrameBackdrop(box, cover)) {
             const Rect reach = HudLanes::reachOf(node, nullptr).intersection(view);
             if (!reach.empty()) boxes.push_back(reach);
             if (!reach.empty()) controls.push_back(box);
@@ -205,19 +213,26 @@ void addControls(std::vector<Rect>& boxes, const Cover& cover, bool everyText, b
         if ((everyText || everyRow) &&
             ((picture && !picture->getPictureName().empty()) ||
              (pane && pane->hasPicture() && isPieceSized(box))) &&
-            node.shownOpacity() > 0 && box.size.width * box.size.height < frameArea / 2 &&
-            cover.frame.contains(box.center())) {
+            node.shownOpacity() > 0 && !isFrameBackdrop(box, cover) && cover.frame.contains(box.center())) {
             const Rect shown = box.intersection(view);
             if (!shown.empty()) boxes.push_back(shown);
         }
         if (pane && pane->hasPicture() && isPieceSized(box) && !list && cover.frame.contains(box.center()) &&
             holdsText(node))
             feet.push_back(box);
-        // Across the edge of a pane (a well, a card), half in and half out, a notice reads as laid out with
-        // the panes it spans: it stands wholly within one or out of it.
+        // In a pane (a well, a card) a notice reads as the pane's own caption or heading, and across its edge
+        // as laid out with the panes it spans: it stands on the frame's ground or out of the frame. In the
+        // frame's inner backdrop, which holds all of its content, it keeps out of the top band alone.
         if ((everyText || everyRow) && pane && pane->hasPicture() && !isPieceSized(box) && !list &&
-            box.size.width * box.size.height < frameArea / 2 && cover.frame.contains(box.center()))
-            addBorder(boxes, box.intersection(screen()));
+            box != cover.frame && !isBackdropSized(box) && cover.frame.contains(box.center())) {
+            const Rect shown = box.intersection(screen());
+            if (!isInnerBackdrop(box, cover)) {
+                if (!shown.empty()) boxes.push_back(grown(shown, kEdgeBand));
+            } else if (!shown.empty()) {
+                addBorder(boxes, shown);
+                boxes.push_back({{shown.left(), shown.top() - kTitleBand}, {shown.size.width, kTitleBand}});
+            }
+        }
         const auto* label = dynamic_cast<const Label*>(&node);
         if (label && !trim(label->getString()).empty() &&
             (everyText || list || inner.intersection(box) != box)) {
@@ -352,12 +367,28 @@ void addCover(std::vector<Rect>& boxes, const Cover& cover, FrameClearance clear
         boxes.push_back(cover.frame);
         addEdges(boxes, cover);
         forEachOver(*cover.shade, [&](const Node& node) { addOutside(node, cover.frame, boxes); });
+        addBesideTop(boxes, cover);
         return;
     }
-    if (clearance != FrameClearance::TitleAndEdges)
+    if (clearance != FrameClearance::TitleAndEdges) {
         addControls(boxes, cover, clearance == FrameClearance::Texts, clearance == FrameClearance::Rows);
+        addBesideTop(boxes, cover);
+    }
     addTitleBar(boxes, cover);
     addEdges(boxes, cover);
+}
+
+/// Adds to `boxes` the room beside what the window over `cover` shows over its frame's top edge, its money
+/// bar: level with the bar and near it, a notice reads as one more of its pills.
+void addBesideTop(std::vector<Rect>& boxes, const Cover& cover) {
+    std::vector<Rect> outside;
+    forEachOver(*cover.shade, [&](const Node& node) { addOutside(node, cover.frame, outside, false); });
+    for (const Rect& box : outside) {
+        if (box.top() <= cover.frame.top()) continue;
+        const float beside = WindowParts::kApartFromMoneyBar;
+        boxes.push_back(
+            {{box.left() - beside, box.bottom()}, {box.size.width + 2 * beside, box.size.height}});
+    }
 }
 
 void addDrawnOutside(std::vector<Rect>& boxes, const Cover& cover) {
@@ -398,9 +429,7 @@ void Collector::addHud(const Node& node, Rect within, const Affine& toWorld) {
     const auto* label = dynamic_cast<const Label*>(&node);
     const bool reads = label && !trim(label->getString()).empty();
     // A touch catcher over the whole screen is no button.
-    const bool taps =
-        node.isTouchEnabled() &&
-        box.size.width * box.size.height < kBackdropShare * screen().size.width * screen().size.height;
+    const bool taps = node.isTouchEnabled() && !isBackdropSized(box);
     // So does what plays where a button is about to come.
     const auto* effect = dynamic_cast<const Effect*>(&node);
     const Rect drawn = effect && effect->picture() ? shownBox(node).intersection(within) : Rect{};
@@ -410,9 +439,7 @@ void Collector::addHud(const Node& node, Rect within, const Affine& toWorld) {
     } else if ((reads || taps) && !box.empty()) {
         add(box, &node);
     }
-    if (!drawn.empty() &&
-        drawn.size.width * drawn.size.height < kBackdropShare * screen().size.width * screen().size.height)
-        add(drawn, &node);
+    if (!drawn.empty() && !isBackdropSized(drawn)) add(drawn, &node);
     // What a node holds in a content node of its own stands within that.
     for (const Ref<Node>& child : node.getChildren()) {
         addHud(*child, within,

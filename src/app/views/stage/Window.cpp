@@ -6,20 +6,9 @@
 #include "engine/widgets/Panel.h"
 #include "protocol/UiEnums.h"
 
-namespace {
+namespace WindowParts {
 
-/// Less opaque than this (of 255), a shade lets the texts behind it read through.
-constexpr int kDimmingAlpha = 96;
-constexpr int kOpaque = 255;
-/// A shade covers nearly all of its window.
-constexpr float kBackdropShare = 0.9F;
-constexpr int kShadeZOrder = -10000;
-
-/// How opaque `node` is drawn over what lies behind it, of 255, where it covers nearly all of `windowArea`;
-/// 0 where it does not.
-int shadeAlpha(const Node& node, float windowArea) {
-    const Size size = node.getWorldBox().size;
-    if (!node.isVisible() || size.width * size.height < kBackdropShare * windowArea) return 0;
+int coverAlpha(const Node& node) {
     int alpha = 0;
     if (const auto* panel = dynamic_cast<const Panel*>(&node)) {
         alpha = panel->hasPicture() ? kOpaque : panel->getBackgroundColor().a;
@@ -29,14 +18,40 @@ int shadeAlpha(const Node& node, float windowArea) {
     return alpha * node.shownOpacity() / kOpaque;
 }
 
+bool isBackdropSized(float area, float whole) {
+    return area >= kBackdropShare * whole;
+}
+
+bool isPieceSized(float area, float screen) {
+    return area <= kPieceShare * screen;
+}
+
+bool isFrameBackdrop(float area, float frameArea) {
+    return area >= kFrameBackdropShare * frameArea;
+}
+
+}  // namespace WindowParts
+
+namespace {
+
+constexpr int kShadeZOrder = -10000;
+
+/// How opaque `node` is drawn over what lies behind it, of 255, where it covers nearly all of `windowArea`;
+/// 0 where it does not.
+int shadeAlpha(const Node& node, float windowArea) {
+    const Size size = node.getWorldBox().size;
+    if (!node.isVisible() || !WindowParts::isBackdropSized(size.width * size.height, windowArea)) return 0;
+    return WindowParts::coverAlpha(node);
+}
+
 }  // namespace
 
 bool isShade(const Node& node, float windowArea) {
-    return shadeAlpha(node, windowArea) >= kDimmingAlpha;
+    return shadeAlpha(node, windowArea) >= WindowParts::kDimmingAlpha;
 }
 
 bool hidesBehind(const Node& node, float windowArea) {
-    return shadeAlpha(node, windowArea) >= kOpaque;
+    return shadeAlpha(node, windowArea) >= WindowParts::kOpaque;
 }
 
 namespace {

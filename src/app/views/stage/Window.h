@@ -34,6 +34,37 @@ struct WindowOptions {
 /// takes every touch. For a view that shows and hides its content rather than closing.
 Ref<Node> createShade();
 
+/// What a window is made of, as the lanes, the HUD's yield and the tour's check all read it: a shade over
+/// nearly all of the screen, a frame over it, and in the frame the panes (a well, a card) and the pieces (a
+/// cell, a pill, an icon) that it shows.
+namespace WindowParts {
+
+/// At least this opaque (of 255), a shade lets no text behind it read through.
+constexpr int kDimmingAlpha = 96;
+constexpr int kOpaque = 255;
+/// A node over at least this share of the screen is a shade or a backdrop, not a part of a window.
+constexpr float kBackdropShare = 0.9F;
+/// A piece is no larger than this share of the screen, as a control is; a pane in a frame is larger.
+constexpr float kPieceShare = 0.05F;
+/// A picture or pane as large as this share of its window's frame is a backdrop that the frame's content
+/// lies on.
+constexpr float kFrameBackdropShare = 0.5F;
+/// What stands level with the money bar over a window's top edge stands at least this far from it, in
+/// points, five times as far as the bar's pills stand apart, or it reads as one more of them.
+constexpr float kApartFromMoneyBar = 40;
+
+/// How opaque `node` is drawn over what lies behind it, of 255: a panel's picture hides it, a colour or a
+/// layer of colour by its alpha, with the node's shown opacity; 0 for anything else.
+int coverAlpha(const Node& node);
+/// Whether a box of `area` square points fills nearly all of `whole`: a shade's, a backdrop's.
+bool isBackdropSized(float area, float whole);
+/// Whether a box of `area` is no larger than a piece of a screen of `screen` square points.
+bool isPieceSized(float area, float screen);
+/// Whether a picture or pane of `area` is a backdrop of a frame of `frameArea`, which the content lies on.
+bool isFrameBackdrop(float area, float frameArea);
+
+}  // namespace WindowParts
+
 /// Whether `node` is a shade: shown, as large as nearly all of `area` (in square points) and opaque enough
 /// that no text reads through it.
 bool isShade(const Node& node, float area);

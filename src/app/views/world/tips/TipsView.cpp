@@ -106,8 +106,11 @@ void TipsView::tipsText() {
             const float top = rises ? std::min(columnTop_, above.bottom() - HudLanes::kMargin)
                                     : above.bottom() - kColumnGap;
             const Rect now = HudLanes::shownBox(strip);
-            strip.setPosition(convertToNodeSpace(convertToWorldSpace(strip.getPosition()) +
-                                                 Vec2{above.center().x - now.center().x, top - now.top()}));
+            // Where the first kept a row for them, beside the one before.
+            const Vec2 shift = !rises && across_
+                                   ? Vec2{above.right() + kColumnGap - now.left(), above.top() - now.top()}
+                                   : Vec2{above.center().x - now.center().x, top - now.top()};
+            strip.setPosition(convertToNodeSpace(convertToWorldSpace(strip.getPosition()) + shift));
             if (!rises) return standFor(strip, readBefore(above));
             return floatClear(strip);
         }
@@ -117,6 +120,7 @@ void TipsView::tipsText() {
         const int following = WorldCover::getInstance().isCovered()
                                   ? std::min(within, static_cast<int>(tipsTb_.size()))
                                   : within;
+        across_ = false;
         floatClear(strip, {following, kColumnGap});
         columnTop_ = HudLanes::shownBox(strip).top();
     }
@@ -207,6 +211,13 @@ void TipsView::floatClear(Node& strip, const HudLanes::Column& column) {
         // those that follow under it where there is room for them.
         if (column.following > 0 &&
             HudLanes::placeClearAlong(strip, {}, keptClearStanding(strip), {}, column)) {
+            return stand(strip);
+        }
+        // Else in a row with them, left to right, where the screen has room for that: in a band over a
+        // window, too low for a column.
+        const HudLanes::Column row{column.following, column.gap, true};
+        if (column.following > 0 && HudLanes::placeClearAlong(strip, {}, keptClearStanding(strip), {}, row)) {
+            across_ = true;
             return stand(strip);
         }
         return standFor(strip);

@@ -71,6 +71,8 @@ private:
     /// The newest hint of the centre column, and where the first of it started, as a screen height.
     Weak<Node> newestOfColumn_;
     float columnTop_ = 0;
+    /// Whether the first of the column kept a row to its right for those that follow, rather than a column.
+    bool across_ = false;
     /// The floats that rise as they show.
     std::vector<Weak<Node>> rising_;
 };
