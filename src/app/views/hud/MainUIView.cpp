@@ -51,6 +51,12 @@ constexpr std::string_view kTopRows[] = {
 /// step above the player stands clear of that row and of the top rows, and on a taller screen the player
 /// moves up with the HUD that hangs from the top rather than standing by its buttons.
 constexpr std::string_view kRowUnderTheTasks[] = {"panel_hero", "panel_limitTask", "panel_dynamic"};
+/// The target panel, which hangs from the top just left of the screen's middle, over the player's head.
+constexpr std::string_view kTargetPanel = "Node_ObjBriefInfo";
+/// How far above his feet the player's name and guild tag reach (the tag's top stands 147 above them), with a
+/// few points to spare: the player stands at least that far below the target panel's foot, whether or not a
+/// target is selected, so that the panel never lies over his own name and the view does not move as it shows.
+constexpr float kOverheadReach = 152;
 
 struct Slot {
     std::string_view name;
@@ -119,6 +125,7 @@ void MainUIView::placeThePlayer() const {
     float level = height;
     for (const std::string_view slot : kRowUnderTheTasks)
         level = std::min(level, root_->find(slot).getWorldBox().top());
+    level = std::min(level, root_->find(kTargetPanel).getWorldBox().bottom() - kOverheadReach);
     // As deep below the top as the row stands, which it keeps when the window changes its size.
     MapModel::getInstance().setPlayersDepth(height - level);
 }
