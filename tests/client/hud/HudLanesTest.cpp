@@ -516,6 +516,29 @@ TEST_F(HudLaneTenants, ANoticePushedOffAPopupStillKeepsClearOfTheRowsOfTheWindow
     window.removeFromParent();
 }
 
+TEST_F(HudLaneTenants, ANoticeOverAResultKeepsClearOfTheLineOnItsFootThatSaysATapClosesIt) {
+    // A result that fills the screen but for a margin, its line at the foot of its frame, where the notice
+    // would stand: that line is read as its title is.
+    const Size screen = Director::getInstance().getVisibleSize();
+    Node& popup = UIRootView::getInstance()->addChild(
+        parseLayout(fmt::format(R"(<node><panel style="shade" size="100% 100%"/>
+            <panel picture="tips/announcement" size="{} {}" at="20 20"><text text="进化成功" top="8"/>
+            <text name="close" text="点击任意处关闭" bottom="16"/></panel></node>)",
+                                screen.width - 40, screen.height - 40)),
+        ViewSlots::topMostViewZOrder);
+    const Rect line = popup.find("close").getWorldBox();
+    Node& over = UIRootView::getInstance()->addChild(
+        parseLayout(R"(<panel picture="tips/announcement" size="200 40"><text text="战力提升"/></panel>)"),
+        ViewSlots::topMostViewZOrder + 1);
+    over.setPosition({(screen.width - 200) / 2, line.center().y - 20});
+    ASSERT_TRUE(line.intersects(over.getWorldBox()));
+    const Rect placed = HudLanes::placeInLane(over);
+    EXPECT_EQ(HudLanes::laneOf(over), placed);
+    EXPECT_FALSE(line.intersects(placed));
+    over.removeFromParent();
+    popup.removeFromParent();
+}
+
 TEST_F(HudLaneTenants, NoticesKeepClearOfTheJoystickAnNpcsFigureAndAnotherPlayersName) {
     // Far from the village's people, with one of our own beside the player, and a passer-by.
     server(R"({"run": "@teleport", "with": {"mapid": 1, "x": 8, "y": 8}})");

@@ -159,6 +159,19 @@ private:
                                      shade, at)},
                  {"fault", "lane"}})));
         }
+        // A result over this window, in a shade of its own outside any window, as a strengthening's is, and a
+        // lane's notice over its line that says a tap closes it, or clear of that line over its frame.
+        if (with_["fault"] == "laneOverResult" || with_["fault"] == "laneClearOfResult") {
+            UIRootView::addDialog(make<Overlay>(Json::object(
+                {{"xml", R"(<panel style="shade"><panel name="box" picture="panel/tooltip" size="400 240"
+                              anchor="center"><text text="点击任意处关闭" style="muted" bottom="16"/></panel></panel>)"}})));
+            UIRootView::addPopupView(make<Overlay>(Json::object(
+                {{"xml",
+                  fmt::format(R"(<panel name="notice" picture="panel/tooltip" size="160 30" anchor="center"
+                                                 at="50% 50%{}"/>)",
+                              with_["fault"] == "laneOverResult" ? "-94" : "+40")},
+                 {"fault", "lane"}})));
+        }
         // A popup over this window, and a lane's notice over this window's title bar, across the foot of its
         // frame or wholly below it.
         const std::map<std::string, std::string> beneath{{"laneOverTitleBeneath", "50% 50%+180"},
@@ -562,6 +575,11 @@ constexpr Case kCases[] = {
      R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
         <text text="副本掉落" anchor="center" at="50% 50%"/>)",
      "lane"},
+    // A result outside any window keeps its texts in sight as a window does, the line on its foot that says
+    // a tap closes it among them.
+    {"LaneNoticeOverAResultsText", "lies over the box's text \"点击任意处关闭\"", R"(<panel style="shade"/>)",
+     "laneOverResult"},
+    {"LaneNoticeClearOfAResultsText", "", R"(<panel style="shade"/>)", "laneClearOfResult"},
     // Over a picture in the window's frame, a prize's cell or icon, a notice reads as part of it; the
     // frame's own backdrop, as large as half the frame or more, is what the content lies on.
     {"LaneNoticeOverAWindowsPicture", "lies over the front window's MainScene/specimen/cell",

@@ -196,9 +196,7 @@ public:
             if ((piece.region == Region::Overlay || isFrontMoneyBar(piece)) && index > frontShade_ &&
                 paints(*piece.node))
                 checkOverTitlesBeneath(index);
-            if (dims(*piece.node) && isBackdrop(piece) &&
-                dynamic_cast<const MessageBoxView*>(viewOf(*piece.node)))
-                checkOverBox(index);
+            if (dims(*piece.node) && isBackdrop(piece) && isBoxInItsShade(piece)) checkOverBox(index);
         }
         checkBrightAbove();
         checkMoneyBarAbove();
@@ -1417,8 +1415,18 @@ private:
         return nullptr;
     }
 
-    /// A message box that brings its own shade is small and asks for an answer at once: what stands over it
-    /// keeps clear of its texts and buttons, wherever its frame leaves no room.
+    /// A message box, or a result or a reveal laid over the screen outside any window, in a shade of its own:
+    /// the window's rules do not reach it, as it is none.
+    bool isBoxInItsShade(const Piece& shade) const {
+        const Node* view = viewOf(*shade.node);
+        if (dynamic_cast<const MessageBoxView*>(view)) return true;
+        return view && shade.region == Region::Overlay && !isNotice(*shade.node) &&
+               !(fixed_ && shade.node->isDescendantOf(*fixed_));
+    }
+
+    /// Such a box asks for an answer or a tap at once: what stands over it keeps clear of its texts and
+    /// buttons, in its frame or on its shade (a result's "tap anywhere" line), wherever its frame leaves no
+    /// room.
     void checkOverBox(size_t shade) {
         const Node* box = viewOf(*pieces_[shade].node);
         for (size_t index = shade + 1; index < pieces_.size(); ++index) {
@@ -1430,7 +1438,7 @@ private:
                     isShadedOver(later))
                     continue;
                 if (overlaps(part.visible.within(over.visible)) && !isShadeBetween(index, later)) {
-                    defects.push_back(fmt::format("{} lies over the message box's {} {}", over.name(),
+                    defects.push_back(fmt::format("{} lies over the box's {} {}", over.name(),
                                                   part.label() ? "text" : "button", part.name()));
                     break;
                 }

@@ -1,9 +1,11 @@
 #include "app/views/stage/BannerRoom.h"
 
+#include <memory>
 #include <vector>
 
 #include "app/views/stage/HudLanes.h"
 #include "app/views/stage/HudLanesClear.h"
+#include "app/views/stage/HudYield.h"
 #include "app/views/stage/UIRootView.h"
 #include "base/Text.h"
 #include "engine/text/Label.h"
@@ -48,4 +50,18 @@ void clearUnderBanner(Node& banner) {
     banner.everyFrame(unowned([shown = Weak<Node>(banner)](double) {
         if (const Ref<Node> node = shown.lock(); node && node->isVisible()) foldUnder(*node);
     }));
+    // The fold takes what a player taps; the pieces that its texts lie over yield whole besides, as under a
+    // window's frame: a button's picture and caption that stand beside its touch area, a count with its
+    // caption. They come back when it goes, with its timer.
+    const auto yield = std::make_shared<HudYield>();
+    const auto look = [yield, shown = Weak<Node>(banner)] {
+        const Ref<Node> node = shown.lock();
+        Node* hud = UIRootView::getMainUIView();
+        if (!node || !hud) return;
+        std::vector<Rect> texts;
+        if (node->isVisible()) collectTexts(*node, texts);
+        yield->yieldTo(*hud, {}, texts, node.get());
+    };
+    look();
+    banner.every(HudYield::kLookAgainSeconds, unowned([look](double) { look(); }));
 }

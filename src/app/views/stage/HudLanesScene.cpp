@@ -168,15 +168,15 @@ bool holdsText(const Node& node) {
 }
 
 /// What a player taps or reads in the window over `shade`: its buttons and tabs with their captions, not the
-/// frame or a list that holds them; the texts of its lists, as far as their views show them, and the
-/// header rows that name their columns; and the texts it shows out of its frame, as the money bar's counts,
-/// or `everyText` all that it shows, its lists' views whole; `everyRow` the rows of its lists whole, as far
-/// as their views show them: what a list's view holds across half its width or more, the empty rows that keep
-/// its page full included. With either, the pictures it shows in its frame too.
+/// frame or a list that holds them; every text it shows, in its frame or out of it (the money bar's counts,
+/// a result's line on its shade that says a tap closes it), those of its lists as far as their views show
+/// them, and the header rows that name their columns; `everyText` its lists' views whole too; `everyRow` the
+/// rows of its lists whole, as far as their views show them: what a list's view holds across half its width
+/// or more, the empty rows that keep its page full included. With either, the pictures it shows in its frame
+/// too.
 constexpr float kListShare = 0.9F;
 void addControls(std::vector<Rect>& boxes, const Cover& cover, bool everyText, bool everyRow) {
     const float frameArea = cover.frame.size.width * cover.frame.size.height;
-    const Rect inner = grown(cover.frame, -kEdgeBand);
     // A table's header row is the strip drawn so, which names its columns.
     const Picture* header = Theme::getInstance().picture("panel/header");
     const auto isHeaderRow = [header](const Node& node) {
@@ -234,8 +234,7 @@ void addControls(std::vector<Rect>& boxes, const Cover& cover, bool everyText, b
             }
         }
         const auto* label = dynamic_cast<const Label*>(&node);
-        if (label && !trim(label->getString()).empty() &&
-            (everyText || list || inner.intersection(box) != box)) {
+        if (label && !trim(label->getString()).empty()) {
             const Rect shown = box.intersection(view);
             if (!shown.empty()) boxes.push_back(shown);
             if (!shown.empty() && everyText && cover.frame.intersects(shown)) texts.push_back(shown);
