@@ -1,5 +1,8 @@
 #include "core/world/Navigator.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "base/Runtime.h"
 #include "core/Requests.h"
 #include "core/world/MapModel.h"
@@ -13,9 +16,25 @@ int reachOf(FindPathType type) {
     return type == FindPathType::Place ? 0 : 2;
 }
 
+/// Whether a figure at `cell` keeps its name clear of a villager at `other`, and his of it: a name stands
+/// high over a figure's feet, about four rows, and is wider than a column.
+bool keepsNamesApart(Cell cell, Cell other) {
+    return std::abs(cell.x - other.x) >= 2 || std::abs(cell.y - other.y) >= 4;
+}
+
+/// A way that stops short of its goal ends, where it can, where the player's name and every villager's keep
+/// apart.
 std::optional<std::vector<Cell>> pathTo(Cell goal, int reach) {
     const MapModel& world = MapModel::getInstance();
-    return findPath(world.getMap(), world.getPlayer().getGridPos(), goal, reach);
+    const Cell start = world.getPlayer().getGridPos();
+    if (reach > 0) {
+        const auto isClear = [npcs = world.getNpcList()](Cell cell) {
+            return std::ranges::all_of(
+                npcs, [cell](const Ref<Actor>& npc) { return keepsNamesApart(cell, npc->getGridPos()); });
+        };
+        if (auto path = findPath(world.getMap(), start, goal, reach, isClear)) return path;
+    }
+    return findPath(world.getMap(), start, goal, reach);
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ struct Candidate {
 
 }  // namespace
 
-std::optional<std::vector<Cell>> findPath(const MapInfo& map, Cell start, Cell goal, int reach) {
+std::optional<std::vector<Cell>> findPath(const MapInfo& map, Cell start, Cell goal, int reach,
+                                          const std::function<bool(Cell)>& mayEndOn) {
     if (!map.canPass(start)) return std::nullopt;
     std::vector<Visit> visits(static_cast<size_t>(map.width()) * map.height());
     const auto visitOf = [&](Cell cell) -> Visit& { return visits[cell.y * map.width() + cell.x]; };
@@ -33,7 +34,8 @@ std::optional<std::vector<Cell>> findPath(const MapInfo& map, Cell start, Cell g
     std::priority_queue<Candidate> open;
     visitOf(start).cost = 0;
     open.push({0, start});
-    while (!open.empty() && !open.top().cell.isWithin(reach, goal)) {
+    const auto isEnd = [&](Cell cell) { return cell.isWithin(reach, goal) && (!mayEndOn || mayEndOn(cell)); };
+    while (!open.empty() && !isEnd(open.top().cell)) {
         const Cell cell = open.top().cell;
         open.pop();
         for (const Cell step : kDirectionSteps) {

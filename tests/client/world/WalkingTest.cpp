@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "core/MainPlayerModel.h"
 #include "core/world/MapModel.h"
 #include "engine/scene/Director.h"
@@ -60,6 +62,27 @@ TEST_F(Walking, AJourneyCrossesTheJumpPointAndThePlaceIsRemembered) {
     relaunch(StartAt::Game);
     EXPECT_EQ(MapModel::getInstance().getMapUID(), 2);
     EXPECT_EQ(player().getGridPos(), there);
+}
+
+// The smith stands two steps west of the headman, so a walk to him from the east stops by the headman or
+// under him, the player's name over his figure, unless it looks further.
+TEST_F(Walking, AWalkToAVillagerEndsWhereTheirNamesKeepApart) {
+    for (const Cell from : {Cell{26, 28}, Cell{26, 31}, Cell{25, 25}, Cell{18, 33}}) {
+        server(fmt::format(R"({{"run": "@teleport", "with": {{"mapid": 1, "x": {}, "y": {}}}}})", from.x,
+                           from.y));
+        wait(1);
+        player().findPathToNpc(1, 22, 29, "铁匠石敢");
+        wait(6);
+        const Cell there = player().getGridPos();
+        EXPECT_TRUE(there.isWithin(2, {22, 29})) << there.x << "," << there.y;
+        for (const auto& npc : MapModel::getInstance().getNpcList()) {
+            const Cell at = npc->getGridPos();
+            EXPECT_TRUE(std::abs(at.x - there.x) >= 2 || std::abs(at.y - there.y) >= 4)
+                << npc->getName() << " by " << there.x << "," << there.y << " from " << from.x << ","
+                << from.y;
+        }
+    }
+    EXPECT_EQ(sent("CM_CLICKNPC").size(), 4u);
 }
 
 TEST_F(Walking, TheServerRefusesAStepThatIsNone) {
