@@ -116,39 +116,46 @@ TEST_F(ScenePainterTest, WhatChangedIsDrawnAsAFreshCanvasWouldDrawIt) {
          {[](Scene& s) { s.title->setString("一"); }, [](Scene& s) { s.title->setString("二"); }}},
     };
 
-    for (const Case& each : cases) {
-        SCOPED_TRACE(each.name);
-        root->removeAllChildren();
-        Scene scene{};
-        scene.box = &root->add<Panel>(Size{300, 200});
-        scene.box->setPosition({100, 100});
-        scene.box->setBackgroundColor(Color::rgb(0x303848));
-        scene.box->setClippingEnabled(true);
-        scene.title = &scene.box->add<Label>("天下第一", 24);
-        scene.title->setPosition({150, 170});
-        scene.dot = &scene.box->add<Sprite>("red-dot");
-        scene.dot->setPosition({40, 100});
-        scene.inner = &scene.box->add<Panel>(Size{120, 60});
-        scene.inner->setPosition({150, 40});
-        scene.inner->setBackgroundColor(Color::rgb(0x806030));
-        scene.deep = &scene.inner->add<Label>("深处", 20);
-        scene.deep->setPosition({60, 30});
-        scene.mark = &root->add<Sprite>("white");
-        scene.mark->setPosition({600, 400});
-        step();
-        drawnOn();
-        drawnOn();
-
-        for (size_t at = 0; at < each.steps.size(); ++at) {
-            SCOPED_TRACE(at);
-            each.steps[at](scene);
+    // Compared after every frame, and only after the last: a fresh canvas works out every node's place
+    // again, which would hide a place left out of date by the frames before.
+    for (const bool everyFrame : {true, false})
+        for (const Case& each : cases) {
+            SCOPED_TRACE(each.name);
+            SCOPED_TRACE(everyFrame ? "every frame" : "the last frame");
+            root->removeAllChildren();
+            Scene scene{};
+            scene.box = &root->add<Panel>(Size{300, 200});
+            scene.box->setPosition({100, 100});
+            scene.box->setBackgroundColor(Color::rgb(0x303848));
+            scene.box->setClippingEnabled(true);
+            scene.title = &scene.box->add<Label>("天下第一", 24);
+            scene.title->setPosition({150, 170});
+            scene.dot = &scene.box->add<Sprite>("red-dot");
+            scene.dot->setPosition({40, 100});
+            scene.inner = &scene.box->add<Panel>(Size{120, 60});
+            scene.inner->setPosition({150, 40});
+            scene.inner->setBackgroundColor(Color::rgb(0x806030));
+            scene.deep = &scene.inner->add<Label>("深处", 20);
+            scene.deep->setPosition({60, 30});
+            // Beside what changes deep down, something that does not.
+            scene.inner->add<Sprite>("red-dot").setPosition({15, 15});
+            scene.mark = &root->add<Sprite>("white");
+            scene.mark->setPosition({600, 400});
             step();
-            const Bitmap shown = drawnOn();
-            EXPECT_TRUE(shown.pixels == drawnAfresh().pixels);
-            // The fresh canvas came between, so this one draws it all again, from the same atlas.
-            EXPECT_TRUE(shown.pixels == drawnOn().pixels);
+            drawnOn();
+            drawnOn();
+
+            for (size_t at = 0; at < each.steps.size(); ++at) {
+                SCOPED_TRACE(at);
+                each.steps[at](scene);
+                step();
+                const Bitmap shown = drawnOn();
+                if (!everyFrame && at + 1 < each.steps.size()) continue;
+                EXPECT_TRUE(shown.pixels == drawnAfresh().pixels);
+                // The fresh canvas came between, so this one draws it all again, from the same atlas.
+                EXPECT_TRUE(shown.pixels == drawnOn().pixels);
+            }
         }
-    }
 }
 
 // A yield hides a node apart from its own opacity: it shows again only once every yield has ended, at the

@@ -366,6 +366,10 @@ private:
     /// As of the last frame that drew the node; `moved_` says that they are out of date.
     Affine drawnTransform_;
     Rect drawnBounds_;
+    /// How far, in pixels, the quads of the last frame of this node and of all below it lie from where their
+    /// drawn transforms put them: an ancestor's drawing was copied, moved, and their transforms were left to
+    /// be worked out when they are next drawn. It is handed down to the children when the node is.
+    Vec2 copiedBy_;
     bool moved_ = true;
     /// Something other than the node's place changed with `moved_`.
     bool reshaped_ = true;

@@ -29,6 +29,8 @@ bool ScenePainter::visit(Node& node, const Inherited& parent) {
     const bool moved = std::exchange(node.moved_, false);
     const bool reshaped = std::exchange(node.reshaped_, false);
     const Affine before = node.drawnTransform_;
+    // Where the last frame's quads lie from `before`: a copy of an ancestor's moved them.
+    const Vec2 copied = std::exchange(node.copiedBy_, Vec2{});
     if (moved) {
         node.drawnTransform_ = parent.transform * node.nodeToParent();
         node.drawnBounds_ = node.drawnTransform_.apply(boundsOf(node.size_));
@@ -49,10 +51,17 @@ bool ScenePainter::visit(Node& node, const Inherited& parent) {
     // drawn again, which costs little, and its children are copied so.
     if (moved && !reshaped && !parent.restyled && continued && !node.pending_ && !node.cutBelow_ &&
         movedByWholePixels(before, node.drawnTransform_) &&
-        canvas_.repeatMoved(lastStart, node.paintedCount_, shift_)) {
-        // Its descendants' transforms are out of date: each works its own out when it is next drawn.
-        for (const Ref<Node>& child : node.children_) child->moved_ = true;
+        canvas_.repeatMoved(lastStart, node.paintedCount_, shift_ - copied)) {
+        // Its descendants' transforms are out of date: each works its own out when it is next drawn, from
+        // where its quads now lie.
+        for (const Ref<Node>& child : node.children_) {
+            child->moved_ = true;
+            child->copiedBy_ = child->copiedBy_ + shift_;
+        }
         return false;
+    }
+    if (copied != Vec2{}) {
+        for (const Ref<Node>& child : node.children_) child->copiedBy_ = child->copiedBy_ + copied;
     }
 
     const uint32_t walk = std::exchange(node.walkedIn_, canvas_.frame());
