@@ -11,6 +11,7 @@
 #include "app/views/stage/HudLanes.h"
 #include "app/views/stage/HudLanesClear.h"
 #include "app/views/stage/UIRootView.h"
+#include "engine/animation/Effect.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
@@ -127,6 +128,25 @@ TEST_F(HudButtons, TheUpperChargeRowTakesTheRowsThatTheActivityGroupLeaves) {
     EXPECT_FLOAT_EQ(top("panel_3/Button_mustBuy"), upper);
     EXPECT_FLOAT_EQ(top("Panel_child/Button_shop"), lower);
     EXPECT_LT(upper, rows[1]);
+}
+
+// A glow rings its button from behind: drawn after the caption, its sparkle lay over the caption's letters.
+TEST_F(HudButtons, AGlowingButtonsCaptionIsDrawnOverItsGlow) {
+    int glows = 0;
+    for (const Ref<Node>& node : Driver::shownBelow(*MainUIView::getInstance())) {
+        if (!dynamic_cast<const Effect*>(node.get()) || !dynamic_cast<const Button*>(node->getParent()))
+            continue;
+        ++glows;
+        const std::vector<Ref<Node>>& siblings = node->getParent()->getChildren();
+        const auto glow = std::ranges::find(siblings, node);
+        for (auto sibling = siblings.begin(); sibling != glow; ++sibling) {
+            EXPECT_FALSE(dynamic_cast<const Label*>(sibling->get()))
+                << Driver::describe(**sibling) << " is drawn under " << Driver::describe(*node);
+        }
+        EXPECT_LT(node->getLocalZOrder(), 0)
+            << Driver::describe(*node) << " is drawn over its button's picture";
+    }
+    EXPECT_GE(glows, 4);
 }
 
 TEST_F(HudButtons, AFloatingMenusButtonOpensItsPanel) {
