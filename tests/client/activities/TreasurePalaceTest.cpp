@@ -1,12 +1,16 @@
 #include <fmt/core.h>
 
 #include "app/views/hud/MainUIView.h"
+#include "app/views/stage/HudLanesClear.h"
 #include "core/MainPlayerModel.h"
 #include "core/world/MapModel.h"
 #include "core/world/Navigator.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/ProgressBar.h"
+#include "engine/widgets/Sprite.h"
 #include "tests/client/Fixtures.h"
 
 namespace {
@@ -96,13 +100,21 @@ TEST_F(TreasurePalace, DropsShowTheirOwnersLeadToThemAndTheOwnProtectionFillsThe
 }
 
 // The palace's six drops fall about the player where the HUD leaves the world open: at every size their
-// pictures and names keep a gap from the HUD's buttons, from the people's figures and names, and from each
-// other. A guard in sight stands where the HUD leaves it in sight too, its figure and name clear of the HUD.
+// pictures and names keep a gap from the HUD's buttons with the glows about them, from its pictures and
+// texts, from the people's figures and names, and from each other. A guard in sight stands where the HUD
+// leaves it in sight too, its figure and name clear of the HUD.
 using PalaceDrops = InGame;
 
 bool isGuard(const Node& node) {
     for (const Node* up = &node; up; up = up->getParent())
         if (up->getName().starts_with("unit_")) return true;
+    return false;
+}
+
+bool draws(const Node& node) {
+    if (const auto* picture = dynamic_cast<const Sprite*>(&node)) return !picture->getPictureName().empty();
+    if (const auto* panel = dynamic_cast<const Panel*>(&node)) return panel->hasPicture();
+    if (const auto* label = dynamic_cast<const Label*>(&node)) return !label->getString().empty();
     return false;
 }
 
@@ -128,12 +140,15 @@ TEST_F(PalaceDrops, TheyStandClearOfTheHudOfPeopleAndOfEachOtherAtEverySize) {
                 people.push_back(node);
         }
         ASSERT_EQ(drops.size(), 6u) << size.width;
-        std::vector<Ref<Node>> hud;
+        // What the HUD takes touches on and what it draws, with what plays about a button past its box (a
+        // glow, a hand's picture).
+        std::vector<std::pair<Rect, Ref<Node>>> hud;
         for (const Ref<Node>& node : Driver::shownBelow(*MainUIView::getInstance())) {
-            const Rect box = node->getWorldBox();
-            if (node->isTouchEnabled() &&
+            const Rect box =
+                dynamic_cast<const Button*>(node.get()) ? HudLanes::shownBox(*node) : node->getWorldBox();
+            if ((node->isTouchEnabled() || draws(*node)) &&
                 box.size.width * box.size.height <= kPanelShare * screen.width * screen.height)
-                hud.push_back(node);
+                hud.push_back({box, node});
         }
         const Rect onScreen{{0, 0}, screen};
         int guardsInSight = 0;
@@ -141,8 +156,8 @@ TEST_F(PalaceDrops, TheyStandClearOfTheHudOfPeopleAndOfEachOtherAtEverySize) {
             const Rect box = person->getWorldBox();
             if (!isGuard(*person) || !box.intersects(onScreen)) continue;
             ++guardsInSight;
-            for (const Ref<Node>& other : hud)
-                EXPECT_FALSE(other->getWorldBox().intersects(box))
+            for (const auto& [shown, other] : hud)
+                EXPECT_FALSE(shown.intersects(box))
                     << Driver::describe(*person) << " of a guard at " << size.width << "x" << size.height
                     << " under " << Driver::describe(*other);
         }
@@ -154,10 +169,11 @@ TEST_F(PalaceDrops, TheyStandClearOfTheHudOfPeopleAndOfEachOtherAtEverySize) {
                     Driver::describe(*part) + fmt::format(" of {} at {}x{}",
                                                           static_cast<const Label&>(*drop[0]).getString(),
                                                           size.width, size.height);
-                for (const std::vector<Ref<Node>>* others : {&hud, &people})
-                    for (const Ref<Node>& other : *others)
-                        EXPECT_FALSE(other->getWorldBox().intersects(mine))
-                            << what << " by " << Driver::describe(*other);
+                for (const auto& [shown, other] : hud)
+                    EXPECT_FALSE(shown.intersects(mine)) << what << " by " << Driver::describe(*other);
+                for (const Ref<Node>& other : people)
+                    EXPECT_FALSE(other->getWorldBox().intersects(mine))
+                        << what << " by " << Driver::describe(*other);
                 for (const std::vector<Ref<Node>>& other : drops) {
                     if (&other == &drop) continue;
                     for (const Ref<Node>& theirs : other)

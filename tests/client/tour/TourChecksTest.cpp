@@ -14,6 +14,7 @@
 #include "app/views/world/scene/ActorFigure.h"
 #include "core/world/Actor.h"
 #include "core/world/Fighter.h"
+#include "core/world/MapModel.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/LayoutLibrary.h"
 #include "engine/widgets/ScrollView.h"
@@ -32,6 +33,11 @@ constexpr int kOverTheGameZ = 1000;
 class Overlay : public View {
 public:
     explicit Overlay(const Json& with) : with_(with) {}
+    /// A panel of the HUD's own that follows a unit.
+    static bool isOverAUnit(const Json& with) {
+        return with["fault"] == "hudOverName" || with["fault"] == "hudOverTarget" ||
+               with["fault"] == "hudOverOwnName" || with["fault"] == "hudOverOwnFigure";
+    }
 
 private:
     void onEnter() override {
@@ -58,9 +64,9 @@ private:
             icon.setPosition(hud.convertToNodeSpace(find("cover").getWorldBox().center() - Vec2{30, 30}));
             control_ = icon;
         }
-        // A panel of the HUD's own, within its slot, over the elder's name, or over the name of the unit that
-        // the player has selected, wherever it walks.
-        if (with_["fault"] == "hudOverName" || with_["fault"] == "hudOverTarget") {
+        // A panel of the HUD's own, within its slot, over the elder's name, over the name of the unit that
+        // the player has selected, or over the player's own name or figure, wherever it walks.
+        if (isOverAUnit(with_)) {
             Node& hud = MainUIView::getInstance()->mainUIViewRootLayer();
             control_ = hud.addChild(parseLayout(R"(<panel picture="panel/tooltip" size="40 12"/>)"));
             everyFrame(guarded([this](double) { standOverAName(); }));
@@ -86,11 +92,13 @@ private:
         const int64_t target = Fighter::getInstance().getTargetID();
         for (const Ref<Node>& node : Driver::shownBelow(*Director::getInstance().getRunningScene())) {
             const auto* figure = dynamic_cast<const ActorFigure*>(node.get());
-            const bool named = figure && (with_["fault"] == "hudOverName"
-                                              ? figure->actor().names.name == "村长云伯"
-                                              : target != 0 && figure->actor().getObjID() == target);
+            const std::string& fault = with_["fault"].asText();
+            const bool own = fault == "hudOverOwnName" || fault == "hudOverOwnFigure";
+            const bool named = figure && (fault == "hudOverName" ? figure->actor().names.name == "村长云伯"
+                                          : own ? &figure->actor() == &MapModel::getInstance().getPlayer()
+                                                : target != 0 && figure->actor().getObjID() == target);
             if (!named) continue;
-            const Rect name = figure->find("unitName").getWorldBox();
+            const Rect name = figure->find(fault == "hudOverOwnFigure" ? "body" : "unitName").getWorldBox();
             panel->setPosition(panel->getParent()->convertToNodeSpace(name.center() - Vec2{20, 6}));
             return;
         }
@@ -223,7 +231,7 @@ private:
 
 TOUR_CALL(specimen) {
     if (with["fault"] == "overlay" || with["fault"] == "folded" || with["fault"] == "mark" ||
-        with["fault"] == "control" || with["fault"] == "hudOverName" || with["fault"] == "hudOverTarget")
+        with["fault"] == "control" || Overlay::isOverAUnit(with))
         return UIRootView::addPopupView(make<Overlay>(with));
     // Over the in-game layer, as the reconnect's box stands.
     if (with["fault"] == "foldedUnderABox") {
@@ -430,8 +438,8 @@ constexpr Case kCases[] = {
     // The bag's button of the HUD stands 296 from the right edge and 32 from the foot.
     {"OverlayOverAHudButton", "lies over the button MainScene/rootPanel/panel_talk/Panel_1/btn_bag",
      R"(<text text="遮住了" right="300" bottom="50"/>)", "overlay"},
-    // The player stands 20 under the middle of the screen, level with the row under the task list, his name
-    // 110 to 129 above his feet and his guild's title over that.
+    // The player stands 36 under the middle of the screen, below the row under the task list and so far below
+    // the target panel that his name, 110 to 129 above his feet, and his guild's title over that clear it.
     {"OverlayOverAFoldedHudButton",
      "lies over the button MainScene/rootPanel/panel_talk/Panel_1/btn_bag, folded out of sight",
      R"(<text text="遮住了" right="300" bottom="50"/>)", "folded"},
@@ -443,7 +451,7 @@ constexpr Case kCases[] = {
     {"OverlayOverAPlainTouchableIconOfTheHud", "lies over the button MainScene/rootPanel/icon",
      R"(<text name="cover" text="遮住了" anchor="center" x="30%" y="60%"/>)", "control"},
     {"OverlayOverAName", "lies over the name \"云中客\"",
-     R"(<panel picture="panel/tooltip" size="40 8" y="50%+94"/>)", "overlay"},
+     R"(<panel picture="panel/tooltip" size="40 8" y="50%+78"/>)", "overlay"},
     // The "!" over the elder's head says whom the first task sends the player to, as his name says who he is.
     {"BarOverATaskMark", "lies over the task mark MainScene/GameView/unit_村长云伯/whole/overhead/taskMark",
      R"(<panel name="bar" picture="panel/tooltip" size="120 20" anchor="center"/>)", "mark"},
@@ -455,9 +463,14 @@ constexpr Case kCases[] = {
      "hudOverName"},
     {"HudPanelOverTheSelectedPlayersName",
      "MainScene/rootPanel/(unnamed) lies over the selected unit's \"青衫客\"", "", "hudOverTarget",
-     R"([{"run": "@teleport", "with": {"mapid": 1, "x": 50, "y": 45}}, "btn_switchTarget", {"shown": "panel_blood"}])"},
+     R"([{"run": "@teleport", "with": {"mapid": 1, "x": 50, "y": 44}}, "btn_switchTarget", {"shown": "panel_blood"}])"},
+    // The player's own name and tag too: the view keeps him where the HUD's panels leave them in sight,
+    // though the panels may stand over his figure where the screen has no other room.
+    {"HudPanelOverThePlayersOwnName", "MainScene/rootPanel/(unnamed) lies over the name \"云中客\"", "",
+     "hudOverOwnName"},
+    {"HudPanelOverThePlayersFigure", "", "", "hudOverOwnFigure"},
     {"OverlayOverThePlayersFigure", "lies over the player's figure",
-     R"(<panel picture="panel/tooltip" size="40 40" y="50%+50"/>)", "overlay"},
+     R"(<panel picture="panel/tooltip" size="40 40" y="50%+34"/>)", "overlay"},
     {"WindowThatLeavesTheHudBright", "buttons of the HUD stay bright beside a window",
      R"(<node touch="true"/>)", "undimmed"},
     {"WindowThatBringsNoShade", "", R"(<node touch="true"/>)"},

@@ -1,6 +1,8 @@
 #include <cstdlib>
 
 #include "core/MainPlayerModel.h"
+#include "core/world/Actor.h"
+#include "core/world/Fighter.h"
 #include "core/world/MapModel.h"
 #include "engine/scene/Director.h"
 #include "tests/client/Fixtures.h"
@@ -32,16 +34,24 @@ TEST_F(Walking, ATapAKeyAndTheJoystickAllMoveThePlayer) {
     EXPECT_GT(player().getGridPos().y, east.y);
 }
 
-// The view keeps the player in the screen's middle across, level with the top of the row of panels under the
-// task list, which hangs from the top: on a taller screen the player stands higher, with room for whoever
-// stands a step above. It keeps the player there on the way.
-TEST_F(Walking, TheViewKeepsThePlayerLevelWithTheRowUnderTheTasksOnTheWay) {
+// The view keeps the player in the screen's middle across, at least as deep as the top of the row of panels
+// under the task list, which hangs from the top, and so far below the target panel that his own name and
+// guild tag stand clear of it: on a taller screen the player stands higher, with room for whoever stands a
+// step above. It keeps the player there on the way, and when the target panel shows.
+TEST_F(Walking, TheViewKeepsThePlayerUnderTheRowUnderTheTasksAndTheTargetPanelOnTheWay) {
     for (const Size size : {Size{960, 640}, Size{2048, 1536}}) {
         restart({.size = size});
         const Size screen = Director::getInstance().getVisibleSize();
-        const Vec2 place{screen.width / 2, std::min(find("panel_hero").getWorldBox().top(),
-                                                    find("panel_limitTask").getWorldBox().top())};
-        EXPECT_EQ(feet(), place) << size.height;
+        const Vec2 place = feet();
+        EXPECT_EQ(place.x, screen.width / 2) << size.height;
+        EXPECT_LE(place.y, std::min(find("panel_hero").getWorldBox().top(),
+                                    find("panel_limitTask").getWorldBox().top()))
+            << size.height;
+        const Rect tag = find("mainPlayer").find("unitTitle").getWorldBox();
+        ASSERT_GT(tag.size.width, 0) << size.height;
+        EXPECT_LT(tag.top(), find("Node_ObjBriefInfo").getWorldBox().bottom()) << size.height;
+        EXPECT_GT(tag.top(), find("Node_ObjBriefInfo").getWorldBox().bottom() - 12)
+            << "the player stands no deeper than his tag needs at " << size.height;
         const Cell start = player().getGridPos();
         tapAt(feet() + Vec2{3 * MapModel::kCellSize.width, 0});
         wait(0.2);
@@ -50,6 +60,11 @@ TEST_F(Walking, TheViewKeepsThePlayerLevelWithTheRowUnderTheTasksOnTheWay) {
         wait(2);
         EXPECT_EQ(player().getGridPos(), (start + Cell{3, 0}));
         EXPECT_EQ(feet(), place) << size.height;
+        const Actor& npc = *MapModel::getInstance().getNpcList().front();
+        Fighter::getInstance().select(npc.getObjID(), true);
+        wait(0.2);
+        ASSERT_EQ(text("Text_Name"), npc.names.name) << size.height;
+        EXPECT_EQ(feet(), place) << "with a target at " << size.height;
     }
 }
 

@@ -474,11 +474,12 @@ private:
         // their home for a bubble, keep clear of people's names as any overlay does. The village's people
         // stand where the HUD leaves the world open, so that even its panels within their slots, the target
         // panel among them, leave an NPC's name and task mark in sight: a task sends the player to him by
-        // name.
+        // name. So does the player himself, whom the view keeps clear of the HUD: his own name and tag.
         const Node& name = *pieces_[index].node;
         const char* what = pieces_[index].label() ? "name" : "task mark";
+        const bool isOwn = isUnderPlayer(name);
         const bool isVillager = isUnderNpc(name);
-        const bool kept = isUnderPlayer(name) || isVillager || isUnderUnit(name, UnitKind::Player);
+        const bool kept = isOwn || isVillager || isUnderUnit(name, UnitKind::Player);
         const MainUIView* hud = MainUIView::getInstance();
         for (size_t later = index + 1; later < pieces_.size(); ++later) {
             const Piece& above = pieces_[later];
@@ -486,8 +487,8 @@ private:
                                  hud->standsAside(*above.node) &&
                                  overlaps(pieces_[index].visible.within(above.visible)) &&
                                  !isShadeBetween(index, later) && !isShadedOver(later);
-            if (stepped ||
-                (coversWorld(index, later, !kept, !isVillager) && (kept || !isInBubble(*above.node))))
+            if (stepped || (coversWorld(index, later, !kept, !isVillager && !isOwn) &&
+                            (kept || !isInBubble(*above.node))))
                 defects.push_back(
                     fmt::format("{} lies over the {} {}", above.name(), what, pieces_[index].name()));
         }

@@ -46,11 +46,17 @@ constexpr std::string_view kTopRows[] = {
     "panel_resident", "btn_clearScreen", "panel_charge",          "btn_op_charge", "panel_activity"};
 
 /// The row of panels under the task list (the hero, the limit task, the spirit), which hangs from the top of
-/// the screen as the task list and the top rows do. The player stands level with its top, and across in the
-/// screen's middle, since the columns down the two sides are about as deep. So at every size whoever stands a
-/// step above the player stands clear of that row and of the top rows, and on a taller screen the player
-/// moves up with the HUD that hangs from the top rather than standing by its buttons.
+/// the screen as the task list and the top rows do. The player stands at least as deep as its top, and across
+/// in the screen's middle, since the columns down the two sides are about as deep. So at every size whoever
+/// stands a step above the player stands clear of that row and of the top rows, and on a taller screen the
+/// player moves up with the HUD that hangs from the top rather than standing by its buttons.
 constexpr std::string_view kRowUnderTheTasks[] = {"panel_hero", "panel_limitTask", "panel_dynamic"};
+/// The target panel, which hangs from the top just left of the screen's middle, over the player's head.
+constexpr std::string_view kTargetPanel = "Node_ObjBriefInfo";
+/// How far above his feet the player's name and guild tag reach (the tag's top stands 147 above them), with a
+/// few points to spare: the player stands at least that far below the target panel's foot, whether or not a
+/// target is selected, so that the panel never lies over his own name and the view does not move as it shows.
+constexpr float kOverheadReach = 152;
 
 struct Slot {
     std::string_view name;
@@ -119,7 +125,9 @@ void MainUIView::placeThePlayer() const {
     float level = height;
     for (const std::string_view slot : kRowUnderTheTasks)
         level = std::min(level, root_->find(slot).getWorldBox().top());
-    // As deep below the top as the row stands, which it keeps when the window changes its size.
+    level = std::min(level, root_->find(kTargetPanel).getWorldBox().bottom() - kOverheadReach);
+    // As deep below the top as the row and the target panel ask, which it keeps when the window changes its
+    // size.
     MapModel::getInstance().setPlayersDepth(height - level);
 }
 
