@@ -133,4 +133,29 @@ TEST_F(CrossFrame, AFloorPageShowsOnlyTheChosenFloorAndGoWaitsForItsCounts) {
     EXPECT_EQ(lastSent(kGo), Json::object({{"ID", 3}}));
 }
 
+// A floor's boss cards are the choice of the page: those that fit stand in the middle of their row, as the
+// floors beside them do, rather than from its left with a blank band at the right; those that do not fit
+// start at the left, with the arrow to the rest.
+TEST_F(CrossFrame, AFloorsBossCardsThatFitStandInTheMiddleOfTheirRow) {
+    openWith(Json::object({{"frameID", 102}}));
+    settle();
+    for (const auto& [floor, fits] : {std::pair{"page_2/floor_1", true}, {"page_2/floor_2", false}}) {
+        tap(floor);
+        wait(0.5);
+        const auto& strip = find<ListView>("page_2/cards/list_strip");
+        const std::vector<Ref<Node>> cards = strip.getItems();
+        ASSERT_GE(cards.size(), 2u) << floor;
+        const Rect view = strip.getWorldBox();
+        const float before = cards.front()->getWorldBox().left() - view.left();
+        const float after = view.right() - cards.back()->getWorldBox().right();
+        if (fits) {
+            EXPECT_GT(before, 8.f) << floor;
+            EXPECT_NEAR(before, after, 1.f) << floor;
+        } else {
+            EXPECT_NEAR(before, 0.f, 1.f) << floor;
+            EXPECT_TRUE(isShown("page_2/cards/btn_right")) << floor;
+        }
+    }
+}
+
 }  // namespace

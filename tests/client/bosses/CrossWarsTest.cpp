@@ -145,12 +145,15 @@ TEST_F(WarPanel, ACastleLeftWithoutAGuildEmptiesItsSeatsAndItsName) {
     push(kCastleChange, R"({"VLGGuildName": "", "VLGGuildChief": "铁无涯|1|2|3302|3410|3703"})");
     EXPECT_EQ(text("Text_GuildName"), "");
     EXPECT_FALSE(showsText("铁无涯"));
-    for (const char* seat : {"Chief", "Manager1", "Manager2"}) {
+    for (const auto& [seat, post] :
+         {std::pair{"Chief", "城  主"}, {"Manager1", "副城主"}, {"Manager2", "副城主"}}) {
         EXPECT_TRUE(isShown(fmt::format("Node_{}/noPlayer", seat))) << seat;
-        // An empty seat is drawn, as the activity centre's castle draws it, not left an empty frame.
+        // An empty seat is drawn, as the activity centre's castle draws it, not left an empty frame, and
+        // still names its post, as the seats beside it do.
         EXPECT_EQ(find<Sprite>(fmt::format("Node_{}/noPlayer/img_vacant", seat)).getPictureName(),
                   "figure/vacant-post")
             << seat;
+        EXPECT_EQ(text(fmt::format("Node_{}/noPlayer", seat)), fmt::format("{} 虚位以待", post)) << seat;
     }
 
     push("MODULE_ID_JUMPAREA_VLG FUNC_ID_SEND_BASECONFIG",

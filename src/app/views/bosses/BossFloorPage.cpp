@@ -45,7 +45,7 @@ void BossFloorPage::onEnter() {
                                if (changes_.present()) requests_.go(selectedID_);
                            }));
     find("node_cards")
-        .add<PrizeStrip>(PrizeStripOptions{.spacing = StripSpacing::WholeCells})
+        .add<PrizeStrip>(PrizeStripOptions{.spacing = StripSpacing::WholeCells, .centresWhatFits = true})
         .setName("cards");
     cardTemplate_ = loadLayout("csb/allBoss/UndergroundBossCell");
     auto& table = floors();

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <string_view>
 
 #include "app/Const.h"
 #include "app/ConstColors.h"
@@ -88,18 +89,20 @@ void fillPrizes(Node& content, const Json& prizes) {
     row.scrollToPercent(0);
 }
 
-/// A seat's head: the post's badge, the figure and the name; or the vacant seat.
-Ref<Node> makeHead(int seat, const Json& text) {
-    const auto holder = AvatarString::parse(text.asText());
-    if (!holder) {
-        Ref<Node> vacant = loadLayout("csb/Activity/Velgard_guild_noPlayer");
-        vacant->setAnchorPoint(Anchor::Top);
-        return vacant;
-    }
-    Ref<Node> head = loadLayout("csb/Activity/Velgard_guild_head");
+/// A seat's head, held or vacant, anchored at its top, under the badge of the seat's post.
+Ref<Node> loadHead(std::string_view layout, int seat) {
+    Ref<Node> head = loadLayout(layout);
     head->setAnchorPoint(Anchor::Top);
     head->find("Text_ChiefBadge").setVisible(seat == 0);
     head->find("Text_ManagerBadge").setVisible(seat != 0);
+    return head;
+}
+
+/// A seat's head: the post's badge, the figure and the name; or the post's badge over the vacant seat.
+Ref<Node> makeHead(int seat, const Json& text) {
+    const auto holder = AvatarString::parse(text.asText());
+    if (!holder) return loadHead("csb/Activity/Velgard_guild_noPlayer", seat);
+    Ref<Node> head = loadHead("csb/Activity/Velgard_guild_head", seat);
     auto& name = head->find<Label>("Text_Name");
     name.setString(holder->name);
     if (seat != 0) name.setTextColor(TextColor::cl_white);

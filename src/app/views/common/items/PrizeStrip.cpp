@@ -30,6 +30,11 @@ void PrizeStrip::setCells(const std::vector<Ref<Node>>& cells) {
     ListView& strip = list();
     strip.removeAllItems();
     for (const Ref<Node>& cell : cells) strip.pushBackItem(cell);
+    if (options_.centresWhatFits) {
+        strip.setPadding(0);
+        strip.refreshView();
+        strip.setPadding(std::max(strip.getContentSize().width - strip.getItemsLength(), 0.f) / 2);
+    }
     strip.refreshView();
     strip.scrollToLeft();
     refreshArrows();

@@ -27,6 +27,9 @@ struct PrizeStripOptions {
     StripSpacing spacing = StripSpacing::AsSet;
     /// Whether a drag carries the cells past an end, from which they spring back, or stops at it.
     bool bounces = false;
+    /// Whether cells that fit stand in the middle of the strip, as a row of choices does, rather than from
+    /// its start, as a row of prizes does.
+    bool centresWhatFits = false;
 };
 
 /// A row of cells that scrolls sideways, between a left and a right arrow ("btn_left", "btn_right"), spaced
