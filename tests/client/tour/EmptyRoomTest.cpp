@@ -97,6 +97,7 @@ TEST_P(PagesByShare, LeaveNoEmptyBandOfAThirdOfTheirHeight) {
         {"welfare/buy-back", "list_entries"},
         {"guild/goods-records", "list_records"},
         {"events/cross-consume-rank", "node_names"},
+        {"friends/hatred", "list_hatred"},
     };
     using Areas = std::span<const std::pair<const char*, const char*>>;
     for (const auto& [areas, parts] :
