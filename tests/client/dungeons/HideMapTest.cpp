@@ -67,6 +67,24 @@ TEST_F(HideMap, EachDropLogIsFiledUnderTheMapItWasAskedFor) {
     EXPECT_TRUE(sent(kLog).empty()) << "a fetched log is kept";
 }
 
+// The drop log's lines stand in from the edges of the pane that frames them, as the rules beside them do,
+// rather than running against its border.
+TEST_F(HideMap, TheDropLogStandsInFromItsPanesEdges) {
+    constexpr float kRoom = 8;
+    give(4741, 1);
+    open(PanelID::HideMapPanel);
+    const Rect pane = find("Panel_Record").getWorldBox();
+    const auto& list = find<ListView>("log_1");
+    ASSERT_GT(list.getItemCount(), 0);
+    for (const Ref<Node>& line : list.getItems()) {
+        const Rect box = line->getWorldBox();
+        EXPECT_GE(box.left() - pane.left(), kRoom) << Driver::textOf(*line).value_or("");
+        EXPECT_GE(pane.right() - box.right(), kRoom) << Driver::textOf(*line).value_or("");
+    }
+    EXPECT_GE(pane.top() - list.getWorldBox().top(), kRoom);
+    EXPECT_GE(list.getWorldBox().bottom() - pane.bottom(), kRoom);
+}
+
 TEST_F(HideMap, SpendingATicketTurnsTheCostRedAndGatesShowTheirShortfall) {
     takeAll(4741);
     give(4741, 1);

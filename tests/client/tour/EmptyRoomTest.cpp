@@ -87,10 +87,9 @@ TEST_P(PagesByShare, LeaveNoEmptyBandOfAThirdOfTheirHeight) {
     // A dialog holds a few lines over its buttons, so a blank band of a sixth of it already reads as a line
     // missing: a dialog, or the part of it that holds what the server sends, closes up over what it holds.
     const std::pair<const char*, const char*> dialogs[] = {
-        {"recharge/free-vip-up", "list_text"},
-        {"recharge/vip-service", "panel_desc"},
-        {"wheels/dice-message", "panel_dialog"},
-        {"events/shooters-vote-count", "panel_dialog"},
+        {"recharge/free-vip-up", "list_text"},       {"recharge/vip-service", "panel_desc"},
+        {"wheels/dice-message", "panel_dialog"},     {"events/shooters-vote-count", "panel_dialog"},
+        {"guild/warehouse-log", "listview_content"},
     };
     // A list of what the servers send, as a player meets it, holds rows down to its foot: a band of a sixth
     // under its rows reads as a page of a game that no one plays.
@@ -98,6 +97,7 @@ TEST_P(PagesByShare, LeaveNoEmptyBandOfAThirdOfTheirHeight) {
         {"welfare/buy-back", "list_entries"},
         {"guild/goods-records", "list_records"},
         {"events/cross-consume-rank", "node_names"},
+        {"friends/hatred", "list_hatred"},
     };
     using Areas = std::span<const std::pair<const char*, const char*>>;
     for (const auto& [areas, parts] :

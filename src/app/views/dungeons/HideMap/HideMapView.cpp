@@ -29,6 +29,9 @@ namespace {
 using enum HIDEMAP_FUNC_ID;
 constexpr ModuleID kModule = ModuleID::MODULE_ID_HIDE_MAP;
 constexpr float kTextSize = 16;
+/// The drop log's lines stand in from their pane's border as far as the rules beside them do.
+constexpr float kLogInsetX = 12;
+constexpr float kLogInsetY = 8;
 
 int owned(int itemID) {
     return MainPlayerModel::getInstance().getBagItemTotalCnt(itemID);
@@ -253,11 +256,13 @@ void HideMapView::drawLocked(const Json& map) {
 void HideMapView::showLog() {
     Node& record = find("Panel_Record");
     if (!logLists_.contains(mapIdx_) && logs_.contains(mapIdx_)) {
-        const Size room = record.getContentSize();
+        const Size pane = record.getContentSize();
+        const Size room{std::max(0.f, pane.width - 2 * kLogInsetX),
+                        std::max(0.f, pane.height - 2 * kLogInsetY)};
         auto& list = record.add<ListView>(room, ScrollDirection::Vertical);
         list.setName(fmt::format("log_{}", mapIdx_));
         list.setAnchorPoint({0, 0});
-        list.setPosition({0, 0});
+        list.setPosition({kLogInsetX, kLogInsetY});
         list.setBounceEnabled(false);
         list.setScrollBarEnabled(false);
         const Json lines = logs_[mapIdx_];

@@ -10,6 +10,8 @@ namespace {
 
 constexpr Size kFrame{468, 470};
 constexpr float kFontSize = 18;
+/// A short log closes the frame up over its lines, down to this.
+constexpr float kLeastFrameHeight = 200;
 
 }  // namespace
 
@@ -30,4 +32,5 @@ void GuildExchangeRecordView::onEnter() {
         Label_setColorHtmlString(*label, line);
         list.pushBackItem(label);
     }
+    fitFrameToList(dialog->find("img_frame"), list, kLeastFrameHeight, *dialog);
 }
