@@ -4,6 +4,8 @@
 #include "app/views/common/lists/UnderlinedName.h"
 #include "app/views/social/sns/Dlg_SNS_Action.h"
 #include "app/views/social/sns/SnsActions.h"
+#include "app/views/stage/Window.h"
+#include "app/views/stage/WorldCover.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ListView.h"
@@ -49,6 +51,44 @@ TEST_F(PlayerMenu, ANameInChatOpensTheMenuBesideItAndAnEntryActsOnce) {
     ASSERT_EQ(sent("CM_FRIEND_OP").size(), 1u);
     EXPECT_EQ(lastSent("CM_FRIEND_OP")["OpID"], static_cast<int>(FriendOpCode::FOP_REQ_ADD));
     EXPECT_EQ(lastSent("CM_FRIEND_OP")["OpName"], "青衫客");
+}
+
+// A small list beside a name is no window over the world: nothing of the HUD gives way to it, not the top
+// row nor the target panel whose name opened it, and nothing is dimmed behind it.
+TEST_F(PlayerMenu, OpenedFromTheTargetPanelItLeavesTheHudAsItIs) {
+    const auto seen = [](const Node& node) {
+        for (const Node* each = &node; each; each = each->getParent()) {
+            if (!each->isVisible() || each->shownOpacity() == 0) return false;
+        }
+        return true;
+    };
+    for (const Size size : {Size{960, 640}, Size{2048, 1536}}) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        restart({.size = size});
+        server(R"({"run": "@teleport", "with": {"mapid": 1, "x": 50, "y": 44}})");
+        wait(1);
+        tap("btn_switchTarget");
+        wait(0.5);
+        Node& name = find("Node_ObjBriefInfo/Button");
+        tap(name);
+        wait(0.5);
+        ASSERT_TRUE(Dlg_SNS_Action::instance());
+        EXPECT_FALSE(WorldCover::getInstance().isCovered());
+        for (const char* piece : {"panel_role", "panel_map", "panel_charge", "Node_ObjBriefInfo"})
+            EXPECT_TRUE(seen(find(piece))) << piece;
+        const Rect nameBox = name.getWorldBox();
+        const Rect box = menuBox();
+        EXPECT_TRUE(std::abs(box.left() - nameBox.right()) < 0.5 ||
+                    std::abs(box.right() - nameBox.left()) < 0.5)
+            << "beside the name";
+        EXPECT_LE(std::abs(box.center().y - nameBox.center().y), box.size.height / 2)
+            << "level with the name";
+        const Size screen = Director::getInstance().getVisibleSize();
+        EXPECT_FALSE(isShade(Dlg_SNS_Action::instance()->find("panel_touch"), screen.width * screen.height));
+
+        tapAt({screen.width - 4, 4});
+        EXPECT_FALSE(Dlg_SNS_Action::instance()) << "a tap beside it only closes it";
+    }
 }
 
 TEST_F(PlayerMenu, StaysOnTheScreenBesideTheName) {

@@ -473,6 +473,14 @@ constexpr Case kCases[] = {
      R"(<panel picture="panel/tooltip" size="40 40" y="50%+34"/>)", "overlay"},
     {"WindowThatLeavesTheHudBright", "buttons of the HUD stay bright beside a window",
      R"(<node touch="true"/>)", "undimmed"},
+    // A menu beside a name takes every touch only so that a tap beside it closes it: it dims nothing, and the
+    // HUD stays bright around it; a clear window of a dialog's size does not.
+    {"MenuBesideANameLeavesTheHudBright", "",
+     R"(<node touch="true"/><panel style="tooltip" size="140 170" anchor="center" at="50% 50%"/>)",
+     "undimmed"},
+    {"DialogThatLeavesTheHudBright", "buttons of the HUD stay bright beside a window",
+     R"(<node touch="true"/><panel style="tooltip" size="400 300" anchor="center" at="50% 50%"/>)",
+     "undimmed"},
     {"WindowThatBringsNoShade", "", R"(<node touch="true"/>)"},
     {"WindowThatDimsTheHud", "", R"(<panel style="shade"/>)"},
     {"WindowThatBarelyDimsTheHud", "buttons of the HUD stay bright beside a window",

@@ -159,6 +159,10 @@ public:
             const auto [frame, added] = frames_.try_emplace(piece.window, piece.visible);
             if (!added && piece.area() > frame->second.area()) frame->second = piece.visible;
         }
+        for (const auto& [window, frame] : frames_) {
+            if (modal_.contains(window) && WindowParts::isPieceSized(frame.area(), screenBox().area()))
+                popUps_.insert(window);
+        }
         for (const Node* button : faded) {
             if (button->isDescendantOf(*fixed_) && !dimmed && !isReachedByAShadedWindow(*button))
                 checkFolded(*button);
@@ -349,7 +353,7 @@ private:
         bool underWindow = false;
         for (size_t later = index + 1; later < pieces_.size(); ++later) {
             const Piece& above = pieces_[later];
-            underWindow |= modal_.contains(above.window);
+            underWindow |= dimsAround(above.window);
             // Under an opaque backdrop the HUD does not show at all, and a catcher of its view drawn over it,
             // a popup's, hides it on purpose.
             if (isBackdrop(above) && dims(*above.node, kOpaque) && !above.isRelated(button)) return;
@@ -1529,16 +1533,23 @@ private:
             if (!above.label() && paints(*above.node) &&
                 above.visible.within(button.visible).area() >= button.visible.area() - kTolerance)
                 return;
-            covered |= modal_.contains(above.window);
+            covered |= dimsAround(above.window);
         }
         if (covered)
             defects.push_back(fmt::format("{} of a lower window stays bright under another", button.name()));
     }
 
+    /// Whether `window` takes every touch and stands over the screen as a window, so that what lies beside
+    /// it is dimmed: not a pop-up as small as a control, a menu beside a name, whose clear layer takes the
+    /// touches only so that a tap beside it closes it.
+    bool dimsAround(const Node* window) const { return modal_.contains(window) && !popUps_.contains(window); }
+
     const Json& allowed_;
     const Node* fixed_ = nullptr;
     /// Windows with a backdrop that takes every touch.
     std::set<const Node*> modal_;
+    /// Of those, the ones whose frame is no larger than a piece of the screen.
+    std::set<const Node*> popUps_;
     /// The HUD's buttons that no shade dims while a window takes every touch.
     std::vector<std::string> bright_;
     std::set<const Node*> checkedJoysticks_;

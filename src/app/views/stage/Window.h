@@ -16,7 +16,9 @@ enum class Backdrop {
     Shade,
     /// A container whose content brings the shade: the top rows go, as above, while it holds some.
     ContentsShade,
-    /// A container that stays while the game runs, and whose boxes bring their own shade.
+    /// Nothing: a container that stays while the game runs, whose boxes bring their own shade; or a small
+    /// pop-up beside what opened it, as a menu of actions on a name, which dims nothing and leaves the HUD
+    /// as it stands, its own clear layer taking the touches around it.
     None,
 };
 

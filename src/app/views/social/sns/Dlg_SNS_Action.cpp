@@ -65,7 +65,7 @@ void Dlg_SNS_Action::onOpen() {
 
     Node& page = addLayout("sns/actionMenu");
     // A touch anywhere but on an entry closes the menu once it ends.
-    page.find("panel_shade").onTouch(guarded([this](TouchPhase phase, const Touch&) {
+    page.find("panel_touch").onTouch(guarded([this](TouchPhase phase, const Touch&) {
         if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) close();
     }));
     Node& frame = page.find("panel_menu");

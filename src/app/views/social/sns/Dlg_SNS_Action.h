@@ -16,7 +16,8 @@ struct SnsMenuInfo {
     std::string senderID;
 };
 
-/// The pop-up list of actions on another player. Any touch outside its entries only closes it.
+/// The pop-up list of actions on another player, beside the name it was opened from. It dims nothing, so
+/// the HUD stays as it is around it; any touch outside its entries only closes it.
 ///
 ///     Features::getInstance().run("snsDialog_open", Json::object({{"name", name},
 ///         {"actions", Json::array({"gc", "sl"})}, {"x", box.origin.x}, {"y", box.origin.y},
@@ -36,7 +37,7 @@ public:
     static Vec2 placeBeside(const Rect& sender, Size menu, Size screen);
 
     explicit Dlg_SNS_Action(SnsMenuInfo info)
-        : Window({.underGuide = UnderGuide::Stay}), info_(std::move(info)) {}
+        : Window({.underGuide = UnderGuide::Stay, .backdrop = Backdrop::None}), info_(std::move(info)) {}
 
     /// Runs the action of the entry at that 1-based index, if there is one, and closes the menu.
     void onAction(int index);
