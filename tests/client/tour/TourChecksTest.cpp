@@ -478,6 +478,8 @@ constexpr Case kCases[] = {
     {"MenuBesideANameLeavesTheHudBright", "",
      R"(<node touch="true"/><panel style="tooltip" size="140 170" anchor="center" at="50% 50%"/>)",
      "undimmed"},
+    {"ShortMenuOverTheChat", "",
+     R"(<node touch="true"/><panel style="tooltip" size="140 80" left="240" bottom="30"/>)", "undimmed"},
     {"DialogThatLeavesTheHudBright", "buttons of the HUD stay bright beside a window",
      R"(<node touch="true"/><panel style="tooltip" size="400 300" anchor="center" at="50% 50%"/>)",
      "undimmed"},

@@ -660,6 +660,9 @@ private:
             if (isBackdrop(above) && dims(*above.node, kOpaque)) return;
             if (!modal_.contains(above.window) || isBackdrop(above) || !paints(*above.node)) continue;
             const auto onPane = [&](const Box& covered) {
+                // A pop-up's frame is its pane, however short a list it holds.
+                const auto frame = frames_.find(above.window);
+                if (popUps_.contains(above.window) && frame->second.holds(covered.middle())) return true;
                 return std::ranges::any_of(pieces_, [&](const Piece& pane) {
                     return pane.window == above.window && isPane(pane) &&
                            pane.visible.holds(covered.middle());
