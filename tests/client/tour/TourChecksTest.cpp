@@ -1,6 +1,8 @@
 #include <gmock/gmock-matchers.h>
 
 #include <map>
+#include <optional>
+#include <string_view>
 
 #include "app/views/common/Placing.h"
 #include "app/views/common/doll/RoleFigure.h"
@@ -28,6 +30,14 @@
 namespace {
 
 constexpr int kOverTheGameZ = 1000;
+
+/// The height of a popup that a fault opens over the window, if it opens one.
+std::optional<int> popupHeight(std::string_view fault) {
+    if (fault == "tallPopup") return 600;
+    if (fault == "crossingPopup") return 560;
+    if (fault == "popup") return 540;
+    return std::nullopt;
+}
 
 /// A view of the given layout over the HUD, as a pushed banner or a notice is.
 class Overlay : public View {
@@ -194,14 +204,14 @@ private:
                                              {"fault", "moneyBar"}})));
         }
         // A popup over this window, without a money bar of its own, taller than the usual frame or not: its
-        // frame lies over this window's money bar, or leaves it in sight.
-        if (with_["fault"] == "tallPopup" || with_["fault"] == "popup") {
+        // frame lies over this window's money bar, stands with its top across the bar, or leaves it in sight.
+        if (const auto height = popupHeight(with_["fault"].asText())) {
             find("holder").add<Widget_GameMoneyPlusList>();
             UIRootView::addGeneralView(make<Specimen>(Json::object(
                 {{"xml",
                   fmt::format(
                       R"(<panel name="popup" style="window" size="820 {}" anchor="center" at="50% 50%"/>)",
-                      with_["fault"] == "tallPopup" ? 600 : 540)}})));
+                      *height)}})));
         }
         // A lane's notice beside the tabs at the window's top left.
         if (with_["fault"] == "laneInRow") {
@@ -417,6 +427,10 @@ constexpr Case kCases[] = {
      "the frame of the front window covers the money bar MainScene/specimen/holder",
      R"(<include file="common/MoneyBarPlace" name="holder"/><panel name="frame" style="window" size="934 569" anchor="center" at="50% 50%-21"/>)",
      "tallPopup"},
+    {"PopupAcrossTheMoneyBarOfTheWindowBeneath",
+     "the frame of the front window stands across the money bar MainScene/specimen/holder",
+     R"(<include file="common/MoneyBarPlace" name="holder"/><panel name="frame" style="window" size="934 569" anchor="center" at="50% 50%-21"/>)",
+     "crossingPopup"},
     {"PopupBelowTheMoneyBarOfTheWindowBeneath", "",
      R"(<include file="common/MoneyBarPlace" name="holder"/><panel name="frame" style="window" size="934 569" anchor="center" at="50% 50%-21"/>)",
      "popup"},

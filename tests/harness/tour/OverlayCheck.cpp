@@ -60,6 +60,8 @@ constexpr float kHolderShare = 0.1F;
 constexpr float kMostHidden = 0.5F;
 /// A window's title stands in its frame's top band, or on a ribbon over its top edge.
 constexpr float kTitleBand = 44;
+/// A frame's rim may reach a point onto the foot of a money bar beneath it.
+constexpr float kBarEdgeSlack = 1;
 
 enum class Region { World, Overlay, Window };
 
@@ -1373,7 +1375,8 @@ private:
 
     /// A window opened over another without a money bar of its own leaves the lower one's bar in sight,
     /// dimmed: the player still reads what he has while it asks him to spend or open. The usual window's
-    /// frame stands below it, and a frame taller than that covers the bar but for a sliver.
+    /// frame stands below it, and a frame taller than that covers the bar but for a sliver; one whose top
+    /// stands across the bar, over its pills' feet, cuts them.
     void checkMoneyBarBeneath() {
         if (!frontFrame_ || frontShade_ == kNone) return;
         std::set<const Node*> bars;
@@ -1391,11 +1394,19 @@ private:
         }
         for (const Node* bar : bars) {
             const Box box = Box::of(bar->getWorldBox()).within(screenBox());
-            if (box.within(*frontFrame_).area() > box.area() / 2) {
+            const Box covered = box.within(*frontFrame_);
+            if (covered.area() > box.area() / 2) {
                 defects.push_back(
                     fmt::format("the frame of the front window covers the money bar {} of the "
                                 "window beneath",
                                 Driver::describe(*bar)));
+                return;
+            }
+            if (!covered.isEmpty() && covered.height() > kBarEdgeSlack) {
+                defects.push_back(
+                    fmt::format("the frame of the front window stands across the money bar {} "
+                                "of the window beneath, {:.0f} points over its foot",
+                                Driver::describe(*bar), covered.height()));
                 return;
             }
         }
