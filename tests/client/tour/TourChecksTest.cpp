@@ -178,6 +178,23 @@ private:
                                      notice->second)},
                  {"fault", "lane"}})));
         }
+        // A lane's notice just under this window's money bar, or under it clear of it; or level with the bar
+        // of this window beneath a popup, 30 points left of it.
+        const std::map<std::string, std::string> byTheBar{
+            {"laneUnderBar", R"(anchor="top" at="50%+199 50%+268")"},
+            {"laneClearOfBar", R"(anchor="top" at="50%+199 50%+260")"},
+            {"laneBesideBarBeneath", R"(anchor="right" at="50%-91 50%+286")"}};
+        if (const auto notice = byTheBar.find(with_["fault"].asText()); notice != byTheBar.end()) {
+            find("holder").add<Widget_GameMoneyPlusList>();
+            if (with_["fault"] == "laneBesideBarBeneath") {
+                UIRootView::addGeneralView(make<Specimen>(Json::object(
+                    {{"xml",
+                      R"(<panel name="popup" style="window" size="820 540" anchor="center" at="50% 50%"/>)"}})));
+            }
+            UIRootView::addPopupView(make<Overlay>(Json::object(
+                {{"xml", fmt::format(R"(<text name="notice" text="一条通告" {}/>)", notice->second)},
+                 {"fault", "lane"}})));
+        }
         // A window over this one, whose money bar lies over this window's title bar or stands clear of it.
         if (with_["fault"] == "barOverTitleBeneath") {
             UIRootView::addGeneralView(
@@ -404,6 +421,17 @@ constexpr Case kCases[] = {
     {"MoneyBarAtItsPlace", "",
      R"(<include file="common/MoneyBarPlace" name="holder"/><panel name="frame" style="window" size="600 400" at="180 100"/>)",
      "moneyBar"},
+    // Just under the money bar a notice reads as laid on it; level with the bar of a window beneath a popup
+    // and near it, as one more of its pills.
+    {"LaneNoticeJustUnderTheMoneyBar", "stands by the money bar MainScene/specimen/holder",
+     R"(<include file="common/MoneyBarPlace" name="holder"/><panel name="frame" style="window" size="600 400" at="180 100"/>)",
+     "laneUnderBar"},
+    {"LaneNoticeClearUnderTheMoneyBar", "",
+     R"(<include file="common/MoneyBarPlace" name="holder"/><panel name="frame" style="window" size="600 400" at="180 100"/>)",
+     "laneClearOfBar"},
+    {"LaneNoticeBesideTheMoneyBarBeneath", "stands by the money bar MainScene/specimen/holder",
+     R"(<include file="common/MoneyBarPlace" name="holder"/><panel name="frame" style="window" size="200 400" at="40 100"/>)",
+     "laneBesideBarBeneath"},
     // A popup over the window leaves its money bar in sight, dimmed.
     {"PopupOverTheMoneyBarOfTheWindowBeneath",
      "the frame of the front window covers the money bar MainScene/specimen/holder",
