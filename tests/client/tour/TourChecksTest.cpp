@@ -264,6 +264,10 @@ constexpr const char* kFrameOnItsInnerBackdrop =
     R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
        <panel name="inner" picture="panel/inset" size="580 375" anchor="center" at="50% 50%-5"/>)";
 
+/// A window's frame under the money bar at its place.
+constexpr const char* kFrameUnderTheMoneyBar =
+    R"(<include file="common/MoneyBarPlace" name="holder"/><panel name="frame" style="window" size="600 400" at="180 100"/>)";
+
 constexpr Case kCases[] = {
     {"UnknownPicture", "no_such.png", R"(<image picture="no_such.png"/>)"},
     {"UnansweredRequest", "does not answer MODULE_ID_SIGN 99", "", "", R"({"request": "MODULE_ID_SIGN 99"})"},
@@ -418,17 +422,12 @@ constexpr Case kCases[] = {
     {"MoneyBarOverItsOwnFramesTopRight", "stands at [252,507 520x32], not at its place [939,590]",
      R"(<panel name="frame" style="window" size="600 400" at="180 100"><node name="holder" size="520 32" right="8" bottom="100%+7"/></panel>)",
      "moneyBar"},
-    {"MoneyBarAtItsPlace", "",
-     R"(<include file="common/MoneyBarPlace" name="holder"/><panel name="frame" style="window" size="600 400" at="180 100"/>)",
-     "moneyBar"},
+    {"MoneyBarAtItsPlace", "", kFrameUnderTheMoneyBar, "moneyBar"},
     // Just under the money bar a notice reads as laid on it; level with the bar of a window beneath a popup
     // and near it, as one more of its pills.
     {"LaneNoticeJustUnderTheMoneyBar", "stands by the money bar MainScene/specimen/holder",
-     R"(<include file="common/MoneyBarPlace" name="holder"/><panel name="frame" style="window" size="600 400" at="180 100"/>)",
-     "laneUnderBar"},
-    {"LaneNoticeClearUnderTheMoneyBar", "",
-     R"(<include file="common/MoneyBarPlace" name="holder"/><panel name="frame" style="window" size="600 400" at="180 100"/>)",
-     "laneClearOfBar"},
+     kFrameUnderTheMoneyBar, "laneUnderBar"},
+    {"LaneNoticeClearUnderTheMoneyBar", "", kFrameUnderTheMoneyBar, "laneClearOfBar"},
     {"LaneNoticeBesideTheMoneyBarBeneath", "stands by the money bar MainScene/specimen/holder",
      R"(<include file="common/MoneyBarPlace" name="holder"/><panel name="frame" style="window" size="200 400" at="40 100"/>)",
      "laneBesideBarBeneath"},
@@ -442,12 +441,9 @@ constexpr Case kCases[] = {
      "popup"},
     // A dialog that the window opens dims all of it, the money bar over its frame too.
     {"MoneyBarBrightBesideItsDialogsShade",
-     "stays bright beside the shade of MainScene/specimen/frame/dialogShade",
-     R"(<include file="common/MoneyBarPlace" name="holder"/><panel name="frame" style="window" size="600 400" at="180 100"/>)",
+     "stays bright beside the shade of MainScene/specimen/frame/dialogShade", kFrameUnderTheMoneyBar,
      "dialogOverFrame"},
-    {"MoneyBarDimmedUnderItsDialogsShade", "",
-     R"(<include file="common/MoneyBarPlace" name="holder"/><panel name="frame" style="window" size="600 400" at="180 100"/>)",
-     "dialogOverScreen"},
+    {"MoneyBarDimmedUnderItsDialogsShade", "", kFrameUnderTheMoneyBar, "dialogOverScreen"},
     {"RevealThatDims", "",
      R"(<panel style="shade"/><text text="金币招募" x="50%" y="50%"/><color name="reveal" color="#000000b0" touch="true"/><text text="将魂" x="50%" y="30%"/>)"},
     {"ScrolledOutContent", "",
