@@ -196,6 +196,23 @@ private:
                                      notice->second)},
                  {"fault", "lane"}})));
         }
+        // A lane's notice just under this window's money bar, or under it clear of it; or level with the bar
+        // of this window beneath a popup, 30 points left of it.
+        const std::map<std::string, std::string> byTheBar{
+            {"laneUnderBar", R"(anchor="top" at="50%+199 50%+268")"},
+            {"laneClearOfBar", R"(anchor="top" at="50%+199 50%+260")"},
+            {"laneBesideBarBeneath", R"(anchor="right" at="50%-91 50%+286")"}};
+        if (const auto notice = byTheBar.find(with_["fault"].asText()); notice != byTheBar.end()) {
+            find("holder").add<Widget_GameMoneyPlusList>();
+            if (with_["fault"] == "laneBesideBarBeneath") {
+                UIRootView::addGeneralView(make<Specimen>(Json::object(
+                    {{"xml",
+                      R"(<panel name="popup" style="window" size="820 540" anchor="center" at="50% 50%"/>)"}})));
+            }
+            UIRootView::addPopupView(make<Overlay>(Json::object(
+                {{"xml", fmt::format(R"(<text name="notice" text="一条通告" {}/>)", notice->second)},
+                 {"fault", "lane"}})));
+        }
         // A window over this one, whose money bar lies over this window's title bar or stands clear of it.
         if (with_["fault"] == "barOverTitleBeneath") {
             UIRootView::addGeneralView(
@@ -264,6 +281,10 @@ struct Case {
 constexpr const char* kFrameOnItsInnerBackdrop =
     R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
        <panel name="inner" picture="panel/inset" size="580 375" anchor="center" at="50% 50%-5"/>)";
+
+/// A window's frame under the money bar at its place.
+constexpr const char* kFrameUnderTheMoneyBar =
+    R"(<include file="common/MoneyBarPlace" name="holder"/><panel name="frame" style="window" size="600 400" at="180 100"/>)";
 
 constexpr Case kCases[] = {
     {"UnknownPicture", "no_such.png", R"(<image picture="no_such.png"/>)"},
@@ -419,9 +440,15 @@ constexpr Case kCases[] = {
     {"MoneyBarOverItsOwnFramesTopRight", "stands at [252,507 520x32], not at its place [939,590]",
      R"(<panel name="frame" style="window" size="600 400" at="180 100"><node name="holder" size="520 32" right="8" bottom="100%+7"/></panel>)",
      "moneyBar"},
-    {"MoneyBarAtItsPlace", "",
-     R"(<include file="common/MoneyBarPlace" name="holder"/><panel name="frame" style="window" size="600 400" at="180 100"/>)",
-     "moneyBar"},
+    {"MoneyBarAtItsPlace", "", kFrameUnderTheMoneyBar, "moneyBar"},
+    // Just under the money bar a notice reads as laid on it; level with the bar of a window beneath a popup
+    // and near it, as one more of its pills.
+    {"LaneNoticeJustUnderTheMoneyBar", "stands by the money bar MainScene/specimen/holder",
+     kFrameUnderTheMoneyBar, "laneUnderBar"},
+    {"LaneNoticeClearUnderTheMoneyBar", "", kFrameUnderTheMoneyBar, "laneClearOfBar"},
+    {"LaneNoticeBesideTheMoneyBarBeneath", "stands by the money bar MainScene/specimen/holder",
+     R"(<include file="common/MoneyBarPlace" name="holder"/><panel name="frame" style="window" size="200 400" at="40 100"/>)",
+     "laneBesideBarBeneath"},
     // A popup over the window leaves its money bar in sight, dimmed.
     {"PopupOverTheMoneyBarOfTheWindowBeneath",
      "the frame of the front window covers the money bar MainScene/specimen/holder",
@@ -436,12 +463,9 @@ constexpr Case kCases[] = {
      "popup"},
     // A dialog that the window opens dims all of it, the money bar over its frame too.
     {"MoneyBarBrightBesideItsDialogsShade",
-     "stays bright beside the shade of MainScene/specimen/frame/dialogShade",
-     R"(<include file="common/MoneyBarPlace" name="holder"/><panel name="frame" style="window" size="600 400" at="180 100"/>)",
+     "stays bright beside the shade of MainScene/specimen/frame/dialogShade", kFrameUnderTheMoneyBar,
      "dialogOverFrame"},
-    {"MoneyBarDimmedUnderItsDialogsShade", "",
-     R"(<include file="common/MoneyBarPlace" name="holder"/><panel name="frame" style="window" size="600 400" at="180 100"/>)",
-     "dialogOverScreen"},
+    {"MoneyBarDimmedUnderItsDialogsShade", "", kFrameUnderTheMoneyBar, "dialogOverScreen"},
     {"RevealThatDims", "",
      R"(<panel style="shade"/><text text="金币招募" x="50%" y="50%"/><color name="reveal" color="#000000b0" touch="true"/><text text="将魂" x="50%" y="30%"/>)"},
     {"ScrolledOutContent", "",
