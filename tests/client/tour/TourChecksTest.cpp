@@ -132,6 +132,11 @@ private:
         if (with_["fault"] == "figure")
             find("figure").add<RoleFigure>().showLook(FigureLook::ofHero(true, 0, 0, 0), kHeroLayers);
         if (with_["fault"] == "icon") find("icon").add<Widget_ItemIcon>().setEquipQualityBg(2);
+        if (with_["fault"] == "rankedIcon") {
+            auto& icon = find("icon").add<Widget_ItemIcon>();
+            icon.setEquipQualityBg(2);
+            icon.setEquipRank(7);
+        }
         if (with_["fault"] == "moneyBar") find("holder").add<Widget_GameMoneyPlusList>();
         // A dialog of this window, its shade over the frame alone or over the whole screen.
         if (with_["fault"] == "dialogOverFrame" || with_["fault"] == "dialogOverScreen") {
@@ -311,6 +316,13 @@ constexpr Case kCases[] = {
     {"BadgeCutByItsFrame",
      "picture MainScene/specimen/card/badge sticks 6 points out of MainScene/specimen/card",
      R"(<node name="card" size="80 80" x="30%" y="50%" clip="true"><image name="badge" style="red-dot" right="-6" top="0"/></node>)"},
+    // A red dot in a cell's corner hides the rank badge of the piece's face there: "7阶" reads "7阝".
+    {"RedDotOverARankBadge", "covers 9x9 points of the mark MainScene/specimen/icon/item_icon/EquipRank",
+     R"(<node name="icon" x="30%" y="50%"/><image name="dot" style="red-dot" at="30%+34 50%+34"/>)",
+     "rankedIcon"},
+    {"RedDotOffTheCornerOfARankBadge", "",
+     R"(<node name="icon" x="30%" y="50%"/><image name="dot" style="red-dot" at="30%+46 50%+46"/>)",
+     "rankedIcon"},
     {"BadgeOfAScrolledOutRow", "",
      R"(<scroll size="200 100" column="0"><repeat count="30"><node size="180 40"><image style="red-dot" right="0" top="0"/></node></repeat></scroll>)"},
     // A tile stands in the panel drawn behind it, measured by what it draws: its cell past the panel's foot
