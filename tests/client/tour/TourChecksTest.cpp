@@ -1,6 +1,8 @@
 #include <gmock/gmock-matchers.h>
 
 #include <map>
+#include <optional>
+#include <string_view>
 
 #include "app/views/common/Placing.h"
 #include "app/views/common/doll/RoleFigure.h"
@@ -28,6 +30,14 @@
 namespace {
 
 constexpr int kOverTheGameZ = 1000;
+
+/// The height of a popup that a fault opens over the window, if it opens one.
+std::optional<int> popupHeight(std::string_view fault) {
+    if (fault == "tallPopup") return 600;
+    if (fault == "crossingPopup") return 560;
+    if (fault == "popup") return 540;
+    return std::nullopt;
+}
 
 /// A view of the given layout over the HUD, as a pushed banner or a notice is.
 class Overlay : public View {
@@ -122,6 +132,11 @@ private:
         if (with_["fault"] == "figure")
             find("figure").add<RoleFigure>().showLook(FigureLook::ofHero(true, 0, 0, 0), kHeroLayers);
         if (with_["fault"] == "icon") find("icon").add<Widget_ItemIcon>().setEquipQualityBg(2);
+        if (with_["fault"] == "rankedIcon") {
+            auto& icon = find("icon").add<Widget_ItemIcon>();
+            icon.setEquipQualityBg(2);
+            icon.setEquipRank(7);
+        }
         if (with_["fault"] == "moneyBar") find("holder").add<Widget_GameMoneyPlusList>();
         // A dialog of this window, its shade over the frame alone or over the whole screen.
         if (with_["fault"] == "dialogOverFrame" || with_["fault"] == "dialogOverScreen") {
@@ -186,6 +201,23 @@ private:
                                      notice->second)},
                  {"fault", "lane"}})));
         }
+        // A lane's notice just under this window's money bar, or under it clear of it; or level with the bar
+        // of this window beneath a popup, 30 points left of it.
+        const std::map<std::string, std::string> byTheBar{
+            {"laneUnderBar", R"(anchor="top" at="50%+199 50%+268")"},
+            {"laneClearOfBar", R"(anchor="top" at="50%+199 50%+260")"},
+            {"laneBesideBarBeneath", R"(anchor="right" at="50%-91 50%+286")"}};
+        if (const auto notice = byTheBar.find(with_["fault"].asText()); notice != byTheBar.end()) {
+            find("holder").add<Widget_GameMoneyPlusList>();
+            if (with_["fault"] == "laneBesideBarBeneath") {
+                UIRootView::addGeneralView(make<Specimen>(Json::object(
+                    {{"xml",
+                      R"(<panel name="popup" style="window" size="820 540" anchor="center" at="50% 50%"/>)"}})));
+            }
+            UIRootView::addPopupView(make<Overlay>(Json::object(
+                {{"xml", fmt::format(R"(<text name="notice" text="一条通告" {}/>)", notice->second)},
+                 {"fault", "lane"}})));
+        }
         // A window over this one, whose money bar lies over this window's title bar or stands clear of it.
         if (with_["fault"] == "barOverTitleBeneath") {
             UIRootView::addGeneralView(
@@ -194,14 +226,14 @@ private:
                                              {"fault", "moneyBar"}})));
         }
         // A popup over this window, without a money bar of its own, taller than the usual frame or not: its
-        // frame lies over this window's money bar, or leaves it in sight.
-        if (with_["fault"] == "tallPopup" || with_["fault"] == "popup") {
+        // frame lies over this window's money bar, stands with its top across the bar, or leaves it in sight.
+        if (const auto height = popupHeight(with_["fault"].asText())) {
             find("holder").add<Widget_GameMoneyPlusList>();
             UIRootView::addGeneralView(make<Specimen>(Json::object(
                 {{"xml",
                   fmt::format(
                       R"(<panel name="popup" style="window" size="820 {}" anchor="center" at="50% 50%"/>)",
-                      with_["fault"] == "tallPopup" ? 600 : 540)}})));
+                      *height)}})));
         }
         // A lane's notice beside the tabs at the window's top left.
         if (with_["fault"] == "laneInRow") {
@@ -255,6 +287,10 @@ constexpr const char* kFrameOnItsInnerBackdrop =
     R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
        <panel name="inner" picture="panel/inset" size="580 375" anchor="center" at="50% 50%-5"/>)";
 
+/// A window's frame under the money bar at its place.
+constexpr const char* kFrameUnderTheMoneyBar =
+    R"(<include file="common/MoneyBarPlace" name="holder"/><panel name="frame" style="window" size="600 400" at="180 100"/>)";
+
 constexpr Case kCases[] = {
     {"UnknownPicture", "no_such.png", R"(<image picture="no_such.png"/>)"},
     {"UnansweredRequest", "does not answer MODULE_ID_SIGN 99", "", "", R"({"request": "MODULE_ID_SIGN 99"})"},
@@ -280,6 +316,13 @@ constexpr Case kCases[] = {
     {"BadgeCutByItsFrame",
      "picture MainScene/specimen/card/badge sticks 6 points out of MainScene/specimen/card",
      R"(<node name="card" size="80 80" x="30%" y="50%" clip="true"><image name="badge" style="red-dot" right="-6" top="0"/></node>)"},
+    // A red dot in a cell's corner hides the rank badge of the piece's face there: "7阶" reads "7阝".
+    {"RedDotOverARankBadge", "covers 9x9 points of the mark MainScene/specimen/icon/item_icon/EquipRank",
+     R"(<node name="icon" x="30%" y="50%"/><image name="dot" style="red-dot" at="30%+34 50%+34"/>)",
+     "rankedIcon"},
+    {"RedDotOffTheCornerOfARankBadge", "",
+     R"(<node name="icon" x="30%" y="50%"/><image name="dot" style="red-dot" at="30%+46 50%+46"/>)",
+     "rankedIcon"},
     {"BadgeOfAScrolledOutRow", "",
      R"(<scroll size="200 100" column="0"><repeat count="30"><node size="180 40"><image style="red-dot" right="0" top="0"/></node></repeat></scroll>)"},
     // A tile stands in the panel drawn behind it, measured by what it draws: its cell past the panel's foot
@@ -409,25 +452,32 @@ constexpr Case kCases[] = {
     {"MoneyBarOverItsOwnFramesTopRight", "stands at [252,507 520x32], not at its place [939,590]",
      R"(<panel name="frame" style="window" size="600 400" at="180 100"><node name="holder" size="520 32" right="8" bottom="100%+7"/></panel>)",
      "moneyBar"},
-    {"MoneyBarAtItsPlace", "",
-     R"(<include file="common/MoneyBarPlace" name="holder"/><panel name="frame" style="window" size="600 400" at="180 100"/>)",
-     "moneyBar"},
+    {"MoneyBarAtItsPlace", "", kFrameUnderTheMoneyBar, "moneyBar"},
+    // Just under the money bar a notice reads as laid on it; level with the bar of a window beneath a popup
+    // and near it, as one more of its pills.
+    {"LaneNoticeJustUnderTheMoneyBar", "stands by the money bar MainScene/specimen/holder",
+     kFrameUnderTheMoneyBar, "laneUnderBar"},
+    {"LaneNoticeClearUnderTheMoneyBar", "", kFrameUnderTheMoneyBar, "laneClearOfBar"},
+    {"LaneNoticeBesideTheMoneyBarBeneath", "stands by the money bar MainScene/specimen/holder",
+     R"(<include file="common/MoneyBarPlace" name="holder"/><panel name="frame" style="window" size="200 400" at="40 100"/>)",
+     "laneBesideBarBeneath"},
     // A popup over the window leaves its money bar in sight, dimmed.
     {"PopupOverTheMoneyBarOfTheWindowBeneath",
      "the frame of the front window covers the money bar MainScene/specimen/holder",
      R"(<include file="common/MoneyBarPlace" name="holder"/><panel name="frame" style="window" size="934 569" anchor="center" at="50% 50%-21"/>)",
      "tallPopup"},
+    {"PopupAcrossTheMoneyBarOfTheWindowBeneath",
+     "the frame of the front window stands across the money bar MainScene/specimen/holder",
+     R"(<include file="common/MoneyBarPlace" name="holder"/><panel name="frame" style="window" size="934 569" anchor="center" at="50% 50%-21"/>)",
+     "crossingPopup"},
     {"PopupBelowTheMoneyBarOfTheWindowBeneath", "",
      R"(<include file="common/MoneyBarPlace" name="holder"/><panel name="frame" style="window" size="934 569" anchor="center" at="50% 50%-21"/>)",
      "popup"},
     // A dialog that the window opens dims all of it, the money bar over its frame too.
     {"MoneyBarBrightBesideItsDialogsShade",
-     "stays bright beside the shade of MainScene/specimen/frame/dialogShade",
-     R"(<include file="common/MoneyBarPlace" name="holder"/><panel name="frame" style="window" size="600 400" at="180 100"/>)",
+     "stays bright beside the shade of MainScene/specimen/frame/dialogShade", kFrameUnderTheMoneyBar,
      "dialogOverFrame"},
-    {"MoneyBarDimmedUnderItsDialogsShade", "",
-     R"(<include file="common/MoneyBarPlace" name="holder"/><panel name="frame" style="window" size="600 400" at="180 100"/>)",
-     "dialogOverScreen"},
+    {"MoneyBarDimmedUnderItsDialogsShade", "", kFrameUnderTheMoneyBar, "dialogOverScreen"},
     {"RevealThatDims", "",
      R"(<panel style="shade"/><text text="金币招募" x="50%" y="50%"/><color name="reveal" color="#000000b0" touch="true"/><text text="将魂" x="50%" y="30%"/>)"},
     {"ScrolledOutContent", "",

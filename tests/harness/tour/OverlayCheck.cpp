@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "app/views/common/boxes/MessageBoxView.h"
-#include "app/views/common/money/Widget_GameMoneyPlusList.h"
 #include "app/views/guide/ForcedGuide.h"
 #include "app/views/hud/MainUIView.h"
 #include "app/views/hud/panels/HRockerView.h"
@@ -60,6 +59,8 @@ constexpr float kHolderShare = 0.1F;
 constexpr float kMostHidden = 0.5F;
 /// A window's title stands in its frame's top band, or on a ribbon over its top edge.
 constexpr float kTitleBand = 44;
+/// A frame's rim may reach a point onto the foot of a money bar beneath it.
+constexpr float kBarEdgeSlack = 1;
 
 enum class Region { World, Overlay, Window };
 
@@ -1043,10 +1044,7 @@ private:
     /// A part of the front window's money bar, which stands over that window's top edge.
     bool isFrontMoneyBar(const Piece& piece) const {
         if (!frontWindow_ || piece.window != frontWindow_) return false;
-        for (const Node* each = piece.node; each && each != frontWindow_; each = each->getParent()) {
-            if (dynamic_cast<const Widget_GameMoneyPlusList*>(each)) return true;
-        }
-        return false;
+        return WindowParts::isMoneyBar(*piece.node);
     }
 
     /// A notice shown while windows stand open keeps clear of the title bar of each window beneath the front
@@ -1261,21 +1259,22 @@ private:
         }
     }
 
-    /// Nor does a notice stand level with the front window's money bar and within a gap of it, where it
-    /// reads as one more of its pills.
+    /// Nor does a notice stand by the money bar that the front window, or a window beneath it, shows: level
+    /// with the bar and near it, it reads as one more of its pills, and just above or below it as laid on it.
     void checkBesideMoneyBar(size_t index) {
         const Piece& over = pieces_[index];
         if (!frontFrame_ || !isNotice(*over.node)) return;
         for (size_t below = 0; below < index; ++below) {
             const Piece& part = pieces_[below];
-            if (!isFrontMoneyBar(part) || !paints(*part.node) || isShadeBetween(below, index)) continue;
-            const Box level = part.visible.within(over.visible);
-            const float apart =
-                std::max(part.visible.left - over.visible.right, over.visible.left - part.visible.right);
-            if (level.height() > kTolerance && apart < WindowParts::kApartFromMoneyBar) {
+            const bool ofAWindow = part.window == frontWindow_ || (part.window && below < frontShade_);
+            if (!ofAWindow || !WindowParts::isMoneyBar(*part.node) || !paints(*part.node) ||
+                isShadeBetween(std::max(below, frontShade_), index))
+                continue;
+            const Node* bar = moneyBarOf(*part.node);
+            const Box room = Box::of(WindowParts::besideMoneyBar(bar->getWorldBox()));
+            if (overlaps(room.within(over.visible))) {
                 defects.push_back(
-                    fmt::format("{} stands level with the money bar's {}, {:.0f} points from it", over.name(),
-                                part.name(), std::max(0.0F, apart)));
+                    fmt::format("{} stands by the money bar {}", over.name(), Driver::describe(*bar)));
                 return;
             }
         }
@@ -1380,7 +1379,8 @@ private:
 
     /// A window opened over another without a money bar of its own leaves the lower one's bar in sight,
     /// dimmed: the player still reads what he has while it asks him to spend or open. The usual window's
-    /// frame stands below it, and a frame taller than that covers the bar but for a sliver.
+    /// frame stands below it, and a frame taller than that covers the bar but for a sliver; one whose top
+    /// stands across the bar, over its pills' feet, cuts them.
     void checkMoneyBarBeneath() {
         if (!frontFrame_ || frontShade_ == kNone) return;
         std::set<const Node*> bars;
@@ -1398,11 +1398,19 @@ private:
         }
         for (const Node* bar : bars) {
             const Box box = Box::of(bar->getWorldBox()).within(screenBox());
-            if (box.within(*frontFrame_).area() > box.area() / 2) {
+            const Box covered = box.within(*frontFrame_);
+            if (covered.area() > box.area() / 2) {
                 defects.push_back(
                     fmt::format("the frame of the front window covers the money bar {} of the "
                                 "window beneath",
                                 Driver::describe(*bar)));
+                return;
+            }
+            if (!covered.isEmpty() && covered.height() > kBarEdgeSlack) {
+                defects.push_back(
+                    fmt::format("the frame of the front window stands across the money bar {} "
+                                "of the window beneath, {:.0f} points over its foot",
+                                Driver::describe(*bar), covered.height()));
                 return;
             }
         }
@@ -1417,7 +1425,7 @@ private:
 
     static const Node* moneyBarOf(const Node& node) {
         for (const Node* each = &node; each; each = each->getParent()) {
-            if (dynamic_cast<const Widget_GameMoneyPlusList*>(each)) return each;
+            if (dynamic_cast<const WindowParts::MoneyBar*>(each)) return each;
         }
         return nullptr;
     }

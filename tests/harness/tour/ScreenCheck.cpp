@@ -19,6 +19,7 @@
 #include "engine/services/Disk.h"
 #include "engine/services/FileUtils.h"
 #include "engine/testing/Driver.h"
+#include "engine/text/AtlasLabel.h"
 #include "engine/text/Font.h"
 #include "engine/theme/Theme.h"
 #include "engine/theme/ThemeTable.h"
@@ -110,8 +111,10 @@ public:
             collectWhole(*node);
             checkTileFrame(*node);
             collectTextFrame(*node);
+            collectMarks(*node);
         }
         for (const Node* bar : moneyBars_) checkMoneyBar(*bar);
+        for (const Node* dot : redDots_) checkRedDot(*dot);
         for (size_t index = 0; index < pieces_.size(); ++index) {
             if (pieces_[index].isCatcher()) continue;
             checkBounds(pieces_[index]);
@@ -159,6 +162,8 @@ private:
             checkShade(node);
             pieces_.clear();
             wholes_.clear();
+            redDots_.clear();
+            marks_.clear();
         }
         if (label && !isPassedOver(node)) checkTextFrame(piece);
         if (piece.isCatcher() || !isPassedOver(node)) pieces_.push_back(piece);
@@ -751,7 +756,51 @@ private:
         }
     }
 
+    /// The red dots, and the marks of item faces that a dot may hide: a count, a level, a badge with its
+    /// number (a rank, a zodiac's or a special item's level), in front of the last catcher that covers the
+    /// screen.
+    void collectMarks(const Node& node) {
+        if (isPassedOver(node)) return;
+        const auto* sprite = dynamic_cast<const Sprite*>(&node);
+        if (sprite && sprite->getPictureName() == kRedDot) {
+            redDots_.push_back(&node);
+            return;
+        }
+        if (!dynamic_cast<const ItemFace*>(node.getParent())) return;
+        const auto hasText = [](const Node& each) {
+            const auto* label = dynamic_cast<const Label*>(&each);
+            const auto* digits = dynamic_cast<const AtlasLabel*>(&each);
+            if (!each.isVisible()) return false;
+            if (label) return !trim(label->getString()).empty();
+            return digits && !trim(digits->getString()).empty();
+        };
+        if (hasText(node) ||
+            std::ranges::any_of(node.getChildren(), [&](const Ref<Node>& child) { return hasText(*child); }))
+            marks_.push_back(&node);
+    }
+
+    /// A red dot tells that something waits; over an item's mark it hides the rank or count that the player
+    /// reads there ("7阶" reading "7阝"), so it stands clear of every mark.
+    void checkRedDot(const Node& dot) {
+        const Box drawn = pictureBoxOf(dot);
+        if (drawn.isEmpty()) return;
+        for (const Node* mark : marks_) {
+            const auto* label = dynamic_cast<const Label*>(mark);
+            const Box box =
+                label ? inkOf(*label, Box::of(mark->getWorldBox())) : Box::of(mark->getWorldBox());
+            const Box shared = drawn.within(box);
+            if (shared.width() > 1 && shared.height() > 1)
+                defects.push_back(fmt::format("the red dot {} covers {:.0f}x{:.0f} points of the mark {}",
+                                              Driver::describe(dot), shared.width(), shared.height(),
+                                              Driver::describe(*mark)));
+        }
+    }
+
+    static constexpr std::string_view kRedDot = "red-dot";
+
     Json allowed_;
+    std::vector<const Node*> redDots_;
+    std::vector<const Node*> marks_;
     std::vector<const Node*> moneyBars_;
     /// In drawing order.
     std::vector<Piece> pieces_;

@@ -139,6 +139,18 @@ void addOutside(const Node& node, const Rect& frame, std::vector<Rect>& boxes, b
     for (const Ref<Node>& child : children) addOutside(*child, frame, boxes, withLeaves);
 }
 
+/// Adds to `boxes` the room about the money bar that `node` shows, if any: what a list clips holds none.
+void addBesideMoneyBar(const Node& node, std::vector<Rect>& boxes) {
+    if (!node.isVisible() || node.shownOpacity() == 0) return;
+    if (dynamic_cast<const WindowParts::MoneyBar*>(&node)) {
+        const Rect bar = node.getWorldBox().intersection(screen());
+        if (!bar.empty()) boxes.push_back(WindowParts::besideMoneyBar(bar));
+        return;
+    }
+    if (node.isClippingEnabled()) return;
+    for (const Ref<Node>& child : node.getChildren()) addBesideMoneyBar(*child, boxes);
+}
+
 /// Calls `visit` with what is drawn over `shade` in what holds it: the shade's own children, then its
 /// holder's children after it.
 template <class Visit>
@@ -377,11 +389,15 @@ void addCover(std::vector<Rect>& boxes, const Cover& cover, FrameClearance clear
     addEdges(boxes, cover);
 }
 
-/// Adds to `boxes` the room beside what the window over `cover` shows over its frame's top edge, its money
-/// bar: level with the bar and near it, a notice reads as one more of its pills.
+/// Adds to `boxes` the room beside what the window over `cover` shows over its frame's top edge: level with
+/// a piece there and near it, a notice reads as one more of them; and the room about its money bar, above
+/// and below it too.
 void addBesideTop(std::vector<Rect>& boxes, const Cover& cover) {
     std::vector<Rect> outside;
-    forEachOver(*cover.shade, [&](const Node& node) { addOutside(node, cover.frame, outside, false); });
+    forEachOver(*cover.shade, [&](const Node& node) {
+        addOutside(node, cover.frame, outside, false);
+        addBesideMoneyBar(node, boxes);
+    });
     for (const Rect& box : outside) {
         if (box.top() <= cover.frame.top()) continue;
         const float beside = WindowParts::kApartFromMoneyBar;

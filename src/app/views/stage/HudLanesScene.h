@@ -40,7 +40,8 @@ std::vector<Cover> standingCovers();
 void addDrawnOutside(std::vector<Rect>& boxes, const Cover& cover);
 
 /// Adds to `boxes` the room beside what the window over `cover` shows over its frame's top edge, its money
-/// bar: level with the bar and near it, a notice reads as one more of its pills.
+/// bar: level with the bar and near it, a notice reads as one more of its pills, and just above or below it
+/// as laid on it.
 void addBesideTop(std::vector<Rect>& boxes, const Cover& cover);
 
 /// A window, a box or a lane's tenant as it stands in one step.

@@ -30,6 +30,18 @@ bool isFrameBackdrop(float area, float frameArea) {
     return area >= kFrameBackdropShare * frameArea;
 }
 
+bool isMoneyBar(const Node& node) {
+    for (const Node* each = &node; each; each = each->getParent()) {
+        if (dynamic_cast<const MoneyBar*>(each)) return true;
+    }
+    return false;
+}
+
+Rect besideMoneyBar(const Rect& bar) {
+    return {{bar.left() - kApartFromMoneyBar, bar.bottom() - kClearOfMoneyBar},
+            {bar.size.width + 2 * kApartFromMoneyBar, bar.size.height + 2 * kClearOfMoneyBar}};
+}
+
 }  // namespace WindowParts
 
 namespace {

@@ -51,9 +51,25 @@ constexpr float kPieceShare = 0.05F;
 /// A picture or pane as large as this share of its window's frame is a backdrop that the frame's content
 /// lies on.
 constexpr float kFrameBackdropShare = 0.5F;
-/// What stands level with the money bar over a window's top edge stands at least this far from it, in
-/// points, five times as far as the bar's pills stand apart, or it reads as one more of them.
+/// What stands level with a piece that a window shows over its top edge stands at least this far from it,
+/// in points, five times as far as the money bar's pills stand apart, or it reads as one more of them.
 constexpr float kApartFromMoneyBar = 40;
+/// What stands above or below the money bar keeps this far from it, as the lanes keep off a frame's border
+/// and a floating hint off the screen's edges, so that it does not read as laid on the bar.
+constexpr float kClearOfMoneyBar = 6;
+
+/// The money bar that a window shows over its top edge marks itself so, for the lanes and the check to
+/// know it without knowing its counts.
+class MoneyBar {
+public:
+    virtual ~MoneyBar() = default;
+};
+
+/// Whether `node` is a money bar or lies in one.
+bool isMoneyBar(const Node& node);
+/// The room about the money bar at `bar` that a notice keeps out of: level with it and within
+/// `kApartFromMoneyBar`, where it reads as one more of its pills, and `kClearOfMoneyBar` above and below it.
+Rect besideMoneyBar(const Rect& bar);
 
 /// How opaque `node` is drawn over what lies behind it, of 255: a panel's picture hides it, a colour or a
 /// layer of colour by its alpha, with the node's shown opacity; 0 for anything else.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/views/stage/Window.h"
 #include "app/views/stage/WorldCover.h"
 #include "core/Listening.h"
 #include "engine/scene/Node.h"
@@ -10,7 +11,7 @@ class SM_IntValueChanged;
 
 /// The money bar: gold, bound gold, ingots and bound ingots in a row of 520 by 32, anchored at its lower left
 /// corner. It follows the purse while it is in the scene.
-class Widget_GameMoneyPlusList : public Listening<Node> {
+class Widget_GameMoneyPlusList : public Listening<Node>, public WindowParts::MoneyBar {
 public:
     Widget_GameMoneyPlusList();
 
