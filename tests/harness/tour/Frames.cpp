@@ -1,7 +1,9 @@
 #include "tests/harness/tour/Frames.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/render/Rasterizer.h"
 #include "engine/scene/Director.h"
@@ -11,6 +13,8 @@ namespace {
 /// A picture sampled from another place of the atlas may round a level or two otherwise; a part drawn
 /// where it no longer stands differs by far more.
 constexpr int kSamplingSlack = 2;
+/// In pixels: a corner worked out along another way of transforms may round otherwise.
+constexpr float kCornerSlack = 1.f / 256;
 
 bool alike(Color one, Color other) {
     const auto near = [](uint8_t a, uint8_t b) { return std::abs(a - b) <= kSamplingSlack; };
@@ -21,6 +25,85 @@ void drawOn(Canvas& canvas, float pixelsPerPoint) {
     Director& director = Director::getInstance();
     canvas.begin(director.getVisibleSize(), pixelsPerPoint);
     director.draw(canvas);
+}
+
+/// A quad of a frame, with the page that it samples.
+struct DrawnQuad {
+    const Atlas::Page* page;
+    const Vertex* corners;
+};
+
+std::vector<DrawnQuad> quadsOf(const Canvas& canvas) {
+    std::vector<DrawnQuad> quads;
+    quads.reserve(static_cast<size_t>(canvas.mesh().quadCount()));
+    const std::vector<Atlas::Page>& pages = canvas.atlas().pages();
+    for (const Mesh::Batch& batch : canvas.mesh().batches()) {
+        const std::span<const Vertex> vertices = canvas.mesh().vertices(batch);
+        for (size_t i = 0; i < vertices.size(); i += Mesh::kQuadVertices)
+            quads.push_back({&pages[static_cast<size_t>(batch.page)], &vertices[i]});
+    }
+    return quads;
+}
+
+/// The texels of its page that a quad's corners sample, as the rasterizer reads them; none where the page
+/// holds none.
+struct Texels {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+Texels texelsOf(const DrawnQuad& quad) {
+    const Bitmap& texture = quad.page->bitmap;
+    if (texture.empty()) return {};
+    float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    for (int i = 0; i < Mesh::kQuadVertices; ++i) {
+        const float x = quad.corners[i].u * quad.page->width - 0.5f;
+        const float y = quad.corners[i].v * quad.page->height - 0.5f;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    const auto within = [](float at, int size) { return std::clamp(static_cast<int>(at), 0, size - 1); };
+    const int first = within(left, texture.width), firstRow = within(top, texture.height);
+    return {first, firstRow, within(right, texture.width) + 2 - first,
+            within(bottom, texture.height) + 2 - firstRow};
+}
+
+/// Whether the two quads lie alike and sample alike texels: then they draw the same pixels.
+bool drawAlike(const DrawnQuad& one, const DrawnQuad& other) {
+    for (int i = 0; i < Mesh::kQuadVertices; ++i) {
+        const Vertex& a = one.corners[i];
+        const Vertex& b = other.corners[i];
+        if (std::abs(a.x - b.x) > kCornerSlack || std::abs(a.y - b.y) > kCornerSlack || a.color != b.color)
+            return false;
+    }
+    const Texels texels = texelsOf(one);
+    const Texels others = texelsOf(other);
+    if (texels.width != others.width || texels.height != others.height) return false;
+    const Bitmap& page = one.page->bitmap;
+    const Bitmap& otherPage = other.page->bitmap;
+    for (int y = 0; y < texels.height; ++y) {
+        for (int x = 0; x < texels.width; ++x) {
+            const int column = std::min(texels.left + x, page.width - 1);
+            const int row = std::min(texels.top + y, page.height - 1);
+            const int otherColumn = std::min(others.left + x, otherPage.width - 1);
+            const int otherRow = std::min(others.top + y, otherPage.height - 1);
+            if (!alike(page.at(column, row), otherPage.at(otherColumn, otherRow))) return false;
+        }
+    }
+    return true;
+}
+
+/// Whether the two frames hold the same quads, in the same order, drawn from the same pixels: then they show
+/// the same, and need not be rasterized to tell.
+bool drawAlike(const Canvas& one, const Canvas& other) {
+    const std::vector<DrawnQuad> quads = quadsOf(one);
+    const std::vector<DrawnQuad> others = quadsOf(other);
+    if (one.pixelSize() != other.pixelSize() || quads.size() != others.size()) return false;
+    for (size_t i = 0; i < quads.size(); ++i) {
+        if (!drawAlike(quads[i], others[i])) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -35,11 +118,12 @@ Bitmap PlayedFrames::shown() {
 }
 
 std::optional<Box> PlayedFrames::differenceFromAFreshDrawing() {
-    const Bitmap frame = shown();
+    if (canvas_.frame() == 0) draw();
     Canvas fresh(Canvas::Output::Pixels);
     drawOn(fresh, pixelsPerPoint_);
+    if (drawAlike(canvas_, fresh)) return std::nullopt;
+    const Bitmap frame = rasterize(canvas_);
     const Bitmap drawn = rasterize(fresh);
-    if (frame.width != drawn.width || frame.height != drawn.height) return screenBox();
     int left = frame.width, top = frame.height, right = -1, bottom = -1;
     for (int y = 0; y < frame.height; ++y) {
         for (int x = 0; x < frame.width; ++x) {
