@@ -10,9 +10,11 @@
 
 namespace {
 
-/// A picture sampled from another place of the atlas may round a level or two otherwise; a part drawn
-/// where it no longer stands differs by far more.
-constexpr int kSamplingSlack = 2;
+/// A picture sampled from another place of the atlas rounds otherwise, and one shown at many sizes is
+/// painted at fewer as its paintings grow, then stretched: a canvas that has drawn long shows it some
+/// levels apart from a fresh one. A part drawn where it no longer stands, or as it no longer is, differs by
+/// far more.
+constexpr int kSamplingSlack = 24;
 /// In pixels: a corner worked out along another way of transforms may round otherwise.
 constexpr float kCornerSlack = 1.f / 256;
 
