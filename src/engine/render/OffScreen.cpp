@@ -31,7 +31,11 @@ Bitmap OffScreen::capture(float pixelsPerPoint) {
 }
 
 void OffScreen::saveScreenshot(const std::string& path, float pixelsPerPoint) {
+    save(capture(pixelsPerPoint), path);
+}
+
+void OffScreen::save(const Bitmap& frame, const std::string& path) {
     std::error_code ignored;  // the write below fails too
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-    if (!capture(pixelsPerPoint).savePng(path)) throw Error("cannot write " + path);
+    if (!frame.savePng(path)) throw Error("cannot write " + path);
 }

@@ -17,6 +17,8 @@ public:
     Bitmap capture(float pixelsPerPoint = 1);
     /// Makes the file's folder if need be. Throws when the file cannot be written.
     void saveScreenshot(const std::string& path, float pixelsPerPoint = 1);
+    /// Saves a frame as `saveScreenshot` does.
+    static void save(const Bitmap& frame, const std::string& path);
 
 private:
     Canvas blind_;

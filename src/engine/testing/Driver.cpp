@@ -101,7 +101,10 @@ void dumpBelow(const Node& parent, int depth, std::string& out) {
 }  // namespace
 
 void Driver::step(int steps) {
-    for (int i = 0; i < steps; ++i) Runtime::current().step();
+    for (int i = 0; i < steps; ++i) {
+        Runtime::current().step();
+        if (drawFrame_) drawFrame_();
+    }
 }
 
 void Driver::wait(double seconds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,8 @@ public:
 
     void step(int steps = 1);
     void wait(double seconds);
+    /// Called after every step, where a window draws its frame; none stops it.
+    void drawEachFrame(std::function<void()> draw) { drawFrame_ = std::move(draw); }
     /// Lets an input take effect: one step, unless a harness knows better.
     virtual void settle() { step(); }
 
@@ -77,4 +80,5 @@ private:
     void send(TouchPhase phase, Vec2 location);
 
     Vec2 finger_;
+    std::function<void()> drawFrame_;
 };

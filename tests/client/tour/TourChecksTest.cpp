@@ -19,6 +19,7 @@
 #include "core/world/MapModel.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/LayoutLibrary.h"
+#include "engine/render/Canvas.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
 #include "protocol/UiEnums.h"
@@ -116,6 +117,14 @@ private:
     Json with_;
 };
 
+/// A mark whose drawing reads what no change of the node says: once it moves, a canvas that goes on from
+/// its last frame shows it where it stood, as a fault of the painter would.
+struct UnsaidMove : Node {
+    UnsaidMove() { setContentSize({40, 40}); }
+    void draw(Canvas& canvas) const override { canvas.fill({{across, 0}, getContentSize()}, Color::White); }
+    float across = 0;
+};
+
 /// A window of the given layout, with the given fault.
 class Specimen : public Window {
 public:
@@ -153,6 +162,10 @@ private:
             dialog->doLayout();
         }
         if (with_["fault"] == "node") appInstance<Hoard>().nodes.push_back(make<Node>());
+        if (with_["fault"] == "unsaidMove") {
+            find("holder").add<UnsaidMove>().setName("mark");
+            after(1, guarded([this] { dynamic_cast<UnsaidMove&>(find("mark")).across = 200; }));
+        }
         // A hand left on the HUD's bag button, which this window covers.
         if (with_["fault"] == "handBeneath")
             handBeneath_ = MainUIView::getInstance()->find("btn_bag").addChild(
@@ -292,6 +305,9 @@ constexpr const char* kFrameUnderTheMoneyBar =
     R"(<include file="common/MoneyBarPlace" name="holder"/><panel name="frame" style="window" size="600 400" at="180 100"/>)";
 
 constexpr Case kCases[] = {
+    {"FrameDrawnFromStaleQuads",
+     "the frame shown differs from the scene drawn afresh within (100, 100) to (340, 140)",
+     R"(<node name="holder" x="100" y="100"/>)", "unsaidMove", R"({"wait": 2})"},
     {"UnknownPicture", "no_such.png", R"(<image picture="no_such.png"/>)"},
     {"UnansweredRequest", "does not answer MODULE_ID_SIGN 99", "", "", R"({"request": "MODULE_ID_SIGN 99"})"},
     {"UnmetExpectation", "it reads 三", R"(<text name="lab" text="三"/>)", "",

@@ -8,6 +8,7 @@
 #include "engine/render/OffScreen.h"
 #include "tests/harness/tour/Census.h"
 #include "tests/harness/tour/Contrast.h"
+#include "tests/harness/tour/Frames.h"
 #include "tests/harness/tour/OverlayCheck.h"
 #include "tests/harness/tour/ScreenCheck.h"
 #include "tests/harness/tour/Walk.h"
@@ -25,7 +26,7 @@ public:
         // What the client asks for on entering, and perhaps again later, has a test of its own.
         const std::set<std::string> askedAnyway = player_.takeUnanswered();
         const Census before;
-        const bool arrived = attempt([&] { walk_.arrive(); });
+        const bool arrived = attempt([&] { arriveWatched(); });
         attempt([&] { record(); });
         if (arrived) attempt([&] { checkScreen(); });
         const bool left = arrived && options_.thorough && attempt([&] { actAndLeave(before); });
@@ -51,13 +52,38 @@ private:
         findings_.defects.insert(findings_.defects.end(), defects.begin(), defects.end());
     }
 
+    /// Where the stop is acted on, every frame of the way there is drawn as the window draws it.
+    void arriveWatched() {
+        if (!options_.thorough) return walk_.arrive();
+        frames_.emplace(pixelsPerPoint());
+        player_.drawEachFrame([this] { frames_->draw(); });
+        // What comes after the stop draws the scene on other canvases, as no window would.
+        struct StopDrawing {
+            Player& player;
+            ~StopDrawing() { player.drawEachFrame({}); }
+        } stopDrawing{player_};
+        walk_.arrive();
+    }
+
+    float pixelsPerPoint() const {
+        return options_.size.height / Director::getInstance().getVisibleSize().height;
+    }
+
     void record() {
         if (options_.listNodes) findings_.nodes = player_.dump();
-        if (options_.screenshot.empty()) {
+        if (frames_) {
+            // The picture is what the window shows, which the check compares with the scene drawn afresh.
+            if (!options_.screenshot.empty()) OffScreen::save(frames_->shown(), options_.screenshot);
+            if (const std::optional<Box> box = frames_->differenceFromAFreshDrawing()) {
+                add({fmt::format(
+                    "the frame shown differs from the scene drawn afresh within ({:.0f}, {:.0f}) to "
+                    "({:.0f}, {:.0f}): a part of it was drawn again from what it showed before",
+                    box->left, box->bottom, box->right, box->top)});
+            }
+        } else if (options_.screenshot.empty()) {
             OffScreen::getInstance().drawToNothing();
         } else {
-            player_.screenshot(options_.screenshot,
-                               options_.size.height / Director::getInstance().getVisibleSize().height);
+            player_.screenshot(options_.screenshot, pixelsPerPoint());
         }
     }
 
@@ -112,6 +138,7 @@ private:
     const InspectionOptions& options_;
     Findings& findings_;
     Player player_;
+    std::optional<PlayedFrames> frames_;
     Walk walk_{player_, stop_};
 };
 
