@@ -63,7 +63,14 @@ private:
             Node& box = find("box");
             box.setPosition(box.getParent()->convertToNodeSpace({bag.center().x - 100, bag.top() - 10}));
         }
-        if (with_["fault"] == "lane") HudLanes::holdLane(find("notice"));
+        // Over the tabs of the HUD's task panel, or just above them.
+        if (with_["fault"] == "laneOverHudTabs" || with_["fault"] == "laneAboveHudTabs") {
+            const Rect tab = MainUIView::getInstance()->find("tab_team").getWorldBox();
+            const float up = with_["fault"] == "laneOverHudTabs" ? -12 : 10;
+            Node& notice = find("notice");
+            notice.setPosition(notice.getParent()->convertToNodeSpace({tab.left(), tab.top() + up}));
+        }
+        if (with_["fault"].asText().starts_with("lane")) HudLanes::holdLane(find("notice"));
         // Over the middle of the first task mark over a villager's head, once the tasks have set it.
         if (with_["fault"] == "mark") everyFrame(guarded([this](double) { standOverATaskMark(); }));
         // A control of the HUD that is no button, as the chat strip's icons of the running activities are,
@@ -255,6 +262,13 @@ private:
                   R"(<text name="notice" text="柳如烟加入了队伍" anchor="left" at="50%+40 50%+140"/>)"},
                  {"fault", "lane"}})));
         }
+        // A lane's notice out of this window's frame, over the dimmed HUD's tabs or clear above them.
+        if (with_["fault"] == "laneOverHudTabs" || with_["fault"] == "laneAboveHudTabs") {
+            UIRootView::addPopupView(make<Overlay>(Json::object(
+                {{"xml",
+                  R"(<panel name="notice" picture="panel/tooltip" size="184 34" anchor="bottom-left"/>)"},
+                 {"fault", with_["fault"]}})));
+        }
         // A second window over this one, which takes every touch, with or without a shade.
         if (with_["fault"] == "covered" || with_["fault"] == "shaded") {
             UIRootView::addGeneralView(
@@ -296,6 +310,8 @@ struct Case {
 };
 
 /// A window's frame with the inner backdrop that holds all of its content.
+constexpr const char* kSmallFrame =
+    R"(<panel picture="panel/window" size="400 300" anchor="center" at="50% 50%"/>)";
 constexpr const char* kFrameOnItsInnerBackdrop =
     R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
        <panel name="inner" picture="panel/inset" size="580 375" anchor="center" at="50% 50%-5"/>)";
@@ -722,6 +738,9 @@ constexpr Case kCases[] = {
     {"LaneNoticeBelowTheFootOfTheWindowBeneath", "",
      R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>)",
      "laneBelowFootBeneath"},
+    // Out of the frame, over the HUD that the window dims, a notice beside a panel's tabs reads as one more.
+    {"LaneNoticeOverTheHudsTabs", "stands in the HUD's row of tabs", kSmallFrame, "laneOverHudTabs"},
+    {"LaneNoticeAboveTheHudsTabs", "", kSmallFrame, "laneAboveHudTabs"},
     // The money bar of a window opened over another leaves that window's title bar in sight too.
     {"MoneyBarOverTheTitleOfTheWindowBeneath",
      "holder/panel/(unnamed) lies over the title bar of the window beneath",

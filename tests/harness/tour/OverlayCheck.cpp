@@ -197,6 +197,8 @@ public:
                 checkAcrossFrontPanes(index);
             if (piece.region == Region::Overlay && index > frontShade_ && paints(*piece.node))
                 checkBesideMoneyBar(index);
+            if (piece.region == Region::Overlay && index > frontShade_ && paints(*piece.node))
+                checkOverHudTabs(index);
             if (piece.region == Region::Overlay) checkScreenEdge(index);
             if ((piece.region == Region::Overlay || isFrontMoneyBar(piece)) && index > frontShade_ &&
                 paints(*piece.node))
@@ -1277,6 +1279,32 @@ private:
                     fmt::format("{} stands by the money bar {}", over.name(), Driver::describe(*bar)));
                 return;
             }
+        }
+    }
+
+    /// Out of the front window's frame, a notice keeps clear of the tabs of the HUD's panels that the window
+    /// dims, as it does of the HUD beside no window: touching them, it reads as one more tab. Tabs are
+    /// controls side by side under one node, of one height.
+    void checkOverHudTabs(size_t index) {
+        const Piece& over = pieces_[index];
+        if (!frontFrame_ || !isNotice(*over.node)) return;
+        const auto isTab = [&](const Piece& part) {
+            return isOfHud(part) && part.node->isTouchEnabled() && !isBackdrop(part) && paintsWithin(part);
+        };
+        for (size_t below = 0; below < frontShade_; ++below) {
+            const Piece& tab = pieces_[below];
+            if (!isTab(tab)) continue;
+            const Box covered = tab.visible.within(over.visible);
+            if (!overlaps(covered) || frontFrame_->holds(covered.middle())) continue;
+            const bool inRow = std::ranges::any_of(pieces_, [&](const Piece& other) {
+                return &other != &tab && other.node->getParent() == tab.node->getParent() && isTab(other) &&
+                       std::abs(other.visible.bottom - tab.visible.bottom) <= kTolerance &&
+                       std::abs(other.visible.height() - tab.visible.height()) <= kTolerance;
+            });
+            if (!inRow) continue;
+            defects.push_back(
+                fmt::format("{} stands in the HUD's row of tabs, by {}", over.name(), tab.name()));
+            return;
         }
     }
 
