@@ -300,9 +300,7 @@ Collector collectAll(const Node* skipped, bool withNames, bool withFigures, Fram
             }
             // Nor does it stand over the HUD beside the frame, dimmed as it is, where it has room: touching
             // a panel's tabs or buttons, it reads as one more of them.
-            Collector beside(skipped, false, false);
-            beside.addHud(*hud, screen());
-            for (const Rect& box : HudLanes::inSight(std::move(beside.boxes))) {
+            for (const Rect& box : hudInSight(*skipped)) {
                 if (!cover->frame.contains(box.center())) collector.boxes.push_back(box);
             }
         }
