@@ -65,6 +65,36 @@ TEST_F(Strip, ATipStandsClearOfTheRowAboveTheStripWhichStaysWithinReach) {
     }
 }
 
+// A tip that comes while a window dims the HUD, which takes the HUD out of what it keeps clear of, stands
+// clear of it once the window goes: one that came during a task's talk stood over the buttons and the chat
+// beneath it.
+TEST_F(Strip, ATipThatCameWhileAWindowDimmedTheHudStandsClearOfItOnceItGoes) {
+    for (const Size size : {Size{960, 640}, Size{2048, 1536}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+        restart({.size = size});
+        tap(find("taskList").getChildByTag(11)->find("touch_layout"));
+        for (int i = 0; i < 300 && !showsText("新打的刀还没见过血"); ++i) wait(0.1);
+        ASSERT_TRUE(showsText("新打的刀还没见过血"));
+        tips().appendBagInfo(
+            "<font size='15' color='0xFFA524'>【止血散】还有1小时就要过期了哦，快去使用吧！</font>", {}, true,
+            BagTips::Expiring);
+        if (tips().curTipMode() != BagTips::Expiring) tips().showBagInfo();
+        tapText("继续");
+        tapText("继续");
+        tapText("接受任务");
+        wait(0.5);
+        ASSERT_TRUE(isShown("img_bg"));
+        Node& bubble = find("img_bg");
+        const Rect box = bubble.getWorldBox();
+        bubble.setVisible(false);
+        for (const Rect& kept : HudLanes::keptClear())
+            EXPECT_FALSE(kept.intersects(box))
+                << fmt::format("a kept box at ({}, {}) by the tip at ({}, {})", kept.left(), kept.bottom(),
+                               box.left(), box.bottom());
+        bubble.setVisible(true);
+    }
+}
+
 TEST_F(Strip, BagFullTipsWaitOneAtATime) {
     for (int i = 0; i < 3; ++i) tips().appendBagInfo("满", {}, true, BagTips::FullBag);
     EXPECT_LE(tips().queuedTips(), 1u);

@@ -1,5 +1,7 @@
 #include "app/views/social/roleChat/strip/BagTips.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "app/ConstColors.h"
@@ -38,6 +40,8 @@ constexpr int kFadedOpacity = 80;
 constexpr int64_t kWithinSeconds = 3600;
 constexpr float kFontSize = 15;
 constexpr double kTickSeconds = 0.1;
+/// How often a shown tip looks whether the HUD has come back under it.
+constexpr double kLookAgainSeconds = 0.5;
 constexpr double kTolerance = 1e-6;
 /// The bubble's widths, widest first: the layout's one, then narrower, its text wrapped over more rows.
 constexpr float kTipWidths[] = {248, 184, 136};
@@ -89,6 +93,15 @@ void BagTips::tick(double seconds) {
     time_ += seconds;
     if (rotationDue_ && time_ >= *rotationDue_ - kTolerance) showBagInfo();
     if (!shownAt_) return;
+    // A window that dims the HUD takes it out of what the tip keeps clear of, so a tip placed under the
+    // window may stand where the HUD shows again once it goes: it is placed anew then.
+    if (time_ >= lookedAt_ + kLookAgainSeconds - kTolerance) {
+        lookedAt_ = time_;
+        const Rect box = img_limit_->getWorldBox();
+        if (std::ranges::any_of(HudLanes::keptClearBy(*img_limit_, true),
+                                [&box](const Rect& kept) { return kept.intersects(box); }))
+            placeTip();
+    }
     const double shown = time_ - *shownAt_;
     if (shown >= kStaySeconds + kFadeSeconds - kTolerance) {
         showTip(false);
@@ -209,6 +222,7 @@ void BagTips::showBagInfo() {
         shownText_ = entry.info;
         placeTip();
         shownAt_ = time_;
+        lookedAt_ = time_;
     } else {
         showTip(false);
     }

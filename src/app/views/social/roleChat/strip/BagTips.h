@@ -63,6 +63,8 @@ private:
     /// When the rotation moves on; nothing while it rests.
     std::optional<double> rotationDue_;
     std::optional<double> shownAt_;
+    /// When the shown tip last looked whether what it keeps clear of has come under it.
+    double lookedAt_ = 0;
     Handle clock_;
     Handle bagLimitTimeItem_;
     Handle showFullBagTips_;
