@@ -4,6 +4,7 @@
 #include "app/views/activities/bounty/ActivityYBExchangeDialog.h"
 #include "app/views/activities/bounty/ActivityYBOfferRewardView.h"
 #include "app/views/activities/bounty/OfferRewardPage.h"
+#include "app/views/stage/UIRootView.h"
 #include "app/views/stage/Window.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ListView.h"
@@ -210,6 +211,26 @@ TEST_F(Bounty, TheCountDialogFollowsTheBagWhileOpen) {
     EXPECT_EQ(find<Label>("Text_ItemPrice").getTextColor(), TextColor::cl_red) << "the last herb has gone";
     tap("Button_Buy");
     EXPECT_EQ(lastSent(kExchange), Json::parse(R"({"exchangetype": 1, "idx": 6, "num": 1})"));
+}
+
+TEST_F(Bounty, TheCountDialogShowsTheMoneyBarWhereEveryWindowDoes) {
+    const auto shownBars = [] {
+        std::vector<Rect> bars;
+        for (const Ref<Node>& node : Driver::shownBelow(*UIRootView::getInstance()))
+            if (node->getName() == "lab_count_Gold") bars.push_back(node->getWorldBox());
+        return bars;
+    };
+    openOn(2);
+    const std::vector<Rect> frames = shownBars();
+    ASSERT_EQ(frames.size(), 1u);
+    const ExchangeRow row{.id = 6, .needItemID = kHerb, .needNum = 10, .rewardItemID = 142, .rewardNum = 30};
+    ActivityYBExchangeDialog::open(YBFIGHTING_EXCHANGE_TYPE::EXCHANGE_TYPE_YB, row);
+    settle();
+    EXPECT_EQ(shownBars(), frames) << "over the frame, its bar in the frame's place";
+    closeAll();
+    ActivityYBExchangeDialog::open(YBFIGHTING_EXCHANGE_TYPE::EXCHANGE_TYPE_YB, row);
+    settle();
+    EXPECT_EQ(shownBars(), frames) << "over the world, in the same place";
 }
 
 constexpr const char* kTableChange = "MODULE_ID_ACTIVITY_OPENSERVER_YBREWARD FUN_CHG_INFO";

@@ -8,6 +8,7 @@
 #include "app/views/common/Placing.h"
 #include "app/views/common/items/ItemBriefInfoView.h"
 #include "app/views/common/items/ItemPictures.h"
+#include "app/views/common/money/Widget_GameMoneyPlusList.h"
 #include "core/LocalDataManager.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Sprite.h"
@@ -32,6 +33,7 @@ int64_t CountDialog::getTotal() const {
 
 void CountDialog::onOpen() {
     addLayout(offer_.layout);
+    if (Node* slot = tryFind("panel_gameMoneyRes")) slot->add<Widget_GameMoneyPlusList>();
     if (!offer_.title.empty()) find<Label>("lab_title").setString(offer_.title);
     if (!offer_.action.empty()) find<Button>("Button_Buy").setTitleText(offer_.action);
     if (!offer_.totalTag.empty()) find<Label>("lab_totalTag").setString(offer_.totalTag);

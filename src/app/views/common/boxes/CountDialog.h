@@ -37,7 +37,7 @@ public:
         /// An empty text keeps the layout's.
         std::string title, action, totalTag;
         /// One with the names of the default; a text "Text_RewardTotal" in it shows the count times
-        /// `itemNum`.
+        /// `itemNum`, and a slot "panel_gameMoneyRes" the money bar.
         std::string layout = kLayout;
         /// The confirm with a count above 0 and the total within what is owned.
         Callback<void(int count)> confirmed;
