@@ -311,6 +311,18 @@ TEST_F(GroupBuy, APurchaseMovesTheBarAndARowBoughtUpShowsNoneLeftInRed) {
     EXPECT_TRUE(showsText("8折期间购买可获得"));
 }
 
+TEST_F(GroupBuy, EachTiersBoxStandsOverItsMarkOnTheBar) {
+    open(PanelID::LimitActivityPanel, Json::parse(R"({"frameID": 17})"));
+    settle();
+    for (int i = 1; i <= 4; ++i) {
+        const Node& mark = find(fmt::format("mark_{}", i));
+        const float middle = mark.getContentSize().width / 2;
+        EXPECT_NEAR(find(fmt::format("mark_{}/touch", i)).getBoundingBox().center().x, middle, 0.5f)
+            << "the box of tier " << i << " beside its discount";
+        EXPECT_NEAR(find(fmt::format("mark_{}/lab_discount", i)).getBoundingBox().center().x, middle, 0.5f);
+    }
+}
+
 /// The sandbox's continuous recharge.
 using RechargeDays = InGame;
 
