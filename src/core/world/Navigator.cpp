@@ -22,17 +22,29 @@ bool keepsNamesApart(Cell cell, Cell other) {
     return std::abs(cell.x - other.x) >= 2 || std::abs(cell.y - other.y) >= 4;
 }
 
+bool keepsNamesApartFromEveryVillager(Cell cell) {
+    return std::ranges::all_of(MapModel::getInstance().getNpcList(), [cell](const Ref<Actor>& npc) {
+        return keepsNamesApart(cell, npc->getGridPos());
+    });
+}
+
+/// A villager this near is spoken to from where the player stands, if their names keep apart there: a step
+/// to within reach of him would take the player round whoever stands between, out beyond them both.
+constexpr int kEarshot = 4;
+
+bool isWithinEarshot(Cell npc) {
+    const Cell here = MapModel::getInstance().getPlayer().getGridPos();
+    return here.isWithin(kEarshot, npc) && keepsNamesApartFromEveryVillager(here);
+}
+
 /// A way that stops short of its goal ends, where it can, where the player's name and every villager's keep
 /// apart.
 std::optional<std::vector<Cell>> pathTo(Cell goal, int reach) {
     const MapModel& world = MapModel::getInstance();
     const Cell start = world.getPlayer().getGridPos();
     if (reach > 0) {
-        const auto isClear = [npcs = world.getNpcList()](Cell cell) {
-            return std::ranges::all_of(
-                npcs, [cell](const Ref<Actor>& npc) { return keepsNamesApart(cell, npc->getGridPos()); });
-        };
-        if (auto path = findPath(world.getMap(), start, goal, reach, isClear)) return path;
+        if (auto path = findPath(world.getMap(), start, goal, reach, keepsNamesApartFromEveryVillager))
+            return path;
     }
     return findPath(world.getMap(), start, goal, reach);
 }
@@ -133,7 +145,11 @@ void Navigator::plan() {
     const int here = MapModel::getInstance().getMapUID();
     const bool isLastLeg = destination_.mapUID == here;
     const std::optional<Cell> goal = isLastLeg ? destination_.cell : findExit(here, destination_.mapUID);
-    const auto path = goal ? pathTo(*goal, isLastLeg ? reachOf(destination_.type) : 0) : std::nullopt;
+    std::optional<std::vector<Cell>> path;
+    if (isLastLeg && destination_.type == FindPathType::Npc && isWithinEarshot(destination_.cell))
+        path.emplace();
+    else if (goal)
+        path = pathTo(*goal, isLastLeg ? reachOf(destination_.type) : 0);
     if (!path) {
         stop();
         return showTip("无法到达该位置");

@@ -41,9 +41,10 @@ protected:
     }
 };
 
-// Each of a newcomer's first tasks walks him, from its row, to the villager who gives it, and opens his
-// offer, on the shortest and the tallest screen.
-TEST_F(Tasks, EachFirstTasksRowWalksToItsVillagerAndOpensHisOffer) {
+// Each of a newcomer's first tasks takes him, from its row, to the villager who gives it, or speaks to him
+// from where he stands when he is a few steps off, and opens his offer, on the shortest and the tallest
+// screen.
+TEST_F(Tasks, EachFirstTasksRowReachesItsVillagerAndOpensHisOffer) {
     const struct {
         int task;
         const char* offer;

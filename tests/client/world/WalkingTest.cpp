@@ -80,16 +80,30 @@ TEST_F(Walking, AJourneyCrossesTheJumpPointAndThePlaceIsRemembered) {
 }
 
 // The smith stands two steps west of the headman, so a walk to him from the east stops by the headman or
-// under him, the player's name over his figure, unless it looks further.
-TEST_F(Walking, AWalkToAVillagerEndsWhereTheirNamesKeepApart) {
-    for (const Cell from : {Cell{26, 28}, Cell{26, 31}, Cell{25, 25}, Cell{18, 33}}) {
+// under him, the player's name over his figure, unless it looks further. From the start, where both stand
+// in the open a few steps off, the player speaks to him from where he is: a walk round the headman would
+// leave the headman behind the HUD.
+TEST_F(Walking, AWalkToAVillagerEndsWhereTheirNamesKeepApartOrDoesNotStartWithinEarshot) {
+    const Cell smith{22, 29};
+    const struct {
+        Cell from;
+        bool walks;
+    } kStarts[] = {{{26, 28}, false}, {{29, 28}, true}, {{28, 24}, true}, {{16, 34}, true}, {{22, 35}, true}};
+    for (const auto& [from, walks] : kStarts) {
         server(fmt::format(R"({{"run": "@teleport", "with": {{"mapid": 1, "x": {}, "y": {}}}}})", from.x,
                            from.y));
         wait(1);
-        player().findPathToNpc(1, 22, 29, "铁匠石敢");
-        wait(6);
+        ASSERT_EQ(player().getGridPos(), from);
+        const size_t talks = sent("CM_CLICKNPC").size();
+        player().findPathToNpc(1, smith.x, smith.y, "铁匠石敢");
+        wait(walks ? 6 : 0.5);
+        EXPECT_EQ(sent("CM_CLICKNPC").size(), talks + 1) << from.x << "," << from.y;
         const Cell there = player().getGridPos();
-        EXPECT_TRUE(there.isWithin(2, {22, 29})) << there.x << "," << there.y;
+        if (!walks) {
+            EXPECT_EQ(there, from);
+            continue;
+        }
+        EXPECT_TRUE(there.isWithin(2, smith)) << there.x << "," << there.y;
         for (const auto& npc : MapModel::getInstance().getNpcList()) {
             const Cell at = npc->getGridPos();
             EXPECT_TRUE(std::abs(at.x - there.x) >= 2 || std::abs(at.y - there.y) >= 4)
@@ -97,7 +111,6 @@ TEST_F(Walking, AWalkToAVillagerEndsWhereTheirNamesKeepApart) {
                 << from.y;
         }
     }
-    EXPECT_EQ(sent("CM_CLICKNPC").size(), 4u);
 }
 
 TEST_F(Walking, TheServerRefusesAStepThatIsNone) {
