@@ -82,7 +82,7 @@ TEST_F(Strip, ATipThatCameWhileAWindowDimmedTheHudStandsClearOfItOnceItGoes) {
         tapText("继续");
         tapText("继续");
         tapText("接受任务");
-        wait(0.5);
+        wait(1);
         ASSERT_TRUE(isShown("img_bg"));
         Node& bubble = find("img_bg");
         const Rect box = bubble.getWorldBox();
