@@ -7,6 +7,7 @@
 #include "app/views/stage/Window.h"
 #include "core/MainPlayerModel.h"
 #include "engine/theme/Theme.h"
+#include "engine/widgets/Panel.h"
 #include "protocol/PanelID.h"
 #include "tests/client/Fixtures.h"
 
@@ -191,6 +192,31 @@ TEST_F(Guide, OnlyTheTargetTakesTouchesEvenWhenItClosesItsOwnWindow) {
     EXPECT_TRUE(View_Guide::isGuide());
     step(12);
     EXPECT_FALSE(View_Guide::isGuide());
+}
+
+TEST_F(Guide, TheShadeDimsAllButTheTarget) {
+    const auto shaded = [](Vec2 point) {
+        for (const Ref<Node>& node : Driver::shownBelow(*View_Guide::getInstance())) {
+            if (node->getName().starts_with("shade") && dynamic_cast<const Panel*>(node.get()) &&
+                node->getWorldBox().contains(point))
+                return true;
+        }
+        return false;
+    };
+    run([] { return Script{{moveHitPos("ok", HitDir::Up)}, {guideOp::sleep(0.3), nextStep()}}; });
+    const auto box = MessageBoxView::showMessageBoxView(
+        {.text = "？", .buttonsInfo = {{"取  消"}, {"确  定", {}, {"guide_test", "ok"}}}});
+    step();
+    const Rect target = box->find("Button_3").getWorldBox();
+    EXPECT_FALSE(shaded(target.center()));
+    EXPECT_FALSE(shaded({target.left() + 1, target.top() - 1}));
+    EXPECT_TRUE(shaded(box->find("Button_2").getWorldBox().center()));
+    EXPECT_TRUE(shaded({target.center().x, target.top() + 8}));
+    EXPECT_TRUE(shaded({target.right() + 8, target.center().y}));
+
+    tapAt(target.center());
+    EXPECT_TRUE(View_Guide::isGuide());
+    EXPECT_TRUE(shaded(target.center())) << "with nothing to tap, all of it";
 }
 
 TEST_F(Guide, StepsBranchOnEventsChecksAndFlights) {

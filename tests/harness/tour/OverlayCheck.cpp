@@ -129,6 +129,17 @@ bool isGuideMarker(const Node& node) {
     return false;
 }
 
+/// A part of a forced guide's shade, which dims the screen about the one thing to tap and leaves that bright:
+/// the parts dim as one backdrop.
+bool isGuideShade(const Node& node) {
+    const Node* parent = node.getParent();
+    if (!parent || parent->getName() != "shade") return false;
+    for (const Node* each = parent; each; each = each->getParent()) {
+        if (dynamic_cast<const ForcedGuide*>(each)) return true;
+    }
+    return false;
+}
+
 Box grown(const Box& box, float by) {
     return {box.left - by, box.bottom - by, box.right + by, box.top + by};
 }
@@ -331,7 +342,7 @@ private:
     }
 
     static bool isBackdrop(const Piece& piece) {
-        return WindowParts::isBackdropSized(piece.area(), screenBox().area());
+        return WindowParts::isBackdropSized(piece.area(), screenBox().area()) || isGuideShade(*piece.node);
     }
 
     static bool overlaps(const Box& shared) {

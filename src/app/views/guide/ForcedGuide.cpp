@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "app/views/guide/GuideView.h"
@@ -121,6 +122,29 @@ void ForcedGuide::followTarget() {
     marker.setPosition(convertToNodeSpace(guideArea_.center()));
     marker.setContentSize(
         {guideArea_.size.width + kOutlineMargin.width, guideArea_.size.height + kOutlineMargin.height});
+    shadeAround(target ? Rect{guideArea_.origin - kOutlineMargin.center(), marker.getContentSize()} : Rect());
+}
+
+void ForcedGuide::shadeAround(const Rect& world) {
+    Node& shade = find("shade");
+    const Size screen = shade.getContentSize();
+    // Without a hole the first part covers the whole screen.
+    const Rect hole = world.empty() ? Rect{{0, screen.height}, {}}
+                                    : Rect{shade.convertToNodeSpace(world.origin), world.size};
+    const float left = std::clamp(hole.left(), 0.0F, screen.width);
+    const float right = std::clamp(hole.right(), left, screen.width);
+    const float bottom = std::clamp(hole.bottom(), 0.0F, screen.height);
+    const float top = std::clamp(hole.top(), bottom, screen.height);
+    const Rect parts[] = {{{0, 0}, {screen.width, bottom}},
+                          {{0, top}, {screen.width, screen.height - top}},
+                          {{0, bottom}, {left, top - bottom}},
+                          {{right, bottom}, {screen.width - right, top - bottom}}};
+    for (int i = 0; i < 4; ++i) {
+        Node& part = shade.find(fmt::format("shade_{}", i + 1));
+        part.setAnchorPoint(Anchor::BottomLeft);
+        part.setPosition(parts[i].origin);
+        part.setContentSize(parts[i].size);
+    }
 }
 
 void ForcedGuide::restorePlayer() {

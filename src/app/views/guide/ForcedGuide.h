@@ -49,6 +49,8 @@ private:
     StepResult runStep(const GuideStep& step);
     void listenForTouches();
     void followTarget();
+    /// Dims the screen but for `world`, a box in the world's points; all of it when that is empty.
+    void shadeAround(const Rect& world);
     bool isOnTarget(const Touch& touch) const {
         return guideArea_.contains(touch.location) && !guideArea_.empty();
     }
