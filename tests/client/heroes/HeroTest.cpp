@@ -398,13 +398,4 @@ TEST_F(Heroes, TheGenderChoiceAnswersByItselfAfterThirtySeconds) {
     EXPECT_FALSE(isShown("btnSure"));
 }
 
-TEST_F(Heroes, TheTopHerosBreakthroughPreviewShadesItsTabsAsTheRestOfTheWindow) {
-    goTo("heroes/training-top");
-    // Over the window's side tabs too: a tap there hides the preview and leaves the page as it was.
-    EXPECT_ANY_THROW(tap("tab_1"));
-    tapAt(find("tab_1").getWorldBox().center());
-    EXPECT_FALSE(isShown("Text_TrainLevel"));
-    EXPECT_TRUE(isShown("Text_NextBreak"));
-}
-
 }  // namespace

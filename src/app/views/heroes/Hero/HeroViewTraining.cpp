@@ -14,7 +14,6 @@
 #include "app/views/stage/View_Guide.h"
 #include "core/AudioManager.h"
 #include "core/MainPlayerModel.h"
-#include "engine/layout/Layout.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 
@@ -85,16 +84,19 @@ bool HeroView::showHeroTrainPreview2(const Json& reply) {
     if (!ability) return false;
     Ref<Node> panel = trainPreview_.lock();
     if (!panel) {
-        // Over the whole window, as the other quality's preview stands, so that its shade dims the side tabs
-        // too; a tap on it or on the body hides the preview.
-        panel = loadLayout("csb/Hero/HeroTrainPreview.csb");
-        addOverScreen(*this, panel, kResultZ);
+        Node& content = find("panel_content");
+        Node& made = content.addLayout("csb/Hero/HeroTrainPreview.csb", kResultZ);
+        // The shade covers the whole screen, and a tap on it or on the body hides the preview.
+        Node& shade = made.find("img_bg");
+        shade.setContentSize(getContentSize());
+        shade.setPosition(content.convertToNodeSpace({0, 0}));
         for (const char* part : {"img_bg", "Panel_Body"}) {
-            panel->find(part).onClick(guarded([this] {
+            made.find(part).onClick(guarded([this] {
                 if (const Ref<Node> shown = trainPreview_.lock()) shown->setVisible(false);
             }));
         }
-        trainPreview_ = panel;
+        trainPreview_ = made;
+        panel = made;
     }
     panel->setVisible(true);
     panel->find<Label>("Text_TrainLevel")
