@@ -1,7 +1,9 @@
-#include <sstream>
+#include <algorithm>
+
 #include "app/views/character/meridian/Meridian_Controller.h"
 
-#include "engine/theme/Theme.h"
+#include "engine/animation/Effect.h"
+#include "engine/text/Label.h"
 #include "protocol/PanelID.h"
 #include "tests/client/Fixtures.h"
 
@@ -30,20 +32,25 @@ TEST_F(Meridians, EveryRefusalGivesTheButtonBackAndKeepsThePoint) {
 
 TEST_F(Meridians, TheSelectionRingLeavesEveryPointsNameClear) {
     goTo("strength/meridians");
-    // The ring draws about its point, as wide as its animation says.
-    std::istringstream extent(
-        Theme::getInstance().animation("Animation/jingmaitexiao/jingmaixuanzhong")["size"].asText());
-    Size ring;
-    extent >> ring.width >> ring.height;
-    ASSERT_GT(ring.width, 0);
+    // The ring is round, and lights about its point as far as the sparks that circle it reach, past the size
+    // of its animation.
+    const auto* ring = dynamic_cast<const Effect*>(&find("selection"));
+    ASSERT_NE(ring, nullptr);
+    // The sparks' points thin to hairlines at that reach: one that ends a point within a letter's square
+    // covers nothing of its ink.
+    const float radius = ring->reach().width / 2 - 1;
+    ASSERT_GT(radius, 0);
     for (const Ref<Node>& point : find("panel_touch").getChildren()) {
         if (!point->getChildByName("name")) continue;
         const Vec2 at = point->getParent()->convertToWorldSpace(point->getPosition());
-        const Rect around{{at.x - ring.width / 2, at.y - ring.height / 2}, ring};
         for (const Ref<Node>& other : find("panel_touch").getChildren()) {
-            if (const Node* name = other->getChildByName("name"))
-                EXPECT_FALSE(around.intersects(name->getWorldBox()))
-                    << point->getName() << ", " << other->getName();
+            const auto* name = dynamic_cast<const Label*>(other->getChildByName("name"));
+            if (!name) continue;
+            const Rect letters = name->getTextBox();
+            const Vec2 low = name->convertToWorldSpace(letters.origin);
+            const Vec2 high = name->convertToWorldSpace({letters.right(), letters.top()});
+            const Vec2 nearest{std::clamp(at.x, low.x, high.x), std::clamp(at.y, low.y, high.y)};
+            EXPECT_GT((nearest - at).length(), radius) << point->getName() << ", " << other->getName();
         }
     }
 }

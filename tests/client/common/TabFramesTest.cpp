@@ -213,6 +213,24 @@ TEST_F(TabFrames, AWindowFramesPageHearsEachShowingOnceAndOnlyAfterItEntered) {
     EXPECT_EQ(heard(), Json::parse(R"(["3+"])"));
 }
 
+// A pop-up that a page lays in a shade of its own, over the whole screen, dims the side tabs as it does the
+// rest of the window, and takes their touches: a tap there closes it, and the page stays.
+TEST_F(TabFrames, APagesPopUpShadesTheSideTabsToo) {
+    // The heroes' and pets' windows stack tabs of their own in the frame.
+    const std::pair<const char*, const char*> stops[] = {{"heroes/training-top", "tab_1"},
+                                                         {"pets/rename", "tab_pet2"},
+                                                         {"forging/suit-bonus", "tab_2"},
+                                                         {"strength/meridian-skill", "tab_1"}};
+    for (const auto& [stop, tab] : stops) {
+        restart({});
+        goTo(stop);
+        EXPECT_ANY_THROW(tap(tab)) << stop;
+    }
+    tapAt(find("tab_1").getWorldBox().center());
+    EXPECT_TRUE(showsText("打通本重可激活"));
+    EXPECT_FALSE(showsText("降低自己受到雷电术造成的伤害"));
+}
+
 // The tabs hang over the frame's right edge, out of its panes: on a screen wider than the frame the HUD's
 // texts that they lie over, the open menu's captions and the quick-use counts, which the shade dims but does
 // not hide, are out of sight, and so are those that the frame's edge cuts (the task list's lines); the frame

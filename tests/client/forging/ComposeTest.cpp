@@ -5,6 +5,7 @@
 #include "app/views/stage/UIRootView.h"
 #include "core/MainPlayerModel.h"
 #include "core/Requests.h"
+#include "engine/widgets/ListView.h"
 #include "protocol/ModuleSwitchID.h"
 #include "protocol/PanelID.h"
 #include "protocol/UiEnums.h"
@@ -164,3 +165,21 @@ TEST_F(Compose, ASuitOfFewerPiecesLeavesTheOtherSlotsEmpty) {
 }
 
 }  // namespace
+
+TEST_F(Compose, TheSuitRowsHoldTheirRedDots) {
+    goTo("compose/suit");
+    // The list shows whole rows: a dot over a row's top would be cut at the list's top, and the dot of the
+    // row below the last shown would peek under the list's foot.
+    const auto& rows = find<ListView>("list_rows");
+    int dots = 0;
+    for (int index = 0; index < rows.getItemCount(); ++index) {
+        const Node& row = *rows.getItem(index);
+        const Node& dot = row.find("img_redDot");
+        if (!dot.isVisible()) continue;
+        ++dots;
+        const Rect box = dot.getWorldBox();
+        const Rect room = row.getWorldBox();
+        EXPECT_TRUE(room.contains(box.origin) && room.contains({box.right(), box.top()})) << "row " << index;
+    }
+    EXPECT_GT(dots, 0);
+}

@@ -16,9 +16,9 @@ namespace {
 
 constexpr double kFlowSeconds = 0.8;
 constexpr float kLineWidth = 4;
-/// Between a point and its name, so that the selection ring with its glow, wider than the point, leaves the
-/// name clear.
-constexpr float kNameGap = 12;
+/// Between a point and its name, so that the selection ring, wider than the point, leaves the name clear as
+/// far as the sparks that circle it reach.
+constexpr float kNameGap = 14;
 
 /// Lines are tagged by the point that they lead into, apart from the points' own tags.
 int lineTag(int acupoint) {
