@@ -521,7 +521,7 @@ TEST_P(TipsAtSize, ANoticeOverAWindowStandsInNoneOfItsPanesNorBesideItsMoneyBar)
 // pill: the notice of the experience gained that comes with it keeps clear of them as of the frame's texts,
 // where it would read as a prize's caption or the countdown's; nor does it stand by the money bar of the
 // window beneath, where it reads as laid on it, nor in the band of that window's tabs, where it reads as one
-// more tab.
+// more tab, nor over that window's texts, dimmed as they are.
 TEST_P(TipsAtSize, TheGainsNoticeOverAResultKeepsClearOfItsPrizesPictures) {
     goTo("settlement/copy");
     const Ref<Node> notice = UIRootView::getTipsView()->getChildren().back();
@@ -534,10 +534,20 @@ TEST_P(TipsAtSize, TheGainsNoticeOverAResultKeepsClearOfItsPrizesPictures) {
     const Rect tab = find("Panel_Main/Button_1").getWorldBox();
     const Rect tabRow{{beneath.getWorldBox().left(), tab.bottom()},
                       {beneath.getWorldBox().size.width, tab.size.height}};
+    // Those out of the result's frame, in sight.
+    const Rect result = find("guide_ActivityFinishView/Panel_5/layout").getWorldBox();
+    std::vector<Rect> textsBeneath;
+    for (const Ref<Node>& node : Driver::shownBelow(beneath)) {
+        const auto* label = dynamic_cast<const Label*>(node.get());
+        if (label && !label->getString().empty() && !result.contains(node->getWorldBox().center()))
+            textsBeneath.push_back(node->getWorldBox());
+    }
+    ASSERT_FALSE(textsBeneath.empty());
     for (int look = 0; look < 4 && notice->isRunning(); ++look) {
         const Rect now = HudLanes::shownBox(*notice);
         EXPECT_FALSE(now.intersects(besideBar)) << "at look " << look;
         EXPECT_FALSE(now.intersects(tabRow)) << "at look " << look;
+        for (const Rect& text : textsBeneath) EXPECT_FALSE(now.intersects(text)) << "at look " << look;
         for (const char* picture :
              {"prize_1/img_frame", "prize_1/img_icon", "prize_2/img_frame", "tip_backing"})
             EXPECT_FALSE(now.intersects(reward.find(picture).getWorldBox()))

@@ -301,6 +301,8 @@ Collector collectAll(const Node* skipped, bool withNames, bool withFigures, Fram
                 HudLaneScene::addTabRows(collector.boxes, beneath);
                 if (clearance == FrameClearance::Texts)
                     addAround(collector.boxes, beneath.frame, cover->frame);
+                if (clearance == FrameClearance::Apart)
+                    HudLaneScene::addTextsAndControls(collector.boxes, beneath);
             }
             // Nor does it stand over the HUD beside the frame, dimmed as it is, where it has room: touching
             // a panel's tabs or buttons, it reads as one more of them.
@@ -449,11 +451,13 @@ std::optional<Rect> findClearOver(Node& overlay, const std::vector<Rect>& also, 
     // Clear of the NPCs' figures where the screen has that room, else over them rather than over the HUD;
     // over a window, clear of its frame where there is room, else of its title and edges. What belongs to
     // the window stands over it clear of every text and list it shows where there is room, so that it reads
-    // as news and not as a heading or a row there, else beside it, else clear of its pictures, its panes and
-    // the rows of its lists (on its own ground below a list's last row), else clear of what a player taps or
-    // reads in its lists.
+    // as news and not as a heading or a row there, else beside it clear of what the windows beneath show
+    // (dimmed, over one of their texts it reads as laid on it), else beside it, else clear of its pictures,
+    // its panes and the rows of its lists (on its own ground below a list's last row), else clear of what a
+    // player taps or reads in its lists.
     std::vector<std::pair<bool, FrameClearance>> tiers;
     if (own) tiers.emplace_back(true, FrameClearance::Texts);
+    if (own) tiers.emplace_back(true, FrameClearance::Apart);
     tiers.emplace_back(true, FrameClearance::Whole);
     if (own) tiers.emplace_back(true, FrameClearance::Rows);
     if (own) tiers.emplace_back(true, FrameClearance::Controls);

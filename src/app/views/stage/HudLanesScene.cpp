@@ -388,7 +388,7 @@ bool isDrawnAfter(const Node& node, const Node& other) {
 
 void addCover(std::vector<Rect>& boxes, const Cover& cover, FrameClearance clearance, bool asks) {
     if (cover.frame.empty()) return;
-    if (clearance == FrameClearance::Whole) {
+    if (clearance == FrameClearance::Whole || clearance == FrameClearance::Apart) {
         // With the room about its edges that the other clearances keep, so that what stands beside the frame
         // is not pushed off it again by them.
         boxes.push_back(cover.frame);
@@ -440,6 +440,16 @@ void addTabRows(std::vector<Rect>& boxes, const Cover& cover) {
         if (isInRow(one, controls))
             boxes.push_back(
                 {{cover.frame.origin.x, one.origin.y}, {cover.frame.size.width, one.size.height}});
+    }
+}
+
+void addTextsAndControls(std::vector<Rect>& boxes, const Cover& cover) {
+    Collector collector(nullptr, false, false);
+    forEachOver(*cover.shade, [&](const Node& node) { collector.addHud(node, screen()); });
+    // Not the catchers that take the touches over its frame or a list's view.
+    for (size_t each = 0; each < collector.boxes.size(); ++each) {
+        const Node& owner = *collector.owners[each];
+        if (dynamic_cast<const Label*>(&owner) || isControl(owner)) boxes.push_back(collector.boxes[each]);
     }
 }
 

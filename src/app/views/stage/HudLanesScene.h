@@ -68,6 +68,9 @@ void addTitleBar(std::vector<Rect>& boxes, const Cover& cover);
 /// lists, across its frame: what stands in one, beside the window in front, reads as one more of them.
 void addTabRows(std::vector<Rect>& boxes, const Cover& cover);
 
+/// Adds to `boxes` the texts and controls that the window over `cover` shows, within what clips them.
+void addTextsAndControls(std::vector<Rect>& boxes, const Cover& cover);
+
 /// Adds to `boxes` the bands along the sides and the foot of `cover`'s frame, its border with a little room
 /// on either side.
 void addEdges(std::vector<Rect>& boxes, const Cover& cover);
@@ -76,12 +79,13 @@ void addEdges(std::vector<Rect>& boxes, const Cover& cover);
 bool isDrawnAfter(const Node& node, const Node& other);
 
 /// How much of a window's frame an overlay over it keeps clear of: all, with the bands along its sides and
-/// foot; its title, its edges, what a player taps there and every text and picture it shows in its frame,
+/// foot; the same, and what a player taps or reads in the windows beneath (`addTextsAndControls`); its
+/// title, its edges, what a player taps there and every text and picture it shows in its frame,
 /// with the edges of the panes there and the band of its foot row; those of `Controls`, the pictures in its
 /// frame, the edges of its panes and the rows of its lists whole, their empty rows included; its title, its
 /// edges and what a player taps or reads outside the frame there, with the band of its foot row; or its title
 /// and its edges alone.
-enum class FrameClearance { Whole, Texts, Rows, Controls, TitleAndEdges };
+enum class FrameClearance { Whole, Apart, Texts, Rows, Controls, TitleAndEdges };
 
 /// Adds to `boxes` what an overlay over `cover` keeps clear of, as `clearance` says, and as it `asks` for a
 /// tap or not (`WindowParts::besideMoneyBar`).
