@@ -209,9 +209,12 @@ private:
         }
         // A popup over this window, and a lane's notice over this window's title bar, across the foot of its
         // frame or wholly below it.
+        // Or in the band of this window's tab row, right of the popup; or on its ground below the popup.
         const std::map<std::string, std::string> beneath{{"laneOverTitleBeneath", "50% 50%+180"},
                                                          {"laneOverFootBeneath", "50% 50%-200"},
-                                                         {"laneBelowFootBeneath", "50% 50%-230"}};
+                                                         {"laneBelowFootBeneath", "50% 50%-230"},
+                                                         {"laneInTabRowBeneath", "50%+210 50%+140"},
+                                                         {"laneOnGroundBeneath", "50%+210 50%-150"}};
         if (const auto notice = beneath.find(with_["fault"].asText()); notice != beneath.end()) {
             UIRootView::addGeneralView(make<Specimen>(Json::object(
                 {{"xml",
@@ -221,10 +224,12 @@ private:
                                      notice->second)},
                  {"fault", "lane"}})));
         }
-        // A lane's notice just under this window's money bar, or under it clear of it; or level with the bar
-        // of this window beneath a popup, 30 points left of it.
+        // A lane's notice just under this window's money bar, or under it clear of it, or level with it 60
+        // points left of it; or level with the bar of this window beneath a popup, 30 points left of it.
         const std::map<std::string, std::string> byTheBar{
             {"laneUnderBar", R"(anchor="top" at="50%+199 50%+268")"},
+            {"laneOnBarsRow", R"(anchor="right" at="50%-121 50%+286")"},
+            {"laneAskingOnBarsRow", R"(anchor="right" at="50%-121 50%+286")"},
             {"laneClearOfBar", R"(anchor="top" at="50%+199 50%+260")"},
             {"laneBesideBarBeneath", R"(anchor="right" at="50%-91 50%+286")"}};
         if (const auto notice = byTheBar.find(with_["fault"].asText()); notice != byTheBar.end()) {
@@ -234,9 +239,12 @@ private:
                     {{"xml",
                       R"(<panel name="popup" style="window" size="820 540" anchor="center" at="50% 50%"/>)"}})));
             }
+            const char* layout = with_["fault"] == "laneAskingOnBarsRow"
+                                     ? R"(<panel name="notice" picture="panel/tooltip" size="200 40" {}>
+                                                <button text="同意" size="60 30" anchor="right" at="100%-5 50%"/></panel>)"
+                                     : R"(<text name="notice" text="一条通告" {}/>)";
             UIRootView::addPopupView(make<Overlay>(Json::object(
-                {{"xml", fmt::format(R"(<text name="notice" text="一条通告" {}/>)", notice->second)},
-                 {"fault", "lane"}})));
+                {{"xml", fmt::format(fmt::runtime(layout), notice->second)}, {"fault", "lane"}})));
         }
         // A window over this one, whose money bar lies over this window's title bar or stands clear of it.
         if (with_["fault"] == "barOverTitleBeneath") {
@@ -255,11 +263,15 @@ private:
                       R"(<panel name="popup" style="window" size="820 {}" anchor="center" at="50% 50%"/>)",
                       *height)}})));
         }
-        // A lane's notice beside the tabs at the window's top left.
-        if (with_["fault"] == "laneInRow") {
+        // A lane's notice beside the tabs at the window's top left; or out of the pane at its right, level
+        // with the row of buttons in that pane or with the pane's foot button.
+        const std::map<std::string, std::string> inRow{{"laneInRow", "50%+40 50%+140"},
+                                                       {"laneBesidePanesRow", "50%-270 50%"},
+                                                       {"laneBesidePanesFoot", "50%-270 50%-120"}};
+        if (const auto notice = inRow.find(with_["fault"].asText()); notice != inRow.end()) {
             UIRootView::addPopupView(make<Overlay>(Json::object(
-                {{"xml",
-                  R"(<text name="notice" text="柳如烟加入了队伍" anchor="left" at="50%+40 50%+140"/>)"},
+                {{"xml", fmt::format(R"(<text name="notice" text="柳如烟加入了队伍" anchor="left" at="{}"/>)",
+                                     notice->second)},
                  {"fault", "lane"}})));
         }
         // A lane's notice out of this window's frame, over the dimmed HUD's tabs or clear above them.
@@ -315,6 +327,18 @@ constexpr const char* kSmallFrame =
 constexpr const char* kFrameOnItsInnerBackdrop =
     R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
        <panel name="inner" picture="panel/inset" size="580 375" anchor="center" at="50% 50%-5"/>)";
+
+/// A window's frame with a row of tabs at its top left.
+constexpr const char* kFrameWithTabs =
+    R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
+       <node row="8" anchor="left" at="50%-280 50%+140"><button text="日常活动"/><button text="挑战活动"/></node>)";
+
+/// A window's frame with a pane at its right, which holds a row of two buttons and a foot button.
+constexpr const char* kFrameWithAPaneAtTheRight =
+    R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
+       <panel picture="panel/inset" size="300 340" anchor="right" at="50%+280 50%"/>
+       <node row="8" anchor="center" at="50%+130 50%"><button text="首领乐园"/><button text="英雄首领"/></node>
+       <button text="前往挑战" anchor="center" at="50%+180 50%-120"/>)";
 
 /// A window's frame under the money bar at its place.
 constexpr const char* kFrameUnderTheMoneyBar =
@@ -490,6 +514,11 @@ constexpr Case kCases[] = {
     {"LaneNoticeJustUnderTheMoneyBar", "stands by the money bar MainScene/specimen/holder",
      kFrameUnderTheMoneyBar, "laneUnderBar"},
     {"LaneNoticeClearUnderTheMoneyBar", "", kFrameUnderTheMoneyBar, "laneClearOfBar"},
+    // Anywhere in the bar's row it reads as one more of the pills, far from the bar too; a banner that asks
+    // for a tap there reads as a box of its own.
+    {"LaneNoticeInTheMoneyBarsRow", "stands by the money bar MainScene/specimen/holder",
+     kFrameUnderTheMoneyBar, "laneOnBarsRow"},
+    {"LaneBannerThatAsksInTheMoneyBarsRow", "", kFrameUnderTheMoneyBar, "laneAskingOnBarsRow"},
     {"LaneNoticeBesideTheMoneyBarBeneath", "stands by the money bar MainScene/specimen/holder",
      R"(<include file="common/MoneyBarPlace" name="holder"/><panel name="frame" style="window" size="200 400" at="40 100"/>)",
      "laneBesideBarBeneath"},
@@ -683,10 +712,11 @@ constexpr Case kCases[] = {
         <sprite picture="cell/empty" size="400 400" anchor="center" at="50% 50%"/>)",
      "lane"},
     // A notice beside a window's tabs reads as one more tab.
-    {"LaneNoticeInATabRow", "stands in the front window's row of",
-     R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
-        <node row="8" anchor="left" at="50%-280 50%+140"><button text="我的队伍"/><button text="附近玩家"/></node>)",
-     "laneInRow"},
+    {"LaneNoticeInATabRow", "stands in the front window's row of", kFrameWithTabs, "laneInRow"},
+    // A row in a pane (the prizes and the foot button of a boss's card) is the pane's: beside the pane, on
+    // the frame's ground, a notice is not one of it.
+    {"LaneNoticeLevelWithAPanesRowOutOfThePane", "", kFrameWithAPaneAtTheRight, "laneBesidePanesRow"},
+    {"LaneNoticeLevelWithAPanesFootOutOfThePane", "", kFrameWithAPaneAtTheRight, "laneBesidePanesFoot"},
     // Beside the names under a result's prizes, a notice reads as one more prize.
     {"LaneNoticeInARowOfTexts", "stands in the front window's row of \"经验\"",
      R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>
@@ -738,6 +768,11 @@ constexpr Case kCases[] = {
     {"LaneNoticeBelowTheFootOfTheWindowBeneath", "",
      R"(<panel picture="panel/window" size="600 400" anchor="center" at="50% 50%"/>)",
      "laneBelowFootBeneath"},
+    // Beside a popup, a notice in the band of the tab row of the window beneath reads as one more of its
+    // tabs; lower, on that window's ground, it is news.
+    {"LaneNoticeInTheTabRowOfTheWindowBeneath", "stands in the row of tabs of the window beneath",
+     kFrameWithTabs, "laneInTabRowBeneath"},
+    {"LaneNoticeOnTheGroundOfTheWindowBeneath", "", kFrameWithTabs, "laneOnGroundBeneath"},
     // Out of the frame, over the HUD that the window dims, a notice beside a panel's tabs reads as one more.
     {"LaneNoticeOverTheHudsTabs", "stands in the HUD's row of tabs", kSmallFrame, "laneOverHudTabs"},
     {"LaneNoticeAboveTheHudsTabs", "", kSmallFrame, "laneAboveHudTabs"},

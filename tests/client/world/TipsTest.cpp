@@ -473,11 +473,11 @@ TEST_P(TipsAtSize, HintsReadInOneLineWhereverTheyFindRoom) {
 
 // A notice that a window's own tap brings, or that comes with a popup's prizes, stands in none of the panes
 // of the frame in front, where it reads as the pane's own caption or heading (the gain at the top of the
-// sweep's prize well, the lock's date in the team dungeon's drops), nor across the edge of a frame, nor level
-// with the money bar and near it, where it reads as one more of its pills (the bosses' 90级开启), nor just
+// sweep's prize well, the lock's date in the team dungeon's drops), nor across the edge of a frame, nor
+// anywhere in the money bar's row, where it reads as one more of its pills (the bosses' 90级开启), nor just
 // above or below the bar, where it reads as laid on it: over the frame's own ground where that has room,
-// else beside the windows. The bosses' frame has no such ground: its right pane clips what it shows, and the
-// room beside 前往挑战 is its foot row.
+// else beside the windows. The bosses' frame has such ground under its list of levels alone: its right pane
+// holds the rest, the row of prizes and 前往挑战 with it.
 TEST_P(TipsAtSize, ANoticeOverAWindowStandsInNoneOfItsPanesNorBesideItsMoneyBar) {
     struct Stop {
         const char* name;
@@ -490,7 +490,7 @@ TEST_P(TipsAtSize, ANoticeOverAWindowStandsInNoneOfItsPanesNorBesideItsMoneyBar)
     const Stop stops[] = {
         {"dungeons/dungeon-sweep", "context", false, {"title_bar", "layout/panel_bg/title_bar"}},
         {"dungeons/team-dungeon-gated", "ScrollView_1", true, {"title_bar"}},
-        {"bosses/closed-tab", "title_bar", true, {"title_bar"}},
+        {"bosses/closed-tab", "panel_right", false, {"title_bar"}},
     };
     for (const Stop& stop : stops) {
         restart({.size = GetParam()});
@@ -501,7 +501,8 @@ TEST_P(TipsAtSize, ANoticeOverAWindowStandsInNoneOfItsPanesNorBesideItsMoneyBar)
         for (const char* bar : stop.frames) frames.push_back(find(bar).getParent()->getWorldBox());
         // The money bar's row of counts, and the room about it.
         const Rect besideBar =
-            WindowParts::besideMoneyBar(find("lab_count_Gold").getParent()->getParent()->getWorldBox());
+            WindowParts::besideMoneyBar(find("lab_count_Gold").getParent()->getParent()->getWorldBox(),
+                                        {{}, Director::getInstance().getVisibleSize()}, false);
         const Ref<Node> notice = UIRootView::getTipsView()->getChildren().back();
         ASSERT_TRUE(notice->seek("lab_hint")) << stop.name;
         for (int look = 0; look < 5 && notice->isRunning(); ++look) {
@@ -519,17 +520,34 @@ TEST_P(TipsAtSize, ANoticeOverAWindowStandsInNoneOfItsPanesNorBesideItsMoneyBar)
 // The copy's result shows its two prizes as cells with their icons over its frame, and its countdown on a
 // pill: the notice of the experience gained that comes with it keeps clear of them as of the frame's texts,
 // where it would read as a prize's caption or the countdown's; nor does it stand by the money bar of the
-// window beneath, where it reads as laid on it.
+// window beneath, where it reads as laid on it, nor in the band of that window's tabs, where it reads as one
+// more tab, nor over that window's texts, dimmed as they are.
 TEST_P(TipsAtSize, TheGainsNoticeOverAResultKeepsClearOfItsPrizesPictures) {
     goTo("settlement/copy");
     const Ref<Node> notice = UIRootView::getTipsView()->getChildren().back();
     ASSERT_EQ(Driver::textOf(notice->find("lab_hint")), "获得经验 x15万");
     const Node& reward = find("guide_ActivityFinishView/Panel_5/layout/reward");
     const Rect besideBar =
-        WindowParts::besideMoneyBar(find("lab_count_Gold").getParent()->getParent()->getWorldBox());
+        WindowParts::besideMoneyBar(find("lab_count_Gold").getParent()->getParent()->getWorldBox(),
+                                    {{}, Director::getInstance().getVisibleSize()}, false);
+    const Node& beneath = find("Panel_Main");
+    const Rect tab = find("Panel_Main/Button_1").getWorldBox();
+    const Rect tabRow{{beneath.getWorldBox().left(), tab.bottom()},
+                      {beneath.getWorldBox().size.width, tab.size.height}};
+    // Those out of the result's frame, in sight.
+    const Rect result = find("guide_ActivityFinishView/Panel_5/layout").getWorldBox();
+    std::vector<Rect> textsBeneath;
+    for (const Ref<Node>& node : Driver::shownBelow(beneath)) {
+        const auto* label = dynamic_cast<const Label*>(node.get());
+        if (label && !label->getString().empty() && !result.contains(node->getWorldBox().center()))
+            textsBeneath.push_back(node->getWorldBox());
+    }
+    ASSERT_FALSE(textsBeneath.empty());
     for (int look = 0; look < 4 && notice->isRunning(); ++look) {
         const Rect now = HudLanes::shownBox(*notice);
         EXPECT_FALSE(now.intersects(besideBar)) << "at look " << look;
+        EXPECT_FALSE(now.intersects(tabRow)) << "at look " << look;
+        for (const Rect& text : textsBeneath) EXPECT_FALSE(now.intersects(text)) << "at look " << look;
         for (const char* picture :
              {"prize_1/img_frame", "prize_1/img_icon", "prize_2/img_frame", "tip_backing"})
             EXPECT_FALSE(now.intersects(reward.find(picture).getWorldBox()))

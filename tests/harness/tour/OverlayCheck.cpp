@@ -210,6 +210,8 @@ public:
                 checkBesideMoneyBar(index);
             if (piece.region == Region::Overlay && index > frontShade_ && paints(*piece.node))
                 checkOverHudTabs(index);
+            if (piece.region == Region::Overlay && index > frontShade_ && paints(*piece.node))
+                checkInRowBeneath(index);
             if (piece.region == Region::Overlay) checkScreenEdge(index);
             if ((piece.region == Region::Overlay || isFrontMoneyBar(piece)) && index > frontShade_ &&
                 paints(*piece.node))
@@ -1165,7 +1167,7 @@ private:
 
     /// A notice over the front window never stands in a row of its tabs or buttons, nor in a row of its
     /// texts (the names under a result's prizes), where it would read as one of them: a row is two controls
-    /// or two texts or more side by side, of one height, and takes the frame's width.
+    /// or two texts or more side by side, of one height, and takes the width of the pane that holds it.
     void checkInControlRow(size_t index) {
         const Piece& over = pieces_[index];
         if (!frontFrame_ || !isNotice(*over.node)) return;
@@ -1180,7 +1182,8 @@ private:
             if (part.label() && paints(*part.node) && overlaps(part.visible.within(*frontFrame_)))
                 texts.push_back(&part);
         }
-        if (!standsInRow(over, controls) && !standsInRow(over, texts)) standsInFootRow(over, index);
+        if (!standsInRow(over, controls, index) && !standsInRow(over, texts, index))
+            standsInFootRow(over, index);
     }
 
     /// A pill: a small pane drawn with a picture that holds a text, as a countdown's or a count's backing.
@@ -1211,8 +1214,7 @@ private:
             if (!foot || part.visible.bottom < foot->visible.bottom) foot = &part;
         }
         if (!foot) return;
-        const Box band{frontFrame_->left, foot->visible.bottom, frontFrame_->right, foot->visible.top};
-        if (overlaps(over.visible.within(band)))
+        if (overlaps(over.visible.within(rowBand(*foot, index))))
             defects.push_back(fmt::format("{} stands level with the front window's foot row, {}", over.name(),
                                           foot->name()));
     }
@@ -1273,7 +1275,8 @@ private:
     }
 
     /// Nor does a notice stand by the money bar that the front window, or a window beneath it, shows: level
-    /// with the bar and near it, it reads as one more of its pills, and just above or below it as laid on it.
+    /// with the bar, anywhere in its row, it reads as one more of its pills (near it, where it asks for a tap
+    /// as a box of its own), and just above or below it as laid on it.
     void checkBesideMoneyBar(size_t index) {
         const Piece& over = pieces_[index];
         if (!frontFrame_ || !isNotice(*over.node)) return;
@@ -1284,7 +1287,11 @@ private:
                 isShadeBetween(std::max(below, frontShade_), index))
                 continue;
             const Node* bar = moneyBarOf(*part.node);
-            const Box room = Box::of(WindowParts::besideMoneyBar(bar->getWorldBox()));
+            const Rect screen{{}, Director::getInstance().getVisibleSize()};
+            const Node* notice = over.node;
+            while (notice->getParent() && isNotice(*notice->getParent())) notice = notice->getParent();
+            const Box room = Box::of(
+                WindowParts::besideMoneyBar(bar->getWorldBox(), screen, WindowParts::asksForTap(*notice)));
             if (overlaps(room.within(over.visible))) {
                 defects.push_back(
                     fmt::format("{} stands by the money bar {}", over.name(), Driver::describe(*bar)));
@@ -1319,6 +1326,40 @@ private:
         }
     }
 
+    /// Out of the front window's frame, a notice never stands in the band of a row of tabs or buttons of a
+    /// window beneath (its tab row beside a result's crown), across that window's frame: there it reads as
+    /// one more tab of that window. What its lists hold is no such row.
+    void checkInRowBeneath(size_t index) {
+        const Piece& over = pieces_[index];
+        if (!frontFrame_ || !isNotice(*over.node)) return;
+        const auto isTab = [&](size_t below) {
+            const Piece& part = pieces_[below];
+            const auto frame = part.window ? frames_.find(part.window) : frames_.end();
+            return part.window != frontWindow_ && frame != frames_.end() && part.node->isTouchEnabled() &&
+                   !isBackdrop(part) && !isInList(*part.node) && paintsWithin(part) &&
+                   !WindowParts::isFrameBackdrop(part.area(), frame->second.area());
+        };
+        for (size_t below = 0; below < frontShade_; ++below) {
+            if (!isTab(below)) continue;
+            const Piece& tab = pieces_[below];
+            const Box& frame = frames_.at(tab.window);
+            const Box covered =
+                Box{frame.left, tab.visible.bottom, frame.right, tab.visible.top}.within(over.visible);
+            if (!overlaps(covered) || frontFrame_->holds(covered.middle())) continue;
+            bool inRow = false;
+            for (size_t other = 0; other < frontShade_ && !inRow; ++other) {
+                const Piece& next = pieces_[other];
+                inRow = other != below && next.window == tab.window && !next.isRelated(tab) && isTab(other) &&
+                        std::abs(next.visible.bottom - tab.visible.bottom) <= kTolerance &&
+                        std::abs(next.visible.height() - tab.visible.height()) <= kTolerance;
+            }
+            if (!inRow) continue;
+            defects.push_back(fmt::format("{} stands in the row of tabs of the window beneath, by {}",
+                                          over.name(), tab.name()));
+            return;
+        }
+    }
+
     /// A floating hint stands some points in from the screen's edges, as the HUD does: against an edge its
     /// round end reads as cut.
     void checkScreenEdge(size_t index) {
@@ -1337,11 +1378,24 @@ private:
                 fmt::format("the notice {} stands {:.0f} points from the screen's edge", over.name(), least));
     }
 
+    /// The band of the row that `part` of the front window stands in, as seen from the notice at `index`:
+    /// across the smallest pane in the frame that holds it (a well, a card), or across the frame where none
+    /// does. Beside that pane a notice stands apart from the row.
+    Box rowBand(const Piece& part, size_t index) const {
+        Box across = *frontFrame_;
+        for (size_t below = frontShade_ + 1; below < index; ++below) {
+            const Piece& pane = pieces_[below];
+            if (isFrontPane(pane) && !isShadeBetween(below, index) &&
+                pane.visible.holds(part.visible.middle()) && pane.visible.area() < across.area())
+                across = pane.visible;
+        }
+        return {across.left, part.visible.bottom, across.right, part.visible.top};
+    }
+
     /// Reports `over` where it stands in the band of a row of `parts`.
-    bool standsInRow(const Piece& over, const std::vector<const Piece*>& parts) {
+    bool standsInRow(const Piece& over, const std::vector<const Piece*>& parts, size_t index) {
         for (const Piece* one : parts) {
-            const Box band{frontFrame_->left, one->visible.bottom, frontFrame_->right, one->visible.top};
-            if (!overlaps(over.visible.within(band))) continue;
+            if (!overlaps(over.visible.within(rowBand(*one, index)))) continue;
             const bool isRow = std::ranges::any_of(parts, [&](const Piece* other) {
                 return other != one && !other->isRelated(*one) &&
                        std::abs(other->visible.bottom - one->visible.bottom) <= kTolerance &&

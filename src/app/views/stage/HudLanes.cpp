@@ -9,6 +9,7 @@
 #include "app/views/stage/HudLanesScene.h"
 #include "app/views/stage/MainView.h"
 #include "app/views/stage/UIRootView.h"
+#include "app/views/stage/Window.h"
 #include "base/Runtime.h"
 #include "base/Text.h"
 #include "engine/scene/Director.h"
@@ -285,18 +286,23 @@ Collector collectAll(const Node* skipped, bool withNames, bool withFigures, Fram
         (!isDrawnAfter(*skipped, *cover->shade) || skipped->isDescendantOf(*cover->shade->getParent())))
         cover.reset();
     if (cover) {
-        addCover(collector.boxes, *cover, clearance);
+        const bool asks = WindowParts::asksForTap(*skipped);
+        addCover(collector.boxes, *cover, clearance, asks);
         // The windows it opened over still read as what is open: their title bars and money bars stay in
-        // sight where the screen has room, and nothing stands across their edges, half in and half out.
+        // sight where the screen has room, nothing stands across their edges, half in and half out, nor in
+        // the band of their rows of tabs, where it reads as one more.
         // What keeps clear of every text of the front window keeps off those beneath too, out of its own
         // frame, where it has room: over one, dimmed, it would read as laid on what that one shows.
         if (clearance != FrameClearance::TitleAndEdges) {
             for (const Cover& beneath : HudLaneScene::coversBeneath(*cover)) {
                 HudLaneScene::addTitleBar(collector.boxes, beneath);
                 HudLaneScene::addEdges(collector.boxes, beneath);
-                HudLaneScene::addBesideTop(collector.boxes, beneath);
+                HudLaneScene::addBesideTop(collector.boxes, beneath, asks);
+                HudLaneScene::addTabRows(collector.boxes, beneath);
                 if (clearance == FrameClearance::Texts)
                     addAround(collector.boxes, beneath.frame, cover->frame);
+                if (clearance == FrameClearance::Apart)
+                    HudLaneScene::addTextsAndControls(collector.boxes, beneath);
             }
             // Nor does it stand over the HUD beside the frame, dimmed as it is, where it has room: touching
             // a panel's tabs or buttons, it reads as one more of them.
@@ -445,11 +451,15 @@ std::optional<Rect> findClearOver(Node& overlay, const std::vector<Rect>& also, 
     // Clear of the NPCs' figures where the screen has that room, else over them rather than over the HUD;
     // over a window, clear of its frame where there is room, else of its title and edges. What belongs to
     // the window stands over it clear of every text and list it shows where there is room, so that it reads
-    // as news and not as a heading or a row there, else beside it, else clear of what a player taps or reads
-    // in its lists.
+    // as news and not as a heading or a row there, else beside it clear of what the windows beneath show
+    // (dimmed, over one of their texts it reads as laid on it), else beside it, else clear of its pictures,
+    // its panes and the rows of its lists (on its own ground below a list's last row), else clear of what a
+    // player taps or reads in its lists.
     std::vector<std::pair<bool, FrameClearance>> tiers;
     if (own) tiers.emplace_back(true, FrameClearance::Texts);
+    if (own) tiers.emplace_back(true, FrameClearance::Apart);
     tiers.emplace_back(true, FrameClearance::Whole);
+    if (own) tiers.emplace_back(true, FrameClearance::Rows);
     if (own) tiers.emplace_back(true, FrameClearance::Controls);
     tiers.emplace_back(false, FrameClearance::TitleAndEdges);
     // What moves passes over none of what the first keeps clear of: where it has no such room for its way,
@@ -527,8 +537,11 @@ Rect placeLane(Node& overlay, const HudLanes::Forms& given, const Node* window, 
     std::vector<std::vector<std::vector<Rect>>> passes;
     if (const std::optional<Cover> own = inFront ? std::nullopt : HudLaneScene::coverOver(window)) {
         std::vector<std::vector<Rect>> ofTexts(tiers.begin(), tiers.end() - (overWindow ? 2 : 1));
-        for (std::vector<Rect>& taken : ofTexts) HudLaneScene::addCover(taken, *own, FrameClearance::Texts);
-        for (std::vector<Rect>& taken : tiers) HudLaneScene::addCover(taken, *own, FrameClearance::Controls);
+        const bool asks = WindowParts::asksForTap(overlay);
+        for (std::vector<Rect>& taken : ofTexts)
+            HudLaneScene::addCover(taken, *own, FrameClearance::Texts, asks);
+        for (std::vector<Rect>& taken : tiers)
+            HudLaneScene::addCover(taken, *own, FrameClearance::Controls, asks);
         passes.push_back(std::move(ofTexts));
     }
     // Pushed off the window in front by its frame, it first keeps clear of what of the HUD shows beside

@@ -139,16 +139,17 @@ void addOutside(const Node& node, const Rect& frame, std::vector<Rect>& boxes, b
     for (const Ref<Node>& child : children) addOutside(*child, frame, boxes, withLeaves);
 }
 
-/// Adds to `boxes` the room about the money bar that `node` shows, if any: what a list clips holds none.
-void addBesideMoneyBar(const Node& node, std::vector<Rect>& boxes) {
+/// Adds to `boxes` the room about the money bar that `node` shows, if any, that a notice which `asks` for a
+/// tap or not keeps out of: what a list clips holds none.
+void addBesideMoneyBar(const Node& node, std::vector<Rect>& boxes, bool asks) {
     if (!node.isVisible() || node.shownOpacity() == 0) return;
     if (dynamic_cast<const WindowParts::MoneyBar*>(&node)) {
         const Rect bar = node.getWorldBox().intersection(screen());
-        if (!bar.empty()) boxes.push_back(WindowParts::besideMoneyBar(bar));
+        if (!bar.empty()) boxes.push_back(WindowParts::besideMoneyBar(bar, screen(), asks));
         return;
     }
     if (node.isClippingEnabled()) return;
-    for (const Ref<Node>& child : node.getChildren()) addBesideMoneyBar(*child, boxes);
+    for (const Ref<Node>& child : node.getChildren()) addBesideMoneyBar(*child, boxes, asks);
 }
 
 /// Calls `visit` with what is drawn over `shade` in what holds it: the shade's own children, then its
@@ -169,6 +170,14 @@ void addBorder(std::vector<Rect>& boxes, const Rect& pane) {
     boxes.push_back({{pane.right() - kEdgeBand, pane.bottom()}, {2 * kEdgeBand, pane.size.height}});
     boxes.push_back({{pane.left(), pane.bottom() - kEdgeBand}, {pane.size.width, 2 * kEdgeBand}});
     boxes.push_back({{pane.left(), pane.top() - kEdgeBand}, {pane.size.width, 2 * kEdgeBand}});
+}
+
+/// Whether `one` stands in a row with another of `parts`: side by side with it, of one height.
+bool isInRow(const Rect& one, const std::vector<Rect>& parts) {
+    return std::ranges::any_of(parts, [&](const Rect& other) {
+        return other.origin.x != one.origin.x && std::abs(other.origin.y - one.origin.y) <= kRowSlack &&
+               std::abs(other.size.height - one.size.height) <= kRowSlack;
+    });
 }
 
 /// Whether `node` holds a text that shows: a pill's or a card's.
@@ -199,6 +208,8 @@ void addControls(std::vector<Rect>& boxes, const Cover& cover, bool everyText, b
     std::vector<Rect> texts;
     // The controls and pills outside its lists, whose lowest stands in its foot row.
     std::vector<Rect> feet;
+    // The panes in its frame (a well, a card): a row in one is the pane's.
+    std::vector<Rect> panes;
     // `list` is the view of the list that holds `node`, if any: a list clips what it holds.
     const auto visit = [&](const auto& self, const Node& node, const std::optional<Rect>& list) -> void {
         if (!node.isVisible()) return;
@@ -235,8 +246,11 @@ void addControls(std::vector<Rect>& boxes, const Cover& cover, bool everyText, b
         // In a pane (a well, a card) a notice reads as the pane's own caption or heading, and across its edge
         // as laid out with the panes it spans: it stands on the frame's ground or out of the frame. In the
         // frame's inner backdrop, which holds all of its content, it keeps out of the top band alone.
-        if ((everyText || everyRow) && pane && pane->hasPicture() && !isPieceSized(box) && !list &&
-            box != cover.frame && !isBackdropSized(box) && cover.frame.contains(box.center())) {
+        const bool isFramesPane = pane && pane->hasPicture() && !isPieceSized(box) && !list &&
+                                  box != cover.frame && !isBackdropSized(box) &&
+                                  cover.frame.contains(box.center());
+        if (isFramesPane) panes.push_back(box);
+        if ((everyText || everyRow) && isFramesPane) {
             const Rect shown = box.intersection(screen());
             if (!isInnerBackdrop(box, cover)) {
                 if (!shown.empty()) boxes.push_back(grown(shown, kEdgeBand));
@@ -268,18 +282,22 @@ void addControls(std::vector<Rect>& boxes, const Cover& cover, bool everyText, b
         for (const Ref<Node>& child : node.getChildren()) self(self, *child, within);
     };
     forEachOver(*cover.shade, [&](const Node& node) { visit(visit, node, std::nullopt); });
+    // A row's band takes the width of the smallest pane that holds it, or of the frame: beside that pane a
+    // notice stands apart from the row.
+    const auto addBand = [&](const Rect& part) {
+        Rect across = cover.frame;
+        for (const Rect& pane : panes) {
+            if (pane.contains(part.center()) &&
+                pane.size.width * pane.size.height < across.size.width * across.size.height)
+                across = pane;
+        }
+        boxes.push_back({{across.origin.x, part.origin.y}, {across.size.width, part.size.height}});
+    };
     // A notice beside a row of tabs or buttons would read as one more, as beside a row of texts (the names
-    // under a result's prizes) where it keeps clear of every text: the row's band takes the frame's width.
+    // under a result's prizes) where it keeps clear of every text.
     const auto addRows = [&](const std::vector<Rect>& parts) {
         for (const Rect& one : parts) {
-            const bool isRow = std::ranges::any_of(parts, [&](const Rect& other) {
-                return other.origin.x != one.origin.x &&
-                       std::abs(other.origin.y - one.origin.y) <= kRowSlack &&
-                       std::abs(other.size.height - one.size.height) <= kRowSlack;
-            });
-            if (isRow)
-                boxes.push_back(
-                    {{cover.frame.origin.x, one.origin.y}, {cover.frame.size.width, one.size.height}});
+            if (isInRow(one, parts)) addBand(one);
         }
     };
     addRows(controls);
@@ -287,9 +305,7 @@ void addControls(std::vector<Rect>& boxes, const Cover& cover, bool everyText, b
     // So would one level with its foot row, be it one button or a countdown's pill: as one more of the
     // dialog's lines.
     const auto lowest = std::ranges::min_element(feet, {}, [](const Rect& foot) { return foot.bottom(); });
-    if (lowest != feet.end())
-        boxes.push_back(
-            {{cover.frame.origin.x, lowest->origin.y}, {cover.frame.size.width, lowest->size.height}});
+    if (lowest != feet.end()) addBand(*lowest);
 }
 
 }  // namespace
@@ -370,20 +386,20 @@ bool isDrawnAfter(const Node& node, const Node& other) {
     return false;
 }
 
-void addCover(std::vector<Rect>& boxes, const Cover& cover, FrameClearance clearance) {
+void addCover(std::vector<Rect>& boxes, const Cover& cover, FrameClearance clearance, bool asks) {
     if (cover.frame.empty()) return;
-    if (clearance == FrameClearance::Whole) {
+    if (clearance == FrameClearance::Whole || clearance == FrameClearance::Apart) {
         // With the room about its edges that the other clearances keep, so that what stands beside the frame
         // is not pushed off it again by them.
         boxes.push_back(cover.frame);
         addEdges(boxes, cover);
         forEachOver(*cover.shade, [&](const Node& node) { addOutside(node, cover.frame, boxes); });
-        addBesideTop(boxes, cover);
+        addBesideTop(boxes, cover, asks);
         return;
     }
     if (clearance != FrameClearance::TitleAndEdges) {
         addControls(boxes, cover, clearance == FrameClearance::Texts, clearance == FrameClearance::Rows);
-        addBesideTop(boxes, cover);
+        addBesideTop(boxes, cover, asks);
     }
     addTitleBar(boxes, cover);
     addEdges(boxes, cover);
@@ -392,17 +408,48 @@ void addCover(std::vector<Rect>& boxes, const Cover& cover, FrameClearance clear
 /// Adds to `boxes` the room beside what the window over `cover` shows over its frame's top edge: level with
 /// a piece there and near it, a notice reads as one more of them; and the room about its money bar, above
 /// and below it too.
-void addBesideTop(std::vector<Rect>& boxes, const Cover& cover) {
+void addBesideTop(std::vector<Rect>& boxes, const Cover& cover, bool asks) {
     std::vector<Rect> outside;
     forEachOver(*cover.shade, [&](const Node& node) {
         addOutside(node, cover.frame, outside, false);
-        addBesideMoneyBar(node, boxes);
+        addBesideMoneyBar(node, boxes, asks);
     });
     for (const Rect& box : outside) {
         if (box.top() <= cover.frame.top()) continue;
         const float beside = WindowParts::kApartFromMoneyBar;
         boxes.push_back(
             {{box.left() - beside, box.bottom()}, {box.size.width + 2 * beside, box.size.height}});
+    }
+}
+
+void addTabRows(std::vector<Rect>& boxes, const Cover& cover) {
+    if (cover.frame.empty()) return;
+    std::vector<Rect> controls;
+    const auto visit = [&](const auto& self, const Node& node) -> void {
+        // What a list clips is its rows, not a row of tabs.
+        if (!node.isVisible() || node.isClippingEnabled()) return;
+        const Rect box = node.getWorldBox();
+        if (node.isTouchEnabled() && !isBackdropSized(box) && !isFrameBackdrop(box, cover)) {
+            controls.push_back(box);
+            return;
+        }
+        for (const Ref<Node>& child : node.getChildren()) self(self, *child);
+    };
+    forEachOver(*cover.shade, [&](const Node& node) { visit(visit, node); });
+    for (const Rect& one : controls) {
+        if (isInRow(one, controls))
+            boxes.push_back(
+                {{cover.frame.origin.x, one.origin.y}, {cover.frame.size.width, one.size.height}});
+    }
+}
+
+void addTextsAndControls(std::vector<Rect>& boxes, const Cover& cover) {
+    Collector collector(nullptr, false, false);
+    forEachOver(*cover.shade, [&](const Node& node) { collector.addHud(node, screen()); });
+    // Not the catchers that take the touches over its frame or a list's view.
+    for (size_t each = 0; each < collector.boxes.size(); ++each) {
+        const Node& owner = *collector.owners[each];
+        if (dynamic_cast<const Label*>(&owner) || isControl(owner)) boxes.push_back(collector.boxes[each]);
     }
 }
 

@@ -40,9 +40,9 @@ std::vector<Cover> standingCovers();
 void addDrawnOutside(std::vector<Rect>& boxes, const Cover& cover);
 
 /// Adds to `boxes` the room beside what the window over `cover` shows over its frame's top edge, its money
-/// bar: level with the bar and near it, a notice reads as one more of its pills, and just above or below it
-/// as laid on it.
-void addBesideTop(std::vector<Rect>& boxes, const Cover& cover);
+/// bar: level with the bar, a notice reads as one more of its pills (anywhere in its row, unless it `asks`
+/// for a tap), and just above or below it as laid on it.
+void addBesideTop(std::vector<Rect>& boxes, const Cover& cover, bool asks);
 
 /// A window, a box or a lane's tenant as it stands in one step.
 struct Opening {
@@ -64,6 +64,13 @@ void readOpenings(std::vector<Opening>& now);
 /// Adds to `boxes` the title bar of `cover` with what stands over its top edge, as a money bar does.
 void addTitleBar(std::vector<Rect>& boxes, const Cover& cover);
 
+/// Adds to `boxes` the bands of the rows of tabs or buttons that the window over `cover` shows out of its
+/// lists, across its frame: what stands in one, beside the window in front, reads as one more of them.
+void addTabRows(std::vector<Rect>& boxes, const Cover& cover);
+
+/// Adds to `boxes` the texts and controls that the window over `cover` shows, within what clips them.
+void addTextsAndControls(std::vector<Rect>& boxes, const Cover& cover);
+
 /// Adds to `boxes` the bands along the sides and the foot of `cover`'s frame, its border with a little room
 /// on either side.
 void addEdges(std::vector<Rect>& boxes, const Cover& cover);
@@ -72,15 +79,17 @@ void addEdges(std::vector<Rect>& boxes, const Cover& cover);
 bool isDrawnAfter(const Node& node, const Node& other);
 
 /// How much of a window's frame an overlay over it keeps clear of: all, with the bands along its sides and
-/// foot; its title, its edges, what a player taps there and every text and picture it shows in its frame,
+/// foot; the same, and what a player taps or reads in the windows beneath (`addTextsAndControls`); its
+/// title, its edges, what a player taps there and every text and picture it shows in its frame,
 /// with the edges of the panes there and the band of its foot row; those of `Controls`, the pictures in its
 /// frame, the edges of its panes and the rows of its lists whole, their empty rows included; its title, its
 /// edges and what a player taps or reads outside the frame there, with the band of its foot row; or its title
 /// and its edges alone.
-enum class FrameClearance { Whole, Texts, Rows, Controls, TitleAndEdges };
+enum class FrameClearance { Whole, Apart, Texts, Rows, Controls, TitleAndEdges };
 
-/// Adds to `boxes` what an overlay over `cover` keeps clear of, as `clearance` says.
-void addCover(std::vector<Rect>& boxes, const Cover& cover, FrameClearance clearance);
+/// Adds to `boxes` what an overlay over `cover` keeps clear of, as `clearance` says, and as it `asks` for a
+/// tap or not (`WindowParts::besideMoneyBar`).
+void addCover(std::vector<Rect>& boxes, const Cover& cover, FrameClearance clearance, bool asks);
 
 class Collector {
 public:

@@ -1,5 +1,7 @@
 #include "app/views/stage/Window.h"
 
+#include <algorithm>
+
 #include "app/views/stage/View_Guide.h"
 #include "engine/layout/Layout.h"
 #include "engine/widgets/ColorLayer.h"
@@ -37,9 +39,16 @@ bool isMoneyBar(const Node& node) {
     return false;
 }
 
-Rect besideMoneyBar(const Rect& bar) {
-    return {{bar.left() - kApartFromMoneyBar, bar.bottom() - kClearOfMoneyBar},
-            {bar.size.width + 2 * kApartFromMoneyBar, bar.size.height + 2 * kClearOfMoneyBar}};
+bool asksForTap(const Node& notice) {
+    return notice.isTouchEnabled() || std::ranges::any_of(notice.getChildren(), [](const Ref<Node>& child) {
+               return asksForTap(*child);
+           });
+}
+
+Rect besideMoneyBar(const Rect& bar, const Rect& screen, bool asks) {
+    const float left = asks ? bar.left() - kApartFromMoneyBar : screen.left();
+    const float width = asks ? bar.size.width + 2 * kApartFromMoneyBar : screen.size.width;
+    return {{left, bar.bottom() - kClearOfMoneyBar}, {width, bar.size.height + 2 * kClearOfMoneyBar}};
 }
 
 }  // namespace WindowParts

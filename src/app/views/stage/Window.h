@@ -52,7 +52,8 @@ constexpr float kPieceShare = 0.05F;
 /// lies on.
 constexpr float kFrameBackdropShare = 0.5F;
 /// What stands level with a piece that a window shows over its top edge stands at least this far from it,
-/// in points, five times as far as the money bar's pills stand apart, or it reads as one more of them.
+/// in points, five times as far as the money bar's pills stand apart, or it reads as one more of them. Level
+/// with the money bar itself, nowhere in its row is far enough for a pill of news (`besideMoneyBar`).
 constexpr float kApartFromMoneyBar = 40;
 /// What stands above or below the money bar keeps this far from it, as the lanes keep off a frame's border
 /// and a floating hint off the screen's edges, so that it does not read as laid on the bar.
@@ -67,9 +68,14 @@ public:
 
 /// Whether `node` is a money bar or lies in one.
 bool isMoneyBar(const Node& node);
-/// The room about the money bar at `bar` that a notice keeps out of: level with it and within
-/// `kApartFromMoneyBar`, where it reads as one more of its pills, and `kClearOfMoneyBar` above and below it.
-Rect besideMoneyBar(const Rect& bar);
+/// Whether `notice` asks for a tap: it, or what it holds, takes touches (a banner's buttons). Such a box
+/// reads as its own beside the money bar, where a pill of news reads as one more of the bar's.
+bool asksForTap(const Node& notice);
+/// The room about the money bar at `bar` that a notice keeps out of: `kClearOfMoneyBar` above and below
+/// it, where it reads as laid on the bar, and level with it, where it reads as one more of its pills: the
+/// bar's whole row across `screen` for a pill of news, however far from the bar, and `kApartFromMoneyBar`
+/// either side of the bar for a notice that `asks` for a tap.
+Rect besideMoneyBar(const Rect& bar, const Rect& screen, bool asks);
 
 /// How opaque `node` is drawn over what lies behind it, of 255: a panel's picture hides it, a colour or a
 /// layer of colour by its alpha, with the node's shown opacity; 0 for anything else.
