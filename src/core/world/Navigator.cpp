@@ -28,15 +28,6 @@ bool keepsNamesApartFromEveryVillager(Cell cell) {
     });
 }
 
-/// A villager this near is spoken to from where the player stands, if their names keep apart there: a step
-/// to within reach of him would take the player round whoever stands between, out beyond them both.
-constexpr int kEarshot = 4;
-
-bool isWithinEarshot(Cell npc) {
-    const Cell here = MapModel::getInstance().getPlayer().getGridPos();
-    return here.isWithin(kEarshot, npc) && keepsNamesApartFromEveryVillager(here);
-}
-
 /// A way that stops short of its goal ends, where it can, where the player's name and every villager's keep
 /// apart.
 std::optional<std::vector<Cell>> pathTo(Cell goal, int reach) {
@@ -47,6 +38,48 @@ std::optional<std::vector<Cell>> pathTo(Cell goal, int reach) {
             return path;
     }
     return findPath(world.getMap(), start, goal, reach);
+}
+
+/// A villager is spoken to from this far: going on to within reach of him would take the player round whoever
+/// stands between, out beyond them both. From where the player already stands well, the walk does not start.
+constexpr int kEarshot = 4;
+
+/// Whether, with the player at `cell`, a villager at `other` stands where the HUD leaves the world open. The
+/// view keeps the player in the middle; the HUD holds the screen's top, its right from a row over the player,
+/// and its left beyond a few cells of him; a name stands about four rows over its figure's feet, and a row on
+/// in y is a row higher on the screen. So the villager stands level with the player or a row on, two to four
+/// cells to his west, where their names keep apart too.
+bool standsInTheOpen(Cell cell, Cell other) {
+    const int cellsWest = cell.x - other.x;
+    const int rowsOn = other.y - cell.y;
+    return cellsWest >= 2 && cellsWest <= kEarshot && rowsOn >= 0 && rowsOn <= 1;
+}
+
+/// A villager this near the player stands by the HUD's rows that hang nearest him.
+constexpr int kNearby = kEarshot + 2;
+
+bool showsEveryVillagerNearbyInTheOpen(Cell cell) {
+    return std::ranges::all_of(MapModel::getInstance().getNpcList(), [cell](const Ref<Actor>& npc) {
+        const Cell at = npc->getGridPos();
+        return !at.isWithin(kNearby, cell) || standsInTheOpen(cell, at);
+    });
+}
+
+/// A walk to a villager ends in earshot where the villagers nearby stand in the open, or else he alone, or
+/// else where names keep apart; failing all, within reach. Another villager may stand so near him that no
+/// cell shows both in the open.
+std::optional<std::vector<Cell>> pathToVillager(Cell villager) {
+    const MapModel& world = MapModel::getInstance();
+    const Cell start = world.getPlayer().getGridPos();
+    const auto showsHimInTheOpen = [villager](Cell cell) {
+        return standsInTheOpen(cell, villager) && keepsNamesApartFromEveryVillager(cell);
+    };
+    const std::function<bool(Cell)> ends[] = {showsEveryVillagerNearbyInTheOpen, showsHimInTheOpen,
+                                              keepsNamesApartFromEveryVillager};
+    for (const auto& mayEndOn : ends) {
+        if (auto path = findPath(world.getMap(), start, villager, kEarshot, mayEndOn)) return path;
+    }
+    return findPath(world.getMap(), start, villager, reachOf(FindPathType::Npc));
 }
 
 }  // namespace
@@ -146,8 +179,8 @@ void Navigator::plan() {
     const bool isLastLeg = destination_.mapUID == here;
     const std::optional<Cell> goal = isLastLeg ? destination_.cell : findExit(here, destination_.mapUID);
     std::optional<std::vector<Cell>> path;
-    if (isLastLeg && destination_.type == FindPathType::Npc && isWithinEarshot(destination_.cell))
-        path.emplace();
+    if (isLastLeg && destination_.type == FindPathType::Npc)
+        path = pathToVillager(*goal);
     else if (goal)
         path = pathTo(*goal, isLastLeg ? reachOf(destination_.type) : 0);
     if (!path) {

@@ -79,36 +79,35 @@ TEST_F(Walking, AJourneyCrossesTheJumpPointAndThePlaceIsRemembered) {
     EXPECT_EQ(player().getGridPos(), there);
 }
 
-// The smith stands two steps west of the headman, so a walk to him from the east stops by the headman or
-// under him, the player's name over his figure, unless it looks further. From the start, where both stand
-// in the open a few steps off, the player speaks to him from where he is: a walk round the headman would
-// leave the headman behind the HUD.
-TEST_F(Walking, AWalkToAVillagerEndsWhereTheirNamesKeepApartOrDoesNotStartWithinEarshot) {
+// The smith stands two steps west of the headman. The view keeps the player in the screen's middle and the
+// HUD holds its top and, from a row over the player, its right, so a walk to the smith ends in earshot where
+// the villagers by him stand level with the player or a row over him, to his west, their names apart from
+// his. From the east the walk ends where it first comes in earshot: going on to within two steps of the smith
+// took it round the headman and left him under the HUD. From the start, where both stand so, it does not
+// start.
+TEST_F(Walking, AWalkToAVillagerEndsInEarshotWhereTheVillagersByHimStandInTheOpen) {
     const Cell smith{22, 29};
+    const Cell headman{24, 29};
     const struct {
-        Cell from;
-        bool walks;
-    } kStarts[] = {{{26, 28}, false}, {{29, 28}, true}, {{28, 24}, true}, {{16, 34}, true}, {{22, 35}, true}};
-    for (const auto& [from, walks] : kStarts) {
+        Cell from, end;
+    } kWalks[] = {{{26, 28}, {26, 28}}, {{29, 28}, {26, 28}}, {{53, 23}, {26, 28}}, {{28, 24}, {26, 28}},
+                  {{16, 34}, {26, 29}}, {{22, 35}, {26, 29}}, {{15, 29}, {26, 29}}};
+    for (const auto& [from, end] : kWalks) {
         server(fmt::format(R"({{"run": "@teleport", "with": {{"mapid": 1, "x": {}, "y": {}}}}})", from.x,
                            from.y));
         wait(1);
         ASSERT_EQ(player().getGridPos(), from);
         const size_t talks = sent("CM_CLICKNPC").size();
         player().findPathToNpc(1, smith.x, smith.y, "铁匠石敢");
-        wait(walks ? 6 : 0.5);
-        EXPECT_EQ(sent("CM_CLICKNPC").size(), talks + 1) << from.x << "," << from.y;
+        wait(from.distanceTo(smith) * 0.5 + 1);
         const Cell there = player().getGridPos();
-        if (!walks) {
-            EXPECT_EQ(there, from);
-            continue;
-        }
-        EXPECT_TRUE(there.isWithin(2, smith)) << there.x << "," << there.y;
-        for (const auto& npc : MapModel::getInstance().getNpcList()) {
-            const Cell at = npc->getGridPos();
-            EXPECT_TRUE(std::abs(at.x - there.x) >= 2 || std::abs(at.y - there.y) >= 4)
-                << npc->getName() << " by " << there.x << "," << there.y << " from " << from.x << ","
-                << from.y;
+        const std::string walk = fmt::format("from {},{} to {},{}", from.x, from.y, there.x, there.y);
+        EXPECT_EQ(sent("CM_CLICKNPC").size(), talks + 1) << walk;
+        EXPECT_TRUE(there == end) << walk;
+        EXPECT_TRUE(there.isWithin(4, smith)) << walk;
+        for (const Cell villager : {smith, headman}) {
+            EXPECT_LE(villager.x, there.x - 2) << walk;
+            EXPECT_TRUE(villager.y == there.y || villager.y == there.y + 1) << walk;
         }
     }
 }
