@@ -1,5 +1,7 @@
 #include "sandbox/world/Units.h"
 
+#include <cstdlib>
+
 #include "protocol/messages/Player.h"
 #include "sandbox/game/Attributes.h"
 #include "sandbox/game/Friends.h"
@@ -18,6 +20,10 @@ constexpr int64_t kFirstFighterID = 910'000'000;
 constexpr int kHitDamage = 30;
 constexpr int kCastDamage = 60;
 constexpr double kRespawnSeconds = 6;
+/// How far from the character, in columns and in rows, a unit is within his sight: past the edge of the
+/// widest screen, whose middle he stands in.
+constexpr int kSightColumns = 16;
+constexpr int kSightRows = 12;
 
 /// A player's name in the world carries the guild's after a bar.
 std::string roleName(const std::string& shown) {
@@ -82,14 +88,38 @@ void Units::add(UnitKind kind, int64_t objID, const Json& record, const Json& at
     if (kind == UnitKind::Player)
         look->setIsFriend(session_.get<Friends>().isFriend(roleName(look->getName())));
     units_.push_back({look, record["exp"].asInt64()});
-    session_.send(ServerMsgID::SM_APPEAR, look);
+    Unit& unit = units_.back();
+    unit.inView = isInView(unit);
+    if (unit.inView) session_.send(ServerMsgID::SM_APPEAR, look);
+}
+
+bool Units::isInView(const Unit& unit) const {
+    if (unit.look->getType() == UnitKind::Npc) return true;
+    const Cell here = session_.get<Travel>().cell();
+    const Cell there = unit.look->getGridPos();
+    return std::abs(there.x - here.x) <= kSightColumns && std::abs(there.y - here.y) <= kSightRows;
+}
+
+void Units::lookAround() {
+    for (Unit& unit : units_) {
+        const bool inView = isInView(unit);
+        if (inView == unit.inView) continue;
+        unit.inView = inView;
+        if (inView) {
+            session_.send(ServerMsgID::SM_APPEAR, unit.look);
+        } else {
+            const auto gone = SM_Disappear::create();
+            gone->setObjID(unit.look->getObjID());
+            session_.send(ServerMsgID::SM_DISAPPEAR, gone);
+        }
+    }
 }
 
 void Units::showFriendship(const std::string& name, bool isFriend) {
     for (Unit& unit : units_) {
         if (unit.look->getType() != UnitKind::Player || roleName(unit.look->getName()) != name) continue;
         unit.look->setIsFriend(isFriend);
-        session_.send(ServerMsgID::SM_APPEAR, unit.look);
+        if (unit.inView) session_.send(ServerMsgID::SM_APPEAR, unit.look);
     }
 }
 
@@ -119,6 +149,7 @@ Json Units::playerNamed(const std::string& name) const {
 }
 
 void Units::onAdvance(double seconds) {
+    lookAround();
     if (instance_.present()) return;
     for (Unit& unit : units_) {
         if (unit.look->getHP() > 0 || unit.look->getType() == UnitKind::Npc) continue;
@@ -126,7 +157,7 @@ void Units::onAdvance(double seconds) {
         if (unit.secondsFallen < kRespawnSeconds) continue;
         unit.secondsFallen = 0;
         unit.look->setHP(unit.look->getMaxHP());
-        session_.send(ServerMsgID::SM_APPEAR, unit.look);
+        if (unit.inView) session_.send(ServerMsgID::SM_APPEAR, unit.look);
     }
 }
 

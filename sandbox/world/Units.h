@@ -14,6 +14,9 @@ int64_t npcObjID(int npc);
 /// The NPCs, monsters and other players of the character's map. They stand still and never strike back: a
 /// blow takes a fixed amount of health, and a fallen unit returns after a while. Each fall raises `@kill`.
 /// In an instance only its own monsters stand, none returns, and the last to fall raises `@lastKill`.
+/// The client knows the monsters and players within sight of the character, as he moves: one that falls out
+/// of it leaves the view, and shows again as he comes back. The NPCs are known all over the map, which lists
+/// them.
 class Units : public Handler {
 public:
     explicit Units(Session& session);
@@ -34,7 +37,13 @@ private:
         Ref<SM_Appear> look;
         int64_t experience = 0;
         double secondsFallen = 0;
+        bool inView = false;
     };
+
+    /// Whether the client knows `unit` with the character where he stands now.
+    bool isInView(const Unit& unit) const;
+    /// Tells the client of the units that have come into sight or fallen out of it since the last look.
+    void lookAround();
 
     void add(UnitKind kind, int64_t objID, const Json& record, const Json& at);
     void hit(const CM_Attack& attack);

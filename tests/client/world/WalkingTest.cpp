@@ -112,6 +112,26 @@ TEST_F(Walking, AWalkToAVillagerEndsInEarshotWhereTheVillagersByHimStandInTheOpe
     }
 }
 
+// A monster chosen among the wolves leaves the view as the player walks back to the village, and its box with
+// it: it stood on the target panel over the villagers' names. The wolves show again as he comes back.
+TEST_F(Walking, AMonsterOutOfSightLeavesTheViewAndTheTargetPanel) {
+    server(R"({"run": "@teleport", "with": {"mapid": 1, "x": 50, "y": 23}})");
+    wait(1);
+    const Ref<Actor> wolf = MapModel::getInstance().findNearest(UnitKind::Monster, 8, "野狼");
+    ASSERT_TRUE(wolf);
+    tapAt(wolf->getPixelPos() - MapModel::getInstance().getView().origin + Vec2{0, 24});
+    ASSERT_EQ(text("Node_ObjBriefInfo/Text_Name"), "野狼");
+    player().findPathToNpc(1, 22, 29, "铁匠石敢");
+    for (int i = 0; i < 300 && player().getFindPathType() != FindPathType::None; ++i) wait(0.1);
+    ASSERT_EQ(player().getFindPathType(), FindPathType::None);
+    EXPECT_FALSE(isShown("Node_ObjBriefInfo/Text_Name"));
+    EXPECT_FALSE(MapModel::getInstance().findNearest(UnitKind::Monster, 60, "野狼"));
+    EXPECT_TRUE(MapModel::getInstance().findNearest(UnitKind::Npc, 60, "村长云伯")) << "villagers stay known";
+    player().findPathToMonster(1, 53, 23, "野狼");
+    for (int i = 0; i < 300 && player().getFindPathType() != FindPathType::None; ++i) wait(0.1);
+    EXPECT_TRUE(MapModel::getInstance().findNearest(UnitKind::Monster, 8, "野狼"));
+}
+
 TEST_F(Walking, TheServerRefusesAStepThatIsNone) {
     const Cell start = player().getGridPos();
     MapModel::getInstance().walkPlayerTo(start + Cell{5, 0});
