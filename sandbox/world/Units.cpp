@@ -94,7 +94,7 @@ void Units::add(UnitKind kind, int64_t objID, const Json& record, const Json& at
 }
 
 bool Units::isInView(const Unit& unit) const {
-    if (unit.look->getType() == UnitKind::Npc) return true;
+    if (unit.look->getType() != UnitKind::Monster) return true;
     const Cell here = session_.get<Travel>().cell();
     const Cell there = unit.look->getGridPos();
     return std::abs(there.x - here.x) <= kSightColumns && std::abs(there.y - here.y) <= kSightRows;

@@ -14,9 +14,9 @@ int64_t npcObjID(int npc);
 /// The NPCs, monsters and other players of the character's map. They stand still and never strike back: a
 /// blow takes a fixed amount of health, and a fallen unit returns after a while. Each fall raises `@kill`.
 /// In an instance only its own monsters stand, none returns, and the last to fall raises `@lastKill`.
-/// The client knows the monsters and players within sight of the character, as he moves: one that falls out
-/// of it leaves the view, and shows again as he comes back. The NPCs are known all over the map, which lists
-/// them.
+/// The client knows the monsters within sight of the character, as he moves: one that falls out of it leaves
+/// the view, and shows again as he comes back. The NPCs, which the map lists, and the other players, whom the
+/// team and the friends look up, are known all over the map.
 class Units : public Handler {
 public:
     explicit Units(Session& session);
