@@ -343,6 +343,12 @@ private:
                            });
     }
 
+    /// Whether two pieces stand side by side in one row: on one foot line, of one height.
+    static bool isLevelWith(const Piece& one, const Piece& other) {
+        return std::abs(one.visible.bottom - other.visible.bottom) <= kTolerance &&
+               std::abs(one.visible.height() - other.visible.height()) <= kTolerance;
+    }
+
     static bool isBackdrop(const Piece& piece) {
         return WindowParts::isBackdropSized(piece.area(), screenBox().area()) || isGuideShade(*piece.node);
     }
@@ -1316,8 +1322,7 @@ private:
             if (!overlaps(covered) || frontFrame_->holds(covered.middle())) continue;
             const bool inRow = std::ranges::any_of(pieces_, [&](const Piece& other) {
                 return &other != &tab && other.node->getParent() == tab.node->getParent() && isTab(other) &&
-                       std::abs(other.visible.bottom - tab.visible.bottom) <= kTolerance &&
-                       std::abs(other.visible.height() - tab.visible.height()) <= kTolerance;
+                       isLevelWith(other, tab);
             });
             if (!inRow) continue;
             defects.push_back(
@@ -1350,8 +1355,7 @@ private:
             for (size_t other = 0; other < frontShade_ && !inRow; ++other) {
                 const Piece& next = pieces_[other];
                 inRow = other != below && next.window == tab.window && !next.isRelated(tab) && isTab(other) &&
-                        std::abs(next.visible.bottom - tab.visible.bottom) <= kTolerance &&
-                        std::abs(next.visible.height() - tab.visible.height()) <= kTolerance;
+                        isLevelWith(next, tab);
             }
             if (!inRow) continue;
             defects.push_back(fmt::format("{} stands in the row of tabs of the window beneath, by {}",
@@ -1397,9 +1401,7 @@ private:
         for (const Piece* one : parts) {
             if (!overlaps(over.visible.within(rowBand(*one, index)))) continue;
             const bool isRow = std::ranges::any_of(parts, [&](const Piece* other) {
-                return other != one && !other->isRelated(*one) &&
-                       std::abs(other->visible.bottom - one->visible.bottom) <= kTolerance &&
-                       std::abs(other->visible.height() - one->visible.height()) <= kTolerance;
+                return other != one && !other->isRelated(*one) && isLevelWith(*other, *one);
             });
             if (!isRow) continue;
             defects.push_back(
